@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "framework/AmountSum.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ModelBase.hpp"
 
 // The rules a liquidation of the current year and one of restos both apply, before a save and
-// before a delete: their texts, said once, and the sums they compare. Each validation calls
-// them at its own place, so that the order of its messages stays.
+// before a delete: their texts, said once, the sums they compare and the rules both check the
+// same way. Each validation calls them at its own place, so that the order of its messages
+// stays.
 namespace TLiquidationRules {
 
 inline constexpr const char* kTransportado =
@@ -21,25 +24,12 @@ inline constexpr const char* kProtocolado =
     "Este lançamento não pode ser alterado, pois a competência já foi protocolada.";
 inline constexpr const char* kFontes =
     "O valor da liquidação deve ser igual ao valor das Fontes vinculadas.";
-inline constexpr const char* kEmpenho = "O campo Empenho está em branco.";
-inline constexpr const char* kHistorico = "O campo Histórico está em branco.";
-inline constexpr const char* kValor = "O campo Valor da Liquidação está em branco.";
-inline constexpr const char* kData = "O campo Data está em branco.";
-inline constexpr const char* kExercicio =
-    "Você está tentando lançar uma liquidação com a data fora do exercício selecionado. Não é "
-    "permitido o lançamento de uma liquidação fora do exercício selecionado no momento";
 inline constexpr const char* kNotas =
     "O valor da liquidação deve ser igual ao valor total das notas fiscais vinculadas.";
 inline constexpr const char* kNotaNumero = "O campo Número da Nota Fiscal está em branco.";
 inline constexpr const char* kNotaSerie = "O Campo Série da Nota Fiscal está em branco.";
 inline constexpr const char* kNotaValor = "O Campo Valor da Nota Fiscal está em branco.";
 inline constexpr const char* kDesdobramento = "O campo Desdobramento da Fonte está em branco.";
-inline constexpr const char* kRequisicao =
-    "Quando o empenho for proveniente de itens do contrato é necessário selecionar uma "
-    "requisição.";
-inline constexpr const char* kRequisicoes =
-    "Quando houver requisições para a liquidação, o total das requisições deve ser igual ao "
-    "valor da liquidação.";
 
 // Whose field an entry's path names: none (the key itself), the liquidation's or the row's.
 enum class TPathOf { Key, Liquidacao, Row };
@@ -90,10 +80,14 @@ void Run(const std::vector<TRule<TContext, TKind>>& ARules, TContext& C, TReturn
     }
 }
 
-// A liquidation dated outside the request's month (AMonth its own).
-inline std::string MesDaLiquidacao(int AMonth) {
-    return std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
-           MonthName(AMonth) + ". Não é permitido o lançamento fora do mês selecionado no momento";
+// A liquidation dated outside the request's month ACompetencia (AMonth its own) is refused.
+inline void MonthRule(TReturnError& AErrors, const TModelBase& AModel, int AMonth,
+                      int ACompetencia) {
+    if (AMonth != ACompetencia)
+        AErrors.add(&AModel, "liq_data",
+                    std::string("Você está tentando lançar um Liquidação com a data no mês de ") +
+                        MonthName(AMonth) +
+                        ". Não é permitido o lançamento fora do mês selecionado no momento");
 }
 
 // The amounts AValue of the rows (empty ones skipped), summed exactly.
@@ -112,14 +106,52 @@ inline double FirstNumber(const std::shared_ptr<IDataSet>& ARows, const char* AN
     return TDocumentFlow::Money(TDocumentFlow::FirstValue(ARows, AName));
 }
 
-// Whether the commitment AEmpenho of AEntidade and AAno comes from contract items (it has a
-// contract link): its liquidation then needs a requisition.
-inline bool FromContractItems(IConnection& AConnection, int AEntidade, int AAno, int AEmpenho) {
-    return TDocumentFlow::FirstRow(
-               AConnection,
-               "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT"
-               " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP",
-               {{"ENT", AEntidade}, {"EXE", AAno}, {"EMP", AEmpenho}}) != nullptr;
+// The liquidation's own fields, in the order both screens check them: its commitment (missing
+// when ANoEmpenho says so), history, value and date, and the date's year AYear (0 without a
+// date) against the request's exercise AExercicio.
+template <typename TModel>
+void OwnFieldRules(TReturnError& AErrors, const TModel& AModel, bool ANoEmpenho, int AYear,
+                   int AExercicio) {
+    if (ANoEmpenho)
+        AErrors.add(&AModel, "emp_n_empenho", "O campo Empenho está em branco.");
+    if (TAscii::Trim(AModel.Fliq_historico).empty())
+        AErrors.add(&AModel, "liq_historico", "O campo Histórico está em branco.");
+    if (AModel.Fliq_valor <= 0)
+        AErrors.add(&AModel, "liq_valor", "O campo Valor da Liquidação está em branco.");
+    if (TAscii::Trim(AModel.Fliq_data).empty())
+        AErrors.add(&AModel, "liq_data", "O campo Data está em branco.");
+    if (AYear != AExercicio)
+        AErrors.add(&AModel, "liq_data",
+                    "Você está tentando lançar uma liquidação com a data fora do exercício "
+                    "selecionado. Não é permitido o lançamento de uma liquidação fora do exercício "
+                    "selecionado no momento");
+}
+
+// The requisitions ARows of a new liquidation AModel, when its entity takes contract items: a
+// commitment of AEntidade and AAno that comes from contract items (it has a contract link)
+// needs one, and their total must be the liquidation's value. True when there are requisitions
+// and their total is the value.
+template <typename TModel, typename TRow>
+bool RequisitionRules(TReturnError& AErrors, IConnection& AConnection, const TModel& AModel,
+                      const std::vector<std::shared_ptr<TRow>>& ARows, int AEntidade, int AAno) {
+    if (ARows.empty()) {
+        if (TDocumentFlow::FirstRow(
+                AConnection,
+                "SELECT FIRST 1 ID FROM CON_EMPENHO_CONTRATO WHERE ENT_CODIGO = :ENT"
+                " AND EXE_ANO = :EXE AND EMP_N_EMPENHO = :EMP",
+                {{"ENT", AEntidade}, {"EXE", AAno}, {"EMP", AModel.Femp_n_empenho}}) != nullptr)
+            AErrors.add(nullptr, "",
+                        "Quando o empenho for proveniente de itens do contrato é necessário "
+                        "selecionar uma requisição.");
+        return false;
+    }
+    if (TDocumentFlow::Cut(AModel.Fliq_valor) ==
+        TDocumentFlow::Cut(SumOf(ARows, &TRow::Fvalor_total)))
+        return true;
+    AErrors.add(&AModel, "liq_valor",
+                "Quando houver requisições para a liquidação, o total das requisições deve ser "
+                "igual ao valor da liquidação.");
+    return false;
 }
 
 // The delete of a stored liquidation (of AYear and AMonth, 0 without a date) outside the

@@ -22,6 +22,7 @@
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/Reads.hpp"
+#include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
@@ -43,9 +44,9 @@
 namespace LiquidationValidationDetail {
 
 using TAscii::Trim;
+using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
-using TSum = TAmountSum;
 using namespace TLiquidationRules;
 
 bool Blank(const std::string& AText) {
@@ -101,41 +102,36 @@ std::vector<const T*> Rows(const std::vector<std::shared_ptr<T>>& AItems) {
     return rows;
 }
 
-// A withholding row as the body carried it (a revenue entry or receipt of an area after this
-// one): its members under the names the client gives them, camel case first.
-class TWithholding {
-public:
-    explicit TWithholding(const TJson& AJson) : FJson(AJson) {}
-
-    int Integer(const char* ACamel, const char* ASnake) const {
-        const TJson* value = Find(ACamel, ASnake);
-        if (value == nullptr || !value->is_number())
-            return kNullInt;
-        return value->is_number_integer() ? value->get<int>()
-                                          : static_cast<int>(value->get<double>());
-    }
-    double Money(const char* ACamel, const char* ASnake) const {
-        const TJson* value = Find(ACamel, ASnake);
-        return value != nullptr && value->is_number() ? value->get<double>() : 0;
-    }
-    std::string Text(const char* ACamel, const char* ASnake) const {
-        const TJson* value = Find(ACamel, ASnake);
-        return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
-    }
-
-private:
-    const TJson* Find(const char* ACamel, const char* ASnake) const {
-        if (!FJson.is_object())
-            return nullptr;
-        for (const char* name : {ACamel, ASnake}) {
-            const auto it = FJson.find(name);
-            if (it != FJson.end() && !it->is_null())
-                return &*it;
-        }
+// A member of a withholding row as the body carried it (a revenue entry or receipt of an area
+// after this one), under the name the client gives it, camel case first; nullptr when neither
+// holds a value.
+const TJson* MemberOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
+    if (!ARow.is_object())
         return nullptr;
+    for (const char* name : {ACamel, ASnake}) {
+        const auto it = ARow.find(name);
+        if (it != ARow.end() && !it->is_null())
+            return &*it;
     }
-    const TJson& FJson;
-};
+    return nullptr;
+}
+
+int IntegerOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
+    const TJson* value = MemberOf(ARow, ACamel, ASnake);
+    if (value == nullptr || !value->is_number())
+        return kNullInt;
+    return value->is_number_integer() ? value->get<int>() : static_cast<int>(value->get<double>());
+}
+
+double MoneyOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
+    const TJson* value = MemberOf(ARow, ACamel, ASnake);
+    return value != nullptr && value->is_number() ? value->get<double>() : 0;
+}
+
+std::string TextOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
+    const TJson* value = MemberOf(ARow, ACamel, ASnake);
+    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+}
 
 // What the rules read: the liquidation, the request's context, the looked-up rows and sums.
 struct TContext {
@@ -162,7 +158,6 @@ struct TContext {
 
     std::vector<const TConAdiantamentosDetalhe*> Adiantamentos;
     std::vector<const TConLiquidacaoItens*> Itens;
-    std::vector<TWithholding> Receitas, ReceitasExtra;
     std::vector<const TConNotaFiscalDetalhe*> Notas;
     std::vector<const TConBilhete*> Bilhetes;
     std::vector<const TConDiaria*> Diarias;
@@ -171,7 +166,7 @@ struct TContext {
     std::vector<const TConLiquidacaoFatura*> Faturas;
     std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes;
 
-    TSum SumFontes, SumRetencoes, SumNotas, SumFaturas, SumRequisicoes;
+    TAmountSum SumRetencoes, SumNotas, SumFaturas;
 
     bool HasSettings() const { return Settings != nullptr; }
     bool HasCommitment() const { return Commitment != nullptr; }
@@ -181,10 +176,6 @@ struct TContext {
     // A date read leniently: now when the text is no date.
     TDateTime Lenient(const std::string& AText) const {
         return TryStrToDate(DateText(AText)).value_or(Now);
-    }
-    // The request's query replaced by AValues, for the look-up that follows.
-    void Ask(std::initializer_list<std::pair<const char*, std::string>> AValues) {
-        TDocumentFlow::Ask(Req, AValues);
     }
 };
 
@@ -199,14 +190,6 @@ bool ContractRules(const TContext& C) {
     return C.HasSettings() && Trim(C.Settings->Fdata_venc_contrato_liq) != "S" &&
            C.HasCommitment() && C.Commitment->Fid_contrato > 0 &&
            C.Commitment->Fdes_codreduzido > 0;
-}
-
-bool RequisitionRules(const TContext& C) {
-    return C.HasSettings() && C.Settings->Fitens_contrato == 1 && C.IsPost();
-}
-
-bool RequisitionsMatchValue(const TContext& C) {
-    return Cut(C.M.Fliq_valor) == Cut(C.SumRequisicoes.Value());
 }
 
 bool EmpRef(const TContext& C, int ARef) {
@@ -243,16 +226,15 @@ void ReadSignatories(TContext& C) {
     C.SignatoriesFound = first != nullptr;
     if (!C.SignatoriesFound)
         return;
-    const TFieldValue crc = first->DataSet().ValueByName("ASS_CRC");
-    C.SignatoryCrc = crc.IsNull() ? std::string() : crc.AsString();
+    C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
 }
 
 // The commitment's contract, as of the commitment's date.
 std::shared_ptr<TConContratoPesquisa> ReadContract(TContext& C) {
     const TConEmpenho& e = *C.Commitment;
-    C.Ask({{"id", std::to_string(e.Fid_contrato)},
-           {"desCodreduzido", std::to_string(e.Fdes_codreduzido)},
-           {"dataLancamento", Trim(e.Femp_data)}});
+    Ask(C.Req, {{"id", std::to_string(e.Fid_contrato)},
+                {"desCodreduzido", std::to_string(e.Fdes_codreduzido)},
+                {"dataLancamento", Trim(e.Femp_data)}});
     return First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
 }
 
@@ -271,10 +253,9 @@ std::vector<TProductBalance> ReadProducts(TContext& C) {
     TClientDataSet& rows = balance->DataSet();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         TProductBalance product;
-        const TFieldValue code = rows.ValueByName("CDPRODUTO");
-        product.Produto = code.IsNull() ? kNullInt : static_cast<int>(code.AsInteger());
-        product.Saldo = rows.ValueByName("SALDO").AsFloat();
-        TSum asked;
+        product.Produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
+        product.Saldo = TDocumentFlow::RowMoney(rows, "SALDO");
+        TAmountSum asked;
         for (const auto* requisition : C.Requisicoes)
             for (const auto& item : requisition->FconLiquidacaoRequisicaoItemArray)
                 if (item && item->Fcdproduto == product.Produto)
@@ -292,12 +273,13 @@ struct TReinfLookup {
 };
 
 TReinfLookup ReadReinf(TContext& C, const TConLiquidacaoReinf& ARow) {
-    C.Ask({{"creCodigo", std::to_string(ARow.Fcre_codigo)}});
+    Ask(C.Req, {{"creCodigo", std::to_string(ARow.Fcre_codigo)}});
     auto credor = First(TConCredorDAO(C.Connection).getCredor(C.Req));
     if (!credor)
         return {};
     // The person kind goes bound, so it is given without the quotes a literal would need.
-    C.Ask({{"id", std::to_string(ARow.Fid_natureza)}, {"crePessoa", Trim(credor->Fcre_pessoa)}});
+    Ask(C.Req,
+        {{"id", std::to_string(ARow.Fid_natureza)}, {"crePessoa", Trim(credor->Fcre_pessoa)}});
     auto natureza = First(TReinfTiNaturezaDAO(C.Connection).getReinfTiNatureza(C.Req));
     if (!natureza)
         return {};
@@ -316,7 +298,8 @@ void CheckHead(TContext& C, TReturnError& E) {
         E.add(nullptr, "emp_N_empenho", "O campo empNempenho não foi preenchido.");
     if (m.Fid_empenho < 1)
         E.add(nullptr, "id_Empenho", "O campo idEmpenho não foi preenchido.");
-    if (std::fabs(Cut(C.SumFontes.Value())) != Cut(std::fabs(m.Fliq_valor)))
+    if (std::fabs(Cut(SumOf(m.FliquidacaoFonte, &TConLiquidacaoFonte::Fvalor))) !=
+        Cut(std::fabs(m.Fliq_valor)))
         E.add(nullptr, "liquidacaoFonte.valor", kFontes);
     if (C.HasSettings() && Trim(C.Settings->Fusar_resp_liquid_assinat) == "S") {
         if (m.Fpess_matricula > 0 && Blank(m.Fpess_crc_contador))
@@ -371,13 +354,13 @@ void CheckHead(TContext& C, TReturnError& E) {
 // An advance (dates strict).
 void CheckAdvance(TContext& C, TReturnError& E, const TConAdiantamentosDetalhe& a) {
     if (a.Fano_decreto > 0 || a.Fndecreto > 0) {
-        C.Ask({{"decrNumero", std::to_string(a.Fndecreto)},
-               {"decrAno", std::to_string(a.Fano_decreto)}});
+        Ask(C.Req, {{"decrNumero", std::to_string(a.Fndecreto)},
+                    {"decrAno", std::to_string(a.Fano_decreto)}});
         if (First(TDecretosDAO(C.Connection).getDecretos(C.Req)) == nullptr)
             E.add(&a, "ano_decreto", "Número do Decreto inválido.");
     }
     if (a.Flei_ano > 0 || !Blank(a.Flei_numero)) {
-        C.Ask({{"leiNumero", a.Flei_numero}, {"leiAno", std::to_string(a.Flei_ano)}});
+        Ask(C.Req, {{"leiNumero", a.Flei_numero}, {"leiAno", std::to_string(a.Flei_ano)}});
         if (First(TLeiDAO(C.Connection).getLei(C.Req)) == nullptr)
             E.add(&a, "leiNumero", "Número do Decreto inválido.");
     }
@@ -422,33 +405,33 @@ void CheckItem(TReturnError& E, const TConLiquidacaoItens& i) {
 // The withholdings: budget revenue (of an RPPS entity with its pension fields), then
 // extra-budget receipts. Their entries name the members as the client sends them.
 void CheckWithholdings(TContext& C, TReturnError& E) {
-    for (const TWithholding& r : C.Receitas) {
-        if (r.Integer("reoCodigo", "reo_codigo") < 1)
+    for (const TJson& r : C.M.Freceita_orcamentaria) {
+        if (IntegerOf(r, "reoCodigo", "reo_codigo") < 1)
             E.add(nullptr, "reoCodigo", "O campo Código da receita orçamentária está em branco.");
-        if (r.Money("recValor", "rec_valor") <= 0)
+        if (MoneyOf(r, "recValor", "rec_valor") <= 0)
             E.add(nullptr, "recValor", "O campo Valor da receita orçamentária está em branco.");
-        if (r.Integer("cocCodigo", "coc_codigo") < 1)
+        if (IntegerOf(r, "cocCodigo", "coc_codigo") < 1)
             E.add(nullptr, "coc_codigo",
                   "O campo Conta Corrente da receita orçamentária está em branco.");
         if (!C.Rpps)
             continue;
-        if (Blank(r.Text("recPrevUg", "rec_prev_ug")))
+        if (Blank(TextOf(r, "recPrevUg", "rec_prev_ug")))
             E.add(nullptr, "recPrevUg", "O camp REC_PREV_UG  não é uma entidade válida.");
-        if (r.Integer("recPrevTipoUg", "rec_prev_tipo_ug") < 1)
+        if (IntegerOf(r, "recPrevTipoUg", "rec_prev_tipo_ug") < 1)
             E.add(nullptr, "recPrevTipoUg", "O campo tipo de entidade não é um tipo válido.");
-        if (r.Integer("recPrevOrigRecurso", "rec_prev_orig_recurso") < 1)
+        if (IntegerOf(r, "recPrevOrigRecurso", "rec_prev_orig_recurso") < 1)
             E.add(nullptr, "recPrevOrigRecurso",
                   "Atenção. O tipo de recurso selecionado não é um tipo válido.\rPor Favor "
                   "Verifique a guia CONSIGNAÇÕES ORÇAMENTÁRIAS.");
     }
-    for (const TWithholding& r : C.ReceitasExtra) {
-        if (r.Integer("tceCodigo", "tce_codigo") < 1)
+    for (const TJson& r : C.M.Freceita_extra) {
+        if (IntegerOf(r, "tceCodigo", "tce_codigo") < 1)
             E.add(nullptr, "tceCodigo",
                   "O campo Código da receita extra-orçamentária está em branco.");
         // Its entry names no field.
-        if (r.Money("movValor", "mov_valor") <= 0)
+        if (MoneyOf(r, "movValor", "mov_valor") <= 0)
             E.add(nullptr, "", "O campo Valor da receita extra-orçamentária está em branco.");
-        if (r.Integer("cocCodigo", "coc_codigo") < 1)
+        if (IntegerOf(r, "cocCodigo", "coc_codigo") < 1)
             E.add(nullptr, "cocCodigo",
                   "O campo Conta Corrente da receita extra-orçamentária está em branco.");
     }
@@ -652,20 +635,13 @@ void CheckBill(TContext& C, TReturnError& E, const TConLiquidacaoFatura& f) {
         E.add(&f, "tipo", "Informe o Tipo do Título.");
 }
 
-// The procurement requisitions of a new liquidation, and the balance of each product they ask.
+// The procurement requisitions of a new liquidation of an entity that takes contract items, and
+// the balance of each product they ask.
 void CheckRequisitions(TContext& C, TReturnError& E) {
-    TConLiquidacaoDetalhe& m = C.M;
-    if (!RequisitionRules(C))
+    if (!C.HasSettings() || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
+        !RequisitionRules(E, C.Connection, C.M, C.M.FrequisicaoDetalheArray, C.Dados.entidade,
+                          C.Dados.exercicio))
         return;
-    if (FromContractItems(C.Connection, C.Dados.entidade, C.Dados.exercicio, m.Femp_n_empenho) &&
-        C.Requisicoes.empty())
-        E.add(&m, "cdrequisicao", kRequisicao);
-    if (C.Requisicoes.empty())
-        return;
-    if (!RequisitionsMatchValue(C)) {
-        E.add(&m, "liq_valor", kRequisicoes);
-        return;
-    }
     for (const TProductBalance& p : ReadProducts(C))
         if (Cut(p.Requisitado) > Cut(p.Saldo))
             E.add(nullptr, "saldo",
@@ -704,16 +680,7 @@ void Check(TContext& C, TReturnError& E) {
     }
     for (const auto* b : C.Bilhetes) CheckTicket(C, E, *b);
     for (const auto* d : C.Diarias) CheckPerDiem(C, E, *d);
-    if (m.Femp_n_empenho < 1)
-        E.add(&m, "emp_n_empenho", kEmpenho);
-    if (Blank(m.Fliq_historico))
-        E.add(&m, "liq_historico", kHistorico);
-    if (m.Fliq_valor <= 0)
-        E.add(&m, "liq_valor", kValor);
-    if (Blank(m.Fliq_data))
-        E.add(&m, "liq_data", kData);
-    if (C.LiqYear != C.Dados.exercicio)
-        E.add(&m, "liq_data", kExercicio);
+    OwnFieldRules(E, m, m.Femp_n_empenho < 1, C.LiqYear, C.Dados.exercicio);
     if (C.Fontes.empty())
         return;
     for (const auto* f : C.Fontes) CheckSource(C, E, *f);
@@ -723,18 +690,17 @@ void Check(TContext& C, TReturnError& E) {
         E.add(nullptr, "valor_pagamento",
               "A soma das Faturas/Boletos não pode ser maior que o valor liquidado.");
     CheckRequisitions(C, E);
-    if (C.LiqMonth != C.Dados.competencia)
-        E.add(&m, "liq_data", MesDaLiquidacao(C.LiqMonth));
+    MonthRule(E, m, C.LiqMonth, C.Dados.competencia);
 }
 
 // Everything the rules read, in the order the look-ups are made.
 void Gather(TContext& C) {
     TConLiquidacaoDetalhe& m = C.M;
-    C.Ask({{"entCodigo", std::to_string(C.Dados.entidade)}});
+    Ask(C.Req, {{"entCodigo", std::to_string(C.Dados.entidade)}});
     C.Settings = First(TConConfiguracoesDAO(C.Connection).getConConfiguracoes(C.Req));
-    C.Ask({{"id", std::to_string(m.Fid_empenho)}});
+    Ask(C.Req, {{"id", std::to_string(m.Fid_empenho)}});
     C.Commitment = First(TConEmpenhoDAO(C.Connection).getConEmpenho(C.Req));
-    C.Ask({{"entCodigo", std::to_string(m.Fent_codigo)}});
+    Ask(C.Req, {{"entCodigo", std::to_string(m.Fent_codigo)}});
     const auto entity = First(TConEntidadeDAO(C.Connection).getEntidades(C.Req));
     C.Rpps = entity && Trim(entity->Fent_abrev) == "RPPS";
     if (C.Commitment) {
@@ -756,8 +722,6 @@ void Gather(TContext& C) {
 
     C.Adiantamentos = Rows(m.Fadiantamento);
     C.Itens = Rows(m.FliquidacaoItens);
-    for (const TJson& row : m.Freceita_orcamentaria) C.Receitas.emplace_back(row);
-    for (const TJson& row : m.Freceita_extra) C.ReceitasExtra.emplace_back(row);
     C.Notas = Rows(m.FnotaFiscal);
     C.Bilhetes = Rows(m.Fbilhete);
     C.Diarias = Rows(m.Fdiaria);
@@ -766,17 +730,15 @@ void Gather(TContext& C) {
     C.Faturas = Rows(m.FboletoFaturas);
     C.Requisicoes = Rows(m.FrequisicaoDetalheArray);
 
-    for (const auto* fonte : C.Fontes) C.SumFontes.Add(fonte->Fvalor);
-    for (const auto& receita : C.Receitas)
-        C.SumRetencoes.Add(receita.Money("recValor", "rec_valor"));
-    for (const auto& receita : C.ReceitasExtra)
-        C.SumRetencoes.Add(receita.Money("movValor", "mov_valor"));
+    for (const TJson& receita : m.Freceita_orcamentaria)
+        C.SumRetencoes.Add(MoneyOf(receita, "recValor", "rec_valor"));
+    for (const TJson& receita : m.Freceita_extra)
+        C.SumRetencoes.Add(MoneyOf(receita, "movValor", "mov_valor"));
     for (const auto* nota : C.Notas) {
         C.SumNotas.Add(nota->Fnot_valor_liquido);
         C.SumNotas.Add(nota->Fnot_valor_desconto);
     }
     for (const auto* fatura : C.Faturas) C.SumFaturas.Add(Cut(fatura->Fvalor_pagamento));
-    for (const auto* requisicao : C.Requisicoes) C.SumRequisicoes.Add(requisicao->Fvalor_total);
 }
 
 // The request's query parameters as they came, given back when the validation ends.
@@ -799,10 +761,9 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
                                               THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
                                               IConnection& AConnection) {
     using namespace LiquidationValidationDetail;
-    AErrors.Clear();
-    AErrors.status = true;
     const TQueryKept kept(Req);
-    try {
+    // A failing look-up or a date that is none ends the rules; what they found stays.
+    TDocumentFlow::CheckRules(AErrors, "", [&](const auto&) {
         TContext context(AModel, ADAO, Req, AConnection, ATipoAcaoGravar);
         GetDadosCompetencia(Req, context.Dados);
         Gather(context);
@@ -811,9 +772,5 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
             {AModel.Femp_n_empenho, AModel.Fliq_numero, AModel.Fexe_ano, AModel.Fent_codigo},
             AErrors, "liqData");
         Check(context, AErrors);
-    } catch (const std::exception& e) {
-        // A failing look-up or a date that is none ends the rules; what they found stays.
-        AErrors.add(&AModel, "undefined", e.what());
-    }
-    AErrors.status = AErrors.errorCount() < 1;
+    });
 }

@@ -1,6 +1,5 @@
 // The rules a restos liquidation must meet before it is saved.
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
@@ -40,15 +39,12 @@ TFieldValue ALiquidar(IConnection& AConnection, const TConLiquidacaoRestosDetalh
     return value.IsNull() ? TFieldValue(0) : value;
 }
 
-// The entity's "itensContrato" setting; nullopt without a settings row.
-std::optional<int> ItensContrato(IConnection& AConnection, THorseRequest& Req, int AEntidade) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    snapshot.query["entCodigo"] = std::to_string(AEntidade);
-    const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
-    if (settings && !settings->Items.empty() && settings->Items.front())
-        return settings->Items.front()->Fitens_contrato;
-    return std::nullopt;
+// The entity's "itensContrato" setting; 0 without a settings row.
+int ItensContrato(IConnection& AConnection, THorseRequest& Req, int AEntidade) {
+    TRequestContent asked = TDocumentFlow::Asked(Req, {{"entCodigo", std::to_string(AEntidade)}});
+    const auto settings =
+        TDocumentFlow::First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(&asked));
+    return settings ? settings->Fitens_contrato : 0;
 }
 
 }  // namespace ConLiquidacaoRestosValidacaoDetail
@@ -89,16 +85,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         if (Cut(std::fabs(m.Fliq_valor)) !=
             std::fabs(Cut(SumOf(m.FliquidacaoRestosFonte, &TConLiquidacaoRestosFonte::Fvalor))))
             part("liquidacaoFonte.valor", kFontes);
-        if (m.Femp_n_empenho == kNullInt)
-            field("emp_n_empenho", kEmpenho);
-        if (Trim(m.Fliq_historico).empty())
-            field("liq_historico", kHistorico);
-        if (m.Fliq_valor <= 0)
-            field("liq_valor", kValor);
-        if (Trim(m.Fliq_data).empty())
-            field("liq_data", kData);
-        if (ano != dados.exercicio)
-            field("liq_data", kExercicio);
+        OwnFieldRules(AErrors, m, m.Femp_n_empenho == kNullInt, ano, dados.exercicio);
         const auto& notas = m.FnotaFiscalRestos;
         if (!notas.empty() &&
             Cut(std::fabs(m.Fliq_valor)) !=
@@ -115,8 +102,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         const auto& fontes = m.FliquidacaoRestosFonte;
         if (!fontes.empty() && fontes.front() != nullptr && fontes.front()->Fdesdobramento < 0)
             add("", kDesdobramento);
-        if (mes != dados.competencia)
-            field("liq_data", MesDaLiquidacao(mes));
+        MonthRule(AErrors, m, mes, dados.competencia);
         const TFieldValue aLiquidar = ALiquidar(AConnection, m, post);
         if (aLiquidar.AsFloat() == 0)
             field("liq_valor", " Este empenho já foi liquidado totalmente.");
@@ -124,14 +110,8 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
             field("liq_valor",
                   "O Valor disponível para este empenho é de " + aLiquidar.AsString() + ".");
         // The requisitions of a new liquidation, when the entity takes contract items.
-        if (!post || ItensContrato(AConnection, Req, m.Fent_codigo).value_or(0) != 1)
-            return;
-        if (m.FrequisicaoDetalheArray.empty() &&
-            FromContractItems(AConnection, m.Fent_codigo, m.Femp_ano, m.Femp_n_empenho))
-            add("", kRequisicao);
-        if (!m.FrequisicaoDetalheArray.empty() &&
-            Cut(m.Fliq_valor) !=
-                Cut(SumOf(m.FrequisicaoDetalheArray, &TConLiquidacaoRestosReq::Fvalor_total)))
-            field("liq_valor", kRequisicoes);
+        if (post && ItensContrato(AConnection, Req, m.Fent_codigo) == 1)
+            RequisitionRules(AErrors, AConnection, m, m.FrequisicaoDetalheArray, m.Fent_codigo,
+                             m.Femp_ano);
     });
 }
