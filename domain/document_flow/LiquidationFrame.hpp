@@ -1,10 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "domain/accounting/BookQueueDAO.hpp"

@@ -1,13 +1,12 @@
 #include "domain/liquidation/ConLiquidacaoAnulacaoPrint.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/document_flow/Reads.hpp"
-#include "framework/Ascii.hpp"
+#include "domain/document_flow/SourceNote.hpp"
 #include "framework/Connection.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/ReportParams.hpp"
@@ -19,43 +18,21 @@ int EmpAno(int AEmpAno) {
     return AEmpAno == 1950 ? 0 : AEmpAno;
 }
 
-TFilterReport& Filter(TReportParams& Aparams) {
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    return *Aparams.filter;
-}
-
 // "cds_fonte_rec" of the master's current row ARow (EMP_NUMERO, ANU_NUMERO): the annulled amount
-// summed per source (IDUSO||FONTE), breakdown and the breakdown's description of the
-// installation's state, from CON_LIQUIDACAO_ANULACAO_FONTE, or CON_LIQUIDACAO_RES_ANUL_FONTE of
-// that commitment year for an annulment of restos. A filter that is not consolidated, or has no
-// list of entities, is given the request's entity as its list.
+// summed per source, breakdown and the breakdown's description of the installation's state,
+// from CON_LIQUIDACAO_ANULACAO_FONTE, or CON_LIQUIDACAO_RES_ANUL_FONTE of that commitment year
+// for an annulment of restos. A filter that is not consolidated, or has no list of entities, is
+// given the request's entity as its list.
 TEmpRecords::TQuery Fontes(IConnection&, TReportParams& Aparams, TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TFilterReport& f = Filter(Aparams);
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
-    const int empAno = EmpAno(f.emp_ano);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        " SELECT F.EMP_N_EMPENHO, F.EXE_ANO, F.ENT_CODIGO, F.IDUSO||F.FONTE AS FONTE,"
-        " F.DESDOBRAMENTO, D.DESCRICAO, SUM(F.VALOR_ANULACAO) VALOR FROM ";
-    query.Sql +=
-        empAno == 0 ? "CON_LIQUIDACAO_ANULACAO_FONTE F" : "CON_LIQUIDACAO_RES_ANUL_FONTE F";
-    query.Sql +=
-        " JOIN TBO_DESDOBRAMENTO_FONTE D ON (F.DESDOBRAMENTO = D.CODIGO AND F.EXE_ANO = D.EXE_ANO"
-        " AND D.VERSAO_ESTADO = :VERSAO)"
-        " WHERE F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT";
-    if (empAno > 0) {
-        query.Sql += " AND F.EMP_ANO = :ANO";
+    const int empAno = EmpAno(TEmpNote::Filter(Aparams, TEmpNote::Required(Aparams)).emp_ano);
+    TEmpRecords::TQuery query = TSourceNote::Query(
+        Aparams, ARow, "SUM(F.VALOR_ANULACAO)",
+        empAno == 0 ? "CON_LIQUIDACAO_ANULACAO_FONTE" : "CON_LIQUIDACAO_RES_ANUL_FONTE",
+        std::string("F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT") +
+            (empAno > 0 ? " AND F.EMP_ANO = :ANO" : "") + " AND F.LANU_CODIGO = :LANU",
+        {{"EMP", "EMP_NUMERO"}, {"LANU", "ANU_NUMERO"}});
+    if (empAno > 0)
         query.Values.Set("ANO", empAno);
-    }
-    query.Sql += " AND F.LANU_CODIGO = :LANU GROUP BY 1, 2, 3, 4, 5, 6";
-    query.Values.Set("VERSAO", TLibFunctions::getVersaoEstado());
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_NUMERO"));
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("ENT", headers.Entidade);
-    query.Values.Set("LANU", TEmpNote::RowInt(ARow, "ANU_NUMERO"));
     return query;
 }
 

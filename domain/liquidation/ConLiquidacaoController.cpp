@@ -302,7 +302,7 @@ bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnec
 // liquidation's row went. AReleased receives the requisitions the procurement system was told
 // are free (with what it must hear again should the delete not commit).
 bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
-                       TRequestContent& ASnapshot, TConLiquidacaoDAO& ADao, TJson& AReleased) {
+                       TConLiquidacaoDAO& ADao, TJson& AReleased) {
     Ask(Req, {{"idLiquidacao", N(AId)}});
     TConNotaFiscalDAO notas(AConnection);
     const std::vector<int> pendingR2010 = PendingR2010(notas.getNotaFiscal(Req));
@@ -334,9 +334,8 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
-    ASnapshot.query.clear();
-    ASnapshot.query["id"] = N(AId);
-    const auto stored = ADao.getConLiquidacao(ASnapshot);
+    TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"id", N(AId)}});
+    const auto stored = ADao.getConLiquidacao(snapshot);
     for (const auto& liquidacao : ItemsOf(stored)) {
         if (!liquidacao)
             continue;
@@ -344,7 +343,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
         // payment belong to later areas; a liquidation without them needs none of that work.
         if (TLiquidationLaterCalls::ExcluiRetencoes.Bound() ||
             HasAutomaticPayment(*liquidacao, AConnection))
-            TLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, ASnapshot, AConnection);
+            TLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, AConnection);
         TConEmpenhoAnulacaoDAO(AConnection)
             .DeleteRecordByLiquidacao(liquidacao->Fliq_numero, liquidacao->Femp_n_empenho,
                                       liquidacao->Fent_codigo, liquidacao->Fexe_ano);
@@ -526,7 +525,6 @@ void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConLiquidacaoDAO dao(*connection);
     const int id = TResourceHandler::IntParam(Req, "id", "liquidação");
@@ -538,7 +536,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     try {
         if (!connection->Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
-        deleted = RemoveLiquidation(id, *connection, Req, snapshot, dao, released);
+        deleted = RemoveLiquidation(id, *connection, Req, dao, released);
         if (deleted && !connection->CommitTransaction())
             throw std::runtime_error("Falha ao confirmar a gravação.");
         if (!deleted)

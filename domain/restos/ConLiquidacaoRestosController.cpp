@@ -78,19 +78,16 @@ TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAn
 }
 
 // Tells the procurement server (system 8) which liquidation used each requisition of the saved
-// liquidation AModel (the keys are copied into them first); nothing without one. A refusal
-// (status other than 200 and 201) raises its answer text.
-void enviaRequisicoes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
+// liquidation AModel (saved with them, so that they hold its keys); nothing without one. A
+// refusal (status other than 200 and 201) raises its answer text.
+void enviaRequisicoes(const TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
                       TRequestContent& ASnapshot) {
     TJson rows = TJson::array();
-    for (const auto& requisicao : AModel.FrequisicaoDetalheArray) {
-        if (!requisicao)
-            continue;
-        CopyKeys(*requisicao, AModel);
-        rows.push_back(RequisitionNotice(requisicao->Fcdrequisicao, AModel.Fexe_ano,
-                                         AModel.Femp_n_empenho, AModel.Femp_ano, AModel.Fent_codigo,
-                                         AModel.Fliq_numero, AModel.Fliq_data));
-    }
+    for (const auto& requisicao : AModel.FrequisicaoDetalheArray)
+        if (requisicao)
+            rows.push_back(RequisitionNotice(
+                requisicao->Fcdrequisicao, AModel.Fexe_ano, AModel.Femp_n_empenho, AModel.Femp_ano,
+                AModel.Fent_codigo, AModel.Fliq_numero, AModel.Fliq_data));
     if (rows.empty())
         return;
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
@@ -297,9 +294,7 @@ const TDocumentFlow::TDelete kDelete{
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConLiquidacaoRestosDAO dao(c);
-            TRequestContent snapshot(&Req);
-            snapshot.query.clear();
-            snapshot.query["id"] = N(id);
+            TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"id", N(id)}});
             const auto stored = dao.getConLiquidacaoRestos(snapshot);
             TConLiquidacaoRestosFonteDAO(c).DeleteRecordById(id);
             RemoveInvoices(id, c, Req);
