@@ -13,6 +13,7 @@
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
@@ -570,11 +571,7 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
     return {
         .Tag = F.Tag,
         .SaveFailure = F.SaveFailure,
-        .File =
-            [](TDetail& m, const TKvDadosCompetencia& dados) {
-                m.Fent_codigo = dados.entidade;
-                m.Fexe_ano = dados.exercicio;
-            },
+        .File = TLiquidationFrame::FileUnderRequest<TDetail>,
         .Action =
             [](const TDetail& m) {
                 return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
@@ -635,11 +632,8 @@ void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRe
     routes.Add(TRouteMethod::Get, F.Path + "/detalhe/", "doListDetalhe",
                "Falha ao requisitar a anulação liquidação" + F.Of + " detalhada",
                [read, F](THorseRequest& Req, THorseResponse& Res) {
-                   TDocumentFlow::AnswerDetail<TDetail>(
-                       Req, Res, F.DetailNotFound, read,
-                       [&](TDetail& detail, IConnection& c, THorseRequest& R) {
-                           ReadChildren<D>(detail, c, R);
-                       });
+                   TDocumentFlow::AnswerDetail<TDetail>(Req, Res, F.DetailNotFound, read,
+                                                        ReadChildren<D, TDetail>);
                });
     routes.Add(TRouteMethod::Get,
                F.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" +
