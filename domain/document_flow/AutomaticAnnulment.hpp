@@ -4,7 +4,8 @@
 
 // The automatic annulments of a liquidation that other documents write in their own save (the
 // discount a new liquidation's invoices grant, the annulment of a payment), of the current year
-// and of restos: the rows each of them fills alike (docs/areas/document-flow.md).
+// and of restos: the rows each of them fills alike (docs/areas/document-flow.md). The key of
+// their child rows is that of a user's annulment too.
 namespace TAutomaticAnnulment {
 
 // The codes of the funding source S into a row that takes value from it.
@@ -18,11 +19,10 @@ void SourceCodes(TRow& ARow, const TSource& S) {
     ARow.Fdrgrp_codigo = S.Fdrgrp_codigo;
 }
 
-// A row of the annulment A (a source row, an invoice annulment) under its ID and number, with
-// the keys of its liquidation (the restos commitment's year where both keep it).
+// The key a row of the annulment A repeats: its number and the keys of its liquidation (the
+// restos commitment's year where both keep it).
 template <class TRow, class TAnnulment>
-void UnderAnnulment(TRow& ARow, const TAnnulment& A) {
-    ARow.Fid_liquidacaoanul = A.Fid;
+void AnnulmentKey(TRow& ARow, const TAnnulment& A) {
     ARow.Flanu_codigo = A.Flanu_codigo;
     ARow.Fliq_numero = A.Fliq_numero;
     ARow.Femp_n_empenho = A.Femp_n_empenho;
@@ -30,6 +30,13 @@ void UnderAnnulment(TRow& ARow, const TAnnulment& A) {
     ARow.Fent_codigo = A.Fent_codigo;
     if constexpr (requires { ARow.Femp_ano = A.Femp_ano; })
         ARow.Femp_ano = A.Femp_ano;
+}
+
+// A row of the annulment A (a source row, an invoice annulment) under its ID, with its key.
+template <class TRow, class TAnnulment>
+void UnderAnnulment(TRow& ARow, const TAnnulment& A) {
+    ARow.Fid_liquidacaoanul = A.Fid;
+    AnnulmentKey(ARow, A);
 }
 
 // The automatic annulment "P" the annulment P of a payment writes for the liquidation it paid

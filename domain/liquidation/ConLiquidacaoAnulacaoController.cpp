@@ -17,9 +17,7 @@
 #include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConLiquidacaoAnulacaoControllerDetail {
 
@@ -29,7 +27,6 @@ using Tables = TLiquidationAnnulmentTables;
 
 const std::string kTag = "TConLiquidacaoAnulacaoController";
 constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
-const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação";
 
 // The stored annulment of a number of the entity and exercise: its mark and value.
 struct TStored {
@@ -134,7 +131,7 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
 const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .Tag = kTag,
     .Path = "liquidacaoanul",
-    .SaveFailure = kSaveFailure,
+    .SaveFailure = "Não foi possível salvar a anulacão da liquidação",
     // What the liquidation has left to annul is checked and given back under its lock.
     .Owner = &TBalanceOwners::Liquidation,
     .Validate = Validate,

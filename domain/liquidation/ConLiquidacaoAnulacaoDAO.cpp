@@ -29,6 +29,8 @@ using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RequiredQueryInt;
+using TDocumentFlow::RowInt;
+using TDocumentFlow::RowMoney;
 using TLiquidationAnnulmentRows::Text;
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
@@ -193,17 +195,14 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
         if (!stored)
             return;
         TClientDataSet& row = stored->DataSet();
-        const auto number = [&row](const char* AColumn) {
-            return TEmpRecords::IntOf(row.ValueByName(AColumn));
-        };
         const std::string automatica = Text(row.ValueByName("ANULACAO_AUTOMATICA"));
-        const int empenho = number("EMP_N_EMPENHO");
-        const int exercicio = number("EXE_ANO");
-        const int entidade = number("ENT_CODIGO");
-        const int liquidacao = number("LIQ_NUMERO");
-        const int idLiquidacao = number("ID_LIQUIDACAO");
-        const int idEmpenho = number("ID_EMPENHO");
-        const double lanuValor = Money(row.ValueByName("LANU_VALOR"));
+        const int empenho = RowInt(row, "EMP_N_EMPENHO");
+        const int exercicio = RowInt(row, "EXE_ANO");
+        const int entidade = RowInt(row, "ENT_CODIGO");
+        const int liquidacao = RowInt(row, "LIQ_NUMERO");
+        const int idLiquidacao = RowInt(row, "ID_LIQUIDACAO");
+        const int idEmpenho = RowInt(row, "ID_EMPENHO");
+        const double lanuValor = RowMoney(row, "LANU_VALOR");
 
         if (automatica == "L")
             add("DELETE",

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "domain/liquidation/ConLiquidacaoAnulacao.hpp"
 #include "framework/Connection.hpp"

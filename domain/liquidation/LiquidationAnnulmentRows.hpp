@@ -10,8 +10,10 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/commitments/CommitmentShared.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
@@ -453,18 +455,6 @@ struct TDetail : TAnnulment {
     }
 };
 
-// The key every child row repeats from annulment A.
-template <class D, class TRow, class TAnnulment>
-void FileUnder(TRow& ARow, const TAnnulment& A) {
-    ARow.Flanu_codigo = A.Flanu_codigo;
-    ARow.Fliq_numero = A.Fliq_numero;
-    ARow.Femp_n_empenho = A.Femp_n_empenho;
-    ARow.Fexe_ano = A.Fexe_ano;
-    ARow.Fent_codigo = A.Fent_codigo;
-    if constexpr (D::kRestos)
-        ARow.Femp_ano = A.Femp_ano;
-}
-
 // The annulled liquidation of annulment m, of its entity and exercise (and of a restos
 // annulment by the restos commitment's year): its ID into m, and of the current year's its
 // commitment's. Raises "Liquidação[ de restos] não encontrada." when there is none.
@@ -501,24 +491,17 @@ void Write(TDetail& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
     ResolveLiquidation<D>(m, c);
     TDao(c).AppendEditRecord(m, run.Action, run.Snapshot);
-    TSourceDAO<D> fontes(c);
-    for (const auto& fonte : m.FliquidacaoAnulacaoFonte) {
-        if (!fonte)
-            continue;
-        fonte->Fid_liquidacaoanul = m.Fid;
-        FileUnder<D>(*fonte, m);
-        fontes.AppendEditRecord(*fonte, TResourceHandler::ActionFor(fonte->Fid));
-    }
-    if constexpr (TWithInvoices<TDetail>) {
-        TConNotaFiscalAnulDAO notas(c);
-        for (const auto& nota : m.FnotaFiscalAnulacao) {
-            if (!nota)
-                continue;
-            nota->Fid_liquidacaoanul = m.Fid;
-            FileUnder<D>(*nota, m);
-            notas.AppendEditRecord(*nota, TResourceHandler::ActionFor(nota->Fid));
-        }
-    }
+    // The rows of ADao under the annulment's ID and key.
+    const auto under = [&m](auto&& ADao, const auto& ARows) {
+        for (const auto& row : ARows)
+            if (row) {
+                TAutomaticAnnulment::UnderAnnulment(*row, m);
+                ADao.AppendEditRecord(*row, TResourceHandler::ActionFor(row->Fid));
+            }
+    };
+    under(TSourceDAO<D>(c), m.FliquidacaoAnulacaoFonte);
+    if constexpr (TWithInvoices<TDetail>)
+        under(TConNotaFiscalAnulDAO(c), m.FnotaFiscalAnulacao);
     // The stored requisitions (with their items) are replaced by the received ones.
     TRequisitionDAO<D> requisicoes(c);
     TItemDAO<D> itens(c);
@@ -527,7 +510,7 @@ void Write(TDetail& m, TDocumentFlow::TRun& run) {
         if (!requisicao)
             continue;
         requisicao->Fid_anulacao = m.Fid;
-        FileUnder<D>(*requisicao, m);
+        TAutomaticAnnulment::AnnulmentKey(*requisicao, m);
         requisicoes.AppendEditRecord(*requisicao, TResourceHandler::ActionFor(requisicao->Fid));
         for (const auto& item : requisicao->Fitens) {
             if (!item)
@@ -588,11 +571,7 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
     return {
         .Tag = F.Tag,
         .SaveFailure = F.SaveFailure,
-        .File =
-            [](TDetail& m, const TKvDadosCompetencia& dados) {
-                m.Fent_codigo = dados.entidade;
-                m.Fexe_ano = dados.exercicio;
-            },
+        .File = TLiquidationFrame::FileUnderRequest<TDetail>,
         .Action =
             [](const TDetail& m) {
                 return m.Flanu_codigo <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
@@ -648,18 +627,13 @@ void Register(const TFlow<TDetail>& F, std::shared_ptr<TList> (TDao::*AList)(TRe
     routes.Add(TRouteMethod::Get, F.Path + "/", "doList",
                "Falha ao requisitar a anulação da liquidação" + F.Of,
                [read](THorseRequest& Req, THorseResponse& Res) {
-                   auto connection = TRegisterResource::RequestConnection(Req);
-                   auto list = read(*connection, Req);
-                   TResourceHandler::AnswerModel(Req, Res, list.get());
+                   TDocumentFlow::AnswerList(Req, Res, read);
                });
     routes.Add(TRouteMethod::Get, F.Path + "/detalhe/", "doListDetalhe",
                "Falha ao requisitar a anulação liquidação" + F.Of + " detalhada",
                [read, F](THorseRequest& Req, THorseResponse& Res) {
-                   TDocumentFlow::AnswerDetail<TDetail>(
-                       Req, Res, F.DetailNotFound, read,
-                       [&](TDetail& detail, IConnection& c, THorseRequest& R) {
-                           ReadChildren<D>(detail, c, R);
-                       });
+                   TDocumentFlow::AnswerDetail<TDetail>(Req, Res, F.DetailNotFound, read,
+                                                        ReadChildren<D, TDetail>);
                });
     routes.Add(TRouteMethod::Get,
                F.Path + "/saldoliquidadodisponivel/:liqNumero/:empNempenho" +

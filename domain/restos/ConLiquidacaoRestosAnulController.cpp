@@ -12,7 +12,6 @@
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/http/HorseResponse.hpp"
 
 namespace ConLiquidacaoRestosAnulControllerDetail {
 
@@ -20,9 +19,7 @@ using namespace TDocumentFlow;
 using namespace TLiquidationAnnulmentRows;
 using Tables = TRestosLiquidationAnnulmentTables;
 
-const std::string kTag = "TConLiquidacaoRestosAnulController";
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
-const std::string kSaveFailure = "Não foi possível salvar a anulacão da liquidação de restos";
 
 // The mark of the stored annulment with the record's id in the request's entity and exercise;
 // empty when it has none or there is no such annulment.
@@ -104,10 +101,10 @@ std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
 // The annulment on the document frame: held by its restos liquidation, written with its
 // sources and requisitions.
 const TFlow<TConLiquidacaoRestosAnulDetalhe> kFlow{
-    .Tag = kTag,
+    .Tag = "TConLiquidacaoRestosAnulController",
     .Path = "liquidacaorestosanul",
     .Of = " de restos",
-    .SaveFailure = kSaveFailure,
+    .SaveFailure = "Não foi possível salvar a anulacão da liquidação de restos",
     // What the liquidation has open is checked and taken under its lock, in the save's
     // transaction: an annulment that waited reads what the other left.
     .Owner = &TBalanceOwners::RestosLiquidation,

@@ -1,6 +1,5 @@
 #include "domain/restos/ConLiquidacaoRestosAnulDAO.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
@@ -10,7 +9,6 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
 #include "domain/restos/RestosBalances.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -105,12 +103,10 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
     TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
         const TKvDadosCompetencia dados = DadosOf(Req);
         const auto stored = TDocumentFlow::OwnRow(FConnection, "*", kTable, Aid, dados);
-        const auto number = [&](const char* AColumn) {
-            return stored ? TEmpRecords::IntOf(stored->DataSet().ValueByName(AColumn)) : kNullInt;
-        };
         const auto value = [&](const char* AColumn) {
             return stored ? stored->DataSet().ValueByName(AColumn) : TFieldValue();
         };
+        const auto number = [&](const char* AColumn) { return TEmpRecords::IntOf(value(AColumn)); };
         TDocumentFlow::ClosedMonthOfStored(FConnection,
                                            TPostedDocuments::RestosLiquidationAnnulmentById, {Aid},
                                            result, "lanu_data");
