@@ -65,10 +65,8 @@ struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
     // values that do not convert.
     static std::shared_ptr<TConLiquidacaoRequisicaoDetalhe> FromJson(const TJson& AJson) {
         auto requisition = JsonToModel<TConLiquidacaoRequisicaoDetalhe>(AJson);
-        requisition->FconLiquidacaoRequisicaoItemArray =
-            TEmpJson::Items<TConLiquidacaoRequisicaoItem>(
-                AJson, kConLiquidacaoRequisicaoItemArrayKey,
-                [](const TJson& A) { return JsonToModel<TConLiquidacaoRequisicaoItem>(A); });
+        TLiquidationParts::Read(requisition->FconLiquidacaoRequisicaoItemArray, AJson,
+                                kConLiquidacaoRequisicaoItemArrayKey);
         return requisition;
     }
 
