@@ -5,7 +5,6 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
-#include "domain/document_flow/PaymentRows.hpp"
 #include "domain/liquidation/ConAdiantamento.hpp"
 #include "domain/liquidation/ConBilhete.hpp"
 #include "domain/liquidation/ConDiaria.hpp"
@@ -123,34 +122,6 @@ struct TLiquidacaoComum : TModel<T> {
                 EmpField(&B::Fnclvr_lctopag, "nclvr_lctopag", W::ReadOnly)};
     }
 };
-
-// The child arrays of a liquidation's detail in its body and its answer: the rows of one array
-// (made by their own FromJson where they have one, bound as plain models otherwise; objects
-// kept as they came), and the array of its rows.
-namespace TLiquidationParts {
-
-template <typename T>
-void Read(std::vector<std::shared_ptr<T>>& AItems, const TJson& AJson, const char* AMember) {
-    AItems = TEmpJson::Items<T>(AJson, AMember, [](const TJson& A) {
-        if constexpr (requires { T::FromJson(A); })
-            return T::FromJson(A);
-        else
-            return JsonToModel<T>(A);
-    });
-}
-inline void Read(std::vector<TJson>& AItems, const TJson& AJson, const char* AMember) {
-    AItems = TPaymentFlow::Objects(AJson, AMember);
-}
-
-template <typename T>
-TJson Array(const std::vector<std::shared_ptr<T>>& AItems) {
-    return TEmpJson::Array(AItems);
-}
-inline TJson Array(const std::vector<TJson>& AItems) {
-    return TJson(AItems);
-}
-
-}  // namespace TLiquidationParts
 
 // A liquidation of a commitment (CON_LIQUIDACAO): it certifies the delivery and fixes what is
 // owed. Numbered within its commitment, entity and exercise; a number below 1 is a new one.

@@ -65,10 +65,8 @@ struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
     // values that do not convert.
     static std::shared_ptr<TConLiquidacaoRequisicaoDetalhe> FromJson(const TJson& AJson) {
         auto requisition = JsonToModel<TConLiquidacaoRequisicaoDetalhe>(AJson);
-        requisition->FconLiquidacaoRequisicaoItemArray =
-            TEmpJson::Items<TConLiquidacaoRequisicaoItem>(
-                AJson, kConLiquidacaoRequisicaoItemArrayKey,
-                [](const TJson& A) { return JsonToModel<TConLiquidacaoRequisicaoItem>(A); });
+        TLiquidationParts::Read(requisition->FconLiquidacaoRequisicaoItemArray, AJson,
+                                kConLiquidacaoRequisicaoItemArrayKey);
         return requisition;
     }
 
@@ -113,16 +111,10 @@ public:
 
     auto getConLiquidacaoRequisicao(TRequestRef Req) { return List(Req); }
     // Deletes the requisition with that ID and its items; true when it went.
-    bool DeleteRecordById(int Aid) {
-        Execute(kItemsOf + std::string("R.ID = ?)"), Aid);
-        return DeleteWhere("ID", Aid);
-    }
+    bool DeleteRecordById(int Aid) { return DeleteWithItems("ID", Aid); }
     // Deletes the requisitions of the liquidation with that ID and their items; true when one
     // went.
-    bool DeleteRecordByIdMaster(int Aid) {
-        Execute(kItemsOf + std::string("R.ID_LIQUIDACAO = ?)"), Aid);
-        return DeleteWhere("ID_LIQUIDACAO", Aid);
-    }
+    bool DeleteRecordByIdMaster(int Aid) { return DeleteWithItems("ID_LIQUIDACAO", Aid); }
     // The product balance of commitment AEmpenho of entity AEntCodigo in exercise AExeAno, open:
     // one row per product (CDPRODUTO, SALDO): its contract items, less their annulments, less
     // the requisition items of the stored liquidations (LIQ_NUMERO above 0), plus those of the
@@ -130,9 +122,13 @@ public:
     std::shared_ptr<IDataSet> getProdutoSaldo(int AEmpenho, int AEntCodigo, int AExeAno);
 
 private:
-    // The items of the requisitions a condition on CON_LIQUIDACAO_REQUISICAO R selects go
-    // first, in the caller's transaction.
-    static constexpr const char* kItemsOf =
-        "DELETE FROM CON_LIQUIDACAO_REQUISICAO_ITEM WHERE ID_REQUISICAO IN"
-        " (SELECT R.ID FROM CON_LIQUIDACAO_REQUISICAO R WHERE ";
+    // Deletes the requisitions whose AColumn is AValue, their items first, in the caller's
+    // transaction; true when one went.
+    bool DeleteWithItems(const char* AColumn, int AValue) {
+        Execute(std::string("DELETE FROM CON_LIQUIDACAO_REQUISICAO_ITEM WHERE ID_REQUISICAO IN"
+                            " (SELECT R.ID FROM CON_LIQUIDACAO_REQUISICAO R WHERE R.") +
+                    AColumn + " = ?)",
+                AValue);
+        return DeleteWhere(AColumn, AValue);
+    }
 };

@@ -74,12 +74,6 @@ int TConNotaFiscalDAO::DeleteInvoices(const std::vector<int>& AIds) {
     return deleted;
 }
 
-bool TConNotaFiscalDAO::DeleteRecordById(int Aid) {
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("NF_LIQ", Aid);
-    return DeleteInvoices(InvoiceIds("N.ID_LIQUIDACAO = :NF_LIQ", values)) > 0;
-}
-
 bool TConNotaFiscalDAO::DeleteRecordsNotCarried(int AidLiquidacao,
                                                 const std::vector<int>& ACarriedIds) {
     TLibFunctionsDatabase::TBoundValues values;

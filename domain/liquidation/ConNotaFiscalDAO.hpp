@@ -27,7 +27,7 @@ public:
     TConNotaFiscal& AppendEditRecord(TConNotaFiscal& AConNotaFiscal,
                                      TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
     // Deletes every invoice of the liquidation with that id; true when any went.
-    bool DeleteRecordById(int Aid);
+    bool DeleteRecordById(int Aid) { return DeleteRecordsNotCarried(Aid, {}); }
     // Deletes the invoices of the liquidation with that id whose ID is not among ACarriedIds
     // (the ids a save carries again); true when any went. The save calls it before writing the
     // invoices it received.

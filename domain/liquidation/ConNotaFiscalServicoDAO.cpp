@@ -54,12 +54,7 @@ TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(
                 "ID = :NFS_ID AND ENT_CODIGO IS NOT DISTINCT FROM :NFS_ENT",
                 {{"NFS_ID", m.Fid}, {"NFS_ENT", TCreditorValues::Integer(entity)}}) != kNullInt)
             return m;
-        TEmpRecords::TQuery held;
-        held.Sql = std::string("SELECT COUNT(*) AS N FROM ") + FTable.Name + " WHERE ID = :NFS_ID";
-        held.Values.Set("NFS_ID", m.Fid);
-        auto rows = held.Open(FConnection);
-        rows->DataSet().First();
-        if (rows->DataSet().ValueByName("N").AsInteger() > 0)
+        if (Holds("SELECT ID FROM CON_NOTA_FISCAL_SERVICO WHERE ID = :ID", m.Fid))
             throw std::runtime_error("Nota fiscal de serviço não encontrada nesta entidade.");
     }
     write.Names.insert(write.Names.begin(), "ID");

@@ -7,7 +7,7 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
-#include "domain/document_flow/ChildRows.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
@@ -129,10 +129,8 @@ struct TServiceInvoiceDetail : TServiceInvoice<AKind> {
     // for values that do not convert.
     static std::shared_ptr<TServiceInvoiceDetail> FromJson(const TJson& AJson) {
         auto service = JsonToModel<TServiceInvoiceDetail>(AJson);
-        service->FdadosSevicosPr = TEmpJson::Items<TPr>(
-            AJson, "dadosSevicosPr", [](const TJson& A) { return JsonToModel<TPr>(A); });
-        service->FdadosSevicosAd = TEmpJson::Items<TAd>(
-            AJson, "dadosSevicosAd", [](const TJson& A) { return JsonToModel<TAd>(A); });
+        TLiquidationParts::Read(service->FdadosSevicosPr, AJson, "dadosSevicosPr");
+        TLiquidationParts::Read(service->FdadosSevicosAd, AJson, "dadosSevicosAd");
         return service;
     }
     TJson Marshal() const override {
@@ -254,8 +252,7 @@ struct TInvoiceDetail : TInvoice<AKind> {
     // std::invalid_argument for values that do not convert.
     static std::shared_ptr<TInvoiceDetail> FromJson(const TJson& AJson) {
         auto invoice = JsonToModel<TInvoiceDetail>(AJson);
-        invoice->FNotaServico = TEmpJson::Items<TService>(
-            AJson, "notaServico", [](const TJson& A) { return TService::FromJson(A); });
+        TLiquidationParts::Read(invoice->FNotaServico, AJson, "notaServico");
         return invoice;
     }
     TJson Marshal() const override {

@@ -31,10 +31,8 @@ struct TConLiquidacaoRestosReqDetalhe : TConLiquidacaoRestosReq {
     // values that do not convert.
     static std::shared_ptr<TConLiquidacaoRestosReqDetalhe> FromJson(const TJson& AJson) {
         auto requisition = JsonToModel<TConLiquidacaoRestosReqDetalhe>(AJson);
-        requisition->FconLiquidacaoRestosReqItemArray =
-            TEmpJson::Items<TConLiquidacaoRestosReqItem>(
-                AJson, kConLiquidacaoRestosReqItemArrayKey,
-                [](const TJson& A) { return JsonToModel<TConLiquidacaoRestosReqItem>(A); });
+        TLiquidationParts::Read(requisition->FconLiquidacaoRestosReqItemArray, AJson,
+                                kConLiquidacaoRestosReqItemArrayKey);
         return requisition;
     }
     TJson Marshal() const override {
