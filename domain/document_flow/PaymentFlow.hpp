@@ -47,19 +47,25 @@ struct TSave {
     std::function<void(TModel&, TRun&)> After{};
 };
 
-// AWork after the save's commit, committed on its own: the book queue keeps its rows.
-inline std::string InOwnTransaction(IConnection& AConnection,
-                                    const std::function<std::string()>& AWork) {
-    if (!AConnection.Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
+// AWork after the save's commit, committed on its own: the book queue keeps its rows. Its
+// result goes to ATarget once committed; a failure is logged under ATag, never raised (what
+// was saved stays stored).
+inline void InOwnTransaction(IConnection& AConnection, const std::function<std::string()>& AWork,
+                             std::string& ATarget, const std::string& ATag) {
     try {
-        std::string result = AWork();
-        if (!AConnection.CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
-        return result;
-    } catch (...) {
-        Rollback(AConnection);
-        throw;
+        if (!AConnection.Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        try {
+            std::string result = AWork();
+            if (!AConnection.CommitTransaction())
+                throw std::runtime_error("Falha ao confirmar a gravação.");
+            ATarget = std::move(result);
+        } catch (...) {
+            Rollback(AConnection);
+            throw;
+        }
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{ATag, e.what()}, true);
     }
 }
 
@@ -123,15 +129,11 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     }
     TRequestContent after(&Req);
     TRun later{Req, c, after, dados, run.Action};
-    if (D.PostAfterCommit) {
-        // The payment is stored: the posting is logged when it fails, never answered as a
-        // failure (a retry would store the payment twice).
-        try {
-            request = InOwnTransaction(c, [&] { return D.Post(m, later); });
-        } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
-        }
-    }
+    // The payment is stored: the posting is logged when it fails, never answered as a failure
+    // (a retry would store the payment twice).
+    if (D.PostAfterCommit)
+        InOwnTransaction(
+            c, [&] { return D.Post(m, later); }, request, "[" + D.Tag + ".doInsertUpdate]");
     const TJsonData answer(Posted(m.Marshal(), request));
     if (D.After)
         D.After(m, later);
@@ -234,14 +236,9 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         log("Lançando registros na contabilização dos pagamentos em lote");
         if (!AConnection.CommitTransaction())
             throw std::runtime_error("Falha ao confirmar a gravação.");
-        if (D.PostAfterCommit) {
-            // The lot is stored: the month's request is logged when it fails.
-            try {
-                result.messageSucesso = InOwnTransaction(AConnection, post);
-            } catch (const std::exception& e) {
-                TLibFunctions::PrintLogs(Tlogs{D.Tag, e.what()}, true);
-            }
-        }
+        // The lot is stored: the month's request is logged when it fails.
+        if (D.PostAfterCommit)
+            InOwnTransaction(AConnection, post, result.messageSucesso, D.Tag);
     } catch (const std::exception& e) {
         Rollback(AConnection);
         throw std::runtime_error(e.what());

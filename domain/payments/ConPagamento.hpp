@@ -177,7 +177,6 @@ inline const std::vector<TEmpColumn>& TConPagamento::Columns() {
     return columns;
 }
 
-using TConPagamentos = std::vector<std::shared_ptr<TConPagamento>>;
 using TConPagamentosList = TModelListOf<TConPagamento>;
 inline constexpr const char* kConPagamentosMember = "conPagamentos";
 
@@ -228,8 +227,6 @@ struct TConPagamentosDetalhe : TPaymentDetail<TConPagamento, TConPagamentoFonte>
     }
     TJson Marshal() const override { return MarshalChildren(); }
 };
-
-using TConPagamentoDetalheArray = std::vector<std::shared_ptr<TConPagamentosDetalhe>>;
 
 // The body of POST "pagamentoLote": one payment per element of "conPagamentoLote".
 struct TConPagamentosDetalhesLote

@@ -1,7 +1,5 @@
 #include "domain/payments/ConPagamentoDAO.hpp"
 
-#include <stdexcept>
-
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -104,13 +102,6 @@ std::string BaseQuery(bool AAnular) {
 constexpr const char* kOrder =
     " ORDER BY OP_NUMERO, EMP_N_EMPENHO, PAG_NUMERO, LIQ_NUMERO, PAG_DATA";
 
-std::string LPad(std::string AText, size_t ALength) {
-    AText = TAscii::Trim(AText);
-    if (AText.size() < ALength)
-        AText.insert(0, ALength - AText.size(), '0');
-    return AText;
-}
-
 }  // namespace ConPagamentoDAODetail
 
 std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRef Req) {
@@ -170,11 +161,7 @@ bool TConPagamentoDAO::DeleteRecordByLiquidacao(int Aliq_numero, int Aemp_n_empe
 std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams& Aparams) {
     using namespace ConPagamentoDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    if (!Aparams.filter)
-        throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    TFilterReport& f = *Aparams.filter;
-    if (TAscii::Trim(f.strentidadesselecionadas).empty() || f.consolidado == 0)
-        f.strentidadesselecionadas = std::to_string(headers.Entidade);
+    TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     // The order kind of the note: 2 stays 2, 3 gives 1, the others 0.
     const int tipoOp = f.tipo_op == 2 ? 2 : f.tipo_op == 3 ? 1 : 0;
     std::string sql =
@@ -201,10 +188,10 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams
                    {"DATA2", TCreditorValues::PtBrDate(f.data_final)},
                    {"TIPO_OP", TFieldValue(tipoOp)},
                    {"CONSOLIDADO", TFieldValue(f.consolidado)},
-                   {"ORG1", TFieldValue(LPad(f.orgao1, 2))},
-                   {"ORG2", TFieldValue(LPad(f.orgao2, 2))},
-                   {"UNID1", TFieldValue(LPad(f.unidade1, 3))},
-                   {"UNID2", TFieldValue(LPad(f.unidade2, 3))},
+                   {"ORG1", TFieldValue(TEmpNote::ZeroPadded(f.orgao1, 2))},
+                   {"ORG2", TFieldValue(TEmpNote::ZeroPadded(f.orgao2, 2))},
+                   {"UNID1", TFieldValue(TEmpNote::ZeroPadded(f.unidade1, 3))},
+                   {"UNID2", TFieldValue(TEmpNote::ZeroPadded(f.unidade2, 3))},
                    {"NAT1", TFieldValue(f.natdesp1)},
                    {"NAT2", TFieldValue(f.natdesp2)}});
 }

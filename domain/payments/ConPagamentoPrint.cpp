@@ -16,6 +16,15 @@ namespace ConPagamentoPrintDetail {
 using TRow = TClientDataSet;
 using TParams = TReportParams;
 
+// A detail of the order's financial journal entry, read by TvalidaContrapartidaDespesaDAO.
+TNotePrint::TDetail<TEmpRecords::TQuery> Counterpart(
+    const char* AName,
+    TEmpRecords::TQuery (TvalidaContrapartidaDespesaDAO::*ARead)(const TParams&, TRow&)) {
+    return {AName, [ARead](IConnection& AConnection, TParams& AParams, TRow& ARow) {
+                return (TvalidaContrapartidaDespesaDAO(AConnection).*ARead)(AParams, ARow);
+            }};
+}
+
 const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
     .Master = "CDS_Nota_Empenho",
     .Notes =
@@ -28,21 +37,12 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
             }
             return TConPagamentoDAO(AContext.Connection).getNotaPagamentoReport(AContext.Params);
         },
-    .Details = {{"cds_fonte_rec",
-                 [](IConnection& AConnection, TParams& AParams, TRow& ARow) {
-                     return TvalidaContrapartidaDespesaDAO(AConnection)
-                         .getDadosFonteRecReport(AParams, ARow);
-                 }},
-                {"CDS_DadosFinanceiros",
-                 [](IConnection& AConnection, TParams& AParams, TRow& ARow) {
-                     return TvalidaContrapartidaDespesaDAO(AConnection)
-                         .getDadosFinanceiroReport(AParams, ARow);
-                 }},
-                {"CDS_Consignacao",
-                 [](IConnection& AConnection, TParams& AParams, TRow& ARow) {
-                     return TvalidaContrapartidaDespesaDAO(AConnection)
-                         .getDadosConsignacaoReport(AParams, ARow);
-                 }},
+    .Details = {Counterpart("cds_fonte_rec",
+                            &TvalidaContrapartidaDespesaDAO::getDadosFonteRecReport),
+                Counterpart("CDS_DadosFinanceiros",
+                            &TvalidaContrapartidaDespesaDAO::getDadosFinanceiroReport),
+                Counterpart("CDS_Consignacao",
+                            &TvalidaContrapartidaDespesaDAO::getDadosConsignacaoReport),
                 {"cds_nota_fiscal",
                  [](IConnection& AConnection, TParams& AParams, TRow& ARow) {
                      return TConNotaFiscalDAO(AConnection).getNotaPagamentoReport(AParams, ARow);

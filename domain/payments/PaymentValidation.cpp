@@ -300,9 +300,7 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
             // The payable balance less what earlier payments of the lot take of the same
             // liquidation; an update counts its own stored amount back.
             double& before = taken[{m.Femp_n_empenho, m.Fliq_numero}];
-            const TTipoAcaoGravar action =
-                m.Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-            if (Payable(m, Req, AConnection, action) - before - m.Fpag_valor <
+            if (Payable(m, Req, AConnection, TPaymentFlow::ActionOf(m)) - before - m.Fpag_valor <
                 -0.000001)
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");

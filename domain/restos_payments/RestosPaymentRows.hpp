@@ -2,6 +2,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Numbering.hpp"
@@ -16,13 +17,11 @@ namespace TRestosPaymentRows {
 // The scope of one payment's rows, made of the row's own integers (no outside text).
 template <typename T>
 std::string PaymentScope(const T& ARow) {
-    const auto eq = [](const char* AColumn, int AValue) {
-        return std::string(AColumn) + (AValue == kNullInt ? std::string(" IS NULL")
-                                                          : " = " + std::to_string(AValue));
-    };
-    return eq("PAG_NUMERO", ARow.Fpag_numero) + " AND " + eq("EMP_N_EMPENHO", ARow.Femp_n_empenho) +
-           " AND " + eq("EMP_ANO", ARow.Femp_ano) + " AND " + eq("ENT_CODIGO", ARow.Fent_codigo) +
-           " AND " + eq("EXE_ANO", ARow.Fexe_ano);
+    using TPaymentAnnulmentRows::Equals;
+    return Equals("PAG_NUMERO", ARow.Fpag_numero) + " AND " +
+           Equals("EMP_N_EMPENHO", ARow.Femp_n_empenho) + " AND " +
+           Equals("EMP_ANO", ARow.Femp_ano) + " AND " + Equals("ENT_CODIGO", ARow.Fent_codigo) +
+           " AND " + Equals("EXE_ANO", ARow.Fexe_ano);
 }
 
 // Writes ARow into ATable by AColumns: an update of its id when AUpdate and the row is one of
