@@ -9,6 +9,7 @@
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
@@ -90,9 +91,6 @@ const TChildRows::TTable kTable{.Name = "CON_LIQUIDACAO",
                                 .State = "UF",
                                 .Order = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA"};
 
-constexpr const char* kReturning =
-    "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
-
 // The accountant's registration the liquidation is stored with: the request user's own unless
 // the entity keeps the one chosen on the screen (setting "S").
 std::string AccountantRegistration(IConnection& AConnection, const std::string& AFromBody,
@@ -149,9 +147,6 @@ int RowInt(TClientDataSet& ARow, const char* AName) {
 std::string RowText(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : AValue.AsString();
 }
-std::string RowText(TClientDataSet& ARow, const char* AName) {
-    return RowText(ARow.ValueByName(AName));
-}
 
 // A date column's value; the empty date when null.
 TDateTime DateOf(const TFieldValue& AValue) {
@@ -203,7 +198,7 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"},
         " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
         " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        kReturning, m);
+        "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO", m);
     if (!isNew && !taken)
         throw std::runtime_error("Liquidação não encontrada.");
     return m;
@@ -246,10 +241,8 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
         const int lote = RowInt(row, "CDLOTE");
         const double liqValor = TDocumentFlow::RowMoney(row, "LIQ_VALOR");
 
-        if (!TAscii::Trim(RowText(row, "PROTOCOLO")).empty())
-            result.add(nullptr, "protocolo",
-                       "Esta liquidação não pode ser excluída, pois a competência já foi "
-                       "protocolada.");
+        if (!TPaymentRules::Trimmed(row.ValueByName("PROTOCOLO")).empty())
+            result.add(nullptr, "protocolo", TLiquidationRules::kExclusaoProtocolada);
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationById, {Aid},
                                            result, "liq_data");
         TLiquidationRules::StoredDateRules(result, ano, mes, dados.exercicio, dados.competencia);
@@ -265,22 +258,16 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             {"EXE", TFieldValue(exercicio)}};
 
         // The extra-budget withholdings of the liquidation already paid.
-        auto extra = Opened(FConnection,
-                            "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
-                            " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
-                            " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
-                            " AND M.EXE_ANO = L.EXE_ANO)"
-                            " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
-                            " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
-                            " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
-                            {{"ID", TFieldValue(Aid)}});
-        if (!extra->DataSet().IsEmpty()) {
-            extra->DataSet().First();
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe pagamento "
-                       "extra-orçamentário para as consignações n° " +
-                           RowText(extra->DataSet(), "MOV_NLANC_EXT"));
-        }
+        TLiquidationRules::ExtraBudgetPaidRule(
+            result, Opened(FConnection,
+                           "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
+                           " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
+                           " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
+                           " AND M.EXE_ANO = L.EXE_ANO)"
+                           " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
+                           " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
+                           " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
+                           {{"ID", TFieldValue(Aid)}}));
         if (lote != 0)
             result.add(nullptr, "CDLOTE",
                        "Esta Liquidação não pode ser excluído, pois o lançamento foi feito via "
@@ -307,9 +294,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ",
             keys);
         if (pagoLiquidacao > 0)
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe pagamento para a "
-                       "mesma.");
+            result.add(nullptr, "undefined", TLiquidationRules::kExclusaoPaga);
         const double pago =
             cut(std::max(0.0, total("SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
                                     " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
@@ -326,9 +311,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             " AND LIQ_NUMERO = :LIQ AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
             keys);
         if (anuladoLiquidacao > 0)
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe anulação para a "
-                       "mesma.");
+            result.add(nullptr, "undefined", TLiquidationRules::kExclusaoAnulada);
         const double liquidado = cut(
             std::max(0.0, total("SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
                                 " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
@@ -361,14 +344,13 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                 continue;
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois a nota fiscal " +
-                           RowText(notas, "NOT_NUMERO") +
+                           RowText(notas.ValueByName("NOT_NUMERO")) +
                            " já encontra-se enviada para o EFD Reinf.  Para realizar esse "
                            "processo, é necessário retificar o evento " +
                            (RowInt(notas, "RETENCAO_INSS_REINF") > 0 ? "R-2010" : "R-2055") +
                            " para este credor.");
         }
-        if (TLibValida::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection, Req))
-            result.add(nullptr, "undefined", TLiquidationRules::kTransportado);
+        TLiquidationRules::TransportedRule(result, FConnection, Req, empenho, exercicio);
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());
     }
@@ -408,7 +390,7 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
         TLibFunctions::get(call, rows);
         if (!rows.IsEmpty()) {
             rows.First();
-            AConLiquidacao.FresponsavelDesc = RowText(rows, "FUN_NOME");
+            AConLiquidacao.FresponsavelDesc = RowText(rows.ValueByName("FUN_NOME"));
         }
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TConLiquidacaoDAO.getPessName", e.what()}, true);
