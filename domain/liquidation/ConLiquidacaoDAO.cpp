@@ -295,16 +295,16 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             keys);
         if (pagoLiquidacao > 0)
             result.add(nullptr, "undefined", TLiquidationRules::kExclusaoPaga);
-        const double pago =
-            cut(std::max(0.0, total("SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
-                                    " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
-                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                                    commitment) -
-                                  total("SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL"
-                                        " FROM CON_PAGAMENTO_ANUL WHERE PAG_NUMERO > 0"
-                                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                        " AND EXE_ANO = :EXE",
-                                        commitment)));
+        // What the commitment's sum AGiven keeps after its sum ATaken, never below 0, cut.
+        const auto left = [&](const char* AGiven, const char* ATaken) {
+            return cut(std::max(0.0, total(AGiven, commitment) - total(ATaken, commitment)));
+        };
+        const double pago = left(
+            "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO WHERE PAG_NUMERO > 0"
+            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            "SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL FROM CON_PAGAMENTO_ANUL"
+            " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE");
         const double anuladoLiquidacao = total(
             "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
             " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
@@ -312,16 +312,12 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             keys);
         if (anuladoLiquidacao > 0)
             result.add(nullptr, "undefined", TLiquidationRules::kExclusaoAnulada);
-        const double liquidado = cut(
-            std::max(0.0, total("SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
-                                " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                " AND EXE_ANO = :EXE",
-                                commitment) -
-                              total("SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL"
-                                    " FROM CON_LIQUIDACAO_ANULACAO WHERE EMP_N_EMPENHO = :EMP"
-                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                                    " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
-                                    commitment)));
+        const double liquidado = left(
+            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
+            " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
+            " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+            " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'");
         const double valor = cut(liqValor);
         if (pago > cut(liquidado - valor)) {
             using TConEmpenhoAnulacaoValidacao::FormatValor;
@@ -435,40 +431,42 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
     const char* document =
         "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"
         " WHERE D.CRE_CODIGO = :CREDOR)";
+    // One side of the union: the invoices AFrom joins with their commitment EP and annulments
+    // AN, of the creditor's document, whose liquidation ALiquidation of the exercise stands.
+    const auto invoices = [&](const char* AFrom, const char* ALiquidation) {
+        return std::string(
+                   "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE, EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO") +
+               AFrom +
+               " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
+               " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
+               document + " AND " + ALiquidation + ".EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL";
+    };
     std::string sql =
-        std::string("SELECT FIRST 1 1 AS USADA FROM (") +
-        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
-        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
-        " FROM CON_NOTA_FISCAL NOTA"
-        " JOIN CON_EMPENHO EP ON (EP.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND EP.ENT_CODIGO = NOTA.ENT_CODIGO AND EP.EXE_ANO = NOTA.EXE_ANO)"
-        " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND L.EXE_ANO = NOTA.EXE_ANO AND L.ENT_CODIGO = NOTA.ENT_CODIGO"
-        " AND NOTA.LIQ_NUMERO = L.LIQ_NUMERO)"
-        " LEFT JOIN CON_LIQUIDACAO_ANULACAO AN ON (AN.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-        " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
-        " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)"
-        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
-        document +
-        " AND L.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
-        " UNION ALL "
-        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
-        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
-        " FROM CON_NOTA_FISCAL_RESTOS NOTA"
-        " JOIN CON_LIQUIDACAO_RESTOS LQ ON (LQ.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND LQ.ENT_CODIGO = NOTA.ENT_CODIGO AND LQ.EXE_ANO = NOTA.EXE_ANO"
-        " AND LQ.EMP_ANO = NOTA.EMP_ANO AND LQ.LIQ_NUMERO = NOTA.LIQ_NUMERO)"
-        " JOIN CON_EMPENHO_RESTOS EP ON (EP.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
-        " AND EP.ENT_CODIGO = LQ.ENT_CODIGO AND EP.EXE_ANO = LQ.EXE_ANO"
-        " AND EP.EMP_ANO = LQ.EMP_ANO)"
-        " LEFT JOIN CON_LIQUIDACAO_RESTOS_ANUL AN ON (AN.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
-        " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
-        " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)"
-        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
-        document +
-        " AND LQ.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
+        "SELECT FIRST 1 1 AS USADA FROM (" +
+        invoices(
+            " FROM CON_NOTA_FISCAL NOTA"
+            " JOIN CON_EMPENHO EP ON (EP.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND EP.ENT_CODIGO = NOTA.ENT_CODIGO AND EP.EXE_ANO = NOTA.EXE_ANO)"
+            " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND L.EXE_ANO = NOTA.EXE_ANO AND L.ENT_CODIGO = NOTA.ENT_CODIGO"
+            " AND NOTA.LIQ_NUMERO = L.LIQ_NUMERO)"
+            " LEFT JOIN CON_LIQUIDACAO_ANULACAO AN ON (AN.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+            " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
+            " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)",
+            "L") +
+        " UNION ALL " +
+        invoices(
+            " FROM CON_NOTA_FISCAL_RESTOS NOTA"
+            " JOIN CON_LIQUIDACAO_RESTOS LQ ON (LQ.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND LQ.ENT_CODIGO = NOTA.ENT_CODIGO AND LQ.EXE_ANO = NOTA.EXE_ANO"
+            " AND LQ.EMP_ANO = NOTA.EMP_ANO AND LQ.LIQ_NUMERO = NOTA.LIQ_NUMERO)"
+            " JOIN CON_EMPENHO_RESTOS EP ON (EP.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+            " AND EP.ENT_CODIGO = LQ.ENT_CODIGO AND EP.EXE_ANO = LQ.EXE_ANO"
+            " AND EP.EMP_ANO = LQ.EMP_ANO)"
+            " LEFT JOIN CON_LIQUIDACAO_RESTOS_ANUL AN ON (AN.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+            " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
+            " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)",
+            "LQ") +
         ") U WHERE TRIM(U.NOT_NUMERO) = TRIM(CAST(:NUMERO AS VARCHAR(60)))"
         " AND TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
         " TRIM(UPPER(CAST(:SERIE AS VARCHAR(60))))";
