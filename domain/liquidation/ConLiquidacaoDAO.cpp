@@ -148,9 +148,15 @@ std::string RowText(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : AValue.AsString();
 }
 
-// A date column's value; the empty date when null.
-TDateTime DateOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? TDateTime() : AValue.AsDateTime();
+// The "DATA" ASql gives for the commitment AEmp of the request's entity and exercise; the
+// empty date when null.
+TDateTime CommitmentDate(IConnection& AConnection, const char* ASql, int AEmp, TRequestRef Req) {
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TFieldValue date =
+        FirstValue(Opened(AConnection, ASql,
+                          {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
+                   "DATA");
+    return date.IsNull() ? TDateTime() : date.AsDateTime();
 }
 
 // The status of an invoice's EFD-Reinf event as the column holds it.
@@ -396,30 +402,23 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
 
 bool TConLiquidacaoDAO::RetornaDataLiquidacaoAnulacao(int AEmp, TDateTime aliq_data,
                                                       TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    const TFieldValue latest =
-        FirstValue(Opened(FConnection,
-                          "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
-                          " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                          {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
-                   "DATA");
-    return DateOf(latest) < aliq_data;
+    return ConLiquidacaoDAODetail::CommitmentDate(
+               FConnection,
+               "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
+               " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+               AEmp, Req) < aliq_data;
 }
 
 TDateTime TConLiquidacaoDAO::RetornaDataLiquidacaoValida(int AEmp, TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    return DateOf(FirstValue(
-        Opened(FConnection,
-               "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
-               " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
-               " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
-               " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-               " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
-               " AND LA.LANU_VALOR = L.LIQ_VALOR)",
-               {{"EMP", AEmp}, {"EXE", dados.exercicio}, {"ENT", dados.entidade}}),
-        "DATA"));
+    return ConLiquidacaoDAODetail::CommitmentDate(
+        FConnection,
+        "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
+        " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+        " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
+        " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+        " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
+        " AND LA.LANU_VALOR = L.LIQ_VALOR)",
+        AEmp, Req);
 }
 
 bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnumero,
