@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
@@ -30,6 +32,12 @@ inline constexpr const char* kNotaNumero = "O campo Número da Nota Fiscal está
 inline constexpr const char* kNotaSerie = "O Campo Série da Nota Fiscal está em branco.";
 inline constexpr const char* kNotaValor = "O Campo Valor da Nota Fiscal está em branco.";
 inline constexpr const char* kDesdobramento = "O campo Desdobramento da Fonte está em branco.";
+inline constexpr const char* kExclusaoProtocolada =
+    "Esta liquidação não pode ser excluída, pois a competência já foi protocolada.";
+inline constexpr const char* kExclusaoPaga =
+    "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.";
+inline constexpr const char* kExclusaoAnulada =
+    "Não é possível excluir esta liquidação, pois existe anulação para a mesma.";
 
 // Whose field an entry's path names: none (the key itself), the liquidation's or the row's.
 enum class TPathOf { Key, Liquidacao, Row };
@@ -78,6 +86,24 @@ void Run(const std::vector<TRule<TContext, TKind>>& ARules, TContext& C, TReturn
         }
         first = last;
     }
+}
+
+// A commitment AEmpenho of AAno carried over to restos after the request's exercise is refused.
+inline void TransportedRule(TReturnError& AErrors, IConnection& AConnection, THorseRequest& Req,
+                            int AEmpenho, int AAno) {
+    if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(AEmpenho, AAno, AConnection, Req))
+        AErrors.add(nullptr, "undefined", kTransportado);
+}
+
+// The delete of a liquidation whose withholdings an extra-budget payment already paid out
+// (AExtra: the payments' MOV_NLANC_EXT, the first one named) is refused.
+inline void ExtraBudgetPaidRule(TReturnError& AErrors, const std::shared_ptr<IDataSet>& AExtra) {
+    if (AExtra->DataSet().IsEmpty())
+        return;
+    AErrors.add(nullptr, "undefined",
+                "Não é possível excluir esta liquidação, pois existe pagamento "
+                "extra-orçamentário para as consignações n° " +
+                    TPaymentRules::Trimmed(TDocumentFlow::FirstValue(AExtra, "MOV_NLANC_EXT")));
 }
 
 // A liquidation dated outside the request's month ACompetencia (AMonth its own) is refused.

@@ -9,6 +9,7 @@
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
@@ -90,9 +91,6 @@ const TChildRows::TTable kTable{.Name = "CON_LIQUIDACAO",
                                 .State = "UF",
                                 .Order = " ORDER BY ID, EMP_N_EMPENHO, LIQ_NUMERO, LIQ_DATA"};
 
-constexpr const char* kReturning =
-    "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO";
-
 // The accountant's registration the liquidation is stored with: the request user's own unless
 // the entity keeps the one chosen on the screen (setting "S").
 std::string AccountantRegistration(IConnection& AConnection, const std::string& AFromBody,
@@ -149,13 +147,16 @@ int RowInt(TClientDataSet& ARow, const char* AName) {
 std::string RowText(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : AValue.AsString();
 }
-std::string RowText(TClientDataSet& ARow, const char* AName) {
-    return RowText(ARow.ValueByName(AName));
-}
 
-// A date column's value; the empty date when null.
-TDateTime DateOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? TDateTime() : AValue.AsDateTime();
+// The "DATA" ASql gives for the commitment AEmp of the request's entity and exercise; the
+// empty date when null.
+TDateTime CommitmentDate(IConnection& AConnection, const char* ASql, int AEmp, TRequestRef Req) {
+    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TFieldValue date =
+        FirstValue(Opened(AConnection, ASql,
+                          {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
+                   "DATA");
+    return date.IsNull() ? TDateTime() : date.AsDateTime();
 }
 
 // The status of an invoice's EFD-Reinf event as the column holds it.
@@ -203,7 +204,7 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
         {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"},
         " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
         " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
-        kReturning, m);
+        "ID, LIQ_NUMERO, ID_EMPENHO, EMP_N_EMPENHO, LVR_RAZAO_FINANCEIRO", m);
     if (!isNew && !taken)
         throw std::runtime_error("Liquidação não encontrada.");
     return m;
@@ -246,10 +247,8 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
         const int lote = RowInt(row, "CDLOTE");
         const double liqValor = TDocumentFlow::RowMoney(row, "LIQ_VALOR");
 
-        if (!TAscii::Trim(RowText(row, "PROTOCOLO")).empty())
-            result.add(nullptr, "protocolo",
-                       "Esta liquidação não pode ser excluída, pois a competência já foi "
-                       "protocolada.");
+        if (!TPaymentRules::Trimmed(row.ValueByName("PROTOCOLO")).empty())
+            result.add(nullptr, "protocolo", TLiquidationRules::kExclusaoProtocolada);
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationById, {Aid},
                                            result, "liq_data");
         TLiquidationRules::StoredDateRules(result, ano, mes, dados.exercicio, dados.competencia);
@@ -265,22 +264,16 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             {"EXE", TFieldValue(exercicio)}};
 
         // The extra-budget withholdings of the liquidation already paid.
-        auto extra = Opened(FConnection,
-                            "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
-                            " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
-                            " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
-                            " AND M.EXE_ANO = L.EXE_ANO)"
-                            " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
-                            " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
-                            " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
-                            {{"ID", TFieldValue(Aid)}});
-        if (!extra->DataSet().IsEmpty()) {
-            extra->DataSet().First();
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe pagamento "
-                       "extra-orçamentário para as consignações n° " +
-                           RowText(extra->DataSet(), "MOV_NLANC_EXT"));
-        }
+        TLiquidationRules::ExtraBudgetPaidRule(
+            result, Opened(FConnection,
+                           "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LIQUIDACAO L"
+                           " JOIN CON_LANC_MOV_EXTRA_RECEITA M ON (M.LIQ_NUMERO = L.LIQ_NUMERO"
+                           " AND M.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND M.ENT_CODIGO = L.ENT_CODIGO"
+                           " AND M.EXE_ANO = L.EXE_ANO)"
+                           " JOIN CON_LANC_MOV_EXTRA_VINC V ON (M.MOV_NLANC = V.MOV_NLANC_REC"
+                           " AND M.ENT_CODIGO = V.ENT_CODIGO_REC AND M.EXE_ANO = V.EXE_ANO_REC)"
+                           " WHERE L.ID = :ID AND COALESCE(M.EMP_ANO, M.EXE_ANO) = L.EXE_ANO",
+                           {{"ID", TFieldValue(Aid)}}));
         if (lote != 0)
             result.add(nullptr, "CDLOTE",
                        "Esta Liquidação não pode ser excluído, pois o lançamento foi feito via "
@@ -307,38 +300,30 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ",
             keys);
         if (pagoLiquidacao > 0)
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe pagamento para a "
-                       "mesma.");
-        const double pago =
-            cut(std::max(0.0, total("SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO"
-                                    " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP"
-                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                                    commitment) -
-                                  total("SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL"
-                                        " FROM CON_PAGAMENTO_ANUL WHERE PAG_NUMERO > 0"
-                                        " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                        " AND EXE_ANO = :EXE",
-                                        commitment)));
+            result.add(nullptr, "undefined", TLiquidationRules::kExclusaoPaga);
+        // What the commitment's sum AGiven keeps after its sum ATaken, never below 0, cut.
+        const auto left = [&](const char* AGiven, const char* ATaken) {
+            return cut(std::max(0.0, total(AGiven, commitment) - total(ATaken, commitment)));
+        };
+        const double pago = left(
+            "SELECT COALESCE(SUM(PAG_VALOR), 0) AS TOTAL FROM CON_PAGAMENTO WHERE PAG_NUMERO > 0"
+            " AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            "SELECT COALESCE(SUM(PAG_VALOR_ANULADO), 0) AS TOTAL FROM CON_PAGAMENTO_ANUL"
+            " WHERE PAG_NUMERO > 0 AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
+            " AND EXE_ANO = :EXE");
         const double anuladoLiquidacao = total(
             "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
             " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
             " AND LIQ_NUMERO = :LIQ AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
             keys);
         if (anuladoLiquidacao > 0)
-            result.add(nullptr, "undefined",
-                       "Não é possível excluir esta liquidação, pois existe anulação para a "
-                       "mesma.");
-        const double liquidado = cut(
-            std::max(0.0, total("SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
-                                " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-                                " AND EXE_ANO = :EXE",
-                                commitment) -
-                              total("SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL"
-                                    " FROM CON_LIQUIDACAO_ANULACAO WHERE EMP_N_EMPENHO = :EMP"
-                                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
-                                    " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'",
-                                    commitment)));
+            result.add(nullptr, "undefined", TLiquidationRules::kExclusaoAnulada);
+        const double liquidado = left(
+            "SELECT COALESCE(SUM(LIQ_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO"
+            " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+            "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
+            " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
+            " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'");
         const double valor = cut(liqValor);
         if (pago > cut(liquidado - valor)) {
             using TConEmpenhoAnulacaoValidacao::FormatValor;
@@ -361,14 +346,13 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
                 continue;
             result.add(nullptr, "undefined",
                        "Não é possível excluir esta liquidação, pois a nota fiscal " +
-                           RowText(notas, "NOT_NUMERO") +
+                           RowText(notas.ValueByName("NOT_NUMERO")) +
                            " já encontra-se enviada para o EFD Reinf.  Para realizar esse "
                            "processo, é necessário retificar o evento " +
                            (RowInt(notas, "RETENCAO_INSS_REINF") > 0 ? "R-2010" : "R-2055") +
                            " para este credor.");
         }
-        if (TLibValida::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection, Req))
-            result.add(nullptr, "undefined", TLiquidationRules::kTransportado);
+        TLiquidationRules::TransportedRule(result, FConnection, Req, empenho, exercicio);
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());
     }
@@ -408,7 +392,7 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
         TLibFunctions::get(call, rows);
         if (!rows.IsEmpty()) {
             rows.First();
-            AConLiquidacao.FresponsavelDesc = RowText(rows, "FUN_NOME");
+            AConLiquidacao.FresponsavelDesc = RowText(rows.ValueByName("FUN_NOME"));
         }
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TConLiquidacaoDAO.getPessName", e.what()}, true);
@@ -418,30 +402,23 @@ void TConLiquidacaoDAO::getPessName(TRequestContent& Areq, TConLiquidacaoDetalhe
 
 bool TConLiquidacaoDAO::RetornaDataLiquidacaoAnulacao(int AEmp, TDateTime aliq_data,
                                                       TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    const TFieldValue latest =
-        FirstValue(Opened(FConnection,
-                          "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
-                          " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                          {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
-                   "DATA");
-    return DateOf(latest) < aliq_data;
+    return ConLiquidacaoDAODetail::CommitmentDate(
+               FConnection,
+               "SELECT MAX(LANU_DATA) AS DATA FROM CON_LIQUIDACAO_ANULACAO"
+               " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+               AEmp, Req) < aliq_data;
 }
 
 TDateTime TConLiquidacaoDAO::RetornaDataLiquidacaoValida(int AEmp, TRequestRef Req) {
-    using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    return DateOf(FirstValue(
-        Opened(FConnection,
-               "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
-               " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
-               " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
-               " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-               " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
-               " AND LA.LANU_VALOR = L.LIQ_VALOR)",
-               {{"EMP", AEmp}, {"EXE", dados.exercicio}, {"ENT", dados.entidade}}),
-        "DATA"));
+    return ConLiquidacaoDAODetail::CommitmentDate(
+        FConnection,
+        "SELECT MAX(L.LIQ_DATA) AS DATA FROM CON_LIQUIDACAO L"
+        " WHERE L.EMP_N_EMPENHO = :EMP AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT"
+        " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_ANULACAO LA"
+        " WHERE LA.LIQ_NUMERO = L.LIQ_NUMERO AND LA.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+        " AND LA.ENT_CODIGO = L.ENT_CODIGO AND LA.EXE_ANO = L.EXE_ANO"
+        " AND LA.LANU_VALOR = L.LIQ_VALOR)",
+        AEmp, Req);
 }
 
 bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnumero,
@@ -453,40 +430,42 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
     const char* document =
         "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"
         " WHERE D.CRE_CODIGO = :CREDOR)";
+    // One side of the union: the invoices AFrom joins with their commitment EP and annulments
+    // AN, of the creditor's document, whose liquidation ALiquidation of the exercise stands.
+    const auto invoices = [&](const char* AFrom, const char* ALiquidation) {
+        return std::string(
+                   "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE, EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO") +
+               AFrom +
+               " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
+               " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
+               document + " AND " + ALiquidation + ".EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL";
+    };
     std::string sql =
-        std::string("SELECT FIRST 1 1 AS USADA FROM (") +
-        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
-        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
-        " FROM CON_NOTA_FISCAL NOTA"
-        " JOIN CON_EMPENHO EP ON (EP.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND EP.ENT_CODIGO = NOTA.ENT_CODIGO AND EP.EXE_ANO = NOTA.EXE_ANO)"
-        " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND L.EXE_ANO = NOTA.EXE_ANO AND L.ENT_CODIGO = NOTA.ENT_CODIGO"
-        " AND NOTA.LIQ_NUMERO = L.LIQ_NUMERO)"
-        " LEFT JOIN CON_LIQUIDACAO_ANULACAO AN ON (AN.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
-        " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
-        " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)"
-        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
-        document +
-        " AND L.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
-        " UNION ALL "
-        "SELECT NOTA.NOT_NUMERO, NOTA.NOT_SERIE,"
-        " EP.EMP_N_EMPENHO, NOTA.LIQ_NUMERO"
-        " FROM CON_NOTA_FISCAL_RESTOS NOTA"
-        " JOIN CON_LIQUIDACAO_RESTOS LQ ON (LQ.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
-        " AND LQ.ENT_CODIGO = NOTA.ENT_CODIGO AND LQ.EXE_ANO = NOTA.EXE_ANO"
-        " AND LQ.EMP_ANO = NOTA.EMP_ANO AND LQ.LIQ_NUMERO = NOTA.LIQ_NUMERO)"
-        " JOIN CON_EMPENHO_RESTOS EP ON (EP.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
-        " AND EP.ENT_CODIGO = LQ.ENT_CODIGO AND EP.EXE_ANO = LQ.EXE_ANO"
-        " AND EP.EMP_ANO = LQ.EMP_ANO)"
-        " LEFT JOIN CON_LIQUIDACAO_RESTOS_ANUL AN ON (AN.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
-        " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
-        " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)"
-        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
-        " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
-        document +
-        " AND LQ.EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL"
+        "SELECT FIRST 1 1 AS USADA FROM (" +
+        invoices(
+            " FROM CON_NOTA_FISCAL NOTA"
+            " JOIN CON_EMPENHO EP ON (EP.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND EP.ENT_CODIGO = NOTA.ENT_CODIGO AND EP.EXE_ANO = NOTA.EXE_ANO)"
+            " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND L.EXE_ANO = NOTA.EXE_ANO AND L.ENT_CODIGO = NOTA.ENT_CODIGO"
+            " AND NOTA.LIQ_NUMERO = L.LIQ_NUMERO)"
+            " LEFT JOIN CON_LIQUIDACAO_ANULACAO AN ON (AN.EMP_N_EMPENHO = L.EMP_N_EMPENHO"
+            " AND AN.EXE_ANO = L.EXE_ANO AND AN.ENT_CODIGO = L.ENT_CODIGO"
+            " AND AN.LIQ_NUMERO = L.LIQ_NUMERO)",
+            "L") +
+        " UNION ALL " +
+        invoices(
+            " FROM CON_NOTA_FISCAL_RESTOS NOTA"
+            " JOIN CON_LIQUIDACAO_RESTOS LQ ON (LQ.EMP_N_EMPENHO = NOTA.EMP_N_EMPENHO"
+            " AND LQ.ENT_CODIGO = NOTA.ENT_CODIGO AND LQ.EXE_ANO = NOTA.EXE_ANO"
+            " AND LQ.EMP_ANO = NOTA.EMP_ANO AND LQ.LIQ_NUMERO = NOTA.LIQ_NUMERO)"
+            " JOIN CON_EMPENHO_RESTOS EP ON (EP.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+            " AND EP.ENT_CODIGO = LQ.ENT_CODIGO AND EP.EXE_ANO = LQ.EXE_ANO"
+            " AND EP.EMP_ANO = LQ.EMP_ANO)"
+            " LEFT JOIN CON_LIQUIDACAO_RESTOS_ANUL AN ON (AN.EMP_N_EMPENHO = LQ.EMP_N_EMPENHO"
+            " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
+            " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)",
+            "LQ") +
         ") U WHERE TRIM(U.NOT_NUMERO) = TRIM(CAST(:NUMERO AS VARCHAR(60)))"
         " AND TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
         " TRIM(UPPER(CAST(:SERIE AS VARCHAR(60))))";

@@ -21,6 +21,7 @@
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
@@ -47,11 +48,8 @@ using TAscii::Trim;
 using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
+using TPaymentRules::Blank;
 using namespace TLiquidationRules;
-
-bool Blank(const std::string& AText) {
-    return Trim(AText).empty();
-}
 
 bool TimeBlank(const std::string& AText) {
     const std::string text = Trim(AText);
@@ -321,9 +319,7 @@ void CheckHead(TContext& C, TReturnError& E) {
         E.add(&m, "liq_data",
               "Você está tentando lançar uma Liquidação com a data inferior a outra Liquidação já "
               "cadastrada.");
-    if (TLibValida::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Fexe_ano, C.Connection,
-                                                         C.Req))
-        E.add(nullptr, "undefined", kTransportado);
+    TransportedRule(E, C.Connection, C.Req, m.Femp_n_empenho, m.Fexe_ano);
     const TDateTime atesto = C.Lenient(m.Fliq_dataatesto);
     if (atesto > C.Lenient(m.Fliq_data))
         E.add(&m, "liq_dataatesto", "Data do Atesto não pode ser maior que a data da liquidação.");

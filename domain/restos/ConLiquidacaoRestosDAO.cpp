@@ -3,13 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/PostingMonths.hpp"
@@ -19,14 +18,10 @@
 namespace ConLiquidacaoRestosDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
-constexpr const char* kReturning = "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO";
 
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::Opened;
-
-std::string Text(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
+using TPaymentRules::Trimmed;
 
 // The liquidations with their restos commitment, creditor and organ; :LR_EXE and :LR_ENT the
 // request's exercise and entity, :LR_UF the installation's state.
@@ -115,7 +110,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
             " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
             " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
             " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-            kReturning, m);
+            "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO", m);
         if (!isNew && !taken)
             throw std::runtime_error("Liquidação de restos não encontrada.");
     } catch (const std::exception& e) {
@@ -159,9 +154,8 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         const TDateTime::TParts parts =
             data.IsNull() ? TDateTime::TParts{0, 0, 0} : data.AsDateTime().Decode();
 
-        if (found && !Text(row.ValueByName("PROTOCOLO")).empty())
-            add("protocolo",
-                "Esta liquidação não pode ser excluída, pois a competência já foi protocolada.");
+        if (found && !Trimmed(row.ValueByName("PROTOCOLO")).empty())
+            add("protocolo", TLiquidationRules::kExclusaoProtocolada);
         TLiquidationRules::StoredDateRules(result, parts.Year, parts.Month, dados.exercicio,
                                            dados.competencia);
         if (found) {
@@ -172,21 +166,16 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
                 {"EXE", number("EXE_ANO")},
                 {"ANO", number("EMP_ANO")}};
             // Withholdings of the liquidation that an extra-budget payment already paid out.
-            auto extra = Opened(
-                FConnection,
-                "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
-                " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
-                " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
-                " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
-                " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
-                keys);
-            if (!extra->DataSet().IsEmpty()) {
-                extra->DataSet().First();
-                add("undefined",
-                    "Não é possível excluir esta liquidação, pois existe pagamento "
-                    "extra-orçamentário para as consignações n° " +
-                        Text(extra->DataSet().ValueByName("MOV_NLANC_EXT")));
-            }
+            TLiquidationRules::ExtraBudgetPaidRule(
+                result,
+                Opened(
+                    FConnection,
+                    "SELECT FIRST 1 V.MOV_NLANC_EXT FROM CON_LANC_MOV_EXTRA_RECEITA M"
+                    " JOIN CON_LANC_MOV_EXTRA_VINC V ON (V.MOV_NLANC_REC = M.MOV_NLANC"
+                    " AND V.ENT_CODIGO_REC = M.ENT_CODIGO AND V.EXE_ANO_REC = M.EXE_ANO)"
+                    " WHERE M.LIQ_NUMERO = :LIQ AND M.EMP_N_EMPENHO = :EMP AND M.ENT_CODIGO = :ENT"
+                    " AND M.EXE_ANO = :EXE AND M.EMP_ANO = :ANO",
+                    keys));
             // Only payments with a positive number count: the retention payment the save
             // wrote (number below 1) goes with the liquidation.
             const double pago = TLiquidationRules::FirstNumber(
@@ -198,8 +187,7 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
                        keys),
                 "TOTAL");
             if (pago > 0)
-                add("undefined",
-                    "Não é possível excluir esta liquidação, pois existe pagamento para a mesma.");
+                add("undefined", TLiquidationRules::kExclusaoPaga);
             const TFieldValue anulacao = TDocumentFlow::FirstValue(
                 Opened(FConnection,
                        "SELECT FIRST 1 LANU_DATA FROM CON_LIQUIDACAO_RESTOS_ANUL"
@@ -207,17 +195,13 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
                        " AND EXE_ANO = :EXE AND LIQ_NUMERO = :LIQ AND EMP_ANO = :ANO ORDER BY ID",
                        keys),
                 "LANU_DATA");
-            if (!Text(anulacao).empty())
-                add("undefined",
-                    "Não é possível excluir esta liquidação, pois existe anulação para a mesma.");
-            if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
-                    number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
-                add("undefined", TLiquidationRules::kTransportado);
+            if (!Trimmed(anulacao).empty())
+                add("undefined", TLiquidationRules::kExclusaoAnulada);
+            TLiquidationRules::TransportedRule(result, FConnection, Req, number("EMP_N_EMPENHO"),
+                                               number("EMP_ANO"));
         }
     } catch (const std::exception& e) {
         result.add(nullptr, "undefined", e.what());
-        result.status = false;
-        return result;
     }
     result.status = result.errorCount() == 0;
     return result;

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -77,9 +76,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
             AConnection, dados.entidade, m.Fliq_data, TPostedDocuments::RestosLiquidation,
             {m.Fliq_numero, m.Femp_n_empenho, m.Femp_ano, m.Fexe_ano, m.Fent_codigo}, AErrors,
             "liqData");
-        if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, m.Femp_ano,
-                                                                   AConnection, Req))
-            add("undefined", kTransportado);
+        TransportedRule(AErrors, AConnection, Req, m.Femp_n_empenho, m.Femp_ano);
         if (!Trim(m.Fprotocolo).empty())
             field("protocolo", kProtocolado);
         if (Cut(std::fabs(m.Fliq_valor)) !=
