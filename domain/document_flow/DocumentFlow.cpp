@@ -25,6 +25,14 @@ std::string NomeMes(int AMonth) {
     return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
 }
 
+std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,
+                     IConnection& AConnection, const TKvDadosCompetencia& ADados) {
+    return TLibValida::Gerar_livros_balanco(
+        ABook.Data, ATable, ABook.Filtro, "", ABook.Valor, ABook.Entidade,
+        ABook.Lancamento > 0 ? N(ABook.Lancamento) : std::string(), ASnapshot, &AConnection,
+        ADados.exercicio, ADados.entidade, ADados.idusuario, ADados.user, false);
+}
+
 TRoutes::TRoutes(std::string APrefix, std::string ATag)
     : FPrefix(std::move(APrefix)), FTag(std::move(ATag)) {}
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -335,12 +334,11 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 // The posting (code 16), and for a withholding payment the codes 14, 9 and 29 of its
 // liquidation's annulments.
 std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
-    const TKvDadosCompetencia& dados = run.Dados;
-    std::string request = TLibValida::Gerar_livros_balanco(
-        m.Fdata_anulacao, kTabelaAnulacaoPagamento, " and a.panu_numero = " + N(m.Fpanu_numero), "",
-        m.Fpag_valor_anulado, m.Fent_codigo,
-        m.Fnclvr_lcto_anu > 0 ? N(m.Fnclvr_lcto_anu) : std::string(), run.Snapshot, &run.Connection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    std::string request =
+        TDocumentFlow::PostBook(kTabelaAnulacaoPagamento,
+                                {m.Fdata_anulacao, " and a.panu_numero = " + N(m.Fpanu_numero),
+                                 m.Fpag_valor_anulado, m.Fent_codigo, m.Fnclvr_lcto_anu},
+                                run.Snapshot, run.Connection, run.Dados);
     if (Withholding(m)) {
         const std::string filtro = " AND  a.emp_n_empenho = " + N(m.Femp_n_empenho) +
                                    " and a.liq_numero = " + N(m.Fliq_numero);
@@ -348,7 +346,7 @@ std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         for (const auto& [tabela, texto] : {std::pair{kTabelaAnulacaoLiquidacao, filtro},
                                             std::pair{kTabelaAnulacaoReceita, filtro + ano},
                                             std::pair{kTabelaAnulacaoExtra, filtro + ano}})
-            TPaymentAnnulment::Queue(run.Connection, dados, run.Snapshot, m.Fmes_anulacao,
+            TPaymentAnnulment::Queue(run.Connection, run.Dados, run.Snapshot, m.Fmes_anulacao,
                                      m.Fdata_anulacao, tabela, texto, m.Fent_codigo);
     }
     return request;
