@@ -36,14 +36,11 @@ std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,
 TRoutes::TRoutes(std::string APrefix, std::string ATag)
     : FPrefix(std::move(APrefix)), FTag(std::move(ATag)) {}
 
-std::string TRoutes::TagOf(const char* AMethod) const {
-    return "[" + FTag + "." + AMethod + "]";
-}
-
 TRoutes& TRoutes::Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                       const std::string& AFailure, TRegisterHandler AWork) {
-    TRegisterRoute route = TRegisterResource::GuardedRoute(
-        AMethod, "/" + FPrefix + APath, TagOf(AMethodName), AFailure, std::move(AWork));
+    TRegisterRoute route = TRegisterResource::GuardedRoute(AMethod, "/" + FPrefix + APath,
+                                                           "[" + FTag + "." + AMethodName + "]",
+                                                           AFailure, std::move(AWork));
     if (AMethod != TRouteMethod::Get)
         route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
     TRegisterResource::AddRoute(route);

@@ -49,7 +49,6 @@ std::string NomeMes(int AMonth);
 class TRoutes {
 public:
     TRoutes(std::string APrefix, std::string ATag);
-    std::string TagOf(const char* AMethod) const;
     TRoutes& Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                  const std::string& AFailure, TRegisterHandler AWork);
 

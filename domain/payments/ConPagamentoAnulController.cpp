@@ -9,6 +9,7 @@
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
@@ -208,9 +209,8 @@ struct TAnnulmentSave : TConPagamentoAnulDetalhe {
     std::shared_ptr<TConPagamentoAnul> Stored;
 
     static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
-        auto save = std::make_shared<TAnnulmentSave>();
-        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
-        return save;
+        return TLiquidationFrame::DetailOf<TAnnulmentSave>(
+            *TConPagamentoAnulDetalhe::FromJson(AJson));
     }
 };
 
@@ -230,11 +230,9 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
         const TKvDadosCompetencia& dados = run.Dados;
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
         const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
-        TAmountSum fontes;
-        for (const auto& fonte : m.FpagamentoFonteAnul)
-            if (fonte)
-                fontes.Add(fonte->Fanulado);
-        if (Cut(std::fabs(m.Fpag_valor_anulado)) != Cut(std::fabs(fontes.Value())))
+        const double fontes =
+            TLiquidationRules::SumOf(m.FpagamentoFonteAnul, &TConPagamentoAnulFonte::Fanulado);
+        if (Cut(std::fabs(m.Fpag_valor_anulado)) != Cut(std::fabs(fontes)))
             add(m.FpagamentoFonteAnul.empty() ? "pagamentoFonteAnul.pag_valor_anulado" : "",
                 "O valor da anulação do pagamento deve ser igual ao valor das Fontes "
                 "vinculadas.");
@@ -311,10 +309,7 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     for (const auto& fonte : m.FpagamentoFonteAnul) {
         if (!fonte)
             continue;
-        fonte->Fliq_numero = m.Fliq_numero;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
+        TLiquidationFrame::CopyKeys(*fonte, m);
         fonte->Fpag_numero = m.Fpag_numero;
         fonte->Fid_pagamentoanu = m.Fid;
         fonte->Fpanu_numero = m.Fpanu_numero;
@@ -443,13 +438,13 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
     }
 }
 
+// The annulments the request's query lists.
+std::shared_ptr<TConPagamentoAnulArrayList> Read(IConnection& c, THorseRequest& Req) {
+    return TConPagamentoAnulDAO(c).getConPagamentoAnul(Req);
+}
+
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConPagamentoAnulDetalhe>(
-        Req, Res, kNaoLocalizado,
-        [](IConnection& c, THorseRequest& R) {
-            return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
-        },
-        Fill);
+    TDocumentFlow::AnswerDetail<TConPagamentoAnulDetalhe>(Req, Res, kNaoLocalizado, Read, Fill);
 }
 
 }  // namespace ConPagamentoAnulControllerDetail
@@ -462,9 +457,7 @@ void TConPagamentoAnulController::Registry() {
     TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "pagamento/anulacao/", kTag)
         .Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento",
              [](THorseRequest& Req, THorseResponse& Res) {
-                 TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
-                     return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
-                 });
+                 TDocumentFlow::AnswerList(Req, Res, Read);
              })
         .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
              "Falha ao requisitar a anulação do pagamento detalhada", ListDetalhe)
