@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/SiaficDateCallback.hpp"
@@ -19,10 +20,7 @@ double Cut(double AValue) {
 }
 
 std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+    return MonthName(AMonth);
 }
 
 std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,

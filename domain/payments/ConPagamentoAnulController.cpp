@@ -53,25 +53,10 @@ constexpr int kTabelaAnulacaoExtra = 29;
 using TDocumentFlow::Cut;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
+using TDocumentFlow::TQueryScope;
 using TEmpRecords::IntOf;
 using TPaymentAnnulment::Withholding;
 using TPaymentSide::OwnRecord;
-
-// The request's query replaced for the lookups of the save and the detail, and given back
-// when they end.
-class TQueryScope {
-public:
-    TQueryScope(THorseRequest& Req, TValueMap AQuery) : FReq(Req), FKept(Req.Query) {
-        Req.Query = std::move(AQuery);
-    }
-    ~TQueryScope() { FReq.Query = std::move(FKept); }
-    TQueryScope(const TQueryScope&) = delete;
-    TQueryScope& operator=(const TQueryScope&) = delete;
-
-private:
-    THorseRequest& FReq;
-    TValueMap FKept;
-};
 
 // The stored annulment of an id, of the request's entity and exercise.
 std::shared_ptr<TConPagamentoAnul> StoredById(IConnection& AConnection, int AId,
