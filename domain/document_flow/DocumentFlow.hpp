@@ -184,8 +184,6 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             D.Undo(m, run);
         throw;
     }
-    // The document is stored: a posting that fails is logged and answers no book, so that a
-    // retry never saves it twice.
     if (D.PostApart) {
         try {
             TResourceHandler::InTransaction(*connection, [&] { request = D.PostApart(m, run); });

@@ -259,7 +259,6 @@ double TConPagamentoAnulDAO::saldoDisponivel(int Aid) {
 
 std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getNotaPagamentoAnulacaoReport(
     TReportParams& Aparams) {
-    using namespace ConPagamentoAnulDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
     const TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return TDocumentFlow::Opened(
@@ -299,7 +298,6 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
 
 void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
                                         int AExeAno) {
-    using namespace ConPagamentoAnulDAODetail;
     TChildRows::ExecuteSql(
         FConnection,
         "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
