@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/SiaficDateCallback.hpp"
@@ -19,23 +20,25 @@ double Cut(double AValue) {
 }
 
 std::string NomeMes(int AMonth) {
-    static const char* const names[] = {"Janeiro",  "Fevereiro", "Março",    "Abril",
-                                        "Maio",     "Junho",     "Julho",    "Agosto",
-                                        "Setembro", "Outubro",   "Novembro", "Dezembro"};
-    return AMonth >= 1 && AMonth <= 12 ? names[AMonth - 1] : "";
+    return MonthName(AMonth);
+}
+
+std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,
+                     IConnection& AConnection, const TKvDadosCompetencia& ADados) {
+    return TLibValida::Gerar_livros_balanco(
+        ABook.Data, ATable, ABook.Filtro, "", ABook.Valor, ABook.Entidade,
+        ABook.Lancamento > 0 ? N(ABook.Lancamento) : std::string(), ASnapshot, &AConnection,
+        ADados.exercicio, ADados.entidade, ADados.idusuario, ADados.user, false);
 }
 
 TRoutes::TRoutes(std::string APrefix, std::string ATag)
     : FPrefix(std::move(APrefix)), FTag(std::move(ATag)) {}
 
-std::string TRoutes::TagOf(const char* AMethod) const {
-    return "[" + FTag + "." + AMethod + "]";
-}
-
 TRoutes& TRoutes::Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                       const std::string& AFailure, TRegisterHandler AWork) {
-    TRegisterRoute route = TRegisterResource::GuardedRoute(
-        AMethod, "/" + FPrefix + APath, TagOf(AMethodName), AFailure, std::move(AWork));
+    TRegisterRoute route = TRegisterResource::GuardedRoute(AMethod, "/" + FPrefix + APath,
+                                                           "[" + FTag + "." + AMethodName + "]",
+                                                           AFailure, std::move(AWork));
     if (AMethod != TRouteMethod::Get)
         route = TRegisterResource::WithCallback(std::move(route), SiaficDateCallback);
     TRegisterResource::AddRoute(route);

@@ -49,7 +49,6 @@ std::string NomeMes(int AMonth);
 class TRoutes {
 public:
     TRoutes(std::string APrefix, std::string ATag);
-    std::string TagOf(const char* AMethod) const;
     TRoutes& Add(TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                  const std::string& AFailure, TRegisterHandler AWork);
 
@@ -69,6 +68,11 @@ struct TBook {
     int Entidade = 0;    // the entity the hook posts under (-1: the request's)
     int Lancamento = 0;  // the stored book number, 0 when none
 };
+
+// The posting of ATable for ABook's rows under the request's exercise, entity and user: the
+// book-generation request (empty without books).
+std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,
+                     IConnection& AConnection, const TKvDadosCompetencia& ADados);
 
 // The closed-month check of a posted document: the month of ADate of the request's entity is
 // open, and so is the month of the stored document (AKind by AKey) a change moves; otherwise
@@ -170,12 +174,7 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             if (D.Post) {
                 request = D.Post(m, run);
             } else if (!D.PostApart) {
-                const TBook book = D.Book(m);
-                request = TLibValida::Gerar_livros_balanco(
-                    book.Data, D.BookTable, book.Filtro, "", book.Valor, book.Entidade,
-                    book.Lancamento > 0 ? N(book.Lancamento) : std::string(), snapshot,
-                    connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                    false);
+                request = PostBook(D.BookTable, D.Book(m), snapshot, *connection, dados);
             }
             if (D.Last)
                 D.Last(m, run);
@@ -185,9 +184,14 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             D.Undo(m, run);
         throw;
     }
-    if (D.PostApart)
-        request = PostCommitted(*connection, "[" + D.Tag + ".doInsertUpdate]", "",
-                                [&] { return D.PostApart(m, run); });
+    if (D.PostApart) {
+        try {
+            TResourceHandler::InTransaction(*connection, [&] { request = D.PostApart(m, run); });
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
+            request.clear();
+        }
+    }
     TJson answer = m.Marshal();
     try {
         answer = WithBook(answer, request);

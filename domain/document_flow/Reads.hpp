@@ -45,6 +45,23 @@ inline void Ask(THorseRequest& Req,
     for (const auto& [name, value] : AValues) Req.Query[name] = value;
 }
 
+// The request's query as it is, given back when the scope ends; with AQuery, replaced by it
+// meanwhile (the keys of a lookup that reads the query).
+class TQueryScope {
+public:
+    explicit TQueryScope(THorseRequest& Req) : FReq(Req), FKept(Req.Query) {}
+    TQueryScope(THorseRequest& Req, TValueMap AQuery) : TQueryScope(Req) {
+        Req.Query = std::move(AQuery);
+    }
+    ~TQueryScope() { FReq.Query = std::move(FKept); }
+    TQueryScope(const TQueryScope&) = delete;
+    TQueryScope& operator=(const TQueryScope&) = delete;
+
+private:
+    THorseRequest& FReq;
+    TValueMap FKept;
+};
+
 // The first row of a lookup's list; nullptr when it gave none.
 template <typename TList>
 auto First(const std::shared_ptr<TList>& AList) {

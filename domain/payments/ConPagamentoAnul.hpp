@@ -31,9 +31,6 @@ struct TConPagamentoAnulFonte : TPagamentoAnulFonteComum<TConPagamentoAnulFonte>
     static const std::vector<TEmpColumn>& Columns();
 };
 
-using TConPagamentoAnulFontes = std::vector<std::shared_ptr<TConPagamentoAnulFonte>>;
-// TConPagamentoAnulFonteArrayList: "conPagamentoAnulFonteArray" and "paginacao".
-using TConPagamentoAnulFonteArrayList = TModelListOf<TConPagamentoAnulFonte>;
 inline constexpr const char* kConPagamentoAnulFonteArrayMember = "conPagamentoAnulFonteArray";
 
 // An annulment (estorno) of a payment (CON_PAGAMENTO_ANUL): it takes back all or part of the
@@ -98,7 +95,7 @@ inline constexpr const char* kConPagamentoAnulArrayMember = "conPagamentoAnulArr
 // It owns its elements.
 struct TConPagamentoAnulDetalhe : TConPagamentoAnul {
     TPaginacao Fpaginacao;
-    TConPagamentoAnulFontes FpagamentoFonteAnul;
+    std::vector<std::shared_ptr<TConPagamentoAnulFonte>> FpagamentoFonteAnul;
     std::vector<TJson> FretencaoExtraOrcamentaria;
     std::vector<TJson> FretencaoOrcamentaria;
     std::string Forg_unidade;

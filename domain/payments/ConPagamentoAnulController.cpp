@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
@@ -53,25 +53,10 @@ constexpr int kTabelaAnulacaoExtra = 29;
 using TDocumentFlow::Cut;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
+using TDocumentFlow::TQueryScope;
 using TEmpRecords::IntOf;
 using TPaymentAnnulment::Withholding;
 using TPaymentSide::OwnRecord;
-
-// The request's query replaced for the lookups of the save and the detail, and given back
-// when they end.
-class TQueryScope {
-public:
-    TQueryScope(THorseRequest& Req, TValueMap AQuery) : FReq(Req), FKept(Req.Query) {
-        Req.Query = std::move(AQuery);
-    }
-    ~TQueryScope() { FReq.Query = std::move(FKept); }
-    TQueryScope(const TQueryScope&) = delete;
-    TQueryScope& operator=(const TQueryScope&) = delete;
-
-private:
-    THorseRequest& FReq;
-    TValueMap FKept;
-};
 
 // The stored annulment of an id, of the request's entity and exercise.
 std::shared_ptr<TConPagamentoAnul> StoredById(IConnection& AConnection, int AId,
@@ -209,9 +194,8 @@ struct TAnnulmentSave : TConPagamentoAnulDetalhe {
     std::shared_ptr<TConPagamentoAnul> Stored;
 
     static std::shared_ptr<TAnnulmentSave> FromJson(const TJson& AJson) {
-        auto save = std::make_shared<TAnnulmentSave>();
-        static_cast<TConPagamentoAnulDetalhe&>(*save) = *TConPagamentoAnulDetalhe::FromJson(AJson);
-        return save;
+        return TLiquidationFrame::DetailOf<TAnnulmentSave>(
+            *TConPagamentoAnulDetalhe::FromJson(AJson));
     }
 };
 
@@ -231,11 +215,9 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
         const TKvDadosCompetencia& dados = run.Dados;
         const std::string data = TAscii::Trim(m.Fdata_anulacao);
         const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
-        TAmountSum fontes;
-        for (const auto& fonte : m.FpagamentoFonteAnul)
-            if (fonte)
-                fontes.Add(fonte->Fanulado);
-        if (Cut(std::fabs(m.Fpag_valor_anulado)) != Cut(std::fabs(fontes.Value())))
+        const double fontes =
+            TLiquidationRules::SumOf(m.FpagamentoFonteAnul, &TConPagamentoAnulFonte::Fanulado);
+        if (Cut(std::fabs(m.Fpag_valor_anulado)) != Cut(std::fabs(fontes)))
             add(m.FpagamentoFonteAnul.empty() ? "pagamentoFonteAnul.pag_valor_anulado" : "",
                 "O valor da anulação do pagamento deve ser igual ao valor das Fontes "
                 "vinculadas.");
@@ -312,10 +294,7 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     for (const auto& fonte : m.FpagamentoFonteAnul) {
         if (!fonte)
             continue;
-        fonte->Fliq_numero = m.Fliq_numero;
-        fonte->Femp_n_empenho = m.Femp_n_empenho;
-        fonte->Fexe_ano = m.Fexe_ano;
-        fonte->Fent_codigo = m.Fent_codigo;
+        TLiquidationFrame::CopyKeys(*fonte, m);
         fonte->Fpag_numero = m.Fpag_numero;
         fonte->Fid_pagamentoanu = m.Fid;
         fonte->Fpanu_numero = m.Fpanu_numero;
@@ -335,12 +314,11 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 // The posting (code 16), and for a withholding payment the codes 14, 9 and 29 of its
 // liquidation's annulments.
 std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
-    const TKvDadosCompetencia& dados = run.Dados;
-    std::string request = TLibValida::Gerar_livros_balanco(
-        m.Fdata_anulacao, kTabelaAnulacaoPagamento, " and a.panu_numero = " + N(m.Fpanu_numero), "",
-        m.Fpag_valor_anulado, m.Fent_codigo,
-        m.Fnclvr_lcto_anu > 0 ? N(m.Fnclvr_lcto_anu) : std::string(), run.Snapshot, &run.Connection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    std::string request =
+        TDocumentFlow::PostBook(kTabelaAnulacaoPagamento,
+                                {m.Fdata_anulacao, " and a.panu_numero = " + N(m.Fpanu_numero),
+                                 m.Fpag_valor_anulado, m.Fent_codigo, m.Fnclvr_lcto_anu},
+                                run.Snapshot, run.Connection, run.Dados);
     if (Withholding(m)) {
         const std::string filtro = " AND  a.emp_n_empenho = " + N(m.Femp_n_empenho) +
                                    " and a.liq_numero = " + N(m.Fliq_numero);
@@ -348,7 +326,7 @@ std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         for (const auto& [tabela, texto] : {std::pair{kTabelaAnulacaoLiquidacao, filtro},
                                             std::pair{kTabelaAnulacaoReceita, filtro + ano},
                                             std::pair{kTabelaAnulacaoExtra, filtro + ano}})
-            TPaymentAnnulment::Queue(run.Connection, dados, run.Snapshot, m.Fmes_anulacao,
+            TPaymentAnnulment::Queue(run.Connection, run.Dados, run.Snapshot, m.Fmes_anulacao,
                                      m.Fdata_anulacao, tabela, texto, m.Fent_codigo);
     }
     return request;
@@ -445,13 +423,13 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
     }
 }
 
+// The annulments the request's query lists.
+std::shared_ptr<TConPagamentoAnulArrayList> Read(IConnection& c, THorseRequest& Req) {
+    return TConPagamentoAnulDAO(c).getConPagamentoAnul(Req);
+}
+
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
-    TDocumentFlow::AnswerDetail<TConPagamentoAnulDetalhe>(
-        Req, Res, kNaoLocalizado,
-        [](IConnection& c, THorseRequest& R) {
-            return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
-        },
-        Fill);
+    TDocumentFlow::AnswerDetail<TConPagamentoAnulDetalhe>(Req, Res, kNaoLocalizado, Read, Fill);
 }
 
 }  // namespace ConPagamentoAnulControllerDetail
@@ -464,9 +442,7 @@ void TConPagamentoAnulController::Registry() {
     TDocumentFlow::TRoutes(TDocumentFlow::kPrefix + "pagamento/anulacao/", kTag)
         .Add(TRouteMethod::Get, "", "doList", "Falha ao requisitar a anulação do pagamento",
              [](THorseRequest& Req, THorseResponse& Res) {
-                 TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
-                     return TConPagamentoAnulDAO(c).getConPagamentoAnul(R);
-                 });
+                 TDocumentFlow::AnswerList(Req, Res, Read);
              })
         .Add(TRouteMethod::Get, "detalhe/", "doListDetalhe",
              "Falha ao requisitar a anulação do pagamento detalhada", ListDetalhe)

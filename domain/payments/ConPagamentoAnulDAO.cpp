@@ -245,25 +245,20 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
 
 double TConPagamentoAnulDAO::saldoDisponivel(int Aid) {
     using namespace ConPagamentoAnulDAODetail;
-    try {
-        auto rows = TDocumentFlow::Opened(
-            FConnection,
-            "SELECT SUM(VALOR) AS VALOR FROM ("
-            "SELECT COALESCE(P.PAG_VALOR, 0) AS VALOR FROM CON_PAGAMENTO P"
-            " WHERE P.ID = :ID1"
-            " UNION ALL "
-            "SELECT -COALESCE(SUM(A.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL A"
-            " WHERE A.ID_PAGAMENTO = :ID2)",
-            {{"ID1", TFieldValue(Aid)}, {"ID2", TFieldValue(Aid)}});
-        return Money(FirstValue(rows, "VALOR"));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = TDocumentFlow::Opened(
+        FConnection,
+        "SELECT SUM(VALOR) AS VALOR FROM ("
+        "SELECT COALESCE(P.PAG_VALOR, 0) AS VALOR FROM CON_PAGAMENTO P"
+        " WHERE P.ID = :ID1"
+        " UNION ALL "
+        "SELECT -COALESCE(SUM(A.PAG_VALOR_ANULADO), 0) FROM CON_PAGAMENTO_ANUL A"
+        " WHERE A.ID_PAGAMENTO = :ID2)",
+        {{"ID1", TFieldValue(Aid)}, {"ID2", TFieldValue(Aid)}});
+    return Money(FirstValue(rows, "VALOR"));
 }
 
 std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getNotaPagamentoAnulacaoReport(
     TReportParams& Aparams) {
-    using namespace ConPagamentoAnulDAODetail;
     const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
     const TFilterReport& f = TEmpNote::Filter(Aparams, headers);
     return TDocumentFlow::Opened(
@@ -282,32 +277,27 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    try {
-        return TDocumentFlow::Opened(
-            FConnection,
-            "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
-            " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
-            " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
-            " FROM CON_PAGAMENTO_ANUL PA"
-            " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
-            " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-            " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-            " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-            " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
-            " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
-            {{"ID", TFieldValue(id)},
-             {"ENT", TFieldValue(dados.entidade)},
-             {"EXE", TFieldValue(dados.exercicio)},
-             {"EMP_ANO", TFieldValue(empAno)}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TDocumentFlow::Opened(
+        FConnection,
+        "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"
+        " P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO, PA.DATA_ANULACAO,"
+        " PA.PAG_VALOR_ANULADO, TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE"
+        " FROM CON_PAGAMENTO_ANUL PA"
+        " JOIN CON_PAGAMENTO P ON (PA.ID_PAGAMENTO = P.ID)"
+        " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+        " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+        " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+        " WHERE PA.ID_REMESSA IS NULL AND PA.ID = :ID AND PA.ENT_CODIGO = :ENT"
+        " AND PA.EXE_ANO = :EXE AND PA.EXE_ANO = :EMP_ANO",
+        {{"ID", TFieldValue(id)},
+         {"ENT", TFieldValue(dados.entidade)},
+         {"EXE", TFieldValue(dados.exercicio)},
+         {"EMP_ANO", TFieldValue(empAno)}});
 }
 
 void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
                                         int AExeAno) {
-    using namespace ConPagamentoAnulDAODetail;
     TChildRows::ExecuteSql(
         FConnection,
         "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"

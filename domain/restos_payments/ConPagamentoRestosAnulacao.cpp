@@ -67,9 +67,12 @@ void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCod
           p.Fent_codigo);
 }
 
-std::string AnnulmentFilter(const TConPagamentoRestos& m) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-           " and a.pag_numero = " + N(m.Fpag_numero);
+// The posting (code 28) of the annulment of m, written or removed.
+TDocumentFlow::TBook AnnulmentBook(const TConPagamentoRestos& m) {
+    return {
+        m.Fdata_anulacao,
+        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.pag_numero = " + N(m.Fpag_numero),
+        m.Fpag_valor, m.Fent_codigo, m.Fnclvr_lcto};
 }
 
 // The stored payment's keys and value over the body's: the annulment writes only the rows of
@@ -219,11 +222,7 @@ const TDocumentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .Validate = Validate,
     .Write = Write,
     .BookTable = kTabelaAnulacao,
-    .Book =
-        [](const TConPagamentoRestosDetalhe& m) {
-            return TDocumentFlow::TBook{m.Fdata_anulacao, AnnulmentFilter(m), m.Fpag_valor,
-                                        m.Fent_codigo, m.Fnclvr_lcto};
-        },
+    .Book = AnnulmentBook,
     .Undo = [](TConPagamentoRestosDetalhe&, TDocumentFlow::TRun& run) { Rollback(run.Connection); },
 };
 
@@ -266,10 +265,7 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
         if (!dao.DeleteRecordByIdAnul(Req, id))
             throw std::runtime_error(kNaoEncontrada);
         dao.LimpaValoresAnulados(id);
-        TLibValida::Gerar_livros_balanco(
-            p.Fdata_anulacao, kTabelaAnulacao, AnnulmentFilter(p), "", p.Fpag_valor, p.Fent_codigo,
-            p.Fnclvr_lcto != kNullInt && p.Fnclvr_lcto >= 1 ? N(p.Fnclvr_lcto) : std::string(),
-            snapshot, &c, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        TDocumentFlow::PostBook(kTabelaAnulacao, AnnulmentBook(p), snapshot, c, dados);
         if (!c.CommitTransaction())
             throw std::runtime_error("Falha ao confirmar a gravação.");
     } catch (const std::exception&) {
