@@ -414,9 +414,20 @@ TEST_F(ConPagamentoRestosTest, ParallelLotAndSinglePaymentWaitForTheLiquidationA
     });
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_FALSE(answered) << single.Body.dump();
-    const int whileHeld = Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + lotId))
-                              .Body["data"]["protocoloRequisicoes"][0]
-                              .value("status", -1);
+    // The lot's protocol is read while the liquidation is held: a read that does not answer
+    // shows how long it waited and what the server wrote, and the test still ends its hold.
+    const auto readWhileHeld = std::chrono::steady_clock::now();
+    TAnswer status = Answer(Session->Client().Get("/api/v1/torvane/statusprotocol/" + lotId));
+    const bool enveloped = status.Body.is_object() && status.Body["data"].is_object();
+    const TJson rows = enveloped ? status.Body["data"]["protocoloRequisicoes"] : TJson();
+    const bool read = rows.is_array() && !rows.empty();
+    EXPECT_TRUE(read) << "após "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - readWhileHeld)
+                             .count()
+                      << " ms: " << status.Status << " " << status.Body.dump() << "\n"
+                      << Session->Server().Console();
+    const int whileHeld = read ? rows[0].value("status", -1) : -1;
     EXPECT_TRUE(whileHeld == 0 || whileHeld == 1) << whileHeld;
     holder->CommitTransaction();
     paying.join();
