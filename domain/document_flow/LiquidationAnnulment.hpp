@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -21,10 +21,8 @@
 // domain/liquidation/LiquidationAnnulmentRows.hpp.
 namespace TLiquidationAnnulment {
 
-// The texts the rules of both annulments say: a commitment carried to restos, and, of a delete,
-// an automatic annulment and a protocolled month.
-inline constexpr const char* kCarried =
-    "Este empenho já foi transportado para restos e não é possível realizar esta operação";
+// The texts the rules of both annulments' deletes say: an automatic annulment and a protocolled
+// month (a commitment carried to restos is TLiquidationRules::TransportedRule).
 inline constexpr const char* kAutomatic =
     "Não é possível realizar essa operação. Pois esta anulação automática.";
 inline constexpr const char* kProtocolled =
@@ -67,9 +65,7 @@ THead Head(const TModel& m, TReturnError& AErrors, THorseRequest& Req, IConnecti
                                {m.Flanu_codigo, m.Fexe_ano, m.Fent_codigo}, AErrors, "lanuData");
     if (head.Data.empty())
         AErrors.add(&m, "lanu_data", "O campo Data está em branco.");
-    if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(m.Femp_n_empenho, ATransportYear,
-                                                               AConnection, Req))
-        AErrors.add(nullptr, "undefined", kCarried);
+    TLiquidationRules::TransportedRule(AErrors, AConnection, Req, m.Femp_n_empenho, ATransportYear);
     return head;
 }
 

@@ -6,6 +6,7 @@
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
@@ -226,9 +227,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
             add("DELETE",
                 "O Registro não pode ser excluído porque ele é proveniente de uma Devolução de "
                 "Adiantamento.");
-        if (TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(empenho, exercicio, FConnection,
-                                                                  Req))
-            add("undefined", TLiquidationAnnulment::kCarried);
+        TLiquidationRules::TransportedRule(result, FConnection, Req, empenho, exercicio);
 
         // The commitment's value less what is liquidated, plus what the annulments of this
         // liquidation gave back; and what the commitment still has available.

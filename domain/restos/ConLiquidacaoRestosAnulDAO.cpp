@@ -5,6 +5,7 @@
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationAnnulmentRows.hpp"
@@ -157,9 +158,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                             "\r\nPor Favor Verifique.");
             }
         }
-        if (stored && TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(
-                          number("EMP_N_EMPENHO"), number("EMP_ANO"), FConnection, Req))
-            add("undefined", TLiquidationAnnulment::kCarried);
+        if (stored)
+            TLiquidationRules::TransportedRule(result, FConnection, Req, number("EMP_N_EMPENHO"),
+                                               number("EMP_ANO"));
     });
     return result;
 }
