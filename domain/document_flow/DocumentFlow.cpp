@@ -76,6 +76,13 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
         if (!D.Rows(Req, *connection, id))
             throw TNotDeleted(D.NotFound);
     };
+    const auto undo = [&] {
+        if (!D.Undo)
+            return;
+        if (connection->InTransaction())
+            connection->RollBackTransaction();
+        D.Undo(Req, *connection);
+    };
     try {
         if (D.Owner) {
             TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(Req, *connection, id));
@@ -84,7 +91,11 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
             TResourceHandler::InTransaction(*connection, rows);
         }
     } catch (const TNotDeleted&) {
+        undo();
         return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+    } catch (const std::exception&) {
+        undo();
+        throw;
     }
     Res.Status(200).Send(TReturnDefault::getReturn(true, D.Deleted, ""));
 }

@@ -218,6 +218,9 @@ struct TDelete {
     std::function<std::vector<TFieldValue>(THorseRequest&, IConnection&, int)> Key{};
     // The children and the record; false when the record did not go (its children then stay).
     std::function<bool(THorseRequest&, IConnection&, int)> Rows{};
+    // When the rows did not go or did not commit (when declared): after the rollback, what the
+    // rows told others is taken back.
+    std::function<void(THorseRequest&, IConnection&)> Undo{};
 };
 
 void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res);

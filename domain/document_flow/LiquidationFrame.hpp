@@ -145,22 +145,18 @@ void SaveBills(std::vector<std::shared_ptr<TBill>>& ABills, const TMaster& AMast
 template <typename TReqDao, typename TItemDao, typename TMaster, typename TReq, typename TItems>
 void SaveRequisitions(std::vector<std::shared_ptr<TReq>>& ARequisitions, TItems TReq::*AItems,
                       const TMaster& AMaster, IConnection& AConnection) {
-    try {
-        TReqDao requisicoes(AConnection);
-        TItemDao itens(AConnection);
-        requisicoes.DeleteRecordByIdMaster(AMaster.Fid);
-        SaveEach(ARequisitions, AMaster, [&](TReq& ARequisition, TTipoAcaoGravar AAction) {
-            requisicoes.AppendEditRecord(ARequisition, AAction);
-            for (const auto& item : ARequisition.*AItems) {
-                if (!item)
-                    continue;
-                item->Fid_requisicao = ARequisition.Fid;
-                itens.AppendEditRecord(*item, ActionOf(*item));
-            }
-        });
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TReqDao requisicoes(AConnection);
+    TItemDao itens(AConnection);
+    requisicoes.DeleteRecordByIdMaster(AMaster.Fid);
+    SaveEach(ARequisitions, AMaster, [&](TReq& ARequisition, TTipoAcaoGravar AAction) {
+        requisicoes.AppendEditRecord(ARequisition, AAction);
+        for (const auto& item : ARequisition.*AItems) {
+            if (!item)
+                continue;
+            item->Fid_requisicao = ARequisition.Fid;
+            itens.AppendEditRecord(*item, ActionOf(*item));
+        }
+    });
 }
 
 // The service rows of a saved invoice with its keys, each written by ASave and followed by its
@@ -262,10 +258,8 @@ public:
     // stored book number): the book-generation request, empty for exercises without books.
     std::string Post(const std::string& AData, int ATabela, const std::string& AFiltro,
                      double AValor, int ALancamento) {
-        return TLibValida::Gerar_livros_balanco(
-            AData, ATabela, AFiltro, "", AValor, -1,
-            ALancamento > 0 ? TDocumentFlow::N(ALancamento) : std::string(), FSnapshot,
-            &FConnection, FDados.exercicio, FDados.entidade, FDados.idusuario, FDados.user, false);
+        return TDocumentFlow::PostBook(ATabela, {AData, AFiltro, AValor, -1, ALancamento},
+                                       FSnapshot, FConnection, FDados);
     }
 
 private:

@@ -301,8 +301,8 @@ bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnec
 // The removals of the delete, in their order, inside the caller's transaction; true when the
 // liquidation's row went. AReleased receives the requisitions the procurement system was told
 // are free (with what it must hear again should the delete not commit).
-bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
-                       TConLiquidacaoDAO& ADao, TJson& AReleased) {
+bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJson& AReleased) {
+    TConLiquidacaoDAO dao(AConnection);
     Ask(Req, {{"idLiquidacao", N(AId)}});
     TConNotaFiscalDAO notas(AConnection);
     const std::vector<int> pendingR2010 = PendingR2010(notas.getNotaFiscal(Req));
@@ -335,7 +335,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
     TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"id", N(AId)}});
-    const auto stored = ADao.getConLiquidacao(snapshot);
+    const auto stored = dao.getConLiquidacao(snapshot);
     for (const auto& liquidacao : ItemsOf(stored)) {
         if (!liquidacao)
             continue;
@@ -349,7 +349,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req,
                                       liquidacao->Fent_codigo, liquidacao->Fexe_ano);
         TConLiquidacaoAnulacaoDAO(AConnection).DeleteRecordByLiquidacao(Req, AId);
     }
-    return ADao.DeleteRecordById(AId);
+    return dao.DeleteRecordById(AId);
 }
 
 // The parts of the liquidation after its master row, in their fixed order; every element
@@ -525,33 +525,19 @@ void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-    auto connection = TRegisterResource::RequestConnection(Req);
-    TConLiquidacaoDAO dao(*connection);
-    const int id = TResourceHandler::IntParam(Req, "id", "liquidação");
-    const TReturnError errors = dao.VerificaExclusaoLiquidacao(Req, id);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
+    // The requisitions the delete told the procurement system are free: announced again with
+    // their liquidation when the delete does not happen.
     TJson released = TJson::array();
-    bool deleted = false;
-    try {
-        if (!connection->Starttransaction())
-            throw std::runtime_error("Falha ao iniciar a gravação.");
-        deleted = RemoveLiquidation(id, *connection, Req, dao, released);
-        if (deleted && !connection->CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
-        if (!deleted)
-            connection->RollBackTransaction();
-    } catch (const std::exception&) {
-        if (connection->InTransaction())
-            connection->RollBackTransaction();
-        Reannounce(released, dados, *connection, Req);
-        throw;
-    }
-    if (!deleted) {
-        Reannounce(released, dados, *connection, Req);
-        return TResourceHandler::AnswerError(Res, "Liquidação não encontrada.", 200);
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(true, "Liquidação excluída.", ""));
+    TDocumentFlow::Delete(
+        {.IdName = "liquidação",
+         .NotFound = "Liquidação não encontrada.",
+         .Deleted = "Liquidação excluída.",
+         .Check = [](THorseRequest& R, IConnection& c,
+                     int id) { return TConLiquidacaoDAO(c).VerificaExclusaoLiquidacao(R, id); },
+         .Rows = [&](THorseRequest& R, IConnection& c,
+                     int id) { return RemoveLiquidation(id, c, R, released); },
+         .Undo = [&](THorseRequest& R, IConnection& c) { Reannounce(released, dados, c, R); }},
+        Req, Res);
 }
 
 }  // namespace ConLiquidacaoControllerDetail

@@ -115,17 +115,9 @@ std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        rows->addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("ID", id)
-            .addParameter("EMP_ANO", empAno)
-            .open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Opened(
+        AConnection, ASql,
+        {{"EXE", dados.exercicio}, {"ENT", dados.entidade}, {"ID", id}, {"EMP_ANO", empAno}});
 }
 
 constexpr const char* kExportWhere =

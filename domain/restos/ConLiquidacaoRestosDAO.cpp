@@ -102,20 +102,16 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
         write.Set("LR_ENT", TFieldValue(dados.entidade));
         write.Set("LR_EXE", TFieldValue(dados.exercicio));
     }
-    try {
-        const bool taken = TLiquidationDates::WriteNumbered(
-            FConnection, kTable, write, isNew, scope,
-            {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO", "EMP_ANO"},
-            " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
-            " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
-            " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
-            " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-            "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO", m);
-        if (!isNew && !taken)
-            throw std::runtime_error("Liquidação de restos não encontrada.");
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const bool taken = TLiquidationDates::WriteNumbered(
+        FConnection, kTable, write, isNew, scope,
+        {"LIQ_NUMERO", "EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO", "EMP_ANO"},
+        " WHERE LIQ_NUMERO = :LIQ_NUMERO AND EMP_N_EMPENHO = :EMP_N_EMPENHO"
+        " AND EMP_ANO = :EMP_ANO AND ENT_CODIGO = :LR_ENT AND EXE_ANO = :LR_EXE"
+        " AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO"
+        " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+        "ID, LIQ_NUMERO, ID_EMPENHO, LVR_RAZAO_FINANCEIRO", m);
+    if (!isNew && !taken)
+        throw std::runtime_error("Liquidação de restos não encontrada.");
     return m;
 }
 
