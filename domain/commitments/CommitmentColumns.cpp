@@ -1,5 +1,6 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,14 @@ TFieldValue Written(const TModelBase& AModel, const TEmpColumn& AColumn) {
         break;
     }
     return TFieldValue();
+}
+
+std::string TWrite::Sets(const std::vector<std::string>& AKept) const {
+    std::string sets;
+    for (size_t i = 0; i < Names.size(); ++i)
+        if (std::find(AKept.begin(), AKept.end(), Names[i]) == AKept.end())
+            sets += (sets.empty() ? "" : ", ") + Names[i] + " = " + Marks[i];
+    return sets;
 }
 
 TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns, bool AInsert,

@@ -117,6 +117,8 @@ struct TWrite {
 
     // Replaces the value of column AName (upper case).
     void Set(const std::string& AName, TFieldValue AValue) { Values.Set(AName, std::move(AValue)); }
+    // The assignments of an UPDATE ("NAME = :NAME, ..."), the columns AKept left as stored.
+    std::string Sets(const std::vector<std::string>& AKept = {}) const;
 };
 
 // The write of AModel's columns: every rule but ReadOnly, InsertOnly only when AInsert. AUser

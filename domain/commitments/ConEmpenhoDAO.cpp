@@ -158,17 +158,12 @@ TConEmpenho& TConEmpenhoDAO::AppendEditRecord(TConEmpenho& AConEmpenho,
     }
     // A change writes over the stored commitment of that number only: an UPDATE, so that a
     // number no commitment has never inserts a row without its balances.
-    std::string sets;
-    for (size_t i = 0; i < write.Names.size(); ++i) {
-        const std::string& name = write.Names[i];
-        if (name == "EMP_N_EMPENHO" || name == "EXE_ANO" || name == "ENT_CODIGO")
-            continue;
-        sets += (sets.empty() ? "" : ", ") + name + " = " + write.Marks[i];
-    }
     auto stored = FConnection.GetDataSet(
-        "UPDATE CON_EMPENHO SET " + sets +
-            " WHERE EMP_N_EMPENHO = :EMP_N_EMPENHO AND EXE_ANO = :EXE_ANO AND ENT_CODIGO = :ENT_CODIGO"
-            " RETURNING " + returning,
+        "UPDATE CON_EMPENHO SET " + write.Sets({"EMP_N_EMPENHO", "EXE_ANO", "ENT_CODIGO"}) +
+            " WHERE EMP_N_EMPENHO = :EMP_N_EMPENHO AND EXE_ANO = :EXE_ANO AND ENT_CODIGO = "
+            ":ENT_CODIGO"
+            " RETURNING " +
+            returning,
         false);
     write.Values.BindTo(*stored);
     stored->open();
