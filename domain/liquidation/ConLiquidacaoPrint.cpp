@@ -78,17 +78,6 @@ TEmpRecords::TQuery OfLiquidacao(const TReportParams& AParams, TClientDataSet& A
     return query;
 }
 
-// The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
-// creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT" "nota_liquidacao_detalhado.fr3";
-// any other state none (the print then fails as a missing template).
-std::string TemplateName(const std::string& AVersaoEstado, bool AExibeNotaRodapeCredor) {
-    if (AVersaoEstado == "MS")
-        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
-    if (AVersaoEstado == "MT")
-        return "nota_liquidacao_detalhado.fr3";
-    return {};
-}
-
 // Whether the row's sources, requisitions and invoices come from the restos tables.
 bool Restos(const TReportParams& AParams, TClientDataSet& ARow) {
     const int exercicio = TEmpNote::Required(AParams).Exercicio;
@@ -315,20 +304,20 @@ const TNotePrint::TNote<TQuery> kNote{
             if (const auto unidade = TNotePrint::Column(ANote, "DES_UNID"))
                 AParams.org_uni = TAscii::Trim(*unidade);
         },
-    .Template =
-        [](TReportPrint::TContext& AContext) {
-            const std::string name = TemplateName(TLibFunctions::getVersaoEstado(),
-                                                  AContext.Filter.exibe_NotaRodapeCredor);
-            // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
-            if (name.empty())
-                throw TReportError(
-                    "Não existe modelo de nota de liquidação para o estado da instalação" +
-                    std::string(TLibFunctions::getVersaoEstado().empty()
-                                    ? ""
-                                    : " (" + TLibFunctions::getVersaoEstado() + ")") +
-                    ": há modelos apenas para MS e MT.");
-            return name;
-        }};
+    // The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
+    // creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT"
+    // "nota_liquidacao_detalhado.fr3". Only Mato Grosso do Sul and Mato Grosso have a note.
+    .Template = [](TReportPrint::TContext& AContext) -> std::string {
+        const std::string estado = TLibFunctions::getVersaoEstado();
+        if (estado == "MS")
+            return AContext.Filter.exibe_NotaRodapeCredor ? "nota_liquidacaoMS.fr3"
+                                                          : "nota_liquidacao.fr3";
+        if (estado == "MT")
+            return "nota_liquidacao_detalhado.fr3";
+        throw TReportError("Não existe modelo de nota de liquidação para o estado da instalação" +
+                           std::string(estado.empty() ? "" : " (" + estado + ")") +
+                           ": há modelos apenas para MS e MT.");
+    }};
 
 }  // namespace ConLiquidacaoPrintDetail
 
