@@ -8,10 +8,8 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "domain/liquidation/ConBilheteDAO.hpp"
 #include "domain/liquidation/ConDiariaDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalDAO.hpp"
-#include "domain/liquidation/ConReciboPgtoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
@@ -122,8 +120,6 @@ std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
             sql += " WHERE " + condition;
     }
     sql += " ORDER BY EMP_NUMERO, NLIQ";
-    const TFieldValue data1 = DateOrNull(f.data_inicial);
-    const TFieldValue data2 = DateOrNull(f.data_final);
     auto rows = AContext.Connection.GetDataSet(sql, false);
     rows->addParameter("ENTIDADE", headers.Entidade)
         .addParameter("EXERCICIO", headers.Exercicio)
@@ -133,8 +129,8 @@ std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
         .addParameter("EMPANO2", f.emp_ano2)
         .addParameter("LIQ1", f.liq1)
         .addParameter("LIQ2", f.liq2)
-        .addParameter("DATA1", data1)
-        .addParameter("DATA2", data2)
+        .addParameter("DATA1", DateOrNull(f.data_inicial))
+        .addParameter("DATA2", DateOrNull(f.data_final))
         .open();
     return rows;
 }
@@ -259,37 +255,30 @@ TQuery NotasFiscais(IConnection& ADb, TParams& AParams, TRow& ARow) {
     return OfLiquidacao(AParams, ARow, true, "SELECT F.* FROM CON_NOTA_FISCAL_RESTOS F", "F");
 }
 
-// The detail AGet of the data access TDao gives.
-template <class TDao, TQuery (TDao::*AGet)(const TReportParams&, TClientDataSet&)>
-TQuery Of(IConnection& ADb, TParams& AParams, TRow& ARow) {
-    return (TDao(ADb).*AGet)(AParams, ARow);
-}
-
-// The payroll and the termination documents of the row's liquidation.
-TQuery Folha(IConnection&, TParams& AParams, TRow& ARow) {
-    return TLiqDocumento::NoteRows(AParams, ARow, "CON_FOLHA");
-}
-TQuery Rescisao(IConnection&, TParams& AParams, TRow& ARow) {
-    return TLiqDocumento::NoteRows(AParams, ARow, "CON_RESCISAO");
+// The detail AName: the rows of the document table ATable of the row's liquidation.
+TNotePrint::TDetail<TQuery> DocumentsOf(const char* AName, const char* ATable) {
+    return {AName, [ATable](IConnection&, TParams& AParams, TRow& ARow) {
+                return TLiqDocumento::NoteRows(AParams, ARow, ATable);
+            }};
 }
 
 const TNotePrint::TNote<TQuery> kNote{
     .Master = "CDS_Nota_Empenho",
     .Notes = Notes,
-    .Details =
-        {{"CDS_FISCAL", Fiscal},
-         {"CDS_Consignacao", Consignacao},
-         {"cds_fonte_rec", Fontes},
-         {"CdsCON_Adiantamento",
-          Of<TConAdiantamentoDAO, &TConAdiantamentoDAO::getAdiantamentoNotaLiquidacaoReport>},
-         {"CdsCon_Bilhete", Of<TConBilheteDAO, &TConBilheteDAO::getBilheteNotaLiquidacaoReport>},
-         {"xCdsCon_Diaria", Of<TConDiariaDAO, &TConDiariaDAO::getDiariaNotaLiquidacaoReport>},
-         {"CdsConFolha", Folha},
-         {"CdsCon_Recibo",
-          Of<TConReciboPgtoDAO, &TConReciboPgtoDAO::getReciboNotaLiquidacaoReport>},
-         {"CdsCon_Recisao", Rescisao},
-         {"frxDBRequisicoes", Requisicoes},
-         {"CdsCon_Nota_Fiscal", NotasFiscais}},
+    .Details = {{"CDS_FISCAL", Fiscal},
+                {"CDS_Consignacao", Consignacao},
+                {"cds_fonte_rec", Fontes},
+                DocumentsOf("CdsCON_Adiantamento", "CON_ADIANTAMENTO"),
+                DocumentsOf("CdsCon_Bilhete", "CON_BILHETE"),
+                {"xCdsCon_Diaria",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConDiariaDAO(ADb).getDiariaNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                DocumentsOf("CdsConFolha", "CON_FOLHA"),
+                DocumentsOf("CdsCon_Recibo", "CON_RECIBO_PGTO"),
+                DocumentsOf("CdsCon_Recisao", "CON_RESCISAO"),
+                {"frxDBRequisicoes", Requisicoes},
+                {"CdsCon_Nota_Fiscal", NotasFiscais}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     // Each time a liquidation becomes current: the columns the note relies on must be there, and
     // its organ and unit are the ones whose signatories sign it.
