@@ -47,5 +47,4 @@ struct TConLiquidacaoFonte : TLiquidacaoFonteRow<TConLiquidacaoFonte> {
     }
 };
 
-using TConLiquidacaoFontesList = TModelListOf<TConLiquidacaoFonte>;
 inline constexpr const char* kConLiquidacaoFontesMember = "ConLiquidacaoFontes";

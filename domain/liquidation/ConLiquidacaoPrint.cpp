@@ -8,10 +8,8 @@
 #include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/NotePrint.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
-#include "domain/liquidation/ConBilheteDAO.hpp"
 #include "domain/liquidation/ConDiariaDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalDAO.hpp"
-#include "domain/liquidation/ConReciboPgtoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
@@ -78,17 +76,6 @@ TEmpRecords::TQuery OfLiquidacao(const TReportParams& AParams, TClientDataSet& A
     return query;
 }
 
-// The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
-// creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT" "nota_liquidacao_detalhado.fr3";
-// any other state none (the print then fails as a missing template).
-std::string TemplateName(const std::string& AVersaoEstado, bool AExibeNotaRodapeCredor) {
-    if (AVersaoEstado == "MS")
-        return AExibeNotaRodapeCredor ? "nota_liquidacaoMS.fr3" : "nota_liquidacao.fr3";
-    if (AVersaoEstado == "MT")
-        return "nota_liquidacao_detalhado.fr3";
-    return {};
-}
-
 // Whether the row's sources, requisitions and invoices come from the restos tables.
 bool Restos(const TReportParams& AParams, TClientDataSet& ARow) {
     const int exercicio = TEmpNote::Required(AParams).Exercicio;
@@ -133,8 +120,6 @@ std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
             sql += " WHERE " + condition;
     }
     sql += " ORDER BY EMP_NUMERO, NLIQ";
-    const TFieldValue data1 = DateOrNull(f.data_inicial);
-    const TFieldValue data2 = DateOrNull(f.data_final);
     auto rows = AContext.Connection.GetDataSet(sql, false);
     rows->addParameter("ENTIDADE", headers.Entidade)
         .addParameter("EXERCICIO", headers.Exercicio)
@@ -144,8 +129,8 @@ std::shared_ptr<IDataSet> Notes(TReportPrint::TContext& AContext) {
         .addParameter("EMPANO2", f.emp_ano2)
         .addParameter("LIQ1", f.liq1)
         .addParameter("LIQ2", f.liq2)
-        .addParameter("DATA1", data1)
-        .addParameter("DATA2", data2)
+        .addParameter("DATA1", DateOrNull(f.data_inicial))
+        .addParameter("DATA2", DateOrNull(f.data_final))
         .open();
     return rows;
 }
@@ -270,37 +255,30 @@ TQuery NotasFiscais(IConnection& ADb, TParams& AParams, TRow& ARow) {
     return OfLiquidacao(AParams, ARow, true, "SELECT F.* FROM CON_NOTA_FISCAL_RESTOS F", "F");
 }
 
-// The detail AGet of the data access TDao gives.
-template <class TDao, TQuery (TDao::*AGet)(const TReportParams&, TClientDataSet&)>
-TQuery Of(IConnection& ADb, TParams& AParams, TRow& ARow) {
-    return (TDao(ADb).*AGet)(AParams, ARow);
-}
-
-// The payroll and the termination documents of the row's liquidation.
-TQuery Folha(IConnection&, TParams& AParams, TRow& ARow) {
-    return TLiqDocumento::NoteRows(AParams, ARow, "CON_FOLHA");
-}
-TQuery Rescisao(IConnection&, TParams& AParams, TRow& ARow) {
-    return TLiqDocumento::NoteRows(AParams, ARow, "CON_RESCISAO");
+// The detail AName: the rows of the document table ATable of the row's liquidation.
+TNotePrint::TDetail<TQuery> DocumentsOf(const char* AName, const char* ATable) {
+    return {AName, [ATable](IConnection&, TParams& AParams, TRow& ARow) {
+                return TLiqDocumento::NoteRows(AParams, ARow, ATable);
+            }};
 }
 
 const TNotePrint::TNote<TQuery> kNote{
     .Master = "CDS_Nota_Empenho",
     .Notes = Notes,
-    .Details =
-        {{"CDS_FISCAL", Fiscal},
-         {"CDS_Consignacao", Consignacao},
-         {"cds_fonte_rec", Fontes},
-         {"CdsCON_Adiantamento",
-          Of<TConAdiantamentoDAO, &TConAdiantamentoDAO::getAdiantamentoNotaLiquidacaoReport>},
-         {"CdsCon_Bilhete", Of<TConBilheteDAO, &TConBilheteDAO::getBilheteNotaLiquidacaoReport>},
-         {"xCdsCon_Diaria", Of<TConDiariaDAO, &TConDiariaDAO::getDiariaNotaLiquidacaoReport>},
-         {"CdsConFolha", Folha},
-         {"CdsCon_Recibo",
-          Of<TConReciboPgtoDAO, &TConReciboPgtoDAO::getReciboNotaLiquidacaoReport>},
-         {"CdsCon_Recisao", Rescisao},
-         {"frxDBRequisicoes", Requisicoes},
-         {"CdsCon_Nota_Fiscal", NotasFiscais}},
+    .Details = {{"CDS_FISCAL", Fiscal},
+                {"CDS_Consignacao", Consignacao},
+                {"cds_fonte_rec", Fontes},
+                DocumentsOf("CdsCON_Adiantamento", "CON_ADIANTAMENTO"),
+                DocumentsOf("CdsCon_Bilhete", "CON_BILHETE"),
+                {"xCdsCon_Diaria",
+                 [](IConnection& ADb, TParams& AParams, TRow& ARow) {
+                     return TConDiariaDAO(ADb).getDiariaNotaLiquidacaoReport(AParams, ARow);
+                 }},
+                DocumentsOf("CdsConFolha", "CON_FOLHA"),
+                DocumentsOf("CdsCon_Recibo", "CON_RECIBO_PGTO"),
+                DocumentsOf("CdsCon_Recisao", "CON_RESCISAO"),
+                {"frxDBRequisicoes", Requisicoes},
+                {"CdsCon_Nota_Fiscal", NotasFiscais}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     // Each time a liquidation becomes current: the columns the note relies on must be there, and
     // its organ and unit are the ones whose signatories sign it.
@@ -315,20 +293,20 @@ const TNotePrint::TNote<TQuery> kNote{
             if (const auto unidade = TNotePrint::Column(ANote, "DES_UNID"))
                 AParams.org_uni = TAscii::Trim(*unidade);
         },
-    .Template =
-        [](TReportPrint::TContext& AContext) {
-            const std::string name = TemplateName(TLibFunctions::getVersaoEstado(),
-                                                  AContext.Filter.exibe_NotaRodapeCredor);
-            // No note for this state: the notes are those of Mato Grosso do Sul and Mato Grosso.
-            if (name.empty())
-                throw TReportError(
-                    "Não existe modelo de nota de liquidação para o estado da instalação" +
-                    std::string(TLibFunctions::getVersaoEstado().empty()
-                                    ? ""
-                                    : " (" + TLibFunctions::getVersaoEstado() + ")") +
-                    ": há modelos apenas para MS e MT.");
-            return name;
-        }};
+    // The template of the installation's state: "MS" gives "nota_liquidacaoMS.fr3" when the
+    // creditor's footnote is asked, else "nota_liquidacao.fr3"; "MT"
+    // "nota_liquidacao_detalhado.fr3". Only Mato Grosso do Sul and Mato Grosso have a note.
+    .Template = [](TReportPrint::TContext& AContext) -> std::string {
+        const std::string estado = TLibFunctions::getVersaoEstado();
+        if (estado == "MS")
+            return AContext.Filter.exibe_NotaRodapeCredor ? "nota_liquidacaoMS.fr3"
+                                                          : "nota_liquidacao.fr3";
+        if (estado == "MT")
+            return "nota_liquidacao_detalhado.fr3";
+        throw TReportError("Não existe modelo de nota de liquidação para o estado da instalação" +
+                           std::string(estado.empty() ? "" : " (" + estado + ")") +
+                           ": há modelos apenas para MS e MT.");
+    }};
 
 }  // namespace ConLiquidacaoPrintDetail
 

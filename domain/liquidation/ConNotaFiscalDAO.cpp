@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalServicoDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "server/core/ReportParams.hpp"
@@ -46,14 +47,13 @@ TConNotaFiscal& TConNotaFiscalDAO::AppendEditRecord(TConNotaFiscal& AConNotaFisc
     return Upsert(m, write);
 }
 
-std::vector<int> TConNotaFiscalDAO::InvoiceIds(const std::string& ACondition,
-                                               const TLibFunctionsDatabase::TBoundValues& AValues) {
-    TEmpRecords::TQuery query;
-    query.Sql = "SELECT N.ID FROM CON_NOTA_FISCAL N WHERE " + ACondition;
-    query.Values = AValues;
+std::vector<int> TConNotaFiscalDAO::InvoiceIds(
+    const std::string& ACondition,
+    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
     std::vector<int> ids;
     try {
-        auto rows = query.Open(FConnection);
+        auto rows = TDocumentFlow::Opened(
+            FConnection, "SELECT N.ID FROM CON_NOTA_FISCAL N WHERE " + ACondition, AValues);
         TClientDataSet& data = rows->DataSet();
         for (data.First(); !data.Eof(); data.Next())
             ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
@@ -76,37 +76,23 @@ int TConNotaFiscalDAO::DeleteInvoices(const std::vector<int>& AIds) {
 
 bool TConNotaFiscalDAO::DeleteRecordsNotCarried(int AidLiquidacao,
                                                 const std::vector<int>& ACarriedIds) {
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("NF_LIQ", AidLiquidacao);
     std::vector<int> dropped;
-    for (const int id : InvoiceIds("N.ID_LIQUIDACAO = :NF_LIQ", values))
+    for (const int id : InvoiceIds("N.ID_LIQUIDACAO = :NF_LIQ", {{"NF_LIQ", AidLiquidacao}}))
         if (std::find(ACarriedIds.begin(), ACarriedIds.end(), id) == ACarriedIds.end())
             dropped.push_back(id);
     return DeleteInvoices(dropped) > 0;
 }
 
 bool TConNotaFiscalDAO::DeleteRecordByNotaFiscal(int Aid, int AExeAno, int AEntCodigo) {
-    TLibFunctionsDatabase::TBoundValues values;
-    values.Set("NF_NUMERO", std::to_string(Aid));
-    values.Set("NF_EXE", AExeAno);
-    values.Set("NF_ENT", AEntCodigo);
     return DeleteInvoices(InvoiceIds(
                "N.NOT_NUMERO = :NF_NUMERO AND N.EXE_ANO = :NF_EXE AND N.ENT_CODIGO = :NF_ENT",
-               values)) > 0;
+               {{"NF_NUMERO", std::to_string(Aid)}, {"NF_EXE", AExeAno}, {"NF_ENT", AEntCodigo}})) >
+           0;
 }
 
 TEmpRecords::TQuery TConNotaFiscalDAO::getNotaLiquidacaoReport(const TReportParams& Aparams,
                                                                TClientDataSet& ARow) {
-    const TEmpNote::THeaders headers = TEmpNote::Required(Aparams);
-    TEmpRecords::TQuery query;
-    query.Sql =
-        "SELECT F.* FROM CON_NOTA_FISCAL F WHERE F.EMP_N_EMPENHO = :EMP AND F.ENT_CODIGO = :ENT"
-        " AND F.EXE_ANO = :EXE AND F.LIQ_NUMERO = :LIQ";
-    query.Values.Set("EMP", TEmpNote::RowInt(ARow, "EMP_N_EMPENHO"));
-    query.Values.Set("ENT", TEmpNote::RowInt(ARow, "ENT_CODIGO"));
-    query.Values.Set("EXE", headers.Exercicio);
-    query.Values.Set("LIQ", TEmpNote::RowInt(ARow, "LIQ_NUMERO"));
-    return query;
+    return TLiqDocumento::NoteRows(Aparams, ARow, "CON_NOTA_FISCAL");
 }
 
 TEmpRecords::TQuery TConNotaFiscalDAO::getNotaPagamentoReport(const TReportParams& Aparams,

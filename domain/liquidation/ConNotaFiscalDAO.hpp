@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "domain/document_flow/ChildRows.hpp"
@@ -45,7 +47,7 @@ public:
 private:
     // Deletes the invoices with the IDs of AIds and what they own; the number that went.
     int DeleteInvoices(const std::vector<int>& AIds);
-    // The IDs of the invoices ACondition (on CON_NOTA_FISCAL N, bound values AValues) selects.
+    // The IDs of the invoices ACondition (on CON_NOTA_FISCAL N, AValues bound by name) selects.
     std::vector<int> InvoiceIds(const std::string& ACondition,
-                                const TLibFunctionsDatabase::TBoundValues& AValues);
+                                std::initializer_list<std::pair<const char*, TFieldValue>> AValues);
 };

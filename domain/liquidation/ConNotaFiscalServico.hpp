@@ -15,7 +15,6 @@ using TConNotaFiscalServProcAd = TInvoices::TServiceProcess<kConNotaFiscalServPr
 // names the invoice (CON_NOTA_FISCAL), whose key the row repeats.
 inline constexpr TInvoices::TKind kConNotaFiscalServicoKind{"TConNotaFiscalServico", false};
 using TConNotaFiscalServico = TInvoices::TServiceInvoice<kConNotaFiscalServicoKind>;
-using TConNotaFiscalServicosList = TModelListOf<TConNotaFiscalServico>;
 inline constexpr const char* kConNotaFiscalServicosMember = "conNotaFiscalServicos";
 using TConNotaFiscalServicosDetalhe =
     TInvoices::TServiceInvoiceDetail<kConNotaFiscalServicoKind, TConNotaFiscalServProcPr,

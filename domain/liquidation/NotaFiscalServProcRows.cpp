@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "server/core/KvDadosCompetencia.hpp"
-
 namespace TNotaFiscalServProcRows {
 
 std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
@@ -22,34 +20,8 @@ void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidSe
                " AND S.ID = :SRV_ID) H";
     held.Values = TChildRows::Scope(kServiceRowsScope, Req);
     held.Values.Set("SRV_ID", AidServico);
-    auto rows = held.Open(AConnection);
-    rows->DataSet().First();
-    if (rows->DataSet().ValueByName("N").AsInteger() == 0)
+    if (TDocumentFlow::FirstValue(held.Open(AConnection), "N").AsInteger() == 0)
         throw std::runtime_error("Nota fiscal de serviço não encontrada nesta entidade.");
-}
-
-bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req) {
-    if (Req.Empty())
-        return TEmpRecords::DeleteWhere(AConnection, AScope.Table, "ID", Aid);
-    const TKvDadosCompetencia dados = TChildRows::Dados(Req);
-    std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
-    if (AScope.ByExercise)
-        values.emplace_back(dados.exercicio);
-    return TChildRows::ExecuteSql(AConnection,
-                                  std::string("DELETE FROM ") + AScope.Table +
-                                      " WHERE ID = ? AND ID_SERVICO_NF IN (" +
-                                      ServiceRowsOf(AScope, "?", "?") + ")",
-                                  values) > 0;
-}
-
-bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico) {
-    TEmpRecords::TQuery rows;
-    rows.Sql =
-        std::string("SELECT COUNT(*) AS N FROM ") + AScope.Table + " WHERE ID_SERVICO_NF = :SRV_ID";
-    rows.Values.Set("SRV_ID", AidServico);
-    auto counted = rows.Open(AConnection);
-    counted->DataSet().First();
-    return counted->DataSet().ValueByName("N").AsInteger() > 0;
 }
 
 }  // namespace TNotaFiscalServProcRows

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/ChildRows.hpp"
@@ -9,6 +10,7 @@
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 // The process rows of the service invoices, of ordinary and of restos liquidations: the principal
 // (_PR) and the additional contribution (_AD) tables share their shape and statements. A process
@@ -37,13 +39,6 @@ std::string ServiceRowsOf(const TScope& AScope, const std::string& AEntity,
 // row of the request's entity (and exercise).
 void RequireServiceRow(IConnection& AConnection, const TScope& AScope, int AidServico,
                        TRequestRef Req);
-
-// Deletes the process row with that id; with a request, only one whose service row is of the
-// request's entity (and exercise). True when it went.
-bool DeleteById(IConnection& AConnection, const TScope& AScope, int Aid, TRequestRef Req);
-
-// True when the service row AidServico has a row in the process table.
-bool AnyOf(IConnection& AConnection, const TScope& AScope, int AidServico);
 
 // The data access of one process table (AScope) of rows T, on the caller's connection and
 // transaction.
@@ -90,14 +85,30 @@ public:
     // Deletes the process row with that id; with a request, only one whose service row is of
     // the request's entity (and exercise). True when it went.
     bool DeleteRecordById(int Aid, TRequestRef Req = {}) {
-        return DeleteById(FConnection, AScope, Aid, Req);
+        if (Req.Empty())
+            return TEmpRecords::DeleteWhere(FConnection, AScope.Table, "ID", Aid);
+        const TKvDadosCompetencia dados = TChildRows::Dados(Req);
+        std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
+        if (AScope.ByExercise)
+            values.emplace_back(dados.exercicio);
+        return TChildRows::ExecuteSql(FConnection,
+                                      std::string("DELETE FROM ") + AScope.Table +
+                                          " WHERE ID = ? AND ID_SERVICO_NF IN (" +
+                                          ServiceRowsOf(AScope, "?", "?") + ")",
+                                      values) > 0;
     }
     // Deletes the process rows of the service row with that id; true when any went.
     bool DeleteRecordsOfService(int AidServico) {
         return TEmpRecords::DeleteWhere(FConnection, AScope.Table, "ID_SERVICO_NF", AidServico);
     }
     // True when the service row with that id has a process row here.
-    bool ExistsForService(int AidServico) { return AnyOf(FConnection, AScope, AidServico); }
+    bool ExistsForService(int AidServico) {
+        const auto rows = TDocumentFlow::Opened(FConnection,
+                                                std::string("SELECT COUNT(*) AS N FROM ") +
+                                                    AScope.Table + " WHERE ID_SERVICO_NF = :SRV_ID",
+                                                {{"SRV_ID", AidServico}});
+        return TDocumentFlow::FirstValue(rows, "N").AsInteger() > 0;
+    }
 
 private:
     IConnection& FConnection;

@@ -16,5 +16,4 @@ struct TConLiquidacaoRestosFonte : TLiquidacaoFonteRow<TConLiquidacaoRestosFonte
     }
 };
 
-using TConLiquidacaoRestosFontesList = TModelListOf<TConLiquidacaoRestosFonte>;
 inline constexpr const char* kConLiquidacaoRestosFontesMember = "ConLiquidacaoRestosFontes";
