@@ -137,8 +137,8 @@ void RemoveInvoices(int AId, IConnection& AConnection, THorseRequest& Req) {
         for (const auto& servico : ItemsOf(servicos.getNotaFiscalRestosServico(Req))) {
             if (!servico)
                 continue;
-            principais.DeleteRecordByNotarestosServico(servico->Fid);
-            adicionais.DeleteRecordByNotaRestosServico(servico->Fid);
+            principais.DeleteRecordsOfService(servico->Fid);
+            adicionais.DeleteRecordsOfService(servico->Fid);
             servicos.DeleteRecordById(servico->Fid, Req);
         }
     }

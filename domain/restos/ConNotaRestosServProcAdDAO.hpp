@@ -8,10 +8,5 @@ inline constexpr TNotaFiscalServProcRows::TScope kConNotaRestosServProcAdScope{
     "CON_NOTA_RESTOS_SERV_PROC_AD", "CON_NOTA_FISCAL_RESTOS_SERVICO", true,
     "conNotaRestosServProcAds"};
 
-class TConNotaRestosServProcAdDAO
-    : public TNotaFiscalServProcRows::TDAO<TConNotaRestosServProcAd,
-                                           kConNotaRestosServProcAdScope> {
-public:
-    using TDAO::TDAO;
-    bool DeleteRecordByNotaRestosServico(int AidNota) { return DeleteRecordsOfService(AidNota); }
-};
+using TConNotaRestosServProcAdDAO =
+    TNotaFiscalServProcRows::TDAO<TConNotaRestosServProcAd, kConNotaRestosServProcAdScope>;

@@ -8,10 +8,5 @@ inline constexpr TNotaFiscalServProcRows::TScope kConNotaRestosServProcPrScope{
     "CON_NOTA_RESTOS_SERV_PROC_PR", "CON_NOTA_FISCAL_RESTOS_SERVICO", true,
     "conNotaRestosServProcPrs"};
 
-class TConNotaRestosServProcPrDAO
-    : public TNotaFiscalServProcRows::TDAO<TConNotaRestosServProcPr,
-                                           kConNotaRestosServProcPrScope> {
-public:
-    using TDAO::TDAO;
-    bool DeleteRecordByNotarestosServico(int AidNota) { return DeleteRecordsOfService(AidNota); }
-};
+using TConNotaRestosServProcPrDAO =
+    TNotaFiscalServProcRows::TDAO<TConNotaRestosServProcPr, kConNotaRestosServProcPrScope>;
