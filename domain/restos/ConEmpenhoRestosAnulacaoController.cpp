@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
@@ -73,9 +72,8 @@ void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, T
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
     Ask(Req, {{"idEmpenhoanul", N(d.Fid)}});
-    if (auto fontes =
-            TConEmpenhoRestosAnulacaoFonDAO(AConnection).getConEmpenhoRestosAnulacaoFon(Req))
-        d.FconEmpenhoRestosAnulacaoFonArray = std::move(fontes->Items);
+    d.FconEmpenhoRestosAnulacaoFonArray =
+        TLiquidationFrame::Rows<TConEmpenhoRestosAnulacaoFonDAO>(AConnection, Req);
     d.FconEmpRestosContratoAnulacaoDetalheArray =
         TContractLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
             AConnection, Req, d.Fid,
@@ -178,10 +176,7 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = kSaveFailure,
     .File = TLiquidationFrame::FileUnderRequest<TConEmpenhoRestosAnulacaoDetalhe>,
-    .Action =
-        [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TResourceHandler::ActionFor(m.Fid);
-        },
+    .Action = TLiquidationFrame::ActionOf<TConEmpenhoRestosAnulacaoDetalhe>,
     .Prepare =
         [](TConEmpenhoRestosAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
             if (run.Action == TTipoAcaoGravar::tpPut) {
@@ -247,7 +242,7 @@ const TDocumentFlow::TDelete kDelete{
         [](THorseRequest& Req, IConnection& c, int id) {
             TConEmpenhoRestosAnulacaoDAO dao(c);
             const TConEmpenhoRestosAnulacaoDAO::TStored stored = dao.StoredById(Req, id);
-            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByEmpenhoAnul(id);
+            TConEmpenhoRestosAnulacaoFonDAO(c).DeleteRecordByIdMaster(id);
             TContractLines::Delete<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(c, id);
             if (!dao.DeleteRecordById(id))
                 return false;

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
-#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Numbering.hpp"
@@ -24,40 +24,47 @@ using TDocumentFlow::DadosOf;
 using TDocumentFlow::RowInt;
 using TDocumentFlow::RowMoney;
 
-// The annulments of :PF_ENT and :PF_EXE, once per funding source of their commitment.
-constexpr const char* kBaseQuery =
-    "SELECT CEA.ANU_CODIGO, CEA.EMP_N_EMPENHO, CEA.EMP_ANO, CEA.ENT_CODIGO, CEA.EXE_ANO,"
-    " CEA.MES_MES, CEA.ANU_DIA, CEA.ANU_TIPO, CEA.ANU_VALOR, CEA.ANU_VALOR_LIQ,"
-    " CEA.ANU_VALOR_LIQ_LIQUIDO, CEA.ANU_USUARIO, CEA.LVR_RAZAO_FINANCEIRO,"
-    " CEA.LVR_RAZAO_PATRIMONIAL, CEA.USUARIO, CEA.DATAMOD, CEA.ANU_DATA, CEA.OBS_CANCELAMENTO,"
-    " CEA.INSUFICIENCIA, CEA.CDEVENTOCONTABIL, CEA.ID_REMESSA, CEA.DEC_NDECRETO, CEA.DEC_ANO,"
-    " CEA.PROTOCOLO, CEA.ANULACAO_AUTOMATICA, CEA.ID_EMPENHO, CEA.ID,"
-    " (SELECT FIRST 1 N.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO N WHERE N.EXE_ANO = CEA.EXE_ANO"
-    " AND N.ENT_CODIGO = CEA.ENT_CODIGO AND N.ID_TABELA = 19"
-    " AND N.HISTORICO STARTING WITH 'ANULACAO EMPENHO DE RESTO N.' || CEA.EMP_N_EMPENHO || '/'"
-    " || CEA.EMP_ANO || ' - ANU N. ' || CEA.ANU_CODIGO ORDER BY N.ID_NCLIVRO) AS NCLVR_LCTO,"
-    " CE.COD_CONTRATO || '/' || CE.ANO_CONTRATO AS CONTRATO,"
-    " CE.EMP_NUM_LICITACAO || '/' || CE.EMP_ANO_LICITACAO AS LICITACAO,"
-    " CE.CRE_CODIGO, CC.CRE_NOME, CE.EMP_MOD_LICITACAO, CE.ID_CONTRATO, CE.EMP_VALOR,"
-    " CE.EMP_LIQUIDADO, CE.EMP_PAGO,"
-    " COALESCE(CE.EMP_DISPONIVEL, 0) - COALESCE(CE.EMP_PAGO, 0) AS EMP_DISP_LIQUIDADO,"
-    " D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO"
-    " || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || D.DES_C1 || '.' || D.DES_C2"
-    " || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' || COALESCE(CE.DES_SUBELEMENTO, D.DES_C5, '00')"
-    " || '-' || IIF(D.EXE_ANO > 2021, FO.DRGRP_CODIGO || FO.DRESP_CODIGO || '.'"
-    " || FO.DESTREC_CODIGO, FO.IDUSO || FO.FONTE) AS DOTACAO,"
-    " D.DES_CARACTERIZACAO,"
-    " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
-    " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
-    " CAST(NULL AS VARCHAR(250)) AS MLIC_DESCRICAO"
-    " FROM CON_EMPENHO_RESTOS_ANULACAO CEA"
-    " LEFT JOIN CON_EMPENHO_RESTOS CE ON (CEA.ID_EMPENHO = CE.ID)"
-    " LEFT JOIN CON_EMPENHO_RESTOS_FONTE FO ON (CE.ID = FO.ID_EMPENHO)"
-    " LEFT JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
-    " LEFT JOIN TBO_DESPESA D ON (CE.ID_DESPESA = D.ID)"
-    " WHERE CEA.EXE_ANO = :PF_EXE AND CEA.ENT_CODIGO = :PF_ENT";
-
-constexpr const char* kOrder = " ORDER BY ANU_DATA, EMP_N_EMPENHO, EMP_ANO, ANU_CODIGO";
+// The annulments of :PF_ENT and :PF_EXE, once per funding source of their commitment, paged
+// unless on the detail.
+const TChildRows::TTable kList{
+    .Name = kTable,
+    .Member = kConEmpenhoRestosAnulacaoArrayMember,
+    .List =
+        "SELECT CEA.ANU_CODIGO, CEA.EMP_N_EMPENHO, CEA.EMP_ANO, CEA.ENT_CODIGO, CEA.EXE_ANO,"
+        " CEA.MES_MES, CEA.ANU_DIA, CEA.ANU_TIPO, CEA.ANU_VALOR, CEA.ANU_VALOR_LIQ,"
+        " CEA.ANU_VALOR_LIQ_LIQUIDO, CEA.ANU_USUARIO, CEA.LVR_RAZAO_FINANCEIRO,"
+        " CEA.LVR_RAZAO_PATRIMONIAL, CEA.USUARIO, CEA.DATAMOD, CEA.ANU_DATA, CEA.OBS_CANCELAMENTO,"
+        " CEA.INSUFICIENCIA, CEA.CDEVENTOCONTABIL, CEA.ID_REMESSA, CEA.DEC_NDECRETO, CEA.DEC_ANO,"
+        " CEA.PROTOCOLO, CEA.ANULACAO_AUTOMATICA, CEA.ID_EMPENHO, CEA.ID,"
+        " (SELECT FIRST 1 N.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO N WHERE N.EXE_ANO = CEA.EXE_ANO"
+        " AND N.ENT_CODIGO = CEA.ENT_CODIGO AND N.ID_TABELA = 19"
+        " AND N.HISTORICO STARTING WITH 'ANULACAO EMPENHO DE RESTO N.' || CEA.EMP_N_EMPENHO || '/'"
+        " || CEA.EMP_ANO || ' - ANU N. ' || CEA.ANU_CODIGO ORDER BY N.ID_NCLIVRO) AS NCLVR_LCTO,"
+        " CE.COD_CONTRATO || '/' || CE.ANO_CONTRATO AS CONTRATO,"
+        " CE.EMP_NUM_LICITACAO || '/' || CE.EMP_ANO_LICITACAO AS LICITACAO,"
+        " CE.CRE_CODIGO, CC.CRE_NOME, CE.EMP_MOD_LICITACAO, CE.ID_CONTRATO, CE.EMP_VALOR,"
+        " CE.EMP_LIQUIDADO, CE.EMP_PAGO,"
+        " COALESCE(CE.EMP_DISPONIVEL, 0) - COALESCE(CE.EMP_PAGO, 0) AS EMP_DISP_LIQUIDADO,"
+        " D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO"
+        " || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || D.DES_C1 || '.' || D.DES_C2"
+        " || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'"
+        " || COALESCE(CE.DES_SUBELEMENTO, D.DES_C5, '00')"
+        " || '-' || IIF(D.EXE_ANO > 2021, FO.DRGRP_CODIGO || FO.DRESP_CODIGO || '.'"
+        " || FO.DESTREC_CODIGO, FO.IDUSO || FO.FONTE) AS DOTACAO,"
+        " D.DES_CARACTERIZACAO,"
+        " CAST(CASE CE.EMP_TIPO_EMPENHO WHEN 1 THEN 'Ordinário' WHEN 2 THEN 'Global'"
+        " WHEN 3 THEN 'Estimativa' END AS VARCHAR(20)) AS TIPO_EMPENHO,"
+        " CAST(NULL AS VARCHAR(250)) AS MLIC_DESCRICAO"
+        " FROM CON_EMPENHO_RESTOS_ANULACAO CEA"
+        " LEFT JOIN CON_EMPENHO_RESTOS CE ON (CEA.ID_EMPENHO = CE.ID)"
+        " LEFT JOIN CON_EMPENHO_RESTOS_FONTE FO ON (CE.ID = FO.ID_EMPENHO)"
+        " LEFT JOIN CON_CREDOR CC ON (CE.CRE_CODIGO = CC.CRE_CODIGO)"
+        " LEFT JOIN TBO_DESPESA D ON (CE.ID_DESPESA = D.ID)"
+        " WHERE CEA.EXE_ANO = :PF_EXE AND CEA.ENT_CODIGO = :PF_ENT",
+    .Entity = "PF_ENT",
+    .Exercise = "PF_EXE",
+    .Order = " ORDER BY ANU_DATA, EMP_N_EMPENHO, EMP_ANO, ANU_CODIGO",
+    .Paging = TChildRows::TPaging::NotOnDetail};
 
 // What of the commitment is still owed, unprocessed (VALOR) and processed (PROCESSADO), over
 // all its funding sources: its sources less its annulments, less its liquidations plus their
@@ -103,10 +110,9 @@ constexpr const char* kSaldoContrato =
 
 std::shared_ptr<TConEmpenhoRestosAnulacaoArrayList>
 TConEmpenhoRestosAnulacaoDAO::getConEmpenhoRestosAnulacao(TRequestRef Req) {
-    using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    return TEmpRecords::List<TConEmpenhoRestosAnulacao>(
-        Req, FConnection, kBaseQuery, kConEmpenhoRestosAnulacaoArrayMember,
-        TRestosRecords::Scope(Req), kOrder, TRestosRecords::Paged(Req));
+    return TChildRows::TDAO<TConEmpenhoRestosAnulacao>(FConnection,
+                                                       ConEmpenhoRestosAnulacaoDAODetail::kList)
+        .List(Req);
 }
 
 TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
@@ -124,10 +130,8 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     write.Names.push_back("ANU_CODIGO");
     write.Marks.push_back(":ANU_CODIGO");
     const auto take = [&m](const std::shared_ptr<IDataSet>& AStored) {
-        if (TClientDataSet* row = TRestosRecords::Returned(AStored)) {
-            m.Fid = RowInt(*row, "ID");
-            m.Fanu_codigo = RowInt(*row, "ANU_CODIGO");
-        }
+        m.Fid = TChildRows::Returned(AStored, "ID", m.Fid);
+        m.Fanu_codigo = TChildRows::Returned(AStored, "ANU_CODIGO", m.Fanu_codigo);
     };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         // The row of its id, with the number it has.

@@ -33,7 +33,7 @@ inline constexpr const char* kConEmpenhoRestosAnulacaoFonArrayMember =
 // gives the rows of the request's entity and exercise with the names of their source, filtered
 // by the query's keys (such as "idEmpenhoanul"), paged unless the path holds "/detalhe". A
 // write matches annulment, entity, exercise, year, use, source and breakdown.
-// DeleteRecordByEmpenhoAnul deletes the rows of the annulment with that ID.
+// DeleteRecordByIdMaster deletes the rows of the annulment with that ID.
 extern const TChildRows::TTable kConEmpenhoRestosAnulacaoFonRows;
 
 class TConEmpenhoRestosAnulacaoFonDAO : public TChildRows::TDAO<TConEmpenhoRestosAnulacaoFon> {
@@ -41,7 +41,6 @@ public:
     explicit TConEmpenhoRestosAnulacaoFonDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConEmpenhoRestosAnulacaoFonRows) {}
 
-    auto getConEmpenhoRestosAnulacaoFon(TRequestRef Req) { return List(Req); }
     // Writes the row with its unprocessed and processed parts. Sets id and anu_codigo.
     TConEmpenhoRestosAnulacaoFon& AppendEditRecord(TConEmpenhoRestosAnulacaoFon& ARow,
                                                    TTipoAcaoGravar) {
@@ -50,7 +49,6 @@ public:
         ARow.Fanu_codigo = TChildRows::Returned(stored, "ANU_CODIGO", ARow.Fanu_codigo);
         return ARow;
     }
-    bool DeleteRecordByEmpenhoAnul(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow
     // (EMP_N_EMPENHO, EMP_ANO): what every annulment of that commitment in the exercise took per
     // source and breakdown. Needs the headers "exercicio" and "entidade".

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
@@ -17,6 +16,7 @@
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
 #include "domain/registries/TiModalidadeLicitacaoDAO.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "domain/restos/ConPrevpagRestos.hpp"
 #include "framework/Ascii.hpp"
@@ -74,8 +74,7 @@ void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseReq
         d.Fobra_descricao = TContractCalls::ObraDescricao(Req, AConnection).value_or("");
     }
     Ask(Req, {{"idEmpenho", N(d.Fid)}});
-    if (auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req))
-        d.FempenhoRestosFonte = std::move(fontes->Items);
+    d.FempenhoRestosFonte = TLiquidationFrame::Rows<TConEmpenhoRestosFonteDAO>(AConnection, Req);
 }
 
 void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
@@ -136,26 +135,18 @@ const TDocumentFlow::TSave<TConEmpenhoRestosDetalhe> kSave{
             m.Fusuario = dados.idusuario;
         },
     // An id below 1 inserts; any other updates the stored commitment of that id.
-    .Action = [](const TConEmpenhoRestosDetalhe& m) { return TResourceHandler::ActionFor(m.Fid); },
+    .Action = TLiquidationFrame::ActionOf<TConEmpenhoRestosDetalhe>,
     .Prepare =
         [](TConEmpenhoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             if (run.Action == TTipoAcaoGravar::tpPut &&
-                !TConEmpenhoRestosDAO(run.Connection).Exists(m.Fid, run.Req))
+                !TConEmpenhoRestosDAO(run.Connection).StoredById(m.Fid, run.Req).Found)
                 throw std::runtime_error(kNotFound);
         },
     .Owner = &TBalanceOwners::RestosCommitmentById,
     .Key = [](const TConEmpenhoRestosDetalhe& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid)};
     },
-    .Validate =
-        [](TConEmpenhoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            // The lookups of the validation change the request's query.
-            const TValueMap query = run.Req.Query;
-            TConEmpenhoRestosDAO dao(run.Connection);
-            TConEmpenhoRestosController::validaEmpenhoRestos(m, dao, errors, run.Req, run.Action,
-                                                             run.Connection);
-            run.Req.Query = query;
-        },
+    .Validate = TConEmpenhoRestosController::validaEmpenhoRestos,
     .Write = Write,
     // A commitment entered directly posts no entry: the answer carries no book request.
     .Post = [](TConEmpenhoRestosDetalhe&, TDocumentFlow::TRun&) { return std::string(); },
@@ -170,18 +161,14 @@ const TDocumentFlow::TDelete kDelete{
     .Check =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConEmpenhoRestosDAO dao(c);
-            if (dao.Exists(id, Req))
-                return dao.VerificaExclusaoEmpenho(id);
-            TReturnError none;
-            none.status = true;
-            return none;
+            return dao.StoredById(id, Req).Found ? dao.VerificaExclusaoEmpenho(id) : TReturnError();
         },
     .Own = [](THorseRequest& Req, IConnection& c,
-              int id) { return TConEmpenhoRestosDAO(c).Exists(id, Req); },
+              int id) { return TConEmpenhoRestosDAO(c).StoredById(id, Req).Found; },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
-            TConEmpenhoRestosFonteDAO(c).DeleteRecordByEmpenho(id);
-            TConPrevPagRestosDAO(c).DeleteRecordByEmpenho(id);
+            TConEmpenhoRestosFonteDAO(c).DeleteRecordByIdMaster(id);
+            TConPrevPagRestosDAO(c).DeleteRecordByIdMaster(id);
             return TConEmpenhoRestosDAO(c).DeleteRecordById(id);
         },
 };

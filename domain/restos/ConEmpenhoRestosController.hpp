@@ -1,12 +1,8 @@
 #pragma once
 
+#include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/restos/ConEmpenhoRestos.hpp"
-#include "domain/restos/ConEmpenhoRestosDAO.hpp"
-#include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
-#include "server/core/AccessTypes.hpp"
-
-class THorseRequest;
 
 // The restos commitments entered directly, "api/v1/torvane/contabil/empenhorestos/": the list,
 // the detail with its sources and names, whether a number of an earlier year is already
@@ -27,8 +23,7 @@ public:
 
     // Every rule the commitment breaks, into AErrors (status false when there is one). A date
     // that is none ends the checks with its message alone; a failure while checking ends them
-    // with an entry of empty path. Changes the request's query (the lookups read it).
-    static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TConEmpenhoRestosDAO& ADao,
-                                    TReturnError& AErrors, THorseRequest& Req,
-                                    TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection);
+    // with an entry of empty path. The request's query is as it was after the lookups.
+    static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TReturnError& AErrors,
+                                    TDocumentFlow::TRun& ARun);
 };

@@ -5,10 +5,10 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/commitments/NoteHeaders.hpp"
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "domain/restos/RestosRecords.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -37,9 +37,9 @@ std::string StoredColumns() {
            " L.ID, L.ID_REMESSA";
 }
 
-// The commitments of :PF_ENT and :PF_EXE, one row per funding source. A commitment whose
-// appropriation or creditor is not found is still listed.
-const std::string& BaseQuery() {
+// The commitments of :PF_ENT and :PF_EXE, one row per funding source, paged unless on the
+// detail. A commitment whose appropriation or creditor is not found is still listed.
+const TChildRows::TTable& List() {
     static const std::string query =
         "SELECT " + StoredColumns() +
         ", C.CRE_NOME, C.CRE_PESSOA, D.DES_CARACTERIZACAO, EF.DESTREC_CODIGO,"
@@ -63,10 +63,15 @@ const std::string& BaseQuery() {
         " LEFT JOIN TBO_DESPESA D ON (L.ID_DESPESA = D.ID)"
         " LEFT JOIN CON_CREDOR C ON (L.CRE_CODIGO = C.CRE_CODIGO)"
         " WHERE L.ENT_CODIGO = :PF_ENT AND L.EXE_ANO = :PF_EXE";
-    return query;
+    static const TChildRows::TTable list{.Name = kTable,
+                                         .Member = kConEmpenhoRestossMember,
+                                         .List = query.c_str(),
+                                         .Entity = "PF_ENT",
+                                         .Exercise = "PF_EXE",
+                                         .Order = " ORDER BY EMP_N_EMPENHO, EMP_ANO, ID",
+                                         .Paging = TChildRows::TPaging::NotOnDetail};
+    return list;
 }
-
-constexpr const char* kOrder = " ORDER BY EMP_N_EMPENHO, EMP_ANO, ID";
 
 // The documents that keep a commitment from being deleted while one of them names it, with the
 // refusal of each, in the order they are checked.
@@ -94,10 +99,8 @@ TFieldValue IntOfText(const std::string& AText, int ADefault) {
 
 std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
     TRequestRef Req) {
-    using namespace ConEmpenhoRestosDAODetail;
-    return TEmpRecords::List<TConEmpenhoRestos>(
-        Req, FConnection, BaseQuery(), kConEmpenhoRestossMember, TRestosRecords::Scope(Req), kOrder,
-        TRestosRecords::Paged(Req));
+    return TChildRows::TDAO<TConEmpenhoRestos>(FConnection, ConEmpenhoRestosDAODetail::List())
+        .List(Req);
 }
 
 TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& AConEmpenhoRestos,
@@ -120,10 +123,8 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
         matching = "ID";
     }
     const auto stored = TEmpRecords::Run(FConnection, kTable, write, matching, kReturning);
-    if (TClientDataSet* row = TRestosRecords::Returned(stored)) {
-        m.Fid = RowInt(*row, "ID");
-        m.Femp_n_empenho = RowInt(*row, "EMP_N_EMPENHO");
-    }
+    m.Fid = TChildRows::Returned(stored, "ID", m.Fid);
+    m.Femp_n_empenho = TChildRows::Returned(stored, "EMP_N_EMPENHO", m.Femp_n_empenho);
     return m;
 }
 

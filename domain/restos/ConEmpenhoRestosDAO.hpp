@@ -39,8 +39,8 @@ public:
     // The ID of the commitment of the request's entity and exercise with that number and year;
     // 0 when none.
     int IdByNumero(int AEmpenho, int AAno, TRequestRef Req);
-    // What a save of the commitment or of its annulment reads of stored commitment Aid of the
-    // request's entity and exercise (its date as "dd/mm/yyyy", empty when none).
+    // What a save of the commitment or of its annulment reads of stored commitment Aid (Found
+    // when it is of the request's entity and exercise; its date as "dd/mm/yyyy", empty when none).
     struct TStored {
         bool Found = false;
         int EmpNEmpenho = kNullInt;
@@ -49,8 +49,6 @@ public:
         double Disponivel = 0;
     };
     TStored StoredById(int Aid, TRequestRef Req);
-    // Whether a commitment with that ID is of the request's entity and exercise.
-    bool Exists(int Aid, TRequestRef Req) { return StoredById(Aid, Req).Found; }
     // The open master rows of the restos commitment note (procedure CON_NOTA_EMPENHO) for the
     // report filter; needs the headers "exercicio" and "entidade".
     std::shared_ptr<IDataSet> getNotaEmpenhoRestosReport(TReportParams& Aparams);

@@ -30,7 +30,7 @@ inline constexpr const char* kConEmpenhoRestosFontesMember = "conEmpenhoRestosFo
 // of the request's entity and exercise with the names of the source, its breakdown and its
 // national classification, filtered by the query's keys (JSON names of TConEmpenhoRestosFonte,
 // such as "idEmpenho"), not paged. A write matches commitment, exercise, year, entity, source,
-// breakdown and use. DeleteRecordByEmpenho deletes the sources of the commitment with that ID.
+// breakdown and use. DeleteRecordByIdMaster deletes the sources of the commitment with that ID.
 extern const TChildRows::TTable kConEmpenhoRestosFonteRows;
 
 class TConEmpenhoRestosFonteDAO : public TChildRows::TDAO<TConEmpenhoRestosFonte> {
@@ -46,7 +46,6 @@ public:
         ASource.ClassifyBySource();
         return TDAO::AppendEditRecord(ASource, AAction);
     }
-    bool DeleteRecordByEmpenho(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // The statement of the note's "cds_fonte_rec" for the master's current row ARow
     // (EMP_NUMERO, EMP_ANO): value plus processed amount per source and breakdown. Needs the
     // headers "exercicio" and "entidade".

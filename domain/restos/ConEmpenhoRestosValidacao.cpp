@@ -11,6 +11,7 @@
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
@@ -53,11 +54,8 @@ constexpr int kRescisao = 7;
 constexpr int kNotaFiscal = 8;
 constexpr int kDiversos = 9;
 
-bool In(const std::string& AValue, const std::vector<std::string>& AList) {
-    return std::find(AList.begin(), AList.end(), AValue) != AList.end();
-}
-
-bool In(int AValue, std::initializer_list<int> AList) {
+template <class T>
+bool In(const T& AValue, const std::vector<T>& AList) {
     return std::find(AList.begin(), AList.end(), AValue) != AList.end();
 }
 
@@ -91,7 +89,7 @@ std::string validaReferente(int AEmpRef, const std::string& AElemento,
         return {};
     if (In(AEmpRef, {kReciboServidor, kReciboEventual, kNotaFiscal}) ||
         (e == "30" && AEmpRef == kBilhete) ||
-        (In(e, std::vector<std::string>{"30", "36", "39"}) && AEmpRef == kAdiantamento))
+        (In(e, {"30", "36", "39"}) && AEmpRef == kAdiantamento))
         return {};
     std::string kinds = e == "30" ? " um Adiantamento, Bilhete de Passagem, Nota Fiscal, Recibo ou "
                                     "Comprovantes Diversos"
@@ -106,12 +104,13 @@ std::string validaReferente(int AEmpRef, const std::string& AElemento,
 }  // namespace ConEmpenhoRestosValidacaoDetail
 
 void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel,
-                                                      TConEmpenhoRestosDAO& ADao,
-                                                      TReturnError& AErrors, THorseRequest& Req,
-                                                      TTipoAcaoGravar ATipoAcaoGravar,
-                                                      IConnection& AConnection) {
+                                                      TReturnError& AErrors,
+                                                      TDocumentFlow::TRun& ARun) {
     using namespace ConEmpenhoRestosValidacaoDetail;
     TConEmpenhoRestosDetalhe& m = AModel;
+    THorseRequest& Req = ARun.Req;
+    IConnection& c = ARun.Connection;
+    const TDocumentFlow::TQueryScope query(Req);
     // A date that is none ends the checks with its message alone, as any failure does.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
         const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
@@ -121,21 +120,21 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
             add("desSubelemento", "O campo SubElemento está em branco.");
         if (!TLibValida::verifica_protocolo("CON_NCGERACAO_LIVROS",
                                             " AND ENT_CODIGO=" + std::to_string(m.Fent_codigo) +
-                                                " AND  mes = 0  " + " AND EXE_ANO = " +
-                                                std::to_string(m.Fexe_ano),
-                                            "", AConnection))
+                                                " AND  mes = 0  " +
+                                                " AND EXE_ANO = " + std::to_string(m.Fexe_ano),
+                                            "", c))
             add("protocolo", "Não é possível realizar esta operação, pois o registro já foi "
                              "protocolado no TCE. ");
-        const auto settings = TConConfiguracoesDAO(AConnection).getconfiguracao(Req);
+        const auto settings = TConConfiguracoesDAO(c).getconfiguracao(Req);
         std::shared_ptr<TConCredor> creditor;
         if (m.Fcre_codigo > 0) {
             Ask(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}});
-            creditor = First(TConCredorDAO(AConnection).getCredor(Req));
+            creditor = First(TConCredorDAO(c).getCredor(Req));
         }
         // A number and year are carried once into an exercise: an insert never takes the
         // place of a stored commitment, nor does a change take another's number.
-        const int holder = ADao.IdByNumero(m.Femp_n_empenho, m.Femp_ano, Req);
-        if (holder > 0 && (ATipoAcaoGravar == TTipoAcaoGravar::tpPost || holder != m.Fid))
+        const int holder = TConEmpenhoRestosDAO(c).IdByNumero(m.Femp_n_empenho, m.Femp_ano, Req);
+        if (holder > 0 && (ARun.Action == TTipoAcaoGravar::tpPost || holder != m.Fid))
             add("empNEmpenho",
                 "Já existe um empenho de restos com este número e ano neste exercício.");
         if (m.Fcre_codigo == kNullInt)
@@ -209,8 +208,7 @@ void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& 
         else if (m.FempenhoRestosFonte.front()->Fdesdobramento < 0)
             add("empenhoFonte.desdobramento", "O campo Desdobramento da Fonte está em branco.");
         if (m.Fcre_codigo > 0 && !data.empty() &&
-            !TConCredorPeriodoInativoDAO(AConnection)
-                 .VerificaPeriodoInatividadeCredor(m.Fcre_codigo, data))
+            !TConCredorPeriodoInativoDAO(c).VerificaPeriodoInatividadeCredor(m.Fcre_codigo, data))
             add("creCodigo", "O credor selecionado encontra-se inativo.");
     });
 }

@@ -20,7 +20,7 @@ struct TConPrevpagRestos : TPrevpagComum<TConPrevpagRestos> {
 using TConPrevpagRestoss = std::vector<std::shared_ptr<TConPrevpagRestos>>;
 
 // The forecasts (CON_PREVPAG_RESTOS) on the caller's connection and transaction; nothing is
-// validated or logged here. Values are bound. DeleteRecordByEmpenho deletes the forecasts of the
+// validated or logged here. Values are bound. DeleteRecordByIdMaster deletes the forecasts of the
 // commitment with that ID.
 inline const TChildRows::TTable kConPrevpagRestosRows{
     .Name = "CON_PREVPAG_RESTOS",
@@ -38,5 +38,4 @@ public:
     // prev_codigo. USUARIO is the request's user. Sets id from the stored row.
     TConPrevpagRestos& AppendEditRecord(TConPrevpagRestos& AConPrevpag,
                                         TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
-    bool DeleteRecordByEmpenho(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };
