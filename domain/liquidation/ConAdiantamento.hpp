@@ -54,7 +54,6 @@ struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
     }
 };
 
-using TConAdiantamentoDocsList = TModelListOf<TConAdiantamentoDoc>;
 inline constexpr const char* kConAdiantamentoDocsMember = "ConAdiantamentoDocs";
 
 // An advance handed to a servant against a commitment whose purpose is an advance

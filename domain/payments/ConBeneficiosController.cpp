@@ -1,12 +1,10 @@
 #include "domain/payments/ConBeneficiosController.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
