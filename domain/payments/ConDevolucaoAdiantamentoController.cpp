@@ -12,6 +12,7 @@
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
@@ -26,7 +27,6 @@
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
-#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -323,13 +323,11 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
             // No date reads as month 0 of year 0.
             const TDateTime::TParts parts =
                 data.empty() ? TDateTime::TParts{0, 0, 0} : StrToDateOnly(data).Decode();
-            TAmountSum financeiro;
-            for (const auto& row : m.Ffinanceiro)
-                if (row)
-                    financeiro.Add(row->Fccl_valor);
+            const double financeiro =
+                TLiquidationRules::SumOf(m.Ffinanceiro, &TConCcLancamentos::Fccl_valor);
             // The no-value integer and 0 name no commitment.
             const std::tuple<bool, const char*, std::string> rules[] = {
-                {std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)), "danuValor",
+                {std::fabs(Cut(financeiro)) != std::fabs(Cut(m.Fdanu_valor)), "danuValor",
                  "O valor da devolução de adiantamento deve ser igual ao valor do Financeiro."},
                 {m.Femp_n_empenho < 1, "empNEmpenho", "O campo Empenho está em branco."},
                 {TAscii::Trim(m.Fdanu_motivo).empty(), "danuMotivo",
@@ -373,8 +371,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
          // A refund is filed under the request's entity and exercise, whatever the body says.
          .File =
              [](TModel& m, const TKvDadosCompetencia& dados) {
-                 m.Fent_codigo = dados.entidade;
-                 m.Fexe_ano = dados.exercicio;
+                 TLiquidationFrame::FileUnderRequest(m, dados);
                  m.Fusuario = dados.idusuario;
              },
          .Action = [](const TModel& m) { return TResourceHandler::ActionFor(m.Fid); },
