@@ -33,6 +33,8 @@ struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
     std::string Ftipo;
 
     static constexpr const char* kClassName = "TConAdiantamentoDoc";
+    // The document's texts are kept as texts even when empty; only the legal basis is null
+    // when it has none.
     static std::vector<TEmpColumn> MakeColumns() {
         using T = TConAdiantamentoDoc;
         using W = TEmpWrite;
@@ -41,10 +43,10 @@ struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
                 EmpField(&T::Fexe_ano, "exe_ano", W::AsIs),
                 EmpField(&T::Fid, "id", W::ReadOnly),
                 EmpField(&T::Fid_adiantamento, "id_adiantamento", W::AsIs),
-                EmpField(&T::Fpcaddoc_cpf_cnpj, "pcaddoc_cpf_cnpj", W::Text),
-                EmpField(&T::Fpcaddoc_credor, "pcaddoc_credor", W::Text),
-                EmpField(&T::Fpcaddoc_numdocumento, "pcaddoc_numdocumento", W::Text),
-                EmpField(&T::Fpcaddoc_objetodespesa, "pcaddoc_objetodespesa", W::Text),
+                EmpField(&T::Fpcaddoc_cpf_cnpj, "pcaddoc_cpf_cnpj", W::TextOrEmpty),
+                EmpField(&T::Fpcaddoc_credor, "pcaddoc_credor", W::TextOrEmpty),
+                EmpField(&T::Fpcaddoc_numdocumento, "pcaddoc_numdocumento", W::TextOrEmpty),
+                EmpField(&T::Fpcaddoc_objetodespesa, "pcaddoc_objetodespesa", W::TextOrEmpty),
                 EmpField(&T::Fpcaddoc_tipodocumento, "pcaddoc_tipodocumento", W::AsIs),
                 EmpField(&T::Fsol_numero, "sol_numero", W::AsIs),
                 EmpField(&T::Fvalor, "valor", W::Amount),
@@ -54,7 +56,6 @@ struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
     }
 };
 
-using TConAdiantamentoDocsList = TModelListOf<TConAdiantamentoDoc>;
 inline constexpr const char* kConAdiantamentoDocsMember = "ConAdiantamentoDocs";
 
 // An advance handed to a servant against a commitment whose purpose is an advance

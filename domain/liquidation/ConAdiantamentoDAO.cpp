@@ -219,16 +219,6 @@ TConAdiantamentoDoc& TConAdiantamentDocDAO::AppendEditRecord(
     TConAdiantamentoDoc& AConAdiantamentoDoc, TTipoAcaoGravar ATipoAcaoGravar) {
     TConAdiantamentoDoc& d = AConAdiantamentoDoc;
     TEmpRecords::TWrite write = TLiqDocumento::Prepare(d, TConAdiantamentoDoc::Columns(), 0);
-    // The document's texts are kept as texts even when empty; only the legal basis is null
-    // when it has none.
-    const auto text = [](const std::string& AText) {
-        const std::string trimmed = TAscii::Trim(AText);
-        return TFieldValue(trimmed == "-987654321" ? std::string() : trimmed);
-    };
-    write.Set("PCADDOC_NUMDOCUMENTO", text(d.Fpcaddoc_numdocumento));
-    write.Set("PCADDOC_CPF_CNPJ", text(d.Fpcaddoc_cpf_cnpj));
-    write.Set("PCADDOC_CREDOR", text(d.Fpcaddoc_credor));
-    write.Set("PCADDOC_OBJETODESPESA", text(d.Fpcaddoc_objetodespesa));
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && d.Fcod_adiant_doc > 0) {
         write.Set("COD_ADIANT_DOC", TFieldValue(d.Fcod_adiant_doc));
         return Upsert(d, write);

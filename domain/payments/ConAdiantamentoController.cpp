@@ -7,6 +7,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
@@ -134,9 +135,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
             // An advance is filed under the request's entity and exercise, whatever the body
             // says.
-            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-            m.Fent_codigo = dados.entidade;
-            m.Fexe_ano = dados.exercicio;
+            TLiquidationFrame::FileUnderRequest(m, DadosCompetenciaOf(Req));
             TConAdiantamentoDAO(c).AppendEditRecord(m, TResourceHandler::ActionFor(m.Fsol_numero),
                                                     Req);
         });

@@ -1,12 +1,11 @@
 #include "domain/payments/ConBeneficiosController.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/PaymentSide.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConBeneficiosDAO.hpp"
@@ -110,9 +109,7 @@ void TConBeneficiosController::Registry() {
                THorseRequest& Req) {
                 // A record is filed under the request's entity and exercise, whatever the body
                 // says.
-                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-                m.Fent_codigo = dados.entidade;
-                m.Fexe_ano = dados.exercicio;
+                TLiquidationFrame::FileUnderRequest(m, DadosCompetenciaOf(Req));
                 dao.AppendEditRecord(m, action, Req);
             },
         .Routes = {TRegisterResource::ListRoute(

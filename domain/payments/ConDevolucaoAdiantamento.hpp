@@ -68,11 +68,9 @@ struct TConDevolucaoAdiantamento : TChildRows::TRow<TConDevolucaoAdiantamento> {
         using T = TConDevolucaoAdiantamento;
         using W = TEmpWrite;
         // A column the lists fill and no save writes, compared as a date by the list filters.
-        const auto listDate = [](std::string T::*AMember, std::string AColumn,
-                                 std::string AJsonName) {
-            TEmpColumn column;
-            column.Line = Field(AMember, std::move(AColumn), std::move(AJsonName), fstDate);
-            column.Rule = TEmpWrite::ReadOnly;
+        const auto listDate = [](std::string T::*AMember, const char* AColumn) {
+            TEmpColumn column = EmpField(AMember, AColumn, W::Date);
+            column.Rule = W::ReadOnly;
             return column;
         };
         return {EmpField(&T::Fanu_codigo, "anu_codigo", W::AsIs),
@@ -105,10 +103,10 @@ struct TConDevolucaoAdiantamento : TChildRows::TRow<TConDevolucaoAdiantamento> {
                 EmpField(&T::Fpanu_numero, "panu_numero", W::AsIs),
                 EmpField(&T::Fusuario, "usuario", W::User),
                 EmpField(&T::Fpag_valor, "pag_valor", W::ReadOnly),
-                listDate(&T::Fpag_data, "pag_data", "pagData"),
+                listDate(&T::Fpag_data, "pag_data"),
                 EmpField(&T::Fsol_numero, "sol_numero", W::ReadOnly),
                 EmpField(&T::Fid_pagamentoanul, "id_pagamentoanul", W::AsIs),
-                listDate(&T::Fdata_anulacao, "data_anulacao", "dataAnulacao"),
+                listDate(&T::Fdata_anulacao, "data_anulacao"),
                 EmpField(&T::Fpag_historico, "pag_historico", W::ReadOnly),
                 EmpField(&T::Fdotacao, "dotacao", W::ReadOnly),
                 EmpField(&T::Fdes_codreduzido, "des_codreduzido", W::ReadOnly),

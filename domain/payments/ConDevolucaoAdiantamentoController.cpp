@@ -7,12 +7,12 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
-#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
+#include "domain/document_flow/LiquidationRules.hpp"
 #include "domain/document_flow/PaymentAnnulment.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
@@ -27,7 +27,6 @@
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
 #include "domain/payments/ConPagamentoFonteDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
-#include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -73,22 +72,17 @@ std::shared_ptr<TConDevolucaoAdiantamento> StoredRefund(IConnection& AConnection
 // The refunded payment of the request's entity and exercise gives the IDs of the payment, its
 // liquidation and its commitment; the body's are kept when there is none.
 void ResolvePagamento(TConDevolucaoAdiantamento& AModel, IConnection& AConnection) {
-    const auto rows = TDocumentFlow::FirstRow(
-        AConnection,
-        "SELECT ID, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO WHERE PAG_NUMERO = :PAG"
-        " AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT"
-        " AND EXE_ANO = :EXE",
-        {{"PAG", TFieldValue(AModel.Fpag_numero)},
-         {"LIQ", TFieldValue(AModel.Fliq_numero)},
-         {"EMP", TFieldValue(AModel.Femp_n_empenho)},
-         {"ENT", TFieldValue(AModel.Fent_codigo)},
-         {"EXE", TFieldValue(AModel.Fexe_ano)}});
-    if (!rows)
-        return;
-    TClientDataSet& row = rows->DataSet();
-    AModel.Fid_pagamento = TEmpRecords::IntOf(row.ValueByName("ID"));
-    AModel.Fid_liquidacao = TEmpRecords::IntOf(row.ValueByName("ID_LIQUIDACAO"));
-    AModel.Fid_empenho = TEmpRecords::IntOf(row.ValueByName("ID_EMPENHO"));
+    TPaymentSide::TakeReturned(
+        AModel, TDocumentFlow::Opened(
+                    AConnection,
+                    "SELECT ID AS ID_PAGAMENTO, ID_LIQUIDACAO, ID_EMPENHO FROM CON_PAGAMENTO"
+                    " WHERE PAG_NUMERO = :PAG AND LIQ_NUMERO = :LIQ AND EMP_N_EMPENHO = :EMP"
+                    " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    {{"PAG", TFieldValue(AModel.Fpag_numero)},
+                     {"LIQ", TFieldValue(AModel.Fliq_numero)},
+                     {"EMP", TFieldValue(AModel.Femp_n_empenho)},
+                     {"ENT", TFieldValue(AModel.Fent_codigo)},
+                     {"EXE", TFieldValue(AModel.Fexe_ano)}}));
 }
 
 // Removes what the save of a stored refund wrote beside its row: its bank postings, its
@@ -203,12 +197,8 @@ void GravaAnulacoes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnecti
         anulacao->Fid_liquidacao = m.Fid_liquidacao;
         anulacao->Fanulacao_automatica = kAutomatica;
         anulacao->Fliq_motivo = TPaymentFlow::FirstChars(m.Fdanu_motivo, 500);
-        try {
-            TConLiquidacaoAnulacaoDAO(AConnection)
-                .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
-        } catch (const std::exception& e) {
-            throw std::runtime_error(e.what());
-        }
+        TConLiquidacaoAnulacaoDAO(AConnection)
+            .AppendEditRecord(*anulacao, TTipoAcaoGravar::tpPost, snapshot);
         m.Flanu_codigo = anulacao->Flanu_codigo;
         m.Fid_liquidacaoanul = anulacao->Fid;
     }
@@ -333,13 +323,11 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
             // No date reads as month 0 of year 0.
             const TDateTime::TParts parts =
                 data.empty() ? TDateTime::TParts{0, 0, 0} : StrToDateOnly(data).Decode();
-            TAmountSum financeiro;
-            for (const auto& row : m.Ffinanceiro)
-                if (row)
-                    financeiro.Add(row->Fccl_valor);
+            const double financeiro =
+                TLiquidationRules::SumOf(m.Ffinanceiro, &TConCcLancamentos::Fccl_valor);
             // The no-value integer and 0 name no commitment.
             const std::tuple<bool, const char*, std::string> rules[] = {
-                {std::fabs(Cut(financeiro.Value())) != std::fabs(Cut(m.Fdanu_valor)), "danuValor",
+                {std::fabs(Cut(financeiro)) != std::fabs(Cut(m.Fdanu_valor)), "danuValor",
                  "O valor da devolução de adiantamento deve ser igual ao valor do Financeiro."},
                 {m.Femp_n_empenho < 1, "empNEmpenho", "O campo Empenho está em branco."},
                 {TAscii::Trim(m.Fdanu_motivo).empty(), "danuMotivo",
@@ -383,8 +371,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
          // A refund is filed under the request's entity and exercise, whatever the body says.
          .File =
              [](TModel& m, const TKvDadosCompetencia& dados) {
-                 m.Fent_codigo = dados.entidade;
-                 m.Fexe_ano = dados.exercicio;
+                 TLiquidationFrame::FileUnderRequest(m, dados);
                  m.Fusuario = dados.idusuario;
              },
          .Action = [](const TModel& m) { return TResourceHandler::ActionFor(m.Fid); },

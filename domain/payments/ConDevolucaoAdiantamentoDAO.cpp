@@ -1,6 +1,5 @@
 #include "domain/payments/ConDevolucaoAdiantamentoDAO.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
@@ -102,28 +101,23 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
 
 double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                              int APagnumero, int Aempenho) {
-    using namespace ConDevolucaoAdiantamentoDAODetail;
-    try {
-        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-        const auto rows = TDocumentFlow::FirstRow(
-            FConnection,
-            "SELECT SUM(X.VALOR) AS SALDO FROM ("
-            "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
-            " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
-            " AND F.ENT_CODIGO = :ENT AND F.PAG_NUMERO = :PAG"
-            " UNION ALL "
-            "SELECT COALESCE(F.VALOR, 0) FROM CON_PAGAMENTO_FONTE F"
-            " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
-            " AND F.ENT_CODIGO = :ENT AND F.LIQ_NUMERO = :LIQ AND F.PAG_NUMERO = :PAG) X",
-            {{"EMP", TFieldValue(Aempenho)},
-             {"EXE", TFieldValue(dados.exercicio)},
-             {"ENT", TFieldValue(dados.entidade)},
-             {"PAG", TFieldValue(APagnumero)},
-             {"LIQ", TFieldValue(Aliqnumero)}});
-        return rows ? TDocumentFlow::RowMoney(rows->DataSet(), "SALDO") : 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const auto rows = TDocumentFlow::FirstRow(
+        FConnection,
+        "SELECT SUM(X.VALOR) AS SALDO FROM ("
+        "SELECT -COALESCE(F.ANULADO, 0) AS VALOR FROM CON_PAGAMENTO_ANUL_FONTE F"
+        " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
+        " AND F.ENT_CODIGO = :ENT AND F.PAG_NUMERO = :PAG"
+        " UNION ALL "
+        "SELECT COALESCE(F.VALOR, 0) FROM CON_PAGAMENTO_FONTE F"
+        " WHERE F.TIPO = 'F' AND F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE"
+        " AND F.ENT_CODIGO = :ENT AND F.LIQ_NUMERO = :LIQ AND F.PAG_NUMERO = :PAG) X",
+        {{"EMP", TFieldValue(Aempenho)},
+         {"EXE", TFieldValue(dados.exercicio)},
+         {"ENT", TFieldValue(dados.entidade)},
+         {"PAG", TFieldValue(APagnumero)},
+         {"LIQ", TFieldValue(Aliqnumero)}});
+    return rows ? TDocumentFlow::RowMoney(rows->DataSet(), "SALDO") : 0;
 }
 
 TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(

@@ -3,11 +3,8 @@
 
 #include "domain/payments/ConDevolucaoAdiantamento.hpp"
 #include "framework/Connection.hpp"
-#include "framework/DataSet.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
-
-class TRequestContent;
 
 // The refunds of advances (CON_DEVOLUCAO_ADIANTAMENTO) on the caller's connection: every
 // statement runs inside the caller's transaction, none starts, commits or rolls back; nothing

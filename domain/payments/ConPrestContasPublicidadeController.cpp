@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "domain/document_flow/DocumentFlow.hpp"
+#include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConPrestContasPublicidadeDAO.hpp"
@@ -80,10 +81,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
             // The rows are filed under the request's entity and exercise, whatever the body
             // says: the replace below removes only those.
             const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
-            for (const auto& row : m.FConPrestContas) {
-                row->Fent_codigo = dados.entidade;
-                row->Fexe_ano = dados.exercicio;
-            }
+            for (const auto& row : m.FConPrestContas)
+                TLiquidationFrame::FileUnderRequest(*row, dados);
             TConPrestContasPublicidadeDAO dao(c);
             TNumbering::HoldNumbering(c, kSaveTurn);
             dao.DeleteRecordsOfPayment(Req, *m.FConPrestContas.front());

@@ -226,19 +226,17 @@ std::shared_ptr<IDataSet> TConPrestContasPublicidadeDAO::getMasterData(TReportPa
         " AND X.LIQ_NUMERO BETWEEN :LIQ1 AND :LIQ2"
         " AND X.EMP_ANO BETWEEN :ANO1 AND :ANO2"
         " ORDER BY 1, 2, 3, 10, 5, T.ID";
-    auto data = FConnection.GetDataSet(sql, false);
-    data->addParameter("EXE1", exercicio)
-        .addParameter("EXE2", exercicio)
-        .addParameter("EXE3", exercicio)
-        .addParameter("EXE4", exercicio)
-        .addParameter("PAG1", f.pag1)
-        .addParameter("PAG2", f.pag2)
-        .addParameter("EMP1", f.emp1)
-        .addParameter("EMP2", f.emp2)
-        .addParameter("LIQ1", f.liq1)
-        .addParameter("LIQ2", f.liq2)
-        .addParameter("ANO1", Ano(f.ano1))
-        .addParameter("ANO2", Ano(f.ano2));
-    data->open();
-    return data;
+    return TDocumentFlow::Opened(FConnection, sql,
+                                 {{"EXE1", exercicio},
+                                  {"EXE2", exercicio},
+                                  {"EXE3", exercicio},
+                                  {"EXE4", exercicio},
+                                  {"PAG1", f.pag1},
+                                  {"PAG2", f.pag2},
+                                  {"EMP1", f.emp1},
+                                  {"EMP2", f.emp2},
+                                  {"LIQ1", f.liq1},
+                                  {"LIQ2", f.liq2},
+                                  {"ANO1", Ano(f.ano1)},
+                                  {"ANO2", Ano(f.ano2)}});
 }
