@@ -40,7 +40,7 @@ std::vector<std::shared_ptr<TDetail>> AsDetail(const std::shared_ptr<TList>& ALi
     return items;
 }
 
-// A liquidation is filed under the request's entity and exercise.
+// A document is filed under the request's entity and exercise.
 template <typename TModel>
 void FileUnderRequest(TModel& AModel, const TKvDadosCompetencia& ADados) {
     AModel.Fent_codigo = ADados.entidade;
