@@ -25,7 +25,8 @@ constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 // empty when it has none or there is no such annulment.
 std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     const auto row = OwnRow(AConnection, "ANULACAO_AUTOMATICA", kTable, AId, ADados);
-    return row ? Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")) : std::string();
+    return row ? TPaymentRules::Trimmed(row->DataSet().ValueByName("ANULACAO_AUTOMATICA"))
+               : std::string();
 }
 
 // What a change gives back before its new amount is judged: the stored amount of the same
