@@ -153,13 +153,10 @@ bool Estornada(IConnection& AConnection, THorseRequest& Req, int ACdRequisicao, 
 std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LA_EXE", dados.exercicio);
-    scope.Set("LA_ENT", dados.entidade);
     return TEmpRecords::List<TConLiquidacaoAnulacao>(
-        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember, std::move(scope),
-        " ORDER BY ID", !TChildRows::IsDetail(Req));
+        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember,
+        TChildRows::Scope({.Entity = "LA_ENT", .Exercise = "LA_EXE"}, Req), " ORDER BY ID",
+        !TChildRows::IsDetail(Req));
 }
 
 TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
@@ -403,13 +400,10 @@ std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRe
 void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                              int AEmpAno) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
-    ExecuteSql(FConnection,
-               "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-               values);
-    ExecuteSql(FConnection,
-               "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-               values);
+    for (const char* sql :
+         {"UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+          " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+          "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+          " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?"})
+        ExecuteSql(FConnection, sql, {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
 }

@@ -90,11 +90,9 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
 // no such annulment.
 std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
                                              const TKvDadosCompetencia& ADados) {
-    const char* columns[] = {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"};
-    auto row = OwnRow(AConnection, "EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO",
-                      kTable, AId, ADados);
+    auto row = OwnRow(AConnection, "*", kTable, AId, ADados);
     std::vector<TFieldValue> key;
-    for (const char* column : columns)
+    for (const std::string& column : TBalanceOwners::RestosLiquidation.KeyColumns)
         key.push_back(row ? row->DataSet().ValueByName(column) : TFieldValue());
     return key;
 }

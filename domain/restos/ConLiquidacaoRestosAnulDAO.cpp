@@ -57,14 +57,10 @@ constexpr const char* kBaseQuery =
 std::shared_ptr<TConLiquidacaoRestosAnulsList>
 TConLiquidacaoRestosAnulDAO::getConLiquidacaoRestosAnul(TRequestRef Req) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LRA_EXE", dados.exercicio);
-    scope.Set("LRA_ENT", dados.entidade);
-    scope.Set("LRA_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacaoRestosAnul>(Req, FConnection, kBaseQuery,
-                                                       kConLiquidacaoRestosAnulsMember,
-                                                       std::move(scope), " ORDER BY ID", true);
+    return TEmpRecords::List<TConLiquidacaoRestosAnul>(
+        Req, FConnection, kBaseQuery, kConLiquidacaoRestosAnulsMember,
+        TChildRows::Scope({.Entity = "LRA_ENT", .Exercise = "LRA_EXE", .State = "LRA_UF"}, Req),
+        " ORDER BY ID", true);
 }
 
 TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
