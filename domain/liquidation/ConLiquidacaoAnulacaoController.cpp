@@ -43,7 +43,7 @@ TStored StoredByNumber(IConnection& AConnection, int ALanuCodigo, int AEntidade,
                  {{"COD", ALanuCodigo}, {"ENT", AEntidade}, {"EXE", AExercicio}});
     if (!row)
         return {};
-    return {true, Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")),
+    return {true, TPaymentRules::Trimmed(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")),
             RowMoney(row->DataSet(), "LANU_VALOR")};
 }
 

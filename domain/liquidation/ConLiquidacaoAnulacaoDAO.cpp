@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
@@ -32,7 +31,7 @@ using TDocumentFlow::Opened;
 using TDocumentFlow::RequiredQueryInt;
 using TDocumentFlow::RowInt;
 using TDocumentFlow::RowMoney;
-using TLiquidationAnnulmentRows::Text;
+using TPaymentRules::Trimmed;
 
 // The annulments with their commitment, creditor, appropriation and remittance; :LA_UF unused
 // here, :LA_EXE and :LA_ENT the request's exercise and entity.
@@ -154,13 +153,10 @@ bool Estornada(IConnection& AConnection, THorseRequest& Req, int ACdRequisicao, 
 std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
     TRequestRef Req) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LA_EXE", dados.exercicio);
-    scope.Set("LA_ENT", dados.entidade);
     return TEmpRecords::List<TConLiquidacaoAnulacao>(
-        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember, std::move(scope),
-        " ORDER BY ID", !TChildRows::IsDetail(Req));
+        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember,
+        TChildRows::Scope({.Entity = "LA_ENT", .Exercise = "LA_EXE"}, Req), " ORDER BY ID",
+        !TChildRows::IsDetail(Req));
 }
 
 TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
@@ -196,7 +192,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
         if (!stored)
             return;
         TClientDataSet& row = stored->DataSet();
-        const std::string automatica = Text(row.ValueByName("ANULACAO_AUTOMATICA"));
+        const std::string automatica = Trimmed(row.ValueByName("ANULACAO_AUTOMATICA"));
         const int empenho = RowInt(row, "EMP_N_EMPENHO");
         const int exercicio = RowInt(row, "EXE_ANO");
         const int entidade = RowInt(row, "ENT_CODIGO");
@@ -215,7 +211,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                 "retenções de liquidação de Empenho.");
         if (!automatica.empty())
             add("DELETE", TLiquidationAnnulment::kAutomatic);
-        if (!Text(row.ValueByName("PROTOCOLO")).empty())
+        if (!Trimmed(row.ValueByName("PROTOCOLO")).empty())
             add("protocolo", TLiquidationAnnulment::kProtocolled);
         TDocumentFlow::ClosedMonthOfStored(FConnection, TPostedDocuments::LiquidationAnnulmentById,
                                            {Aid}, result, "lanu_data");
@@ -269,7 +265,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
                    " AND UPPER(TRIM(COALESCE(O.NOT_SERIE, ''))) = "
                    "UPPER(TRIM(COALESCE(NF.NOT_SERIE, ''))))",
                    {{"ID", Aid}});
-        if (!Text(FirstValue(reused, "NOT_NUMERO")).empty())
+        if (!Trimmed(FirstValue(reused, "NOT_NUMERO")).empty())
             add("DELETE",
                 "Não é possível excluir esta anulação de liquidação, ela possui nota fiscal "
                 "utilizada para este credor em outra liquidação.");
@@ -295,7 +291,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
              {"ID", Aid}});
         TClientDataSet& later = requisitions->DataSet();
         for (later.First(); !later.Eof(); later.Next()) {
-            const std::string nrRequisicao = Text(later.ValueByName("NRREQUISICAO"));
+            const std::string nrRequisicao = Trimmed(later.ValueByName("NRREQUISICAO"));
             add("DELETE", "Não é possível excluir a anulação, pois a requisição " + nrRequisicao +
                               " já foi liquidada posteriormente.");
             std::string date, reason;
@@ -404,13 +400,10 @@ std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRe
 void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                              int AEmpAno) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
-    ExecuteSql(FConnection,
-               "UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-               values);
-    ExecuteSql(FConnection,
-               "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-               " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-               values);
+    for (const char* sql :
+         {"UPDATE CON_LIQUIDACAO_ANULACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+          " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+          "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+          " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?"})
+        ExecuteSql(FConnection, sql, {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
 }

@@ -53,8 +53,6 @@ struct TConNotaFiscalAnul : TChildRows::TRow<TConNotaFiscalAnul> {
     }
 };
 
-inline constexpr const char* kConNotaFiscalAnulsMember = "ConNotaFiscalAnuls";
-
 // The invoice annulments of the request's entity and exercise that the query's keys select
 // ("idLiquidacaoanul"), each with its invoice's object, date, net value and what remains of it
 // (an annulment whose invoice is gone is left out); paged unless the path holds "/detalhe". A
@@ -63,7 +61,7 @@ inline constexpr const char* kConNotaFiscalAnulsMember = "ConNotaFiscalAnuls";
 // that ID.
 inline const TChildRows::TTable kConNotaFiscalAnulRows{
     .Name = "CON_NOTA_FISCAL_ANUL",
-    .Member = kConNotaFiscalAnulsMember,
+    .Member = "ConNotaFiscalAnuls",
     .List =
         "SELECT L.LANU_CODIGO, L.ENT_CODIGO, L.EXE_ANO, L.EMP_N_EMPENHO, L.LIQ_NUMERO,"
         " L.NOT_SERIE, L.NOT_NUMERO, L.NOTA_VALOR_ANUL, L.ID_LIQUIDACAOANUL, L.ID_NOTAFISCAL,"

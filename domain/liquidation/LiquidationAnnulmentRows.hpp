@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +17,7 @@
 #include "domain/liquidation/ConLiquidacaoRequisicaoItemDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
-#include "framework/Ascii.hpp"
+#include "domain/liquidation/LiquidationPartRow.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
@@ -45,11 +44,6 @@
 // and transaction; values are bound.
 namespace TLiquidationAnnulmentRows {
 
-// A text of a row, trimmed; empty when null.
-inline std::string Text(const TFieldValue& AValue) {
-    return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
-}
-
 // Writes annulment m into ATable in the caller's transaction; AUser is the request's user. Without
 // an action (tpNone) it raises ANoAction (std::invalid_argument) before anything. An insert
 // (tpPost) takes the next number of the annulment's entity and exercise (the unique key refuses a
@@ -66,14 +60,15 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
     if (AAction == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument(ANoAction);
     TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
-        if (id == kNullInt)
-            return false;
-        m.Fid = id;
-        m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
-        return true;
-    };
+    const std::function<bool(const std::shared_ptr<IDataSet>&)> take =
+        [&](const std::shared_ptr<IDataSet>& AStored) {
+            const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
+            if (id == kNullInt)
+                return false;
+            m.Fid = id;
+            m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
+            return true;
+        };
     try {
         if (AAction == TTipoAcaoGravar::tpPost) {
             TNumbering::InsertWithNextNumber(
@@ -85,18 +80,9 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
                 TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
             return m;
         }
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i)
-            if (std::find(AKept.begin(), AKept.end(), write.Names[i]) == AKept.end())
-                sets += (sets.empty() ? "" : ", ") + write.Names[i] + " = " + write.Marks[i];
-        auto stored = AConnection.GetDataSet(std::string("UPDATE ") + ATable + " SET " + sets +
-                                                 AWhere + " RETURNING ID, LANU_CODIGO",
-                                             false);
         write.Set("ANU_ID", TFieldValue(m.Fid));
-        write.Values.BindTo(*stored);
-        stored->open();
-        // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-        if (!take(stored))
+        if (!TLiquidationDates::WriteNumbered(AConnection, ATable, write, false, "", AKept, AWhere,
+                                              "ID, LANU_CODIGO", take))
             throw std::runtime_error(ANotFound);
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
@@ -316,8 +302,7 @@ struct TRequisitionDetalhe : TRequisition<D> {
     // values that do not convert.
     static std::shared_ptr<TRequisitionDetalhe> FromJson(const TJson& AJson) {
         auto requisition = JsonToModel<TRequisitionDetalhe>(AJson);
-        requisition->Fitens = TEmpJson::Items<TItem<D>>(
-            AJson, D::kItemsKey, [](const TJson& A) { return JsonToModel<TItem<D>>(A); });
+        TLiquidationParts::Read(requisition->Fitens, AJson, D::kItemsKey);
         return requisition;
     }
     TJson Marshal() const override {
@@ -432,16 +417,10 @@ struct TDetail : TAnnulment {
     static std::shared_ptr<TSelf> FromJson(const TJson& AJson) {
         auto d = JsonToModel<TSelf>(AJson);
         d->Flanu_data = TLiquidationDates::Cleaned(d->Flanu_data);
-        d->FliquidacaoAnulacaoFonte =
-            TEmpJson::Items<TSource<D>>(AJson, "liquidacaoAnulacaoFonte",
-                                        [](const TJson& A) { return JsonToModel<TSource<D>>(A); });
+        TLiquidationParts::Read(d->FliquidacaoAnulacaoFonte, AJson, "liquidacaoAnulacaoFonte");
         if constexpr (TWithInvoices<TSelf>)
-            d->FnotaFiscalAnulacao = TEmpJson::Items<TConNotaFiscalAnul>(
-                AJson, "notaFiscalAnulacao",
-                [](const TJson& A) { return JsonToModel<TConNotaFiscalAnul>(A); });
-        d->FrequisicaoDetalheArray = TEmpJson::Items<TRequisitionDetalhe<D>>(
-            AJson, D::kRequisitionsKey,
-            [](const TJson& A) { return TRequisitionDetalhe<D>::FromJson(A); });
+            TLiquidationParts::Read(d->FnotaFiscalAnulacao, AJson, "notaFiscalAnulacao");
+        TLiquidationParts::Read(d->FrequisicaoDetalheArray, AJson, D::kRequisitionsKey);
         return d;
     }
     TJson Marshal() const override {
@@ -526,11 +505,9 @@ void Write(TDetail& m, TDocumentFlow::TRun& run) {
 template <class D, class TDetail>
 void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
     R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
-    if (auto fontes = TSourceDAO<D>(c).List(R))
-        detail.FliquidacaoAnulacaoFonte = std::move(fontes->Items);
+    detail.FliquidacaoAnulacaoFonte = TLiquidationFrame::Rows<TSourceDAO<D>>(c, R);
     if constexpr (TWithInvoices<TDetail>)
-        if (auto notas = TConNotaFiscalAnulDAO(c).List(R))
-            detail.FnotaFiscalAnulacao = std::move(notas->Items);
+        detail.FnotaFiscalAnulacao = TLiquidationFrame::Rows<TConNotaFiscalAnulDAO>(c, R);
     R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
     TItemDAO<D> itens(c);
     TDocumentFlow::RequisitionsWithItems(

@@ -25,7 +25,8 @@ constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 // empty when it has none or there is no such annulment.
 std::string StoredMark(IConnection& AConnection, int AId, const TKvDadosCompetencia& ADados) {
     const auto row = OwnRow(AConnection, "ANULACAO_AUTOMATICA", kTable, AId, ADados);
-    return row ? Text(row->DataSet().ValueByName("ANULACAO_AUTOMATICA")) : std::string();
+    return row ? TPaymentRules::Trimmed(row->DataSet().ValueByName("ANULACAO_AUTOMATICA"))
+               : std::string();
 }
 
 // What a change gives back before its new amount is judged: the stored amount of the same
@@ -89,11 +90,9 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
 // no such annulment.
 std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
                                              const TKvDadosCompetencia& ADados) {
-    const char* columns[] = {"EMP_N_EMPENHO", "LIQ_NUMERO", "EMP_ANO", "EXE_ANO", "ENT_CODIGO"};
-    auto row = OwnRow(AConnection, "EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO, EXE_ANO, ENT_CODIGO",
-                      kTable, AId, ADados);
+    auto row = OwnRow(AConnection, "*", kTable, AId, ADados);
     std::vector<TFieldValue> key;
-    for (const char* column : columns)
+    for (const std::string& column : TBalanceOwners::RestosLiquidation.KeyColumns)
         key.push_back(row ? row->DataSet().ValueByName(column) : TFieldValue());
     return key;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "domain/accounting/AccountingValidation.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/LiquidationAnnulment.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
@@ -19,7 +18,7 @@ namespace ConLiquidacaoRestosAnulDAODetail {
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 
 using TDocumentFlow::DadosOf;
-using TLiquidationAnnulmentRows::Text;
+using TPaymentRules::Trimmed;
 
 // The annulments with their liquidation, restos commitment and creditor; :LRA_EXE and
 // :LRA_ENT the request's exercise and entity, :LRA_UF the installation's state.
@@ -58,14 +57,10 @@ constexpr const char* kBaseQuery =
 std::shared_ptr<TConLiquidacaoRestosAnulsList>
 TConLiquidacaoRestosAnulDAO::getConLiquidacaoRestosAnul(TRequestRef Req) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("LRA_EXE", dados.exercicio);
-    scope.Set("LRA_ENT", dados.entidade);
-    scope.Set("LRA_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConLiquidacaoRestosAnul>(Req, FConnection, kBaseQuery,
-                                                       kConLiquidacaoRestosAnulsMember,
-                                                       std::move(scope), " ORDER BY ID", true);
+    return TEmpRecords::List<TConLiquidacaoRestosAnul>(
+        Req, FConnection, kBaseQuery, kConLiquidacaoRestosAnulsMember,
+        TChildRows::Scope({.Entity = "LRA_ENT", .Exercise = "LRA_EXE", .State = "LRA_UF"}, Req),
+        " ORDER BY ID", true);
 }
 
 TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
@@ -112,9 +107,9 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                                            TPostedDocuments::RestosLiquidationAnnulmentById, {Aid},
                                            result, "lanu_data");
         // An automatic annulment goes only with the restos payment that wrote it.
-        if (!Text(value("ANULACAO_AUTOMATICA")).empty())
+        if (!Trimmed(value("ANULACAO_AUTOMATICA")).empty())
             add("DELETE", TLiquidationAnnulment::kAutomatic);
-        if (!Text(value("PROTOCOLO")).empty())
+        if (!Trimmed(value("PROTOCOLO")).empty())
             add("protocolo", TLiquidationAnnulment::kProtocolled);
         TLiquidationAnnulment::StoredPeriod(value("LANU_DATA"), dados, result);
         if (stored && TLibFunctions::getVersaoEstado() == "MS") {
@@ -146,7 +141,7 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
                 {{"LIQ", number("ID_LIQUIDACAO")}, {"EXE", number("EXE_ANO")}});
             if (reused) {
                 TClientDataSet& other = reused->DataSet();
-                const std::string nota = Text(other.ValueByName("NOT_NUMERO"));
+                const std::string nota = Trimmed(other.ValueByName("NOT_NUMERO"));
                 const int ano = TEmpRecords::IntOf(other.ValueByName("EMP_ANO"));
                 if (!nota.empty())
                     add("DELETE",
