@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -27,9 +28,10 @@ using TPaymentRules::Trimmed;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento de restos", kNotFound,
                                         TPostedDocuments::RestosPayment};
+const TChildRows::TTable kListScope{.Entity = "PR_ENT", .Exercise = "PR_EXE"};
 
 // The payments with their order, commitment, creditor and organ; :PR_ENT and :PR_EXE are the
-// request's entity and exercise. A payment without an order is in no list.
+// request's entity and exercise (kListScope). A payment without an order is in no list.
 std::string BaseQuery(bool AAnulacao) {
     std::string sql =
         "SELECT CO.OP_NUMERO, CP.EMP_N_EMPENHO, CP.PAG_NUMERO, CP.PAG_DATA, CP.ENT_CODIGO,"
@@ -66,15 +68,11 @@ std::string BaseQuery(bool AAnulacao) {
 
 std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagamento(TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool anulacao =
         Req.View() != nullptr && Req.View()->Path().find("anulacao") != std::string::npos;
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PR_ENT", dados.entidade);
-    scope.Set("PR_EXE", dados.exercicio);
     return TEmpRecords::List<TConPagamentoRestos>(Req, FConnection, BaseQuery(anulacao),
-                                                  kConPagamentoRestossMember, std::move(scope), {},
-                                                  true);
+                                                  kConPagamentoRestossMember,
+                                                  TChildRows::Scope(kListScope, Req), {}, true);
 }
 
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
@@ -279,14 +277,12 @@ bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int&
 
 void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = 0.00 WHERE ID_PAGAMENTO = ?", {Aid});
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
-            " WHERE ID_PAGAMENTO = ?",
-            {Aid});
-    Execute(FConnection, "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?",
-            {Aid});
+    for (const char* sql :
+         {"UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = 0.00 WHERE ID_PAGAMENTO = ?",
+          "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
+          " WHERE ID_PAGAMENTO = ?",
+          "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?"})
+        Execute(FConnection, sql, {Aid});
 }
 
 std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomaticas(

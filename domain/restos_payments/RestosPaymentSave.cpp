@@ -19,17 +19,6 @@ namespace {
 using TDocumentFlow::N;
 using TPaymentFlow::SaveRows;
 
-// The payment's keys into a child row.
-template <typename T>
-void Keys(T& ARow, const TConPagamentoRestos& m) {
-    ARow.Femp_ano = m.Femp_ano;
-    ARow.Femp_n_empenho = m.Femp_n_empenho;
-    ARow.Fexe_ano = m.Fexe_ano;
-    ARow.Fent_codigo = m.Fent_codigo;
-    ARow.Fpag_numero = m.Fpag_numero;
-    ARow.Fid_pagamento = m.Fid;
-}
-
 }  // namespace
 
 int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASnapshot,
