@@ -53,11 +53,8 @@ void AskPayment(THorseRequest& Req, const TConPagamentoRestos& d) {
 // commitment's first source.
 int ReadLiquidations(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d) {
     AskPayment(Req, d);
-    const auto liquidacoes = TConPagamentoRestosLiquidacaoDAO(c).List(Req);
-    if (!liquidacoes || liquidacoes->Items.empty())
-        return -1;
-    d.FpagamentoLiquidacao = liquidacoes->Items;
-    return d.FpagamentoLiquidacao.front()->Fliq_numero;
+    d.FpagamentoLiquidacao = ItemsOf(TConPagamentoRestosLiquidacaoDAO(c).List(Req));
+    return d.FpagamentoLiquidacao.empty() ? -1 : d.FpagamentoLiquidacao.front()->Fliq_numero;
 }
 
 void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d,

@@ -86,9 +86,8 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
                 TRequestContent snapshot(&Req);
                 TPaymentFlow::Ask(snapshot, {{"id", std::to_string(m.Fid_empenho)}});
-                const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
-                if (found && !found->Items.empty())
-                    commitment = found->Items.front();
+                commitment = TDocumentFlow::First(
+                    TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot));
             }
             const TMonthYear date = MonthYearOf(m.Fpag_data, true);
 
