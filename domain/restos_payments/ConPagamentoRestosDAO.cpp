@@ -23,6 +23,7 @@ constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
+using TDocumentFlow::RowInt;
 using TPaymentRecords::Execute;
 using TPaymentRules::Trimmed;
 
@@ -198,13 +199,10 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
                                {{"ID", TFieldValue(Aid)}});
             TClientDataSet& p = paid->DataSet();
             for (p.First(); !repaid && !p.Eof(); p.Next()) {
-                const auto value = [&](const char* AName) {
-                    return TEmpRecords::IntOf(p.ValueByName(AName));
-                };
-                const TRestosBalances::TLiquidationKey key{value("EXE_ANO"), value("ENT_CODIGO"),
-                                                           value("EMP_N_EMPENHO"), value("EMP_ANO"),
-                                                           value("LIQ_NUMERO")};
-                if (key.Liquidacao != 0 && value("PAG_NUMERO") < 0)
+                const TRestosBalances::TLiquidationKey key{
+                    RowInt(p, "EXE_ANO"), RowInt(p, "ENT_CODIGO"), RowInt(p, "EMP_N_EMPENHO"),
+                    RowInt(p, "EMP_ANO"), RowInt(p, "LIQ_NUMERO")};
+                if (key.Liquidacao != 0 && RowInt(p, "PAG_NUMERO") < 0)
                     continue;
                 repaid = currency(TRestosBalances::Payable(FConnection, key)) <
                          currency(Money(p.ValueByName("LIQ_VALOR_ANULADO")));
@@ -301,13 +299,10 @@ std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomati
                         {"ENT", TFieldValue(APayment.Fent_codigo)},
                         {"PAGAMENTO", TFieldValue(APayment.Fid)}});
     TClientDataSet& data = rows->DataSet();
-    std::vector<int> ids;
     for (data.First(); !data.Eof(); data.Next()) {
-        ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
+        const int id = TEmpRecords::IntOf(data.ValueByName("ID"));
         removed.emplace_back(TEmpRecords::IntOf(data.ValueByName("LIQ_NUMERO")),
                              TEmpRecords::IntOf(data.ValueByName("LANU_CODIGO")));
-    }
-    for (const int id : ids) {
         Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = ?",
                 {id});
         Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?", {id});

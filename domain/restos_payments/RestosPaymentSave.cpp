@@ -17,6 +17,7 @@ namespace TRestosPaymentSave {
 namespace {
 
 using TDocumentFlow::N;
+using TDocumentFlow::RowInt;
 using TPaymentFlow::SaveRows;
 
 }  // namespace
@@ -88,13 +89,10 @@ std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento)
                               {{"ID", AIdPagamento}});
     TClientDataSet& data = rows->DataSet();
     std::vector<TPaidKey> keys;
-    for (data.First(); !data.Eof(); data.Next()) {
-        const auto value = [&](const char* AName) {
-            return TEmpRecords::IntOf(data.ValueByName(AName));
-        };
-        keys.push_back({value("EXE_ANO"), value("ENT_CODIGO"), value("EMP_N_EMPENHO"),
-                        value("EMP_ANO"), value("LIQ_NUMERO")});
-    }
+    for (data.First(); !data.Eof(); data.Next())
+        keys.push_back({RowInt(data, "EXE_ANO"), RowInt(data, "ENT_CODIGO"),
+                        RowInt(data, "EMP_N_EMPENHO"), RowInt(data, "EMP_ANO"),
+                        RowInt(data, "LIQ_NUMERO")});
     return keys;
 }
 
