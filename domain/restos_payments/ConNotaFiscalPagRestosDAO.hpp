@@ -8,7 +8,7 @@
 // transaction. The list gives the stored rows of the request's entity and exercise, filtered by
 // the query's keys (the payment detail passes "idPagamento"), paged unless the path holds
 // "/detalhe"; a write matches the row's commitment, liquidation, series, number and payment
-// number within its entity and exercise (and sets its id); DeleteRecordBypagamento deletes the
+// number within its entity and exercise (and sets its id); DeleteRecordByIdMaster deletes the
 // rows of the payment with that ID.
 inline const TChildRows::TTable kConNotaFiscalPagRestosRows{
     .Name = "CON_NOTA_FISCAL_PAG_RESTOS",
@@ -32,11 +32,9 @@ public:
     explicit TConNotaFiscalPagRestosDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConNotaFiscalPagRestosRows) {}
 
-    auto getConNotaFiscalPagRestos(TRequestRef Req) { return List(Req); }
     // The invoices of the ordinary and the restos liquidations of the commitment the query's
     // "empAno" and "empNEmpenho" name (both required), to choose from, each once with payment
     // number 0. nullptr when none.
     std::shared_ptr<TConNotaFiscalPagRestossList> getConNotaFiscalPagRestosLiquidacao(
         TRequestRef Req);
-    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

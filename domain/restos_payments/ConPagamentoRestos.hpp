@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/CommitmentJson.hpp"
 #include "domain/commitments/CommitmentShared.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
-#include "domain/payments/ConOp.hpp"
 #include "domain/payments/ConPagamento.hpp"
 #include "domain/restos_payments/ConNotaFiscalPagRestos.hpp"
 #include "domain/restos_payments/ConPagamentoRestosAnulFonte.hpp"

@@ -53,11 +53,8 @@ void AskPayment(THorseRequest& Req, const TConPagamentoRestos& d) {
 // commitment's first source.
 int ReadLiquidations(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d) {
     AskPayment(Req, d);
-    const auto liquidacoes = TConPagamentoRestosLiquidacaoDAO(c).getConpagamentoLiquidacao(Req);
-    if (!liquidacoes || liquidacoes->Items.empty())
-        return -1;
-    d.FpagamentoLiquidacao = liquidacoes->Items;
-    return d.FpagamentoLiquidacao.front()->Fliq_numero;
+    d.FpagamentoLiquidacao = ItemsOf(TConPagamentoRestosLiquidacaoDAO(c).List(Req));
+    return d.FpagamentoLiquidacao.empty() ? -1 : d.FpagamentoLiquidacao.front()->Fliq_numero;
 }
 
 void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d,
@@ -77,13 +74,12 @@ void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRes
 
 void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d) {
     Req.Query = {{"idEmpenho", N(d.Fid_empenho)}};
-    const auto fontes = TConEmpenhoRestosFonteDAO(c).getConEmpenhoFonte(Req);
-    if (!fontes || fontes->Items.empty() || !fontes->Items.front())
+    const auto f = TDocumentFlow::First(TConEmpenhoRestosFonteDAO(c).getConEmpenhoFonte(Req));
+    if (!f)
         return;
-    const TConEmpenhoRestosFonte& f = *fontes->Items.front();
-    TPaymentFlow::CopySource(d, f);
-    d.Fdesc_desdobramento = f.Fdesc_desdobramento;
-    d.Ffonte_descricao = f.Fdescricao;
+    TPaymentFlow::CopySource(d, *f);
+    d.Fdesc_desdobramento = f->Fdesc_desdobramento;
+    d.Ffonte_descricao = f->Fdescricao;
 }
 
 // One payment (POST and PUT "pagamentorestos"): what the liquidations it pays have left is
@@ -146,8 +142,7 @@ void TConPagamentoRestosController::doListDetalheAnul(THorseRequest& Req, THorse
             d.Fid_op = d.Fop_numero;
             const int liquidacao = ReadLiquidations(Req, c, d);
             AskPayment(Req, d);
-            d.FnotaPagamentoRestos =
-                ItemsOf(TConNotaFiscalPagRestosDAO(c).getConNotaFiscalPagRestos(Req));
+            d.FnotaPagamentoRestos = ItemsOf(TConNotaFiscalPagRestosDAO(c).List(Req));
             AskPayment(Req, d);
             d.FfontePagamentoAnul =
                 ItemsOf(TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req));
@@ -188,10 +183,10 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
         deleted = stored && dao.DeleteRecordById(Req, id);
         if (deleted) {
             const TConPagamentoRestos& p = *stored;
-            TConPagamentoRestosFonteDAO(c).DeleteRecordBypagamento(id);
+            TConPagamentoRestosFonteDAO(c).DeleteRecordByIdMaster(id);
             TConPagamentoRestosAnulFonteDAO(c).DeleteRecordByPagamento(id);
-            TConPagamentoRestosLiquidacaoDAO(c).DeleteRecordBypagamento(id);
-            TConNotaFiscalPagRestosDAO(c).DeleteRecordBypagamento(id);
+            TConPagamentoRestosLiquidacaoDAO(c).DeleteRecordByIdMaster(id);
+            TConNotaFiscalPagRestosDAO(c).DeleteRecordByIdMaster(id);
             if (p.Fid_op != kNullInt)
                 TConOpDAO(c).DeleteRecordById(p.Fid_op);
             if (p.Flvr_razao_financeiro != kNullInt)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -22,14 +23,16 @@ constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
+using TDocumentFlow::RowInt;
 using TPaymentRecords::Execute;
 using TPaymentRules::Trimmed;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento de restos", kNotFound,
                                         TPostedDocuments::RestosPayment};
+const TChildRows::TTable kListScope{.Entity = "PR_ENT", .Exercise = "PR_EXE"};
 
 // The payments with their order, commitment, creditor and organ; :PR_ENT and :PR_EXE are the
-// request's entity and exercise. A payment without an order is in no list.
+// request's entity and exercise (kListScope). A payment without an order is in no list.
 std::string BaseQuery(bool AAnulacao) {
     std::string sql =
         "SELECT CO.OP_NUMERO, CP.EMP_N_EMPENHO, CP.PAG_NUMERO, CP.PAG_DATA, CP.ENT_CODIGO,"
@@ -66,15 +69,11 @@ std::string BaseQuery(bool AAnulacao) {
 
 std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagamento(TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
     const bool anulacao =
         Req.View() != nullptr && Req.View()->Path().find("anulacao") != std::string::npos;
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PR_ENT", dados.entidade);
-    scope.Set("PR_EXE", dados.exercicio);
     return TEmpRecords::List<TConPagamentoRestos>(Req, FConnection, BaseQuery(anulacao),
-                                                  kConPagamentoRestossMember, std::move(scope), {},
-                                                  true);
+                                                  kConPagamentoRestossMember,
+                                                  TChildRows::Scope(kListScope, Req), {}, true);
 }
 
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
@@ -200,13 +199,10 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
                                {{"ID", TFieldValue(Aid)}});
             TClientDataSet& p = paid->DataSet();
             for (p.First(); !repaid && !p.Eof(); p.Next()) {
-                const auto value = [&](const char* AName) {
-                    return TEmpRecords::IntOf(p.ValueByName(AName));
-                };
-                const TRestosBalances::TLiquidationKey key{value("EXE_ANO"), value("ENT_CODIGO"),
-                                                           value("EMP_N_EMPENHO"), value("EMP_ANO"),
-                                                           value("LIQ_NUMERO")};
-                if (key.Liquidacao != 0 && value("PAG_NUMERO") < 0)
+                const TRestosBalances::TLiquidationKey key{
+                    RowInt(p, "EXE_ANO"), RowInt(p, "ENT_CODIGO"), RowInt(p, "EMP_N_EMPENHO"),
+                    RowInt(p, "EMP_ANO"), RowInt(p, "LIQ_NUMERO")};
+                if (key.Liquidacao != 0 && RowInt(p, "PAG_NUMERO") < 0)
                     continue;
                 repaid = currency(TRestosBalances::Payable(FConnection, key)) <
                          currency(Money(p.ValueByName("LIQ_VALOR_ANULADO")));
@@ -279,14 +275,12 @@ bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int&
 
 void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = 0.00 WHERE ID_PAGAMENTO = ?", {Aid});
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
-            " WHERE ID_PAGAMENTO = ?",
-            {Aid});
-    Execute(FConnection, "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?",
-            {Aid});
+    for (const char* sql :
+         {"UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = 0.00 WHERE ID_PAGAMENTO = ?",
+          "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
+          " WHERE ID_PAGAMENTO = ?",
+          "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?"})
+        Execute(FConnection, sql, {Aid});
 }
 
 std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomaticas(
@@ -305,13 +299,10 @@ std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomati
                         {"ENT", TFieldValue(APayment.Fent_codigo)},
                         {"PAGAMENTO", TFieldValue(APayment.Fid)}});
     TClientDataSet& data = rows->DataSet();
-    std::vector<int> ids;
     for (data.First(); !data.Eof(); data.Next()) {
-        ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
+        const int id = TEmpRecords::IntOf(data.ValueByName("ID"));
         removed.emplace_back(TEmpRecords::IntOf(data.ValueByName("LIQ_NUMERO")),
                              TEmpRecords::IntOf(data.ValueByName("LANU_CODIGO")));
-    }
-    for (const int id : ids) {
         Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = ?",
                 {id});
         Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?", {id});

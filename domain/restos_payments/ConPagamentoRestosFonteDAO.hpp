@@ -28,6 +28,4 @@ public:
     // Writes ANULADO of the row of the model's id within its payment.
     TConPagamentoRestosFonte& AppendEditRecordAnul(
         TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the rows of the payment with that ID; true when any went.
-    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

@@ -7,7 +7,8 @@
 class THorseRequest;
 
 // The liquidations restos payments pay (CON_PAGAMENTO_RESTOS_LIQUIDACAO) on the caller's
-// connection and transaction.
+// connection and transaction. Its List gives them with the history "Saldo Processado" for
+// liquidation 0 and "Liquidação Nº <n>" otherwise, paged unless the path holds "/detalhe".
 extern const TChildRows::TTable kConPagamentoRestosLiquidacaoRows;
 
 class TConPagamentoRestosLiquidacaoDAO : public TChildRows::TDAO<TConPagamentoRestosLiquidacao> {
@@ -15,10 +16,6 @@ public:
     explicit TConPagamentoRestosLiquidacaoDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConPagamentoRestosLiquidacaoRows) {}
 
-    // The rows of the request's entity and exercise, with the history "Saldo Processado" for
-    // liquidation 0 and "Liquidação Nº <n>" otherwise, filtered by the query's keys; paged
-    // unless the path holds "/detalhe". nullptr when none.
-    auto getConpagamentoLiquidacao(TRequestRef Req) { return List(Req); }
     // Writes one row: tpPost takes the next SEQ of its payment number, tpPut changes the
     // stored row of its id within the same payment (none there: a new row). Sets id and seq.
     TConPagamentoRestosLiquidacao& AppendEditRecord(
@@ -28,8 +25,6 @@ public:
     TConPagamentoRestosLiquidacao& AppendEditRecordAnul(
         TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao,
         TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the rows of the payment with that ID; true when any went.
-    bool DeleteRecordBypagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
     // What is left paid of each liquidation of one payment, named by the route's parameters
     // "empenho", "empAno" and "pagNumero", in the request's entity and exercise, with the
     // liquidation's own history. nullptr when none.

@@ -39,10 +39,7 @@ void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
         kHistorico);
     m.Fvalor_anulacao = 0;
     const auto liquidacao = FirstOrNew(m.FpagamentoLiquidacao);
-    liquidacao->Femp_n_empenho = m.Femp_n_empenho;
-    liquidacao->Fexe_ano = m.Fexe_ano;
-    liquidacao->Femp_ano = m.Femp_ano;
-    liquidacao->Fpag_numero = m.Fpag_numero;
+    Keys(*liquidacao, m);
     liquidacao->Fliq_numero = m.Fliq_numero;
     liquidacao->Fliq_valor = m.Fpag_valor;
     liquidacao->Fliq_historico = m.Fpag_historico;
@@ -54,18 +51,18 @@ void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
     op->Fop_tipo = 2;
 
     Ask(Req, {{"idEmpenho", N(m.Fid_empenho)}});
-    const auto fontes = TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req);
-    if (!fontes || fontes->Items.empty() || !fontes->Items.front())
+    const auto f =
+        TDocumentFlow::First(TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req));
+    if (!f)
         return;
-    const TConEmpenhoRestosFonte& f = *fontes->Items.front();
-    TPaymentFlow::CopySource(*liquidacao, f);
+    TPaymentFlow::CopySource(*liquidacao, *f);
     const auto banco = TPaymentFlow::FirstOf(m.Ffinanceiro);
-    TPaymentFlow::CompleteLotSource(*fonte, m, f);
+    TPaymentFlow::CompleteLotSource(*fonte, m, *f);
     fonte->Fcoc_codigo = banco ? banco->Fcoc_codigo : kNullInt;
     fonte->Femp_ano = m.Femp_ano;
     // The bank row is the one the lot names; without it the lot's checks refuse the payment.
     if (banco)
-        TPaymentFlow::CompleteLotBankRow(*banco, m, f);
+        TPaymentFlow::CompleteLotBankRow(*banco, m, *f);
 }
 
 // The lot of the job: every payment written with the action of the first one, what their

@@ -8,9 +8,6 @@
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
-#include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -89,9 +86,8 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
                 TRequestContent snapshot(&Req);
                 TPaymentFlow::Ask(snapshot, {{"id", std::to_string(m.Fid_empenho)}});
-                const auto found = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot);
-                if (found && !found->Items.empty())
-                    commitment = found->Items.front();
+                commitment = TDocumentFlow::First(
+                    TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot));
             }
             const TMonthYear date = MonthYearOf(m.Fpag_data, true);
 

@@ -1,7 +1,6 @@
 #include "domain/restos_payments/InvoiceControllers.hpp"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "domain/document_flow/Reads.hpp"
@@ -40,38 +39,12 @@ inline constexpr const char* kDeleteFailure = "Falha ao excluir a Nota de Servi�
 inline constexpr const char* kDeleted = "Nota de Serviço excluído.";
 inline constexpr const char* kNotFound = "Nota de Serviço  não encontrado.";
 
-// The rules of a process row: an amount not withheld.
-template <typename TRecord>
-TReturnError ProcessRowRules(const TRecord& ARecord) {
-    return TDocumentFlow::Rules([&](TReturnError& AErrors) {
-        if (ARecord.Fvalor_nretido == 0)
-            AErrors.add(&ARecord, "valor_nretido", "O campo Valor Retido é obrigatório.");
-    });
-}
-
-// The rules of a service row: a service type; and a change of a stored row that declares a
-// principal amount not withheld must already name its process (AHasPrincipal(id)). A new row
-// cannot have one yet: its processes are saved after it, under its id.
-template <typename TRecord>
-TReturnError ServiceRowRules(const TRecord& ARecord,
-                             const std::function<bool(int)>& AHasPrincipal) {
-    return TDocumentFlow::Rules([&](TReturnError& AErrors) {
-        if (ARecord.Ftps_tpservico == 0 || ARecord.Ftps_tpservico == kNullInt)
-            AErrors.add(&ARecord, "tps_tpservico", "O campo Tipo de Serviço é obrigatório.");
-        if (ARecord.Fid >= 1 && ARecord.Ftps_vlrnretprinc > 0 && !AHasPrincipal(ARecord.Fid))
-            AErrors.add(&ARecord, "tps_vlrnretprinc",
-                        "Adicione ao menos um processo relacionado a não Retenção de Contribuição "
-                        "Previdenciária. Ao informar um valor de não retenção.");
-    });
-}
-
-// One resource of the family. TDAO is made on the request's connection and offers
-// AppendEditRecord(record, action, request) and DeleteRecordById(id, request); AList reads the
-// list, AValidate the rules of a save, ADeleted is the text of a delete.
+// One resource of the family. TDAO is made on the request's connection and offers its List,
+// AppendEditRecord(record, action, request) and DeleteRecordById(id, request); AValidate gives
+// the rules of a save, ADeleted is the text of a delete.
 template <typename TRecord, typename TDAO>
 void Register(const std::string& APrefix, const std::string& AController,
               const std::string& ADeleted,
-              std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> AList,
               std::function<TReturnError(const TRecord&, TDAO&)> AValidate) {
     const TRegisterTexts texts{.ListFailure = kListFailure,
                                .SaveFailure = kSaveFailure,
@@ -83,7 +56,7 @@ void Register(const std::string& APrefix, const std::string& AController,
         .Prefix = APrefix,
         .Tag = AController,
         .Texts = texts,
-        .List = std::move(AList),
+        .List = [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); },
         .Key = &TRecord::Fid,
         .Validate = std::move(AValidate),
         .Save =
@@ -108,28 +81,37 @@ void Register(const std::string& APrefix, const std::string& AController,
             })}});
 }
 
-// A service-row resource: TDAO's rows, listed by AList, under the service rules, the processes
-// of the principal read through TProcessDAO (ExistsForService).
+// A service-row resource: TDAO's rows under the rules of a service row: a service type; and a
+// change of a stored row that declares a principal amount not withheld must already name its
+// process, read through TProcessDAO (ExistsForService). A new row cannot have one yet: its
+// processes are saved after it, under its id.
 template <typename TRecord, typename TDAO, typename TProcessDAO>
-void RegisterServices(
-    const char* APrefix, const char* AController, const char* ADeleted,
-    std::function<std::shared_ptr<const IJsonMarshal>(TDAO&, THorseRequest&)> AList) {
-    Register<TRecord, TDAO>(APrefix, AController, ADeleted, std::move(AList),
-                            [](const TRecord& ARecord, TDAO& ADAO) {
-                                return ServiceRowRules(ARecord, [&](int AId) {
-                                    return TProcessDAO(ADAO.Connection()).ExistsForService(AId);
-                                });
-                            });
+void RegisterServices(const char* APrefix, const char* AController, const char* ADeleted) {
+    Register<TRecord, TDAO>(APrefix, AController, ADeleted, [](const TRecord& ARecord, TDAO& ADAO) {
+        return TDocumentFlow::Rules([&](TReturnError& AErrors) {
+            if (ARecord.Ftps_tpservico == 0 || ARecord.Ftps_tpservico == kNullInt)
+                AErrors.add(&ARecord, "tps_tpservico", "O campo Tipo de Serviço é obrigatório.");
+            if (ARecord.Fid >= 1 && ARecord.Ftps_vlrnretprinc > 0 &&
+                !TProcessDAO(ADAO.Connection()).ExistsForService(ARecord.Fid))
+                AErrors.add(
+                    &ARecord, "tps_vlrnretprinc",
+                    "Adicione ao menos um processo relacionado a não Retenção de Contribuição "
+                    "Previdenciária. Ao informar um valor de não retenção.");
+        });
+    });
 }
 
-// A process-row resource of the process table TDAO reads (its List), under the process rules.
+// A process-row resource of the process table TDAO reads (its List), under the rules of a
+// process row: an amount not withheld.
 template <typename TDAO>
 void RegisterProcesses(const char* APrefix, const char* AController) {
     using TRecord = typename TDAO::TRow;
-    Register<TRecord, TDAO>(
-        APrefix, AController, kDeleted,
-        [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); },
-        [](const TRecord& ARecord, TDAO&) { return ProcessRowRules(ARecord); });
+    Register<TRecord, TDAO>(APrefix, AController, kDeleted, [](const TRecord& ARecord, TDAO&) {
+        return TDocumentFlow::Rules([&](TReturnError& AErrors) {
+            if (ARecord.Fvalor_nretido == 0)
+                AErrors.add(&ARecord, "valor_nretido", "O campo Valor Retido é obrigatório.");
+        });
+    });
 }
 
 // The lookup list of an invoice table that only reads: TDAO's list, failing with AListFailure.
@@ -160,19 +142,14 @@ void TconNotaFiscalServicoController::Registry() {
     TServiceInvoiceFamily::RegisterServices<TConNotaFiscalServico, TConNotaFiscalServicoDAO,
                                             TConNotaFiscalServProcPrDAO>(
         "api/v1/torvane/contabil/notaservico", "TconNotaFiscalServicoController",
-        TServiceInvoiceFamily::kDeleted, [](TConNotaFiscalServicoDAO& ADAO, THorseRequest& Req) {
-            return ADAO.getNotaFiscalServico(Req);
-        });
+        TServiceInvoiceFamily::kDeleted);
 }
 
 void TconNotaFiscalRestosServicoController::Registry() {
     TServiceInvoiceFamily::RegisterServices<
         TConNotaFiscalRestosServico, TConNotaFiscalRestosServicoDAO, TConNotaRestosServProcPrDAO>(
         "api/v1/torvane/contabil/notaservicorestos", "TconNotaFiscalRestosServicoController",
-        "Nota de Serviço de Restos excluído.",
-        [](TConNotaFiscalRestosServicoDAO& ADAO, THorseRequest& Req) {
-            return ADAO.getNotaFiscalRestosServico(Req);
-        });
+        "Nota de Serviço de Restos excluído.");
 }
 
 void TconNotaFiscalServProcPrController::Registry() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
+#include "domain/restos_payments/RestosPaymentSave.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancReceitaController.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
@@ -33,43 +33,27 @@ using TDocumentFlow::N;
 constexpr int kOpRestos = 2;
 constexpr size_t kHistoricoBanco = 150;
 
-// The first of the liquidation's funding sources (or of their reverse) that is there (nullptr
-// without any).
-template <class TSources>
-const TConLiquidacaoRestosFonte* FirstSource(const TSources& ASources) {
-    for (const auto& source : ASources)
-        if (source)
-            return source.get();
-    return nullptr;
-}
-
 // IPC_11 of the request's exercise (0 when the exercise has no row or no value): whether the
 // extra-budget withholdings take the liquidation's own funding source.
 int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(ASnapshot, dados);
     TRequestContent ask = ASnapshot;
-    ask.query.clear();
-    ask.query["exeAno"] = N(dados.exercicio);
+    TPaymentFlow::Ask(ask, {{"exeAno", N(dados.exercicio)}});
     const auto year =
         TDocumentFlow::First(TConExercicioDAO(AConnection).getConExercicioRequest(ask));
     return year && year->Fipc_11 != kNullInt ? year->Fipc_11 : 0;
 }
 
-// A withholding the revenue saver refused refuses the liquidation with the saver's messages.
-void RequireSaved(const TReturnError& AResult) {
-    if (!AResult.status)
-        throw std::runtime_error(AResult.error());
-}
-
 // A withholding saved through its area's saver ASave, without its bank rows (they follow), and
-// taken back as stored, with them; a refusal refuses the liquidation.
+// taken back as stored, with them; a refusal refuses the liquidation with the saver's messages.
 template <class TDetail, class TSave>
 void SaveWithholding(std::shared_ptr<TDetail>& AItem, TSave ASave) {
     const auto rows = Given(AItem->FreceitaFinanceiro);
     TJson body = AItem->Marshal();
     body.erase("receitaFinanceiro");
-    RequireSaved(ASave(body));
+    if (const TReturnError saved = ASave(body); !saved.status)
+        throw std::runtime_error(saved.error());
     AItem = TDetail::FromJson(body);
     AItem->FreceitaFinanceiro = rows;
 }
@@ -84,9 +68,9 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
     auto entries = Given(AModel.Freceita_orcamentaria);
     if (extras.empty() && entries.empty())
         return;
-    const TConLiquidacaoRestosFonte* first = FirstSource(AModel.FliquidacaoRestosFonte);
+    const auto first = TPaymentFlow::FirstOf(AModel.FliquidacaoRestosFonte);
     const int desdobramento =
-        first != nullptr && first->Fdesdobramento != kNullInt ? first->Fdesdobramento : 0;
+        first && first->Fdesdobramento != kNullInt ? first->Fdesdobramento : 0;
     const int ipc11 = Ipc11(ASnapshot, AConnection);
     std::shared_ptr<TTboFonterecursos> fonteRetencao;
     if (!extras.empty())
@@ -119,17 +103,12 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
 
     // 3. The liquidation the payment pays, with the liquidation's last funding source.
     TConPagamentoRestosLiquidacao paga;
+    TRestosPaymentSave::Keys(paga, pagamento);
     paga.Fliq_numero = AModel.Fliq_numero;
-    paga.Femp_n_empenho = AModel.Femp_n_empenho;
-    paga.Fexe_ano = AModel.Fexe_ano;
-    paga.Fent_codigo = AModel.Fent_codigo;
-    paga.Femp_ano = AModel.Femp_ano;
     paga.Fid_empenho = AModel.Fid_empenho;
-    paga.Fpag_numero = AModel.FpagNumero;
-    paga.Fid_pagamento = AModel.FIdPagamentoRetencao;
     paga.Fliq_valor = AModel.FpagValorRetencao;
     paga.Fliq_valor_anulado = 0;
-    if (const auto* last = FirstSource(std::views::reverse(AModel.FliquidacaoRestosFonte)))
+    if (const auto last = TPaymentFlow::LastOf(AModel.FliquidacaoRestosFonte))
         TAutomaticAnnulment::SourceCodes(paga, *last);
     TConPagamentoRestosLiquidacaoDAO(AConnection).AppendEditRecord(paga, TTipoAcaoGravar::tpPost);
 
@@ -258,9 +237,9 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
         {{"EMP", emp}, {"ANO", ano}, {"EXE", exe}, {"ENT", ent}, {"LIQ", liq}});
     const std::vector<TPaymentKey> pagamentos = PaymentKeys(*stored);
     TConPagamentoRestosFonteDAO fontes(AConnection);
-    for (const TPaymentKey& pagamento : pagamentos) fontes.DeleteRecordBypagamento(pagamento.Id);
+    for (const TPaymentKey& pagamento : pagamentos) fontes.DeleteRecordByIdMaster(pagamento.Id);
     TConPagamentoRestosDAO(AConnection).DeleteRecordByLiquidacao(emp, ent, exe, ano, liq);
     TConPagamentoRestosLiquidacaoDAO pagas(AConnection);
-    for (const TPaymentKey& pagamento : pagamentos) pagas.DeleteRecordBypagamento(pagamento.Id);
+    for (const TPaymentKey& pagamento : pagamentos) pagas.DeleteRecordByIdMaster(pagamento.Id);
     DeleteOrders(AConnection, kOpRestos, pagamentos, liq, emp, ent, exe, ano);
 }

@@ -7,7 +7,7 @@
 #include "framework/Connection.hpp"
 #include "framework/Numbering.hpp"
 
-// The child rows of a restos payment (sources, annulled sources, liquidations paid) share how
+// The child rows of a restos payment (its sources and the liquidations it pays) share how
 // they are written: a new row takes the next SEQ of its payment (number, commitment and year,
 // entity, exercise), under the unique key of that scope, so a concurrent save never takes the
 // same one; a changed row is the stored row of its id within the same payment, and a row whose

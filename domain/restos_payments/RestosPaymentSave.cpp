@@ -17,18 +17,8 @@ namespace TRestosPaymentSave {
 namespace {
 
 using TDocumentFlow::N;
+using TDocumentFlow::RowInt;
 using TPaymentFlow::SaveRows;
-
-// The payment's keys into a child row.
-template <typename T>
-void Keys(T& ARow, const TConPagamentoRestos& m) {
-    ARow.Femp_ano = m.Femp_ano;
-    ARow.Femp_n_empenho = m.Femp_n_empenho;
-    ARow.Fexe_ano = m.Fexe_ano;
-    ARow.Fent_codigo = m.Fent_codigo;
-    ARow.Fpag_numero = m.Fpag_numero;
-    ARow.Fid_pagamento = m.Fid;
-}
 
 }  // namespace
 
@@ -99,13 +89,10 @@ std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento)
                               {{"ID", AIdPagamento}});
     TClientDataSet& data = rows->DataSet();
     std::vector<TPaidKey> keys;
-    for (data.First(); !data.Eof(); data.Next()) {
-        const auto value = [&](const char* AName) {
-            return TEmpRecords::IntOf(data.ValueByName(AName));
-        };
-        keys.push_back({value("EXE_ANO"), value("ENT_CODIGO"), value("EMP_N_EMPENHO"),
-                        value("EMP_ANO"), value("LIQ_NUMERO")});
-    }
+    for (data.First(); !data.Eof(); data.Next())
+        keys.push_back({RowInt(data, "EXE_ANO"), RowInt(data, "ENT_CODIGO"),
+                        RowInt(data, "EMP_N_EMPENHO"), RowInt(data, "EMP_ANO"),
+                        RowInt(data, "LIQ_NUMERO")});
     return keys;
 }
 

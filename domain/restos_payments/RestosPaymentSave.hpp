@@ -7,8 +7,6 @@
 #include "domain/restos/RestosBalances.hpp"
 #include "domain/restos_payments/ConPagamentoRestos.hpp"
 #include "framework/Connection.hpp"
-#include "framework/RequestRef.hpp"
-#include "server/core/AccessTypes.hpp"
 
 class TRequestContent;
 
@@ -20,6 +18,18 @@ namespace TRestosPaymentSave {
 using TPaymentFlow::ActionOf;
 using TPaymentFlow::Rollback;
 using TPaymentFlow::SetContextQuery;
+
+// The keys of payment m into a child row of it: commitment and year, exercise, entity, number
+// and id.
+template <typename T>
+void Keys(T& ARow, const TConPagamentoRestos& m) {
+    ARow.Femp_ano = m.Femp_ano;
+    ARow.Femp_n_empenho = m.Femp_n_empenho;
+    ARow.Fexe_ano = m.Fexe_ano;
+    ARow.Fent_codigo = m.Fent_codigo;
+    ARow.Fpag_numero = m.Fpag_numero;
+    ARow.Fid_pagamento = m.Fid;
+}
 
 // The payment's order (kind 2, the payment's numbers, liquidation 0), its number answered in
 // "idOp"; its bank debits (an ordinary payment's, or every lot payment's); its source rows and

@@ -86,9 +86,9 @@ std::shared_ptr<TModelListOf<TSpConPagamentoResLiquidacao>> List(THorseRequest& 
     // A payment not saved yet is offered only what can still be paid.
     if (pagNumero == 0)
         sql += " WHERE CAST(LIQ_VALOR AS NUMERIC(18, 2)) <> 0";
-    const TQueryDict* query = &Req.QueryValues();
     return TLibFunctionsDatabase::OpenModelList<TSpConPagamentoResLiquidacao>(
-        Req, AConnection, sql, "spConPagamentoResLiquidacaos", query, std::move(scope));
+        Req, AConnection, sql, "spConPagamentoResLiquidacaos", &Req.QueryValues(),
+        std::move(scope));
 }
 
 }  // namespace SpConPagamentoResLiquidacaoDetail
@@ -97,11 +97,9 @@ void TSpConPagamentoResLiquidacaoController::Registry() {
     THorse::Get(
         "api/v1/torvane/contabil/conPagamentoResLiquidacao/:exeAno/:entCodigo/:empenho/:empAno/"
         ":pagNumero",
-        doList);
-}
-
-void TSpConPagamentoResLiquidacaoController::doList(THorseRequest& Req, THorseResponse& Res) {
-    TPaymentSide::EntityList(Req, Res, "[TSpConPagamentoResLiquidacaoController.doList]",
-                             "Falha ao requisitar os dados das liquidações do pagamento ",
-                             &SpConPagamentoResLiquidacaoDetail::List);
+        [](THorseRequest& Req, THorseResponse& Res) {
+            TPaymentSide::EntityList(Req, Res, "[TSpConPagamentoResLiquidacaoController.doList]",
+                                     "Falha ao requisitar os dados das liquidações do pagamento ",
+                                     &SpConPagamentoResLiquidacaoDetail::List);
+        });
 }
