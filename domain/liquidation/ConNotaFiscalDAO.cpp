@@ -51,15 +51,11 @@ std::vector<int> TConNotaFiscalDAO::InvoiceIds(
     const std::string& ACondition,
     std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
     std::vector<int> ids;
-    try {
-        auto rows = TDocumentFlow::Opened(
-            FConnection, "SELECT N.ID FROM CON_NOTA_FISCAL N WHERE " + ACondition, AValues);
-        TClientDataSet& data = rows->DataSet();
-        for (data.First(); !data.Eof(); data.Next())
-            ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = TDocumentFlow::Opened(
+        FConnection, "SELECT N.ID FROM CON_NOTA_FISCAL N WHERE " + ACondition, AValues);
+    TClientDataSet& data = rows->DataSet();
+    for (data.First(); !data.Eof(); data.Next())
+        ids.push_back(TEmpRecords::IntOf(data.ValueByName("ID")));
     return ids;
 }
 

@@ -69,24 +69,20 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
             m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
             return true;
         };
-    try {
-        if (AAction == TTipoAcaoGravar::tpPost) {
-            TNumbering::InsertWithNextNumber(
-                AConnection, ATable, "LANU_CODIGO",
-                [&](int ANumber) {
-                    write.Set("LANU_CODIGO", TFieldValue(ANumber));
-                    take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, LANU_CODIGO"));
-                },
-                TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
-            return m;
-        }
-        write.Set("ANU_ID", TFieldValue(m.Fid));
-        if (!TLiquidationDates::WriteNumbered(AConnection, ATable, write, false, "", AKept, AWhere,
-                                              "ID, LANU_CODIGO", take))
-            throw std::runtime_error(ANotFound);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    if (AAction == TTipoAcaoGravar::tpPost) {
+        TNumbering::InsertWithNextNumber(
+            AConnection, ATable, "LANU_CODIGO",
+            [&](int ANumber) {
+                write.Set("LANU_CODIGO", TFieldValue(ANumber));
+                take(TEmpRecords::Run(AConnection, ATable, write, "", "ID, LANU_CODIGO"));
+            },
+            TChildRows::InExercise(m.Fexe_ano, m.Fent_codigo));
+        return m;
     }
+    write.Set("ANU_ID", TFieldValue(m.Fid));
+    if (!TLiquidationDates::WriteNumbered(AConnection, ATable, write, false, "", AKept, AWhere,
+                                          "ID, LANU_CODIGO", take))
+        throw std::runtime_error(ANotFound);
     return m;
 }
 

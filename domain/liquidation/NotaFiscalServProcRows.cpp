@@ -31,11 +31,9 @@ namespace TNotaFiscalValues {
 int UpdateWhere(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite AWrite,
                 const std::string& AWhere,
                 std::initializer_list<std::pair<const char*, TFieldValue>> AKeys) {
-    std::string sets;
-    for (size_t i = 0; i < AWrite.Names.size(); ++i)
-        sets += (i ? ", " : "") + AWrite.Names[i] + " = " + AWrite.Marks[i];
     TEmpRecords::TQuery update;
-    update.Sql = "UPDATE " + ATable + " SET " + sets + " WHERE " + AWhere + " RETURNING ID";
+    update.Sql =
+        "UPDATE " + ATable + " SET " + AWrite.Sets() + " WHERE " + AWhere + " RETURNING ID";
     update.Values = std::move(AWrite.Values);
     for (const auto& [name, value] : AKeys) update.Values.Set(name, value);
     return TChildRows::Returned(update.Open(AConnection), "ID", kNullInt);

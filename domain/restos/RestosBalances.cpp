@@ -57,19 +57,15 @@ const std::string& ProcessedSql() {
 
 double Read(IConnection& AConnection, const std::string& ASql, const TLiquidationKey& AKey,
             int ASkipPayment) {
-    try {
-        return TDocumentFlow::Money(
-            TDocumentFlow::FirstValue(TDocumentFlow::Opened(AConnection, ASql,
-                                                            {{"EXE", AKey.Exercicio},
-                                                             {"ENT", AKey.Entidade},
-                                                             {"EMP", AKey.Empenho},
-                                                             {"ANO", AKey.EmpAno},
-                                                             {"LIQ", AKey.Liquidacao},
-                                                             {"SKIP", std::max(ASkipPayment, 0)}}),
-                                      "SALDO"));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return TDocumentFlow::Money(
+        TDocumentFlow::FirstValue(TDocumentFlow::Opened(AConnection, ASql,
+                                                        {{"EXE", AKey.Exercicio},
+                                                         {"ENT", AKey.Entidade},
+                                                         {"EMP", AKey.Empenho},
+                                                         {"ANO", AKey.EmpAno},
+                                                         {"LIQ", AKey.Liquidacao},
+                                                         {"SKIP", std::max(ASkipPayment, 0)}}),
+                                  "SALDO"));
 }
 
 }  // namespace

@@ -40,11 +40,8 @@ void Write(IConnection& AConnection, const char* ATable, T& ARow,
         return true;
     };
     if (AUpdate && ARow.Fid != kNullInt && ARow.Fid > 0) {
-        std::string sets;
-        for (size_t i = 0; i < write.Names.size(); ++i)
-            sets += (i ? ", " : "") + write.Names[i] + " = " + write.Marks[i];
         auto statement = AConnection.GetDataSet(
-            std::string("UPDATE ") + ATable + " SET " + sets +
+            std::string("UPDATE ") + ATable + " SET " + write.Sets() +
                 " WHERE ID = :ROW_ID AND ID_PAGAMENTO IS NOT DISTINCT FROM :ROW_PAGAMENTO"
                 " RETURNING ID, SEQ",
             false);
