@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,13 +156,18 @@ protected:
             ARow.Fid = Returned(AStored, "ID", ARow.Fid);
             ANumber = Returned(AStored, ANumberColumn, ANumber);
         };
-        if (AAction == TTipoAcaoGravar::tpPost && (ANumber == kNullInt || ANumber < 1))
-            InsertNumbered(ANumberColumn, AScope, [&](int ANumero) {
-                AWrite.Set(ANumberColumn, TFieldValue(ANumero));
-                take(Run(AWrite, "", returning));
-            });
-        else
+        if (AAction == TTipoAcaoGravar::tpPost && (ANumber == kNullInt || ANumber < 1)) {
+            TNumbering::HoldNumbering(FConnection, FTable.Name);
+            TNumbering::InsertWithNextNumber(
+                FConnection, FTable.Name, ANumberColumn,
+                [&](int ANumero) {
+                    AWrite.Set(ANumberColumn, TFieldValue(ANumero));
+                    take(Run(AWrite, "", returning));
+                },
+                AScope);
+        } else {
             take(Run(AWrite, FTable.Matching, returning));
+        }
         return ARow;
     }
     // Writes the row (with no user) matching its ID when AById (an update of a row that is
@@ -210,15 +214,6 @@ protected:
 
     IConnection& FConnection;
     const TTable& FTable;
-
-private:
-    // Holds the numbering of the table and runs AInsert with the next number of AColumn in
-    // AScope (again with the next while a concurrent insert took the number).
-    void InsertNumbered(const char* AColumn, const std::string& AScope,
-                        const std::function<void(int)>& AInsert) {
-        TNumbering::HoldNumbering(FConnection, FTable.Name);
-        TNumbering::InsertWithNextNumber(FConnection, FTable.Name, AColumn, AInsert, AScope);
-    }
 };
 
 }  // namespace TChildRows
