@@ -54,9 +54,7 @@ struct TTable {
 // Whether the request's path is a detail's ("/detalhe").
 bool IsDetail(TRequestRef Req);
 // The request's entity, exercise and user.
-inline TKvDadosCompetencia Dados(TRequestRef Req) {
-    return TDocumentFlow::DadosOf(Req);
-}
+inline constexpr auto& Dados = TDocumentFlow::DadosOf;
 // The integer AColumn of the first row AStored returned; ACurrent when it returned none.
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent);
 // The values D's list binds for Req: the request's entity and exercise (and the state's
@@ -190,11 +188,9 @@ protected:
     bool Holds(const char* ASql, int AId, std::optional<int> ALiquidacao = std::nullopt) {
         if (AId == kNullInt || AId < 1 || ALiquidacao == kNullInt)
             return false;
-        auto rows = FConnection.GetDataSet(ASql, false);
-        rows->addParameter("ID", TFieldValue(AId));
-        if (ALiquidacao)
-            rows->addParameter("LIQ", TFieldValue(*ALiquidacao));
-        rows->open();
+        const auto rows = ALiquidacao ? TDocumentFlow::Opened(FConnection, ASql,
+                                                              {{"ID", AId}, {"LIQ", *ALiquidacao}})
+                                      : TDocumentFlow::Opened(FConnection, ASql, {{"ID", AId}});
         return !rows->DataSet().IsEmpty();
     }
     // Releases the rows of the liquidation AIdLiquidacao (LIQ_NUMERO and ID_LIQUIDACAO null):
