@@ -174,11 +174,10 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     try {
         TResourceHandler::InOpenTransaction(*connection, [&] {
             D.Write(m, run);
-            if (D.Post) {
+            if (D.Post)
                 request = D.Post(m, run);
-            } else if (!D.PostApart) {
+            else if (!D.PostApart)
                 request = PostBook(D.BookTable, D.Book(m), snapshot, *connection, dados);
-            }
             if (D.Last)
                 D.Last(m, run);
         });

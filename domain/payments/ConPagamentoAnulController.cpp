@@ -259,8 +259,7 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
         double saldo = 0;
         if (PaymentOf(c, m.Fid_pagamento, dados))
             saldo = TConPagamentoAnulDAO(c).saldoDisponivel(m.Fid_pagamento);
-        if (run.Action == TTipoAcaoGravar::tpPut)
-            saldo += given;
+        saldo += given;
         if (Cut(saldo) - Cut(m.Fpag_valor_anulado) < 0)
             add("empNEmpenho", "Este pagamento não possui saldo disponivel para anulação.");
     });
