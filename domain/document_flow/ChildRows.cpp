@@ -13,8 +13,7 @@ bool IsDetail(TRequestRef Req) {
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent) {
     if (AStored->DataSet().IsEmpty())
         return ACurrent;
-    AStored->DataSet().First();
-    return TEmpRecords::IntOf(AStored->DataSet().ValueByName(AColumn));
+    return TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, AColumn));
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +54,7 @@ struct TTable {
 // Whether the request's path is a detail's ("/detalhe").
 bool IsDetail(TRequestRef Req);
 // The request's entity, exercise and user.
-inline TKvDadosCompetencia Dados(TRequestRef Req) {
-    return TDocumentFlow::DadosOf(Req);
-}
+inline constexpr auto& Dados = TDocumentFlow::DadosOf;
 // The integer AColumn of the first row AStored returned; ACurrent when it returned none.
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent);
 // The values D's list binds for Req: the request's entity and exercise (and the state's
@@ -157,13 +154,18 @@ protected:
             ARow.Fid = Returned(AStored, "ID", ARow.Fid);
             ANumber = Returned(AStored, ANumberColumn, ANumber);
         };
-        if (AAction == TTipoAcaoGravar::tpPost && (ANumber == kNullInt || ANumber < 1))
-            InsertNumbered(ANumberColumn, AScope, [&](int ANumero) {
-                AWrite.Set(ANumberColumn, TFieldValue(ANumero));
-                take(Run(AWrite, "", returning));
-            });
-        else
+        if (AAction == TTipoAcaoGravar::tpPost && (ANumber == kNullInt || ANumber < 1)) {
+            TNumbering::HoldNumbering(FConnection, FTable.Name);
+            TNumbering::InsertWithNextNumber(
+                FConnection, FTable.Name, ANumberColumn,
+                [&](int ANumero) {
+                    AWrite.Set(ANumberColumn, TFieldValue(ANumero));
+                    take(Run(AWrite, "", returning));
+                },
+                AScope);
+        } else {
             take(Run(AWrite, FTable.Matching, returning));
+        }
         return ARow;
     }
     // Writes the row (with no user) matching its ID when AById (an update of a row that is
@@ -186,11 +188,9 @@ protected:
     bool Holds(const char* ASql, int AId, std::optional<int> ALiquidacao = std::nullopt) {
         if (AId == kNullInt || AId < 1 || ALiquidacao == kNullInt)
             return false;
-        auto rows = FConnection.GetDataSet(ASql, false);
-        rows->addParameter("ID", TFieldValue(AId));
-        if (ALiquidacao)
-            rows->addParameter("LIQ", TFieldValue(*ALiquidacao));
-        rows->open();
+        const auto rows = ALiquidacao ? TDocumentFlow::Opened(FConnection, ASql,
+                                                              {{"ID", AId}, {"LIQ", *ALiquidacao}})
+                                      : TDocumentFlow::Opened(FConnection, ASql, {{"ID", AId}});
         return !rows->DataSet().IsEmpty();
     }
     // Releases the rows of the liquidation AIdLiquidacao (LIQ_NUMERO and ID_LIQUIDACAO null):
@@ -210,15 +210,6 @@ protected:
 
     IConnection& FConnection;
     const TTable& FTable;
-
-private:
-    // Holds the numbering of the table and runs AInsert with the next number of AColumn in
-    // AScope (again with the next while a concurrent insert took the number).
-    void InsertNumbered(const char* AColumn, const std::string& AScope,
-                        const std::function<void(int)>& AInsert) {
-        TNumbering::HoldNumbering(FConnection, FTable.Name);
-        TNumbering::InsertWithNextNumber(FConnection, FTable.Name, AColumn, AInsert, AScope);
-    }
 };
 
 }  // namespace TChildRows

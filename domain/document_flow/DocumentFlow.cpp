@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "framework/DateTime.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/SiaficDateCallback.hpp"
 
@@ -17,10 +15,6 @@ std::string N(int AValue) {
 
 double Cut(double AValue) {
     return TLibFunctions::TotalSemArredondar(AValue, 2);
-}
-
-std::string NomeMes(int AMonth) {
-    return MonthName(AMonth);
 }
 
 std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,

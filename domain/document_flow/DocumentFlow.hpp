@@ -12,6 +12,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Connection.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -42,7 +43,9 @@ std::string N(int AValue);
 // The cents of an amount, cut and not rounded: two amounts are equal when their cents are.
 double Cut(double AValue);
 // The month's name in pt-BR ("Janeiro" ... "Dezembro"); empty outside 1..12.
-std::string NomeMes(int AMonth);
+inline std::string NomeMes(int AMonth) {
+    return MonthName(AMonth);
+}
 
 // The route list of a document controller: every route guarded under "[<tag>.<method>]" with
 // its failure text; the writing routes post entries, so the dated callback goes in front.
@@ -171,11 +174,10 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     try {
         TResourceHandler::InOpenTransaction(*connection, [&] {
             D.Write(m, run);
-            if (D.Post) {
+            if (D.Post)
                 request = D.Post(m, run);
-            } else if (!D.PostApart) {
+            else if (!D.PostApart)
                 request = PostBook(D.BookTable, D.Book(m), snapshot, *connection, dados);
-            }
             if (D.Last)
                 D.Last(m, run);
         });

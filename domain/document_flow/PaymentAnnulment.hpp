@@ -1,11 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "framework/Connection.hpp"
-#include "framework/Json.hpp"
 #include "framework/ModelBase.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"

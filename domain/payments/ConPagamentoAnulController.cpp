@@ -259,8 +259,7 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
         double saldo = 0;
         if (PaymentOf(c, m.Fid_pagamento, dados))
             saldo = TConPagamentoAnulDAO(c).saldoDisponivel(m.Fid_pagamento);
-        if (run.Action == TTipoAcaoGravar::tpPut)
-            saldo += given;
+        saldo += given;
         if (Cut(saldo) - Cut(m.Fpag_valor_anulado) < 0)
             add("empNEmpenho", "Este pagamento não possui saldo disponivel para anulação.");
     });
@@ -278,15 +277,11 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         m.Femp_n_empenho = payment->Femp_n_empenho;
         m.Fliq_numero = payment->Fliq_numero;
     }
-    if (stored) {
-        m.Fpanu_numero = stored->Fpanu_numero;
-        if (m.Fid_lvrdiario < 1)
-            m.Fid_lvrdiario = stored->Fid_lvrdiario;
-        if (m.Flvr_razao_fin_anu < 1)
-            m.Flvr_razao_fin_anu = stored->Flvr_razao_fin_anu;
-    } else {
-        m.Fpanu_numero = 0;
-    }
+    m.Fpanu_numero = stored ? stored->Fpanu_numero : 0;
+    if (stored && m.Fid_lvrdiario < 1)
+        m.Fid_lvrdiario = stored->Fid_lvrdiario;
+    if (stored && m.Flvr_razao_fin_anu < 1)
+        m.Flvr_razao_fin_anu = stored->Flvr_razao_fin_anu;
     m.Fusuario = run.Dados.idusuario;
     TConPagamentoAnulDAO(c).AppendEditRecord(m, run.Action, run.Snapshot);
     TConPagamentoAnulFonteDAO fontes(c);
@@ -388,7 +383,7 @@ const TDocumentFlow::TDelete kDelete{
 void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) {
     {
         TQueryScope query(Req, {{"idPagamentoanu", N(detail.Fid)}});
-        if (auto fontes = TConPagamentoAnulFonteDAO(c).getConPagamentoAnulFonte(Req))
+        if (auto fontes = TConPagamentoAnulFonteDAO(c).List(Req))
             detail.FpagamentoFonteAnul = std::move(fontes->Items);
     }
     // The organ and unit of the commitment's appropriation.
@@ -450,7 +445,7 @@ void TConPagamentoAnulController::Registry() {
              "Falha ao requisitar a fonte da anulação do pagamento",
              [](THorseRequest& Req, THorseResponse& Res) {
                  TDocumentFlow::AnswerList(Req, Res, [](IConnection& c, THorseRequest& R) {
-                     return TConPagamentoAnulFonteDAO(c).getConPagamentoAnulFonte(R);
+                     return TConPagamentoAnulFonteDAO(c).List(R);
                  });
              })
         .Add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, save)

@@ -58,7 +58,6 @@ using TDocumentFlow::Money;
 using TDocumentFlow::RequiredQueryInt;
 using TDocumentFlow::RowInt;
 using TPaymentAnnulmentRows::Equals;
-using TPaymentRules::Trimmed;
 
 // The names under which the list binds the request's entity and exercise and the
 // installation's state.
@@ -158,7 +157,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             empenho = RowInt(row, "EMP_N_EMPENHO");
             liquidacao = RowInt(row, "LIQ_NUMERO");
             valor = Cut(Money(row.ValueByName("PAG_VALOR_ANULADO")));
-            protocolo = Trimmed(row.ValueByName("PROTOCOLO_ANU"));
+            protocolo = TPaymentRules::Trimmed(row.ValueByName("PROTOCOLO_ANU"));
             data = TPaymentRules::MonthYearOfStored(row.ValueByName("DATA_ANULACAO"));
         }
         const std::vector<std::pair<const char*, TFieldValue>> keys = {

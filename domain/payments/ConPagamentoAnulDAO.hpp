@@ -11,7 +11,6 @@
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 
-class THorseRequest;
 struct TReportParams;
 
 // How the annulments of payments and their source rows are written and read, on the caller's

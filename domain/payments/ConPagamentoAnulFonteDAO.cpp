@@ -88,7 +88,6 @@ TConPagamentoAnulFonte& TConPagamentoAnulFonteDAO::AppendEditRecord(
 }
 
 bool TConPagamentoAnulFonteDAO::DeleteRecordByIdPagAnul(int Aid) {
-    using namespace ConPagamentoAnulFonteDAODetail;
     // The bank rows the annulment moved carry its journal link.
     Execute(
         "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = (SELECT A.ID_LVRDIARIO"

@@ -18,7 +18,6 @@ public:
     explicit TConPagamentoAnulFonteDAO(IConnection& Aconnection)
         : TDAO(Aconnection, kConPagamentoAnulFonteRows) {}
 
-    auto getConPagamentoAnulFonte(TRequestRef Req) { return List(Req); }
     // Writes the row. tpPost gives it seq when that is above 0, else the next SEQ of its
     // annulment (1 first; a number another save took meanwhile is never written over); tpPut
     // keeps the model's seq. After 2022 a row of an ordinary payment (pag_numero above 0) takes

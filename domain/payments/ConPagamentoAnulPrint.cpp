@@ -2,12 +2,14 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
-#include "domain/document_flow/NotePrint.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
+#include "domain/payments/ConPagamentoPrint.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
 
 namespace ConPagamentoAnulPrintDetail {
+
+using TConPagamentoPrint::Detail;
 
 const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
     .Master = "frxDB_Nota",
@@ -16,16 +18,9 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
             return TConPagamentoAnulDAO(AContext.Connection)
                 .getNotaPagamentoAnulacaoReport(AContext.Params);
         },
-    .Details = {{"cds_fonte_rec",
-                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
-                     return TConPagamentoAnulFonteDAO(AConnection)
-                         .getConPagamentoAnulFonteReport(AParams, ARow);
-                 }},
-                {"frxDB_DadosFinanceiros",
-                 [](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
-                     return TvalidaContrapartidaDespesaDAO(AConnection)
-                         .getValidaContrapartidaDespesaReport(AParams, ARow);
-                 }}},
+    .Details = {Detail("cds_fonte_rec", &TConPagamentoAnulFonteDAO::getConPagamentoAnulFonteReport),
+                Detail("frxDB_DadosFinanceiros",
+                       &TvalidaContrapartidaDespesaDAO::getValidaContrapartidaDespesaReport)},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,
     // Each note row is signed by the signatories of its organ and unit, when it names them;
     // the details of the row are read lazily, after it.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "domain/commitments/ConEmpenhoPrint.hpp"
-#include "domain/document_flow/NotePrint.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/liquidation/ConNotaFiscalDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
@@ -13,17 +12,7 @@
 
 namespace ConPagamentoPrintDetail {
 
-using TRow = TClientDataSet;
-using TParams = TReportParams;
-
-// A detail of the order's financial journal entry, read by TvalidaContrapartidaDespesaDAO.
-TNotePrint::TDetail<TEmpRecords::TQuery> Counterpart(
-    const char* AName,
-    TEmpRecords::TQuery (TvalidaContrapartidaDespesaDAO::*ARead)(const TParams&, TRow&)) {
-    return {AName, [ARead](IConnection& AConnection, TParams& AParams, TRow& ARow) {
-                return (TvalidaContrapartidaDespesaDAO(AConnection).*ARead)(AParams, ARow);
-            }};
-}
+using TConPagamentoPrint::Detail;
 
 const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
     .Master = "CDS_Nota_Empenho",
@@ -37,18 +26,14 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
             }
             return TConPagamentoDAO(AContext.Connection).getNotaPagamentoReport(AContext.Params);
         },
-    .Details = {Counterpart("cds_fonte_rec",
-                            &TvalidaContrapartidaDespesaDAO::getDadosFonteRecReport),
-                Counterpart("CDS_DadosFinanceiros",
-                            &TvalidaContrapartidaDespesaDAO::getDadosFinanceiroReport),
-                Counterpart("CDS_Consignacao",
-                            &TvalidaContrapartidaDespesaDAO::getDadosConsignacaoReport),
-                {"cds_nota_fiscal",
-                 [](IConnection& AConnection, TParams& AParams, TRow& ARow) {
-                     return TConNotaFiscalDAO(AConnection).getNotaPagamentoReport(AParams, ARow);
-                 }},
+    .Details = {Detail("cds_fonte_rec", &TvalidaContrapartidaDespesaDAO::getDadosFonteRecReport),
+                Detail("CDS_DadosFinanceiros",
+                       &TvalidaContrapartidaDespesaDAO::getDadosFinanceiroReport),
+                Detail("CDS_Consignacao",
+                       &TvalidaContrapartidaDespesaDAO::getDadosConsignacaoReport),
+                Detail("cds_nota_fiscal", &TConNotaFiscalDAO::getNotaPagamentoReport),
                 {"cds_referencia",
-                 [](IConnection&, TParams& AParams, TRow& ARow) {
+                 [](IConnection&, TReportParams& AParams, TClientDataSet& ARow) {
                      return TConPagamentoPrint::ReferenciaPagamento(AParams, ARow);
                  }}},
     .Sign = TConEmpenhoPrint::AddAssinaturasNota,

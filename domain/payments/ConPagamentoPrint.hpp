@@ -2,6 +2,7 @@
 #include <string>
 
 #include "domain/commitments/CommitmentColumns.hpp"
+#include "domain/document_flow/NotePrint.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/EntryPoint.hpp"
 #include "server/core/ReportParams.hpp"
@@ -27,6 +28,16 @@ inline TEntryPoint<TEmpRecords::TQuery(const TReportParams& Aparams, TClientData
 // "tipoOp" and the installation's state (Mato Grosso do Sul or the others' files); any other tag
 // the receipt "recibo_op.fr3".
 std::string TemplateName(int ATag, int APagOrdem, int ATipoOp, bool AMatoGrossoDoSul);
+
+// A detail of a payment note (or of its annulment's) that ARead of a TDAO on the print's
+// connection gives for the master's current row.
+template <class TDAO, class TParams>
+TNotePrint::TDetail<TEmpRecords::TQuery> Detail(
+    const char* AName, TEmpRecords::TQuery (TDAO::*ARead)(TParams&, TClientDataSet&)) {
+    return {AName, [ARead](IConnection& AConnection, TReportParams& AParams, TClientDataSet& ARow) {
+                return (TDAO(AConnection).*ARead)(AParams, ARow);
+            }};
+}
 
 // Registers the print as "TConPagamentoController.doPrint" (tags 17 and 243).
 void RegisterReportOperations();

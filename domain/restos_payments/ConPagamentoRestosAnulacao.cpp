@@ -45,10 +45,7 @@ constexpr size_t kMotivo = 500;
 
 using namespace TRestosPaymentSave;
 using TDocumentFlow::N;
-using TPaymentAnnulment::Queue;
 using TPaymentAnnulment::Withholding;
-using TPaymentFlow::FirstChars;
-using TPaymentRules::MonthYearOf;
 
 int DayOf(const std::string& ADate) {
     const auto date = TryStrToDate(TAscii::Trim(ADate));
@@ -60,11 +57,12 @@ int DayOf(const std::string& ADate) {
 void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCodigo,
                       IConnection& AConnection, const TKvDadosCompetencia& ADados,
                       TRequestContent& ASnapshot) {
-    Queue(AConnection, ADados, ASnapshot, MonthYearOf(p.Fdata_anulacao, false).Month,
-          p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
-          " and a.emp_n_empenho = " + N(p.Femp_n_empenho) + " and a.liq_numero = " + N(ALiqNumero) +
-              " and a.EMP_ANO = " + N(p.Femp_ano) + " and a.lanu_codigo = " + N(ALanuCodigo),
-          p.Fent_codigo);
+    TPaymentAnnulment::Queue(
+        AConnection, ADados, ASnapshot, TPaymentRules::MonthYearOf(p.Fdata_anulacao, false).Month,
+        p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
+        " and a.emp_n_empenho = " + N(p.Femp_n_empenho) + " and a.liq_numero = " + N(ALiqNumero) +
+            " and a.EMP_ANO = " + N(p.Femp_ano) + " and a.lanu_codigo = " + N(ALanuCodigo),
+        p.Fent_codigo);
 }
 
 // The posting (code 28) of the annulment of m, written or removed.
@@ -119,7 +117,7 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
         TConLiquidacaoRestosAnul anulacao;
         TAutomaticAnnulment::ForPayment(anulacao, m, row->Fliq_numero, liquidacao->Fid,
                                         row->Fliq_valor_anulado, DayOf(m.Fdata_anulacao),
-                                        FirstChars(m.Fobs_cancelamento, kMotivo));
+                                        TPaymentFlow::FirstChars(m.Fobs_cancelamento, kMotivo));
         TConLiquidacaoRestosAnulDAO(AConnection)
             .AppendEditRecord(anulacao, TTipoAcaoGravar::tpPost, snapshot);
 
@@ -259,15 +257,15 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     const TConPagamentoRestos& p = *stored;
     TRequestContent snapshot(&Req);
     try {
-        SetContextQuery(snapshot, p);
-        if (Withholding(p))
-            DropAutomatic(p, c, dados, snapshot);
-        if (!dao.DeleteRecordByIdAnul(Req, id))
-            throw std::runtime_error(kNaoEncontrada);
-        dao.LimpaValoresAnulados(id);
-        TDocumentFlow::PostBook(kTabelaAnulacao, AnnulmentBook(p), snapshot, c, dados);
-        if (!c.CommitTransaction())
-            throw std::runtime_error("Falha ao confirmar a gravação.");
+        TResourceHandler::InOpenTransaction(c, [&] {
+            SetContextQuery(snapshot, p);
+            if (Withholding(p))
+                DropAutomatic(p, c, dados, snapshot);
+            if (!dao.DeleteRecordByIdAnul(Req, id))
+                throw std::runtime_error(kNaoEncontrada);
+            dao.LimpaValoresAnulados(id);
+            TDocumentFlow::PostBook(kTabelaAnulacao, AnnulmentBook(p), snapshot, c, dados);
+        });
     } catch (const std::exception&) {
         Rollback(c);
         throw;
