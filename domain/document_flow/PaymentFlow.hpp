@@ -226,10 +226,9 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         // The month's book-generation request of the last payment.
         const TModel& last = *payments.back();
         const auto post = [&] {
-            return TLibValida::Gerar_livros_balanco(last.Fpag_data, D.BookTable, D.Filter(last), "",
-                                                    last.Fpag_valor, dados.entidade, "", snapshot,
-                                                    &AConnection, dados.exercicio, dados.entidade,
-                                                    dados.idusuario, dados.user, false);
+            return TDocumentFlow::PostBook(
+                D.BookTable, {last.Fpag_data, D.Filter(last), last.Fpag_valor, dados.entidade},
+                snapshot, AConnection, dados);
         };
         if (!D.PostAfterCommit)
             result.messageSucesso = post();
@@ -250,16 +249,16 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
     return result;
 }
 
-// The posting of payment m (of its entity and exercise, under its stored book number) under
-// ATable for the rows AFilter names, on the caller's transaction: the book-generation request.
+// The posting of payment m (filed under the request's entity and exercise, under its stored
+// book number) under ATable for the rows AFilter names, on the caller's transaction: the
+// book-generation request.
 template <class TModel>
 std::string PostPayment(const TModel& m, int ATable, const std::string& AFilter,
                         TRequestContent& ASnapshot, IConnection& AConnection,
                         const TKvDadosCompetencia& ADados) {
-    return TLibValida::Gerar_livros_balanco(
-        m.Fpag_data, ATable, AFilter, "", m.Fpag_valor, m.Fent_codigo,
-        m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
-        ASnapshot, &AConnection, m.Fexe_ano, m.Fent_codigo, ADados.idusuario, ADados.user, false);
+    return TDocumentFlow::PostBook(
+        ATable, {m.Fpag_data, AFilter, m.Fpag_valor, m.Fent_codigo, m.Fnclvr_lcto}, ASnapshot,
+        AConnection, ADados);
 }
 
 // The book-queue rows of the withholdings of m (budget entries under AReceita, extra-budget

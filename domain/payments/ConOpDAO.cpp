@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/Numbering.hpp"
 
 namespace ConOpDAODetail {
+
+using TPaymentAnnulmentRows::Equals;
 
 constexpr const char* kReturning = "ID, OP_NUMERO";
 
@@ -19,12 +22,6 @@ const TChildRows::TTable kConOpRows{
     .Exercise = "OP_EXE",
     .Paging = TChildRows::TPaging::NotOnDetail,
     .Matching = "OP_NUMERO, EXE_ANO, ENT_CODIGO"};
-
-// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
-std::string Equals(const char* AColumn, int AValue) {
-    return std::string(AColumn) +
-           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
-}
 
 }  // namespace ConOpDAODetail
 
