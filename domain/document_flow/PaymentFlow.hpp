@@ -347,11 +347,10 @@ void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
 }
 
 // The bank row of a lot payment, completed from the commitment's first source S: the whole
-// payment debited on its date, reconciled.
+// payment, in its month, its cheque not printed. The save's SaveBankRows debits it on the
+// payment's date, reconciled, under the payment's keys.
 template <class TModel, class TSource>
 void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s) {
-    b.Fexe_ano = m.Fexe_ano;
-    b.Fent_codigo = m.Fent_codigo;
     b.Fdrgrp_codigo = s.Fdrgrp_codigo;
     b.Fdresp_codigo = s.Fdresp_codigo;
     b.Ffonte_recursos = s.Ffonte;
@@ -359,14 +358,8 @@ void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s)
     b.Fdesdobramento_fonte = s.Fdesdobramento;
     b.Fdestrec_codigo = s.Fdestrec_codigo;
     b.Fccl_valor = m.Fpag_valor;
-    b.Fccl_operacao = "DB";
     b.Fccl_cheque_impr = 0;
-    b.Fccl_cheque_ticado = 1;
     b.Fmes_mes = m.Fpag_mes;
-    b.Fccl_dia = m.Fpag_dia;
-    b.Fccl_data = m.Fpag_data;
-    b.Fccl_ticagem_data = m.Fpag_data;
-    b.Fccl_lanc_manual = 0;
 }
 
 // Each row of ARows that is there, given the payment's keys by AKeys, written by ADao with its

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/Numbering.hpp"
 
@@ -36,12 +37,8 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConOp::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
                              TChildRows::Dados(Req).idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        m.Fid = TChildRows::Returned(AStored, "ID", m.Fid);
-        m.Fop_numero = TChildRows::Returned(AStored, "OP_NUMERO", m.Fop_numero);
-    };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        take(Run(write, FTable.Matching, kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, kReturning));
         return m;
     }
     // Always a new number of the entity and exercise; the unique key refuses a number another
@@ -52,7 +49,7 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
         FConnection, FTable.Name, "OP_NUMERO",
         [&](int ANumber) {
             write.Set("OP_NUMERO", TFieldValue(ANumber));
-            take(Run(write, "", kReturning));
+            TPaymentSide::TakeReturned(m, Run(write, "", kReturning));
         },
         scope);
     return m;
