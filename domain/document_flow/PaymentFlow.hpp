@@ -56,9 +56,8 @@ inline void InOwnTransaction(IConnection& AConnection, const std::function<std::
         if (!AConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
         try {
-            std::string result = AWork();
-            if (!AConnection.CommitTransaction())
-                throw std::runtime_error("Falha ao confirmar a gravação.");
+            std::string result;
+            TResourceHandler::InOpenTransaction(AConnection, [&] { result = AWork(); });
             ATarget = std::move(result);
         } catch (...) {
             Rollback(AConnection);
@@ -332,7 +331,7 @@ void CopySource(TRow& ARow, const TSource& s) {
 }
 
 // The paying source row of a lot payment, completed from the commitment's first source S: the
-// whole payment from that source, under the payment's keys.
+// whole payment from that source (the save gives it the payment's keys).
 template <class TRow, class TModel, class TSource>
 void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
     CopySource(f, s);
@@ -340,10 +339,6 @@ void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
     f.Fvalor = m.Fpag_valor;
     f.Fcod_reduzido = kNullInt;
     f.Fanulado = 0;
-    f.Fid_pagamento = m.Fid;
-    f.Femp_n_empenho = m.Femp_n_empenho;
-    f.Fexe_ano = m.Fexe_ano;
-    f.Fent_codigo = m.Fent_codigo;
 }
 
 // The bank row of a lot payment, completed from the commitment's first source S: the whole
