@@ -28,7 +28,6 @@
 namespace ConPagamentoControllerDetail {
 
 using TDocumentFlow::N;
-using TPaymentFlow::ActionOf;
 using TPaymentFlow::FirstOf;
 using TPaymentFlow::TRun;
 
