@@ -56,9 +56,8 @@ inline void InOwnTransaction(IConnection& AConnection, const std::function<std::
         if (!AConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
         try {
-            std::string result = AWork();
-            if (!AConnection.CommitTransaction())
-                throw std::runtime_error("Falha ao confirmar a gravação.");
+            std::string result;
+            TResourceHandler::InOpenTransaction(AConnection, [&] { result = AWork(); });
             ATarget = std::move(result);
         } catch (...) {
             Rollback(AConnection);
@@ -226,10 +225,9 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         // The month's book-generation request of the last payment.
         const TModel& last = *payments.back();
         const auto post = [&] {
-            return TLibValida::Gerar_livros_balanco(last.Fpag_data, D.BookTable, D.Filter(last), "",
-                                                    last.Fpag_valor, dados.entidade, "", snapshot,
-                                                    &AConnection, dados.exercicio, dados.entidade,
-                                                    dados.idusuario, dados.user, false);
+            return TDocumentFlow::PostBook(
+                D.BookTable, {last.Fpag_data, D.Filter(last), last.Fpag_valor, dados.entidade},
+                snapshot, AConnection, dados);
         };
         if (!D.PostAfterCommit)
             result.messageSucesso = post();
@@ -250,16 +248,16 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
     return result;
 }
 
-// The posting of payment m (of its entity and exercise, under its stored book number) under
-// ATable for the rows AFilter names, on the caller's transaction: the book-generation request.
+// The posting of payment m (filed under the request's entity and exercise, under its stored
+// book number) under ATable for the rows AFilter names, on the caller's transaction: the
+// book-generation request.
 template <class TModel>
 std::string PostPayment(const TModel& m, int ATable, const std::string& AFilter,
                         TRequestContent& ASnapshot, IConnection& AConnection,
                         const TKvDadosCompetencia& ADados) {
-    return TLibValida::Gerar_livros_balanco(
-        m.Fpag_data, ATable, AFilter, "", m.Fpag_valor, m.Fent_codigo,
-        m.Fnclvr_lcto != kNullInt && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
-        ASnapshot, &AConnection, m.Fexe_ano, m.Fent_codigo, ADados.idusuario, ADados.user, false);
+    return TDocumentFlow::PostBook(
+        ATable, {m.Fpag_data, AFilter, m.Fpag_valor, m.Fent_codigo, m.Fnclvr_lcto}, ASnapshot,
+        AConnection, ADados);
 }
 
 // The book-queue rows of the withholdings of m (budget entries under AReceita, extra-budget
@@ -333,7 +331,7 @@ void CopySource(TRow& ARow, const TSource& s) {
 }
 
 // The paying source row of a lot payment, completed from the commitment's first source S: the
-// whole payment from that source, under the payment's keys.
+// whole payment from that source (the save gives it the payment's keys).
 template <class TRow, class TModel, class TSource>
 void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
     CopySource(f, s);
@@ -341,18 +339,13 @@ void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
     f.Fvalor = m.Fpag_valor;
     f.Fcod_reduzido = kNullInt;
     f.Fanulado = 0;
-    f.Fid_pagamento = m.Fid;
-    f.Femp_n_empenho = m.Femp_n_empenho;
-    f.Fexe_ano = m.Fexe_ano;
-    f.Fent_codigo = m.Fent_codigo;
 }
 
 // The bank row of a lot payment, completed from the commitment's first source S: the whole
-// payment debited on its date, reconciled.
+// payment, in its month, its cheque not printed. The save's SaveBankRows debits it on the
+// payment's date, reconciled, under the payment's keys.
 template <class TModel, class TSource>
 void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s) {
-    b.Fexe_ano = m.Fexe_ano;
-    b.Fent_codigo = m.Fent_codigo;
     b.Fdrgrp_codigo = s.Fdrgrp_codigo;
     b.Fdresp_codigo = s.Fdresp_codigo;
     b.Ffonte_recursos = s.Ffonte;
@@ -360,14 +353,8 @@ void CompleteLotBankRow(TConCcLancamentos& b, const TModel& m, const TSource& s)
     b.Fdesdobramento_fonte = s.Fdesdobramento;
     b.Fdestrec_codigo = s.Fdestrec_codigo;
     b.Fccl_valor = m.Fpag_valor;
-    b.Fccl_operacao = "DB";
     b.Fccl_cheque_impr = 0;
-    b.Fccl_cheque_ticado = 1;
     b.Fmes_mes = m.Fpag_mes;
-    b.Fccl_dia = m.Fpag_dia;
-    b.Fccl_data = m.Fpag_data;
-    b.Fccl_ticagem_data = m.Fpag_data;
-    b.Fccl_lanc_manual = 0;
 }
 
 // Each row of ARows that is there, given the payment's keys by AKeys, written by ADao with its

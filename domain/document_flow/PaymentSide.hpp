@@ -83,10 +83,8 @@ private:
 template <class TDao, class TList>
 TRegisterHandler ListOf(std::shared_ptr<TList> (TDao::*ARead)(TRequestRef)) {
     return [ARead](THorseRequest& Req, THorseResponse& Res) {
-        auto connection = TRegisterResource::RequestConnection(Req);
-        TDao dao(*connection);
-        const auto list = (dao.*ARead)(Req);
-        TResourceHandler::AnswerModel(Req, Res, list.get());
+        TDocumentFlow::AnswerList(
+            Req, Res, [ARead](IConnection& c, THorseRequest& R) { return (TDao(c).*ARead)(R); });
     };
 }
 

@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include "domain/document_flow/PaymentSide.hpp"
+#include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/Numbering.hpp"
 
 namespace ConOpDAODetail {
+
+using TPaymentAnnulmentRows::Equals;
 
 constexpr const char* kReturning = "ID, OP_NUMERO";
 
@@ -20,12 +24,6 @@ const TChildRows::TTable kConOpRows{
     .Paging = TChildRows::TPaging::NotOnDetail,
     .Matching = "OP_NUMERO, EXE_ANO, ENT_CODIGO"};
 
-// A condition on an integer column of the caller's own model: "= n", or IS NULL for none.
-std::string Equals(const char* AColumn, int AValue) {
-    return std::string(AColumn) +
-           (AValue == kNullInt ? std::string(" IS NULL") : " = " + std::to_string(AValue));
-}
-
 }  // namespace ConOpDAODetail
 
 TConOpDAO::TConOpDAO(IConnection& Aconnection) : TDAO(Aconnection, ConOpDAODetail::kConOpRows) {}
@@ -39,12 +37,8 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConOp::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
                              TChildRows::Dados(Req).idusuario);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        m.Fid = TChildRows::Returned(AStored, "ID", m.Fid);
-        m.Fop_numero = TChildRows::Returned(AStored, "OP_NUMERO", m.Fop_numero);
-    };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        take(Run(write, FTable.Matching, kReturning));
+        TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, kReturning));
         return m;
     }
     // Always a new number of the entity and exercise; the unique key refuses a number another
@@ -55,7 +49,7 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
         FConnection, FTable.Name, "OP_NUMERO",
         [&](int ANumber) {
             write.Set("OP_NUMERO", TFieldValue(ANumber));
-            take(Run(write, "", kReturning));
+            TPaymentSide::TakeReturned(m, Run(write, "", kReturning));
         },
         scope);
     return m;

@@ -19,7 +19,6 @@
 #include "framework/BalanceLock.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
-#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -29,7 +28,6 @@
 namespace ConPagamentoControllerDetail {
 
 using TDocumentFlow::N;
-using TPaymentFlow::ActionOf;
 using TPaymentFlow::FirstOf;
 using TPaymentFlow::TRun;
 
@@ -147,7 +145,6 @@ void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
         !m.Ffinanceiro.empty() ? m.Ffinanceiro.front() : nullptr;
     TConPagamentoFonte& f = *FirstOf(m.FfontePagamento);
     TPaymentFlow::CompleteLotSource(f, m, s);
-    f.Fliq_numero = m.Fliq_numero;
     if (!bank)
         return;
     f.Fcoc_codigo = bank->Fcoc_codigo;

@@ -99,6 +99,14 @@ std::string BaseQuery(bool AAnular) {
     return sql;
 }
 
+// Payment m written by AColumns under the request's user (TPaymentRecords::Write).
+TConPagamento& Write(IConnection& AConnection, TConPagamento& m, TTipoAcaoGravar AAction,
+                     TRequestRef Req, const std::vector<TEmpColumn>& AColumns) {
+    return TPaymentRecords::Write(AConnection, kPayments, m, AColumns, AAction,
+                                  DadosOf(Req).idusuario, TEmpRecords::IntOf(m.Fent_codigo),
+                                  TEmpRecords::IntOf(m.Fexe_ano), "");
+}
+
 constexpr const char* kOrder =
     " ORDER BY OP_NUMERO, EMP_N_EMPENHO, PAG_NUMERO, LIQ_NUMERO, PAG_DATA";
 
@@ -120,21 +128,15 @@ std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRe
 TConPagamento& TConPagamentoDAO::AppendEditRecord(TConPagamento& AConPagamento,
                                                   TTipoAcaoGravar ATipoAcaoGravar,
                                                   TRequestRef Req) {
-    return Write(AConPagamento, ATipoAcaoGravar, Req, TConPagamento::Columns());
+    using namespace ConPagamentoDAODetail;
+    return Write(FConnection, AConPagamento, ATipoAcaoGravar, Req, TConPagamento::Columns());
 }
 
 TConPagamento& TConPagamentoDAO::AppendEditRecordLote(TConPagamento& AConPagamento,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
                                                       TRequestRef Req) {
-    return Write(AConPagamento, ATipoAcaoGravar, Req, ConPagamentoDAODetail::LotColumns());
-}
-
-TConPagamento& TConPagamentoDAO::Write(TConPagamento& m, TTipoAcaoGravar ATipoAcaoGravar,
-                                       TRequestRef Req, const std::vector<TEmpColumn>& AColumns) {
     using namespace ConPagamentoDAODetail;
-    return TPaymentRecords::Write(FConnection, kPayments, m, AColumns, ATipoAcaoGravar,
-                                  DadosOf(Req).idusuario, TEmpRecords::IntOf(m.Fent_codigo),
-                                  TEmpRecords::IntOf(m.Fexe_ano), "");
+    return Write(FConnection, AConPagamento, ATipoAcaoGravar, Req, LotColumns());
 }
 
 bool TConPagamentoDAO::DeleteRecordById(int Aid) {

@@ -64,8 +64,5 @@ public:
     void setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo, int AExeAno);
 
 private:
-    TConPagamento& Write(TConPagamento& AConPagamento, TTipoAcaoGravar ATipoAcaoGravar,
-                         TRequestRef Req, const std::vector<TEmpColumn>& AColumns);
-
     IConnection& FConnection;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "framework/Numbering.hpp"
 
@@ -158,12 +159,8 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
         throw std::invalid_argument("Informe se a fonte do pagamento é incluída ou alterada.");
     m.ClassifyPayingSource();
     TEmpRecords::TWrite write = Prepare(m, 0);
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        m.Fid = TChildRows::Returned(AStored, "ID", m.Fid);
-        m.Fseq = TChildRows::Returned(AStored, "SEQ", m.Fseq);
-    };
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
-        take(Run(write, FTable.Matching, "ID, SEQ"));
+        TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, "ID, SEQ"));
         return m;
     }
     // The next sequence among the rows of the payment; the unique key refuses a number another
@@ -178,7 +175,7 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
         FConnection, FTable.Name, "SEQ",
         [&](int ANumber) {
             write.Set("SEQ", TFieldValue(ANumber));
-            take(Run(write, "", "ID, SEQ"));
+            TPaymentSide::TakeReturned(m, Run(write, "", "ID, SEQ"));
         },
         scope);
     return m;

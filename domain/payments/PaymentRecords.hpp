@@ -7,9 +7,9 @@
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/PaymentRules.hpp"
+#include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
-#include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
 #include "framework/Numbering.hpp"
@@ -69,16 +69,6 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
     const bool isNew = AAction == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write = TEmpRecords::Prepare(m, AColumns, isNew, AUser);
     const char* returning = "ID, ID_LVRDIARIO, LVR_RAZAO_FINANCEIRO, PAG_NUMERO";
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return;
-        rows.First();
-        m.Fid = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        m.Fid_lvrdiario = TEmpRecords::IntOf(rows.ValueByName("ID_LVRDIARIO"));
-        m.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        m.Fpag_numero = TEmpRecords::IntOf(rows.ValueByName("PAG_NUMERO"));
-    };
     if (!isNew) {
         // An update writes the stored row of the payment's id, whatever numbers it now carries
         // (a payment moved to another liquidation stays one row), and only one of the entity
@@ -93,7 +83,8 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
         write.Names.push_back("ID");
         write.Marks.push_back(":ID");
         write.Set("ID", TFieldValue(m.Fid));
-        take(TEmpRecords::Run(AConnection, ATable.Name, write, "ID", returning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(AConnection, ATable.Name, write, "ID", returning));
         return m;
     }
     // A new payment: the next number of its commitment, in the withholding series (-1, -2 ...)
@@ -107,7 +98,8 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
         " AND EMP_N_EMPENHO = " + std::to_string(TEmpRecords::IntOf(m.Femp_n_empenho)) + AScope;
     const auto insert = [&](int ANumber) {
         write.Set("PAG_NUMERO", TFieldValue(ANumber));
-        take(TEmpRecords::Run(AConnection, ATable.Name, write, "", returning));
+        TPaymentSide::TakeReturned(
+            m, TEmpRecords::Run(AConnection, ATable.Name, write, "", returning));
     };
     if (retencao)
         TNumbering::InsertWithPreviousNumber(AConnection, ATable.Name, "PAG_NUMERO", insert, scope);

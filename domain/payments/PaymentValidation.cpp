@@ -14,7 +14,6 @@
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
-#include "framework/FirebirdLiterals.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -183,11 +182,11 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                            "O total liquidado deste empenho já foi pago totalmente.");
 
             Ask(snapshot, {{"entCodigo", N(dados.entidade)}});
-            const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
+            const auto settings = TDocumentFlow::First(
+                TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot));
             Ask(snapshot, {{"id", N(m.Fid_empenho)}});
-            const auto commitments = TConEmpenhoDAO(AConnection).getConEmpenho(snapshot);
-            const std::shared_ptr<TConEmpenho> commitment =
-                commitments && !commitments->Items.empty() ? commitments->Items.front() : nullptr;
+            const auto commitment =
+                TDocumentFlow::First(TConEmpenhoDAO(AConnection).getConEmpenho(snapshot));
             if (commitment) {
                 if (commitment->Fid_categoria_contrato > 0 && !sourceKey.empty() &&
                     !TConPagamentoDAO(AConnection)
@@ -227,8 +226,7 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                         return;
                     }
                 }
-                if (settings && !settings->Items.empty() && settings->Items.front() &&
-                    settings->Items.front()->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
+                if (settings && settings->Flaudo_medicao_pagamento == 1 && m.Fid_empenho > 0 &&
                     commitment->Fid_obra > 0) {
                     // "Quando o Pagamento for referente a Obra o <what> deve ser informado."
                     const auto required = [&](bool AMissing, const char* APath, const char* AWhat) {

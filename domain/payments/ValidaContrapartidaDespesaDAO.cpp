@@ -49,12 +49,10 @@ std::string SQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AVa
     std::string columns;
     for (const TModelField& field : TValidaContrapartidaDespesa::ModelTable().Fields)
         columns += (columns.empty() ? " " : ", ") + TAscii::Upper(field.Column);
-    const std::string sql =
-        "SELECT" + columns + " FROM " + kProcedure + "(" + AValues.Set("VCD_LVR", lvrRazao) + ", " +
-        AValues.Set("VCD_EXE", exeAno) + ", " + AValues.Set("VCD_ENT", entCodigo) + ", " +
-        AValues.Set("VCD_OP", opNumero) + ", " + AValues.Set("VCD_ANULACAO", anulacao) + ", " +
-        AValues.Set("VCD_PANU", panuNumero) + ")";
-    return sql;
+    return "SELECT" + columns + " FROM " + kProcedure + "(" + AValues.Set("VCD_LVR", lvrRazao) +
+           ", " + AValues.Set("VCD_EXE", exeAno) + ", " + AValues.Set("VCD_ENT", entCodigo) + ", " +
+           AValues.Set("VCD_OP", opNumero) + ", " + AValues.Set("VCD_ANULACAO", anulacao) + ", " +
+           AValues.Set("VCD_PANU", panuNumero) + ")";
 }
 
 }  // namespace ValidaContrapartidaDespesaDAODetail
