@@ -45,10 +45,11 @@ inline void Ask(THorseRequest& Req,
     for (const auto& [name, value] : AValues) Req.Query[name] = value;
 }
 
-// The request's query replaced by AQuery (the keys of a lookup that reads the query) until the
-// scope ends, when it is given back as it was.
+// The request's query given back as it was when the scope ends; with AQuery (the keys of a
+// lookup that reads the query), replaced by it meanwhile.
 class TQueryScope {
 public:
+    explicit TQueryScope(THorseRequest& Req) : FReq(Req), FKept(Req.Query) {}
     TQueryScope(THorseRequest& Req, TValueMap AQuery) : FReq(Req), FKept(Req.Query) {
         Req.Query = std::move(AQuery);
     }
