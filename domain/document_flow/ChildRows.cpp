@@ -35,11 +35,7 @@ std::string InExercise(int AExeAno, int AEntCodigo) {
 
 int ExecuteSql(IConnection& AConnection, const std::string& ASql,
                const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, AValues);
 }
 
 }  // namespace TChildRows

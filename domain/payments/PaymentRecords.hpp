@@ -23,25 +23,15 @@
 // the reasons why a stored payment may not be deleted.
 namespace TPaymentRecords {
 
-// What AWork gives; its failure is raised again as a plain error with the same message.
-template <class TWork>
-auto Plainly(TWork AWork) -> decltype(AWork()) {
-    try {
-        return AWork();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
-// Runs a write, or opens the rows of a read, with its values bound, failing plainly.
+// Runs a write, or opens the rows of a read, with its values bound.
 inline int Execute(IConnection& AConnection, const std::string& ASql,
                    std::vector<TFieldValue> AValues) {
-    return Plainly([&] { return AConnection.ExecuteSql(ASql, std::move(AValues)); });
+    return AConnection.ExecuteSql(ASql, std::move(AValues));
 }
 inline std::shared_ptr<IDataSet> Read(
     IConnection& AConnection, const std::string& ASql,
     std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    return Plainly([&] { return TDocumentFlow::Opened(AConnection, ASql, AValues); });
+    return TDocumentFlow::Opened(AConnection, ASql, AValues);
 }
 
 // The table of one kind of payment.

@@ -168,24 +168,16 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
     TConPagamentoRestosDAO(c).AppendEditRecordAnul(m, run.Action, run.Snapshot);
     // The rows take the payment's keys.
-    const auto keys = [&m](auto& row) {
-        row.Femp_ano = m.Femp_ano;
-        row.Femp_n_empenho = m.Femp_n_empenho;
-        row.Fexe_ano = m.Fexe_ano;
-        row.Fent_codigo = m.Fent_codigo;
-        row.Fpag_numero = m.Fpag_numero;
-        row.Fid_pagamento = m.Fid;
-    };
     TConPagamentoRestosFonteDAO fontes(c);
     for (const auto& row : m.FfontePagamento)
         if (row) {
-            keys(*row);
+            TRestosPaymentSave::Keys(*row, m);
             fontes.AppendEditRecordAnul(*row, run.Action);
         }
     TConPagamentoRestosLiquidacaoDAO liquidacoes(c);
     for (const auto& row : m.FpagamentoLiquidacao)
         if (row) {
-            keys(*row);
+            TRestosPaymentSave::Keys(*row, m);
             row->Fid_empenho = m.Fid_empenho;
             liquidacoes.AppendEditRecordAnul(*row, run.Action);
         }
