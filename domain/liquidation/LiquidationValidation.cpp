@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "domain/accounting/LibValida.hpp"
@@ -68,11 +66,7 @@ std::string DateText(const std::string& AText) {
 
 // A pt-BR date read strictly: a text that is no date (a blank one too) ends the validation.
 TDateTime Strict(const std::string& AText) {
-    const std::string text = DateText(AText);
-    const std::optional<TDateTime> date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return *date;
+    return StrToDateOnly(DateText(AText));
 }
 
 // The pt-BR amount as Format's "%8.2n" writes it: rounded to cents, "." between thousands,
@@ -133,38 +127,34 @@ std::string TextOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
 
 // What the rules read: the liquidation, the request's context, the looked-up rows and sums.
 struct TContext {
-    TContext(TConLiquidacaoDetalhe& AModel, TConLiquidacaoDAO& ADao, THorseRequest& AReq,
-             IConnection& AConnection, TTipoAcaoGravar AAcao)
-        : M(AModel), Dao(ADao), Req(AReq), Connection(AConnection), Acao(AAcao) {}
-
     TConLiquidacaoDetalhe& M;
     TConLiquidacaoDAO& Dao;
     THorseRequest& Req;
     IConnection& Connection;
     TTipoAcaoGravar Acao;
-    TKvDadosCompetencia Dados;
+    TKvDadosCompetencia Dados{};
     TDateTime Now = TDateTime::Now();
 
-    std::shared_ptr<TConConfiguracoes> Settings;
-    std::shared_ptr<TConEmpenho> Commitment;
+    std::shared_ptr<TConConfiguracoes> Settings{};
+    std::shared_ptr<TConEmpenho> Commitment{};
     bool Rpps = false;
     std::string Element = "00", SubElement = "00";
     bool SignatoriesFound = false;
-    std::string SignatoryCrc;
+    std::string SignatoryCrc{};
     int LiqMonth = 0, LiqYear = 0;
-    std::string State;
+    std::string State{};
 
-    std::vector<const TConAdiantamentosDetalhe*> Adiantamentos;
-    std::vector<const TConLiquidacaoItens*> Itens;
-    std::vector<const TConNotaFiscalDetalhe*> Notas;
-    std::vector<const TConBilhete*> Bilhetes;
-    std::vector<const TConDiaria*> Diarias;
-    std::vector<const TConLiquidacaoFonte*> Fontes;
-    std::vector<const TConLiquidacaoReinf*> Reinfs;
-    std::vector<const TConLiquidacaoFatura*> Faturas;
-    std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes;
+    std::vector<const TConAdiantamentosDetalhe*> Adiantamentos{};
+    std::vector<const TConLiquidacaoItens*> Itens{};
+    std::vector<const TConNotaFiscalDetalhe*> Notas{};
+    std::vector<const TConBilhete*> Bilhetes{};
+    std::vector<const TConDiaria*> Diarias{};
+    std::vector<const TConLiquidacaoFonte*> Fontes{};
+    std::vector<const TConLiquidacaoReinf*> Reinfs{};
+    std::vector<const TConLiquidacaoFatura*> Faturas{};
+    std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes{};
 
-    TAmountSum SumRetencoes, SumNotas, SumFaturas;
+    TAmountSum SumRetencoes{}, SumNotas{}, SumFaturas{};
 
     bool HasSettings() const { return Settings != nullptr; }
     bool HasCommitment() const { return Commitment != nullptr; }
@@ -737,19 +727,6 @@ void Gather(TContext& C) {
     for (const auto* fatura : C.Faturas) C.SumFaturas.Add(Cut(fatura->Fvalor_pagamento));
 }
 
-// The request's query parameters as they came, given back when the validation ends.
-class TQueryKept {
-public:
-    explicit TQueryKept(THorseRequest& Req) : FReq(Req), FQuery(Req.Query) {}
-    ~TQueryKept() { FReq.Query = std::move(FQuery); }
-    TQueryKept(const TQueryKept&) = delete;
-    TQueryKept& operator=(const TQueryKept&) = delete;
-
-private:
-    THorseRequest& FReq;
-    TValueMap FQuery;
-};
-
 }  // namespace LiquidationValidationDetail
 
 void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
@@ -757,10 +734,10 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
                                               THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
                                               IConnection& AConnection) {
     using namespace LiquidationValidationDetail;
-    const TQueryKept kept(Req);
+    const TDocumentFlow::TQueryScope kept(Req);
     // A failing look-up or a date that is none ends the rules; what they found stays.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto&) {
-        TContext context(AModel, ADAO, Req, AConnection, ATipoAcaoGravar);
+        TContext context{AModel, ADAO, Req, AConnection, ATipoAcaoGravar};
         GetDadosCompetencia(Req, context.Dados);
         Gather(context);
         TDocumentFlow::ClosedMonth(
