@@ -6,6 +6,7 @@
 // add up exactly.
 #include "domain/liquidation/LiquidationValidation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -84,14 +85,19 @@ std::string Amount(double AValue) {
     return text;
 }
 
-// The non-empty elements of a part array.
-template <typename T>
-std::vector<const T*> Rows(const std::vector<std::shared_ptr<T>>& AItems) {
-    std::vector<const T*> rows;
+// Each element of a child array of the body that is there, in order.
+template <typename T, typename TWork>
+void Each(const std::vector<std::shared_ptr<T>>& AItems, TWork AWork) {
     for (const auto& item : AItems)
         if (item)
-            rows.push_back(item.get());
-    return rows;
+            AWork(*item);
+}
+
+// Whether a child array of the body has no element there.
+template <typename T>
+bool None(const std::vector<std::shared_ptr<T>>& AItems) {
+    return std::none_of(AItems.begin(), AItems.end(),
+                        [](const auto& item) { return item != nullptr; });
 }
 
 // A member of a withholding row as the body carried it (a revenue entry or receipt of an area
@@ -143,16 +149,6 @@ struct TContext {
     std::string SignatoryCrc{};
     int LiqMonth = 0, LiqYear = 0;
     std::string State{};
-
-    std::vector<const TConAdiantamentosDetalhe*> Adiantamentos{};
-    std::vector<const TConLiquidacaoItens*> Itens{};
-    std::vector<const TConNotaFiscalDetalhe*> Notas{};
-    std::vector<const TConBilhete*> Bilhetes{};
-    std::vector<const TConDiaria*> Diarias{};
-    std::vector<const TConLiquidacaoFonte*> Fontes{};
-    std::vector<const TConLiquidacaoReinf*> Reinfs{};
-    std::vector<const TConLiquidacaoFatura*> Faturas{};
-    std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes{};
 
     TAmountSum SumRetencoes{}, SumNotas{}, SumFaturas{};
 
@@ -226,34 +222,6 @@ std::shared_ptr<TConContratoPesquisa> ReadContract(TContext& C) {
     return First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
 }
 
-// A product's balance against what the liquidation's requisitions ask of it.
-struct TProductBalance {
-    int Produto = kNullInt;
-    double Saldo = 0;
-    double Requisitado = 0;
-};
-
-// The commitment's products with what the requisitions of the liquidation ask of each.
-std::vector<TProductBalance> ReadProducts(TContext& C) {
-    std::vector<TProductBalance> products;
-    auto balance = TConLiquidacaoRequisicaoDAO(C.Connection)
-                       .getProdutoSaldo(C.M.Femp_n_empenho, C.Dados.entidade, C.Dados.exercicio);
-    TClientDataSet& rows = balance->DataSet();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        TProductBalance product;
-        product.Produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
-        product.Saldo = TDocumentFlow::RowMoney(rows, "SALDO");
-        TAmountSum asked;
-        for (const auto* requisition : C.Requisicoes)
-            for (const auto& item : requisition->FconLiquidacaoRequisicaoItemArray)
-                if (item && item->Fcdproduto == product.Produto)
-                    asked.Add(item->Fvtotal);
-        product.Requisitado = asked.Value();
-        products.push_back(product);
-    }
-    return products;
-}
-
 // The Reinf row's creditor and, with it, its nature; both null unless both were found.
 struct TReinfLookup {
     std::shared_ptr<TConCredor> Credor;
@@ -318,20 +286,20 @@ void CheckHead(TContext& C, TReturnError& E) {
     if (atesto.Decode().Year != C.Dados.exercicio)
         E.add(&m, "liq_dataatesto", "Data do Atesto não pode ser diferente do ano selecionado. ");
 
-    if (EmpRef(C, 1) && C.Adiantamentos.empty())
+    if (EmpRef(C, 1) && None(m.Fadiantamento))
         E.add(nullptr, "adt_tipo",
               "Quando o empenho for referente a  adiantamento deve preencher os dados do "
               "adiantamento.");
-    if (EmpRef(C, 2) && C.Bilhetes.empty())
+    if (EmpRef(C, 2) && None(m.Fbilhete))
         E.add(nullptr, "bil_numero",
               "Quando o empenho for referente a bilhete deve preencher os dados do bilhete.");
-    if (EmpRef(C, 3) && C.Diarias.empty())
+    if (EmpRef(C, 3) && None(m.Fdiaria))
         E.add(nullptr, "dia_qtd",
               "Quando o empenho for referente a diária deve preencher os dados do diária.");
-    if (EmpRef(C, 6) && C.MS() && C.Notas.empty())
+    if (EmpRef(C, 6) && C.MS() && None(m.FnotaFiscal))
         E.add(nullptr, "not_numero",
               "Quando o empenho for referente a recibo deve preencher os dados do recibo.");
-    if (EmpRef(C, 8) && C.Notas.empty())
+    if (EmpRef(C, 8) && None(m.FnotaFiscal))
         E.add(nullptr, "not_numero",
               "Quando o empenho for referente a nota fiscal deve preencher os dados da nota "
               "fiscal.");
@@ -622,35 +590,47 @@ void CheckBill(TContext& C, TReturnError& E, const TConLiquidacaoFatura& f) {
 }
 
 // The procurement requisitions of a new liquidation of an entity that takes contract items, and
-// the balance of each product they ask.
+// the balance of each of the commitment's products against what they ask of it.
 void CheckRequisitions(TContext& C, TReturnError& E) {
     if (!C.HasSettings() || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
         !RequisitionRules(E, C.Connection, C.M, C.M.FrequisicaoDetalheArray, C.Dados.entidade,
                           C.Dados.exercicio))
         return;
-    for (const TProductBalance& p : ReadProducts(C))
-        if (Cut(p.Requisitado) > Cut(p.Saldo))
+    auto balance = TConLiquidacaoRequisicaoDAO(C.Connection)
+                       .getProdutoSaldo(C.M.Femp_n_empenho, C.Dados.entidade, C.Dados.exercicio);
+    TClientDataSet& rows = balance->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
+        const double saldo = TDocumentFlow::RowMoney(rows, "SALDO");
+        TAmountSum asked;
+        Each(C.M.FrequisicaoDetalheArray, [&](const TConLiquidacaoRequisicaoDetalhe& r) {
+            for (const auto& item : r.FconLiquidacaoRequisicaoItemArray)
+                if (item && item->Fcdproduto == produto)
+                    asked.Add(item->Fvtotal);
+        });
+        if (Cut(asked.Value()) > Cut(saldo))
             E.add(nullptr, "saldo",
-                  "O produto " + std::to_string(p.Produto) +
+                  "O produto " + std::to_string(produto) +
                       " da requisição não possuí saldo disponível.\rValor requisitado.: " +
-                      Amount(p.Requisitado) + "\rValor disponível.: " + Amount(p.Saldo));
+                      Amount(asked.Value()) + "\rValor disponível.: " + Amount(saldo));
+    }
 }
 
 // Every rule in turn. Without a funding source the rules end before the sources.
 void Check(TContext& C, TReturnError& E) {
     TConLiquidacaoDetalhe& m = C.M;
     CheckHead(C, E);
-    for (const auto* a : C.Adiantamentos) CheckAdvance(C, E, *a);
-    if (ItemRules(C) && C.Itens.empty())
+    Each(m.Fadiantamento, [&](const auto& a) { CheckAdvance(C, E, a); });
+    if (ItemRules(C) && None(m.FliquidacaoItens))
         E.add(&m, "undefined", "Necessário informar os itens da liquidação.");
     if (ItemRules(C))
-        for (const auto* i : C.Itens) CheckItem(E, *i);
+        Each(m.FliquidacaoItens, [&](const auto& i) { CheckItem(E, i); });
     CheckWithholdings(C, E);
     if (Cut(m.Fliq_valor) < Cut(C.SumRetencoes.Value()))
         E.add(nullptr, "liq_valor",
               "A soma das Consignações não pode ser superior ao valor liquidado.");
-    for (const auto* n : C.Notas) CheckInvoice(C, E, *n);
-    if (!C.Notas.empty() && std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(m.Fliq_valor)))
+    Each(m.FnotaFiscal, [&](const auto& n) { CheckInvoice(C, E, n); });
+    if (!None(m.FnotaFiscal) && std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(m.Fliq_valor)))
         E.add(&m, "liq_valor", kNotas);
     CheckContract(C, E);
     // The commitment's balance, for a new liquidation: the action decides, not the body's id.
@@ -664,15 +644,15 @@ void Check(TContext& C, TReturnError& E) {
                   "A soma do valor líquido da liquidação mais as consignações não pode "
                   "ultrapassar o valor do Empenho.");
     }
-    for (const auto* b : C.Bilhetes) CheckTicket(C, E, *b);
-    for (const auto* d : C.Diarias) CheckPerDiem(C, E, *d);
+    Each(m.Fbilhete, [&](const auto& b) { CheckTicket(C, E, b); });
+    Each(m.Fdiaria, [&](const auto& d) { CheckPerDiem(C, E, d); });
     OwnFieldRules(E, m, m.Femp_n_empenho < 1, C.LiqYear, C.Dados.exercicio);
-    if (C.Fontes.empty())
+    if (None(m.FliquidacaoFonte))
         return;
-    for (const auto* f : C.Fontes) CheckSource(C, E, *f);
-    for (const auto* r : C.Reinfs) CheckReinf(C, E, *r);
-    for (const auto* f : C.Faturas) CheckBill(C, E, *f);
-    if (!C.Faturas.empty() && Cut(m.Fliq_valor) < Cut(C.SumFaturas.Value()))
+    Each(m.FliquidacaoFonte, [&](const auto& f) { CheckSource(C, E, f); });
+    Each(m.FliquidacaoReinf, [&](const auto& r) { CheckReinf(C, E, r); });
+    Each(m.FboletoFaturas, [&](const auto& f) { CheckBill(C, E, f); });
+    if (!None(m.FboletoFaturas) && Cut(m.Fliq_valor) < Cut(C.SumFaturas.Value()))
         E.add(nullptr, "valor_pagamento",
               "A soma das Faturas/Boletos não pode ser maior que o valor liquidado.");
     CheckRequisitions(C, E);
@@ -706,25 +686,15 @@ void Gather(TContext& C) {
     }
     C.State = TLibFunctions::getVersaoEstado();
 
-    C.Adiantamentos = Rows(m.Fadiantamento);
-    C.Itens = Rows(m.FliquidacaoItens);
-    C.Notas = Rows(m.FnotaFiscal);
-    C.Bilhetes = Rows(m.Fbilhete);
-    C.Diarias = Rows(m.Fdiaria);
-    C.Fontes = Rows(m.FliquidacaoFonte);
-    C.Reinfs = Rows(m.FliquidacaoReinf);
-    C.Faturas = Rows(m.FboletoFaturas);
-    C.Requisicoes = Rows(m.FrequisicaoDetalheArray);
-
     for (const TJson& receita : m.Freceita_orcamentaria)
         C.SumRetencoes.Add(MoneyOf(receita, "recValor", "rec_valor"));
     for (const TJson& receita : m.Freceita_extra)
         C.SumRetencoes.Add(MoneyOf(receita, "movValor", "mov_valor"));
-    for (const auto* nota : C.Notas) {
-        C.SumNotas.Add(nota->Fnot_valor_liquido);
-        C.SumNotas.Add(nota->Fnot_valor_desconto);
-    }
-    for (const auto* fatura : C.Faturas) C.SumFaturas.Add(Cut(fatura->Fvalor_pagamento));
+    Each(m.FnotaFiscal, [&](const auto& nota) {
+        C.SumNotas.Add(nota.Fnot_valor_liquido);
+        C.SumNotas.Add(nota.Fnot_valor_desconto);
+    });
+    Each(m.FboletoFaturas, [&](const auto& f) { C.SumFaturas.Add(Cut(f.Fvalor_pagamento)); });
 }
 
 }  // namespace LiquidationValidationDetail
