@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,15 +146,12 @@ struct TContext {
     std::shared_ptr<TConEmpenho> Commitment{};
     bool Rpps = false;
     std::string Element = "00", SubElement = "00";
-    bool SignatoriesFound = false;
-    std::string SignatoryCrc{};
+    std::optional<std::string> SignatoryCrc{};  // none without signatories
     int LiqMonth = 0, LiqYear = 0;
     std::string State{};
 
     TAmountSum SumRetencoes{}, SumNotas{}, SumFaturas{};
 
-    bool HasSettings() const { return Settings != nullptr; }
-    bool HasCommitment() const { return Commitment != nullptr; }
     bool IsPost() const { return Acao == TTipoAcaoGravar::tpPost; }
     bool MS() const { return State == "MS"; }
 
@@ -171,13 +169,12 @@ bool ItemRules(const TContext& C) {
 }
 
 bool ContractRules(const TContext& C) {
-    return C.HasSettings() && Trim(C.Settings->Fdata_venc_contrato_liq) != "S" &&
-           C.HasCommitment() && C.Commitment->Fid_contrato > 0 &&
-           C.Commitment->Fdes_codreduzido > 0;
+    return C.Settings && Trim(C.Settings->Fdata_venc_contrato_liq) != "S" && C.Commitment &&
+           C.Commitment->Fid_contrato > 0 && C.Commitment->Fdes_codreduzido > 0;
 }
 
 bool EmpRef(const TContext& C, int ARef) {
-    return C.HasCommitment() && C.Commitment->Femp_ref == ARef;
+    return C.Commitment && C.Commitment->Femp_ref == ARef;
 }
 
 // --- What the rules look up -------------------------------------------------------------------
@@ -207,10 +204,8 @@ void ReadSignatories(TContext& C) {
         C.Connection,
         "SELECT ASS_CRC FROM CON_ASSINATURAS WHERE ASS_CONTRATO_TYN = :CONTRATO ORDER BY CODIGO",
         {{"CONTRATO", C.M.Fpess_matricula}});
-    C.SignatoriesFound = first != nullptr;
-    if (!C.SignatoriesFound)
-        return;
-    C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
+    if (first != nullptr)
+        C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
 }
 
 // The commitment's contract, as of the commitment's date.
@@ -257,12 +252,12 @@ void CheckHead(TContext& C, TReturnError& E) {
     if (std::fabs(Cut(SumOf(m.FliquidacaoFonte, &TConLiquidacaoFonte::Fvalor))) !=
         Cut(std::fabs(m.Fliq_valor)))
         E.add(nullptr, "liquidacaoFonte.valor", kFontes);
-    if (C.HasSettings() && Trim(C.Settings->Fusar_resp_liquid_assinat) == "S") {
+    if (C.Settings && Trim(C.Settings->Fusar_resp_liquid_assinat) == "S") {
         if (m.Fpess_matricula > 0 && Blank(m.Fpess_crc_contador))
             E.add(&m, "pess_crc_contador", "O contrato do reponsável pela liquidação é requerido.");
         if (m.Fpess_matricula < 1)
             E.add(&m, "pess_matricula", "É necessário preencher um responsável pela liquidação.");
-        if (C.SignatoriesFound && Blank(C.SignatoryCrc))
+        if (C.SignatoryCrc && Blank(*C.SignatoryCrc))
             E.add(&m, "pess_crc_contador",
                   "O Contrato não está mais válido do TYN para esse orgão.");
         if (m.Fpess_matriculaatesto < 1)
@@ -272,7 +267,7 @@ void CheckHead(TContext& C, TReturnError& E) {
         E.add(&m, "protocolo", kProtocolado);
     if (Blank(m.Fliq_dataatesto))
         E.add(&m, "liq_dataatesto", "Data do Atesto Inválido.");
-    if (C.HasSettings() && Trim(C.Settings->Fhabilitadtlancliqret) != "S" && C.IsPost() &&
+    if (C.Settings && Trim(C.Settings->Fhabilitadtlancliqret) != "S" && C.IsPost() &&
         C.Dao.RetornaDataLiquidacaoValida(m.Femp_n_empenho, C.Req) > C.Lenient(m.Fliq_data))
         E.add(&m, "liq_data",
               "Você está tentando lançar uma Liquidação com a data inferior a outra Liquidação já "
@@ -411,11 +406,10 @@ void CheckInvoice(TContext& C, TReturnError& E, const TConNotaFiscalDetalhe& n) 
               "O valor total da nota não é igual ao valor liquido mais desconto.");
     if (Strict(n.Fnot_data) > Strict(C.M.Fliq_data))
         E.add(&n, "not_data", "A data de emissão maior que a data da Liquidação.");
-    if (C.HasCommitment() && Strict(n.Fnot_data) < Strict(C.Commitment->Femp_data) &&
-        C.Element != "92")
+    if (C.Commitment && Strict(n.Fnot_data) < Strict(C.Commitment->Femp_data) && C.Element != "92")
         E.add(&n, "not_data",
               "A data de emissão da nota fiscal não pode ser menor que a data do Empenho. ");
-    if (C.HasCommitment() && C.MS() &&
+    if (C.Commitment && C.MS() &&
         !C.Dao.verificaNotaUtilizada(C.M.Femp_n_empenho, C.Commitment->Fcre_codigo, C.M.Fliq_numero,
                                      n.Fnot_numero, n.Fnot_serie, C.Req))
         E.add(&n, "not_numero",
@@ -516,7 +510,7 @@ void CheckPerDiem(TContext& C, TReturnError& E, const TConDiaria& d) {
         E.add(&d, "mun_ibge_destino", "O campo Ibge Destino da Diária está em branco.");
     if (Trim(d.Fcfpess_tipodiaria) != "4" && Blank(d.Fuf_destino))
         E.add(&d, "uf_destino", "O campo Estado Destino da Diária está em branco.");
-    const bool tyn = C.HasSettings() && C.Settings->Fexige_contrato_tyn == 1;
+    const bool tyn = C.Settings && C.Settings->Fexige_contrato_tyn == 1;
     if (tyn && d.Fcont_codigo_tyn < 1)
         E.add(&d, "cont_codigo_tyn", "O campo Contrato TYN está em branco.");
     if (tyn && Blank(d.Fcont_nome_tyn))
@@ -592,7 +586,7 @@ void CheckBill(TContext& C, TReturnError& E, const TConLiquidacaoFatura& f) {
 // The procurement requisitions of a new liquidation of an entity that takes contract items, and
 // the balance of each of the commitment's products against what they ask of it.
 void CheckRequisitions(TContext& C, TReturnError& E) {
-    if (!C.HasSettings() || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
+    if (!C.Settings || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
         !RequisitionRules(E, C.Connection, C.M, C.M.FrequisicaoDetalheArray, C.Dados.entidade,
                           C.Dados.exercicio))
         return;
@@ -634,7 +628,7 @@ void Check(TContext& C, TReturnError& E) {
         E.add(&m, "liq_valor", kNotas);
     CheckContract(C, E);
     // The commitment's balance, for a new liquidation: the action decides, not the body's id.
-    if (C.HasCommitment() && C.IsPost()) {
+    if (C.Commitment && C.IsPost()) {
         if (Cut(C.Commitment->Femp_disp_liquidado) < Cut(m.Fliq_valor))
             E.add(nullptr, "liq_valor",
                   "A soma do valor líquido da liquidação mais as consignações não pode "
