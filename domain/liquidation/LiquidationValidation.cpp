@@ -103,10 +103,8 @@ bool None(const std::vector<std::shared_ptr<T>>& AItems) {
 
 // A member of a withholding row as the body carried it (a revenue entry or receipt of an area
 // after this one), under the name the client gives it, camel case first; nullptr when neither
-// holds a value.
+// holds a value (a row that is no object has none: its find answers end()).
 const TJson* MemberOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
-    if (!ARow.is_object())
-        return nullptr;
     for (const char* name : {ACamel, ASnake}) {
         const auto it = ARow.find(name);
         if (it != ARow.end() && !it->is_null())
