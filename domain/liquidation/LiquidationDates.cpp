@@ -40,20 +40,21 @@ TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColu
     return write;
 }
 
-bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
-                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
-                   const std::string& AWhere, const std::string& AReturning,
-                   const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake) {
-    bool taken = false;
+std::shared_ptr<IDataSet> WriteNumbered(IConnection& AConnection, const std::string& ATable,
+                                        TEmpRecords::TWrite& AWrite, bool AInsert,
+                                        const std::string& AScope,
+                                        const std::vector<std::string>& AKeys,
+                                        const std::string& AWhere, const std::string& AReturning) {
+    std::shared_ptr<IDataSet> stored;
     if (AInsert) {
         TNumbering::InsertWithNextNumber(
             AConnection, ATable, "LIQ_NUMERO",
             [&](int ANumber) {
                 AWrite.Set("LIQ_NUMERO", TFieldValue(ANumber));
-                taken = ATake(TEmpRecords::Run(AConnection, ATable, AWrite, "", AReturning));
+                stored = TEmpRecords::Run(AConnection, ATable, AWrite, "", AReturning);
             },
             AScope);
-        return taken;
+        return stored;
     }
     std::string sets;
     for (size_t i = 0; i < AWrite.Names.size(); ++i) {
@@ -62,12 +63,11 @@ bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpReco
             continue;
         sets += (sets.empty() ? "" : ", ") + name + " = " + AWrite.Marks[i];
     }
-    auto stored = AConnection.GetDataSet(
+    stored = AConnection.GetDataSet(
         "UPDATE " + ATable + " SET " + sets + AWhere + " RETURNING " + AReturning, false);
     AWrite.Values.BindTo(*stored);
     stored->open();
-    // An UPDATE ... RETURNING that meets no row answers one row of nulls.
-    return ATake(stored);
+    return stored;
 }
 
 }  // namespace TLiquidationDates

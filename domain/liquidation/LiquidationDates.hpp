@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,15 +27,16 @@ TFieldValue Date(std::string_view AText);
 TEmpRecords::TWrite Prepare(const TModelBase& AModel, const std::vector<TEmpColumn>& AColumns,
                             bool AInsert, int AUser);
 
-// Writes the liquidation's row AWrite holds into ATable and gives what ATake read of the
-// RETURNING row (ATake: false when it met none). An insert takes the next LIQ_NUMERO of AScope:
-// the unique key refuses a number another save took meanwhile, and the next one is tried. A
-// change is an UPDATE of the stored row AWhere names, its key columns AKeys left out, so that
-// a number no liquidation has never inserts a row.
-bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
-                   bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
-                   const std::string& AWhere, const std::string& AReturning,
-                   const std::function<bool(const std::shared_ptr<IDataSet>&)>& ATake);
+// Writes the liquidation's row AWrite holds into ATable and gives the RETURNING rows. An insert
+// takes the next LIQ_NUMERO of AScope: the unique key refuses a number another save took
+// meanwhile, and the next one is tried. A change is an UPDATE of the stored row AWhere names, its
+// key columns AKeys left out, so that a number no liquidation has never inserts a row (an UPDATE
+// ... RETURNING that meets no row answers one row of nulls).
+std::shared_ptr<IDataSet> WriteNumbered(IConnection& AConnection, const std::string& ATable,
+                                        TEmpRecords::TWrite& AWrite, bool AInsert,
+                                        const std::string& AScope,
+                                        const std::vector<std::string>& AKeys,
+                                        const std::string& AWhere, const std::string& AReturning);
 
 // The same, the RETURNING row read into AModel: its id, number, commitment id and financial
 // ledger, and its commitment number when AReturning names it; false when the write met no row
@@ -45,25 +45,22 @@ template <typename TModel>
 bool WriteNumbered(IConnection& AConnection, const std::string& ATable, TEmpRecords::TWrite& AWrite,
                    bool AInsert, const std::string& AScope, const std::vector<std::string>& AKeys,
                    const std::string& AWhere, const std::string& AReturning, TModel& AModel) {
-    const bool commitment = AReturning.find("EMP_N_EMPENHO") != std::string::npos;
-    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
-        TClientDataSet& rows = AStored->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
-        if (id == kNullInt)
-            return false;
-        AModel.Fid = id;
-        AModel.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
-        AModel.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
-        if (commitment)
-            AModel.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
-        AModel.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
-        return true;
-    };
-    return WriteNumbered(AConnection, ATable, AWrite, AInsert, AScope, AKeys, AWhere, AReturning,
-                         std::function<bool(const std::shared_ptr<IDataSet>&)>(take));
+    const auto stored =
+        WriteNumbered(AConnection, ATable, AWrite, AInsert, AScope, AKeys, AWhere, AReturning);
+    TClientDataSet& rows = stored->DataSet();
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    const int id = TEmpRecords::IntOf(rows.ValueByName("ID"));
+    if (id == kNullInt)
+        return false;
+    AModel.Fid = id;
+    AModel.Fliq_numero = TEmpRecords::IntOf(rows.ValueByName("LIQ_NUMERO"));
+    AModel.Fid_empenho = TEmpRecords::IntOf(rows.ValueByName("ID_EMPENHO"));
+    if (AReturning.find("EMP_N_EMPENHO") != std::string::npos)
+        AModel.Femp_n_empenho = TEmpRecords::IntOf(rows.ValueByName("EMP_N_EMPENHO"));
+    AModel.Flvr_razao_financeiro = TEmpRecords::IntOf(rows.ValueByName("LVR_RAZAO_FINANCEIRO"));
+    return true;
 }
 
 }  // namespace TLiquidationDates

@@ -6,14 +6,14 @@
 // add up exactly.
 #include "domain/liquidation/LiquidationValidation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "domain/accounting/LibValida.hpp"
@@ -68,11 +68,7 @@ std::string DateText(const std::string& AText) {
 
 // A pt-BR date read strictly: a text that is no date (a blank one too) ends the validation.
 TDateTime Strict(const std::string& AText) {
-    const std::string text = DateText(AText);
-    const std::optional<TDateTime> date = TryStrToDate(text);
-    if (!date)
-        throw std::invalid_argument("Data inválida '" + text + "'");
-    return *date;
+    return StrToDateOnly(DateText(AText));
 }
 
 // The pt-BR amount as Format's "%8.2n" writes it: rounded to cents, "." between thousands,
@@ -90,22 +86,25 @@ std::string Amount(double AValue) {
     return text;
 }
 
-// The non-empty elements of a part array.
-template <typename T>
-std::vector<const T*> Rows(const std::vector<std::shared_ptr<T>>& AItems) {
-    std::vector<const T*> rows;
+// Each element of a child array of the body that is there, in order.
+template <typename T, typename TWork>
+void Each(const std::vector<std::shared_ptr<T>>& AItems, TWork AWork) {
     for (const auto& item : AItems)
         if (item)
-            rows.push_back(item.get());
-    return rows;
+            AWork(*item);
+}
+
+// Whether a child array of the body has no element there.
+template <typename T>
+bool None(const std::vector<std::shared_ptr<T>>& AItems) {
+    return std::none_of(AItems.begin(), AItems.end(),
+                        [](const auto& item) { return item != nullptr; });
 }
 
 // A member of a withholding row as the body carried it (a revenue entry or receipt of an area
 // after this one), under the name the client gives it, camel case first; nullptr when neither
-// holds a value.
+// holds a value (a row that is no object has none: its find answers end()).
 const TJson* MemberOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
-    if (!ARow.is_object())
-        return nullptr;
     for (const char* name : {ACamel, ASnake}) {
         const auto it = ARow.find(name);
         if (it != ARow.end() && !it->is_null())
@@ -133,41 +132,24 @@ std::string TextOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
 
 // What the rules read: the liquidation, the request's context, the looked-up rows and sums.
 struct TContext {
-    TContext(TConLiquidacaoDetalhe& AModel, TConLiquidacaoDAO& ADao, THorseRequest& AReq,
-             IConnection& AConnection, TTipoAcaoGravar AAcao)
-        : M(AModel), Dao(ADao), Req(AReq), Connection(AConnection), Acao(AAcao) {}
-
     TConLiquidacaoDetalhe& M;
     TConLiquidacaoDAO& Dao;
     THorseRequest& Req;
     IConnection& Connection;
     TTipoAcaoGravar Acao;
-    TKvDadosCompetencia Dados;
+    TKvDadosCompetencia Dados{};
     TDateTime Now = TDateTime::Now();
 
-    std::shared_ptr<TConConfiguracoes> Settings;
-    std::shared_ptr<TConEmpenho> Commitment;
+    std::shared_ptr<TConConfiguracoes> Settings{};
+    std::shared_ptr<TConEmpenho> Commitment{};
     bool Rpps = false;
     std::string Element = "00", SubElement = "00";
-    bool SignatoriesFound = false;
-    std::string SignatoryCrc;
+    std::optional<std::string> SignatoryCrc{};  // none without signatories
     int LiqMonth = 0, LiqYear = 0;
-    std::string State;
+    std::string State{};
 
-    std::vector<const TConAdiantamentosDetalhe*> Adiantamentos;
-    std::vector<const TConLiquidacaoItens*> Itens;
-    std::vector<const TConNotaFiscalDetalhe*> Notas;
-    std::vector<const TConBilhete*> Bilhetes;
-    std::vector<const TConDiaria*> Diarias;
-    std::vector<const TConLiquidacaoFonte*> Fontes;
-    std::vector<const TConLiquidacaoReinf*> Reinfs;
-    std::vector<const TConLiquidacaoFatura*> Faturas;
-    std::vector<const TConLiquidacaoRequisicaoDetalhe*> Requisicoes;
+    TAmountSum SumRetencoes{}, SumNotas{}, SumFaturas{};
 
-    TAmountSum SumRetencoes, SumNotas, SumFaturas;
-
-    bool HasSettings() const { return Settings != nullptr; }
-    bool HasCommitment() const { return Commitment != nullptr; }
     bool IsPost() const { return Acao == TTipoAcaoGravar::tpPost; }
     bool MS() const { return State == "MS"; }
 
@@ -185,13 +167,12 @@ bool ItemRules(const TContext& C) {
 }
 
 bool ContractRules(const TContext& C) {
-    return C.HasSettings() && Trim(C.Settings->Fdata_venc_contrato_liq) != "S" &&
-           C.HasCommitment() && C.Commitment->Fid_contrato > 0 &&
-           C.Commitment->Fdes_codreduzido > 0;
+    return C.Settings && Trim(C.Settings->Fdata_venc_contrato_liq) != "S" && C.Commitment &&
+           C.Commitment->Fid_contrato > 0 && C.Commitment->Fdes_codreduzido > 0;
 }
 
 bool EmpRef(const TContext& C, int ARef) {
-    return C.HasCommitment() && C.Commitment->Femp_ref == ARef;
+    return C.Commitment && C.Commitment->Femp_ref == ARef;
 }
 
 // --- What the rules look up -------------------------------------------------------------------
@@ -221,10 +202,8 @@ void ReadSignatories(TContext& C) {
         C.Connection,
         "SELECT ASS_CRC FROM CON_ASSINATURAS WHERE ASS_CONTRATO_TYN = :CONTRATO ORDER BY CODIGO",
         {{"CONTRATO", C.M.Fpess_matricula}});
-    C.SignatoriesFound = first != nullptr;
-    if (!C.SignatoriesFound)
-        return;
-    C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
+    if (first != nullptr)
+        C.SignatoryCrc = first->DataSet().ValueByName("ASS_CRC").AsString();
 }
 
 // The commitment's contract, as of the commitment's date.
@@ -234,34 +213,6 @@ std::shared_ptr<TConContratoPesquisa> ReadContract(TContext& C) {
                 {"desCodreduzido", std::to_string(e.Fdes_codreduzido)},
                 {"dataLancamento", Trim(e.Femp_data)}});
     return First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
-}
-
-// A product's balance against what the liquidation's requisitions ask of it.
-struct TProductBalance {
-    int Produto = kNullInt;
-    double Saldo = 0;
-    double Requisitado = 0;
-};
-
-// The commitment's products with what the requisitions of the liquidation ask of each.
-std::vector<TProductBalance> ReadProducts(TContext& C) {
-    std::vector<TProductBalance> products;
-    auto balance = TConLiquidacaoRequisicaoDAO(C.Connection)
-                       .getProdutoSaldo(C.M.Femp_n_empenho, C.Dados.entidade, C.Dados.exercicio);
-    TClientDataSet& rows = balance->DataSet();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        TProductBalance product;
-        product.Produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
-        product.Saldo = TDocumentFlow::RowMoney(rows, "SALDO");
-        TAmountSum asked;
-        for (const auto* requisition : C.Requisicoes)
-            for (const auto& item : requisition->FconLiquidacaoRequisicaoItemArray)
-                if (item && item->Fcdproduto == product.Produto)
-                    asked.Add(item->Fvtotal);
-        product.Requisitado = asked.Value();
-        products.push_back(product);
-    }
-    return products;
 }
 
 // The Reinf row's creditor and, with it, its nature; both null unless both were found.
@@ -299,12 +250,12 @@ void CheckHead(TContext& C, TReturnError& E) {
     if (std::fabs(Cut(SumOf(m.FliquidacaoFonte, &TConLiquidacaoFonte::Fvalor))) !=
         Cut(std::fabs(m.Fliq_valor)))
         E.add(nullptr, "liquidacaoFonte.valor", kFontes);
-    if (C.HasSettings() && Trim(C.Settings->Fusar_resp_liquid_assinat) == "S") {
+    if (C.Settings && Trim(C.Settings->Fusar_resp_liquid_assinat) == "S") {
         if (m.Fpess_matricula > 0 && Blank(m.Fpess_crc_contador))
             E.add(&m, "pess_crc_contador", "O contrato do reponsável pela liquidação é requerido.");
         if (m.Fpess_matricula < 1)
             E.add(&m, "pess_matricula", "É necessário preencher um responsável pela liquidação.");
-        if (C.SignatoriesFound && Blank(C.SignatoryCrc))
+        if (C.SignatoryCrc && Blank(*C.SignatoryCrc))
             E.add(&m, "pess_crc_contador",
                   "O Contrato não está mais válido do TYN para esse orgão.");
         if (m.Fpess_matriculaatesto < 1)
@@ -314,7 +265,7 @@ void CheckHead(TContext& C, TReturnError& E) {
         E.add(&m, "protocolo", kProtocolado);
     if (Blank(m.Fliq_dataatesto))
         E.add(&m, "liq_dataatesto", "Data do Atesto Inválido.");
-    if (C.HasSettings() && Trim(C.Settings->Fhabilitadtlancliqret) != "S" && C.IsPost() &&
+    if (C.Settings && Trim(C.Settings->Fhabilitadtlancliqret) != "S" && C.IsPost() &&
         C.Dao.RetornaDataLiquidacaoValida(m.Femp_n_empenho, C.Req) > C.Lenient(m.Fliq_data))
         E.add(&m, "liq_data",
               "Você está tentando lançar uma Liquidação com a data inferior a outra Liquidação já "
@@ -328,20 +279,20 @@ void CheckHead(TContext& C, TReturnError& E) {
     if (atesto.Decode().Year != C.Dados.exercicio)
         E.add(&m, "liq_dataatesto", "Data do Atesto não pode ser diferente do ano selecionado. ");
 
-    if (EmpRef(C, 1) && C.Adiantamentos.empty())
+    if (EmpRef(C, 1) && None(m.Fadiantamento))
         E.add(nullptr, "adt_tipo",
               "Quando o empenho for referente a  adiantamento deve preencher os dados do "
               "adiantamento.");
-    if (EmpRef(C, 2) && C.Bilhetes.empty())
+    if (EmpRef(C, 2) && None(m.Fbilhete))
         E.add(nullptr, "bil_numero",
               "Quando o empenho for referente a bilhete deve preencher os dados do bilhete.");
-    if (EmpRef(C, 3) && C.Diarias.empty())
+    if (EmpRef(C, 3) && None(m.Fdiaria))
         E.add(nullptr, "dia_qtd",
               "Quando o empenho for referente a diária deve preencher os dados do diária.");
-    if (EmpRef(C, 6) && C.MS() && C.Notas.empty())
+    if (EmpRef(C, 6) && C.MS() && None(m.FnotaFiscal))
         E.add(nullptr, "not_numero",
               "Quando o empenho for referente a recibo deve preencher os dados do recibo.");
-    if (EmpRef(C, 8) && C.Notas.empty())
+    if (EmpRef(C, 8) && None(m.FnotaFiscal))
         E.add(nullptr, "not_numero",
               "Quando o empenho for referente a nota fiscal deve preencher os dados da nota "
               "fiscal.");
@@ -453,11 +404,10 @@ void CheckInvoice(TContext& C, TReturnError& E, const TConNotaFiscalDetalhe& n) 
               "O valor total da nota não é igual ao valor liquido mais desconto.");
     if (Strict(n.Fnot_data) > Strict(C.M.Fliq_data))
         E.add(&n, "not_data", "A data de emissão maior que a data da Liquidação.");
-    if (C.HasCommitment() && Strict(n.Fnot_data) < Strict(C.Commitment->Femp_data) &&
-        C.Element != "92")
+    if (C.Commitment && Strict(n.Fnot_data) < Strict(C.Commitment->Femp_data) && C.Element != "92")
         E.add(&n, "not_data",
               "A data de emissão da nota fiscal não pode ser menor que a data do Empenho. ");
-    if (C.HasCommitment() && C.MS() &&
+    if (C.Commitment && C.MS() &&
         !C.Dao.verificaNotaUtilizada(C.M.Femp_n_empenho, C.Commitment->Fcre_codigo, C.M.Fliq_numero,
                                      n.Fnot_numero, n.Fnot_serie, C.Req))
         E.add(&n, "not_numero",
@@ -558,7 +508,7 @@ void CheckPerDiem(TContext& C, TReturnError& E, const TConDiaria& d) {
         E.add(&d, "mun_ibge_destino", "O campo Ibge Destino da Diária está em branco.");
     if (Trim(d.Fcfpess_tipodiaria) != "4" && Blank(d.Fuf_destino))
         E.add(&d, "uf_destino", "O campo Estado Destino da Diária está em branco.");
-    const bool tyn = C.HasSettings() && C.Settings->Fexige_contrato_tyn == 1;
+    const bool tyn = C.Settings && C.Settings->Fexige_contrato_tyn == 1;
     if (tyn && d.Fcont_codigo_tyn < 1)
         E.add(&d, "cont_codigo_tyn", "O campo Contrato TYN está em branco.");
     if (tyn && Blank(d.Fcont_nome_tyn))
@@ -632,39 +582,51 @@ void CheckBill(TContext& C, TReturnError& E, const TConLiquidacaoFatura& f) {
 }
 
 // The procurement requisitions of a new liquidation of an entity that takes contract items, and
-// the balance of each product they ask.
+// the balance of each of the commitment's products against what they ask of it.
 void CheckRequisitions(TContext& C, TReturnError& E) {
-    if (!C.HasSettings() || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
+    if (!C.Settings || C.Settings->Fitens_contrato != 1 || !C.IsPost() ||
         !RequisitionRules(E, C.Connection, C.M, C.M.FrequisicaoDetalheArray, C.Dados.entidade,
                           C.Dados.exercicio))
         return;
-    for (const TProductBalance& p : ReadProducts(C))
-        if (Cut(p.Requisitado) > Cut(p.Saldo))
+    auto balance = TConLiquidacaoRequisicaoDAO(C.Connection)
+                       .getProdutoSaldo(C.M.Femp_n_empenho, C.Dados.entidade, C.Dados.exercicio);
+    TClientDataSet& rows = balance->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int produto = TDocumentFlow::RowInt(rows, "CDPRODUTO");
+        const double saldo = TDocumentFlow::RowMoney(rows, "SALDO");
+        TAmountSum asked;
+        Each(C.M.FrequisicaoDetalheArray, [&](const TConLiquidacaoRequisicaoDetalhe& r) {
+            for (const auto& item : r.FconLiquidacaoRequisicaoItemArray)
+                if (item && item->Fcdproduto == produto)
+                    asked.Add(item->Fvtotal);
+        });
+        if (Cut(asked.Value()) > Cut(saldo))
             E.add(nullptr, "saldo",
-                  "O produto " + std::to_string(p.Produto) +
+                  "O produto " + std::to_string(produto) +
                       " da requisição não possuí saldo disponível.\rValor requisitado.: " +
-                      Amount(p.Requisitado) + "\rValor disponível.: " + Amount(p.Saldo));
+                      Amount(asked.Value()) + "\rValor disponível.: " + Amount(saldo));
+    }
 }
 
 // Every rule in turn. Without a funding source the rules end before the sources.
 void Check(TContext& C, TReturnError& E) {
     TConLiquidacaoDetalhe& m = C.M;
     CheckHead(C, E);
-    for (const auto* a : C.Adiantamentos) CheckAdvance(C, E, *a);
-    if (ItemRules(C) && C.Itens.empty())
+    Each(m.Fadiantamento, [&](const auto& a) { CheckAdvance(C, E, a); });
+    if (ItemRules(C) && None(m.FliquidacaoItens))
         E.add(&m, "undefined", "Necessário informar os itens da liquidação.");
     if (ItemRules(C))
-        for (const auto* i : C.Itens) CheckItem(E, *i);
+        Each(m.FliquidacaoItens, [&](const auto& i) { CheckItem(E, i); });
     CheckWithholdings(C, E);
     if (Cut(m.Fliq_valor) < Cut(C.SumRetencoes.Value()))
         E.add(nullptr, "liq_valor",
               "A soma das Consignações não pode ser superior ao valor liquidado.");
-    for (const auto* n : C.Notas) CheckInvoice(C, E, *n);
-    if (!C.Notas.empty() && std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(m.Fliq_valor)))
+    Each(m.FnotaFiscal, [&](const auto& n) { CheckInvoice(C, E, n); });
+    if (!None(m.FnotaFiscal) && std::fabs(Cut(C.SumNotas.Value())) != Cut(std::fabs(m.Fliq_valor)))
         E.add(&m, "liq_valor", kNotas);
     CheckContract(C, E);
     // The commitment's balance, for a new liquidation: the action decides, not the body's id.
-    if (C.HasCommitment() && C.IsPost()) {
+    if (C.Commitment && C.IsPost()) {
         if (Cut(C.Commitment->Femp_disp_liquidado) < Cut(m.Fliq_valor))
             E.add(nullptr, "liq_valor",
                   "A soma do valor líquido da liquidação mais as consignações não pode "
@@ -674,15 +636,15 @@ void Check(TContext& C, TReturnError& E) {
                   "A soma do valor líquido da liquidação mais as consignações não pode "
                   "ultrapassar o valor do Empenho.");
     }
-    for (const auto* b : C.Bilhetes) CheckTicket(C, E, *b);
-    for (const auto* d : C.Diarias) CheckPerDiem(C, E, *d);
+    Each(m.Fbilhete, [&](const auto& b) { CheckTicket(C, E, b); });
+    Each(m.Fdiaria, [&](const auto& d) { CheckPerDiem(C, E, d); });
     OwnFieldRules(E, m, m.Femp_n_empenho < 1, C.LiqYear, C.Dados.exercicio);
-    if (C.Fontes.empty())
+    if (None(m.FliquidacaoFonte))
         return;
-    for (const auto* f : C.Fontes) CheckSource(C, E, *f);
-    for (const auto* r : C.Reinfs) CheckReinf(C, E, *r);
-    for (const auto* f : C.Faturas) CheckBill(C, E, *f);
-    if (!C.Faturas.empty() && Cut(m.Fliq_valor) < Cut(C.SumFaturas.Value()))
+    Each(m.FliquidacaoFonte, [&](const auto& f) { CheckSource(C, E, f); });
+    Each(m.FliquidacaoReinf, [&](const auto& r) { CheckReinf(C, E, r); });
+    Each(m.FboletoFaturas, [&](const auto& f) { CheckBill(C, E, f); });
+    if (!None(m.FboletoFaturas) && Cut(m.Fliq_valor) < Cut(C.SumFaturas.Value()))
         E.add(nullptr, "valor_pagamento",
               "A soma das Faturas/Boletos não pode ser maior que o valor liquidado.");
     CheckRequisitions(C, E);
@@ -716,39 +678,16 @@ void Gather(TContext& C) {
     }
     C.State = TLibFunctions::getVersaoEstado();
 
-    C.Adiantamentos = Rows(m.Fadiantamento);
-    C.Itens = Rows(m.FliquidacaoItens);
-    C.Notas = Rows(m.FnotaFiscal);
-    C.Bilhetes = Rows(m.Fbilhete);
-    C.Diarias = Rows(m.Fdiaria);
-    C.Fontes = Rows(m.FliquidacaoFonte);
-    C.Reinfs = Rows(m.FliquidacaoReinf);
-    C.Faturas = Rows(m.FboletoFaturas);
-    C.Requisicoes = Rows(m.FrequisicaoDetalheArray);
-
     for (const TJson& receita : m.Freceita_orcamentaria)
         C.SumRetencoes.Add(MoneyOf(receita, "recValor", "rec_valor"));
     for (const TJson& receita : m.Freceita_extra)
         C.SumRetencoes.Add(MoneyOf(receita, "movValor", "mov_valor"));
-    for (const auto* nota : C.Notas) {
-        C.SumNotas.Add(nota->Fnot_valor_liquido);
-        C.SumNotas.Add(nota->Fnot_valor_desconto);
-    }
-    for (const auto* fatura : C.Faturas) C.SumFaturas.Add(Cut(fatura->Fvalor_pagamento));
+    Each(m.FnotaFiscal, [&](const auto& nota) {
+        C.SumNotas.Add(nota.Fnot_valor_liquido);
+        C.SumNotas.Add(nota.Fnot_valor_desconto);
+    });
+    Each(m.FboletoFaturas, [&](const auto& f) { C.SumFaturas.Add(Cut(f.Fvalor_pagamento)); });
 }
-
-// The request's query parameters as they came, given back when the validation ends.
-class TQueryKept {
-public:
-    explicit TQueryKept(THorseRequest& Req) : FReq(Req), FQuery(Req.Query) {}
-    ~TQueryKept() { FReq.Query = std::move(FQuery); }
-    TQueryKept(const TQueryKept&) = delete;
-    TQueryKept& operator=(const TQueryKept&) = delete;
-
-private:
-    THorseRequest& FReq;
-    TValueMap FQuery;
-};
 
 }  // namespace LiquidationValidationDetail
 
@@ -757,10 +696,10 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
                                               THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
                                               IConnection& AConnection) {
     using namespace LiquidationValidationDetail;
-    const TQueryKept kept(Req);
+    const TDocumentFlow::TQueryScope kept(Req);
     // A failing look-up or a date that is none ends the rules; what they found stays.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto&) {
-        TContext context(AModel, ADAO, Req, AConnection, ATipoAcaoGravar);
+        TContext context{AModel, ADAO, Req, AConnection, ATipoAcaoGravar};
         GetDadosCompetencia(Req, context.Dados);
         Gather(context);
         TDocumentFlow::ClosedMonth(

@@ -4,12 +4,12 @@
 
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationRules.hpp"
+#include "domain/document_flow/PaymentRules.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/document_flow/Rules.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "framework/Ascii.hpp"
-#include "framework/DateTime.hpp"
 #include "framework/PostingMonths.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -56,33 +56,24 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
     const bool post = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     // A failing look-up or a date that is none ends the rules; what they found stays.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
-        // An entry under the JSON name of the liquidation's column AColumn.
-        const auto field = [&](const char* AColumn, const std::string& AMessage) {
-            AErrors.add(&m, AColumn, AMessage);
-        };
         // The totals of the parts name a field of the last source, which they never name (so
         // the path is empty), or the key as it is when there is no source.
         const auto part = [&](const char* AKey, const std::string& AMessage) {
             add(m.FliquidacaoRestosFonte.empty() ? std::string(AKey) : std::string(), AMessage);
         };
         const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
-        int mes = 0, ano = 0;
-        if (const std::string data = Trim(m.Fliq_data); !data.empty()) {
-            const TDateTime::TParts parts = StrToDateOnly(data).Decode();
-            mes = parts.Month;
-            ano = parts.Year;
-        }
+        const TPaymentRules::TMonthYear data = TPaymentRules::MonthYearOf(m.Fliq_data, true);
         TDocumentFlow::ClosedMonth(
             AConnection, dados.entidade, m.Fliq_data, TPostedDocuments::RestosLiquidation,
             {m.Fliq_numero, m.Femp_n_empenho, m.Femp_ano, m.Fexe_ano, m.Fent_codigo}, AErrors,
             "liqData");
         TransportedRule(AErrors, AConnection, Req, m.Femp_n_empenho, m.Femp_ano);
         if (!Trim(m.Fprotocolo).empty())
-            field("protocolo", kProtocolado);
+            AErrors.add(&m, "protocolo", kProtocolado);
         if (Cut(std::fabs(m.Fliq_valor)) !=
             std::fabs(Cut(SumOf(m.FliquidacaoRestosFonte, &TConLiquidacaoRestosFonte::Fvalor))))
             part("liquidacaoFonte.valor", kFontes);
-        OwnFieldRules(AErrors, m, m.Femp_n_empenho == kNullInt, ano, dados.exercicio);
+        OwnFieldRules(AErrors, m, m.Femp_n_empenho == kNullInt, data.Year, dados.exercicio);
         const auto& notas = m.FnotaFiscalRestos;
         if (!notas.empty() &&
             Cut(std::fabs(m.Fliq_valor)) !=
@@ -99,13 +90,13 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         const auto& fontes = m.FliquidacaoRestosFonte;
         if (!fontes.empty() && fontes.front() != nullptr && fontes.front()->Fdesdobramento < 0)
             add("", kDesdobramento);
-        MonthRule(AErrors, m, mes, dados.competencia);
+        MonthRule(AErrors, m, data.Month, dados.competencia);
         const TFieldValue aLiquidar = ALiquidar(AConnection, m, post);
         if (aLiquidar.AsFloat() == 0)
-            field("liq_valor", " Este empenho já foi liquidado totalmente.");
+            AErrors.add(&m, "liq_valor", " Este empenho já foi liquidado totalmente.");
         if (Cut(m.Fliq_valor) > Cut(aLiquidar.AsFloat()))
-            field("liq_valor",
-                  "O Valor disponível para este empenho é de " + aLiquidar.AsString() + ".");
+            AErrors.add(&m, "liq_valor",
+                        "O Valor disponível para este empenho é de " + aLiquidar.AsString() + ".");
         // The requisitions of a new liquidation, when the entity takes contract items.
         if (post && ItensContrato(AConnection, Req, m.Fent_codigo) == 1)
             RequisitionRules(AErrors, AConnection, m, m.FrequisicaoDetalheArray, m.Fent_codigo,
