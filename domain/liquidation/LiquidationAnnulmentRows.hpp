@@ -60,15 +60,14 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
     if (AAction == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument(ANoAction);
     TEmpRecords::TWrite write = TLiquidationDates::Prepare(m, TModel::Columns(), true, AUser);
-    const std::function<bool(const std::shared_ptr<IDataSet>&)> take =
-        [&](const std::shared_ptr<IDataSet>& AStored) {
-            const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
-            if (id == kNullInt)
-                return false;
-            m.Fid = id;
-            m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
-            return true;
-        };
+    const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
+        const int id = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "ID"));
+        if (id == kNullInt)
+            return false;
+        m.Fid = id;
+        m.Flanu_codigo = TEmpRecords::IntOf(TDocumentFlow::FirstValue(AStored, "LANU_CODIGO"));
+        return true;
+    };
     if (AAction == TTipoAcaoGravar::tpPost) {
         TNumbering::InsertWithNextNumber(
             AConnection, ATable, "LANU_CODIGO",
@@ -80,8 +79,8 @@ TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
         return m;
     }
     write.Set("ANU_ID", TFieldValue(m.Fid));
-    if (!TLiquidationDates::WriteNumbered(AConnection, ATable, write, false, "", AKept, AWhere,
-                                          "ID, LANU_CODIGO", take))
+    if (!take(TLiquidationDates::WriteNumbered(AConnection, ATable, write, false, "", AKept, AWhere,
+                                               "ID, LANU_CODIGO")))
         throw std::runtime_error(ANotFound);
     return m;
 }

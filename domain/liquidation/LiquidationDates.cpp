@@ -1,6 +1,5 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 
-#include <algorithm>
 #include "domain/creditors/CreditorValues.hpp"
 
 #include "framework/Ascii.hpp"
@@ -56,15 +55,9 @@ std::shared_ptr<IDataSet> WriteNumbered(IConnection& AConnection, const std::str
             AScope);
         return stored;
     }
-    std::string sets;
-    for (size_t i = 0; i < AWrite.Names.size(); ++i) {
-        const std::string& name = AWrite.Names[i];
-        if (std::find(AKeys.begin(), AKeys.end(), name) != AKeys.end())
-            continue;
-        sets += (sets.empty() ? "" : ", ") + name + " = " + AWrite.Marks[i];
-    }
     stored = AConnection.GetDataSet(
-        "UPDATE " + ATable + " SET " + sets + AWhere + " RETURNING " + AReturning, false);
+        "UPDATE " + ATable + " SET " + AWrite.Sets(AKeys) + AWhere + " RETURNING " + AReturning,
+        false);
     AWrite.Values.BindTo(*stored);
     stored->open();
     return stored;
