@@ -1,7 +1,6 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 
 #include "domain/creditors/CreditorValues.hpp"
-
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 
