@@ -9,6 +9,7 @@
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/ConCcLancamentos.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
 #include "framework/DateTime.hpp"
@@ -319,22 +320,14 @@ void SaveBankRows(TModel& m, const std::string& AHistorico, TRequestContent& ASn
     }
 }
 
-// The source breakdown of the commitment's source S into a row of the payment.
-template <class TRow, class TSource>
-void CopySource(TRow& ARow, const TSource& s) {
-    ARow.Fdrgrp_codigo = s.Fdrgrp_codigo;
-    ARow.Fdresp_codigo = s.Fdresp_codigo;
-    ARow.Ffonte = s.Ffonte;
-    ARow.Fiduso = s.Fiduso;
-    ARow.Fdesdobramento = s.Fdesdobramento;
-    ARow.Fdestrec_codigo = s.Fdestrec_codigo;
-}
+// The source breakdown of the commitment's source into a row of the payment.
+using TAutomaticAnnulment::SourceCodes;
 
 // The paying source row of a lot payment, completed from the commitment's first source S: the
 // whole payment from that source (the save gives it the payment's keys).
 template <class TRow, class TModel, class TSource>
 void CompleteLotSource(TRow& f, const TModel& m, const TSource& s) {
-    CopySource(f, s);
+    SourceCodes(f, s);
     f.Ftipo = "F";
     f.Fvalor = m.Fpag_valor;
     f.Fcod_reduzido = kNullInt;

@@ -77,7 +77,7 @@ void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoResto
     const auto f = TDocumentFlow::First(TConEmpenhoRestosFonteDAO(c).getConEmpenhoFonte(Req));
     if (!f)
         return;
-    TPaymentFlow::CopySource(d, *f);
+    TPaymentFlow::SourceCodes(d, *f);
     d.Fdesc_desdobramento = f->Fdesc_desdobramento;
     d.Ffonte_descricao = f->Fdescricao;
 }

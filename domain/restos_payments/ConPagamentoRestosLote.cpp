@@ -55,7 +55,7 @@ void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
         TDocumentFlow::First(TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req));
     if (!f)
         return;
-    TPaymentFlow::CopySource(*liquidacao, *f);
+    TPaymentFlow::SourceCodes(*liquidacao, *f);
     const auto banco = TPaymentFlow::FirstOf(m.Ffinanceiro);
     TPaymentFlow::CompleteLotSource(*fonte, m, *f);
     fonte->Fcoc_codigo = banco ? banco->Fcoc_codigo : kNullInt;
