@@ -7,6 +7,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/Logs.hpp"
+#include "framework/ModelBase.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -18,6 +19,19 @@ namespace TRequisitionNotice {
 
 const std::string kEndPoint = "api/v1/torvane/integracao/share/contabil/requisicao/liquidacao";
 constexpr int kProcurementSystem = 8;
+
+// One requisition as the procurement system hears of it; a key without a value is null.
+inline TJson Row(int ACdRequisicao, int AAno, int AEmpenho, int AEmpAno, int AEntidade,
+                 int ALiqNumero, const std::string& ALiqData) {
+    const auto number = [](int AValue) { return AValue == kNullInt ? TJson() : TJson(AValue); };
+    return TJson{{"cdrequisicao", number(ACdRequisicao)},
+                 {"ano", number(AAno)},
+                 {"empNum", number(AEmpenho)},
+                 {"empAno", number(AEmpAno)},
+                 {"empEnt", number(AEntidade)},
+                 {"liqNumero", number(ALiqNumero)},
+                 {"liqData", ALiqData}};
+}
 
 // The prepared call for the live request, or for its snapshot.
 inline TRecSendRequest CallOf(const std::string& ABody, IConnection& AConnection, int AEntity,

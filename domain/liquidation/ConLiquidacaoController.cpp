@@ -129,25 +129,14 @@ void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int A
     }
 }
 
-TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEntidade, int ALiqNumero,
-                        const std::string& ALiqData) {
-    return TJson{{"cdrequisicao", ACdRequisicao},
-                 {"ano", AExeAno},
-                 {"empNum", AEmpenho},
-                 {"empAno", AExeAno},
-                 {"empEnt", AEntidade},
-                 {"liqNumero", ALiqNumero},
-                 {"liqData", ALiqData}};
-}
-
 // The requisitions of the body under the liquidation's keys, dated ALiqData (empty: free).
 TJson Notices(const TConLiquidacaoDetalhe& AModel, const std::string& ALiqData) {
     TJson rows = TJson::array();
     for (const auto& requisition : AModel.FrequisicaoDetalheArray)
         if (requisition)
-            rows.push_back(RequisitionNotice(requisition->Fcdrequisicao, AModel.Fexe_ano,
-                                             AModel.Femp_n_empenho, AModel.Fent_codigo,
-                                             AModel.Fliq_numero, ALiqData));
+            rows.push_back(TRequisitionNotice::Row(
+                requisition->Fcdrequisicao, AModel.Fexe_ano, AModel.Femp_n_empenho, AModel.Fexe_ano,
+                AModel.Fent_codigo, AModel.Fliq_numero, ALiqData));
     return rows;
 }
 
@@ -240,12 +229,18 @@ TJson HeldRequisitions(int AId, IConnection& AConnection) {
             return TEmpRecords::IntOf(data.ValueByName(AName));
         };
         const TFieldValue date = data.ValueByName("LIQ_DATA");
-        rows.push_back(RequisitionNotice(
-            value("CDREQUISICAO"), value("EXE_ANO"), value("EMP_N_EMPENHO"), value("ENT_CODIGO"),
-            value("LIQ_NUMERO"),
+        rows.push_back(TRequisitionNotice::Row(
+            value("CDREQUISICAO"), value("EXE_ANO"), value("EMP_N_EMPENHO"), value("EXE_ANO"),
+            value("ENT_CODIGO"), value("LIQ_NUMERO"),
             date.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", date.AsDateTime())));
     }
     return rows;
+}
+
+// The entity the notice row ARow is of; AFallback when it does not say.
+int EntityOf(const TJson& ARow, int AFallback) {
+    const auto found = ARow.find("empEnt");
+    return found != ARow.end() && found->is_number_integer() ? found->get<int>() : AFallback;
 }
 
 // The requisitions released by a delete that then did not commit, announced again with their
@@ -254,7 +249,7 @@ void Reannounce(const TJson& ARows, const TKvDadosCompetencia& ADados, IConnecti
                 THorseRequest& Req) {
     if (ARows.empty())
         return;
-    AnnounceLogged(ARows, ADados, ARows.front().value("empEnt", ADados.entidade), AConnection, Req,
+    AnnounceLogged(ARows, ADados, EntityOf(ARows.front(), ADados.entidade), AConnection, Req,
                    "doDeleteRecord", "Requisições devolvidas à liquidação no sistema de compras.",
                    "Não foi possível devolver as requisições à liquidação no sistema de compras:");
 }
@@ -328,8 +323,9 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJ
         // The same rows without their date: free again.
         TJson free = held;
         for (TJson& row : free) row["liqData"] = "";
-        TRequisitionNotice::Send(free, DadosCompetenciaOf(Req), free.back()["empEnt"].get<int>(),
-                                 AConnection, Req, TagOf("enviaRequisicoes"));
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        TRequisitionNotice::Send(free, dados, EntityOf(free.back(), dados.entidade), AConnection,
+                                 Req, TagOf("enviaRequisicoes"));
     }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);

@@ -64,19 +64,6 @@ void RequireCommitment(const TConLiquidacaoRestos& AModel, IConnection& AConnect
 
 const std::string kNoticeTag = "[TConLiquidacaoRestosController.enviaRequisicoes]";
 
-// One requisition as the procurement server hears of it; a key without a value is null.
-TJson RequisitionNotice(int ACdRequisicao, int AExeAno, int AEmpenho, int AEmpAno, int AEntidade,
-                        int ALiqNumero, const std::string& ALiqData) {
-    const auto number = [](int AValue) { return AValue == kNullInt ? TJson() : TJson(AValue); };
-    return TJson{{"cdrequisicao", number(ACdRequisicao)},
-                 {"ano", number(AExeAno)},
-                 {"empNum", number(AEmpenho)},
-                 {"empAno", number(AEmpAno)},
-                 {"empEnt", number(AEntidade)},
-                 {"liqNumero", number(ALiqNumero)},
-                 {"liqData", ALiqData}};
-}
-
 // Tells the procurement server (system 8) which liquidation used each requisition of the saved
 // liquidation AModel (saved with them, so that they hold its keys); nothing without one. A
 // refusal (status other than 200 and 201) raises its answer text.
@@ -85,7 +72,7 @@ void enviaRequisicoes(const TConLiquidacaoRestosDetalhe& AModel, IConnection& AC
     TJson rows = TJson::array();
     for (const auto& requisicao : AModel.FrequisicaoDetalheArray)
         if (requisicao)
-            rows.push_back(RequisitionNotice(
+            rows.push_back(TRequisitionNotice::Row(
                 requisicao->Fcdrequisicao, AModel.Fexe_ano, AModel.Femp_n_empenho, AModel.Femp_ano,
                 AModel.Fent_codigo, AModel.Fliq_numero, AModel.Fliq_data));
     if (rows.empty())
@@ -113,9 +100,9 @@ std::function<void()> PrepareRelease(int AId, IConnection& AConnection, THorseRe
         const auto value = [&](const char* AName) {
             return TEmpRecords::IntOf(data.ValueByName(AName));
         };
-        rows.push_back(RequisitionNotice(value("CDREQUISICAO"), value("EXE_ANO"),
-                                         value("EMP_N_EMPENHO"), value("EMP_ANO"),
-                                         value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
+        rows.push_back(TRequisitionNotice::Row(value("CDREQUISICAO"), value("EXE_ANO"),
+                                               value("EMP_N_EMPENHO"), value("EMP_ANO"),
+                                               value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
     }
     const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
     return [&AConnection, &Req, dados, rows = std::move(rows)] {

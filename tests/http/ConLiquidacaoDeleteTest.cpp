@@ -481,4 +481,20 @@ TEST_F(ConLiquidacaoDeleteTest, ADeleteThatDoesNotCommitGivesTheRequisitionsBack
     }
 }
 
+// A requisition stored without its code (or entity) is announced with null there, never with
+// the no-value marker of an integer, and the release still goes to the liquidation's entity.
+TEST_F(ConLiquidacaoDeleteTest, ARequisitionWithoutItsCodeIsReleasedWithNull) {
+    Liquidation(601, 1, 100);
+    Parts(601, 1);
+    Sql("UPDATE CON_LIQUIDACAO_REQUISICAO SET CDREQUISICAO = NULL, ENT_CODIGO = NULL"
+        " WHERE ID_LIQUIDACAO = 601");
+    const TAnswer deleted = Delete("601");
+    ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    const auto pushes = Pushes();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0],
+              TJson::parse(R"([{"cdrequisicao":null,"ano":2024,"empNum":53,)"
+                           R"("empAno":2024,"empEnt":null,"liqNumero":1,"liqData":""}])"));
+}
+
 }  // namespace con_liquidacao_delete_tests
