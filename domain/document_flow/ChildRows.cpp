@@ -33,9 +33,4 @@ std::string InExercise(int AExeAno, int AEntCodigo) {
            " AND ENT_CODIGO = " + std::to_string(TEmpRecords::IntOf(AEntCodigo));
 }
 
-int ExecuteSql(IConnection& AConnection, const std::string& ASql,
-               const std::vector<TFieldValue>& AValues) {
-    return AConnection.ExecuteSql(ASql, AValues);
-}
-
 }  // namespace TChildRows

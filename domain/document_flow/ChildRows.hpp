@@ -64,11 +64,6 @@ TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req);
 // "EXE_ANO = 2024 AND ENT_CODIGO = 1": the scope of a number given within exercise and entity.
 std::string InExercise(int AExeAno, int AEntCodigo);
 
-// Runs ASql on AConnection with AValues for its "?"; the rows it changed. A failure is raised
-// again as a plain error with the same message.
-int ExecuteSql(IConnection& AConnection, const std::string& ASql,
-               const std::vector<TFieldValue>& AValues);
-
 // The base of a child row TSelf, which names its class (kClassName) and makes its columns
 // (MakeColumns, in the table's order): its columns and field table, each made once.
 template <class TSelf>
@@ -202,7 +197,7 @@ protected:
     }
     // Runs ASql with AValue for its "?" (ExecuteSql).
     int Execute(const std::string& ASql, int AValue) {
-        return ExecuteSql(FConnection, ASql, {TFieldValue(AValue)});
+        return FConnection.ExecuteSql(ASql, {TFieldValue(AValue)});
     }
     bool DeleteWhere(const char* AColumn, int AValue) {
         return TEmpRecords::DeleteWhere(FConnection, FTable.Name, AColumn, AValue);

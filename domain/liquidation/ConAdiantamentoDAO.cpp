@@ -153,8 +153,7 @@ bool Paged(TRequestRef Req) {
 
 bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
                   int ANumber, int AExeAno, int AEntCodigo) {
-    return TChildRows::ExecuteSql(
-               AConnection,
+    return AConnection.ExecuteSql(
                std::string("DELETE FROM ") + ATable + " WHERE " + ANumberColumn +
                    " = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
                {TFieldValue(ANumber), TFieldValue(AExeAno), TFieldValue(AEntCodigo)}) > 0;

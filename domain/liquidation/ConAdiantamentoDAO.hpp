@@ -79,7 +79,7 @@ std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
 }
 
 // Deletes the rows of ATable whose ANumberColumn, EXE_ANO and ENT_CODIGO are the values given;
-// true when one went. A failure is raised again as a plain error with the same message.
+// true when one went.
 bool DeleteNumber(IConnection& AConnection, const char* ATable, const char* ANumberColumn,
                   int ANumber, int AExeAno, int AEntCodigo);
 

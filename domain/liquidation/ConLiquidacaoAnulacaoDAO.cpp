@@ -22,7 +22,6 @@ constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 // The payroll and HR system, whose server keeps the reversals of the requisitions.
 constexpr int kTynSystem = 3;
 
-using TChildRows::ExecuteSql;
 using TDocumentFlow::Cut;
 using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
@@ -94,9 +93,9 @@ bool DeleteWhere(IConnection& AConnection, const std::string& ACondition, int AV
           " CON_LIQUIDACAO_ANUL_REQUISICAO R WHERE R.ID_ANULACAO IN" +
               annulments + ")",
           "DELETE FROM CON_LIQUIDACAO_ANUL_REQUISICAO WHERE ID_ANULACAO IN" + annulments})
-        ExecuteSql(AConnection, sql, {TFieldValue(AValue)});
-    return ExecuteSql(AConnection, "DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + ACondition,
-                      {TFieldValue(AValue)}) > 0;
+        AConnection.ExecuteSql(sql, {TFieldValue(AValue)});
+    return AConnection.ExecuteSql("DELETE FROM CON_LIQUIDACAO_ANULACAO A WHERE " + ACondition,
+                                  {TFieldValue(AValue)}) > 0;
 }
 
 // Whether the payroll and HR server reports the reversal of requisition ACdRequisicao of the
@@ -175,10 +174,10 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
 
 bool TConLiquidacaoAnulacaoDAO::DeleteRecordById(int Aid) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
-    return ExecuteSql(FConnection,
-                      "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ID = ?"
-                      " AND COALESCE(PROTOCOLO, '') = ''",
-                      {TFieldValue(Aid)}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LIQUIDACAO_ANULACAO WHERE ID = ?"
+               " AND COALESCE(PROTOCOLO, '') = ''",
+               {TFieldValue(Aid)}) > 0;
 }
 
 TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseRequest& Req,
@@ -405,5 +404,5 @@ void TConLiquidacaoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAn
           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
           "UPDATE CON_LIQUIDACAO_RESTOS_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ?"
           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?"})
-        ExecuteSql(FConnection, sql, {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+        FConnection.ExecuteSql(sql, {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
 }

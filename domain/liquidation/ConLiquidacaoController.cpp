@@ -239,8 +239,8 @@ TJson HeldRequisitions(int AId, IConnection& AConnection) {
 
 // The entity the notice row ARow is of; AFallback when it does not say.
 int EntityOf(const TJson& ARow, int AFallback) {
-    const auto found = ARow.find("empEnt");
-    return found != ARow.end() && found->is_number_integer() ? found->get<int>() : AFallback;
+    const int entity = TPaymentFlow::NumberOf(ARow, "empEnt", "empEnt");
+    return entity == kNullInt ? AFallback : entity;
 }
 
 // The requisitions released by a delete that then did not commit, announced again with their

@@ -203,10 +203,9 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
 }
 
 bool TConLiquidacaoDAO::DeleteRecordById(int Aid) {
-    return TChildRows::ExecuteSql(
-               FConnection,
-               "DELETE FROM CON_LIQUIDACAO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
-               {Aid}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LIQUIDACAO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''", {Aid}) >
+           0;
 }
 
 TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, int Aid) {
@@ -546,12 +545,12 @@ std::shared_ptr<IDataSet> TConLiquidacaoDAO::getDocumentosComprobatoriosDTO(TReq
 void TConLiquidacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
                                      int AEmpAno) {
     const std::vector<TFieldValue> values = {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno};
-    TChildRows::ExecuteSql(FConnection,
-                           "UPDATE CON_LIQUIDACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-                           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
-                           values);
-    TChildRows::ExecuteSql(FConnection,
-                           "UPDATE CON_LIQUIDACAO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ?"
-                           " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-                           values);
+    FConnection.ExecuteSql(
+        "UPDATE CON_LIQUIDACAO SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+        " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
+        values);
+    FConnection.ExecuteSql(
+        "UPDATE CON_LIQUIDACAO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ?"
+        " AND ENT_CODIGO = ? AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+        values);
 }

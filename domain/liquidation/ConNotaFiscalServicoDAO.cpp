@@ -28,14 +28,13 @@ namespace ConNotaFiscalServicoDAODetail {
 int DeleteWithProcesses(IConnection& AConnection, const std::string& ACondition,
                         const std::vector<TFieldValue>& AValues) {
     for (const char* processes : {"CON_NOTA_FISCAL_SERV_PROC_PR", "CON_NOTA_FISCAL_SERV_PROC_AD"})
-        TChildRows::ExecuteSql(AConnection,
-                               std::string("DELETE FROM ") + processes +
+        AConnection.ExecuteSql(std::string("DELETE FROM ") + processes +
                                    " WHERE ID_SERVICO_NF IN (SELECT S.ID FROM"
                                    " CON_NOTA_FISCAL_SERVICO S WHERE " +
                                    ACondition + ")",
                                AValues);
-    return TChildRows::ExecuteSql(
-        AConnection, "DELETE FROM CON_NOTA_FISCAL_SERVICO S WHERE " + ACondition, AValues);
+    return AConnection.ExecuteSql("DELETE FROM CON_NOTA_FISCAL_SERVICO S WHERE " + ACondition,
+                                  AValues);
 }
 
 }  // namespace ConNotaFiscalServicoDAODetail

@@ -50,8 +50,7 @@ namespace TLiquidationAnnulmentRows {
 // number another save took meanwhile, and the next one is tried). A change is an UPDATE of the
 // stored row AWhere selects (":ANU_ID" is the record's id), its columns AKept left as they are, so
 // that it never inserts a row: ANotFound is raised when there is none. Sets id and lanu_codigo.
-// Values are taken first: a bad date fails before a number is taken. A failure is raised again as a
-// plain error with its message.
+// Values are taken first: a bad date fails before a number is taken.
 template <class TModel>
 TModel& WriteRecord(IConnection& AConnection, const char* ATable, TModel& m,
                     TTipoAcaoGravar AAction, int AUser, const std::vector<std::string>& AKept,

@@ -91,8 +91,7 @@ public:
         std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
         if (AScope.ByExercise)
             values.emplace_back(dados.exercicio);
-        return TChildRows::ExecuteSql(FConnection,
-                                      std::string("DELETE FROM ") + AScope.Table +
+        return FConnection.ExecuteSql(std::string("DELETE FROM ") + AScope.Table +
                                           " WHERE ID = ? AND ID_SERVICO_NF IN (" +
                                           ServiceRowsOf(AScope, "?", "?") + ")",
                                       values) > 0;

@@ -297,13 +297,11 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
 
 void TConPagamentoAnulDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
                                         int AExeAno) {
-    TChildRows::ExecuteSql(
-        FConnection,
+    FConnection.ExecuteSql(
         "UPDATE CON_PAGAMENTO_ANUL SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
         " AND ID_REMESSA IS NULL AND ID = ? AND EXE_ANO = ?",
         {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
-    TChildRows::ExecuteSql(
-        FConnection,
+    FConnection.ExecuteSql(
         "UPDATE CON_PAGAMENTO_RESTOS SET ID_REMESSA_ANUL = ? WHERE EXE_ANO = ?"
         " AND ENT_CODIGO = ? AND ID_REMESSA_ANUL IS NULL AND MES_ANULACAO IS NOT NULL"
         " AND ID = ? AND EMP_ANO = ?",

@@ -33,8 +33,6 @@ using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RequiredQueryInt;
-using TPaymentRecords::Execute;
-using TPaymentRecords::Read;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento", kNotFound,
                                         TPostedDocuments::Payment};
@@ -141,9 +139,9 @@ TConPagamento& TConPagamentoDAO::AppendEditRecordLote(TConPagamento& AConPagamen
 
 bool TConPagamentoDAO::DeleteRecordById(int Aid) {
     using namespace ConPagamentoDAODetail;
-    return Execute(FConnection,
-                   "DELETE FROM CON_PAGAMENTO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
-                   {Aid}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_PAGAMENTO WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''", {Aid}) >
+           0;
 }
 
 TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
@@ -154,10 +152,10 @@ TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
 bool TConPagamentoDAO::DeleteRecordByLiquidacao(int Aliq_numero, int Aemp_n_empenho,
                                                 int Aent_codigo, int Aexe_ano) {
     using namespace ConPagamentoDAODetail;
-    return Execute(FConnection,
-                   "DELETE FROM CON_PAGAMENTO L WHERE L.PAG_NUMERO <= 0 AND L.EMP_N_EMPENHO = ?"
-                   " AND L.LIQ_NUMERO = ? AND L.EXE_ANO = ? AND L.ENT_CODIGO = ?",
-                   {Aemp_n_empenho, Aliq_numero, Aexe_ano, Aent_codigo}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_PAGAMENTO L WHERE L.PAG_NUMERO <= 0 AND L.EMP_N_EMPENHO = ?"
+               " AND L.LIQ_NUMERO = ? AND L.EXE_ANO = ? AND L.ENT_CODIGO = ?",
+               {Aemp_n_empenho, Aliq_numero, Aexe_ano, Aent_codigo}) > 0;
 }
 
 std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams& Aparams) {
@@ -213,11 +211,11 @@ double TConPagamentoDAO::saldoDisponivel(TRequestRef Req, int Aliqnumero, int Ae
         " UNION ALL SELECT 0, -COALESCE(F.VALOR_ANULACAO, 0)"
         " FROM CON_LIQUIDACAO_ANULACAO_FONTE F" +
         where + ") X";
-    return TDocumentFlow::Money(FirstValue(Read(FConnection, sql,
-                                                {{"EMP", Aempenho},
-                                                 {"EXE", dados.exercicio},
-                                                 {"ENT", dados.entidade},
-                                                 {"LIQ", Aliqnumero}}),
+    return TDocumentFlow::Money(FirstValue(Opened(FConnection, sql,
+                                                  {{"EMP", Aempenho},
+                                                   {"EXE", dados.exercicio},
+                                                   {"ENT", dados.entidade},
+                                                   {"LIQ", Aliqnumero}}),
                                            "VALOR"));
 }
 
@@ -225,26 +223,26 @@ bool TConPagamentoDAO::doValidaOrdemCronologicaByLiquidacao(int AExeAno, int AEn
                                                             int Aempenho, int Aliqnumero) {
     using namespace ConPagamentoDAODetail;
     auto rows =
-        Read(FConnection,
-             "SELECT T.LIQ_DATA, T.LIQ_DATA_CONTROLE FROM ("
-             "SELECT L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.LIQ_DATA, EF.IDUSO || EF.FONTE AS FONTE,"
-             " EF.DESDOBRAMENTO,"
-             " MIN(L.LIQ_DATA) OVER (PARTITION BY EF.IDUSO, EF.FONTE) AS LIQ_DATA_CONTROLE"
-             " FROM CON_EMPENHO E"
-             " JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
-             " AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)"
-             " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
-             " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
-             " AND L.EXE_ANO = E.EXE_ANO AND L.ENT_CODIGO = E.ENT_CODIGO)"
-             " JOIN CON_ENTIDADE ET ON (ET.ENT_CODIGO = E.ENT_CODIGO)"
-             " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-             " AND E.ID_CATEGORIA_CONTRATO IS NOT NULL"
-             " AND L.LIQ_VALOR_LIQUIDO > L.LIQ_PAGO) T"
-             " WHERE T.EMP_N_EMPENHO = :EMP AND T.LIQ_NUMERO = :LIQ",
-             {{"EXE", TFieldValue(AExeAno)},
-              {"ENT", TFieldValue(AEntCodigo)},
-              {"EMP", TFieldValue(Aempenho)},
-              {"LIQ", TFieldValue(Aliqnumero)}});
+        Opened(FConnection,
+               "SELECT T.LIQ_DATA, T.LIQ_DATA_CONTROLE FROM ("
+               "SELECT L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.LIQ_DATA, EF.IDUSO || EF.FONTE AS FONTE,"
+               " EF.DESDOBRAMENTO,"
+               " MIN(L.LIQ_DATA) OVER (PARTITION BY EF.IDUSO, EF.FONTE) AS LIQ_DATA_CONTROLE"
+               " FROM CON_EMPENHO E"
+               " JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
+               " AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)"
+               " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)"
+               " JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = E.EMP_N_EMPENHO"
+               " AND L.EXE_ANO = E.EXE_ANO AND L.ENT_CODIGO = E.ENT_CODIGO)"
+               " JOIN CON_ENTIDADE ET ON (ET.ENT_CODIGO = E.ENT_CODIGO)"
+               " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
+               " AND E.ID_CATEGORIA_CONTRATO IS NOT NULL"
+               " AND L.LIQ_VALOR_LIQUIDO > L.LIQ_PAGO) T"
+               " WHERE T.EMP_N_EMPENHO = :EMP AND T.LIQ_NUMERO = :LIQ",
+               {{"EXE", TFieldValue(AExeAno)},
+                {"ENT", TFieldValue(AEntCodigo)},
+                {"EMP", TFieldValue(Aempenho)},
+                {"LIQ", TFieldValue(Aliqnumero)}});
     // No open liquidation of a commitment under contract: nothing to keep in order.
     const TFieldValue controle = FirstValue(rows, "LIQ_DATA_CONTROLE");
     const TFieldValue liquidacao = FirstValue(rows, "LIQ_DATA");
@@ -257,22 +255,22 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getPagamentoEmpenhoDTO(TRequestRef R
     using namespace ConPagamentoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return Read(FConnection,
-                "SELECT P.ID, P.EMP_N_EMPENHO, P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO,"
-                " CASE WHEN TD.DES_C4 IN ('41', '42') THEN 4 WHEN TD.DES_C4 = '43' THEN 3"
-                " WHEN TD.DES_C4 = '48' THEN 9 ELSE -987654321 END AS TIPO_RECURSO,"
-                " P.PAG_VALOR, L.DATA_VENCIMENTO, P.DATA_INCISO, P.DATA_PRESTACAO_CONTAS,"
-                " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE, P.EXE_ANO AS EMP_ANO"
-                " FROM CON_PAGAMENTO P"
-                " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
-                " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
-                " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
-                " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-                " WHERE P.ID_REMESSA IS NULL AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT"
-                " AND P.ID = :ID",
-                {{"EXE", TFieldValue(dados.exercicio)},
-                 {"ENT", TFieldValue(dados.entidade)},
-                 {"ID", TFieldValue(id)}});
+    return Opened(FConnection,
+                  "SELECT P.ID, P.EMP_N_EMPENHO, P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO,"
+                  " CASE WHEN TD.DES_C4 IN ('41', '42') THEN 4 WHEN TD.DES_C4 = '43' THEN 3"
+                  " WHEN TD.DES_C4 = '48' THEN 9 ELSE -987654321 END AS TIPO_RECURSO,"
+                  " P.PAG_VALOR, L.DATA_VENCIMENTO, P.DATA_INCISO, P.DATA_PRESTACAO_CONTAS,"
+                  " TD.DES_ORGAO || TD.DES_UNIDADE AS ORGAO_UNIDADE, P.EXE_ANO AS EMP_ANO"
+                  " FROM CON_PAGAMENTO P"
+                  " JOIN CON_OP OP ON (OP.ID = P.ID_OP)"
+                  " JOIN CON_LIQUIDACAO L ON (L.ID = P.ID_LIQUIDACAO)"
+                  " JOIN CON_EMPENHO EMP ON (EMP.ID = L.ID_EMPENHO)"
+                  " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+                  " WHERE P.ID_REMESSA IS NULL AND P.EXE_ANO = :EXE AND P.ENT_CODIGO = :ENT"
+                  " AND P.ID = :ID",
+                  {{"EXE", TFieldValue(dados.exercicio)},
+                   {"ENT", TFieldValue(dados.entidade)},
+                   {"ID", TFieldValue(id)}});
 }
 
 std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestRef Req) {
@@ -298,22 +296,22 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestR
         "CON_PAGAMENTO_RESTOS" + journal +
         " AND P.EMP_ANO = :EMP_ANO) U WHERE U.VALOR_DESEMBOLSO <> 0.00) M"
         " GROUP BY ID, ECTCE_CODIGO, CDTCE_CONTACORRENTE";
-    return Read(FConnection, sql,
-                {{"EXE", TFieldValue(dados.exercicio)},
-                 {"ENT", TFieldValue(dados.entidade)},
-                 {"ID", TFieldValue(id)},
-                 {"EMP_ANO", TFieldValue(empAno)}});
+    return Opened(FConnection, sql,
+                  {{"EXE", TFieldValue(dados.exercicio)},
+                   {"ENT", TFieldValue(dados.entidade)},
+                   {"ID", TFieldValue(id)},
+                   {"EMP_ANO", TFieldValue(empAno)}});
 }
 
 void TConPagamentoDAO::setIdRemessa(int AIdRemessa, int Aid, int AEmpAno, int AEntCodigo,
                                     int AExeAno) {
     using namespace ConPagamentoDAODetail;
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO E SET E.ID_REMESSA = ? WHERE E.EXE_ANO = ?"
-            " AND E.ENT_CODIGO = ? AND E.ID_REMESSA IS NULL AND E.ID = ? AND E.EXE_ANO = ?",
-            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
-    Execute(FConnection,
-            "UPDATE CON_PAGAMENTO_RESTOS E SET E.ID_REMESSA = ? WHERE E.EXE_ANO = ?"
-            " AND E.ENT_CODIGO = ? AND E.ID_REMESSA IS NULL AND E.ID = ? AND E.EMP_ANO = ?",
-            {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+    FConnection.ExecuteSql(
+        "UPDATE CON_PAGAMENTO E SET E.ID_REMESSA = ? WHERE E.EXE_ANO = ?"
+        " AND E.ENT_CODIGO = ? AND E.ID_REMESSA IS NULL AND E.ID = ? AND E.EXE_ANO = ?",
+        {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
+    FConnection.ExecuteSql(
+        "UPDATE CON_PAGAMENTO_RESTOS E SET E.ID_REMESSA = ? WHERE E.EXE_ANO = ?"
+        " AND E.ENT_CODIGO = ? AND E.ID_REMESSA IS NULL AND E.ID = ? AND E.EMP_ANO = ?",
+        {AIdRemessa, AExeAno, AEntCodigo, Aid, AEmpAno});
 }

@@ -153,8 +153,7 @@ bool TConPrestContasPublicidadeDAO::DeleteWhere(TRequestRef Req, const std::stri
     std::vector<TFieldValue> values = {dados.exercicio, dados.entidade, Aid};
     if (AempAno != kNullInt)
         values.insert(values.end(), {AempAno, Aid, AempAno});
-    return TChildRows::ExecuteSql(FConnection,
-                                  std::string("DELETE FROM ") + kTable +
+    return FConnection.ExecuteSql(std::string("DELETE FROM ") + kTable +
                                       " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND (" + ACondition +
                                       ")",
                                   values) > 0;

@@ -19,20 +19,9 @@
 #include "server/core/KvDadosCompetencia.hpp"
 
 // What the payment tables of the exercise and of restos share in their data access, on the
-// caller's connection and transaction: the statements, the numbered write of a payment row and
-// the reasons why a stored payment may not be deleted.
+// caller's connection and transaction: the numbered write of a payment row and the reasons why
+// a stored payment may not be deleted.
 namespace TPaymentRecords {
-
-// Runs a write, or opens the rows of a read, with its values bound.
-inline int Execute(IConnection& AConnection, const std::string& ASql,
-                   std::vector<TFieldValue> AValues) {
-    return AConnection.ExecuteSql(ASql, std::move(AValues));
-}
-inline std::shared_ptr<IDataSet> Read(
-    IConnection& AConnection, const std::string& ASql,
-    std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    return TDocumentFlow::Opened(AConnection, ASql, AValues);
-}
 
 // The table of one kind of payment.
 struct TTable {

@@ -78,10 +78,10 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
 }
 
 bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
-    return TChildRows::ExecuteSql(FConnection,
-                                  "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
-                                  " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
-                                  {TFieldValue(Aid)}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?"
+               " AND COALESCE(TRIM(PROTOCOLO), '') = ''",
+               {TFieldValue(Aid)}) > 0;
 }
 
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,

@@ -118,8 +118,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
 bool TConLiquidacaoRestosDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return TChildRows::ExecuteSql(
-               FConnection,
+    return FConnection.ExecuteSql(
                "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
                " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
                {Aid, dados.entidade, dados.exercicio}) > 0;

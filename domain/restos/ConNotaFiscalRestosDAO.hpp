@@ -46,10 +46,10 @@ public:
     auto getNotaFiscal(TRequestRef Req) { return List(Req); }
     // Deletes the documents numbered Aid of that exercise and entity; true when one went.
     bool DeleteRecordByNotaFiscal(int Aid, int AExeAno, int AEntCodigo) {
-        return TChildRows::ExecuteSql(FConnection,
-                                      "DELETE FROM CON_NOTA_FISCAL_RESTOS WHERE NOT_NUMERO = ?"
-                                      " AND EXE_ANO = ? AND ENT_CODIGO = ?",
-                                      {TFieldValue(std::to_string(Aid)), TFieldValue(AExeAno),
-                                       TFieldValue(AEntCodigo)}) > 0;
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_NOTA_FISCAL_RESTOS WHERE NOT_NUMERO = ?"
+                   " AND EXE_ANO = ? AND ENT_CODIGO = ?",
+                   {TFieldValue(std::to_string(Aid)), TFieldValue(AExeAno),
+                    TFieldValue(AEntCodigo)}) > 0;
     }
 };

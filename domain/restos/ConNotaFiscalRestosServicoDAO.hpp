@@ -48,10 +48,10 @@ public:
         if (Req.Empty())
             return TDAO::DeleteRecordById(Aid);
         const TKvDadosCompetencia dados = TChildRows::Dados(Req);
-        return TChildRows::ExecuteSql(FConnection,
-                                      "DELETE FROM CON_NOTA_FISCAL_RESTOS_SERVICO WHERE ID = ?"
-                                      " AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                                      {TFieldValue(Aid), TFieldValue(dados.entidade),
-                                       TFieldValue(dados.exercicio)}) > 0;
+        return FConnection.ExecuteSql(
+                   "DELETE FROM CON_NOTA_FISCAL_RESTOS_SERVICO WHERE ID = ?"
+                   " AND ENT_CODIGO = ? AND EXE_ANO = ?",
+                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
+               0;
     }
 };

@@ -24,7 +24,6 @@ using TDocumentFlow::DadosOf;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RowInt;
-using TPaymentRecords::Execute;
 using TPaymentRules::Trimmed;
 
 const TPaymentRecords::TTable kPayments{kTable, "o pagamento de restos", kNotFound,
@@ -90,10 +89,10 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
 bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return Execute(FConnection,
-                   "DELETE FROM CON_PAGAMENTO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
-                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_PAGAMENTO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
+               " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 TReturnError TConPagamentoRestosDAO::ValidaExclusao(TRequestRef Req, int Aid) {
@@ -105,15 +104,15 @@ bool TConPagamentoRestosDAO::DeleteRecordByLiquidacao(int Aemp_n_empenho, int Ae
                                                       int Aexe_ano, int Aemp_ano,
                                                       int Aliq_numero) {
     using namespace ConPagamentoRestosDAODetail;
-    return Execute(FConnection,
-                   "DELETE FROM CON_PAGAMENTO_RESTOS P WHERE P.PAG_NUMERO <= 0"
-                   " AND P.EMP_N_EMPENHO = ? AND P.EMP_ANO = ? AND P.EXE_ANO = ?"
-                   " AND P.ENT_CODIGO = ? AND EXISTS (SELECT 1"
-                   " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.PAG_NUMERO = P.PAG_NUMERO"
-                   " AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND L.EMP_ANO = P.EMP_ANO"
-                   " AND L.EXE_ANO = P.EXE_ANO AND L.ENT_CODIGO = P.ENT_CODIGO"
-                   " AND L.LIQ_NUMERO = ?)",
-                   {Aemp_n_empenho, Aemp_ano, Aexe_ano, Aent_codigo, Aliq_numero}) > 0;
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_PAGAMENTO_RESTOS P WHERE P.PAG_NUMERO <= 0"
+               " AND P.EMP_N_EMPENHO = ? AND P.EMP_ANO = ? AND P.EXE_ANO = ?"
+               " AND P.ENT_CODIGO = ? AND EXISTS (SELECT 1"
+               " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO L WHERE L.PAG_NUMERO = P.PAG_NUMERO"
+               " AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND L.EMP_ANO = P.EMP_ANO"
+               " AND L.EXE_ANO = P.EXE_ANO AND L.ENT_CODIGO = P.ENT_CODIGO"
+               " AND L.LIQ_NUMERO = ?)",
+               {Aemp_n_empenho, Aemp_ano, Aexe_ano, Aent_codigo, Aliq_numero}) > 0;
 }
 
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
@@ -130,13 +129,11 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
     };
     const TFieldValue data = TEmpRecords::Written(m, column("data_anulacao"));
     const TFieldValue obs = TEmpRecords::Written(m, column("obs_cancelamento"));
-    const int changed = Execute(
-        FConnection,
+    const int changed = FConnection.ExecuteSql(
         "UPDATE CON_PAGAMENTO_RESTOS SET MES_ANULACAO = ?, DATA_ANULACAO = ?,"
         " OBS_CANCELAMENTO = ?, VALOR_ANULACAO = ?, CDEVENTOCONTABIL_ANU = ?"
         " WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-        {TEmpRecords::Written(m, column("mes_anulacao")), data, obs,
-         TFieldValue(m.Fvalor_anulacao),
+        {TEmpRecords::Written(m, column("mes_anulacao")), data, obs, TFieldValue(m.Fvalor_anulacao),
          m.Fcdeventocontabil_anu == kNullInt ? TFieldValue() : TFieldValue(m.Fcdeventocontabil_anu),
          TFieldValue(m.Fid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)});
     if (changed == 0)
@@ -147,11 +144,11 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
 bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    return Execute(FConnection,
-                   "UPDATE CON_PAGAMENTO_RESTOS SET DATA_ANULACAO = NULL, OBS_CANCELAMENTO = NULL,"
-                   " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL, VALOR_ANULACAO = 0.00"
-                   " WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
+    return FConnection.ExecuteSql(
+               "UPDATE CON_PAGAMENTO_RESTOS SET DATA_ANULACAO = NULL, OBS_CANCELAMENTO = NULL,"
+               " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL, VALOR_ANULACAO = 0.00"
+               " WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid) {
@@ -250,22 +247,22 @@ bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int&
                                                   std::string& APnlCodigo) {
     using namespace ConPagamentoRestosDAODetail;
     const TKvDadosCompetencia dados = DadosOf(Req);
-    auto rows = TPaymentRecords::Read(
-        FConnection,
-        "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
-        " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
-        " FROM CON_LANC_MOV_EXTRA_VINC V"
-        " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
-        " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
-        " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
-        " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO_RESTOS CP JOIN CON_OP OP ON"
-        " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO AND CP.ENT_CODIGO = :ENT"
-        " AND CP.EXE_ANO = :EXE)"
-        " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
-        " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
-        {{"ENT", TFieldValue(dados.entidade)},
-         {"EXE", TFieldValue(dados.exercicio)},
-         {"PAGAMENTO", TFieldValue(Aid)}});
+    auto rows =
+        Opened(FConnection,
+               "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
+               " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
+               " FROM CON_LANC_MOV_EXTRA_VINC V"
+               " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
+               " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
+               " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
+               " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO_RESTOS CP JOIN CON_OP OP ON"
+               " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO AND CP.ENT_CODIGO = :ENT"
+               " AND CP.EXE_ANO = :EXE)"
+               " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
+               " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
+               {{"ENT", TFieldValue(dados.entidade)},
+                {"EXE", TFieldValue(dados.exercicio)},
+                {"PAGAMENTO", TFieldValue(Aid)}});
     if (rows->DataSet().IsEmpty())
         return false;
     AMovNlancExt = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "MOV_NLANC_EXT"));
@@ -280,7 +277,7 @@ void TConPagamentoRestosDAO::LimpaValoresAnulados(int Aid) {
           "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = 0.00"
           " WHERE ID_PAGAMENTO = ?",
           "DELETE FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE WHERE ID_PAGAMENTO = ?"})
-        Execute(FConnection, sql, {Aid});
+        FConnection.ExecuteSql(sql, {Aid});
 }
 
 std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomaticas(
@@ -303,9 +300,9 @@ std::vector<std::pair<int, int>> TConPagamentoRestosDAO::ExcluiAnulacoesAutomati
         const int id = TEmpRecords::IntOf(data.ValueByName("ID"));
         removed.emplace_back(TEmpRecords::IntOf(data.ValueByName("LIQ_NUMERO")),
                              TEmpRecords::IntOf(data.ValueByName("LANU_CODIGO")));
-        Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = ?",
-                {id});
-        Execute(FConnection, "DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?", {id});
+        FConnection.ExecuteSql(
+            "DELETE FROM CON_LIQUIDACAO_RES_ANUL_FONTE WHERE ID_LIQUIDACAOANUL = ?", {id});
+        FConnection.ExecuteSql("DELETE FROM CON_LIQUIDACAO_RESTOS_ANUL WHERE ID = ?", {id});
     }
     return removed;
 }

@@ -88,8 +88,7 @@ TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(
 TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecordAnul(
     TConPagamentoRestosFonte& AConPagamentoRestosFonte, TTipoAcaoGravar) {
     const TConPagamentoRestosFonte& m = AConPagamentoRestosFonte;
-    TChildRows::ExecuteSql(
-        FConnection,
+    FConnection.ExecuteSql(
         "UPDATE CON_PAGAMENTO_RESTOS_FONTE SET ANULADO = ? WHERE ID = ? AND ID_PAGAMENTO = ?"
         " AND PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
         " AND ENT_CODIGO = ?",

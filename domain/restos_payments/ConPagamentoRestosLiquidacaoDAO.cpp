@@ -54,8 +54,7 @@ TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecor
 TConPagamentoRestosLiquidacao& TConPagamentoRestosLiquidacaoDAO::AppendEditRecordAnul(
     TConPagamentoRestosLiquidacao& AConPagamentoRestosLiquidacao, TTipoAcaoGravar) {
     const TConPagamentoRestosLiquidacao& m = AConPagamentoRestosLiquidacao;
-    TChildRows::ExecuteSql(
-        FConnection,
+    FConnection.ExecuteSql(
         "UPDATE CON_PAGAMENTO_RESTOS_LIQUIDACAO SET LIQ_VALOR_ANULADO = ?"
         " WHERE PAG_NUMERO = ? AND EMP_N_EMPENHO = ? AND EMP_ANO = ? AND EXE_ANO = ?"
         " AND ENT_CODIGO = ? AND LIQ_NUMERO = ?",
