@@ -29,11 +29,11 @@ public:
     // (the header members and the decrees' PDF), raising "O query params ndecreto2 é
     // obrigatório" and "Alteração LOA não encontrada".
     static inline TEntryPoint<TLoaAlteracaoDocuments(IConnection&, TRequestContent&)> Headers{
-        "A leitura da alteração orçamentária para o e-Sfinge"};
+        "A leitura dos documentos da alteração orçamentária para o e-Sfinge"};
     // Fill: the lists of one document, read for its group and kind only.
     static inline TEntryPoint<void(IConnection&, TRequestContent&,
                                    TLeiOrcamentariaAnualAlteracaoModelClass&)>
-        Fill{"A leitura da alteração orçamentária para o e-Sfinge"};
+        Fill{"A leitura das listas da alteração orçamentária para o e-Sfinge"};
     // Stamp: (connection, request, remittance id, exercise, decree group, kind); raises when
     // either statement fails.
     static inline TEntryPoint<void(IConnection&, TRequestContent&, int, int, int, int)> Stamp{

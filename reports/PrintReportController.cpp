@@ -455,6 +455,6 @@ void TPrintReportController::doPrintByTag(TLibFastReport& objReport, TReportPara
     const TReportOperation* operation = TReportOperations::Find(*key);
     if (!operation)
         throw std::runtime_error("O relatório " + std::to_string(AReportParams.TagRelatorio) +
-                                 " ainda não está disponível nesta versão.");
+                                 " não tem impressão registrada neste servidor.");
     (*operation)(objReport, AReportParams);
 }

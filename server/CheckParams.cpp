@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/Ascii.hpp"
+#include "framework/EntryPoint.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -90,6 +91,17 @@ void TCheckParams::Start(const std::vector<std::string>& AArguments) {
         return;
     TJobState::SetArguments(
         TJobState::FromCommandLine(TProgramFolder::ExecutablePath().string(), AArguments));
+    // A child whose calls into later libraries are not all bound runs no job: its protocol
+    // ends with the names of the unbound ones.
+    if (const std::string refusal = TEntryPoints::Refusal(); !refusal.empty()) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", refusal}, true);
+        const std::string protocolId = TJobState::Word(TJobState::kProtocol);
+        if (!protocolId.empty()) {
+            ChildSetUp();
+            FailProtocol(protocolId, refusal, true);
+        }
+        CheckParams::EndProcess();
+    }
     try {
         job->Routine();
     } catch (const std::exception& e) {

@@ -35,6 +35,7 @@
 #include "domain/budget/TboProjatController.hpp"
 #include "domain/budget/TboReceitaController.hpp"
 #include "domain/commitments/CommitmentLaterCalls.hpp"
+#include "domain/commitments/EsfingeEstornoCalls.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
@@ -87,6 +88,7 @@
 #include "domain/payments/ValidaContrapartidaDespesaController.hpp"
 #include "domain/pension/ConRppsDespesasAdmController.hpp"
 #include "domain/pension/ConRppsInvestAjustesDAO.hpp"
+#include "domain/pension/ConRppsInvestimentoDAO.hpp"
 #include "domain/pension/ConRppsInvestMovimentacaoController.hpp"
 #include "domain/pension/ConRppsInvestMovimentacaoPrint.hpp"
 #include "domain/pension/ConRppsInvestimentoController.hpp"
@@ -115,6 +117,7 @@
 #include "domain/reinf/ReportEventosReinfController.hpp"
 #include "domain/restos/ConEmpenhoRestosAnulacaoController.hpp"
 #include "domain/restos/ConEmpenhoRestosController.hpp"
+#include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConLiquidacaoRestosAnulController.hpp"
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
 #include "domain/restos/RestosLiquidationLaterCalls.hpp"
@@ -151,6 +154,7 @@
 #include "domain/treasury/ConPreChequeController.hpp"
 #include "domain/treasury/ConRemessaBancoController.hpp"
 #include "domain/treasury/ConTransferenciaController.hpp"
+#include "domain/treasury/PensionCalls.hpp"
 #include "domain/treasury/ContaCorrenteController.hpp"
 #include "domain/treasury/conContasDadosFinanceirosController.hpp"
 #include "domain/treasury/conCotasFinanceirasController.hpp"
@@ -537,6 +541,13 @@ void TRegisterRouters::BindEntryPoints() {
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TConPagamentoRestosLiquidacaoDAO(AConnection).getConpagamentoPagamento(Req);
         });
+    // A bank account's source for a breakdown and its final balance (the search routes).
+    TLaterSearches::ContaDesdobramento.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return TConContaCorrenteFonteDAO(AConnection).getContaDesdobramento(Req);
+    });
+    TLaterSearches::SaldoFinal.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
+    });
     TLaterSearches::RppsInvestAjustes.Bind(
         [](THorseRequest& Req, IConnection& AConnection) -> std::shared_ptr<const IJsonMarshal> {
             return TConRppsInvestAjustesDAO(AConnection).getConRppsInvestAjustes(Req);
@@ -596,6 +607,26 @@ void TRegisterRouters::BindEntryPoints() {
                                                     e.Fano_contrato, e.Femp_proc_num,
                                                     e.Femp_proc_ano};
         });
+    // ... and the restos commitment they refer to (its process number is an integer).
+    TCommitmentCalls::EmpenhoRestos.Bind(
+        [](THorseRequest& Req, IConnection& AConnection)
+            -> std::optional<TCommitmentCalls::TEmpenhoResumo> {
+            auto list = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
+            if (!list || list->Items.empty() || !list->Items.front())
+                return std::nullopt;
+            const TConEmpenhoRestos& e = *list->Items.front();
+            return TCommitmentCalls::TEmpenhoResumo{
+                e.Femp_historico, e.Fcre_codigo, e.Fdes_codreduzido, e.Fid_contrato,
+                e.Fobra_ano, e.Fobra_numero, e.Fcod_contrato, e.Fano_contrato,
+                e.Femp_proc_num == kNullInt ? std::string() : std::to_string(e.Femp_proc_num),
+                e.Femp_proc_ano};
+        });
+    // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
+    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind(
+        [](THorseRequest& Req) { TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req); });
+    TEsfingeEstornoCalls::SendCallBack.Bind([](THorseRequest& Req) {
+        TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req);
+    });
     // The commitment save writes its payroll and termination documents through the
     // liquidations' data access; each line comes back with its stored id.
     TCommitmentLaterCalls::SalvarFolhas.Bind(
@@ -685,6 +716,15 @@ void TRegisterRouters::BindEntryPoints() {
                         annulments.push_back(annulment->Marshal());
             return annulments;
         });
+    // The own pension regime's investments of a bank account (its detail).
+    TPensionCalls::InvestimentosConta.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        std::vector<TJson> investments;
+        if (const auto found = TConRppsInvestimentoDAO(AConnection).getConRppsInvestimento(Req))
+            for (const auto& investment : found->Items)
+                if (investment)
+                    investments.push_back(investment->Marshal());
+        return investments;
+    });
     // The extra-budget receipts a payment-order note references.
     TConPagamentoPrint::ReferenciaPagamento.Bind(
         TPaymentNoteReferences::getReferenciaPagamentoReport);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "framework/ClientData.hpp"
+#include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/IniFile.hpp"
@@ -257,6 +258,12 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         if (gate != "-runservice" && gate != "/install") {
             Settings().RunMode = TRunMode::Job;
             TCheckParams::Start(AArguments);
+        }
+        // Every call one library makes into a later one must be bound: a server missing one
+        // would skip a step of a save or fail a route, so it does not start at all.
+        if (const std::string refusal = TEntryPoints::Refusal(); !refusal.empty()) {
+            Log("[Tserver.runApplication:] " + refusal);
+            return 1;
         }
         setConfigSystem();
         const auto action = TServiceShell::ParseSwitches(AArguments);

@@ -10,7 +10,7 @@ class THorseRequest;
 
 // What the journal note detail reads of the commitments and of the commitments carried into
 // restos a pagar, which come after the accounting engine: those areas bind these at start-up
-// (TRegisterRouters::BindEntryPoints); until then a call raises that it is not available yet.
+// (TRegisterRouters::BindEntryPoints).
 namespace TCommitmentCalls {
 
 // What a note line takes from the commitment it refers to. emp_proc_num is the commitment's

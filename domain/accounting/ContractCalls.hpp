@@ -9,8 +9,7 @@
 class THorseRequest;
 
 // What the journal notes read of the contracts, public works and agreements, which come after
-// the accounting engine: that area binds these at start-up (TRegisterRouters::BindEntryPoints);
-// until then a call raises that it is not available yet.
+// the accounting engine: that area binds these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TContractCalls {
 
 // The first contract of those the request's query selects ("id", or "contNumero" and

@@ -11,8 +11,7 @@ class THorseRequest;
 class TRequestContent;
 
 // What the journal notes ask of the treasury, which comes after the accounting engine: the
-// treasury binds these at start-up (TRegisterRouters::BindEntryPoints); until then a call
-// raises that it is not available yet.
+// treasury binds these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TTreasuryCalls {
 
 // Stores one bank posting of the note (tpPost inserts, numbering its ID; tpPut updates the row

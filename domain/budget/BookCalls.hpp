@@ -7,8 +7,7 @@
 class TRequestContent;
 
 // What the budget's postings (decrees) ask of the accounting engine, which builds on this
-// library: the engine binds these at start-up (TRegisterRouters::BindEntryPoints); until then
-// a call raises that it is not available yet.
+// library: the engine binds these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TBookCalls {
 
 // The posting hook (TLibValida::Gerar_livros_balanco): queues the posted document for the

@@ -24,6 +24,6 @@ inline TEntryPoint<TRecSendRequest(TTipoRequisicao ATipoRequisicao, const std::s
 inline TEntryPoint<TRecSendRequest(TTipoRequisicao ATipoRequisicao, const std::string& AEndPoint,
                                    const std::string& ABody, IConnection& AConnection,
                                    int AEntidade, int AidSistema, const TRequestContent& Req)>
-    MakeParamsStored{"A chamada aos servidores da instalação"};
+    MakeParamsStored{"A chamada aos servidores da instalação de uma requisição guardada"};
 
 }  // namespace TIntegrationCalls

@@ -10,7 +10,7 @@ class TRequestContent;
 
 // What the commitment save asks of areas built after this one (the e-Sfinge exports, the
 // liquidations' payroll and termination documents): they bind these at start-up
-// (TRegisterRouters::BindEntryPoints); until then a call raises that it is not available yet.
+// (TRegisterRouters::BindEntryPoints).
 namespace TCommitmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the commitment whose "id" and

@@ -429,8 +429,7 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         ask({{"obraNumero", std::to_string(detail->Fobra_numero)},
              {"obraAno", std::to_string(detail->Fobra_ano)},
              {"exeAno", std::to_string(detail->Fobra_ano)}});
-        if (TContractCalls::ObraDescricao.Bound())
-            detail->Fobra_descricao = TContractCalls::ObraDescricao(Req, *connection).value_or("");
+        detail->Fobra_descricao = TContractCalls::ObraDescricao(Req, *connection).value_or("");
     }
     if (detail->Ftipo_desp_real_previdencia > 0) {
         ask({{"cdtipodespesa", std::to_string(detail->Ftipo_desp_real_previdencia)}});

@@ -4,8 +4,7 @@
 class THorseRequest;
 
 // What the commitment annulments ask of the e-Sfinge exports, which build on this library: the
-// export binds it at start-up (TRegisterRouters::BindEntryPoints); until then a call raises
-// that it is not available yet.
+// export binds it at start-up (TRegisterRouters::BindEntryPoints).
 namespace TEsfingeEstornoCalls {
 
 // TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack: records a request protocol and

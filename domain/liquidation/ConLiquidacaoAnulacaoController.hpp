@@ -4,8 +4,7 @@
 class THorseRequest;
 
 // What the annulment save asks of the e-Sfinge exports, which build on this library: the
-// export binds it at start-up (TRegisterRouters::BindEntryPoints); until then a call raises that
-// it is not available yet.
+// export binds it at start-up (TRegisterRouters::BindEntryPoints).
 namespace TLiquidationAnnulmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and

@@ -278,21 +278,6 @@ void DeletePendingR2010(const std::vector<int>& AEvents, IConnection& AConnectio
             {TFieldValue(event)});
 }
 
-// Whether the save of the liquidation made an automatic payment of its withholdings: the
-// withholdings of a liquidation never come without it.
-bool HasAutomaticPayment(const TConLiquidacao& ALiquidacao, IConnection& AConnection) {
-    return TDocumentFlow::FirstRow(
-               AConnection,
-               "SELECT FIRST 1 1 AS TEM FROM CON_PAGAMENTO WHERE PAG_NUMERO <= 0"
-               " AND (ID_LIQUIDACAO = :ID OR (EMP_N_EMPENHO = :EMP AND LIQ_NUMERO = :LIQ"
-               " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT))",
-               {{"ID", ALiquidacao.Fid},
-                {"EMP", ALiquidacao.Femp_n_empenho},
-                {"LIQ", ALiquidacao.Fliq_numero},
-                {"EXE", ALiquidacao.Fexe_ano},
-                {"ENT", ALiquidacao.Fent_codigo}}) != nullptr;
-}
-
 // The removals of the delete, in their order, inside the caller's transaction; true when the
 // liquidation's row went. AReleased receives the requisitions the procurement system was told
 // are free (with what it must hear again should the delete not commit).
@@ -336,10 +321,8 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJ
         if (!liquidacao)
             continue;
         // The revenue and extra-budget withholdings with their bank rows and the automatic
-        // payment belong to later areas; a liquidation without them needs none of that work.
-        if (TLiquidationLaterCalls::ExcluiRetencoes.Bound() ||
-            HasAutomaticPayment(*liquidacao, AConnection))
-            TLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, AConnection);
+        // payment belong to later areas, which remove them.
+        TLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, AConnection);
         TConEmpenhoAnulacaoDAO(AConnection)
             .DeleteRecordByLiquidacao(liquidacao->Fliq_numero, liquidacao->Femp_n_empenho,
                                       liquidacao->Fent_codigo, liquidacao->Fexe_ano);
@@ -395,8 +378,6 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
     },
     .Validate =
         [](TConLiquidacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            if (!TLiquidationLaterCalls::ValidaLiquidacao.Bound())
-                return;
             TConLiquidacaoDAO dao(run.Connection);
             TLiquidationLaterCalls::ValidaLiquidacao(m, dao, errors, run.Req, run.Action,
                                                      run.Connection);
@@ -485,8 +466,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
               {"liqNumero", N(detail->Fliq_numero)},
               {"empAno", N(detail->Fexe_ano)}});
-    if (TConLiquidacaoController::ListaRetencoes.Bound())
-        TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
+    TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
     detail->FnotaFiscal =
         ReadInvoices<TConNotaFiscalDetalhe, TConNotaFiscalDAO, TConNotaFiscalServicoDAO,
                      TConNotaFiscalServProcPrDAO, TConNotaFiscalServProcAdDAO>(c, Req);

@@ -19,7 +19,7 @@ public:
     // The withholdings of the liquidation the request's query names ("empNEmpenho",
     // "liqNumero", "empAno") into the detail's receita_extra and receita_orcamentaria: the
     // revenue entries and extra-budget receipts belong to an area after this one, which binds
-    // it. Until then the detail answers them empty.
+    // it.
     static inline TEntryPoint<void(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
                                    IConnection& AConnection)>
         ListaRetencoes{"A consulta das retenções da liquidação"};

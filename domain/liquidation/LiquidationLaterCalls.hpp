@@ -13,12 +13,10 @@ struct TConLiquidacao;
 // What the liquidation save asks of work built later: the rules of a liquidation, the
 // documents a new liquidation creates on its own (withholdings with their payment, the
 // annulment of an invoice discount) and the e-Sfinge export. Their owners bind these at
-// start-up (TRegisterRouters::BindEntryPoints); until then a call raises that it is not
-// available yet.
+// start-up (TRegisterRouters::BindEntryPoints).
 namespace TLiquidationLaterCalls {
 
-// Every rule the liquidation breaks, into AErrors (status false when there is one). While it
-// is not bound, a liquidation is saved unchecked.
+// Every rule the liquidation breaks, into AErrors (status false when there is one).
 inline TEntryPoint<void(TConLiquidacaoDetalhe& AModel, TConLiquidacaoDAO& ADao,
                         TReturnError& AErrors, THorseRequest& Req,
                         TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection)>

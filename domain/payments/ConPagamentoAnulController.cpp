@@ -409,12 +409,9 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
                                 {"empAno", N(detail.Fexe_ano)},
                                 {"entCodigo", N(detail.Fent_codigo)},
                                 {"exeAno", N(detail.Fexe_ano)}});
-        if (TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bound())
-            detail.FretencaoExtraOrcamentaria =
-                TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, c);
-        if (TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bound())
-            detail.FretencaoOrcamentaria =
-                TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, c);
+        detail.FretencaoExtraOrcamentaria =
+            TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, c);
+        detail.FretencaoOrcamentaria = TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, c);
     }
 }
 

@@ -9,7 +9,7 @@ class THorseRequest;
 
 // What the payment annulments ask of the areas that build on this library (the revenue
 // movements and the e-Sfinge exports): they bind it at start-up
-// (TRegisterRouters::BindEntryPoints); until then a call raises that it is not available yet.
+// (TRegisterRouters::BindEntryPoints).
 namespace TPaymentAnnulmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and
@@ -20,7 +20,7 @@ inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
 // The extra-budget receipts and the budget-revenue annulments of the withholdings of a
 // liquidation, filtered by the request's query ("empNEmpenho", "liqNumero", "empAno",
 // "entCodigo", "exeAno"), each as its JSON object; none when there is none. The detail of a
-// withholding payment's annulment shows them, and leaves out a kind not bound yet.
+// withholding payment's annulment shows them.
 inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>
     RetencoesExtraOrcamentarias{"A consulta das retenções extraorçamentárias"};
 inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>

@@ -259,12 +259,10 @@ void TConPagamentoController::doListDetalhe(THorseRequest& Req, THorseResponse& 
         Ask(Req, {{"empNEmpenho", N(d.Femp_n_empenho)},
                   {"liqNumero", N(d.Fliq_numero)},
                   {"empAno", N(d.Fexe_ano)}});
-        if (TPaymentLaterCalls::ListaRetencoes.Bound())
-            TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
-                                               d.FretencaoExtraOrcamentaria);
+        TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
+                                           d.FretencaoExtraOrcamentaria);
     }
-    if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0 &&
-        TPaymentLaterCalls::ListaFinanceiro.Bound()) {
+    if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0) {
         Req.Query["idLvrdiario"] = N(d.Fid_lvrdiario);
         d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, c);
     }

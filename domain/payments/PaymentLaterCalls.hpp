@@ -15,8 +15,7 @@ class TRequestContent;
 
 // What the payments ask of areas built after them: the revenue entries and extra-budget
 // receipts of a payment's withholdings, the bank balances and rows of the treasury and the
-// e-Sfinge export. Their owners bind these at start-up (TRegisterRouters::BindEntryPoints);
-// until then a call raises that it is not available yet.
+// e-Sfinge export. Their owners bind these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TPaymentLaterCalls {
 
 // Saves one budget revenue entry (a withholding of the payment, as the JSON object the body

@@ -155,8 +155,6 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                     errors.add(&m, "cocCodigo",
                                "As informações da Guia Dados Financeiros deve ser informado.");
                 sourceKey = N(f.Fiduso) + N(f.Ffonte);
-                if (!TPaymentLaterCalls::SaldoContaFonte.Bound())
-                    continue;
                 TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
                                          {"fonte", N(f.Ffonte)},
                                          {"desdobramento", N(f.Fdesdobramento)},

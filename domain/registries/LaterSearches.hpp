@@ -10,8 +10,7 @@ class THorseRequest;
 
 // The reads of later subsystems that search routes answer. This library cannot include
 // those subsystems (they build on it), so it declares the reads here and each subsystem binds
-// its own at start-up; until then a read raises that it is not available yet and the route
-// answers its failure text.
+// its own at start-up.
 namespace TLaterSearches {
 
 using TListRead = std::shared_ptr<const IJsonMarshal>(THorseRequest&, IConnection&);
@@ -24,7 +23,7 @@ inline TEntryPoint<TListRead> TiGeracaoLivros{"A consulta das tabelas de geraç�
 inline TEntryPoint<int(int, const std::string&, THorseRequest&)> StatusReinf{
     "A consulta do status do credor no EFD-Reinf"};
 inline TEntryPoint<bool(int, bool)> ReinfFiltroByStatus{
-    "A consulta do status do credor no EFD-Reinf"};
+    "A verificação do status já enviado ao EFD-Reinf"};
 
 // Treasury: a current account's breakdown and final balance (TConContaCorrenteFonteDAO).
 inline TEntryPoint<int(THorseRequest&, IConnection&)> ContaDesdobramento{

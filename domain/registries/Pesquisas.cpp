@@ -80,18 +80,6 @@ TSearchAnswer Call(THorseRequest& Req, IConnection& AConnection) {
     return (dao.*AMethod)(Req);
 }
 
-// Reads of other subsystems whose answer is a number, not a list. Their routes answer those
-// numbers in shapes of their own once the subsystems are built; until then the reads raise
-// that they are not available and the route answers its failure text.
-TSearchAnswer ContaDesdobramento(THorseRequest& Req, IConnection& AConnection) {
-    TLaterSearches::ContaDesdobramento(Req, AConnection);
-    return nullptr;
-}
-TSearchAnswer SaldoFinal(THorseRequest& Req, IConnection& AConnection) {
-    TLaterSearches::SaldoFinal(Req, AConnection);
-    return nullptr;
-}
-
 // A later subsystem's list read, bound at start-up.
 template <TEntryPoint<TLaterSearches::TListRead>& AEntry>
 TSearchAnswer Later(THorseRequest& Req, IConnection& AConnection) {
@@ -123,8 +111,7 @@ TSearchRoute Own(std::string APath, std::string AHandler, std::string AFailureTe
                         .Own = AOwn};
 }
 
-// The route table, in the order of the search routes. Routes of lookups a later version
-// brings are marked where they go.
+// The route table, in the order of the search routes.
 std::vector<TSearchRoute> MakeRoutes() {
     const std::string kFonte = "Falha ao requisitar a Fonte de Recursos";
     const std::string kStnNada = "Não foi encontrado nenhum registro para os filtros utilizados "
@@ -170,12 +157,12 @@ std::vector<TSearchRoute> MakeRoutes() {
               fonterecursos),
         Plain("fonterecursos/somentedesdobramento", "getFonteRecursos", AnswerEmpty, "", kFonte,
               fonterecursos),
-        Plain("desdobramentoConta/", "doListContaDesdobramento", Answer400, "",
-              "Falha ao requisitar o desdobramento vinculado na conta ",
-              ContaDesdobramento),
-        Plain("saldoFinalConta/", "doListSaldoFinal", Answer400, "",
-              "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente ",
-              SaldoFinal),
+        Own("desdobramentoConta/", "doListContaDesdobramento",
+            "Falha ao requisitar o desdobramento vinculado na conta ",
+            TPesquisas::doListContaDesdobramento),
+        Own("saldoFinalConta/", "doListSaldoFinal",
+            "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente ",
+            TPesquisas::doListSaldoFinal),
         Plain("fonterecursosstn/acerto", "doListAcertoFonteStn", Answer400, kStnNada, kStnFalha,
               Call<TFonterecursosStnDAO, &TFonterecursosStnDAO::getAcertoFonteStn>),
         Plain("fonterecursos/desdobramentoemp/", "getFonteRecursos", AnswerEmpty, "", kFonte,
@@ -412,6 +399,30 @@ void TPesquisas::doListStatusReinf(const TSearchRoute& ARoute, THorseRequest& Re
                       "processo, é necessário retificar o evento para este credor.";
         Res.Status(200).Send(TReturnDefault::getReturn(
             Req, true, TJson{{"statusReinf", status}, {"mensagem", message}}, ""));
+    });
+}
+
+// The funding source of the first active source row of a bank account that the query's
+// "iduso", "fonte", "desdobramento" and "cocCodigo" (and from 2022 on the STN codes) select,
+// as text; "-1" when none does.
+void TPesquisas::doListContaDesdobramento(const TSearchRoute& ARoute, THorseRequest& Req,
+                                          THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, TSearchRoutes::Tag(ARoute), ARoute.FailureText, [&] {
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        const int source = TLaterSearches::ContaDesdobramento(Req, *connection);
+        Res.Status(200).Send(TReturnDefault::getReturn(
+            Req, true, TJson{{"Desdobramento", std::to_string(source)}}, ""));
+    });
+}
+
+// The final balance (month 12) of a bank account for one source and breakdown; 0 without one.
+void TPesquisas::doListSaldoFinal(const TSearchRoute& ARoute, THorseRequest& Req,
+                                  THorseResponse& Res) {
+    TResourceHandler::Guarded(Res, TSearchRoutes::Tag(ARoute), ARoute.FailureText, [&] {
+        auto connection = TLibFunctionsDatabase::newConnection(Req);
+        const double balance = TLaterSearches::SaldoFinal(Req, *connection);
+        Res.Status(200).Send(TReturnDefault::getReturn(
+            Req, true, TJson{{"saldoFinalDesdobramento", balance}}, ""));
     });
 }
 

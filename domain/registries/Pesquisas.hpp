@@ -19,4 +19,8 @@ public:
                                   THorseResponse& Res);
     static void doListSenhaPelvo(const TSearchRoute& ARoute, THorseRequest& Req,
                                  THorseResponse& Res);
+    static void doListContaDesdobramento(const TSearchRoute& ARoute, THorseRequest& Req,
+                                         THorseResponse& Res);
+    static void doListSaldoFinal(const TSearchRoute& ARoute, THorseRequest& Req,
+                                 THorseResponse& Res);
 };

@@ -53,8 +53,4 @@ void RunPlain(const TSearchRoute& ARoute, THorseRequest& Req, THorseResponse& Re
     });
 }
 
-void NotAvailable(const std::string& AWhat) {
-    throw std::runtime_error(AWhat + " ainda não está disponível nesta versão.");
-}
-
 }  // namespace TSearchRoutes

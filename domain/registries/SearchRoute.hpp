@@ -50,8 +50,4 @@ void Register(const std::vector<TSearchRoute>& ARoutes);
 // The plain flow of one row.
 void RunPlain(const TSearchRoute& ARoute, THorseRequest& Req, THorseResponse& Res);
 
-// Raises the failure of a search whose subsystem this version lacks: AWhat + " ainda não está
-// disponível nesta versão.".
-[[noreturn]] void NotAvailable(const std::string& AWhat);
-
 }  // namespace TSearchRoutes

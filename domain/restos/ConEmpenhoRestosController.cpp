@@ -67,7 +67,7 @@ void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseReq
                 First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
-    if (d.Fobra_numero > 0 && TContractCalls::ObraDescricao.Bound()) {
+    if (d.Fobra_numero > 0) {
         Ask(Req, {{"obraNumero", N(d.Fobra_numero)},
                   {"obraAno", N(d.Fobra_ano)},
                   {"exeAno", N(d.Fobra_ano)}});

@@ -248,28 +248,6 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TDocumentFlow::Save(kSave, Req, Res);
 }
 
-// Whether the stored liquidation carries withholdings the save wrote: a retention payment
-// link or a withholding entry or receipt under its keys.
-bool HasWithholdings(const TConLiquidacaoRestos& ALiquidacao, IConnection& AConnection) {
-    return TDocumentFlow::FirstRow(
-               AConnection,
-               "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
-               "CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
-               " WHERE P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = :LIQ AND P.EMP_N_EMPENHO = :EMP"
-               " AND P.EMP_ANO = :ANO AND P.ENT_CODIGO = :ENT AND P.EXE_ANO = :EXE)"
-               " OR EXISTS (SELECT 1 FROM CON_LANC_RECEITA R WHERE R.LIQ_NUMERO = :LIQ"
-               " AND R.EMP_N_EMPENHO = :EMP AND R.EMP_ANO = :ANO AND R.ENT_CODIGO = :ENT"
-               " AND R.EXE_ANO = :EXE)"
-               " OR EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M WHERE M.LIQ_NUMERO = :LIQ"
-               " AND M.EMP_N_EMPENHO = :EMP AND M.EMP_ANO = :ANO AND M.ENT_CODIGO = :ENT"
-               " AND M.EXE_ANO = :EXE)",
-               {{"LIQ", ALiquidacao.Fliq_numero},
-                {"EMP", ALiquidacao.Femp_n_empenho},
-                {"ANO", ALiquidacao.Femp_ano},
-                {"ENT", ALiquidacao.Fent_codigo},
-                {"EXE", ALiquidacao.Fexe_ano}}) != nullptr;
-}
-
 // The delete on the document frame; its checks also refuse a liquidation outside the request's
 // entity and exercise (it has no date).
 const TDocumentFlow::TDelete kDelete{
@@ -289,15 +267,10 @@ const TDocumentFlow::TDelete kDelete{
             TConLiquidacaoRestosItensDAO(c).DeleteRecordById(id);
             TConLiquidacaoRestosReinfDAO(c).DeleteRecord(id);
             TConLiquidacaoRestosFaturaDAO(c).DeleteRecordByIdMaster(id);
-            for (const auto& liquidacao : ItemsOf(stored)) {
-                if (!liquidacao)
-                    continue;
-                // The withholding documents belong to the restos payments; a liquidation
-                // without them needs none of that work.
-                if (TRestosLiquidationLaterCalls::ExcluiRetencoes.Bound() ||
-                    HasWithholdings(*liquidacao, c))
+            // The withholding documents belong to the restos payments, which remove them.
+            for (const auto& liquidacao : ItemsOf(stored))
+                if (liquidacao)
                     TRestosLiquidationLaterCalls::ExcluiRetencoes(*liquidacao, snapshot, c);
-            }
             if (!dao.DeleteRecordById(id, Req))
                 return false;
             // The requisitions go with their items, after the procurement server has heard

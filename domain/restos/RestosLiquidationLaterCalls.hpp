@@ -9,8 +9,7 @@ struct TConLiquidacaoRestosDetalhe;
 
 // What the restos liquidation save asks of the restos payments, an area built after this one:
 // the withholding documents of a new liquidation and their removal by its delete. The payments
-// area binds these at start-up (TRegisterRouters::BindEntryPoints); until then a call raises
-// that it is not available yet, and the save or delete that made it rolls back.
+// area binds these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TRestosLiquidationLaterCalls {
 
 // The withholdings of a new restos liquidation ("receita_orcamentaria", "receita_extra"): the

@@ -83,10 +83,9 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error("Conta Corrente não localizada");
     if (auto fontes = TConContaCorrenteFonteDAO(*connection).getContaCorrenteFonte(Req))
         detail->Ffontes = std::move(fontes->Items);
-    if (TPensionCalls::InvestimentosConta.Bound())
-        WithQuery(Req, {{"cocCodigo", std::to_string(detail->Fcoc_codigo)}}, [&] {
-            detail->Finvestimentos = TPensionCalls::InvestimentosConta(Req, *connection);
-        });
+    WithQuery(Req, {{"cocCodigo", std::to_string(detail->Fcoc_codigo)}}, [&] {
+        detail->Finvestimentos = TPensionCalls::InvestimentosConta(Req, *connection);
+    });
     if (auto ajustes = TConContaCorrenteAjustesDAO(*connection).getContaCorrenteAjustes(Req))
         detail->Fajustes = std::move(ajustes->Items);
     TResourceHandler::AnswerModel(Req, Res, detail.get());

@@ -8,8 +8,7 @@
 class THorseRequest;
 
 // What the bank accounts ask of the own pension regime, which comes after the treasury: the
-// pension area binds it at start-up (TRegisterRouters::BindEntryPoints). While it is not bound
-// the accounts have no investments.
+// pension area binds it at start-up (TRegisterRouters::BindEntryPoints).
 namespace TPensionCalls {
 
 // The investments of the account the request's query "cocCodigo" names, as JSON objects.

@@ -1,7 +1,6 @@
 #include "reports/engine/FastReport.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 
 #include "framework/Ascii.hpp"
@@ -19,15 +18,6 @@ namespace {
 // The maker's name, as the documents' author and the templates' "Usuario".
 constexpr const char* kAuthor = "BRISDEN SISTEMAS";
 constexpr const char* kDefaultTitle = "Relatório do Sistema";
-
-std::mutex& StampLock() {
-    static std::mutex lock;
-    return lock;
-}
-TLibFastReport::TValidationStamp& Stamp() {
-    static TLibFastReport::TValidationStamp stamp;
-    return stamp;
-}
 
 bool EndsWithPdf(const std::string& AName) {
     if (AName.size() < 4)
@@ -318,11 +308,6 @@ std::filesystem::path TLibFastReport::PastaArquivos(const std::string& ASubfolde
     return folder;
 }
 
-void TLibFastReport::InstallValidationStamp(TValidationStamp AStamp) {
-    std::lock_guard guard(StampLock());
-    Stamp() = std::move(AStamp);
-}
-
 std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     if (FFile.empty())
         throw TReportError("Nenhum modelo de relatório foi carregado.");
@@ -340,16 +325,9 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     for (const auto& [name, value] : FQueued) FData->Variables[name] = TReportValue::Text(value);
     FQueued.clear();
 
-    TValidationStamp stamp;
-    if (AReportParams.validarRelatorio) {
-        {
-            std::lock_guard guard(StampLock());
-            stamp = Stamp();
-        }
-        if (!stamp.Prepare)
-            throw TReportError("A validação de relatórios ainda não está disponível nesta versão.");
-        stamp.Prepare(FTemplate, AReportParams);
-    }
+    const bool stamped = AReportParams.validarRelatorio;
+    if (stamped)
+        StampPrepare(FTemplate, AReportParams);
 
     std::string title = AReportParams.TitleRelatorio;
     if (TAscii::Trim(title).empty())
@@ -399,8 +377,8 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
         TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
         writePdf(full);
-        if (stamp.Written)
-            stamp.Written(full, AReportParams);
+        if (stamped)
+            StampWritten(full, AReportParams);
         TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.ExportaPublicacao", full}, false);
         return full;
     }
@@ -422,8 +400,8 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
         report::WriteRtf(document, full.string());
     } else {
         writePdf(full.string());
-        if (stamp.Written)
-            stamp.Written(full.string(), AReportParams);
+        if (stamped)
+            StampWritten(full.string(), AReportParams);
     }
     const std::string result =
         std::filesystem::relative(full, TProgramFolder::File("Files")).generic_string();

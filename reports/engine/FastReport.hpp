@@ -10,6 +10,7 @@
 
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
+#include "framework/EntryPoint.hpp"
 #include "server/core/ReportParams.hpp"
 
 // The one object through which every report is filled and written. The report job creates one
@@ -34,13 +35,13 @@ public:
     // A dataset's after-scroll handler: runs with the dataset each time the layout makes another
     // of its rows current (never at its end). It may change variables and in-memory datasets.
     using TAfterScroll = std::function<void(const IDataSetCursor& ADataSet)>;
-    // The validation stamp of a PDF: prepares the loaded tree before the layout and runs on the
-    // written file. Until one is installed, a report that asks for the stamp fails.
-    struct TValidationStamp {
-        std::function<void(nlohmann::ordered_json& ATemplate, const TReportParams& AParams)>
-            Prepare;
-        std::function<void(const std::string& APdfFile, const TReportParams& AParams)> Written;
-    };
+    // The validation stamp of a PDF a print asks for ("validarRelatorio"), bound at start-up
+    // (TlibFastAssigned): prepares the loaded tree before the layout, then runs on the written
+    // file.
+    static inline TEntryPoint<void(nlohmann::ordered_json& ATemplate, const TReportParams& AParams)>
+        StampPrepare{"A preparação do selo de validação do relatório"};
+    static inline TEntryPoint<void(const std::string& APdfFile, const TReportParams& AParams)>
+        StampWritten{"O registro do selo de validação do relatório"};
 
     TLibFastReport();
     ~TLibFastReport();
@@ -98,7 +99,6 @@ public:
     // Refuses an output folder that could leave "Files/": "..", an absolute path, a drive or
     // network form; throws TReportError("Caminho de saída inválido: " + APath).
     static void CheckOutputPath(const std::string& APath);
-    static void InstallValidationStamp(TValidationStamp AStamp);
 
     struct TData;  // datasets and variables, as the layout reads them
 

@@ -236,7 +236,8 @@ void ApagaRegistro(const TPending& APending) {
 }  // namespace LibFastAssignedDetail
 
 void TlibFastAssigned::Install() {
-    TLibFastReport::InstallValidationStamp({Prepare, Written});
+    TLibFastReport::StampPrepare.Bind(Prepare);
+    TLibFastReport::StampWritten.Bind(Written);
 }
 
 std::string TlibFastAssigned::CaminhoRegistro(const std::vector<std::string>& ASegments) {

@@ -259,7 +259,7 @@ std::string Part(TReportPrint::TContext& AContext) {
     const int tag = AContext.Params.TagRelatorio;
     if (tag != 43 && tag != 143 && tag != 406)
         throw TReportError("O relatório " + std::to_string(tag) +
-                           " ainda não está disponível nesta versão.");
+                           " não tem impressão registrada neste servidor.");
     f.sem_nop = f.sem_nop == 1 ? 0 : 1;
     if (tag == 143 || tag == 406)
         return PorEmpenho(AContext, tag);

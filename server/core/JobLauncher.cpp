@@ -91,8 +91,6 @@ void RemoveQueueRows(const std::string& AProtocolId) {
 // The generation lock of a child that died stays for minutes (until nobody refreshes it):
 // every start of a generation would answer the dead run's protocol meanwhile.
 void ReleaseLocks(const std::string& AProtocolId) {
-    if (!TJobLauncher::ReleaseLocksOf.Bound())
-        return;
     try {
         TJobLauncher::ReleaseLocksOf(AProtocolId);
     } catch (const std::exception& e) {

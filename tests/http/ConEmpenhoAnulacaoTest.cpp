@@ -193,6 +193,18 @@ TEST_F(ConEmpenhoAnulacaoTest, TheSaveRefusesEachBrokenRule) {
 
 // Annulments take what they annul from the commitment: two sent at once that together exceed
 // it run one after the other, and a later one finds only what is left.
+// A saved annulment goes to the audit court's export as the commitment does; the entity's
+// sends are off here, and its protocol ends saying so.
+TEST_F(ConEmpenhoAnulacaoTest, ASavedAnnulmentStartsItsSendToTheAuditCourt) {
+    const TAnswer saved = Save(Body(10));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson row = SendProtocolOf(kRoot, saved.Body["data"].value("id", 0));
+    EXPECT_EQ(row.value("status", -1), 4) << row.dump();
+    EXPECT_NE(row.value("responseContent", "").find("O envio ao e-Sfinge está desativado"),
+              std::string::npos)
+        << row.dump();
+}
+
 TEST_F(ConEmpenhoAnulacaoTest, ParallelAnnulmentsNeverAnnulMoreThanTheCommitmentHasLeft) {
     const std::string exceeds =
         "anuValor: O valor da anulação somado com o que já foi anulado não poderá ultrapassar o "

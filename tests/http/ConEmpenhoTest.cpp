@@ -206,6 +206,18 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
 // answers the book-generation request.
 // Payroll and termination documents of the body are written with the commitment's keys, and
 // a document sent again with its id is changed, not repeated.
+// A saved commitment goes to the audit court's export in a job of its own; on an entity whose
+// sends are off (a fresh install's) its protocol ends saying so.
+TEST_F(ConEmpenhoTest, ASavedCommitmentStartsItsSendToTheAuditCourt) {
+    const TAnswer saved = Send("POST", Body());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TJson row = SendProtocolOf(kRoot + "empenho/", saved.Body["data"].value("id", 0));
+    EXPECT_EQ(row.value("status", -1), 4) << row.dump();
+    EXPECT_NE(row.value("responseContent", "").find("O envio ao e-Sfinge está desativado"),
+              std::string::npos)
+        << row.dump();
+}
+
 TEST_F(ConEmpenhoTest, PayrollAndTerminationDocumentsTakeTheCommitmentsKeys) {
     TJson body = Body({{"empenhoFolha", TJson::array({{{"folMes", 1}, {"folValorBruto", 90.0},
                                                        {"entCodigo", 9}}})},

@@ -459,26 +459,16 @@ TEST_F(ConLiquidacaoDeleteTest, ADeleteThatDoesNotCommitGivesTheRequisitionsBack
     EXPECT_EQ(pushes[1][0]["liqData"], "10/03/2024");
 
     // The save booked withholdings with their automatic payment: the delete takes them away
-    // with it, or, where their removal is not available, does not happen at all.
+    // with it.
     Stand->Reset();
     Stand->Reply(kRequisitionPush, 200);
     Sql("INSERT INTO CON_PAGAMENTO (ID, ID_LIQUIDACAO, PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO,"
         " ENT_CODIGO, EXE_ANO, PAG_VALOR) VALUES (9, 401, -1, 53, 1, 1, 2024, 10)");
     const TAnswer withheld = Delete("401");
-    if (withheld.Status == 200) {
-        EXPECT_EQ(withheld.Body["data"], "Liquidação excluída.") << withheld.Body.dump();
-        EXPECT_EQ(Count("CON_PAGAMENTO", "ID_LIQUIDACAO = 401"), "0");
-        EXPECT_EQ(Count("CON_LIQUIDACAO", "ID = 401"), "0");
-    } else {
-        EXPECT_EQ(withheld.Status, 400) << withheld.Body.dump();
-        EXPECT_NE(withheld.Body.value("error", "").find("ainda não está disponível"),
-                  std::string::npos)
-            << withheld.Body.dump();
-        EXPECT_EQ(Remaining(401), before);
-        EXPECT_EQ(Count("CON_PAGAMENTO", "ID_LIQUIDACAO = 401"), "1");
-        ASSERT_EQ(Pushes().size(), 2u);
-        EXPECT_EQ(Pushes()[1][0]["liqData"], "10/03/2024");
-    }
+    EXPECT_EQ(withheld.Status, 200) << withheld.Body.dump();
+    EXPECT_EQ(withheld.Body["data"], "Liquidação excluída.") << withheld.Body.dump();
+    EXPECT_EQ(Count("CON_PAGAMENTO", "ID_LIQUIDACAO = 401"), "0");
+    EXPECT_EQ(Count("CON_LIQUIDACAO", "ID = 401"), "0");
 }
 
 // A requisition stored without its code (or entity) is announced with null there, never with

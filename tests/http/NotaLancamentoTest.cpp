@@ -39,7 +39,15 @@ protected:
                  " VALUES (7, 2024, 'S', 'S')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
                  " VALUES (4, 1, 'Conta movimento')",
-                 "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MT' WHERE ID = 1"})
+                 "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MT' WHERE ID = 1",
+                 // What a restos commitment of 2023 carried into 2024 needs.
+                 "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
+                 " VALUES (970, 'Comercial Norte', 'J', '11222333000181')",
+                 "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+                 " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1,"
+                 " DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, DES_CARACTERIZACAO) VALUES (972, 1,"
+                 " 2023, 972, '02', '001', '04', '122', '0001', '2001', '3', '3', '90', '30',"
+                 " '00', '00', 'Material de consumo')"})
             db->ExecuteSql(sql);
     }
     void SetUp() override {
@@ -312,6 +320,46 @@ TEST_F(NotaLancamentoTest, DetailDescribesTheLines) {
     EXPECT_EQ(none.Status, 400);
     EXPECT_EQ(none.Body.value("data", ""), "Falha ao requisitar a nota de lançamento detalhada");
     EXPECT_EQ(none.Body.value("error", ""), "Nota de lançamento não localizada.");
+}
+
+// A line naming a restos commitment is described from it (its history, and the creditor it
+// gives the line); a line naming one that was never carried says so and keeps its own codes.
+TEST_F(NotaLancamentoTest, DetailDescribesTheRestosCommitmentOfALine) {
+    const TJson restos = {
+        {"empNEmpenho", 15}, {"empAno", 2023}, {"empData", "10/05/2023"}, {"empDia", 10},
+        {"mesMes", 5}, {"empTipoEmpenho", 1}, {"creCodigo", 970}, {"tdespCodigo", 1},
+        {"empHistorico", "Material de expediente"}, {"desOrgao", "02"}, {"desUnidade", "001"},
+        {"desFuncao", "04"}, {"desSubfuncao", "122"}, {"desPrograma", "0001"},
+        {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"}, {"desC3", "90"}, {"desC4", "30"},
+        {"desC5", "00"}, {"desC6", "00"}, {"desSubelemento", "01"}, {"desCodreduzido", 972},
+        {"idDespesa", 972}, {"empValor", 1000}, {"empRef", 8}, {"empSupFundos", 0},
+        {"resProcessado", 0}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"empenhoRestosFonte", TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                              {"valor", 1000}, {"drgrpCodigo", 9}}})}};
+    const TAnswer carried = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/empenhorestos/", restos.dump(), "application/json"));
+    ASSERT_EQ(carried.Status, 200) << carried.Body.dump();
+
+    TJson known = Line("36110010000", "D", 100);
+    known["empNEmpenhoResto"] = 15;
+    known["empAno"] = 2023;
+    TJson unknown = Line("36110010000", "C", 100);
+    unknown["empNEmpenhoResto"] = 99;
+    unknown["empAno"] = 2023;
+    const TAnswer saved = Post("", Note(TJson::array({known, unknown})));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const TAnswer detail = Answer(Session->Client().Get(
+        kRoot + "detalhe/?codigo=" + std::to_string(saved.Body["data"].value("codigo", 0))));
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    const TJson lines = detail.Body["data"]["conNotasDet"];
+    ASSERT_EQ(lines.size(), 2u) << detail.Body.dump();
+    const TJson& first = lines[0].value("empNEmpenhoResto", 0) == 15 ? lines[0] : lines[1];
+    const TJson& second = &first == &lines[0] ? lines[1] : lines[0];
+    EXPECT_EQ(first.value("empHistoricoRestos", ""), "Material de expediente") << first.dump();
+    EXPECT_EQ(first.value("creCodigo", 0), 970);
+    EXPECT_EQ(first.value("creNome", ""), "Comercial Norte");
+    EXPECT_EQ(second.value("empHistorico", ""), "EMPENHO INEXISTENTE NA INSCRIÇÃO DE RESTOS");
+    EXPECT_EQ(second.value("empHistoricoRestos", ""), "");
 }
 
 }  // namespace nota_lancamento_tests

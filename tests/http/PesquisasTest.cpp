@@ -263,9 +263,20 @@ TEST_F(PesquisasTest, RoutesWithAnswersOfTheirOwn) {
               "Falha ao requisitar a tabela de geração dos livros");
 }
 
-// Operations of subsystems this version lacks: the route answers its failure text and says what is
-// missing.
-TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
+// A bank account's source for a breakdown and its final balance, read from the treasury:
+// nothing that matches answers -1 (as text) and 0; a missing parameter answers the route's
+// failure text with the parameter's message.
+TEST_F(PesquisasTest, TheAccountsSourceAndFinalBalanceAnswerTheirOwnShapes) {
+    const std::string keys =
+        "iduso=1&fonte=500&desdobramento=0&cocCodigo=77&drgrpCodigo=1&drespCodigo=500"
+        "&destrecCodigo=0000";
+    const TAnswer source = Get("desdobramentoConta/", keys);
+    EXPECT_EQ(source.Status, 200) << source.Body.dump();
+    EXPECT_EQ(source.Body["data"]["Desdobramento"], "-1") << source.Body.dump();
+    const TAnswer balance = Get("saldoFinalConta/", keys);
+    EXPECT_EQ(balance.Status, 200) << balance.Body.dump();
+    EXPECT_EQ(balance.Body["data"]["saldoFinalDesdobramento"], 0) << balance.Body.dump();
+
     const std::pair<const char*, const char*> routes[] = {
         {"desdobramentoConta/", "Falha ao requisitar o desdobramento vinculado na conta "},
         {"saldoFinalConta/",
@@ -275,8 +286,7 @@ TEST_F(PesquisasTest, RoutesOfLookupsThisVersionLacksSayWhy) {
         const TAnswer answer = Get(path);
         EXPECT_EQ(answer.Status, 400) << path;
         EXPECT_EQ(answer.Body["data"], failure) << path;
-        EXPECT_NE(answer.Body.value("error", "").find("ainda não está disponível nesta versão."),
-                  std::string::npos)
+        EXPECT_EQ(answer.Body.value("error", ""), "O Query Params iduso é obrigatório")
             << path << " " << answer.Body.dump();
     }
 }

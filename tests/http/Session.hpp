@@ -231,6 +231,26 @@ protected:
         return row;
     }
 
+    // The ended protocol of the e-Sfinge send that a save started: the row whose stored request
+    // went to APath ("/api/v1/torvane/contabil/empenho/") with the query "id" AId.
+    static nlohmann::ordered_json SendProtocolOf(const std::string& APath, int AId) {
+        const std::string sql =
+            "SELECT FIRST 1 ID FROM TBL_PROTOCOLO_REQUISICOES WHERE REQUEST_CONTENT CONTAINING "
+            "'\"pathInfo\":\"" + APath + "\"' AND REQUEST_CONTENT CONTAINING '\"id\":\"" +
+            std::to_string(AId) + "\"'";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            const auto row = Session->Database()->GetValueFromSql(sql);
+            const auto id = row.find("ID");
+            if (id != row.end() && !id->second.IsNull())
+                return WaitProtocol(id->second.AsString());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << "nenhum envio ao e-Sfinge de " << APath << " " << AId << "\n"
+                      << Session->Server().Console();
+        return {};
+    }
+
     // A print through "print/": the ended protocol row and, when the print wrote its file, the
     // PDF's text as pdftotext lays it out.
     struct TPrinted {

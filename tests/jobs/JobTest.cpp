@@ -138,10 +138,12 @@ protected:
 };
 
 // Runs the program by hand in the server's folder, as a launcher would; its exit code.
-int RunChild(const std::vector<std::string>& AArguments) {
+int RunChild(const std::vector<std::string>& AArguments,
+             const std::map<std::string, std::string>& AEnvironment = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("TORVANE_HOME", JobTest_Home().c_str(), 1);
+        for (const auto& [name, value] : AEnvironment) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(test_build::Executable())};
         for (const auto& arg : AArguments) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -570,6 +572,37 @@ TEST_F(JobTest, AJobWithoutItsProtocolEndsQuietly) {
                                     "WHERE ID = 'NAOEXISTE'")["N"]
                   .AsInteger(),
               0);
+}
+
+// A build with a call into a later library that nothing binds: the server does not listen
+// and a job child runs no job, each naming the call; the program's own calls are all bound
+// (every other test starts it).
+TEST_F(JobTest, AnUnboundCallStopsTheStartAndEndsTheJob) {
+    const std::string what = "A chamada de teste sem ligação";
+    const std::map<std::string, std::string> unbound = {{"TORVANE_TEST_UNBOUND_CALL", what}};
+    {
+        testing_support::TServerProcess server;
+        server.Start({"-RunService"}, unbound);
+        EXPECT_EQ(server.WaitExit(std::chrono::seconds(60)), 1) << server.Console();
+        EXPECT_NE(server.Console().find("A inicialização foi interrompida: estas chamadas não "
+                                        "foram ligadas na inicialização: " + what + "."),
+                  std::string::npos)
+            << server.Console();
+        EXPECT_FALSE(server.ListensHere());
+    }
+
+    JobTest_Home() = Session->Server().Home.string();
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TBL_PROTOCOLO_REQUISICOES (ID, STATUS, USER_ID) VALUES ('SEMLIGACAO', 0, 1)");
+    EXPECT_EQ(RunChild({"-printReport", "SEMLIGACAO", "-s", "1", "-e", "1", "-c", "1", "-y",
+                        "2024", "-u", "1"},
+                       unbound),
+              0);
+    auto row = Session->Database()->GetValueFromSql(
+        "SELECT STATUS, RESPONSE_CONTENT FROM TBL_PROTOCOLO_REQUISICOES WHERE ID = 'SEMLIGACAO'");
+    EXPECT_EQ(row["STATUS"].AsInteger(), 4);
+    EXPECT_NE(row["RESPONSE_CONTENT"].AsString().find(what), std::string::npos)
+        << row["RESPONSE_CONTENT"].AsString();
 }
 
 }  // namespace job_tests

@@ -202,8 +202,8 @@ static int UnregisteredTag() {
 
 // Every way a print fails ends its protocol at 4 with the failure's own text.
 TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
-    // A tag of the table whose report no area registered answers that it is not available in
-    // this version; once every report of the table prints, no tag reaches that answer.
+    // A tag of the table whose report no area registered answers that it has no print; every
+    // report of the table is registered at start (EntryPointTest), so no tag reaches that.
     const std::string unregistered = std::to_string(UnregisteredTag());
     struct TCase {
         const char* Name;
@@ -226,7 +226,7 @@ TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
     std::vector<TCase> all = cases;
     if (unregistered != "0")
         all.push_back({"a report no area registered", R"({"tagRelatorio": )" + unregistered + "}",
-                       json, "O relatório " + unregistered + " ainda não está disponível nesta versão."});
+                       json, "O relatório " + unregistered + " não tem impressão registrada neste servidor."});
     for (const auto& c : all) {
         SCOPED_TRACE(c.Name);
         const TJson launched = Print(c.Body, c.Type);

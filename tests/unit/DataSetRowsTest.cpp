@@ -38,6 +38,8 @@ private:
 
 }  // namespace DataSetRowsTestDetail
 
+namespace data_set_rows_tests {
+
 using namespace DataSetRowsTestDetail;
 
 TEST(DataSetRows, IntegerNullIntegerAndBackslashText) {
@@ -239,3 +241,5 @@ TEST(DataSetRows, AdapterInfersTheFieldsFromTheRows) {
     ASSERT_EQ(dataSet.RecordCount(), 1) << "one object is one row";
     EXPECT_EQ(dataSet.ValueByName("codigo"), TFieldValue(7));
 }
+
+}  // namespace data_set_rows_tests

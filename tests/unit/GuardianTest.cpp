@@ -234,6 +234,8 @@ using TEnvVar = testing_support::TScopedEnv;
 
 }  // namespace GuardianTestDetail
 
+namespace guardian_tests {
+
 using namespace GuardianTestDetail;
 
 // ---------------------------------------------------------------------------------------------
@@ -557,3 +559,5 @@ TEST_F(GuardianTest, NeverStartedMeansNoCheckAndFinalizeEndsTheScheduler) {
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(FServices->Calls().size(), calls);
 }
+
+}  // namespace guardian_tests

@@ -182,6 +182,8 @@ const TNamedSender IndyMultiPart{"sendRequestIndyMultiPart", [](TRecSendRequest&
 
 }  // namespace HttpClientTestDetail
 
+namespace http_client_tests {
+
 using namespace HttpClientTestDetail;
 
 class HttpClientTest : public ::testing::Test {
@@ -598,3 +600,5 @@ TEST_F(HttpClientTest, HomologationLogsTheBodyWithoutSecrets) {
         << lines.str();
     EXPECT_EQ(lines.str().find("chave"), std::string::npos);
 }
+
+}  // namespace http_client_tests

@@ -136,6 +136,8 @@ using TEnvVar = testing_support::TScopedEnv;
 
 }  // namespace KvServerTestDetail
 
+namespace kv_server_tests {
+
 using namespace KvServerTestDetail;
 
 TEST(KvServerAnswers, ResultsAreCutOutByPosition) {
@@ -553,3 +555,5 @@ TEST_F(KvServerTest, SourceDataAndPersonRecord) {
     EXPECT_EQ(seen[1].Target, AgentBase + "postcredor/0/1/" + TKvServer::EncodeText("joão") + "/" +
                                   TKvServer::EncodeText("{\"cnpj\":\"1/2\"}") + "/");
 }
+
+}  // namespace kv_server_tests

@@ -666,8 +666,8 @@ TEST_F(ReportEngineTest, FailuresNameTheirCause) {
     }
     EXPECT_FALSE(fs::exists(Home / "Files" / "saida.pdf"));
     EXPECT_FALSE(fs::exists(Home / "x"));
-    // Without the validation stamp installed (the server installs it), a report that asks for
-    // it says so.
+    // Without the validation stamp bound (the start binds it, and refuses to run without it), a
+    // report that asks for it fails, naming the call.
     {
         TLibFastReport stamped;
         Common(stamped);
@@ -680,7 +680,8 @@ TEST_F(ReportEngineTest, FailuresNameTheirCause) {
         } catch (const std::exception& e) {
             message = e.what();
         }
-        EXPECT_EQ(message, "A validação de relatórios ainda não está disponível nesta versão.");
+        EXPECT_EQ(message, "A preparação do selo de validação do relatório: chamada sem ligação na "
+                           "inicialização.");
     }
     // No kind of output asked: nothing is written.
     TLibFastReport report;

@@ -35,6 +35,7 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/treasury/ConCcLancamentosController.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -274,6 +275,11 @@ void StartJob(THorseRequest& Req, THorseResponse& Res) {
 }  // namespace JobTestServer
 
 int main(int argc, char** argv) {
+    // A call into a later library that nothing binds, as a build that forgot one would have:
+    // the server must refuse to listen and a job child to run, naming it.
+    if (const char* what = std::getenv("TORVANE_TEST_UNBOUND_CALL")) {
+        static TEntryPoint<void()> unbound{what};
+    }
     if (const char* beat = std::getenv("TORVANE_TEST_HEARTBEAT_MS"))
         TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds(std::atoi(beat)));
     JobTestServer::InstallStandIns();
