@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "framework/AmountRange.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
@@ -173,6 +174,12 @@ bool IsBlank(const TModelField& AField, const TModelBase& AModel) {
     }
 }
 
+// A decimal member that is no date-time: an amount, a quantity or a rate, each kept in a
+// NUMERIC column no wider than an amount's.
+bool IsAmount(const TModelField& AField) {
+    return AField.Kind() == tkFloat && !AField.IsDateTime();
+}
+
 // JSON values as the field values the members are written from.
 TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
     switch (AValue.type()) {
@@ -198,6 +205,8 @@ TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
             return TFieldValue(AValue.get<bool>());
         case TJson::value_t::number_integer:
         case TJson::value_t::number_unsigned:
+            if (IsAmount(AField))
+                TAmountRange::Check(AField.JsonName, AValue.get<double>(), AValue.dump());
             if (AField.Kind() == tkUString || !AValue.is_number_integer() ||
                 (AValue.is_number_unsigned() && AValue.get<uint64_t>() > INT64_MAX))
                 return TFieldValue(AValue.dump());
@@ -205,6 +214,8 @@ TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
         case TJson::value_t::number_float:
             if (AField.Kind() == tkUString)
                 return TFieldValue(AValue.dump());
+            if (IsAmount(AField))
+                TAmountRange::Check(AField.JsonName, AValue.get<double>(), AValue.dump());
             return TFieldValue(AValue.get<double>());
         default:
             if (AField.Secret)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "esfinge/EsfingeGestaoFiscalDTOController.hpp"
+#include "framework/AmountRange.hpp"
 #include "framework/Logs.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -34,7 +35,7 @@ double NumberOf(const TJson& AElement, const char* AMember) {
     if (!AElement.is_object())
         return 0;
     const auto it = AElement.find(AMember);
-    return it != AElement.end() && it->is_number() ? it->get<double>() : 0;
+    return it != AElement.end() && it->is_number() ? TAmountRange::Of(AMember, *it) : 0;
 }
 
 std::string TextOf(const TJson& AElement, const char* AMember) {

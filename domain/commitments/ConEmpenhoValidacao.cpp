@@ -118,21 +118,28 @@ double PtBrNumber(std::string AText) {
     return std::strtod(AText.c_str(), nullptr);
 }
 
-// An amount in cents, as its column keeps it.
+// An amount in cents, as its column keeps it. The binder lets no amount past a column through;
+// a value whose cents a long long cannot hold is refused rather than wrapped around.
 long long Cents(double AValue) {
+    if (!std::isfinite(AValue) || std::fabs(AValue) >= 9.0e16)
+        throw std::invalid_argument("Valor fora dos valores que um campo de dinheiro guarda.");
     return std::llround(AValue * 100);
 }
 
 // Cents as pt-BR writes money: "1.234,56".
 std::string Money(long long ACents) {
-    const std::string whole = std::to_string(std::llabs(ACents) / 100);
+    // The magnitude as unsigned: the most negative value has no positive long long.
+    const unsigned long long magnitude =
+        ACents < 0 ? 0ULL - static_cast<unsigned long long>(ACents)
+                   : static_cast<unsigned long long>(ACents);
+    const std::string whole = std::to_string(magnitude / 100);
     std::string text;
     for (size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0)
             text += '.';
         text += whole[i];
     }
-    const long long cents = std::llabs(ACents) % 100;
+    const unsigned long long cents = magnitude % 100;
     return (ACents < 0 ? "-" : "") + text + (cents < 10 ? ",0" : ",") + std::to_string(cents);
 }
 

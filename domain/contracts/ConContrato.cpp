@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/AmountRange.hpp"
+
 const TModelTable& TConContrato::ModelTable() {
     using T = TConContrato;
     static const TModelTable table = MakeModelTable<T>(
@@ -171,7 +173,7 @@ std::shared_ptr<TConContratoDetalhe> TConContratoDetalhe::FromJson(const TJson& 
     EachAmount(*record, [&](const char* AName, double& AMember) {
         const auto it = AJson.find(AName);
         if (it != AJson.end() && it->is_number())
-            AMember = it->get<double>();
+            AMember = TAmountRange::Of(AName, *it);
     });
     const auto term = AJson.find("prazoFinanciamento");
     if (term != AJson.end() && term->is_number_integer())

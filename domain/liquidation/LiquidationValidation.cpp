@@ -34,6 +34,7 @@
 #include "domain/registers/LeiDAO.hpp"
 #include "domain/registries/ConContratoPesquisaDAO.hpp"
 #include "domain/registries/ReinfTiNaturezaDAO.hpp"
+#include "framework/AmountRange.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -122,7 +123,7 @@ int IntegerOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
 
 double MoneyOf(const TJson& ARow, const char* ACamel, const char* ASnake) {
     const TJson* value = MemberOf(ARow, ACamel, ASnake);
-    return value != nullptr && value->is_number() ? value->get<double>() : 0;
+    return value != nullptr && value->is_number() ? TAmountRange::Of(ACamel, *value) : 0;
 }
 
 std::string TextOf(const TJson& ARow, const char* ACamel, const char* ASnake) {

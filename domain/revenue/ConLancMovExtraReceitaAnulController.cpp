@@ -10,6 +10,7 @@
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLcMvExtraRecAnulFonteDAO.hpp"
+#include "framework/AmountRange.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -91,7 +92,7 @@ TReturnError TConLancMovExtraReceitaAnulController::validaAnulacaoReceitaExtra(
             for (const TJson& row : m.FfonteAnulacao) {
                 const auto value = row.find("valorAnulado");
                 if (value != row.end() && value->is_number())
-                    sources.Add(value->get<double>());
+                    sources.Add(TAmountRange::Of("valorAnulado", *value));
             }
             if (Cut(std::fabs(m.Fmov_valor_anulado)) != Cut(std::fabs(sources.Value())))
                 result.add(nullptr, m.FfonteAnulacao.empty() ? "ccl_valor" : "",

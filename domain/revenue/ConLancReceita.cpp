@@ -1,6 +1,7 @@
 #include "domain/revenue/ConLancReceita.hpp"
 
 #include "domain/commitments/CommitmentJson.hpp"
+#include "framework/AmountRange.hpp"
 #include "framework/LibRtti.hpp"
 
 namespace ConLancReceitaDetail {
@@ -12,7 +13,7 @@ std::string TextOf(const TJson& AJson, const char* AMember) {
 
 double NumberOf(const TJson& AJson, const char* AMember) {
     const auto it = AJson.find(AMember);
-    return it != AJson.end() && it->is_number() ? it->get<double>() : 0.0;
+    return it != AJson.end() && it->is_number() ? TAmountRange::Of(AMember, *it) : 0.0;
 }
 
 }  // namespace ConLancReceitaDetail

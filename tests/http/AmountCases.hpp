@@ -31,6 +31,10 @@ inline const std::vector<TAmountCase>& AmountCases() {
         {"half a cent", 100.005, false},
         {"a tenth of a cent, that would be 0.00", 0.001, false},
         {"past NUMERIC(15,2)", 1e15, false, true},
+        // Far past it: the cents of these overflow a 64-bit integer.
+        {"1e17", 1e17, false, true},
+        {"-1e17", -1e17, false, true},
+        {"the largest double's order", 1e308, false, true},
         {"a pt-BR text", "100,50", false},
     };
     return cases;

@@ -339,6 +339,26 @@ TEST_F(ConEmpenhoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
 // A commitment keeps every source line it is given; the lines add up to its value and none is
 // negative or zero. A change names its stored lines by their ids; a line it does not name stays
 // and still counts.
+// An amount no column holds in a source line alone, or one no number holds, is refused; the
+// server goes on answering.
+TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
+    for (const double value : {1e17, -1e17, 1e308}) {
+        SCOPED_TRACE(value);
+        TJson body = Body();
+        body["empenhoFonte"][0]["valor"] = value;
+        const TAnswer refused = Send("POST", body);
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        EXPECT_TRUE(testing_support::NamesField(refused.Body, "valor")) << refused.Body.dump();
+    }
+    std::string text = Body().dump();
+    text.replace(text.find("100.0"), 5, "1e999");
+    const TAnswer overflow =
+        Answer(Session->Client().Post(kRoot + "empenho/", text, "application/json"));
+    EXPECT_EQ(overflow.Status, 400) << overflow.Body.dump();
+    EXPECT_EQ(Count("CON_EMPENHO"), 0);
+    EXPECT_EQ(Send("POST", Body()).Status, 200);
+}
+
 TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
     const auto lines = [](std::initializer_list<double> AValues) {
         TJson array = TJson::array();
