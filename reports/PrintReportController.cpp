@@ -1,7 +1,10 @@
 #include "reports/PrintReportController.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
@@ -20,6 +23,7 @@
 #include "reports/engine/FastReportPrintDAO.hpp"
 #include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/filterReportClass.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/KvServer.hpp"
@@ -205,14 +209,66 @@ void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
             "O campo dataInicial não pode ser posterior ao campo dataFinal.");
 }
 
+// The entities a print body names, read as the report reads them (the filter's binder, which
+// takes a member whatever its letter case): the selected entity, the list of selected entities,
+// the decree reports' second entity and the EFD-Reinf entity. A list item that is no number is
+// refused as the reports refuse it.
+std::set<int> NamedEntities(const TJson& ABody) {
+    std::set<int> entities;
+    const auto filter = JsonToModel<TFilterReport>(ABody);
+    if (!filter)
+        return entities;
+    for (const int entity : {filter->entidade_selecionada, filter->entcodigo2,
+                             filter->entidade_reinf})
+        if (entity > 0)
+            entities.insert(entity);
+    const std::string& list = filter->strentidadesselecionadas;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string item = TAscii::Trim(list.substr(start, comma - start));
+        if (!item.empty()) {
+            const auto code = TStrictNumber::ToInt64(item);
+            if (!code || *code > INT32_MAX)
+                throw std::invalid_argument("Lista de entidades inválida: " + list);
+            if (*code > 0)  // 0 and below name no entity
+                entities.insert(static_cast<int>(*code));
+        }
+        start = comma + 1;
+    }
+    return entities;
+}
+
+// Whether the request's user may see every entity the print names (the header's entity the
+// access check passed already); otherwise answers 403 naming the entities it may not.
+bool MaySeeNamedEntities(const THorseRequest& Req, THorseResponse& Res, const TJson& ABody) {
+    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
+    if (!user)
+        return true;  // a sibling server or a token of no user: the access check decided
+    std::string refused;
+    for (const int entity : NamedEntities(ABody))
+        if (!user->MayUseEntity(entity))
+            refused += (refused.empty() ? "" : ", ") + std::to_string(entity);
+    if (refused.empty())
+        return true;
+    TEntityAccess::AnswerRefusal(
+        Res, "a impressão pede dados de entidades às quais o usuário não está vinculado (" +
+                 refused + ").");
+    return false;
+}
+
 }  // namespace PrintReportDetail
 
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
                               "Não foi possível iniciar a impressão", [&] {
-                                  if (const TJson* body = TResourceHandler::BodyObject(Req))
+                                  if (const TJson* body = TResourceHandler::BodyObject(Req)) {
+                                      if (!PrintReportDetail::MaySeeNamedEntities(Req, Res,
+                                                                                  *body))
+                                          return;
                                       PrintReportDetail::CheckPeriod(
                                           *body, Req.Header("exercicio"));
+                                  }
                                   auto protocol = TJobLauncher::Launch(Req, "-printReport");
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });

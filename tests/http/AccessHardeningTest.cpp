@@ -239,6 +239,49 @@ TEST_F(AccessHardeningTest, AProtocolsFileIsServedToItsOwnerOnly) {
 
 // The cheque printer's device: changed by administrators only, and only to a device of the
 // installation's list (none here); the stored setting stays.
+// A print names its entities in the body too: each member that names one (in any letter case,
+// as the report reads it) must name entities of the user's links, for the reports of every
+// family; the administrator prints any.
+TEST_F(AccessHardeningTest, APrintNamesOnlyTheUsersEntities) {
+    const std::string kRefused = "Acesso negado: a impressão pede dados de entidades às quais o "
+                                 "usuário não está vinculado (1).";
+    const std::vector<TJson> members = {
+        {{"strentidadesselecionadas", "1"}},      {{"strentidadesselecionadas", "2, 1"}},
+        {{"StrEntidadesSelecionadas", "1"}},      {{"entidadeSelecionada", 1}},
+        {{"entidadeSelecionada", "1"}},           {{"entCodigo2", 1}},
+        {{"entidadeReinf", 1}},
+    };
+    // Commitments, appropriations, a legal statement, the trial balance, revenue, the PCASP
+    // statements and the EFD-Reinf events.
+    for (const int tag : {43, 46, 97, 213, 230, 255, 405}) {
+        for (const TJson& member : members) {
+            TJson body = member;
+            body["tagRelatorio"] = tag;
+            SCOPED_TRACE(body.dump());
+            const TAnswer answer = Send(BobToken, "POST", kV1 + "print/", body, "2");
+            EXPECT_EQ(answer.Status, 403) << answer.Body.dump();
+            EXPECT_EQ(answer.Body.value("error", ""), kRefused) << answer.Body.dump();
+        }
+    }
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), "0");
+    const TAnswer malformed = Send(BobToken, "POST", kV1 + "print/",
+                                   {{"tagRelatorio", 43}, {"strentidadesselecionadas", "2 or 1"}},
+                                   "2");
+    EXPECT_EQ(malformed.Status, 400) << malformed.Body.dump();
+    // Its own entity, and no entity (0 and -1 name none): the print starts.
+    for (const TJson& own : {TJson{{"strentidadesselecionadas", "2"}, {"entidadeSelecionada", 2}},
+                             TJson{{"strentidadesselecionadas", "0"}, {"entidadeSelecionada", -1}}}) {
+        TJson body = own;
+        body["tagRelatorio"] = 43;
+        EXPECT_EQ(Send(BobToken, "POST", kV1 + "print/", body, "2").Status, 200) << body.dump();
+    }
+    const TAnswer administrator = Send(Session->Token(), "POST", kV1 + "print/",
+                                       {{"tagRelatorio", 43}, {"strentidadesselecionadas", "1,2"}},
+                                       "1");
+    EXPECT_EQ(administrator.Status, 200) << administrator.Body.dump();
+    WaitJobsEnded();
+}
+
 TEST_F(AccessHardeningTest, TheChequePrinterDeviceIsTheAdministratorsAndOnTheList) {
     Session->Database()->ExecuteSql(
         "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, PORTA) VALUES (2, 2, 'cheque.prn')"
