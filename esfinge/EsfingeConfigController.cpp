@@ -10,6 +10,7 @@
 #include "esfinge/AssuntoController.hpp"
 #include "esfinge/CancelarEnvioParcialController.hpp"
 #include "esfinge/CancelarPorCodigoRegistroInformacaoController.hpp"
+#include "esfinge/EsfingeUgAccess.hpp"
 #include "esfinge/ConsultarPorCodigoRegistroInformacaoController.hpp"
 #include "esfinge/LeiOrcamentariaAnualController.hpp"
 #include "esfinge/MetasFisicasRealizadaslController.hpp"
@@ -90,6 +91,25 @@ TJson AnswerObject(const TRecResponse& AResponse) {
     if (answer.is_discarded() || !answer.is_object())
         throw std::runtime_error(AResponse.Content);
     return answer;
+}
+
+// The login answer as a client sees it: without the service's key ("chave") nor the other
+// members that carry it ("authToken", "chaveToken"), at any depth; the key stays in the slot.
+TJson WithoutKey(TJson AAnswer) {
+    if (AAnswer.is_array()) {
+        for (TJson& item : AAnswer) item = WithoutKey(std::move(item));
+        return AAnswer;
+    }
+    if (!AAnswer.is_object())
+        return AAnswer;
+    TJson shown = TJson::object();
+    for (auto it = AAnswer.begin(); it != AAnswer.end(); ++it) {
+        const std::string name = TAscii::Lower(it.key());
+        if (name == "chave" || name == "authtoken" || name == "chavetoken")
+            continue;
+        shown[it.key()] = WithoutKey(it.value());
+    }
+    return shown;
 }
 
 }  // namespace EsfingeConfigDetail
@@ -196,6 +216,8 @@ TJson TEsfingeConfigControllerClass::doAuth(TRequestRef ARequest) {
     using namespace EsfingeConfigDetail;
     const TDateTime started = Clock();
     const std::string ug = UgCodeOf(ARequest);
+    // A refused UG leaves the slot as it was.
+    TEsfingeUgAccess::Require(ARequest, ug);
     try {
         // One whole number names one row: a filter expression ("1-999", "1;2", "*5") or an
         // empty code must not pick another UG's tokens.
@@ -256,8 +278,10 @@ TJson TEsfingeConfigControllerClass::doAuth(TRequestRef ARequest) {
 }
 
 void TEsfingeConfigControllerClass::Auth(THorseRequest& Req, THorseResponse& Res) {
+    if (!TEsfingeUgAccess::RequireRoute(Req, Res))
+        return;
     try {
-        const TJson answer = doAuth(Req);
+        const TJson answer = EsfingeConfigDetail::WithoutKey(doAuth(Req));
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, answer, ""));
     } catch (const std::exception& e) {
         EsfingeConfigDetail::Log("[TEsfingeConfigControllerClass.Auth]", e.what());
@@ -281,8 +305,10 @@ TJson TEsfingeConfigControllerClass::sendAnswer(TRequestRef ARequest,
     TRecSendRequest request = Prepared(Aparams);
     try {
         std::string token;
-        if (request.EndPoint != kLoginPath)
+        if (request.EndPoint != kLoginPath) {
+            TEsfingeUgAccess::Require(ARequest, UgCodeOf(ARequest));
             token = TokenFor(ARequest, UgCodeOf(ARequest));
+        }
         request.FcanClear = false;
         SetLine(request.FHeader, kAuthHeader, token);
         TRecResponse response = TLibFunctions::sendRequest(request, true);

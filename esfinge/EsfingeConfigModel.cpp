@@ -16,6 +16,7 @@ const TModelTable& TEsfingeConfigModelClass::ModelTable() {
                pfSecret),
          Field(&M::Ftoken_producao, "token_producao", "tokenProducao", fstString,
                pfSecret),
-         Field(&M::Fambiente, "ambiente", "ambiente", fstInteger)});
+         Field(&M::Fambiente, "ambiente", "ambiente", fstInteger),
+         Field(&M::Fent_codigo, "ent_codigo", "entCodigo", fstInteger)});
     return table;
 }

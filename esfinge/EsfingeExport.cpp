@@ -4,6 +4,7 @@
 
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"
+#include "esfinge/EsfingeUgAccess.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Logs.hpp"
@@ -102,6 +103,8 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::Launch(THorseRequest& 
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseRequest& Req,
                                                                     const std::string& ACode) {
+    // No job is started for a UG the user may not act as (the child checks each send too).
+    TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
     TKvDadosCompetencia context;
     GetDadosCompetencia(Req, context);
@@ -124,6 +127,8 @@ void TEsfingeExport::Route(THorseRequest& Req, THorseResponse& Res,
 void TEsfingeExport::JobRoute(THorseRequest& Req, THorseResponse& Res,
                               const std::string& ATypeCode, const std::string& ATag,
                               const std::string& AFailure) {
+    if (!TEsfingeUgAccess::RequireRoute(Req, Res))
+        return;
     try {
         auto protocol = LaunchJob(Req, ATypeCode);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));

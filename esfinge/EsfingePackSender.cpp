@@ -5,6 +5,7 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"
+#include "esfinge/EsfingeUgAccess.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -72,6 +73,8 @@ TJson TEsfingePackSender::ResultData(const TEsfingeRetornoList& AList) {
 void TEsfingePackSender::Route(THorseRequest& Req, THorseResponse& Res, const std::string& ATag,
                                const std::string& AFixedText,
                                const std::function<TEsfingeRetornoList(const TJson*)>& ASend) {
+    if (!TEsfingeUgAccess::RequireRoute(Req, Res))
+        return;
     try {
         TJson body = TJsonText::Parse(Req.RawBody);
         const bool object = !body.is_discarded() && body.is_object();
@@ -87,6 +90,8 @@ void TEsfingeSyncAssembler::Run(
     THorseRequest& Req, THorseResponse& Res, const TEsfingeSyncShape& AShape,
     const std::function<TEsfingeRetornoList(IConnection&, TEsfingeSyncRecord&)>& ASend,
     const std::function<void(IConnection&, int, int, int)>& AStamp) {
+    if (!TEsfingeUgAccess::RequireRoute(Req, Res))
+        return;
     TEsfingeSyncRecord record;
     std::shared_ptr<IConnection> connection;
     try {

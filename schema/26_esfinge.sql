@@ -1,4 +1,8 @@
 -- e-Sfinge: the audit court's management units (UG) that report to its web service.
+-- ENT_CODIGO is the entity whose users log in and send as the UG; a row without it belongs to
+-- the entity whose audit-court identifier (TI_ORGAO_SICOM.IDENTIFICADOR_LRF) is COD_UG, and
+-- to administrators only when no entity has that identifier. Databases whose table lacks the
+-- column get it added by the schema update.
 
 CREATE TABLE ESFINGE_CONFIG (
     COD_UG INTEGER NOT NULL,
@@ -12,6 +16,7 @@ CREATE TABLE ESFINGE_CONFIG (
     TOKEN_HOMOLOGACAO VARCHAR(500),
     TOKEN_PRODUCAO VARCHAR(500),
     AMBIENTE INTEGER,
+    ENT_CODIGO INTEGER,
     CONSTRAINT PK_ESFINGE_CONFIG PRIMARY KEY (COD_UG)
 );
 

@@ -83,11 +83,12 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
     db::TBoundValues values;
     values.Set("CC_EXE", dados.exercicio);
     values.Set("CC_VERSAO", TLibFunctions::getVersaoEstado());
-    std::string sql = AccountSelect(true, false, true) + " WHERE 1 = 1";
-    if (!caixa) {
-        sql += " AND COALESCE(C.COC_CODIGO,0) > 0 AND C.ENT_CODIGO = :CC_ENT";
-        values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
-    }
+    // Only the entity's accounts; the cash route adds the database's one cash account (row 0,
+    // shared by every entity), whichever entity stored it.
+    std::string sql = AccountSelect(true, false, true) +
+                      (caixa ? " WHERE (COALESCE(C.COC_CODIGO,0) = 0 OR C.ENT_CODIGO = :CC_ENT)"
+                             : " WHERE COALESCE(C.COC_CODIGO,0) > 0 AND C.ENT_CODIGO = :CC_ENT");
+    values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     if (encerrada)
         sql += " AND C.coc_dtencerramento IS NOT NULL";
     const std::string fonte = QueryTextNoCase(Req, "fonteEmpenho");

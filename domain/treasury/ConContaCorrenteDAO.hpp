@@ -17,8 +17,9 @@ public:
 
     // The accounts of AentCodigo (above 0; else the request's entity), filtered by the query's
     // keys that are the account's JSON names, paged unless the path holds "/detalhe". A path
-    // with "contaCaixa" reads every entity's accounts, the cash account included (the caller
-    // filters); one with "encerrarconta" only closed accounts. The query's "fonteEmpenho" and
+    // with "contaCaixa" adds the database's cash account (code 0, whichever entity stored it)
+    // to the entity's accounts (the caller filters); one with "encerrarconta" only closed
+    // accounts. No other entity's account is ever read. The query's "fonteEmpenho" and
     // "desdobramento" keep the accounts holding that source in the exercise. nullptr when none.
     std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req, int AentCodigo);
     // The entity's accounts for prints: always paged, never the cash account.

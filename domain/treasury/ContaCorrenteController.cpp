@@ -1,5 +1,6 @@
 #include "domain/treasury/ContaCorrenteController.hpp"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,6 +136,42 @@ int StoredEntity(IConnection& AConnection, int ACode) {
     return entity.IsNull() ? 0 : static_cast<int>(entity.AsInteger());
 }
 
+// True when the user may act on the entity of every source and adjustment of the body (the
+// cash account's too: its children are each entity's own); otherwise answers the refusal.
+bool ChildEntitiesAllowed(THorseRequest& Req, THorseResponse& Res,
+                          const TConContaCorrenteDetalhe& AConta) {
+    const auto allowed = [&](int AEntity) {
+        return AEntity <= 0 || AEntity == kNullInt || TEntityAccess::RequireEntity(Req, Res, AEntity);
+    };
+    for (const auto& fonte : AConta.Ffontes)
+        if (!allowed(fonte->Fent_codigo))
+            return false;
+    for (const auto& ajuste : AConta.Fajustes)
+        if (!allowed(ajuste->Fent_codigo))
+            return false;
+    return true;
+}
+
+// True when the user may act on every entity code of AList (its runs of digits, as in
+// ",1,2,"); otherwise answers the refusal of the first one it may not.
+bool ListedEntitiesAllowed(THorseRequest& Req, THorseResponse& Res, const std::string& AList) {
+    std::string digits;
+    for (size_t i = 0; i <= AList.size(); ++i) {
+        if (i < AList.size() && AList[i] >= '0' && AList[i] <= '9') {
+            digits += AList[i];
+            continue;
+        }
+        const auto entity = TStrictNumber::ToInt64(digits);
+        digits.clear();
+        if (!entity)
+            continue;
+        const int code = *entity > INT_MAX ? INT_MAX : static_cast<int>(*entity);
+        if (!TEntityAccess::RequireEntity(Req, Res, code))
+            return false;
+    }
+    return true;
+}
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const bool caixa = Req.Path().find("contaCaixa") != std::string::npos;
     auto record = BodyRecord(Req);
@@ -168,6 +205,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                 return;
         }
     }
+    if (!ChildEntitiesAllowed(Req, Res, m))
+        return;
     const TReturnError errors = validaContaCorrente(m, dao, caixa, action);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
@@ -336,6 +375,8 @@ void ListContaSaldoContabil(THorseRequest& Req, THorseResponse& Res) {
     std::string entidades = TAscii::Trim(Param(Req, "Entidades"));
     if (entidades.empty())
         entidades = std::to_string(DadosCompetenciaOf(Req).entidade);
+    if (!ListedEntitiesAllowed(Req, Res, entidades))
+        return;
     entidades = "," + entidades + ",";
     const std::string data = TAscii::Trim(Req.QueryValue("data"));
     if (coc1 < 0)
@@ -382,6 +423,8 @@ void ListSaldoCC(THorseRequest& Req, THorseResponse& Res) {
     const int desdobramento = QueryInt(Req, "desdobramento", std::nullopt);
     const int conta = QueryInt(Req, "cocCodigo", std::nullopt);
     const int entidade = QueryInt(Req, "entCodigo", 0);
+    if (entidade > 0 && !TEntityAccess::RequireEntity(Req, Res, entidade))
+        return;
     const std::string data =
         Req.Query.find("data") == Req.Query.end() ? "0" : Req.QueryValue("data");
     const std::string livro =

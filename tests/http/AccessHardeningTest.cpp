@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,9 +51,12 @@ protected:
             " CURRENT_DATE)");
         BobId = NewUser("BOB", "senha do bob", TJson::array({{{"entCodigo", 2}}}));
         BobToken = Login("BOB", "senha do bob");
+        CarolId = NewUser("CAROL", "senha da carol", TJson::array({{{"entCodigo", 1}}}));
+        CarolToken = Login("CAROL", "senha da carol");
         NoneId = NewUser("SOLTO", "senha do solto", TJson::array());
         NoneToken = Login("SOLTO", "senha do solto");
-        ASSERT_FALSE(BobToken.empty() || NoneToken.empty()) << Session->Server().Console();
+        ASSERT_FALSE(BobToken.empty() || NoneToken.empty() || CarolToken.empty())
+            << Session->Server().Console();
     }
 
     static int NewUser(const std::string& AName, const std::string& APassword,
@@ -109,6 +113,8 @@ protected:
         return Session->Database()->GetValueFromSql(ASql)["V"].AsString();
     }
 
+    inline static int CarolId = 0;
+    inline static std::string CarolToken;
     inline static int BobId = 0;
     inline static int NoneId = 0;
     inline static std::string BobToken;
@@ -187,6 +193,83 @@ TEST_F(AccessHardeningTest, TheESfingeTokensStaySecretAndTheConfigurationIsTheAd
                      " FROM ESFINGE_CONFIG WHERE COD_UG = 7777"),
               "Sete B|H-SEGREDO|P-SEGREDO");
     EXPECT_EQ(Session->Server().Console().find("SEGREDO"), std::string::npos);
+}
+
+// The bank accounts of entity 2 are not CAROL's (entity 1): no list, cash route or detail shows
+// them, and no balance route reads entity 2 for her; the database's cash account and entity
+// 1's accounts stay in her cash list, and the administrator still sees entity 2's accounts.
+TEST_F(AccessHardeningTest, AnotherEntitysBankAccountsAreNotListed) {
+    const auto account = [](int AEntity, const std::string& ADescription) {
+        const TJson body = {{"cocDescricao", ADescription}, {"banCodigo", 1},
+                            {"cocAgencia", "1234"},         {"contaUnidadegestora", "N"},
+                            {"cocConta", "7700-" + std::to_string(AEntity)},
+                            {"cocInicioControle", "02/01/2024"},
+                            {"cocTipoconta", "1"},          {"entCodigo", AEntity}};
+        const TAnswer saved =
+            Send(Session->Token(), "POST", kV1 + "contacorrente/", body, std::to_string(AEntity));
+        EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+        return std::to_string(saved.Body["data"].value("cocCodigo", -1));
+    };
+    const std::string own = account(1, "Conta da prefeitura");
+    const std::string other = account(2, "Conta da camara");
+    ASSERT_EQ(Send(Session->Token(), "POST", kV1 + "contacorrente/contaCaixa",
+                   TJson{{"cocCodigo", 0}, {"entCodigo", 1}}, "1")
+                  .Status,
+              200);
+    const auto codes = [](const TAnswer& AAnswer) {
+        std::vector<std::string> found;
+        const TJson& data = AAnswer.Body.value("data", TJson::object());
+        const TJson rows = data.is_object() ? data.value("conContaCorrentes", TJson::array())
+                                            : TJson::array();
+        for (const TJson& row : rows) found.push_back(std::to_string(row.value("cocCodigo", -1)));
+        return found;
+    };
+    const auto contains = [](const std::vector<std::string>& AList, const std::string& ACode) {
+        return std::find(AList.begin(), AList.end(), ACode) != AList.end();
+    };
+    for (const std::string& path : std::vector<std::string>{
+             "contacorrente/contaCaixa", "contacorrente/contaCaixa?cocCodigo=" + other,
+          "contacorrente/?cocCodigo=" + other, "contacorrente/encerrarconta"}) {
+        SCOPED_TRACE(path);
+        const TAnswer listed = Send(CarolToken, "GET", kV1 + path, nullptr, "1");
+        EXPECT_EQ(listed.Status, 200) << listed.Body.dump();
+        EXPECT_FALSE(contains(codes(listed), other)) << listed.Body.dump();
+        EXPECT_EQ(listed.Body.dump().find("Conta da camara"), std::string::npos);
+    }
+    const TAnswer cash = Send(CarolToken, "GET", kV1 + "contacorrente/contaCaixa", nullptr, "1");
+    EXPECT_TRUE(contains(codes(cash), "0") && contains(codes(cash), own)) << cash.Body.dump();
+
+    const std::string notFound = "Conta Corrente não localizado.";
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    Check(CarolToken, {
+        {"cash detail of entity 2's account", "GET",
+         kV1 + "contacorrente/contaCaixa/detalhe/?cocCodigo=" + other, nullptr, "1", 400, notFound},
+        {"detail of entity 2's account", "GET", kV1 + "contacorrente/detalhe/?cocCodigo=" + other,
+         nullptr, "1", 400, notFound},
+        {"closed detail of entity 2's account", "GET",
+         kV1 + "contacorrente/encerrarconta/detalhe/?cocCodigo=" + other, nullptr, "1", 400,
+         notFound},
+        {"cash detail of the cash account", "GET",
+         kV1 + "contacorrente/contaCaixa/detalhe/?cocCodigo=0", nullptr, "1", 200, "CAIXA"},
+        {"balances of entities 1 and 2", "GET",
+         kV1 + "contacorrente/saldocontabil/" + other + "/" + other + "/0/1/0/1,2?data=31/01/2024",
+         nullptr, "1", 403, denied2},
+        {"balance of a source of entity 2", "GET",
+         kV1 + "contacorrente/fonte/saldocontacorrente?iduso=1&fonte=500&desdobramento=0"
+               "&cocCodigo=" + other + "&entCodigo=2",
+         nullptr, "1", 403, denied2},
+        {"a cash source of entity 2", "POST", kV1 + "contacorrente/contaCaixa",
+         TJson{{"cocCodigo", 0},
+               {"fontes", TJson::array({{{"exeAno", 2024}, {"entCodigo", 2}, {"fonteIduso", 1},
+                                         {"fonteRecursos", 500}, {"desdobramentoFonte", 1},
+                                         {"ativo", "S"}}})}},
+         "1", 403, denied2},
+    });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_CONTA_CORRENTE_FONTE WHERE ENT_CODIGO = 2"),
+              "0");
+    const TAnswer owner =
+        Send(Session->Token(), "GET", kV1 + "contacorrente/contaCaixa?cocCodigo=" + other, nullptr, "2");
+    EXPECT_TRUE(contains(codes(owner), other)) << owner.Body.dump();
 }
 
 // A protocol's file is its owner's and the administrators'; a file no protocol names is served

@@ -221,7 +221,9 @@ TEST_F(EsfingeTest, TheLoginPresentsTheServersCredentialsAndTheUgsToken) {
         const TAnswer answer = Answer(Client().Get(std::string(kRoot) + "/auth/" + c.Ug));
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"]["nomeUsuario"], "Tribunal");
-        EXPECT_EQ(answer.Body["data"]["chave"].get<std::string>().rfind("CHAVE-", 0), 0u);
+        // The service's key stays on the server.
+        EXPECT_FALSE(answer.Body["data"].contains("chave")) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.dump().find("CHAVE-"), std::string::npos) << answer.Body.dump();
         const auto logins = StandIn->Logins();
         ASSERT_EQ(logins.size(), 1u);
         EXPECT_EQ(logins[0].Base, "prod");
@@ -230,6 +232,87 @@ TEST_F(EsfingeTest, TheLoginPresentsTheServersCredentialsAndTheUgsToken) {
         EXPECT_EQ(logins[0].Query.at("codigoUg"), c.Ug);
         EXPECT_EQ(logins[0].Query.at("tokenAmbiente"), c.Token);
     }
+}
+
+// A UG is its entity's: CAROL, a user of entity 1 only, logs in and sends as the UGs of entity 1
+// (its own row's, or the row without an entity whose code is entity 1's audit-court
+// identifier), never as entity 2's nor as a UG no entity claims; the administrator acts as
+// any. No answer carries the service's key.
+TEST_F(EsfingeTest, AUserActsOnlyAsTheUgsOfItsEntity) {
+    auto db = Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE,"
+                   " IMPORTACAO, FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) VALUES (2, 'CAMARA',"
+                   " 2, 'N', 'S', 0, CURRENT_DATE) MATCHING (ENT_CODIGO)");
+    for (const Json& row : {Json{{"codUg", 5555}, {"nome", "UG da câmara"}, {"entCodigo", 2},
+                                 {"tokenHomologacao", "TH-5555"}, {"tokenProducao", "TP-5555"}},
+                            Json{{"codUg", 6666}, {"nome", "UG do fundo"}, {"entCodigo", 1},
+                                 {"tokenHomologacao", "TH-6666"}, {"tokenProducao", "TP-6666"}}}) {
+        const TAnswer saved =
+            Answer(Client().Post(std::string(kRoot) + "/config", row.dump(), "application/json"));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    }
+    const TAnswer user = Answer(Client().Post(
+        "/api/v1/torvane/contabil/user/",
+        Json{{"userName", "CAROL"}, {"userNome", "CAROL"},
+             {"userPwshash", testing_support::PasswordHash("senha da carol")}, {"gruCodigo", 2},
+             {"userGrupo", 2}, {"userDesabilitado", 0},
+             {"entidades", Json::array({{{"entCodigo", 1}}})}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(user.Status, 200) << user.Body.dump();
+    httplib::Client login("127.0.0.1", Server->Port);
+    auto res = login.Get("/api/v1/torvane/auth",
+                         {{"Authorization", testing_support::BasicHeader("CAROL", "senha da carol")}});
+    ASSERT_TRUE(res && res->status == 201) << (res ? res->body : "");
+    const std::string carol = Json::parse(res->body)["data"]["token"].get<std::string>();
+    const std::string admin = Token;
+
+    const std::string refused = "Acesso negado: a unidade gestora ";
+    struct TCase {
+        std::string Name;
+        std::string Token;
+        std::string Path;
+        int Status;
+        std::string Text;
+    };
+    Annulment(9690);
+    const std::vector<TCase> cases = {
+        {"entity 2's UG", carol, "/auth/5555", 403,
+         refused + "5555 do e-Sfinge não pertence à entidade 1."},
+        {"a UG no entity claims", carol, "/auth/1111", 403,
+         refused + "1111 do e-Sfinge não pertence à entidade 1."},
+        {"a send as entity 2's UG", carol, "send:5555", 403,
+         refused + "5555 do e-Sfinge não pertence à entidade 1."},
+        {"the entity's own row", carol, "/auth/6666", 200, "Tribunal"},
+        {"the entity's identifier", carol, "/auth/2222", 200, "Tribunal"},
+        {"the administrator as entity 2's UG", admin, "/auth/5555", 200, "Tribunal"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StandIn->Reset();
+        Token = c.Token;
+        const bool send = c.Path.rfind("send:", 0) == 0;
+        const TAnswer answer = Answer(Client().Get(
+            send ? ExportOf(9690, c.Path.substr(5)) : std::string(kRoot) + c.Path));
+        Token = admin;
+        EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
+        EXPECT_NE(answer.Body.dump(-1, ' ', false, Json::error_handler_t::replace).find(c.Text),
+                  std::string::npos)
+            << answer.Body.dump();
+        EXPECT_EQ(answer.Body.dump().find("CHAVE-"), std::string::npos) << answer.Body.dump();
+        EXPECT_EQ(StandIn->Logins().size(), c.Status == 200 ? 1u : 0u);
+        EXPECT_TRUE(StandIn->Sends().empty());
+    }
+    // No job was started for the refused send; CAROL's send as her entity's UG goes out.
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM TBL_PROTOCOLO_REQUISICOES WHERE USER_ID ="
+                   " (SELECT USER_ID FROM CON_SYS_USERS WHERE USER_NAME = 'CAROL')"),
+              "0");
+    StandIn->Reset();
+    Token = carol;
+    const Json protocol = RunJob(ExportOf(9690, "2222"));
+    Token = admin;
+    EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump() << Server->Console();
+    EXPECT_EQ(StandIn->Sends().size(), 1u);
 }
 
 // Only one whole number names a UG: a filter expression or an empty code must not pick another
