@@ -36,7 +36,19 @@ TDateTime Moment(const TClientDataSet& ARows, const char* AColumn) {
     return value.IsNull() ? TDateTime() : value.AsDateTime();
 }
 
-
+// The debt contract's PDF relative to the repository: where the repository holds it (its
+// entity's folder, else its former place), else its entity's folder (the sender then finds no
+// file there, as with no repository or a place outside it, and refuses the package).
+std::string DebtDocument(const TClientDataSet& ARows) {
+    const auto place = TConContratoDAO::DocumentoDividaPlace(
+        Whole(ARows, "ENT_CODIGO"), Whole(ARows, "EXE_ANO"), Text(ARows, "CONT_NUMERO"),
+        Whole(ARows, "ID"));
+    try {
+        return TConContratoDAO::DocumentoDividaStored(place).value_or(place.Path);
+    } catch (const std::runtime_error&) {
+        return place.Path;
+    }
+}
 
 }  // namespace LncRows
 
@@ -107,12 +119,7 @@ void TEsfingeRegistrosContabeisMunicipaisController::Assemble(
         // The contract's PDF, when the repository holds one.
         const bool stored =
             TAscii::Upper(TAscii::Trim(LncRows::Text(debts, "ARQ_REPOSITORIO"))) == "S";
-        debt.FdocumentosArray.add().FnomeArquivo =
-            stored ? TConContratoDAO::DocumentoDividaPath(
-                         static_cast<int>(debts.ValueByName("EXE_ANO").AsInteger()),
-                         LncRows::Text(debts, "CONT_NUMERO"),
-                         static_cast<int>(debts.ValueByName("ID").AsInteger()))
-                   : "";
+        debt.FdocumentosArray.add().FnomeArquivo = stored ? LncRows::DebtDocument(debts) : "";
     }
 
     TConNclivrosDiarioDAO journal(AConnection);

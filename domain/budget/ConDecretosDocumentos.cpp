@@ -34,6 +34,7 @@ constexpr const char* kPrefix = "api/v1/torvane/contabil/condecretos";
 // The decree's document as its record says: none when the decree is not of the request's
 // exercise and entity.
 struct TDocumento {
+    int Entidade = 0;
     int Exercicio = 0;
     int Mes = 0;
     int SeqArquivo = 0;
@@ -44,7 +45,7 @@ std::optional<TDocumento> Documento(IConnection& AConnection, int AId, THorseReq
     TKvDadosCompetencia values;
     GetDadosCompetencia(Req, values);
     auto found = AConnection.GetDataSet(
-        "SELECT EXE_ANO, MES_MES, SEQ_ARQUIVO, ARQ_REPOSITORIO FROM CON_DECRETOS"
+        "SELECT ENT_CODIGO, EXE_ANO, MES_MES, SEQ_ARQUIVO, ARQ_REPOSITORIO FROM CON_DECRETOS"
         " WHERE ID = :ID AND EXE_ANO = :EXERCICIO AND ENT_CODIGO = :ENTIDADE",
         false);
     found->addParameter("ID", AId)
@@ -56,11 +57,32 @@ std::optional<TDocumento> Documento(IConnection& AConnection, int AId, THorseReq
         return std::nullopt;
     row.First();
     TDocumento doc;
+    doc.Entidade = static_cast<int>(row.ValueByName("ENT_CODIGO").AsInteger());
     doc.Exercicio = static_cast<int>(row.ValueByName("EXE_ANO").AsInteger());
     doc.Mes = static_cast<int>(row.ValueByName("MES_MES").AsInteger());
     doc.SeqArquivo = static_cast<int>(row.ValueByName("SEQ_ARQUIVO").AsInteger());
     doc.ArqRepositorio = row.ValueByName("ARQ_REPOSITORIO").AsString();
     return doc;
+}
+
+TRegisterDocument::TDocumentPlace PlaceOf(const TDocumento& ADoc) {
+    return TConDecretosDocumentos::DocumentPlace(ADoc.Entidade, ADoc.Exercicio, ADoc.Mes,
+                                                 ADoc.SeqArquivo);
+}
+
+// Whether the decree's name in the shared decrees' folder is its own: no decree of another
+// entity has the same exercise, month and file sequence.
+bool LegacyNameIsOwn(IConnection& AConnection, const TDocumento& ADoc) {
+    auto found = AConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM CON_DECRETOS WHERE EXE_ANO = :EXERCICIO AND MES_MES = :MES"
+        " AND SEQ_ARQUIVO = :SEQ AND ENT_CODIGO IS DISTINCT FROM :ENTIDADE",
+        false);
+    found->addParameter("EXERCICIO", ADoc.Exercicio)
+        .addParameter("MES", ADoc.Mes)
+        .addParameter("SEQ", ADoc.SeqArquivo)
+        .addParameter("ENTIDADE", ADoc.Entidade)
+        .open();
+    return found->DataSet().IsEmpty();
 }
 
 // GET condecretos/preview/:id: the stored PDF; an id not above 0 or no such decree send nothing.
@@ -75,8 +97,8 @@ void Preview(THorseRequest& Req, THorseResponse& Res) {
         return;
     if (doc->ArqRepositorio == "N")
         throw std::runtime_error(TRegisterDocument::kNoFile);
-    TRegisterDocument::SendDocument(
-        Res, TConDecretosDocumentos::RelativePath(doc->Exercicio, doc->Mes, doc->SeqArquivo));
+    TRegisterDocument::SendDocument(Res, PlaceOf(*doc),
+                                    [&] { return LegacyNameIsOwn(*connection, *doc); });
 }
 
 // The condition of the decrees the query parameter "ids" names (a list of keys: "1;2;5-9"),
@@ -139,9 +161,8 @@ void Upload(THorseRequest& Req, THorseResponse& Res) {
     const auto doc = DocumentoDoEnvio(*connection, Req);
     if (!doc)
         throw std::runtime_error("Decreto não encontrado.");
-    const auto result = TMFDFile().SaveAs(
-        Req, TSavePathServer::spsRepository,
-        TConDecretosDocumentos::RelativePath(doc->Exercicio, doc->Mes, doc->SeqArquivo));
+    const auto result =
+        TMFDFile().SaveAs(Req, TSavePathServer::spsRepository, PlaceOf(*doc).Path);
     for (const auto& item : result->Fitems) {
         if (item->Fstatus && item->FstatusMessage.empty()) {
             FlagDecretos(*connection, Req, "S");
@@ -229,12 +250,13 @@ std::string Print(TReportPrint::TContext& AContext) {
 
 }  // namespace ConDecretosDocumentosDetail
 
-std::string TConDecretosDocumentos::RelativePath(int AExercicio, int AMes, int ASeqArquivo) {
-    std::string path = TRegisterDocument::RelativePath("DECRETOS", "DECR_", AExercicio, AMes,
-                                                       ASeqArquivo);
+TRegisterDocument::TDocumentPlace TConDecretosDocumentos::DocumentPlace(int AEntidade,
+                                                                       int AExercicio, int AMes,
+                                                                       int ASeqArquivo) {
+    std::string name = TRegisterDocument::FileName("DECR_", AExercicio, AMes, ASeqArquivo);
     // The decrees' documents are named in lower case.
-    path.replace(path.size() - 4, 4, ".pdf");
-    return path;
+    name.replace(name.size() - 4, 4, ".pdf");
+    return TRegisterDocument::EntityPlace(AEntidade, AExercicio, "DECRETOS", name);
 }
 
 void TConDecretosDocumentos::Registry() {

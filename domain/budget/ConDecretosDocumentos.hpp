@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "server/core/DocumentPlace.hpp"
+
 class TLibFastReport;
 struct TReportParams;
 
@@ -9,9 +11,10 @@ struct TReportParams;
 // prints from its own data (report tag 45) with the template of its kind of credit.
 namespace TConDecretosDocumentos {
 
-// The document's place in the repository: "ARQUIVOS\S1\<year>\DECRETOS\DECR_<year><month, two
-// digits>_<file sequence, five digits>.pdf".
-std::string RelativePath(int AExercicio, int AMes, int ASeqArquivo);
+// The document's place in the repository: "ARQUIVOS\S1\<year>\DECRETOS\ENT_<entity>\DECR_<year>
+// <month, two digits>_<file sequence, five digits>.pdf", formerly without the entity's folder.
+TRegisterDocument::TDocumentPlace DocumentPlace(int AEntidade, int AExercicio, int AMes,
+                                                int ASeqArquivo);
 
 // GET "condecretos/preview/:id" and POST "condecretos/upload/:id" (the decrees to flag are
 // named by the query parameter "ids").

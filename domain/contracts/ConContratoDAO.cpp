@@ -372,7 +372,7 @@ std::shared_ptr<IDataSet> TConContratoDAO::getContratoDividaDTO(TRequestRef Req)
     const TKvDadosCompetencia dados = Context(Req);
     return Rethrown([&] {
         auto rows = FConnection.GetDataSet(
-            "SELECT CT.ID, CT.CONT_NUMERO, CT.EXE_ANO,"
+            "SELECT CT.ID, CT.ENT_CODIGO, CT.CONT_NUMERO, CT.EXE_ANO,"
             " LPAD(COALESCE(CAST(L.LEI_NUMERO AS VARCHAR(16)), ''), 16, '0') AS NUMERO_LEI,"
             " CASE WHEN C.CRE_PESSOA = 'F' THEN C.CRE_CPF ELSE C.CRE_CNPJ END AS CPF_CNPJ,"
             " CASE WHEN CT.TDVPB_CODIGO IN (1, 2, 3, 5) THEN 5 WHEN CT.TDVPB_CODIGO = 4 THEN 6"
@@ -408,18 +408,18 @@ bool TConContratoDAO::uploadDocumentoDivida(int Aid, const std::string& AArquivo
     });
 }
 
-std::string TConContratoDAO::DocumentoDividaPath(int AExeAno, const std::string& AContNumero,
-                                                 int Aid) {
+TRegisterDocument::TDocumentPlace TConContratoDAO::DocumentoDividaPlace(
+    int AEntCodigo, int AExeAno, const std::string& AContNumero, int Aid) {
     std::string id = std::to_string(Aid);
     if (id.size() < 5)
         id.insert(0, 5 - id.size(), '0');
     const std::string year = std::to_string(AExeAno);
-    return "ARQUIVOS\\S1\\" + year + "\\CONTRATOS\\CONT_" + TAscii::Trim(AContNumero) + "_" +
-           year + "_" + id + ".pdf";
+    return TRegisterDocument::EntityPlace(
+        AEntCodigo, AExeAno, "CONTRATOS",
+        "CONT_" + TAscii::Trim(AContNumero) + "_" + year + "_" + id + ".pdf");
 }
 
-std::filesystem::path TConContratoDAO::DocumentoDividaFile(int AExeAno,
-                                                           const std::string& AContNumero,
-                                                           int Aid) {
-    return TRegisterDocument::RepositoryFile(DocumentoDividaPath(AExeAno, AContNumero, Aid));
+std::optional<std::string> TConContratoDAO::DocumentoDividaStored(
+    const TRegisterDocument::TDocumentPlace& APlace) {
+    return TRegisterDocument::StoredPath(APlace, [] { return true; });
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "framework/ModelBase.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/DocumentPlace.hpp"
 
 // A contract whose number, exercise, type and entity another contract holds: an insert never
 // writes over that contract.
@@ -53,12 +54,18 @@ public:
     // Sets ARQ_REPOSITORIO of the contract Aid; true when a row changed.
     bool uploadDocumentoDivida(int Aid, const std::string& AArquivoRepositorio);
 
-    // "ARQUIVOS\S1\<exercise>\CONTRATOS\CONT_<number>_<exercise>_<id in five digits>.pdf": the
-    // debt document of a contract inside the repository ("\" as separator).
-    static std::string DocumentoDividaPath(int AExeAno, const std::string& AContNumero, int Aid);
-    // That file under the installation's repository folder (TKvServer::pathRepositorio).
-    static std::filesystem::path DocumentoDividaFile(int AExeAno, const std::string& AContNumero,
-                                                     int Aid);
+    // "ARQUIVOS\S1\<exercise>\CONTRATOS\ENT_<entity>\CONT_<number>_<exercise>_<id in five
+    // digits>.pdf": the debt document of a contract inside the repository ("\" as separator),
+    // formerly without the entity's folder.
+    static TRegisterDocument::TDocumentPlace DocumentoDividaPlace(int AEntCodigo, int AExeAno,
+                                                                  const std::string& AContNumero,
+                                                                  int Aid);
+    // The stored file of APlace relative to the repository folder: the entity's folder first,
+    // then the former place, which is always the contract's own (its name carries the
+    // contract's key); nullopt when neither holds it. Raises when no repository is configured
+    // or the place would leave it.
+    static std::optional<std::string> DocumentoDividaStored(
+        const TRegisterDocument::TDocumentPlace& APlace);
 
 private:
     IConnection& FConnection;

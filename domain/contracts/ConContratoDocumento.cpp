@@ -34,24 +34,31 @@ std::optional<int> EntityOf(IConnection& AConnection, int AId) {
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
 }
 
-// The contract's document under the repository folder; kNoFile when there is no repository
-// folder or its place would lie outside that folder (a number holding "..", for one).
-std::filesystem::path DocumentFile(const TConContrato& AContrato) {
-    const std::string relative =
-        TConContratoDAO::DocumentoDividaPath(AContrato.Fexe_ano, AContrato.Fcont_numero, AContrato.Fid);
-    std::filesystem::path file;
-    try {
-        file = TRegisterDocument::RepositoryFile(relative);
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error(kNoFile);
-    }
+TRegisterDocument::TDocumentPlace PlaceOf(const TConContrato& AContrato) {
+    return TConContratoDAO::DocumentoDividaPlace(AContrato.Fent_codigo, AContrato.Fexe_ano,
+                                                 AContrato.Fcont_numero, AContrato.Fid);
+}
+
+// Whether ARelative lies inside the repository folder once its steps are resolved.
+bool InsideRepository(const std::string& ARelative) {
     const auto root = std::filesystem::path(TAscii::Trim(TKvServer::pathRepositorio()))
                           .lexically_normal();
-    const auto normal = file.lexically_normal();
-    const auto inside = normal.lexically_relative(root);
-    if (inside.empty() || inside.native().rfind("..", 0) == 0)
-        throw std::runtime_error(kNoFile);
-    return normal;
+    const auto inside =
+        TRegisterDocument::RepositoryFile(ARelative).lexically_normal().lexically_relative(root);
+    return !inside.empty() && inside.native().rfind("..", 0) != 0;
+}
+
+// The contract's stored document relative to the repository folder; kNoFile when there is
+// none, no repository folder or its place would lie outside that folder (a number holding "..",
+// for one).
+std::string StoredDocument(const TConContrato& AContrato) {
+    try {
+        const auto stored = TConContratoDAO::DocumentoDividaStored(PlaceOf(AContrato));
+        if (stored && InsideRepository(*stored))
+            return *stored;
+    } catch (const std::runtime_error&) {
+    }
+    throw std::runtime_error(kNoFile);
 }
 
 }  // namespace ConContratoDocumentoDetail
@@ -73,13 +80,7 @@ void TConContratoController::doGetPdfDocumentoDivida(THorseRequest& Req, THorseR
         const TConContrato& contract = *list->Items.front();
         if (contract.Farq_repositorio == "N")
             throw std::runtime_error(kNoFile);
-        const std::filesystem::path file = DocumentFile(contract);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
-            throw std::runtime_error(kNoFile);
-        TRegisterDocument::SendDocument(
-            Res, TConContratoDAO::DocumentoDividaPath(contract.Fexe_ano, contract.Fcont_numero,
-                                                      contract.Fid));
+        TRegisterDocument::SendDocument(Res, StoredDocument(contract));
     });
 }
 
@@ -111,10 +112,8 @@ void TConContratoController::uploadDocumentoDivida(THorseRequest& Req, THorseRes
         if (!list || list->Items.empty())
             return notFound();
         const TConContrato& contract = *list->Items.front();
-        const auto result = TMFDFile().SaveAs(
-            Req, TSavePathServer::spsRepository,
-            TConContratoDAO::DocumentoDividaPath(contract.Fexe_ano, contract.Fcont_numero,
-                                                 contract.Fid));
+        const auto result =
+            TMFDFile().SaveAs(Req, TSavePathServer::spsRepository, PlaceOf(contract).Path);
         TReturnError errors = TReturnError::New();
         bool saved = false;
         for (const auto& item : result->Fitems) {

@@ -6,9 +6,10 @@
 
 // One document of an investment (CON_RPPS_INVESTIMENTO_DOC): its type and date, numbered by
 // id_documento within entity and exercise. Its PDF lies in the repository under
-// ARQUIVOS\S1\<exe_ano>\RPPS\ (see TConRppsInvestimentoDocDAO::DocumentoPath); arq_repositorio
-// is "S" once the PDF was received and "N" when no file is linked, and the save never writes
-// it. The descriptions after versao_estado are read by the list and never written.
+// ARQUIVOS\S1\<exe_ano>\RPPS\ENT_<ent_codigo>\ (see TConRppsInvestimentoDocDAO::DocumentoPlace);
+// arq_repositorio is "S" once the PDF was received and "N" when no file is linked, and the
+// save never writes it. The descriptions after versao_estado are read by the list and never
+// written.
 struct TConRppsInvestimentoDoc : TModel<TConRppsInvestimentoDoc> {
     std::string Farq_repositorio;
     std::string Fdescricao;

@@ -114,9 +114,8 @@ void TConRppsInvestimentoDocController::doGetPdf(THorseRequest& Req, THorseRespo
             throw std::runtime_error(TRegisterDocument::kNoFile);
         // The path holds only numbers; RepositoryFile refuses any that would leave the
         // repository all the same.
-        TRegisterDocument::SendDocument(
-            Res, TConRppsInvestimentoDocDAO::DocumentoPath(doc.Fexe_ano, doc.Finvdoc_data,
-                                                           doc.Fid_documento));
+        TRegisterDocument::SendDocument(Res, TConRppsInvestimentoDocDAO::DocumentoPlace(doc),
+                                        [&] { return dao.LegacyNameIsOwn(doc); });
     });
 }
 
@@ -145,10 +144,9 @@ void TConRppsInvestimentoDocController::upload(THorseRequest& Req, THorseRespons
         if (!list || list->Items.empty())
             return notFound();
         const TConRppsInvestimentoDoc& doc = *list->Items.front();
-        const auto result = TMFDFile().SaveAs(
-            Req, TSavePathServer::spsRepository,
-            TConRppsInvestimentoDocDAO::DocumentoPath(doc.Fexe_ano, doc.Finvdoc_data,
-                                                      doc.Fid_documento));
+        const auto result =
+            TMFDFile().SaveAs(Req, TSavePathServer::spsRepository,
+                              TConRppsInvestimentoDocDAO::DocumentoPlace(doc).Path);
         TReturnError errors;
         bool saved = false;
         for (const auto& item : result->Fitems) {

@@ -191,10 +191,38 @@ bool TConRppsInvestimentoDocDAO::ExisteDocumentoNaData(const TConRppsInvestiment
     return !found->DataSet().IsEmpty();
 }
 
-std::string TConRppsInvestimentoDocDAO::DocumentoPath(int AExeAno, const std::string& AInvdocData,
-                                                      int AIdDocumento) {
-    int month = 0;
+namespace ConRppsInvestimentoDocDAODetail {
+
+// The month of the document's date in its file name: 0 when the date does not read.
+int DocumentMonth(const std::string& AInvdocData) {
     if (const auto day = TryStrToDate(TAscii::Trim(AInvdocData)))
-        month = day->Decode().Month;
-    return TRegisterDocument::RelativePath("RPPS", "INVDOC_", AExeAno, month, AIdDocumento);
+        return day->Decode().Month;
+    return 0;
+}
+
+}  // namespace ConRppsInvestimentoDocDAODetail
+
+bool TConRppsInvestimentoDocDAO::LegacyNameIsOwn(const TConRppsInvestimentoDoc& ADoc) {
+    using namespace ConRppsInvestimentoDocDAODetail;
+    auto found = FConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM CON_RPPS_INVESTIMENTO_DOC"
+        " WHERE EXE_ANO = :EXE AND ID_DOCUMENTO = :DOCUMENTO"
+        " AND COALESCE(EXTRACT(MONTH FROM INVDOC_DATA), 0) = :MES"
+        " AND ENT_CODIGO IS DISTINCT FROM :ENT",
+        false);
+    found->addParameter("EXE", Plain(ADoc.Fexe_ano))
+        .addParameter("DOCUMENTO", Plain(ADoc.Fid_documento))
+        .addParameter("MES", DocumentMonth(ADoc.Finvdoc_data))
+        .addParameter("ENT", Plain(ADoc.Fent_codigo))
+        .open();
+    return found->DataSet().IsEmpty();
+}
+
+TRegisterDocument::TDocumentPlace TConRppsInvestimentoDocDAO::DocumentoPlace(
+    const TConRppsInvestimentoDoc& ADoc) {
+    using namespace ConRppsInvestimentoDocDAODetail;
+    return TRegisterDocument::EntityPlace(
+        ADoc.Fent_codigo, ADoc.Fexe_ano, "RPPS",
+        TRegisterDocument::FileName("INVDOC_", ADoc.Fexe_ano, DocumentMonth(ADoc.Finvdoc_data),
+                                    ADoc.Fid_documento));
 }

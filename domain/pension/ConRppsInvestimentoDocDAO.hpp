@@ -6,6 +6,7 @@
 #include "framework/Connection.hpp"
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
+#include "server/core/DocumentPlace.hpp"
 
 // The documents of the investments (CON_RPPS_INVESTIMENTO_DOC) on the caller's connection; the
 // caller owns the transaction.
@@ -36,10 +37,15 @@ public:
     // document type and date exists.
     bool ExisteDocumentoNaData(const TConRppsInvestimentoDoc& ADoc);
 
+    // Whether the document's name in the shared RPPS folder (TDocumentPlace::Legacy) is its
+    // own: no document of another entity has the same exercise, month and number.
+    bool LegacyNameIsOwn(const TConRppsInvestimentoDoc& ADoc);
+
     // The document's PDF inside the repository, "\" as separator:
-    // "ARQUIVOS\S1\<exercise>\RPPS\INVDOC_<exercise><month, two digits>_<number, five digits or
-    // more>.PDF". The month is 00 when the date does not read.
-    static std::string DocumentoPath(int AExeAno, const std::string& AInvdocData, int AIdDocumento);
+    // "ARQUIVOS\S1\<exercise>\RPPS\ENT_<entity>\INVDOC_<exercise><month, two digits>_<number,
+    // five digits or more>.PDF", formerly without the entity's folder. The month is 00 when the
+    // date does not read.
+    static TRegisterDocument::TDocumentPlace DocumentoPlace(const TConRppsInvestimentoDoc& ADoc);
 
 private:
     IConnection& FConnection;

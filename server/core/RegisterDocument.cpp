@@ -20,11 +20,37 @@ std::string Padded(int AValue, size_t AWidth) {
 
 }  // namespace
 
+std::string AreaFolder(int AYear, const std::string& AArea) {
+    return "ARQUIVOS\\S1\\" + std::to_string(AYear) + "\\" + AArea + "\\";
+}
+
+std::string FileName(const std::string& APrefix, int AYear, int AMonth, int ANumber) {
+    return APrefix + std::to_string(AYear) + Padded(AMonth, 2) + "_" + Padded(ANumber, 5) +
+           ".PDF";
+}
+
 std::string RelativePath(const std::string& AFolder, const std::string& APrefix, int AYear,
                          int AMonth, int ANumber) {
-    const std::string year = std::to_string(AYear);
-    return "ARQUIVOS\\S1\\" + year + "\\" + AFolder + "\\" + APrefix + year + Padded(AMonth, 2) +
-           "_" + Padded(ANumber, 5) + ".PDF";
+    return AreaFolder(AYear, AFolder) + FileName(APrefix, AYear, AMonth, ANumber);
+}
+
+TDocumentPlace EntityPlace(int AEntity, int AYear, const std::string& AArea,
+                           const std::string& AFileName) {
+    const std::string area = AreaFolder(AYear, AArea);
+    return {area + "ENT_" + std::to_string(AEntity) + "\\" + AFileName, area + AFileName};
+}
+
+std::optional<std::string> StoredPath(const TDocumentPlace& APlace,
+                                      const TLegacyOwner& ALegacyIsOwn) {
+    const auto holds = [](const std::string& ARelative) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(RepositoryFile(ARelative), error);
+    };
+    if (holds(APlace.Path))
+        return APlace.Path;
+    if (!APlace.Legacy.empty() && holds(APlace.Legacy) && ALegacyIsOwn && ALegacyIsOwn())
+        return APlace.Legacy;
+    return std::nullopt;
 }
 
 std::string DatedPath(const std::string& AFolder, const std::string& APrefix,
@@ -63,6 +89,14 @@ void SendDocument(THorseResponse& Res, const std::string& ARelativePath) {
     Res.SetHeader("Content-Type", "application/pdf");
     Res.SetHeader("Content-Disposition", "inline; filename=\"" + file.filename().string() + "\"");
     Res.Status(200).SendStream(bytes.str());
+}
+
+void SendDocument(THorseResponse& Res, const TDocumentPlace& APlace,
+                  const TLegacyOwner& ALegacyIsOwn) {
+    const auto stored = StoredPath(APlace, ALegacyIsOwn);
+    if (!stored)
+        throw std::runtime_error(kNoFile);
+    SendDocument(Res, *stored);
 }
 
 }  // namespace TRegisterDocument

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/StrictNumber.hpp"
+#include "server/core/DocumentPlace.hpp"
 #include "server/core/MfdFileManager.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -23,6 +25,11 @@
 //
 //   ARQUIVOS\S1\<year>\<folder>\<prefix><year><month in two digits>_<number, five digits or
 //   more>.PDF, under the repository folder of the agent's configuration
+//
+// That is the place of the registers every entity of the database shares (their records have
+// no entity). A record of one entity keeps its document in its entity's folder inside the area
+// folder, "ARQUIVOS\S1\<year>\<folder>\ENT_<entity>\<file name>" (EntityPlace): the entities
+// number their documents each on their own, and one repository serves them all.
 //
 // The record keeps the flag ARQ_REPOSITORIO: "S" after an upload, "N" when it has no document
 // (the preview refuses it); empty leaves the decision to the file's presence.
@@ -37,9 +44,18 @@ inline constexpr const char* kPreviewFailure =
     "Falha ao requisitar o pdf da reunião do conselho municipal.";
 
 // The document's path inside the repository, "\" as separator (as the upload's "internalPath"
-// and the clients write it). The number is padded to five digits, never cut.
+// and the clients write it): FileName in AreaFolder.
 std::string RelativePath(const std::string& AFolder, const std::string& APrefix, int AYear,
                          int AMonth, int ANumber);
+
+// Tells whether the file at a place's Legacy is the record's own: false when a record of another
+// entity bears the same name. Asked only when Path holds no file and Legacy holds one.
+using TLegacyOwner = std::function<bool()>;
+
+// The stored file of APlace, relative to the repository: Path when the repository holds it, else
+// Legacy when the repository holds that and ALegacyIsOwn says so; nullopt when neither.
+std::optional<std::string> StoredPath(const TDocumentPlace& APlace,
+                                      const TLegacyOwner& ALegacyIsOwn);
 
 // The path of a document named after the year and month of the pt-BR date ADate (a date that
 // does not read counts as 30/12/1899, the empty date); empty when ANumber is none (below 1).
@@ -53,6 +69,10 @@ std::filesystem::path RepositoryFile(const std::string& ARelativePath);
 // Answers 200 with the file of ARelativePath, "application/pdf", inline with its name; raises
 // kNoFile when the repository holds no such file.
 void SendDocument(THorseResponse& Res, const std::string& ARelativePath);
+
+// Answers with the stored file of APlace (StoredPath); raises kNoFile when there is none.
+void SendDocument(THorseResponse& Res, const TDocumentPlace& APlace,
+                  const TLegacyOwner& ALegacyIsOwn);
 
 // How one register's documents are found and flagged. The record has the member
 // Farq_repositorio; the data-access class has Exists(id) and Upload(id, flag).

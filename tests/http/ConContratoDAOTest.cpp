@@ -300,11 +300,27 @@ TEST_F(ConContratoDAOTest, DebtListShowsStoredUnsentDebtContractsWithTheirOpenin
     }
 }
 
-TEST_F(ConContratoDAOTest, DebtDocumentLiesInTheExercisesContractsFolder) {
-    EXPECT_EQ(TConContratoDAO::DocumentoDividaPath(2024, " 003 ", 17),
-              "ARQUIVOS\\S1\\2024\\CONTRATOS\\CONT_003_2024_00017.pdf");
-    EXPECT_EQ(TConContratoDAO::DocumentoDividaPath(2025, "12", 123456),
-              "ARQUIVOS\\S1\\2025\\CONTRATOS\\CONT_12_2025_123456.pdf");
+// In the entity's folder of the exercise's contracts; before those folders, in the contracts'
+// folder itself.
+TEST_F(ConContratoDAOTest, DebtDocumentLiesInTheEntitysFolderOfTheExercisesContracts) {
+    const struct {
+        int Entity, Year;
+        const char* Number;
+        int Id;
+        const char* Path;
+        const char* Legacy;
+    } cases[] = {{1, 2024, " 003 ", 17,
+                  "ARQUIVOS\\S1\\2024\\CONTRATOS\\ENT_1\\CONT_003_2024_00017.pdf",
+                  "ARQUIVOS\\S1\\2024\\CONTRATOS\\CONT_003_2024_00017.pdf"},
+                 {7, 2025, "12", 123456,
+                  "ARQUIVOS\\S1\\2025\\CONTRATOS\\ENT_7\\CONT_12_2025_123456.pdf",
+                  "ARQUIVOS\\S1\\2025\\CONTRATOS\\CONT_12_2025_123456.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const auto place = TConContratoDAO::DocumentoDividaPlace(c.Entity, c.Year, c.Number, c.Id);
+        EXPECT_EQ(place.Path, c.Path);
+        EXPECT_EQ(place.Legacy, c.Legacy);
+    }
 }
 
 TEST_F(ConContratoDAOTest, AppropriationsMatchTheirNaturalKeyAndStoreNoSourceAsNull) {

@@ -80,18 +80,20 @@ protected:
     static fs::path Repository() { return Root() / "repositorio"; }
 
     // A decree of entity 1 in 2024 with one supplement (appropriation 701) and one reduction
-    // (702) of 1.500,00.
+    // (702) of 1.500,00; a decree of another entity goes without them (its document only).
     static void Decreto(int AId, int ANumero, int ATipo, int AMes, int ASeq,
-                        const std::string& ARepositorio = "") {
+                        const std::string& ARepositorio = "", int AEntidade = 1) {
         auto db = Session->Database();
         db->ExecuteSql(
             "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, ENT_CODIGO, NDECRETO2, DEC_NLEI,"
             " DEC_TIPO, DEC_DATA, DEC_VALOR, MES_MES, SEQ_ARQUIVO, ARQ_REPOSITORIO,"
             " VEIC_COMUNICACAO, DATA_PUBLICACAO, JUSTIFICATIVA, USUARIO)"
-            " VALUES (?, ?, 2024, 1, ?, '1200', ?, '2024-03-10', 1500, ?, ?, ?, 'Diario Oficial',"
+            " VALUES (?, ?, 2024, ?, ?, '1200', ?, '2024-03-10', 1500, ?, ?, ?, 'Diario Oficial',"
             " '2024-03-12', 'Reforco de dotacao', 77)",
-            {AId, ANumero, std::to_string(8000 + ANumero), ATipo, AMes, ASeq,
+            {AId, ANumero, AEntidade, std::to_string(8000 + ANumero), ATipo, AMes, ASeq,
              ARepositorio.empty() ? TFieldValue() : TFieldValue(ARepositorio)});
+        if (AEntidade != 1)
+            return;
         db->ExecuteSql(
             "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, DEC_NDECRETO, EXE_ANO, ENT_CODIGO,"
             " SUP_NLANC, SUP_CODRED, SUP_VALOR) VALUES (?, ?, ?, 2024, 1, ?, 701, 1500)",
@@ -279,7 +281,7 @@ TEST_F(ConDecretosDocumentosTest, UploadAndPreviewOfTheDecreeDocument) {
     const TAnswer uploaded = upload("?ids=5301;5302", content);
     ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
     EXPECT_EQ(uploaded.Body["items"][0]["fileName"], "DECR_202411_00007.pdf");
-    EXPECT_TRUE(fs::exists(Repository() / "ARQUIVOS" / "S1" / "2024" / "DECRETOS" /
+    EXPECT_TRUE(fs::exists(Repository() / "ARQUIVOS" / "S1" / "2024" / "DECRETOS" / "ENT_1" /
                            "DECR_202411_00007.pdf"));
     EXPECT_EQ(Row(5301)["ARQ_REPOSITORIO"], "S");
     EXPECT_EQ(Row(5302)["ARQ_REPOSITORIO"], "S");
@@ -301,6 +303,68 @@ TEST_F(ConDecretosDocumentosTest, UploadAndPreviewOfTheDecreeDocument) {
         EXPECT_EQ(res->status, 200) << nothing;
         EXPECT_EQ(res->body.find("%PDF"), std::string::npos) << nothing;
     }
+}
+
+// Decrees of two entities with the same month and file sequence keep a file each, in their
+// entity's folder; a file of the shared decrees' folder (stored before those folders) is sent
+// only to a decree whose name no other entity's decree bears.
+TEST_F(ConDecretosDocumentosTest, EntitiesDecreesOfTheSameSequenceKeepTheirOwnFiles) {
+    Decreto(5501, 501, 1, 6, 9, "S", 1);
+    Decreto(5502, 502, 1, 6, 9, "S", 2);
+    Decreto(5503, 503, 1, 6, 10, "S", 1);
+    const auto entity = [](int AEntity) {
+        return httplib::Headers{{"entidade", std::to_string(AEntity)}};
+    };
+    const auto preview = [&](const std::string& AId, int AEntity) {
+        return Session->Client().Get(kRoot + "condecretos/preview/" + AId, entity(AEntity));
+    };
+    const fs::path shared = Repository() / "ARQUIVOS" / "S1" / "2024" / "DECRETOS";
+    fs::create_directories(shared);
+    std::ofstream(shared / "DECR_202406_00009.pdf") << "%PDF-1.4 antigo 9";
+    std::ofstream(shared / "DECR_202406_00010.pdf") << "%PDF-1.4 antigo 10";
+
+    const struct {
+        const char* Id;
+        int Entity;
+        const char* Sent;  // nullptr: refused as no file
+    } before[] = {{"5501", 1, nullptr}, {"5502", 2, nullptr}, {"5503", 1, "%PDF-1.4 antigo 10"}};
+    for (const auto& b : before) {
+        SCOPED_TRACE(b.Id);
+        const auto res = preview(b.Id, b.Entity);
+        ASSERT_TRUE(res);
+        if (b.Sent) {
+            EXPECT_EQ(res->status, 200);
+            EXPECT_EQ(res->body, b.Sent);
+        } else {
+            EXPECT_EQ(Answer(res).Body["error"], "Não existe arquivo vinculado.");
+        }
+    }
+
+    const struct {
+        const char* Id;
+        int Entity;
+        const char* Content;
+    } uploads[] = {{"5502", 2, "%PDF-1.4 decreto da 2"}, {"5501", 1, "%PDF-1.4 decreto da 1"}};
+    for (const auto& u : uploads) {
+        httplib::MultipartFormDataItems items = {
+            {"internalPath", "ARQUIVOS\\S1\\2024\\DECRETOS\\", "", ""},
+            {"FileNames", "DECR_202406_00009.pdf", "", ""},
+            {"arquivos", u.Content, "documento.pdf", "application/pdf"}};
+        const TAnswer uploaded = Answer(Session->Client().Post(
+            kRoot + "condecretos/upload/" + u.Id + "?ids=" + u.Id, entity(u.Entity), items));
+        ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
+    }
+    for (const auto& u : uploads) {
+        SCOPED_TRACE(u.Id);
+        const auto res = preview(u.Id, u.Entity);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->body, u.Content);
+        EXPECT_EQ(testing_support::ReadFile(shared / ("ENT_" + std::to_string(u.Entity)) /
+                                            "DECR_202406_00009.pdf"),
+                  u.Content);
+    }
+    EXPECT_EQ(testing_support::ReadFile(shared / "DECR_202406_00009.pdf"), "%PDF-1.4 antigo 9");
 }
 
 // Tag 45 prints the decree on the template of its kind of credit, with the datasets that

@@ -38,7 +38,11 @@ protected:
         return root;
     }
     static fs::path Repository() { return Root() / "repositorio"; }
-    static fs::path Folder() { return Repository() / "ARQUIVOS" / "S1" / "2024" / "RPPS"; }
+    // The RPPS folder of 2024 every entity shared before documents had their entity's folder.
+    static fs::path SharedFolder() { return Repository() / "ARQUIVOS" / "S1" / "2024" / "RPPS"; }
+    static fs::path Folder(int AEntity = 1) {
+        return SharedFolder() / ("ENT_" + std::to_string(AEntity));
+    }
 
     static void SetUpTestSuite() {
         Root() = fs::temp_directory_path() / ("torvane-invdoc-" + std::to_string(getpid()));
@@ -94,10 +98,11 @@ protected:
         body.update(AChanges);
         return body;
     }
-    static TAnswer Save(const TJson& ABody, bool APut = false) {
+    static httplib::Headers Of(int AEntity) { return {{"entidade", std::to_string(AEntity)}}; }
+    static TAnswer Save(const TJson& ABody, bool APut = false, int AEntity = 1) {
         auto client = Session->Client();
-        return Answer(APut ? client.Put(kRoot, ABody.dump(), "application/json")
-                           : client.Post(kRoot, ABody.dump(), "application/json"));
+        return Answer(APut ? client.Put(kRoot, Of(AEntity), ABody.dump(), "application/json")
+                           : client.Post(kRoot, Of(AEntity), ABody.dump(), "application/json"));
     }
     static std::string Value(const std::string& ASql) {
         const auto row = Session->Database()->GetValueFromSql(ASql);
@@ -105,20 +110,27 @@ protected:
         return it == row.end() || it->second.IsNull() ? "null" : it->second.AsString();
     }
     static TAnswer Upload(const std::string& AId, const std::string& AFolder,
-                          const std::string& AName, const std::string& AContent) {
+                          const std::string& AName, const std::string& AContent, int AEntity = 1) {
         httplib::MultipartFormDataItems items = {
             {"internalPath", AFolder, "", ""},
             {"FileNames", AName, "", ""},
             {"arquivos", AContent, "documento.pdf", "application/pdf"}};
-        return Answer(Session->Client().Post(kRoot + "upload/" + AId, items));
+        return Answer(Session->Client().Post(kRoot + "upload/" + AId, Of(AEntity), items));
     }
-    static httplib::Result Preview(const std::string& AId) {
-        return Session->Client().Get(kRoot + "preview/" + AId);
+    static httplib::Result Preview(const std::string& AId, int AEntity = 1) {
+        return Session->Client().Get(kRoot + "preview/" + AId, Of(AEntity));
+    }
+    // The key of a new document of the entity with the number and date.
+    static std::string Saved(int AEntity, int ANumber, const char* ADate) {
+        const TAnswer saved =
+            Save(Document({{"idDocumento", ANumber}, {"invdocData", ADate}}), false, AEntity);
+        EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+        return saved.Status == 200 ? std::to_string(saved.Body["data"]["id"].get<int>()) : "0";
     }
     // A preview refused as a missing file.
-    static void Refused(const std::string& AId, const char* AWhy) {
+    static void Refused(const std::string& AId, const char* AWhy, int AEntity = 1) {
         SCOPED_TRACE(AWhy);
-        const TAnswer answer = Answer(Preview(AId));
+        const TAnswer answer = Answer(Preview(AId, AEntity));
         EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"], kPreviewFailure);
         EXPECT_EQ(answer.Body["error"], kNoFile);
@@ -323,8 +335,7 @@ TEST_F(ConRppsInvestimentoDocTest, UploadAndPreviewOfTheDocumentsFile) {
         const TAnswer stored = Upload(id, o.Folder, o.Name, "%PDF-1.4 fora");
         EXPECT_EQ(stored.Status, 200) << stored.Body.dump();
         EXPECT_EQ(stored.Body["items"][0]["fileName"], "INVDOC_202403_00007.PDF");
-        EXPECT_EQ(testing_support::ReadFile(Folder() / "INVDOC_202403_00007.PDF"),
-                  "%PDF-1.4 fora");
+        EXPECT_EQ(testing_support::ReadFile(Folder() / "INVDOC_202403_00007.PDF"), "%PDF-1.4 fora");
         EXPECT_FALSE(fs::exists(o.Outside));
     }
     Upload(id, Root().c_str(), "FORA.PDF", "%PDF-1.4 fora");
@@ -357,6 +368,72 @@ TEST_F(ConRppsInvestimentoDocTest, DeleteRemovesTheRowAndLeavesThePdf) {
     EXPECT_EQ(again.Status, 200) << again.Body.dump();
     EXPECT_EQ(again.Body["status"], false);
     EXPECT_EQ(again.Body["error"], "Documento do investimento não encontrado.");
+}
+
+// Entities number their documents each on their own: the same number in the same month is two
+// files, each in its entity's folder, and each entity's preview sends its own.
+TEST_F(ConRppsInvestimentoDocTest, EntitiesDocumentsOfTheSameNumberAndMonthKeepTheirOwnFiles) {
+    const std::string first = Saved(1, 5, "10/03/2024");
+    const std::string second = Saved(2, 5, "20/03/2024");
+    ASSERT_NE(first, second);
+    const struct {
+        int Entity;
+        std::string Id;
+        const char* Content;
+    } uploads[] = {{2, second, "%PDF-1.4 da entidade 2"}, {1, first, "%PDF-1.4 da entidade 1"}};
+    for (const auto& u : uploads) {
+        SCOPED_TRACE(u.Entity);
+        const TAnswer uploaded = Upload(u.Id, "ARQUIVOS\\S1\\2024\\RPPS\\",
+                                        "INVDOC_202403_00005.PDF", u.Content, u.Entity);
+        ASSERT_EQ(uploaded.Status, 200) << uploaded.Body.dump();
+        EXPECT_EQ(uploaded.Body["items"][0]["fileName"], "INVDOC_202403_00005.PDF");
+    }
+    for (const auto& u : uploads) {
+        SCOPED_TRACE(u.Entity);
+        EXPECT_EQ(testing_support::ReadFile(Folder(u.Entity) / "INVDOC_202403_00005.PDF"),
+                  u.Content);
+        const auto pdf = Preview(u.Id, u.Entity);
+        ASSERT_TRUE(pdf);
+        EXPECT_EQ(pdf->status, 200);
+        EXPECT_EQ(pdf->get_header_value("Content-Disposition"),
+                  "inline; filename=\"INVDOC_202403_00005.PDF\"");
+        EXPECT_EQ(pdf->body, u.Content);
+    }
+    EXPECT_FALSE(fs::exists(SharedFolder() / "INVDOC_202403_00005.PDF"));
+    // Neither entity reaches the other's document.
+    Refused(second, "entity 2's document asked by entity 1", 1);
+    Refused(first, "entity 1's document asked by entity 2", 2);
+}
+
+// A file stored before documents had their entity's folder lies in the shared RPPS folder. It
+// is still its document's when no other entity has a document of that number and month; when
+// another entity has one, the file may be that one's and is never sent. A file in the entity's
+// folder comes first.
+TEST_F(ConRppsInvestimentoDocTest, AFileOfTheSharedFolderIsSentOnlyWhenNoOtherEntityBearsItsName) {
+    const std::string own = Saved(1, 3, "05/04/2024");
+    const std::string shared = Saved(1, 4, "08/04/2024");
+    const std::string foreign = Saved(2, 4, "06/04/2024");
+    fs::create_directories(SharedFolder());
+    std::ofstream(SharedFolder() / "INVDOC_202404_00003.PDF") << "%PDF-1.4 antigo 3";
+    std::ofstream(SharedFolder() / "INVDOC_202404_00004.PDF") << "%PDF-1.4 antigo 4";
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE CON_RPPS_INVESTIMENTO_DOC SET ARQ_REPOSITORIO = 'S'");
+
+    const auto legacy = Preview(own);
+    ASSERT_TRUE(legacy);
+    EXPECT_EQ(legacy->status, 200);
+    EXPECT_EQ(legacy->body, "%PDF-1.4 antigo 3");
+    Refused(shared, "entity 2 has a document 4 of April", 1);
+    Refused(foreign, "entity 1 has a document 4 of April", 2);
+
+    // Once uploaded again, each entity's own file is sent.
+    ASSERT_EQ(Upload(shared, "", "x.pdf", "%PDF-1.4 novo 4 da 1").Status, 200);
+    ASSERT_EQ(Upload(own, "", "x.pdf", "%PDF-1.4 novo 3").Status, 200);
+    EXPECT_EQ(Preview(shared)->body, "%PDF-1.4 novo 4 da 1");
+    EXPECT_EQ(Preview(own)->body, "%PDF-1.4 novo 3");
+    Refused(foreign, "still entity 1's name too", 2);
+    EXPECT_EQ(testing_support::ReadFile(SharedFolder() / "INVDOC_202404_00004.PDF"),
+              "%PDF-1.4 antigo 4");
 }
 
 }  // namespace rpps_investimento_doc_tests
