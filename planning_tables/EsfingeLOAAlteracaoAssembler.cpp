@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/budget/ConDecretosDocumentos.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
@@ -42,18 +43,20 @@ int QueryNumber(const std::string& AText) {
     return TStrictNumber::ToIntDef(TAscii::Trim(AText), 0);
 }
 
-// The decrees' PDF in the repository: ARQUIVOS\S1\<year>\DECRETOS\DECR_<year><month>_<number,
-// five digits or more>.pdf; empty when the group is not marked as stored there.
-std::string DocumentPath(TClientDataSet& ARow) {
+// The decrees' PDF in the repository, in the entity's folder or the former shared one
+// (TConDecretosDocumentos::StoredDocument); the entity's own place when the repository holds
+// no file; empty when the group is not marked as stored there.
+std::string DocumentPath(IConnection& AConnection, int AEntity, TClientDataSet& ARow) {
     std::string stored = TAscii::Trim(TextOf(ARow, "ARQ_REPOSITORIO"));
     if (stored != "S")
         return "";
-    const std::string year = TAscii::Trim(TextOf(ARow, "ANO_DATA"));
-    std::string number = TAscii::Trim(TextOf(ARow, "SEQ_ARQUIVO"));
-    if (number.size() < 5)
-        number.insert(0, 5 - number.size(), '0');
-    return "ARQUIVOS\\S1\\" + year + "\\DECRETOS\\DECR_" + year +
-           TAscii::Trim(TextOf(ARow, "MES_DATA")) + "_" + number + ".pdf";
+    const int year = QueryNumber(TextOf(ARow, "ANO_DATA"));
+    const int month = QueryNumber(TextOf(ARow, "MES_DATA"));
+    const int number = QueryNumber(TextOf(ARow, "SEQ_ARQUIVO"));
+    if (auto file =
+            TConDecretosDocumentos::StoredDocument(AConnection, AEntity, year, month, number))
+        return *file;
+    return TConDecretosDocumentos::DocumentPlace(AEntity, year, month, number).Path;
 }
 
 template <typename TFill>
@@ -102,7 +105,8 @@ TLoaAlteracaoDocuments TEsfingeLOAAlteracaoAssembler::Headers(IConnection& AConn
         document->FdataLeiAutorizativa = row.ValueByName("LEI_DATA").IsNull()
                                              ? TDateTime()
                                              : row.ValueByName("LEI_DATA").AsDateTime();
-        document->FdocumentosArray.add().FnomeArquivo = DocumentPath(row);
+        document->FdocumentosArray.add().FnomeArquivo =
+            DocumentPath(AConnection, context.entidade, row);
     });
     if (documents.empty())
         throw std::runtime_error(kNotFound);

@@ -72,17 +72,21 @@ TRegisterDocument::TDocumentPlace PlaceOf(const TDocumento& ADoc) {
 
 // Whether the decree's name in the shared decrees' folder is its own: no decree of another
 // entity has the same exercise, month and file sequence.
-bool LegacyNameIsOwn(IConnection& AConnection, const TDocumento& ADoc) {
+bool LegacyNameIsOwn(IConnection& AConnection, int AEntidade, int AExercicio, int AMes,
+                     int ASeqArquivo) {
     auto found = AConnection.GetDataSet(
         "SELECT FIRST 1 ID FROM CON_DECRETOS WHERE EXE_ANO = :EXERCICIO AND MES_MES = :MES"
         " AND SEQ_ARQUIVO = :SEQ AND ENT_CODIGO IS DISTINCT FROM :ENTIDADE",
         false);
-    found->addParameter("EXERCICIO", ADoc.Exercicio)
-        .addParameter("MES", ADoc.Mes)
-        .addParameter("SEQ", ADoc.SeqArquivo)
-        .addParameter("ENTIDADE", ADoc.Entidade)
+    found->addParameter("EXERCICIO", AExercicio)
+        .addParameter("MES", AMes)
+        .addParameter("SEQ", ASeqArquivo)
+        .addParameter("ENTIDADE", AEntidade)
         .open();
     return found->DataSet().IsEmpty();
+}
+bool LegacyNameIsOwn(IConnection& AConnection, const TDocumento& ADoc) {
+    return LegacyNameIsOwn(AConnection, ADoc.Entidade, ADoc.Exercicio, ADoc.Mes, ADoc.SeqArquivo);
 }
 
 // GET condecretos/preview/:id: the stored PDF; an id not above 0 or no such decree send nothing.
@@ -257,6 +261,16 @@ TRegisterDocument::TDocumentPlace TConDecretosDocumentos::DocumentPlace(int AEnt
     // The decrees' documents are named in lower case.
     name.replace(name.size() - 4, 4, ".pdf");
     return TRegisterDocument::EntityPlace(AEntidade, AExercicio, "DECRETOS", name);
+}
+
+std::optional<std::string> TConDecretosDocumentos::StoredDocument(IConnection& AConnection,
+                                                                  int AEntidade, int AExercicio,
+                                                                  int AMes, int ASeqArquivo) {
+    using namespace ConDecretosDocumentosDetail;
+    return TRegisterDocument::StoredPath(
+        DocumentPlace(AEntidade, AExercicio, AMes, ASeqArquivo), [&] {
+            return LegacyNameIsOwn(AConnection, AEntidade, AExercicio, AMes, ASeqArquivo);
+        });
 }
 
 void TConDecretosDocumentos::Registry() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "framework/Connection.hpp"
 #include "server/core/DocumentPlace.hpp"
 
 class TLibFastReport;
@@ -15,6 +17,12 @@ namespace TConDecretosDocumentos {
 // <month, two digits>_<file sequence, five digits>.pdf", formerly without the entity's folder.
 TRegisterDocument::TDocumentPlace DocumentPlace(int AEntidade, int AExercicio, int AMes,
                                                 int ASeqArquivo);
+
+// The stored file of a decree's document, relative to the repository: its entity's, else the
+// one of the former shared folder when no decree of another entity bears its name; nullopt
+// when the repository holds neither.
+std::optional<std::string> StoredDocument(IConnection& AConnection, int AEntidade,
+                                          int AExercicio, int AMes, int ASeqArquivo);
 
 // GET "condecretos/preview/:id" and POST "condecretos/upload/:id" (the decrees to flag are
 // named by the query parameter "ids").
