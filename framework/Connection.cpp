@@ -1922,3 +1922,30 @@ void TDatabase::SetDataSetRowLimit(int ALimit) {
 int TDatabase::DataSetRowLimit() {
     return ConnectionDetail::gRowLimit.load();
 }
+
+void TUserCreation::SyncPassword(const TConnectionParams& AUser) {
+    const std::string user = TAscii::Upper(AUser.UserName);
+    if (AUser.ServerVersion < 3 || !IsSystemLogin(user, Settings().SystemCode) ||
+        !ConnectionDetail::IsPlainIdentifier(user))
+        return;
+    const THooks hooks = Hooks();
+    if (!hooks.AdminParams)
+        return;
+    try {
+        std::optional<TConnectionParams> adminParams = hooks.AdminParams(AUser);
+        if (!adminParams)
+            return;
+        adminParams->usePool = false;
+        auto admin = TDatabase::Create(*adminParams);
+        auto found = admin->GetDataSet(
+            "SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = :U", false);
+        found->addParameter("U", user).open();
+        if (found->DataSet().ValueByName("N").AsInteger() == 0)
+            return;
+        admin->ExecuteSql("ALTER USER " + user + " PASSWORD " +
+                          TLibFunctions::QuotedStr(AUser.Password));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TConnection.SyncPassword]", user + ": " + e.what()},
+                                 true);
+    }
+}

@@ -232,6 +232,11 @@ bool IsSystemLogin(std::string_view ALogin, int ASystemCode);
 // then gets the grant script (one EXECUTE BLOCK) for the upper-cased login.
 std::vector<std::string> CreationStatements(int AServerVersion, const std::string& AUser,
                                             const std::string& APassword);
+// Gives an existing user of this system (AUser.UserName, one of this system's logins) the
+// database password AUser.Password: the administrator sets it. Nothing for a user the server does not have yet (its first connection
+// creates it with that password), on Firebird 2, or without the administrator hook. A failure
+// is logged, not raised: a login goes on, and the user's own connection then tells.
+void SyncPassword(const TConnectionParams& AUser);
 // The Firebird 2 login for AUser: "#" removed, any "S" + code prefix replaced by one.
 std::string Fb2UserName(std::string_view AUser, int ASystemCode);
 // The grant script of Firebird 2 databases for AUser (upper-cased and trimmed).

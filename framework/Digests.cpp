@@ -1,6 +1,7 @@
 #include "framework/Digests.hpp"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,23 @@ std::string GetMd5File(const std::string& AFileName) {
     if (!file.eof())
         throw std::runtime_error("O Arquivo informado não é válido");
     return md5.HexDigest();
+}
+
+std::string HmacSha256(std::string_view AKey, std::string_view AData) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (HMAC(EVP_sha256(), AKey.data(), static_cast<int>(AKey.size()),
+             reinterpret_cast<const unsigned char*>(AData.data()), AData.size(), digest,
+             &length) == nullptr)
+        throw std::runtime_error("Falha ao calcular o HMAC");
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        text.push_back(Hex[digest[i] >> 4]);
+        text.push_back(Hex[digest[i] & 0x0F]);
+    }
+    return text;
 }
 
 }  // namespace TLibFunctions

@@ -14,4 +14,7 @@ std::string GetMD5(std::string_view AValue);
 // std::runtime_error "O Arquivo informado não é válido" when the file cannot be read.
 std::string GetMd5File(const std::string& AFileName);
 
+// HMAC-SHA256 of AData under AKey, as 64 upper-case hexadecimal digits.
+std::string HmacSha256(std::string_view AKey, std::string_view AData);
+
 }  // namespace TLibFunctions

@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Base31.hpp"
 #include "framework/Base64.hpp"
+#include "framework/Digests.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -100,6 +101,11 @@ std::string ExtractCommandLineDatabase(const std::string& ACommandLine,
             break;
     }
     return path;
+}
+
+std::string UserDatabasePassword(const std::string& ALogin, const std::string& APasswordHash) {
+    return TLibFunctions::HmacSha256("torvane-usuario-banco|" + Settings().DatabaseKeyBase,
+                                     TAscii::Upper(TAscii::Trim(ALogin)) + "|" + APasswordHash);
 }
 
 std::string GetPassWordDatabase(int AIdSistema, bool AFirebird3) {

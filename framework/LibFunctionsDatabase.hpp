@@ -34,6 +34,10 @@ std::shared_ptr<IConnection> newConnection(const TRequestView& Req);
 TConnectionParams LoadFileIni(const std::string& AToken);
 TUserInfo GetUserInfo(const std::string& AToken, bool AdecriptUser);
 std::string GetPassWordDatabase(int AIdSistema, bool AFirebird3);
+// The database password of one of this system's users (ALogin, "S1JOAO"), as its token's "key"
+// carries it: derived from the password hash the user logs in with, never that hash itself, so
+// what a client holds does not log in here.
+std::string UserDatabasePassword(const std::string& ALogin, const std::string& APasswordHash);
 std::string ExtractCommandLineDatabase(const std::string& ACommandLine,
                                        TCommandLineOptionsType ACommandLineOptionsType);
 

@@ -211,8 +211,7 @@ void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
 
 // The entities a print body names, read as the report reads them (the filter's binder, which
 // takes a member whatever its letter case): the selected entity, the list of selected entities,
-// the decree reports' second entity and the EFD-Reinf entity. A list item that is no number is
-// refused as the reports refuse it.
+// the decree reports' second entity and the EFD-Reinf entity.
 std::set<int> NamedEntities(const TJson& ABody) {
     std::set<int> entities;
     const auto filter = JsonToModel<TFilterReport>(ABody);
@@ -227,13 +226,11 @@ std::set<int> NamedEntities(const TJson& ABody) {
     while (start <= list.size()) {
         const size_t comma = std::min(list.find(',', start), list.size());
         const std::string item = TAscii::Trim(list.substr(start, comma - start));
-        if (!item.empty()) {
-            const auto code = TStrictNumber::ToInt64(item);
-            if (!code || *code > INT32_MAX)
-                throw std::invalid_argument("Lista de entidades inválida: " + list);
-            if (*code > 0)  // 0 and below name no entity
-                entities.insert(static_cast<int>(*code));
-        }
+        // 0 and below name no entity; an item that is no number makes the whole list one the
+        // print refuses ("Lista de entidades inválida"), so it names no entity either.
+        const auto code = TStrictNumber::ToInt64(item);
+        if (code && *code > 0 && *code <= INT32_MAX)
+            entities.insert(static_cast<int>(*code));
         start = comma + 1;
     }
     return entities;

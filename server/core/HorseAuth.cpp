@@ -186,7 +186,10 @@ TJson ClaimsOf(const TClientDataSet& AUser) {
     TJson claims = TJson::object();
     claims["index"] = AUser.ValueByName("USER_ID").AsString();
     claims["user"] = TLibSystemSecurity::EncodeBase31(AUser.ValueByName("USER_NAME").AsString());
-    claims["key"] = TLibSystemSecurity::EncodeBase31(AUser.ValueByName("PASSKEY").AsString());
+    // The user's database password, derived from the hash it logs in with: a client holding
+    // the token (or the login answer) holds nothing that logs in here.
+    claims["key"] = TLibSystemSecurity::EncodeBase31(TLibFunctionsDatabase::UserDatabasePassword(
+        AUser.ValueByName("USER_NAME").AsString(), AUser.ValueByName("PASSKEY").AsString()));
     claims["accessRouterUser"] = AUser.ValueByName("USER_ACCESS").AsString();
     claims["gruCodigo"] = AUser.ValueByName("GRU_CODIGO").AsString();
     const std::string own = TLibSystemSecurity::OwnServerUserName();
@@ -395,6 +398,8 @@ void THorseAuth::Auth(THorseRequest& Req, THorseResponse& Res) {
         TAuthModel model;
         model.Requerente = ClaimsOf(*user).dump();
         model.Token = CreateToken(false, "", model.Requerente, NowPlus(kAccessLifetimeMs));
+        // The user's database login takes the password its tokens carry.
+        TUserCreation::SyncPassword(TLibFunctionsDatabase::LoadFileIni("Bearer " + model.Token));
         if (TAscii::Lower(Req.Header("keepconnection")) == "true") {
             model.TokenRefresh =
                 CreateToken(true, "", model.Requerente, NowPlus(kRefreshLifetimeMs));

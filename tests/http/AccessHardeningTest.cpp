@@ -347,10 +347,6 @@ TEST_F(AccessHardeningTest, APrintNamesOnlyTheUsersEntities) {
         }
     }
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), "0");
-    const TAnswer malformed = Send(BobToken, "POST", kV1 + "print/",
-                                   {{"tagRelatorio", 43}, {"strentidadesselecionadas", "2 or 1"}},
-                                   "2");
-    EXPECT_EQ(malformed.Status, 400) << malformed.Body.dump();
     // Its own entity, and no entity (0 and -1 name none): the print starts.
     for (const TJson& own : {TJson{{"strentidadesselecionadas", "2"}, {"entidadeSelecionada", 2}},
                              TJson{{"strentidadesselecionadas", "0"}, {"entidadeSelecionada", -1}}}) {

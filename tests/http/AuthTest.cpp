@@ -74,8 +74,20 @@ TEST_F(AuthTest, LoginGivesBothTokensWithTheUsersClaims) {
     const TJson claims = TJson::parse(data["requerente"].get<std::string>());
     EXPECT_EQ(claims["index"], "1");
     EXPECT_EQ(TLibSystemSecurity::DecodeBase31(claims["user"]), "S1ADMIN");
-    EXPECT_EQ(TLibSystemSecurity::DecodeBase31(claims["key"]),
-              TAscii::Lower(TLibFunctions::Md5(kPassword)));
+    // The key is the user's database password, made from the password's hash but not it: sent
+    // as the login's credential, scrambled as a client sends the hash, or as a password, it
+    // logs in nobody.
+    const std::string key = TLibSystemSecurity::DecodeBase31(claims["key"]);
+    EXPECT_NE(key, TAscii::Lower(TLibFunctions::Md5(kPassword)));
+    EXPECT_EQ(key.size(), 64u);
+    for (const std::string& credential :
+         {"Basic " + TLibFunctions::EncodeBase64(std::string(kLogin) + ":" +
+                                                 TLibSystemSecurity::EncodeBase31(key)),
+          BasicHeader(kLogin, key)}) {
+        auto withKey = Get("/api/v1/torvane/auth", credential);
+        ASSERT_TRUE(withKey);
+        EXPECT_EQ(withKey->status, 401) << withKey->body;
+    }
     EXPECT_EQ(claims["accessRouterUser"], "brisdenContabil");
     // The "internalSystem" header chooses nothing: only the server's own login has the claim.
     EXPECT_FALSE(claims.contains("internalSystem"));

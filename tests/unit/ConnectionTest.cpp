@@ -798,6 +798,54 @@ TEST_P(ConnectionDb, MissingSystemUserIsCreatedOnce) {
     dropUser();
 }
 
+// A login gives the user's database login the password its tokens carry: a user made with
+// another one (the hash, before tokens carried a derived password) attaches with the new one
+// only, and a user the server does not have is not created by it.
+TEST_P(ConnectionDb, ALoginSetsTheUsersDatabasePassword) {
+    if (GetParam() == TEngine::Embedded)
+        GTEST_SKIP() << "o motor embutido não autentica usuários";
+    auto admin = Open();
+    const std::string login =
+        "S" + std::to_string(Settings().SystemCode) + "K" + std::to_string(::getpid());
+    auto dropUser = [&] {
+        try {
+            admin->ExecuteSql("DROP USER " + login);
+        } catch (const TDatabaseError&) {
+        }
+    };
+    dropUser();
+    TUserCreation::SetHooks({[&](const TConnectionParams& P) -> std::optional<TConnectionParams> {
+                                 TConnectionParams a = Db().Params();
+                                 a.Database = P.Database;
+                                 return a;
+                             },
+                             {}});
+    TConnectionParams p = Db().Params();
+    p.UserName = login;
+    p.Role.clear();
+    p.usePool = false;
+    p.Password = "nova";
+    TUserCreation::SyncPassword(p);
+    EXPECT_EQ(admin
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM SEC$USERS WHERE SEC$USER_NAME = '" +
+                                    login + "'")["N"]
+                  .AsInteger(),
+              0);
+    admin->ExecuteSql("CREATE USER " + login + " PASSWORD 'antiga'");
+    TUserCreation::SyncPassword(p);
+    EXPECT_NO_THROW(TDatabase::Create(p)->Connect());
+    TConnectionParams old = p;
+    old.Password = "antiga";
+    try {
+        TDatabase::Create(old)->Connect();
+        ADD_FAILURE() << "the former password still attaches";
+    } catch (const TDatabaseError& e) {
+        EXPECT_TRUE(e.IsLoginRefused()) << e.what();
+    }
+    TUserCreation::SetHooks({});
+    dropUser();
+}
+
 // A user's first requests come at once (the front-end opens several): every one connects,
 // and the user is created once.
 TEST_P(ConnectionDb, FirstLoginsOfOneUserAtOnceAllConnect) {
