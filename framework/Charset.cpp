@@ -142,4 +142,27 @@ std::string Cp1252ToUtf8(std::string_view AText) {
     });
 }
 
+std::string Unstorable(std::string_view AText) {
+    // The characters CP1252 has besides Latin-1's: 0x80 to 0x9F but for its five undefined
+    // bytes, which stand for the control characters of the same number.
+    static const std::u32string kExtra = U"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6"
+                                         U"\u2030\u0160\u2039\u0152\u017D\u2018\u2019\u201C"
+                                         U"\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+                                         U"\u0153\u017E\u0178";
+    std::u32string seen;
+    std::string found;
+    for (size_t pos = 0; pos < AText.size();) {
+        const TCodePoint c = NextCodePoint(AText, pos);
+        pos += c.Length;
+        if (!c.Valid || c.Value <= 0xFF || kExtra.find(c.Value) != std::u32string::npos ||
+            seen.find(c.Value) != std::u32string::npos)
+            continue;
+        seen.push_back(c.Value);
+        if (!found.empty())
+            found += ' ';
+        AppendUtf8(found, c.Value);
+    }
+    return found;
+}
+
 }  // namespace TCharset

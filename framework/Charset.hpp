@@ -14,6 +14,11 @@ std::string Utf8ToCp1252(std::string_view AText);
 // the same number, so that a round trip keeps them.
 std::string Cp1252ToUtf8(std::string_view AText);
 
+// The characters of AText that have no CP1252 form (and would be kept as "?"), each once, in the
+// order they first appear, separated by blanks; empty when every character has one. Bytes that
+// are no valid UTF-8 count as CP1252 bytes already, as Utf8ToCp1252 takes them.
+std::string Unstorable(std::string_view AText);
+
 // One character of a UTF-8 text. An invalid sequence (stray continuation byte, overlong form,
 // surrogate, beyond U+10FFFF, cut short) is one byte long, Valid false and Value that byte.
 struct TCodePoint {

@@ -7,6 +7,7 @@
 
 #include "framework/AmountRange.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Charset.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
 
@@ -180,12 +181,27 @@ bool IsAmount(const TModelField& AField) {
     return AField.Kind() == tkFloat && !AField.IsDateTime();
 }
 
+// A text the databases cannot keep as written (a character without a CP1252 form would be
+// kept as "?") is refused, naming the field and the characters.
+void RefuseUnstorable(const TModelField& AField, const std::string& AText) {
+    const std::string unstorable = TCharset::Unstorable(AText);
+    if (unstorable.empty())
+        return;
+    if (AField.Secret)
+        throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName + ".");
+    throw std::invalid_argument("Valor inválido para o campo " + AField.JsonName +
+                                ": o texto tem caracteres que não podem ser gravados (" +
+                                unstorable + ").");
+}
+
 // JSON values as the field values the members are written from.
 TFieldValue FromJson(const TModelField& AField, const TJson& AValue) {
     switch (AValue.type()) {
         case TJson::value_t::null:
             return TFieldValue();
         case TJson::value_t::string:
+            if (AField.Kind() == tkUString)
+                RefuseUnstorable(AField, AValue.get_ref<const std::string&>());
             if (AField.NumberOnly && !TAscii::Trim(AValue.get<std::string>()).empty())
                 throw std::invalid_argument(
                     "Valor inválido para o campo " + AField.JsonName + ": o texto " +

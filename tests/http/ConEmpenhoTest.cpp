@@ -359,6 +359,26 @@ TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
     EXPECT_EQ(Send("POST", Body()).Status, 200);
 }
 
+// A history is kept as written, the typographic marks of a pasted text included; one with a
+// character the database cannot keep is refused, naming the field and the characters, instead
+// of being stored with "?" in their place.
+TEST_F(ConEmpenhoTest, AHistoryIsKeptAsWrittenOrRefused) {
+    const std::string kept = "Compra – “ção” de 1½ caixa… €";
+    const TAnswer saved = Send("POST", Body({{"empHistorico", kept}}));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const auto row = Session->Database()->GetValueFromSql(
+        "SELECT EMP_HISTORICO FROM CON_EMPENHO WHERE ID = " + saved.Body["data"]["id"].dump());
+    EXPECT_EQ(row.at("EMP_HISTORICO").AsString(), kept);
+
+    const TAnswer refused = Send("POST", Body({{"empHistorico", "Compra ☃ 😀 ção ☃"}}));
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_NE(refused.Body.dump().find("campo empHistorico: o texto tem caracteres que não podem "
+                                       "ser gravados (☃ 😀)"),
+              std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(Count("CON_EMPENHO"), 1);
+}
+
 TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
     const auto lines = [](std::initializer_list<double> AValues) {
         TJson array = TJson::array();
