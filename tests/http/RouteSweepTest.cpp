@@ -52,6 +52,8 @@ std::string Concrete(const std::string& APath, const std::string& AValue) {
 }
 
 class RouteSweepTest : public testing_support::TSessionSuite {};
+// A server of its own: the sweep above writes rows with the ids this one marks.
+class EntitySweepTest : public testing_support::TSessionSuite {};
 
 TEST_F(RouteSweepTest, NoRouteAnswersThatAPartIsMissing) {
     // Routes that act on the process itself (its updater and watchdog), end the session, or
@@ -107,6 +109,81 @@ TEST_F(RouteSweepTest, NoRouteAnswersThatAPartIsMissing) {
     const auto alive = client.Get("/checkStatus");
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->status, 200);
+}
+
+// Every read route, called by a user linked to entity 1 alone, shows nothing of entity 2: its
+// rows bear a mark in their texts and the ids the routes are called with (1), so a list, a
+// detail or a lookup that forgot the entity shows the mark.
+TEST_F(EntitySweepTest, NoReadRouteShowsAnotherEntitysRows) {
+    const std::string kMark = "MARCA DA ENTIDADE DOIS";
+    auto db = Session->Database();
+    for (const std::string& sql : std::vector<std::string>{
+             "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE, IMPORTACAO,"
+             " FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) VALUES (2, 'CAMARA', 2, 'N', 'S', 0,"
+             " CURRENT_DATE)",
+             "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (1, 2,"
+             " '" + kMark + "')",
+             "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+             " ORG_DESCRICAO) VALUES (1, 1, 2024, 2, '02', '01', '" + kMark + "')",
+             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+             " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+             " DES_C3, DES_C4, DES_C5, DES_C6, DES_CARACTERIZACAO) VALUES (1, 2, 2024, 1, '02',"
+             " '01', '04', '122', '0001', '2001', '3', '3', '90', '30', '00', '00', '" + kMark +
+                 "')",
+             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA,"
+             " ID_DESPESA, DES_CODREDUZIDO, EMP_VALOR, EMP_HISTORICO) VALUES (1, 1, 2, 2024,"
+             " '2024-01-05', 1, 1, 100, '" + kMark + "')",
+             "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+             " EXE_ANO, LIQ_DATA, LIQ_VALOR, LIQ_HISTORICO) VALUES (1, 1, 1, 1, 2, 2024,"
+             " '2024-01-06', 100, '" + kMark + "')",
+             "INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, CONT_TIPO, ENT_CODIGO, CONT_DATA,"
+             " CONT_OBJ_CONTRATO) VALUES (1, '1', 2024, 1, 2, '2024-01-10', '" + kMark + "')"})
+        db->ExecuteSql(sql);
+    const TAnswer saved = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/user/",
+        nlohmann::ordered_json{{"userName", "CAROL"},
+                               {"userNome", "CAROL"},
+                               {"userPwshash", testing_support::PasswordHash("senha da carol")},
+                               {"gruCodigo", 2},
+                               {"userGrupo", 2},
+                               {"userDesabilitado", 0},
+                               {"entidades", nlohmann::ordered_json::array({{{"entCodigo", 1}}})}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    httplib::Client login("127.0.0.1", Session->Server().Port);
+    const auto logged = login.Get(
+        "/api/v1/torvane/auth",
+        {{"Authorization", testing_support::BasicHeader("CAROL", "senha da carol")}});
+    ASSERT_TRUE(logged && logged->status == 201) << (logged ? logged->body : "");
+    const std::string token =
+        nlohmann::json::parse(logged->body)["data"]["token"].get<std::string>();
+
+    httplib::Client carol("127.0.0.1", Session->Server().Port);
+    carol.set_read_timeout(60, 0);
+    carol.set_bearer_token_auth(token);
+    carol.set_default_headers({{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "1"}});
+    size_t called = 0;
+    for (const TRoute& route : Routes()) {
+        if (route.Method != "GET")
+            continue;
+        const std::string path = Concrete(route.Path, "1");
+        if (path == "/stopGuardian" || path == "/startGuardian" || path == "/testProtocol" ||
+            path == "/api/v1/torvane/logoff" || path == "/api/v1/torvane/statusprotocol/start")
+            continue;
+        const auto res = carol.Get(path);
+        ++called;
+        ASSERT_TRUE(res) << path << " não respondeu";
+        EXPECT_EQ(res->body.find(kMark), std::string::npos) << path << ": " << res->body;
+    }
+    EXPECT_GT(called, 300u);
+    // The marks are there to be seen: entity 2's own requests show them.
+    auto administrator = Session->Client();
+    administrator.set_default_headers(
+        {{"entidade", "2"}, {"exercicio", "2024"}, {"competencia", "1"}});
+    const auto own = administrator.Get("/api/v1/torvane/contabil/contacorrente/");
+    ASSERT_TRUE(own);
+    EXPECT_NE(own->body.find(kMark), std::string::npos) << own->body;
 }
 
 }  // namespace route_sweep_tests
