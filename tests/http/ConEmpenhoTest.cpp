@@ -342,6 +342,7 @@ TEST_F(ConEmpenhoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
 // An amount no column holds in a source line alone, or one no number holds, is refused; the
 // server goes on answering.
 TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
+    const long long before = Count("CON_EMPENHO");
     for (const double value : {1e17, -1e17, 1e308}) {
         SCOPED_TRACE(value);
         TJson body = Body();
@@ -355,7 +356,7 @@ TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
     const TAnswer overflow =
         Answer(Session->Client().Post(kRoot + "empenho/", text, "application/json"));
     EXPECT_EQ(overflow.Status, 400) << overflow.Body.dump();
-    EXPECT_EQ(Count("CON_EMPENHO"), 0);
+    EXPECT_EQ(Count("CON_EMPENHO"), before);
     EXPECT_EQ(Send("POST", Body()).Status, 200);
 }
 
@@ -364,6 +365,7 @@ TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
 // of being stored with "?" in their place.
 TEST_F(ConEmpenhoTest, AHistoryIsKeptAsWrittenOrRefused) {
     const std::string kept = "Compra – “ção” de 1½ caixa… €";
+    const long long before = Count("CON_EMPENHO");
     const TAnswer saved = Send("POST", Body({{"empHistorico", kept}}));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const auto row = Session->Database()->GetValueFromSql(
@@ -376,7 +378,7 @@ TEST_F(ConEmpenhoTest, AHistoryIsKeptAsWrittenOrRefused) {
                                        "ser gravados (☃ 😀)"),
               std::string::npos)
         << refused.Body.dump();
-    EXPECT_EQ(Count("CON_EMPENHO"), 1);
+    EXPECT_EQ(Count("CON_EMPENHO"), before + 1);
 }
 
 TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
