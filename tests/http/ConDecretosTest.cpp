@@ -239,6 +239,38 @@ TEST_F(ConDecretosTest, ValidationAnswersEveryRuleAtOnce) {
     EXPECT_EQ(Count("CON_DECRETOS"), 0);
 }
 
+// An amount no column holds, in the decree or in a line, is refused naming its field, and one
+// no number holds is no JSON; nothing is written and the server goes on answering.
+TEST_F(ConDecretosTest, AnAmountPastEveryColumnIsRefused) {
+    const long long before = Session->Database()
+                                 ->GetValueFromSql("SELECT COUNT(*) AS N FROM CON_DECRETOS")["N"]
+                                 .AsInteger();
+    for (const double value : {1e17, -1e17, 1e308}) {
+        for (const char* field : {"decValor", "supValor"}) {
+            SCOPED_TRACE(std::string(field) + " " + std::to_string(value));
+            TJson body = Valid();
+            if (std::string(field) == "decValor")
+                body["decValor"] = value;
+            else
+                body["conDecretoSup"][0]["supValor"] = value;
+            const TAnswer refused = Send("POST", body);
+            EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+            EXPECT_NE(refused.Body.dump().find("campo " + std::string(field)), std::string::npos)
+                << refused.Body.dump();
+        }
+    }
+    std::string text = Valid().dump();
+    text.replace(text.find("\"supValor\":100.0"), 16, "\"supValor\":1e999");
+    const auto overflow = Session->Client().Post(kDecretos, text, "application/json");
+    ASSERT_TRUE(overflow);
+    EXPECT_EQ(overflow->status, 400) << overflow->body;
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM CON_DECRETOS")["N"]
+                  .AsInteger(),
+              before);
+    EXPECT_EQ(Send("POST", Valid()).Status, 200);
+}
+
 TEST_F(ConDecretosTest, SourceDifferenceIsReportedOncePerDecree) {
     auto db = Session->Database();
     if (Count("CON_CONFIGURACOES WHERE ENT_CODIGO = 1") == 0)

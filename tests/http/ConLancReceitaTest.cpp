@@ -137,6 +137,38 @@ protected:
     }
 };
 
+// An amount no column holds, in the entry or in its bank row, is refused naming its field, and
+// one no number holds is no JSON; nothing is written and the server goes on answering.
+TEST_F(ConLancReceitaTest, AnAmountPastEveryColumnIsRefused) {
+    const auto rows = [] {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COUNT(*) AS N FROM CON_LANC_RECEITA")["N"]
+            .AsInteger();
+    };
+    const long long before = rows();
+    for (const double value : {1e17, -1e17, 1e308}) {
+        for (const char* field : {"recValor", "cclValor"}) {
+            SCOPED_TRACE(std::string(field) + " " + std::to_string(value));
+            TJson body = Body();
+            if (std::string(field) == "recValor")
+                body["recValor"] = value;
+            else
+                body["receitaFinanceiro"][0]["cclValor"] = value;
+            const TAnswer refused = Send("POST", body);
+            EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+            EXPECT_NE(refused.Body.dump().find("campo " + std::string(field)), std::string::npos)
+                << refused.Body.dump();
+        }
+    }
+    std::string text = Body().dump();
+    text.replace(text.find("\"recValor\":150.0"), 16, "\"recValor\":1e999");
+    const auto overflow = Session->Client().Post(kRoot, Context(), text, "application/json");
+    ASSERT_TRUE(overflow);
+    EXPECT_EQ(overflow->status, 400) << overflow->body;
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(Session->Client().Get("/checkStatus")->status, 200);
+}
+
 TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
     const TAnswer first = Send("POST", Body(150));
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
