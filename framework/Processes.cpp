@@ -75,6 +75,10 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // The child keeps its standard streams only: the server's sockets (its clients' connections
+    // and its listening port), database and log files stay the server's, so a client sees its
+    // connection close when the server ends, whatever children live on.
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
     pid_t child = 0;
     const int result =
@@ -112,6 +116,7 @@ int RunAndCapture(const std::string& AProgram, const std::vector<std::string>& A
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&files, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     pid_t child = 0;
     const int result =
         posix_spawnp(&child, AProgram.c_str(), &files, nullptr, argv.data(), environ);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -603,6 +604,64 @@ TEST_F(JobTest, AnUnboundCallStopsTheStartAndEndsTheJob) {
     EXPECT_EQ(row["STATUS"].AsInteger(), 4);
     EXPECT_NE(row["RESPONSE_CONTENT"].AsString().find(what), std::string::npos)
         << row["RESPONSE_CONTENT"].AsString();
+}
+
+// The sockets a process holds, by inode ("socket:[N]" links of /proc/<pid>/fd).
+std::set<std::string> SocketsOf(pid_t APid) {
+    std::set<std::string> sockets;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             "/proc/" + std::to_string(APid) + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.rfind("socket:", 0) == 0)
+            sockets.insert(target);
+    }
+    return sockets;
+}
+
+// The processes whose parent is APid.
+std::vector<pid_t> ChildrenOf(pid_t APid) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == APid)
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
+
+// A job child holds none of its server's sockets (the listening port, the clients'
+// connections): a client whose server ends sees its connection close.
+TEST_F(JobTest, AChildHoldsNoneOfItsServersSockets) {
+    const auto home = Session->Server().Home;
+    std::filesystem::remove(home / "libera_socket.txt");
+    // A client connection the server holds while the child starts.
+    httplib::Client waiting("127.0.0.1", Session->Server().Port);
+    waiting.set_keep_alive(true);
+    ASSERT_TRUE(waiting.Get("/checkStatus"));
+    const TJson launched = Launch("contabilizar", {{"duble", true},
+                                                   {"passos", 1},
+                                                   {"aguardaArquivo", "libera_socket.txt"}});
+    std::vector<pid_t> children;
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (children.empty() && std::chrono::steady_clock::now() < until) {
+        children = ChildrenOf(Session->Server().Pid);
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_FALSE(children.empty());
+    const std::set<std::string> server = SocketsOf(Session->Server().Pid);
+    EXPECT_FALSE(server.empty());
+    for (const pid_t child : children)
+        for (const std::string& socket : SocketsOf(child))
+            EXPECT_EQ(server.count(socket), 0u) << "o filho " << child << " herdou " << socket;
+    std::ofstream(home / "libera_socket.txt") << "ok\n";
+    EXPECT_EQ(WaitEnd(launched["id"]).value("status", -1), 2);
 }
 
 }  // namespace job_tests
