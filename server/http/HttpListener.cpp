@@ -22,6 +22,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
+#include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 
 namespace HttpListenerDetail {
@@ -577,8 +578,10 @@ struct THttpListener::TImpl {
         } catch (const std::exception& e) {
             TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Serve]", e.what(), request.PathInfo},
                                      true);
+            // Still the envelope, with the failure's own pt-BR text.
             response = THorseResponse();
-            response.Status(500).Send("Internal Server Error");
+            response.Status(500).Send(
+                TReturnDefault::getReturn(false, "Falha ao atender a requisição.", e.what()));
         }
         FromHorseResponse(response, res);
     }
@@ -615,7 +618,8 @@ struct THttpListener::TImpl {
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Admission]", e.what()}, true);
                 refusal = THorseResponse();
-                refusal.Status(500).Send("Internal Server Error");
+                refusal.Status(500).Send(
+                    TReturnDefault::getReturn(false, "Falha ao atender a requisição.", e.what()));
             }
             if (!allowed)
                 return Refuse(refusal, res);

@@ -84,6 +84,16 @@ TEST_F(RouteSweepTest, NoRouteAnswersThatAPartIsMissing) {
                          << Session->Server().Console();
         EXPECT_EQ(res->body.find(kMissing), std::string::npos)
             << route.Method << " " << path << ": " << res->body;
+        // A refusal or a failure is the envelope, but for the three plain texts the login, the
+        // hub's messages and the file download answer by their own rules.
+        const std::set<std::string> plain = {"GET /api/v1/torvane/auth",
+                                             "POST /api/v1/torvane/wsReceive",
+                                             "GET /api/v1/torvane/getFile"};
+        if (res->status >= 400 && !plain.count(route.Method + " " + path)) {
+            const auto body = nlohmann::json::parse(res->body, nullptr, false);
+            EXPECT_TRUE(body.is_object() && body.value("status", true) == false)
+                << route.Method << " " << path << ": " << res->status << " " << res->body;
+        }
     }
     std::cout << called << " rotas em "
               << std::chrono::duration_cast<std::chrono::seconds>(
