@@ -172,11 +172,17 @@ TReturnError TEsfingeConfigControllerClass::ValidateSave(THorseRequest&,
 
 std::string TEsfingeConfigControllerClass::GetBaseURL() {
     const auto& settings = Settings();
-    if (settings.Ambiente == 0)
-        return settings.EsfingeUrlProducao;
-    if (settings.Ambiente == 1)
-        return settings.EsfingeUrlHomologacao;
-    return {};
+    const bool production = settings.Ambiente == 0;
+    if (!production && settings.Ambiente != 1)
+        return {};
+    const std::string& url =
+        production ? settings.EsfingeUrlProducao : settings.EsfingeUrlHomologacao;
+    if (TAscii::Trim(url).empty())
+        throw std::runtime_error(std::string("O endereço do serviço e-Sfinge não está "
+                                             "configurado: informe ") +
+                                 (production ? "EsfingeUrlProducao" : "EsfingeUrlHomologacao") +
+                                 " no Vuvivova.ini.");
+    return url;
 }
 
 TEsfingeConfigControllerClass::TLoginState TEsfingeConfigControllerClass::LoginState() {

@@ -31,7 +31,7 @@ public:
                                      IConnection& AConnection);
 
     // The service's address by the server's Ambiente: 0 production, 1 homologation, any other
-    // value none.
+    // value none. Raises, naming the setting, when the environment's address is not configured.
     static std::string GetBaseURL();
 
     // The login slot. Environment code: 1 when the login presented the homologation token (or

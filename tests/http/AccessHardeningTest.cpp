@@ -193,6 +193,13 @@ TEST_F(AccessHardeningTest, TheESfingeTokensStaySecretAndTheConfigurationIsTheAd
                      " FROM ESFINGE_CONFIG WHERE COD_UG = 7777"),
               "Sete B|H-SEGREDO|P-SEGREDO");
     EXPECT_EQ(Session->Server().Console().find("SEGREDO"), std::string::npos);
+    // This server names no address of the service: the login says which setting is missing.
+    const TAnswer login = Send(Session->Token(), "GET", "/api/v2/torvane/esfinge/auth/7777",
+                               nullptr, "1");
+    EXPECT_NE(login.Body.dump().find("O endereço do serviço e-Sfinge não está configurado: "
+                                     "informe EsfingeUrlProducao no Vuvivova.ini."),
+              std::string::npos)
+        << login.Status << " " << login.Body.dump();
 }
 
 // The bank accounts of entity 2 are not CAROL's (entity 1): no list, cash route or detail shows
