@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <map>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -648,10 +649,20 @@ TEST_F(JobTest, AChildHoldsNoneOfItsServersSockets) {
     const TJson launched = Launch("contabilizar", {{"duble", true},
                                                    {"passos", 1},
                                                    {"aguardaArquivo", "libera_socket.txt"}});
+    // The child once it runs the job: between its start and its exec it is still a copy of
+    // the server, descriptors and all.
+    const auto runsTheJob = [](pid_t APid) {
+        std::ifstream in("/proc/" + std::to_string(APid) + "/cmdline");
+        const std::string words((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        return words.find("-contabilizar") != std::string::npos;
+    };
     std::vector<pid_t> children;
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (children.empty() && std::chrono::steady_clock::now() < until) {
-        children = ChildrenOf(Session->Server().Pid);
+        for (const pid_t child : ChildrenOf(Session->Server().Pid))
+            if (runsTheJob(child))
+                children.push_back(child);
         std::this_thread::sleep_for(20ms);
     }
     ASSERT_FALSE(children.empty());
