@@ -12,6 +12,18 @@ namespace TLibFunctions {
 
 namespace DigestsDetail {
 
+// Bytes as upper-case hexadecimal digits.
+std::string Hex(const unsigned char* ABytes, unsigned int ALength) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(ALength * 2);
+    for (unsigned int i = 0; i < ALength; ++i) {
+        text.push_back(Digits[ABytes[i] >> 4]);
+        text.push_back(Digits[ABytes[i] & 0x0F]);
+    }
+    return text;
+}
+
 // One MD5 computation over bytes handed over in as many calls as the caller needs.
 class TMd5 {
 public:
@@ -30,14 +42,7 @@ public:
         unsigned int length = 0;
         if (EVP_DigestFinal_ex(FContext.get(), digest, &length) != 1)
             throw std::runtime_error("Falha ao calcular o MD5");
-        static const char Hex[] = "0123456789ABCDEF";
-        std::string text;
-        text.reserve(length * 2);
-        for (unsigned int i = 0; i < length; ++i) {
-            text.push_back(Hex[digest[i] >> 4]);
-            text.push_back(Hex[digest[i] & 0x0F]);
-        }
-        return text;
+        return Hex(digest, length);
     }
 
 private:
@@ -82,14 +87,7 @@ std::string HmacSha256(std::string_view AKey, std::string_view AData) {
              reinterpret_cast<const unsigned char*>(AData.data()), AData.size(), digest,
              &length) == nullptr)
         throw std::runtime_error("Falha ao calcular o HMAC");
-    static const char Hex[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        text.push_back(Hex[digest[i] >> 4]);
-        text.push_back(Hex[digest[i] & 0x0F]);
-    }
-    return text;
+    return DigestsDetail::Hex(digest, length);
 }
 
 }  // namespace TLibFunctions

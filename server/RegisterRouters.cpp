@@ -459,6 +459,28 @@ void ResetViDoziDay() {
     ini.WriteBool("VIDOZI", "IN_PROCESS", false);
 }
 
+// A commitment's process number as a note line keeps it: text (a restos commitment keeps an
+// integer, written as its text; none as empty).
+inline std::string ProcessNumberText(const std::string& ANumber) { return ANumber; }
+inline std::string ProcessNumberText(int ANumber) {
+    return ANumber == kNullInt ? std::string() : std::to_string(ANumber);
+}
+
+// What a journal-note line takes of the first commitment of a list, of the exercise or of
+// restos; nullopt when the list has none.
+template <typename TList>
+std::optional<TCommitmentCalls::TEmpenhoResumo> FirstResumo(const std::shared_ptr<TList>& AList) {
+    if (!AList || AList->Items.empty() || !AList->Items.front())
+        return std::nullopt;
+    const auto& e = *AList->Items.front();
+    return TCommitmentCalls::TEmpenhoResumo{e.Femp_historico,  e.Fcre_codigo,
+                                            e.Fdes_codreduzido, e.Fid_contrato,
+                                            e.Fobra_ano,       e.Fobra_numero,
+                                            e.Fcod_contrato,   e.Fano_contrato,
+                                            ProcessNumberText(e.Femp_proc_num),
+                                            e.Femp_proc_ano};
+}
+
 // Payroll or termination document lines of a commitment body (already carrying the
 // commitment's keys), each written as a new row when its id is below 1, then rewritten with
 // what was stored.
@@ -594,33 +616,14 @@ void TRegisterRouters::BindEntryPoints() {
                                              AidSistema, Req);
         });
     // The journal note lines read the commitment they refer to.
-    TCommitmentCalls::Empenho.Bind(
-        [](THorseRequest& Req, IConnection& AConnection)
-            -> std::optional<TCommitmentCalls::TEmpenhoResumo> {
-            auto list = TConEmpenhoDAO(AConnection).getConEmpenho(Req);
-            if (!list || list->Items.empty())
-                return std::nullopt;
-            const TConEmpenho& e = *list->Items.front();
-            return TCommitmentCalls::TEmpenhoResumo{e.Femp_historico, e.Fcre_codigo,
-                                                    e.Fdes_codreduzido, e.Fid_contrato,
-                                                    e.Fobra_ano, e.Fobra_numero, e.Fcod_contrato,
-                                                    e.Fano_contrato, e.Femp_proc_num,
-                                                    e.Femp_proc_ano};
-        });
-    // ... and the restos commitment they refer to (its process number is an integer).
-    TCommitmentCalls::EmpenhoRestos.Bind(
-        [](THorseRequest& Req, IConnection& AConnection)
-            -> std::optional<TCommitmentCalls::TEmpenhoResumo> {
-            auto list = TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req);
-            if (!list || list->Items.empty() || !list->Items.front())
-                return std::nullopt;
-            const TConEmpenhoRestos& e = *list->Items.front();
-            return TCommitmentCalls::TEmpenhoResumo{
-                e.Femp_historico, e.Fcre_codigo, e.Fdes_codreduzido, e.Fid_contrato,
-                e.Fobra_ano, e.Fobra_numero, e.Fcod_contrato, e.Fano_contrato,
-                e.Femp_proc_num == kNullInt ? std::string() : std::to_string(e.Femp_proc_num),
-                e.Femp_proc_ano};
-        });
+    TCommitmentCalls::Empenho.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return RegisterRoutersDetail::FirstResumo(TConEmpenhoDAO(AConnection).getConEmpenho(Req));
+    });
+    // ... and the restos commitment they refer to.
+    TCommitmentCalls::EmpenhoRestos.Bind([](THorseRequest& Req, IConnection& AConnection) {
+        return RegisterRoutersDetail::FirstResumo(
+            TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req));
+    });
     // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
     TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind(
         [](THorseRequest& Req) { TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req); });
