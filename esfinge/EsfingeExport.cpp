@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingeRemessaLogController.hpp"
 #include "esfinge/EsfingeUgAccess.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
@@ -101,8 +103,25 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::Launch(THorseRequest& 
     return LaunchJob(Req, AShape.TypeCode);
 }
 
+const std::string TEsfingeExport::kSendsOff =
+    "O envio ao e-Sfinge está desativado nas configurações da entidade.";
+
+bool TEsfingeExport::SendsOn(TRequestContent& ARequest) {
+    // The entity's row alone: the request's own query parameters are no filter of settings.
+    const auto settings = TConConfiguracoesDAO(*TLibFunctionsDatabase::newConnection(ARequest))
+                              .getconfiguracao(&ARequest);
+    return settings && settings->Fesfinge == 1;
+}
+
+bool TEsfingeExport::SendsOn(THorseRequest& Req) {
+    TRequestContent snapshot(&Req);
+    return SendsOn(snapshot);
+}
+
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseRequest& Req,
                                                                     const std::string& ACode) {
+    if (!SendsOn(Req))
+        throw std::runtime_error(kSendsOff);
     // No job is started for a UG the user may not act as (the child checks each send too).
     TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);

@@ -66,8 +66,14 @@ public:
     // Records the protocol of Req and starts "-esfinge <protocol> ... -t <type>".
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
                                                             const TEsfingeExportShape& AShape);
+    // The same for a type code. No child is started for an entity whose settings do not send
+    // to e-Sfinge: that fails with kSendsOff.
     static std::shared_ptr<TTblProtocoloRequisicoes> LaunchJob(THorseRequest& Req,
                                                                const std::string& ATypeCode);
+    // Whether the request's entity sends to e-Sfinge: the "esfinge" value of its settings is 1.
+    static bool SendsOn(TRequestContent& ARequest);
+    static bool SendsOn(THorseRequest& Req);
+    static const std::string kSendsOff;
     static void Route(THorseRequest& Req, THorseResponse& Res, const TEsfingeExportShape& AShape);
     // A job document's GET route: starts the job of type ATypeCode and answers 200 with its
     // protocol, or logs the failure under ATag and answers 400 with AFailure and the message.

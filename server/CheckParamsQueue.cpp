@@ -110,12 +110,15 @@ void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
 void TCheckParams::onTimerExecute() {
     StopHeartbeat();
     // The run holds its lock from its start: the start route wrote the row under its protocol
-    // (it is written here only when it is not there), and the beats only refresh it.
+    // (it is written here only when it is not there), and the beats only refresh it. The
+    // generation an e-Sfinge send runs first takes no lock: a generation the user asks for
+    // meanwhile is admitted and waits in the queue instead of being answered with the send.
+    const bool takesLock = TAscii::Lower(TJobState::Word(TJobState::kSwitch)) != "-esfinge";
     try {
         auto lock = CheckParamsQueue::JobLock();
         auto connection = TLibFunctionsDatabase::newConnection();
         TRegistroGeracaoDAO locks(*connection);
-        if (!locks.Refresh(lock))
+        if (!locks.Refresh(lock) && takesLock)
             locks.AppendEditRecord(lock, TTipoAcaoGravar::tpPost);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.onTimerExecute]", e.what()}, true);

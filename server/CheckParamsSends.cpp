@@ -5,6 +5,7 @@
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
+#include "esfinge/EsfingeExport.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
@@ -35,12 +36,6 @@ void Update(TCheckParams::TJobProtocol& AJob, TtypeMessage AMessage) {
 }
 
 // Whether the entity's settings allow sends to the audit court (ESFINGE = 1).
-bool SendsAllowed(TRequestContent& AContext) {
-    auto settings = TConConfiguracoesDAO(*TLibFunctionsDatabase::newConnection(AContext))
-                        .getConConfiguracoes(&AContext);
-    return settings && settings->Count() > 0 && settings->Items.front()->Fesfinge == 1;
-}
-
 // The stored launching request's entries over the context's own.
 void CopyStoredRequest(TRequestContent& AContext, const TContent& AStored) {
     AContext.body = AStored.Fbody;
@@ -93,14 +88,14 @@ void TCheckParams::esfingeEnvio() {
     auto& context = *job.Context;
     context.header["alias"] = "esfinge";
 
-    const bool allowed = SendsAllowed(context);
+    // The launch checked the switch; it is read again, as it may have been turned off since.
+    const bool allowed = TEsfingeExport::SendsOn(context);
     context.header["enviaresfinge"] = allowed ? "True" : "False";
     if (!allowed) {
         // Nothing is sent; the protocol says so instead of waiting forever.
         job.Row->Fstatus = kProtocolFailed;
         job.Row->Fresponse_content =
-            TJson{{"mensagem", "O envio ao e-Sfinge está desativado nas configurações da entidade."}}
-                .dump();
+            TJson{{"mensagem", TEsfingeExport::kSendsOff}}.dump();
         Update(job, TtypeMessage::tmPrivate);
         return;
     }

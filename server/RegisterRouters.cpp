@@ -163,6 +163,7 @@
 #include "domain/treasury/conTicagemController.hpp"
 #include "domain/treasury/selChequesCredorController.hpp"
 #include "domain/treasury/spRelChequesOpController.hpp"
+#include "esfinge/EsfingeExport.hpp"
 #include "esfinge/EsfingeCancelarPorCodigoRegistroInformacaoControllerClass.hpp"
 #include "esfinge/EsfingeCorrecaoEmpenhoDTOController.hpp"
 #include "esfinge/EsfingeEmpenhoCorrecaoController.hpp"
@@ -625,10 +626,14 @@ void TRegisterRouters::BindEntryPoints() {
             TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req));
     });
     // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
-    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind(
-        [](THorseRequest& Req) { TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req); });
+    // A save starts its send's child only when the entity sends to e-Sfinge.
+    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind([](THorseRequest& Req) {
+        if (TEsfingeExport::SendsOn(Req))
+            TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req);
+    });
     TEsfingeEstornoCalls::SendCallBack.Bind([](THorseRequest& Req) {
-        TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req);
+        if (TEsfingeExport::SendsOn(Req))
+            TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req);
     });
     // The commitment save writes its payroll and termination documents through the
     // liquidations' data access; each line comes back with its stored id.
@@ -641,8 +646,10 @@ void TRegisterRouters::BindEntryPoints() {
             RegisterRoutersDetail::SaveDocumentLines<TConRescisao, TConRescisaoDAO>(ALines, Req, AConnection);
         });
     // A saved liquidation is handed to its e-Sfinge export.
-    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind(
-        [](THorseRequest& Req) { TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req); });
+    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind([](THorseRequest& Req) {
+        if (TEsfingeExport::SendsOn(Req))
+            TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req);
+    });
     // The withholdings a new liquidation books, and their removal with the liquidation.
     TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
     TLiquidationLaterCalls::ExcluiRetencoes.Bind(TLiquidationWithholdings::ExcluiRetencoes);
@@ -658,7 +665,8 @@ void TRegisterRouters::BindEntryPoints() {
     TLiquidationLaterCalls::GeraAnulacaoDesconto.Bind(
         TLiquidationDiscountAnnulment::geraAnulacaoDesconto);
     TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
-        TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
+        if (TEsfingeExport::SendsOn(Req))
+            TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
     });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
     // The withholding-mode savers of revenue entries and extra-budget receipts (each screen's
@@ -691,12 +699,15 @@ void TRegisterRouters::BindEntryPoints() {
                     AOrcamentarias.push_back(entry->Marshal());
     });
     TPaymentLaterCalls::EnviaPagamentoEsfinge.Bind([](const TRequestContent& Req) {
-        TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(Req);
+        TRequestContent snapshot = Req;
+        if (TEsfingeExport::SendsOn(snapshot))
+            TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(Req);
     });
     // A saved payment annulment is handed to its e-Sfinge export; its detail shows the
     // extra-budget receipts of a withholding payment's liquidation.
     TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
-        TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req);
+        if (TEsfingeExport::SendsOn(Req))
+            TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req);
     });
     TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bind(
         [](THorseRequest& Req, IConnection& AConnection) {

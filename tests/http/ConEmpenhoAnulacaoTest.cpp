@@ -195,13 +195,19 @@ TEST_F(ConEmpenhoAnulacaoTest, TheSaveRefusesEachBrokenRule) {
 // it run one after the other, and a later one finds only what is left.
 // A saved annulment goes to the audit court's export as the commitment does; the entity's
 // sends are off here, and its protocol ends saying so.
-TEST_F(ConEmpenhoAnulacaoTest, ASavedAnnulmentStartsItsSendToTheAuditCourt) {
+TEST_F(ConEmpenhoAnulacaoTest, ASavedAnnulmentStartsItsSendToTheAuditCourtOnlyWhenTheEntitySends) {
+    SendsToEsfinge(false);
+    const TAnswer quiet = Save(Body(10));
+    ASSERT_EQ(quiet.Status, 200) << quiet.Body.dump();
+    EXPECT_FALSE(SendStarted(kRoot, quiet.Body["data"].value("id", 0)));
+
+    SendsToEsfinge(true);
     const TAnswer saved = Save(Body(10));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const TJson row = SendProtocolOf(kRoot, saved.Body["data"].value("id", 0));
+    SendsToEsfinge(false);
     EXPECT_EQ(row.value("status", -1), 4) << row.dump();
-    EXPECT_NE(row.value("responseContent", "").find("O envio ao e-Sfinge está desativado"),
-              std::string::npos)
+    EXPECT_EQ(row.value("responseContent", "").find("desativado"), std::string::npos)
         << row.dump();
 }
 

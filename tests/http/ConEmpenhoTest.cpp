@@ -208,13 +208,20 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
 // a document sent again with its id is changed, not repeated.
 // A saved commitment goes to the audit court's export in a job of its own; on an entity whose
 // sends are off (a fresh install's) its protocol ends saying so.
-TEST_F(ConEmpenhoTest, ASavedCommitmentStartsItsSendToTheAuditCourt) {
+TEST_F(ConEmpenhoTest, ASavedCommitmentStartsItsSendToTheAuditCourtOnlyWhenTheEntitySends) {
+    SendsToEsfinge(false);
+    const TAnswer quiet = Send("POST", Body());
+    ASSERT_EQ(quiet.Status, 200) << quiet.Body.dump();
+    EXPECT_FALSE(SendStarted(kRoot + "empenho/", quiet.Body["data"].value("id", 0)));
+
+    SendsToEsfinge(true);
     const TAnswer saved = Send("POST", Body());
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    // The test server names no address of the service: the send ends with that failure.
     const TJson row = SendProtocolOf(kRoot + "empenho/", saved.Body["data"].value("id", 0));
+    SendsToEsfinge(false);
     EXPECT_EQ(row.value("status", -1), 4) << row.dump();
-    EXPECT_NE(row.value("responseContent", "").find("O envio ao e-Sfinge está desativado"),
-              std::string::npos)
+    EXPECT_EQ(row.value("responseContent", "").find("desativado"), std::string::npos)
         << row.dump();
 }
 

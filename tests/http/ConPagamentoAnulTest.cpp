@@ -178,6 +178,7 @@ protected:
 };
 
 TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndStartsTheExport) {
+    SendsToEsfinge(true);
     TJson body = Body(500);
     body["panuMotivo"] = std::string(600, 'h');
     body["usuario"] = 77;         // the request's user is written
@@ -208,6 +209,9 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
     EXPECT_TRUE(Session->Server().WaitConsole("chamou a função AOP"))
         << Session->Server().Console();
     EXPECT_EQ(Protocols(id), "1");
+    // The send's child reads the switch again: it stays on until the child has begun.
+    EXPECT_TRUE(Session->Server().WaitConsole("Get protocolo")) << Session->Server().Console();
+    SendsToEsfinge(false);
 
     // 400.00 are left: 400.01 is refused, nothing is written.
     TAnswer over = Save(Body(400.01));

@@ -231,6 +231,27 @@ protected:
         return row;
     }
 
+    // Turns entity 1's e-Sfinge switch (its settings' ESFINGE) on or off. No route writes it:
+    // the installation's own tools do.
+    static void SendsToEsfinge(bool AOn) {
+        Session->Database()->ExecuteSql(
+            std::string("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) "
+                        "VALUES ((SELECT COALESCE(MIN(ID), 1) FROM CON_CONFIGURACOES WHERE "
+                        "ENT_CODIGO = 1), 1, ") +
+            (AOn ? "1" : "0") + ") MATCHING (ID)");
+    }
+
+    // Whether a save started an e-Sfinge send: a protocol row whose stored request went to
+    // APath with the query "id" AId. The save starts it before it answers.
+    static bool SendStarted(const std::string& APath, int AId) {
+        const auto row = Session->Database()->GetValueFromSql(
+            "SELECT COUNT(*) N FROM TBL_PROTOCOLO_REQUISICOES WHERE REQUEST_CONTENT CONTAINING "
+            "'\"pathInfo\":\"" + APath + "\"' AND REQUEST_CONTENT CONTAINING '\"id\":\"" +
+            std::to_string(AId) + "\"'");
+        const auto count = row.find("N");
+        return count != row.end() && count->second.AsInteger() > 0;
+    }
+
     // The ended protocol of the e-Sfinge send that a save started: the row whose stored request
     // went to APath ("/api/v1/torvane/contabil/empenho/") with the query "id" AId.
     static nlohmann::ordered_json SendProtocolOf(const std::string& APath, int AId) {

@@ -269,6 +269,44 @@ TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
     EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
+// The generation an e-Sfinge send of payment orders runs first takes no generation lock: a
+// generation asked for meanwhile gets its own protocol and runs after the send's.
+TEST_F(JobTest, ASendsGenerationTakesNoLockAndOneAskedMeanwhileRunsAfterIt) {
+    const auto home = Session->Server().Home;
+    std::filesystem::remove(home / "execucoes.txt");
+    std::filesystem::remove(home / "libera_envio.txt");
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 1) "
+        "MATCHING (ID)");
+    const TJson send = Launch("esfinge",
+                              {{"duble", true}, {"passos", 1}, {"aguardaArquivo", "libera_envio.txt"}},
+                              "?flag=-t&valor=OPS");
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (Protocol(send["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO WHERE EXE_ANO = "
+                                    "2024 AND ENT_CODIGO = 1")["N"]
+                  .AsInteger(),
+              0);
+    const TJson asked = Launch("contabilizar", {{"duble", true}, {"passos", 1}});
+    EXPECT_NE(asked.value("id", ""), send.value("id", ""));
+    std::ofstream(home / "libera_envio.txt") << "ok\n";
+    EXPECT_EQ(WaitEnd(send["id"], nullptr, "", 60s).value("status", -1), 2);
+    EXPECT_EQ(WaitEnd(asked["id"], nullptr, "", 60s).value("status", -1), 2);
+    const std::string a = send["id"], b = asked["id"];
+    const auto runs = Runs();
+    const auto at = [&](const std::string& ALine) {
+        return std::find(runs.begin(), runs.end(), ALine) - runs.begin();
+    };
+    EXPECT_LT(at("fim " + a), at("inicio " + b)) << testing::PrintToString(runs);
+    EXPECT_LT(at("inicio " + b), static_cast<long>(runs.size())) << testing::PrintToString(runs);
+    EXPECT_EQ(QueueRowsLeft(), 0);
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0) "
+        "MATCHING (ID)");
+}
+
 TEST_F(JobTest, TheHeartbeatKeepsTheLockRowFresh) {
     // The run lasts about six seconds from its first progress and beats every 300 ms. The
     // lock row is read every 100 ms while the run shows progress: a row the beats refresh
