@@ -110,7 +110,11 @@ std::string ConfText() {
     return "# Written by the server at start: the server and its job children open the same\n"
            "# database files at once, which needs SuperClassic.\n"
            "ServerMode = SuperClassic\n"
-           "Providers = Remote, Engine12, Loopback\n";
+           "Providers = Remote, Engine12, Loopback\n"
+           "# A process that died holding locks (a killed server or job child) stalls the\n"
+           "# others until the lock manager's scan finds it dead: it scans after 3 s of a\n"
+           "# wait instead of 10.\n"
+           "DeadlockTimeout = 3\n";
 }
 
 fs::path SystemRoot(const fs::path& ALibraryPath) {

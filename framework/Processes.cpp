@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 
+#include "framework/JobChildren.hpp"
 #include "framework/ProgramFolder.hpp"
 
 extern char** environ;
@@ -62,11 +64,23 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        std::function<void(bool AEndedWell)> AOnEnd) {
     const std::string exe = TProgramFolder::ExecutablePath().string();
     auto argv = ProcessesDetail::ArgumentVector(exe, AArguments);
-    // The server's environment, then the child's own "NAME=value" entries.
+    // The server's environment, then the marks of a job child of this server and the child's
+    // own "NAME=value" entries. A name given here replaces the server's entry of that name.
+    std::vector<std::string> added = TJobChildren::Marks();
+    added.insert(added.end(), AEnvironment.begin(), AEnvironment.end());
+    auto replaced = [&](const char* AEntry) {
+        for (const std::string& entry : added) {
+            const size_t equals = entry.find('=');
+            if (equals != std::string::npos && std::strncmp(AEntry, entry.c_str(), equals + 1) == 0)
+                return true;
+        }
+        return false;
+    };
     std::vector<char*> envp;
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
-        envp.push_back(*entry);
-    for (const std::string& entry : AEnvironment) envp.push_back(const_cast<char*>(entry.c_str()));
+        if (!replaced(*entry))
+            envp.push_back(*entry);
+    for (const std::string& entry : added) envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
 
     posix_spawnattr_t attributes;

@@ -3,9 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "framework/Ascii.hpp"
 #include "framework/EntryPoint.hpp"
+#include "framework/FirebirdClient.hpp"
+#include "framework/JobChildren.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -76,6 +81,37 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
     _exit(0);
 }
 
+const std::string kServerGone =
+    "O servidor que iniciou este processo terminou antes do fim do trabalho; o processo foi "
+    "encerrado.";
+
+// A child whose server is gone ends too: it says so in its protocol, leaves the engine and
+// ends. A server killed inside the engine leaves locks that the engine frees only when its
+// scan finds the owner dead (about 10 s), so the protocol gets that long; a child stuck
+// inside the engine ends anyway once the bound has passed.
+void EndWithServer() {
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(25));
+        _exit(1);
+    }).detach();
+    // The log store is a database, which may be the stalled one: the text goes to the error
+    // stream.
+    std::fputs(("[TCheckParams.Start] " + kServerGone + "\n").c_str(), stderr);
+    const std::string protocolId = TJobState::Word(TJobState::kProtocol);
+    if (!protocolId.empty()) {
+        auto written = std::make_shared<std::promise<void>>();
+        std::future<void> ended = written->get_future();
+        std::thread([protocolId, written] {
+            TCheckParams::FailProtocol(protocolId, kServerGone);
+            written->set_value();
+        }).detach();
+        ended.wait_for(std::chrono::seconds(15));
+    }
+    TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
+    std::fflush(nullptr);
+    _exit(1);
+}
+
 }  // namespace CheckParams
 
 bool TCheckParams::IsJobSwitch(const std::string& AArgument) {
@@ -91,6 +127,7 @@ void TCheckParams::Start(const std::vector<std::string>& AArguments) {
         return;
     TJobState::SetArguments(
         TJobState::FromCommandLine(TProgramFolder::ExecutablePath().string(), AArguments));
+    TJobChildren::WatchServer(CheckParams::EndWithServer);
     // A child whose calls into later libraries are not all bound runs no job: its protocol
     // ends with the names of the unbound ones.
     if (const std::string refusal = TEntryPoints::Refusal(); !refusal.empty()) {

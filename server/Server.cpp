@@ -10,12 +10,14 @@
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 #include "framework/ClientData.hpp"
 #include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/IniFile.hpp"
+#include "framework/JobChildren.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
@@ -74,6 +76,63 @@ TIniFile ConfigFile() {
 void Log(const std::string& text) {
     TLibFunctions::PrintLogs(text, true);
 }
+
+// What a start that waits too long on its database tells the operator.
+std::string StalledStartText(int ASeconds) {
+    const TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
+    std::string text = "A inicialização foi interrompida: o banco de dados " + params.Database +
+                       " não respondeu em " + std::to_string(ASeconds) + " s.";
+    if (params.Protocol != TProtocolConnection::pcLocal)
+        return text + " Verifique o servidor Firebird " + params.Host + ":" +
+               std::to_string(params.Port) + " e inicie o servidor novamente.";
+    std::string holders;
+    for (const TJobChildren::TProcess& holder : TJobChildren::HoldersOf(params.Database))
+        holders += (holders.empty() ? "" : "; ") + std::to_string(holder.Pid) + " (" +
+                   holder.CommandLine + ")";
+    if (!holders.empty())
+        return text + " Processos que mantêm o banco aberto: " + holders +
+               ". Encerre-os e inicie o servidor novamente.";
+    const char* lockFolder = std::getenv("FIREBIRD_LOCK");
+    return text + " Nenhum outro processo mantém o banco aberto: com todos os processos do " +
+           "sistema parados, remova os arquivos de bloqueio do Firebird em " +
+           (lockFolder != nullptr ? lockFolder : "/tmp/firebird") +
+           " e inicie o servidor novamente.";
+}
+
+// The seconds a start may take to open its databases and listen ("StartLimitSeconds" of
+// Vuvivova.ini, 120 by default).
+int StartLimitSeconds() {
+    return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
+}
+
+class TStartLimit {
+public:
+    explicit TStartLimit(int ASeconds)
+        : FThread([this, ASeconds] {
+              std::unique_lock lock(FLock);
+              if (FWake.wait_for(lock, std::chrono::seconds(ASeconds), [this] { return FEnded; }))
+                  return;
+              // The log store is a database too: the text goes to the error stream alone.
+              const std::string text = "[Tserver.initialize:] " + StalledStartText(ASeconds) + "\n";
+              std::fputs(text.c_str(), stderr);
+              std::fflush(nullptr);
+              _exit(1);
+          }) {}
+    ~TStartLimit() {
+        {
+            std::lock_guard lock(FLock);
+            FEnded = true;
+        }
+        FWake.notify_all();
+        FThread.join();
+    }
+
+private:
+    std::mutex FLock;
+    std::condition_variable FWake;
+    bool FEnded = false;
+    std::thread FThread;
+};
 
 // The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository.
 void CopyLogTemplate() {
@@ -299,7 +358,15 @@ void Tserver::setConfigSystem() {
 bool Tserver::initialize() {
     try {
         FormatSettings();
+        // The job children an earlier server of this folder left behind (it was killed, or
+        // died) may still hold its databases, the log store among them, and one stuck inside
+        // the engine stalls every process that opens them: they end before anything is opened.
+        const auto orphans = TJobChildren::EndOrphans(std::chrono::seconds(5));
+        const TStartLimit limit(StartLimitSeconds());
         Log("[Tserver.initialize:] start");
+        for (const TJobChildren::TProcess& orphan : orphans)
+            Log("[Tserver.initialize:] Processo deixado por um servidor anterior encerrado: " +
+                std::to_string(orphan.Pid) + " (" + orphan.CommandLine + ")");
         setConfigSystem();
         initializeVars();
         TKvServer::pathDatabase(false);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -711,6 +714,99 @@ TEST_F(JobTest, AChildHoldsNoneOfItsServersSockets) {
             EXPECT_EQ(server.count(socket), 0u) << "o filho " << child << " herdou " << socket;
     std::ofstream(home / "libera_socket.txt") << "ok\n";
     EXPECT_EQ(WaitEnd(launched["id"]).value("status", -1), 2);
+}
+
+// The processes of this machine that carry the job-child marks of AHome, with the server
+// their marks name ("pid.start"); zombies hold nothing and are left out.
+std::map<pid_t, std::string> JobChildrenOf(const std::filesystem::path& AHome) {
+    std::map<pid_t, std::string> children;
+    const std::string home = std::filesystem::weakly_canonical(AHome).string();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find(" Z ", line.rfind(')')) == line.rfind(')') + 1)
+            continue;
+        std::ifstream in(entry.path() / "environ", std::ios::binary);
+        std::string homeMark, serverMark;
+        for (std::string variable; std::getline(in, variable, '\0');) {
+            if (variable.rfind("TORVANE_JOB_HOME=", 0) == 0)
+                homeMark = variable.substr(17);
+            if (variable.rfind("TORVANE_JOB_SERVER=", 0) == 0)
+                serverMark = variable.substr(19);
+        }
+        if (homeMark == home)
+            children[std::stoi(entry.path().filename().string())] = serverMark;
+    }
+    return children;
+}
+
+// A server killed while two children run: a client connected at the kill sees its connection
+// close; the child that runs ends its protocol and itself; the child that cannot (stopped
+// here) is ended by the next start, which listens within 30 s.
+TEST_F(JobTest, AKilledServersChildrenEndAndTheRestartEndsWhatIsLeft) {
+    auto& server = Session->Server();
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const TJson running = Launch("contabilizar", {{"duble", true},
+                                                  {"passos", 1},
+                                                  {"aguardaArquivo", "nunca.txt"}});
+    const TJson stopped = Launch("conciliacaobancaria", {{"duble", true}, {"esperaMs", 120000}});
+    auto until = std::chrono::steady_clock::now() + 60s;
+    std::map<pid_t, std::string> children;
+    while (children.size() < 2 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(50ms);
+        children = JobChildrenOf(server.Home);
+    }
+    ASSERT_EQ(children.size(), 2u);
+    while (Protocol(running["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    pid_t lot = 0;
+    for (const auto& [pid, mark] : children) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+        const std::string words((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (words.find("-conciliacaobancaria") != std::string::npos)
+            lot = pid;
+    }
+    ASSERT_GT(lot, 0);
+    kill(lot, SIGSTOP);
+
+    // A client connection the server holds at the kill.
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(server.Port));
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    timeval wait{10, 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+
+    server.Signal(SIGKILL);
+    server.WaitExit(std::chrono::seconds(15));
+    char byte = 0;
+    const ssize_t read = recv(client, &byte, 1, 0);
+    const int why = errno;
+    close(client);
+    EXPECT_TRUE(read == 0 || (read < 0 && why != EAGAIN && why != EWOULDBLOCK))
+        << "a conexão do cliente não foi fechada";
+
+    // The running child sees its server gone and ends.
+    until = std::chrono::steady_clock::now() + 30s;
+    while (JobChildrenOf(server.Home).size() > 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(JobChildrenOf(server.Home).size(), 1u);
+
+    const auto restart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(server.StartListening({}, std::chrono::seconds(60))) << server.Console();
+    EXPECT_LT(std::chrono::steady_clock::now() - restart, 30s);
+    EXPECT_TRUE(JobChildrenOf(server.Home).empty());
+    EXPECT_NE(server.Console().find("Processo deixado por um servidor anterior encerrado: " +
+                                    std::to_string(lot)),
+              std::string::npos)
+        << server.Console();
+    const TJson ended = Protocol(running["id"]);
+    EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+    EXPECT_NE(ended.value("responseContent", "").find("O servidor que iniciou este processo terminou"),
+              std::string::npos)
+        << ended.dump();
 }
 
 }  // namespace job_tests
