@@ -1,5 +1,6 @@
 #include "server/CheckParams.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -84,25 +85,27 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
 const std::string kServerGone =
     "O servidor que iniciou este processo terminou antes do fim do trabalho; o processo foi "
     "encerrado.";
+const std::string kStopped =
+    "O processo foi encerrado por um pedido de parada antes do fim do trabalho.";
 
-// A child whose server is gone ends too: it says so in its protocol, leaves the engine and
-// ends. A server killed inside the engine leaves locks that the engine frees only when its
-// scan finds the owner dead (about 10 s), so the protocol gets that long; a child stuck
-// inside the engine ends anyway once the bound has passed.
-void EndWithServer() {
+// A child whose server is gone, or that is asked to stop (SIGTERM, SIGINT), ends: it says so
+// in its protocol, leaves the engine and ends. A server killed inside the engine leaves locks
+// that the engine frees only when its scan finds the owner dead, so the protocol gets some
+// seconds; a child stuck inside the engine ends anyway once the bound has passed.
+void EndEarly(const std::string& AWhy) {
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(25));
         _exit(1);
     }).detach();
     // The log store is a database, which may be the stalled one: the text goes to the error
     // stream.
-    std::fputs(("[TCheckParams.Start] " + kServerGone + "\n").c_str(), stderr);
+    std::fputs(("[TCheckParams.Start] " + AWhy + "\n").c_str(), stderr);
     const std::string protocolId = TJobState::Word(TJobState::kProtocol);
     if (!protocolId.empty()) {
         auto written = std::make_shared<std::promise<void>>();
         std::future<void> ended = written->get_future();
-        std::thread([protocolId, written] {
-            TCheckParams::FailProtocol(protocolId, kServerGone);
+        std::thread([protocolId, written, AWhy] {
+            TCheckParams::FailProtocol(protocolId, AWhy);
             written->set_value();
         }).detach();
         ended.wait_for(std::chrono::seconds(15));
@@ -127,7 +130,18 @@ void TCheckParams::Start(const std::vector<std::string>& AArguments) {
         return;
     TJobState::SetArguments(
         TJobState::FromCommandLine(TProgramFolder::ExecutablePath().string(), AArguments));
-    TJobChildren::WatchServer(CheckParams::EndWithServer);
+    TJobChildren::WatchServer([] { CheckParams::EndEarly(CheckParams::kServerGone); });
+    // The stop signals stay blocked in every thread (the server's start blocked them); this
+    // thread alone takes them.
+    std::thread([] {
+        sigset_t stops;
+        sigemptyset(&stops);
+        sigaddset(&stops, SIGTERM);
+        sigaddset(&stops, SIGINT);
+        int received = 0;
+        if (sigwait(&stops, &received) == 0)
+            CheckParams::EndEarly(CheckParams::kStopped);
+    }).detach();
     // A child whose calls into later libraries are not all bound runs no job: its protocol
     // ends with the names of the unbound ones.
     if (const std::string refusal = TEntryPoints::Refusal(); !refusal.empty()) {

@@ -2,7 +2,9 @@
 // its port is taken: what it leaves in the program folder and its exit code.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <fstream>
@@ -241,6 +243,34 @@ TEST_F(StartupTest, BusyPortEndsTheServerWithAFailure) {
         EXPECT_EQ(second.Console().find("Server rodando"), std::string::npos);
         EXPECT_EQ(LoginStatus(first), 201);
     }
+}
+
+// A start whose database does not answer (here a "Firebird server" that takes the connection
+// and never replies) ends within its bound with code 1 and says what to look at.
+TEST_F(StartupTest, AStartThatWaitsOnItsDatabaseEndsWithinItsBound) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    ASSERT_EQ(listen(silent, 16), 0);
+    const int port = ntohs(address.sin_port);
+
+    TServerProcess server("StartLimitSeconds=3\n");
+    std::ofstream(server.Home / "ZoZUredidu.ini")
+        << "1=127.0.0.1/" << port << ":/dados/TORVANE_CONTABIL.FDB|3\n";
+    const auto started = std::chrono::steady_clock::now();
+    server.Start({"-RunService"});
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(60)), 1) << server.Console();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_NE(server.Console().find("A inicialização foi interrompida: o banco de dados "
+                                    "/dados/TORVANE_CONTABIL.FDB não respondeu em 3 s. Verifique "
+                                    "o servidor Firebird 127.0.0.1:" + std::to_string(port)),
+              std::string::npos)
+        << server.Console();
+    close(silent);
 }
 
 }  // namespace

@@ -44,7 +44,23 @@ protected:
     static void SetUpTestSuite() {
         // The heartbeat beats every 300 ms in these children.
         setenv("TORVANE_TEST_HEARTBEAT_MS", "300", 1);
+        // Servers these tests kill can leave a mutex of Firebird's shared memory taken: the
+        // server, its children and the test use a lock folder of their own, so that a kill
+        // never stalls another program's databases.
+        LockFolder() = std::filesystem::temp_directory_path() /
+                       ("torvane-jobs-fblock-" + std::to_string(getpid()));
+        std::filesystem::create_directories(LockFolder());
+        setenv("FIREBIRD_LOCK", LockFolder().c_str(), 1);
         TSessionSuite::SetUpTestSuite();
+    }
+    static void TearDownTestSuite() {
+        TSessionSuite::TearDownTestSuite();
+        std::error_code ec;
+        std::filesystem::remove_all(LockFolder(), ec);
+    }
+    static std::filesystem::path& LockFolder() {
+        static std::filesystem::path folder;
+        return folder;
     }
 
     // Launches a job; its protocol as answered (status 0).
@@ -807,6 +823,29 @@ TEST_F(JobTest, AKilledServersChildrenEndAndTheRestartEndsWhatIsLeft) {
     EXPECT_NE(ended.value("responseContent", "").find("O servidor que iniciou este processo terminou"),
               std::string::npos)
         << ended.dump();
+}
+
+// A child asked to stop ends its protocol, saying so, and ends.
+TEST_F(JobTest, AChildAskedToStopEndsItsProtocolAndItself) {
+    auto& server = Session->Server();
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const TJson running = Launch("contabilizar", {{"duble", true},
+                                                  {"passos", 1},
+                                                  {"aguardaArquivo", "nunca.txt"}});
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (Protocol(running["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    const auto children = JobChildrenOf(server.Home);
+    ASSERT_EQ(children.size(), 1u);
+    kill(children.begin()->first, SIGTERM);
+    const TJson ended = WaitEnd(running["id"], nullptr, "", 30s);
+    EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+    EXPECT_NE(ended.value("responseContent", "").find("pedido de parada"), std::string::npos)
+        << ended.dump();
+    until = std::chrono::steady_clock::now() + 30s;
+    while (!JobChildrenOf(server.Home).empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(JobChildrenOf(server.Home).empty());
 }
 
 }  // namespace job_tests
