@@ -80,11 +80,86 @@ std::string TDatabaseError::WithoutValues(std::string_view AText) {
     return out;
 }
 
+namespace DatabaseErrorKinds {
+
+constexpr int64_t kReadConflict = 335545096;  // read conflicts with concurrent update
+
+bool Has(const std::vector<int64_t>& ACodes, int64_t ACode) {
+    return std::find(ACodes.begin(), ACodes.end(), ACode) != ACodes.end();
+}
+
+bool Conflict(const std::vector<int64_t>& ACodes, const std::string& AText) {
+    return Has(ACodes, isc_update_conflict) || Has(ACodes, isc_concurrent_transaction) ||
+           Has(ACodes, kReadConflict) ||
+           (Has(ACodes, isc_deadlock) && !Has(ACodes, isc_lock_timeout)) ||
+           AText.find("cannot update erased record") != std::string::npos;
+}
+
+bool LockWait(const std::vector<int64_t>& ACodes) {
+    return Has(ACodes, isc_lock_conflict) || Has(ACodes, isc_lock_timeout) ||
+           Has(ACodes, isc_deadlock);
+}
+
+bool DiskFull(const std::vector<int64_t>& ACodes, const std::string& AText) {
+    return (Has(ACodes, isc_io_error) || AText.find("I/O error") != std::string::npos) &&
+           AText.find("No space left on device") != std::string::npos;
+}
+
+bool Unreachable(const std::vector<int64_t>& ACodes) {
+    for (int64_t code :
+         {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
+          static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
+          static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
+          static_cast<int64_t>(isc_att_shutdown)})
+        if (Has(ACodes, code))
+            return true;
+    return false;
+}
+
+// What the user reads of a failure: the pt-BR text of its kind, else Firebird's.
+std::string UserText(const std::string& AText, const std::vector<int64_t>& ACodes) {
+    if (DiskFull(ACodes, AText))
+        return TDatabaseError::kDiskFullText;
+    if (Unreachable(ACodes))
+        return TDatabaseError::kUnavailableText;
+    if (Conflict(ACodes, AText) || LockWait(ACodes))
+        return TDatabaseError::kConflictText;
+    return AText;
+}
+
+thread_local int tUnavailableSeen = 0;
+
+}  // namespace DatabaseErrorKinds
+
+const char* const TDatabaseError::kConflictText =
+    "Outra gravação alterou este registro. Tente novamente.";
+const char* const TDatabaseError::kUnavailableText =
+    "O banco de dados não está disponível no momento. Tente novamente em instantes.";
+const char* const TDatabaseError::kDiskFullText =
+    "Não há espaço em disco para gravar os dados. Libere espaço e tente novamente.";
+
 TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlState,
                                std::vector<int64_t> AIscCodes)
-    : std::runtime_error(WithoutValues(AMessage)),
+    : std::runtime_error(DatabaseErrorKinds::UserText(WithoutValues(AMessage), AIscCodes)),
       FSqlState(std::move(ASqlState)),
-      FIscCodes(std::move(AIscCodes)) {}
+      FIscCodes(std::move(AIscCodes)),
+      FEngineText(WithoutValues(AMessage)) {
+    if (IsUnavailable())
+        ++DatabaseErrorKinds::tUnavailableSeen;
+}
+
+bool TDatabaseError::IsConflict() const {
+    return DatabaseErrorKinds::Conflict(FIscCodes, FEngineText);
+}
+
+bool TDatabaseError::IsUnavailable() const {
+    return DatabaseErrorKinds::Unreachable(FIscCodes) ||
+           DatabaseErrorKinds::DiskFull(FIscCodes, FEngineText);
+}
+
+int TDatabaseError::UnavailableSeen() {
+    return DatabaseErrorKinds::tUnavailableSeen;
+}
 
 bool TDatabaseError::HasIscCode(int64_t ACode) const {
     return std::find(FIscCodes.begin(), FIscCodes.end(), ACode) != FIscCodes.end();
@@ -120,7 +195,8 @@ bool TDatabaseError::IsLoginRefused() const {
 }
 
 TDatabaseError TDatabaseError::WithPrefix(const std::string& AMessagePrefix) const {
-    return TDatabaseError(AMessagePrefix + what(), FSqlState, FIscCodes);
+    // The prefix goes before the engine's text; the pt-BR text of a failure's kind stays alone.
+    return TDatabaseError(AMessagePrefix + FEngineText, FSqlState, FIscCodes);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -605,14 +681,7 @@ private:
 }
 
 bool IsConnectionLost(const TDatabaseError& AError) {
-    for (int64_t code :
-         {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
-          static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
-          static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
-          static_cast<int64_t>(isc_att_shutdown)})
-        if (AError.HasIscCode(code))
-            return true;
-    return false;
+    return DatabaseErrorKinds::Unreachable(AError.IscCodes());
 }
 
 template <typename T>
@@ -1007,7 +1076,9 @@ void TConnectionFirebird::Connect() {
         if (LocalFile())
             ConnectionDetail::NoteDatabaseFile(FLocation);
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", e.what()}, Settings().ShowLogs);
+        const auto* database = dynamic_cast<const TDatabaseError*>(&e);
+        TLibFunctions::PrintLogs(Tlogs{"firedacCreate=>", database ? database->EngineText() : e.what()},
+                                 Settings().ShowLogs);
         throw;
     }
 }
@@ -1766,7 +1837,9 @@ void TIDataSetFirebird::Run(bool AWithParameters) {
         FData = std::move(fresh);
     } catch (const std::exception& e) {
         // The statement without its values: literals of saves hold passwords.
-        TLibFunctions::PrintLogs(Tlogs{"setSQL => ", e.what(), TSqlText::WithoutValues(FSql)},
+        const auto* database = dynamic_cast<const TDatabaseError*>(&e);
+        TLibFunctions::PrintLogs(Tlogs{"setSQL => ", database ? database->EngineText() : e.what(),
+                                       TSqlText::WithoutValues(FSql)},
                                  Settings().ShowLogs);
         throw;
     }

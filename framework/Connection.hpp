@@ -47,11 +47,29 @@ struct TConnectionParams {
 
 // A failure reported by Firebird. what() is the client's own status text (IUtil::formatStatus),
 // the text the envelope translates, without the values Firebird quotes in it (WithoutValues):
-// it reaches answers and logs. The codes let callers classify the failure.
+// it reaches answers and logs. The codes let callers classify the failure. Three kinds reach
+// the user in pt-BR instead, the engine's text kept in EngineText(): a write that met another
+// transaction's (kConflictText), a database out of reach (kUnavailableText) and a full disk
+// (kDiskFullText).
 class TDatabaseError : public std::runtime_error {
 public:
     explicit TDatabaseError(const std::string& AMessage, std::string ASqlState = {},
                             std::vector<int64_t> AIscCodes = {});
+
+    static const char* const kConflictText;
+    static const char* const kUnavailableText;
+    static const char* const kDiskFullText;
+
+    // Firebird's own text, without values (what() unless the failure is one of the three).
+    const std::string& EngineText() const { return FEngineText; }
+    // The write met another transaction's change of the same row (update conflict, deadlock,
+    // a row another transaction erased): running the work again in a new transaction may pass.
+    bool IsConflict() const;
+    // The database cannot be reached (network, lost connection, shut down) or has no space.
+    bool IsUnavailable() const;
+    // How many unavailable-database failures this thread has met: a request that met one is
+    // answered 503.
+    static int UnavailableSeen();
 
     // Firebird's text without the values of the record: the line "Problematic key value is
     // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error
@@ -79,6 +97,7 @@ public:
 private:
     std::string FSqlState;
     std::vector<int64_t> FIscCodes;
+    std::string FEngineText;
 };
 
 // One query whose rows are handed out as an in-memory copy. Used by one thread at a time.

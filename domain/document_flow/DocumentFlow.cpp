@@ -94,4 +94,24 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     Res.Status(200).Send(TReturnDefault::getReturn(true, D.Deleted, ""));
 }
 
+void RetryingConflicts(const std::string& ATag, THorseRequest& Req,
+                       const std::function<void()>& AOnce) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            AOnce();
+            return;
+        } catch (const TDatabaseError& e) {
+            if (!e.IsConflict() || attempt == kAttempts)
+                throw;
+            TLibFunctions::PrintLogs(
+                Tlogs{"[" + ATag + ".doInsertUpdate]", "nova tentativa após conflito: " + e.EngineText()},
+                true);
+            auto connection = TRegisterResource::RequestConnection(Req);
+            if (connection->InTransaction())
+                connection->RollBackTransaction();
+        }
+    }
+}
+
 }  // namespace TDocumentFlow

@@ -143,7 +143,7 @@ struct TSave {
 };
 
 template <class TModel>
-void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -206,6 +206,18 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         D.After(m, run);
     const TJsonData data(std::move(answer));
     TResourceHandler::AnswerModel(Req, Res, &data);
+}
+
+// A save's steps, run again when they met another transaction's write of the same rows that
+// the balance lock does not cover (an update conflict, a deadlock): the attempt is rolled
+// back and AOnce runs anew from the request's body, three times at most; the last one's
+// failure goes on to the answer.
+void RetryingConflicts(const std::string& ATag, THorseRequest& Req,
+                       const std::function<void()>& AOnce);
+
+template <class TModel>
+void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+    RetryingConflicts(D.Tag, Req, [&] { SaveOnce(D, Req, Res); });
 }
 
 struct TDelete {

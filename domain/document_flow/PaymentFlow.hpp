@@ -90,7 +90,7 @@ void SetContextQuery(TRequestContent& ASnapshot, const TModel& m) {
 }
 
 template <class TModel>
-void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
@@ -138,6 +138,12 @@ void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     if (D.After)
         D.After(m, later);
     TResourceHandler::AnswerModel(Req, Res, &answer);
+}
+
+// The save, run again when it met another transaction's write (TDocumentFlow::RetryingConflicts).
+template <class TModel>
+void Save(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
+    TDocumentFlow::RetryingConflicts(D.Tag, Req, [&] { SaveOnce(D, Req, Res); });
 }
 
 // The saves of one payment a lot shares with the single save.

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/Connection.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -573,6 +574,7 @@ struct THttpListener::TImpl {
 
     void Run(THorseRequest& request, httplib::Response& res) {
         THorseResponse response;
+        const int unavailableBefore = TDatabaseError::UnavailableSeen();
         try {
             Handler(request, response);
         } catch (const std::exception& e) {
@@ -583,6 +585,10 @@ struct THttpListener::TImpl {
             response.Status(500).Send(
                 TReturnDefault::getReturn(false, "Falha ao atender a requisição.", e.what()));
         }
+        // A failure of a request that found its database out of reach or out of space is the
+        // service's, not the client's: 503, whatever status the handler chose.
+        if (response.StatusCode >= 400 && TDatabaseError::UnavailableSeen() != unavailableBefore)
+            response.Status(503);
         FromHorseResponse(response, res);
     }
 

@@ -273,4 +273,26 @@ TEST_F(StartupTest, AStartThatWaitsOnItsDatabaseEndsWithinItsBound) {
     close(silent);
 }
 
+// A database out of reach (no Firebird server at its address) fails the requests that need it
+// with 503 and a pt-BR text, never the client library's; the server itself goes on answering.
+TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
+    TServerProcess server;
+    std::ofstream(server.Home / "ZoZUredidu.ini")
+        << "1=127.0.0.1/" << testing_support::FreePort() << ":/dados/TORVANE_CONTABIL.FDB|3\n";
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_read_timeout(30, 0);
+    client.set_bearer_token_auth(testing_support::TestAccessToken());
+    const auto answer = client.Get("/api/v1/torvane/contabil/empenho/",
+                                   {{"entidade", "1"}, {"exercicio", "2024"}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 503) << answer->body;
+    const auto body = nlohmann::json::parse(answer->body, nullptr, false);
+    EXPECT_EQ(body.value("message", ""), TDatabaseError::kUnavailableText) << answer->body;
+    EXPECT_EQ(answer->body.find("network request"), std::string::npos) << answer->body;
+    const auto alive = client.Get("/checkStatus");
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->status, 200);
+}
+
 }  // namespace

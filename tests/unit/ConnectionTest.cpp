@@ -172,6 +172,44 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
                     .IsLoginRefused());
 }
 
+// Three kinds of failure reach the user in pt-BR, Firebird's text kept for the logs; only a
+// conflict is worth running again, and a database out of reach or out of space counts for 503.
+TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese) {
+    struct TCase {
+        std::vector<int64_t> Codes;
+        std::string Firebird;
+        const char* Text;  // nullptr: Firebird's own
+        bool Conflict, Unavailable;
+    };
+    const TCase cases[] = {
+        {{335544336, 335544451, 335544878}, "deadlock\n-update conflicts with concurrent update",
+         TDatabaseError::kConflictText, true, false},
+        {{335544336}, "deadlock", TDatabaseError::kConflictText, true, false},
+        {{335544345, 335544510}, "lock conflict on no wait transaction\n-Lock time-out",
+         TDatabaseError::kConflictText, false, false},
+        {{}, "cannot update erased record", TDatabaseError::kConflictText, true, false},
+        {{335544721}, "Unable to complete network request to host \"db\"",
+         TDatabaseError::kUnavailableText, false, true},
+        {{335544344}, "I/O error during \"write\" operation for file \"/x.fdb\"\n-No space left on device",
+         TDatabaseError::kDiskFullText, false, true},
+        {{335544665}, "violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"",
+         nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Firebird);
+        const int seen = TDatabaseError::UnavailableSeen();
+        const TDatabaseError e(c.Firebird, "", c.Codes);
+        EXPECT_EQ(std::string(e.what()), c.Text ? c.Text : c.Firebird);
+        EXPECT_EQ(e.EngineText(), c.Firebird);
+        EXPECT_EQ(e.IsConflict(), c.Conflict);
+        EXPECT_EQ(e.IsUnavailable(), c.Unavailable);
+        EXPECT_EQ(TDatabaseError::UnavailableSeen() - seen, c.Unavailable ? 1 : 0);
+        // A prefix goes before the engine's text, never before the pt-BR one.
+        EXPECT_EQ(std::string(e.WithPrefix("Falha: ").what()),
+                  c.Text ? c.Text : "Falha: " + c.Firebird);
+    }
+}
+
 // Errors reach answers and logs: Firebird's words stay, the record's values go.
 TEST(ConnectionErrors, MessagesAndLoggedStatementsCarryNoValues) {
     struct TCase {
