@@ -1,3 +1,4 @@
+#include <filesystem>
 #include "reports/engine/ReportPdfWriter.hpp"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include <cairo-pdf.h>
@@ -28,6 +30,18 @@ using namespace textlayout;
     throw TReportError("Falha ao gravar o PDF: " + AReason);
 }
 
+// Why a file operation failed, in the user's words: a full disk says so; the reason never
+// carries the machine's folders, only the file's own name.
+std::string Why(int AErrno) {
+    if (AErrno == ENOSPC || AErrno == EDQUOT)
+        return "não há espaço em disco; libere espaço e imprima novamente";
+    return std::strerror(AErrno);
+}
+
+std::string NameOf(const std::string& APath) {
+    return std::filesystem::path(APath).filename().string();
+}
+
 void CheckCairo(cairo_status_t AStatus, const char* AWhat) {
     if (AStatus != CAIRO_STATUS_SUCCESS)
         Fail(std::string(AWhat) + " (" + cairo_status_to_string(AStatus) + ")");
@@ -38,7 +52,7 @@ class TTempFile {
 public:
     explicit TTempFile(std::string AName) : FName(std::move(AName)) {
         FFile = std::fopen(FName.c_str(), "wb");
-        if (!FFile) Fail("não foi possível criar " + FName + " (" + std::strerror(errno) + ")");
+        if (!FFile) Fail("não foi possível criar " + NameOf(FName) + " (" + Why(errno) + ")");
     }
     ~TTempFile() {
         if (FFile) std::fclose(FFile);
@@ -58,7 +72,7 @@ public:
     }
 
     void CheckWrites() const {
-        if (FErrno != 0) Fail("erro ao escrever em " + FName + " (" + std::strerror(FErrno) + ")");
+        if (FErrno != 0) Fail("erro ao escrever em " + NameOf(FName) + " (" + Why(FErrno) + ")");
     }
 
     void CloseAndRename(const std::string& ATarget) {
@@ -67,9 +81,9 @@ public:
         if (std::fflush(FFile) != 0 || fsync(fileno(FFile)) != 0) error = errno;
         if (std::fclose(FFile) != 0 && error == 0) error = errno;
         FFile = nullptr;
-        if (error != 0) Fail("erro ao escrever em " + FName + " (" + std::strerror(error) + ")");
+        if (error != 0) Fail("erro ao escrever em " + NameOf(FName) + " (" + Why(error) + ")");
         if (std::rename(FName.c_str(), ATarget.c_str()) != 0)
-            Fail("não foi possível renomear para " + ATarget + " (" + std::strerror(errno) + ")");
+            Fail("não foi possível renomear para " + NameOf(ATarget) + " (" + Why(errno) + ")");
         FKept = true;
     }
 

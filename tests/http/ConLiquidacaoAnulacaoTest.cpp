@@ -187,6 +187,7 @@ protected:
 testing_support::TTynStandIn* ConLiquidacaoAnulacaoTest::Tyn = nullptr;
 
 TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPostsTheAnnulment) {
+    SendsToEsfinge(true);
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 3)");
     TJson body = Body();
@@ -295,6 +296,7 @@ TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPosts
     // No body object: the save's text.
     EXPECT_EQ(Answer(Session->Client().Post(kRoot, "[1]", "application/json")).Body["data"],
               "Não foi possível salvar a anulacão da liquidação");
+    SendsToEsfinge(false);
 }
 
 TEST_F(ConLiquidacaoAnulacaoTest, NoAnnulmentGoesBeyondWhatTheLiquidationHasOpen) {

@@ -144,6 +144,7 @@ protected:
 testing_support::TProcurementStandIn* ConLiquidacaoTest::Stand = nullptr;
 
 TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) {
+    SendsToEsfinge(true);
     TJson body = Body();
     body["entCodigo"] = 7;  // the request's entity and exercise hold
     body["exeAno"] = 2020;
@@ -227,6 +228,7 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     EXPECT_EQ(protocols, "1");
+    SendsToEsfinge(false);
 }
 
 TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {

@@ -216,6 +216,7 @@ TEST_F(GestaoFiscalTest, ASaveOfTheSameBimesterReplacesTheChildrenAndTheDetailSh
 }
 
 TEST_F(GestaoFiscalTest, SavesAndStartsTheRecordsSendAfterTheCommit) {
+    SendsToEsfinge(true);
     TJson body = Record(3);
     body["exeAno"] = 2044;
     TAnswer saved = Post(body);
@@ -226,6 +227,7 @@ TEST_F(GestaoFiscalTest, SavesAndStartsTheRecordsSendAfterTheCommit) {
     EXPECT_EQ(Children(id), 2);
     EXPECT_TRUE(Session->Server().WaitConsole("chamou a função LRF"))
         << Session->Server().Console();
+    SendsToEsfinge(false);
 }
 
 TEST_F(GestaoFiscalTest, DeleteRefusesSentRecordsInAnySelectionAndTakesTheChildren) {

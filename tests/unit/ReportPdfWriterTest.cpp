@@ -493,6 +493,9 @@ TEST(ReportPdfWriter, AFailedWriteThrowsAndLeavesNoFile) {
             ADD_FAILURE() << "gravou " << target;
         } catch (const TReportError& error) {
             EXPECT_EQ(std::string(error.what()).rfind("Falha ao gravar o PDF: ", 0), 0u) << error.what();
+            // The user reads the file's name, never the machine's folders.
+            EXPECT_EQ(std::string(error.what()).find(std::string(folder.Path)), std::string::npos)
+                << error.what();
         }
         EXPECT_FALSE(fs::exists(target + ".tmp")) << target;
     }
