@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 
 #include <filesystem>
@@ -290,6 +291,67 @@ TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
     const auto body = nlohmann::json::parse(answer->body, nullptr, false);
     EXPECT_EQ(body.value("message", ""), TDatabaseError::kUnavailableText) << answer->body;
     EXPECT_EQ(answer->body.find("network request"), std::string::npos) << answer->body;
+    const auto alive = client.Get("/checkStatus");
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->status, 200);
+}
+
+// A full disk fails the requests that meet it with 503 and a pt-BR text, naming no folder of
+// the machine, and the server answers again once space is freed, without a restart. The
+// program folder is a small tmpfs of its own (which needs the right to mount one).
+TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
+    TServerProcess server;
+    const fs::path kept = server.Home.string() + ".antes";
+    fs::rename(server.Home, kept);
+    fs::create_directories(server.Home);
+    if (mount("tmpfs", server.Home.c_str(), "tmpfs", 0, "size=96m") != 0) {
+        fs::remove_all(server.Home);
+        fs::rename(kept, server.Home);
+        GTEST_SKIP() << "sem permissão para montar um tmpfs";
+    }
+    fs::copy(kept, server.Home, fs::copy_options::recursive);
+    fs::remove_all(kept);
+    struct TUnmount {
+        TServerProcess& Server;
+        ~TUnmount() {
+            Server.Signal(SIGKILL);
+            Server.WaitExit(std::chrono::seconds(15));
+            umount2(Server.Home.c_str(), MNT_DETACH);
+        }
+    } unmount{server};
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_read_timeout(60, 0);
+    client.set_bearer_token_auth(testing_support::TestAccessToken());
+    const httplib::Headers context{{"entidade", "1"}, {"exercicio", "2024"}, {"idusuario", "1"}};
+    // Each print request stores its body in a protocol row: the database grows with them.
+    const std::string body = nlohmann::json{{"tagRelatorio", 97}, {"enchimento", std::string(20000, 'y')}}.dump();
+    auto print = [&] {
+        return client.Post("/api/v1/torvane/contabil/print/", context, body, "application/json");
+    };
+    {
+        std::ofstream filler(server.Home / "enchimento", std::ios::binary);
+        const std::string block(1 << 20, '\0');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    int status = 200;
+    std::string refused;
+    for (int i = 0; i < 400 && status == 200; ++i) {
+        const auto answer = print();
+        ASSERT_TRUE(answer) << "sem resposta com o disco cheio\n" << server.Console();
+        status = answer->status;
+        refused = answer->body;
+    }
+    EXPECT_EQ(status, 503) << refused;
+    const auto refusal = nlohmann::json::parse(refused, nullptr, false);
+    EXPECT_EQ(refusal.value("message", ""), TDatabaseError::kDiskFullText) << refused;
+    EXPECT_EQ(refused.find(server.Home.string()), std::string::npos) << refused;
+
+    fs::remove(server.Home / "enchimento");
+    const auto again = print();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200) << again->body;
     const auto alive = client.Get("/checkStatus");
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->status, 200);
