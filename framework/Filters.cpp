@@ -559,14 +559,14 @@ std::vector<std::string> ListValues(std::string_view AContent) {
         end = content.find(';', from);
         std::string item = content.substr(from, end == std::string::npos ? end : end - from);
         const size_t dash = item.find('-', 1);
-        for (std::string part : dash == std::string::npos
-                                    ? std::vector<std::string>{item}
-                                    : std::vector<std::string>{item.substr(0, dash),
-                                                               item.substr(dash + 1)}) {
-            if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'')
-                part = part.substr(1, part.size() - 2);
-            if (!part.empty())
-                values.push_back(part);
+        for (std::string value : dash == std::string::npos
+                                     ? std::vector<std::string>{item}
+                                     : std::vector<std::string>{item.substr(0, dash),
+                                                                item.substr(dash + 1)}) {
+            if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+                value = value.substr(1, value.size() - 2);
+            if (!value.empty())
+                values.push_back(value);
         }
     }
     return values;

@@ -61,9 +61,9 @@ TEST_F(ReadableAnswersTest, ATextLongerThanItsColumnNamesTheLimit) {
          "O campo hipDescricao excede o tamanho permitido: o limite é de 1000 caracteres.",
          "SELECT COUNT(*) N FROM CON_HISTORICO_PADRAO WHERE CHAR_LENGTH(HIP_DESCRICAO) > 1000"},
         {"a parameter named as its column", kContabil + "planocontaspcasp/",
-         {{"tipo", "XYZ"}, {"especificacao", "Conta"}},
+         {{"tipo", "XYZ"}, {"titulo", "T1"}},
          "O campo tipo excede o tamanho permitido: o limite é de 1 caracteres.",
-         "SELECT COUNT(*) N FROM PLANO_CONTASPCASP WHERE ESPECIFICACAO = 'Conta'"},
+         "SELECT COUNT(*) N FROM PLANO_CONTASPCASP WHERE TITULO = 'T1'"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
