@@ -11,6 +11,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Connection.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
 
 namespace TLibFunctionsDatabase {
@@ -543,6 +544,58 @@ void AppendTerm(std::string& ACondition, const std::string& ATerm) {
 std::string Condition(std::string_view AField, std::string_view AContent, bool AWithOutCollate,
                       bool AFieldIsdate, int AServerVersion, TBoundValues* ASink);
 
+// The values of a plain value or list ("5", "1;3", "1-9;*8", "'7'"): its items and range bounds,
+// as ListCondition reads them.
+std::vector<std::string> ListValues(std::string_view AContent) {
+    std::string content;
+    for (char c : AContent)
+        if (c != ' ' && c != '*')
+            content.push_back(c);
+    if (!content.empty() && content.back() == '-')
+        content.pop_back();
+    std::vector<std::string> values;
+    size_t from = 0;
+    for (size_t end = 0; end != std::string::npos; from = end + 1) {
+        end = content.find(';', from);
+        std::string item = content.substr(from, end == std::string::npos ? end : end - from);
+        const size_t dash = item.find('-', 1);
+        for (std::string value : dash == std::string::npos
+                                     ? std::vector<std::string>{item}
+                                     : std::vector<std::string>{item.substr(0, dash),
+                                                                item.substr(dash + 1)}) {
+            if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+                value = value.substr(1, value.size() - 2);
+            if (!value.empty())
+                values.push_back(value);
+        }
+    }
+    return values;
+}
+
+// A plain value or list on a number field compares numbers: a value that is none would reach
+// the statement as a text the database cannot convert, so it is refused naming the key it was
+// sent as ("O parâmetro banCodigo deve ser um número inteiro: 'abc'"). Operators, Booleans and
+// custom columns keep their own rules.
+void RequireNumbers(const TModelField* AField, const std::string& AName,
+                    const std::string& AValue) {
+    if (AField == nullptr ||
+        (AField->Kind() != tkInteger && AField->Kind() != tkInt64 && AField->Kind() != tkFloat))
+        return;
+    std::string content = AValue;
+    for (std::string_view joiner : {")OR(", " OR ", ")AND(", " AND "})
+        content = ReplaceAllNoCase(content, joiner, "");
+    // A statement's keyword is the grammar's own refusal.
+    if (Trim(content).empty() || HasStatementKeyword(content) || FindOperator(content))
+        return;
+    const bool integer = AField->Kind() != tkFloat;
+    for (const std::string& value : ListValues(content))
+        if (!IsNumber(value))
+            throw std::invalid_argument(
+                integer ? TStrictNumber::NotAnIntegerText(AName, Trim(AValue))
+                        : "O parâmetro " + AName + " deve ser um número: '" +
+                              std::string(Trim(AValue)) + "'");
+}
+
 std::string FieldTerm(const TModelField* AField, const std::string& AColumn,
                       const std::string& AValue, bool AIsDate, int AVersion, TBoundValues* ASink) {
     const bool collate = AVersion >= 3 && !(AField != nullptr && IsNumericKind(AField->Kind()));
@@ -657,6 +710,15 @@ std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool
         from = comma + 1;
     }
     return columns.empty() ? std::string() : " ORDER BY " + Join(columns, ",");
+}
+
+void RequireNumberValues(const TModelTable& AClass, const TQueryDict* AQuery) {
+    if (AQuery == nullptr)
+        return;
+    for (const auto& [key, value] : *AQuery) {
+        const std::string name = key.substr(0, key.find('-'));
+        filtersDetail::RequireNumbers(AClass.FindRequestField(name), name, value);
+    }
 }
 
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,

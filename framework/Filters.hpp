@@ -57,6 +57,14 @@ private:
 // The major version of the active database (TActiveDatabase::Version).
 int CurrentServerVersion();
 
+// The frames' check of a request's filter before any statement: a key that names a number
+// field of AClass (integer or decimal, not a Boolean) and holds a plain value or list ("5",
+// "1;3", "1-9;*8") must hold numbers there, else std::invalid_argument names the key as sent:
+// "O parâmetro banCodigo deve ser um número inteiro: 'abc'" ("... deve ser um número: ..." for
+// a decimal). Values with an operator (EQUALS(...), NUMBER_NULL, ...) or a statement's keyword
+// are left to getFilter's own rules.
+void RequireNumberValues(const TModelTable& AClass, const TQueryDict* AQuery);
+
 // The condition of every query key that names a field of Aclass (by its JSON name, letter case
 // ignored; "codigo-2" is a second condition on codigo), joined by " and "; keys that name no
 // field, or a secret one (pfSecret), are skipped. With "AllowCustomField" (or

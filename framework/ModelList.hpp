@@ -56,7 +56,8 @@ inline std::string QueryOrder(const TModelTable& ATable, const TQueryDict* AQuer
 
 // The list pattern of the data-access classes: AInnerSelect as a derived table, filtered,
 // ordered and paged by the request's query and headers (the query keys are T's JSON names),
-// one T per row filled by column name. nullptr when no row came back. The filter and paging
+// one T per row filled by column name (a key of a number field that holds no number is refused
+// naming it, RequireNumberValues). nullptr when no row came back. The filter and paging
 // values are bound: every request of one shape runs one statement text. AScope holds the
 // values of the select's own parameters (":EXE_ANO", ...); ADefaultOrder (" ORDER BY ...")
 // orders the rows when the query names no order.
@@ -68,6 +69,7 @@ std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection
                                                const std::string& ADefaultOrder = {}) {
     const TModelTable& table = T::ModelTable();
     TBoundValues values = std::move(AScope);
+    RequireNumberValues(table, AQuery);
     const std::string condition = getFilter(table, AQuery, false, values);
     const std::string order = QueryOrder(table, AQuery, ADefaultOrder);
     auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order, values);

@@ -38,6 +38,19 @@ int ToIntOrRaise(std::string_view text) {
     return static_cast<int>(*value);
 }
 
+std::string NotAnIntegerText(std::string_view AName, std::string_view AText) {
+    return "O parâmetro " + std::string(AName) + " deve ser um número inteiro: '" +
+           std::string(AText) + "'";
+}
+
+int NamedInt(std::string_view AName, std::string_view AText) {
+    auto value = ToInt64(AText);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        throw std::invalid_argument(NotAnIntegerText(AName, AText));
+    return static_cast<int>(*value);
+}
+
 std::optional<double> ToDecimal(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

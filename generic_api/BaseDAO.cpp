@@ -56,6 +56,7 @@ TGenericDAO::TGenericDAO(std::shared_ptr<TModelBase> AModel, IConnection& AConne
 
 std::string TGenericDAO::FilterCondition(const TModelTable& ATable, TRequestRef ARequest) {
     const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(ARequest);
+    TLibFunctionsDatabase::RequireNumberValues(ATable, query.Query);
     return TLibFunctionsDatabase::getFilter(ATable, query.Query, false);
 }
 
@@ -77,6 +78,7 @@ std::string TGenericDAO::doGetSelectDelete() const {
 std::string TGenericDAO::FilterInside(const TLibFunctionsDatabase::TFilterColumnOf& AColumnOf) {
     FFilterInside = true;
     const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(FRequest);
+    TLibFunctionsDatabase::RequireNumberValues(FModel->Table(), query.Query);
     const std::string condition =
         TLibFunctionsDatabase::getFilter(FModel->Table(), query.Query, AColumnOf, FFilterValues);
     return condition.empty() ? std::string() : " WHERE " + condition;
@@ -103,6 +105,7 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     const std::string inner = doGetSelectList();
     const TModelTable& table = FModel->Table();
     const TFieldQuery query = FieldQueryOf(FRequest);
+    TLibFunctionsDatabase::RequireNumberValues(table, query.Query);
     const std::string condition =
         FFilterInside ? std::string()
                       : TLibFunctionsDatabase::getFilter(table, query.Query, false, FFilterValues);

@@ -84,12 +84,16 @@ void TConRelatoriosController::doList(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TConRelatoriosController::doListMenu(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TLibFunctionsDatabase::newConnection(Req);
-    const auto rows = TConRelatoriosDAO(*connection).getRelatoriosMenu(Req);
-    if (!rows || rows->DataSet().IsEmpty()) {
-        Res.Status(200).Send("");
-        return;
-    }
-    Res.Status(200).Send(TReturnDefault::getReturn(
-        Req, true, ConRelatoriosControllerDetail::MenuTree(rows->DataSet()), ""));
+    TResourceHandler::Guarded(
+        Res, "[TConRelatoriosController.doListMenu]", "Falha ao requisitar o menu de relatórios",
+        [&] {
+            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            const auto rows = TConRelatoriosDAO(*connection).getRelatoriosMenu(Req);
+            if (!rows || rows->DataSet().IsEmpty()) {
+                Res.Status(200).Send("");
+                return;
+            }
+            Res.Status(200).Send(TReturnDefault::getReturn(
+                Req, true, ConRelatoriosControllerDetail::MenuTree(rows->DataSet()), ""));
+        });
 }

@@ -35,16 +35,14 @@ std::shared_ptr<IDataSet> TConRelatoriosDAO::getRelatoriosMenu(THorseRequest& Re
     std::string signature = TAscii::Trim(Req.QueryValue("codAssin"));
     if (signature.empty())
         signature = "0";
-    const auto code = TStrictNumber::ToInt64(signature);
-    if (!code || *code < INT32_MIN || *code > INT32_MAX)
-        throw std::invalid_argument("'" + signature + "' não é um valor inteiro válido");
+    const int code = TStrictNumber::NamedInt("codAssin", signature);
 
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("ENT_CODIGO", dados.entidade);
-    values.Set("COD_ASSIN", static_cast<int>(*code));
+    values.Set("COD_ASSIN", code);
     values.Set("MODO", mode);
     std::string sql =
         " SELECT  TMP.* FROM (SELECT GRUPO, GRUPO || ORDEM SUB, DESCRICAO_GRUPO, ORDEM,"

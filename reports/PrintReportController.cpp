@@ -176,10 +176,6 @@ bool IsSelectableMonth(int AMonth) {
     return (AMonth >= 0 && AMonth <= 12) || AMonth == 98 || AMonth == 99;
 }
 
-// The years a print's exercise may be: those of the filter's own date range.
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2500;
-
 // A period no report can cover is refused before a job starts: an exercise that is no year
 // (the body's "exeAno", else the header "exercicio"), a month outside the codes above, a
 // start date after the end date.
@@ -190,13 +186,9 @@ void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
         exercise = TAscii::Trim(AHeaderExercise);
         source = "exercicio";
     }
-    if (!exercise.empty()) {
-        const auto year = TStrictNumber::ToInt64(exercise);
-        if (!year || *year < kFirstYear || *year > kLastYear)
-            throw std::invalid_argument(std::string("O campo ") + source +
-                                        " deve ser um ano de " + std::to_string(kFirstYear) +
-                                        " a " + std::to_string(kLastYear) + ".");
-    }
+    // The years of the filter's own date range.
+    if (const std::string refusal = ExerciseRefusal(exercise, source); !refusal.empty())
+        throw std::invalid_argument(refusal);
     if (const auto month = ABody.find("mesSelecionado");
         month != ABody.end() && !month->is_null() &&
         !IsSelectableMonth(IntegerMember(ABody, "mesSelecionado")))

@@ -61,9 +61,13 @@ void TrelatoriosPublicacaoController::doList(THorseRequest& Req, THorseResponse&
 }
 
 void TrelatoriosPublicacaoController::doListMenu(THorseRequest& Req, THorseResponse& Res) {
-    auto connection = TLibFunctionsDatabase::newConnection(Req);
-    Res.Status(200).Send(TReturnDefault::getReturn(
-        Req, true, TRelatoriosPublicacaoDAO(*connection).getAnexos(Req), ""));
+    TResourceHandler::Guarded(Res, "[TrelatoriosPublicacaoController.doListMenu]",
+                              "Falha ao requisitar o menu de publicação dos relatórios", [&] {
+                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
+                                  Res.Status(200).Send(TReturnDefault::getReturn(
+                                      Req, true,
+                                      TRelatoriosPublicacaoDAO(*connection).getAnexos(Req), ""));
+                              });
 }
 
 void TrelatoriosPublicacaoController::doPublicarRelatorios(THorseRequest& Req,

@@ -66,8 +66,19 @@ TJson TRelatoriosPublicacaoDAO::getAnexos(THorseRequest& Req) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     TClientDataSet source;
-    if (!TKvServer::ConsultaSourceXML(&source, "kvsXMLLista"))
-        throw std::runtime_error("Não foi possível ler a lista de relatórios do agente.");
+    try {
+        TKvServer::LoadSourceXML(source, "kvsXMLLista");
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Não foi possível ler a lista de relatórios do agente: " +
+                                 std::string(e.what()));
+    }
+    // A list without the columns the menu reads is the agent's fault, said as such.
+    if (!source.IsEmpty())
+        for (const char* column : {"SISTEMA", "TAGRELATORIO", "IDGRUPO", "GRUPO", "DESCRICAO", "ID"})
+            if (source.FieldIndex(column) < 0)
+                throw std::runtime_error(
+                    "A lista de relatórios do agente local está incompleta: falta a coluna " +
+                    std::string(column) + ".");
 
     // Whether the catalogue has the annual report ATag for the entity in the exercise, and the
     // catalogue group of a tag.

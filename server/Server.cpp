@@ -33,6 +33,7 @@
 #include "server/FrmMain.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
+#include "server/TooLongTextMiddleware.hpp"
 #include "esfinge/EsfingeConfigController.hpp"
 #include "server/KvServerCustomGet.hpp"
 #include "server/OctetStreamMiddleware.hpp"
@@ -422,6 +423,7 @@ void Tserver::InstallPipeline() {
     THorse::Use(CorsMiddleware);
     THorse::Use(CompressionMiddleware);
     THorse::Use(JsonBodyMiddleware);
+    THorse::Use(TooLongTextMiddleware);
     THorse::Use(RequestLogMiddleware);
     THorse::Use(OctetStreamMiddleware);
     THorse::Use(kvServerCustomGet);

@@ -32,14 +32,16 @@ bool SignsAtEntityLevel(int ATag) {
     return false;
 }
 
-// A filter of integers of the filter grammar ("5", "1-9", "1;3", "*7"): anything else is refused.
-std::string IntegerFilter(const std::string& AColumn, const std::string& AContent,
+// A filter of integers of the filter grammar ("5", "1-9", "1;3", "*7") on AColumn: anything else
+// is refused naming AMember, the query or header value the user sent.
+std::string IntegerFilter(const std::string& AColumn, const std::string& AMember,
+                          const std::string& AContent,
                           TLibFunctionsDatabase::TBoundValues& AValues) {
     const std::string content = TAscii::Trim(AContent);
     for (const char c : content)
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != ';' && c != '-' && c != '*' &&
             c != ' ')
-            throw std::invalid_argument("Filtro inválido para " + AColumn + ": '" + content + "'");
+            throw std::invalid_argument("Filtro inválido para " + AMember + ": '" + content + "'");
     return TLibFunctionsDatabase::MakeFilter(AColumn, content, true, false, AValues);
 }
 
@@ -103,7 +105,10 @@ std::shared_ptr<IDataSet> TConAssinVidoziDAO::getListDocuments(TRequestContent& 
     const std::string* date = TViDoziRequest::Find(Req.query, "dateDocument");
     if (date == nullptr)
         throw std::invalid_argument("O Query Params dateDocument é obrigatório");
-    const TDateTime day = StrToDateOnly(*date);
+    const std::optional<TDateTime> day = TryStrToDate(TAscii::Trim(*date));
+    if (!day)
+        throw std::invalid_argument("O parâmetro dateDocument deve ser uma data (dd/mm/aaaa): '" +
+                                    *date + "'");
     int exercicio = 0;
     const std::string exercise = TAscii::Trim(Req.header.Value("exercicio"));
     if (exercise.empty()) {
@@ -111,27 +116,28 @@ std::shared_ptr<IDataSet> TConAssinVidoziDAO::getListDocuments(TRequestContent& 
     } else {
         const auto year = TStrictNumber::ToInt64(exercise);
         if (!year)
-            throw std::invalid_argument("'" + exercise + "' não é um valor inteiro válido.");
+            throw std::invalid_argument(TStrictNumber::NotAnIntegerText("exercicio", exercise));
         exercicio = static_cast<int>(*year);
     }
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("LX_EXERCICIO", exercicio);
-    values.Set("LX_DATA", day);
+    values.Set("LX_DATA", day->DateOnly());
     std::string sql =
         "SELECT SP.EMP_N_EMPENHO, SP.ENT_CODIGO, SP.ENT_NOME, SP.EXE_ANO, SP.EMP_DATA,"
         " SP.DES_ORGAO, SP.DES_UNIDADE, SP.LIQ_NUMERO, SP.PAG_NUMERO, SP.TAGRELATORIO,"
         " SP.OP_NUMERO, SP.EMP_ANO, SP.REC_TIPO, SP.TIPO, SP.ID, SP.ANU_CODIGO"
         " FROM SP_LX_LIST_DOCUMENTS(:LX_EXERCICIO, :LX_DATA) SP WHERE 1=1";
-    const auto narrow = [&](const std::string& AColumn, const std::string& AContent) {
+    const auto narrow = [&](const std::string& AColumn, const std::string& AMember,
+                            const std::string& AContent) {
         if (TAscii::Trim(AContent).empty())
             return;
-        const std::string condition = IntegerFilter(AColumn, AContent, values);
+        const std::string condition = IntegerFilter(AColumn, AMember, AContent, values);
         if (!condition.empty())
             sql += " AND " + condition;
     };
-    narrow("SP.EMP_N_EMPENHO", TViDoziRequest::Value(Req.query, "numberDocument"));
-    narrow("SP.ENT_CODIGO", TViDoziRequest::Value(Req.header, "entCodigo"));
-    narrow("SP.TAGRELATORIO", TViDoziRequest::Value(Req.query, "tagRelatorio"));
+    narrow("SP.EMP_N_EMPENHO", "numberDocument", TViDoziRequest::Value(Req.query, "numberDocument"));
+    narrow("SP.ENT_CODIGO", "entCodigo", TViDoziRequest::Value(Req.header, "entCodigo"));
+    narrow("SP.TAGRELATORIO", "tagRelatorio", TViDoziRequest::Value(Req.query, "tagRelatorio"));
     sql += " ORDER BY SP.ENT_CODIGO, SP.TAGRELATORIO, SP.EMP_N_EMPENHO";
     auto documents = FConnection.GetDataSet(sql, false);
     values.BindTo(*documents);

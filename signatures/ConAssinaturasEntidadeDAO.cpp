@@ -9,11 +9,9 @@
 std::shared_ptr<TConAssinaturasEntidadesList> TConAssinaturasEntidadeDAO::getConAssinaturasEntidade(
     THorseRequest& Req) {
     const std::string text = TAscii::Trim(Req.QueryValue("codigoAssinatura"));
-    const auto codigo = TStrictNumber::ToInt64(text.empty() ? std::string("0") : text);
-    if (!codigo)
-        throw std::invalid_argument("'" + text + "' não é um valor inteiro válido.");
+    const int codigo = text.empty() ? 0 : TStrictNumber::NamedInt("codigoAssinatura", text);
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ASS_CODIGO", *codigo);
+    scope.Set("ASS_CODIGO", codigo);
     const bool detail = Req.Path().find("/detalhe") != std::string::npos;
     return TLibFunctionsDatabase::OpenModelList<TConAssinaturasEntidade>(
         detail ? TRequestRef() : TRequestRef(Req), FConnection,

@@ -90,10 +90,7 @@ int CodRelatorio(const THorseRequest& Req) {
     if (Req.Query.find("codRelatorio") == Req.Query.end())
         throw std::invalid_argument("O query params codRelatorio é obrigatório");
     const std::string text = TAscii::Trim(Req.QueryValue("codRelatorio"));
-    const auto code = TStrictNumber::ToInt64(text);
-    if (!code || *code < INT32_MIN || *code > INT32_MAX)
-        throw std::invalid_argument("'" + text + "' não é um valor inteiro válido.");
-    return static_cast<int>(*code);
+    return TStrictNumber::NamedInt("codRelatorio", text);
 }
 
 }  // namespace TRelatAssinQuery

@@ -25,6 +25,7 @@
 #include "server/core/LibSystemSecurity.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/core/StatusProtocolDAO.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -385,16 +386,22 @@ void TViDoziController::checkEnvio(THorseRequest& Req, THorseResponse& Res, cons
 }
 
 void TViDoziController::doList(THorseRequest& Req, THorseResponse& Res) {
-    TRequestContent snapshot(&Req);
-    MakeRelatorios(snapshot);
-    // The text is the answer's message; its data is empty.
-    const std::optional<TJson> envelope = TReturnDefault::getReturn(true, "", "");
-    TJson answer = {{"status", true}, {"message", "Arquivo recebido para geração"}, {"data", ""}};
-    if (envelope)
-        for (auto it = envelope->begin(); it != envelope->end(); ++it)
-            if (!answer.contains(it.key()))
-                answer[it.key()] = it.value();
-    Res.Status(200).Send(answer);
+    // A run refused before it sends anything (no or no readable "dateDocument", a filter that
+    // is no number) is answered 400 with its reason.
+    TResourceHandler::Guarded(
+        Res, ViDoziDetail::kFailureTag, "Não foi possível gerar os documentos para assinatura", [&] {
+            TRequestContent snapshot(&Req);
+            MakeRelatorios(snapshot);
+            // The text is the answer's message; its data is empty.
+            const std::optional<TJson> envelope = TReturnDefault::getReturn(true, "", "");
+            TJson answer = {
+                {"status", true}, {"message", "Arquivo recebido para geração"}, {"data", ""}};
+            if (envelope)
+                for (auto it = envelope->begin(); it != envelope->end(); ++it)
+                    if (!answer.contains(it.key()))
+                        answer[it.key()] = it.value();
+            Res.Status(200).Send(answer);
+        });
 }
 
 void TViDoziController::Registry() {

@@ -235,10 +235,10 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
                  {"EMP2", TFieldValue(f.emp2)},
                  {"DATA1", DateOrNull(f.data_inicial)},
                  {"DATA2", DateOrNull(f.data_final)},
-                 {"ORGUNID1", TFieldValue(TEmpNote::ZeroPadded(f.orgao1, 2) + "." +
-                                          TEmpNote::ZeroPadded(f.unidade1, 3))},
-                 {"ORGUNID2", TFieldValue(TEmpNote::ZeroPadded(f.orgao2, 2) + "." +
-                                          TEmpNote::ZeroPadded(f.unidade2, 3))}});
+                 {"ORGUNID1", TFieldValue(TEmpNote::Code(f.orgao1, "orgao1", 2) + "." +
+                                          TEmpNote::Code(f.unidade1, "unidade1", 3))},
+                 {"ORGUNID2", TFieldValue(TEmpNote::Code(f.orgao2, "orgao2", 2) + "." +
+                                          TEmpNote::Code(f.unidade2, "unidade2", 3))}});
 }
 
 std::string TConEmpenhoAnulacaoDAO::verificaAnulacaoProtocolada(TRequestRef Req) {

@@ -68,6 +68,12 @@ TFieldValue DateOrNull(const std::string& AText) {
     return parsed ? TFieldValue(*parsed) : TFieldValue();
 }
 
+// A year of the filter as the note's procedure takes it: its digits, or blank for none.
+std::string YearText(const std::string& AText, const char* AMember) {
+    const std::optional<int> year = TEmpNote::Year(AText, AMember);
+    return year ? std::to_string(*year) : std::string();
+}
+
 }  // namespace ConEmpenhoDAODetail
 
 std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req) {
@@ -275,18 +281,18 @@ std::shared_ptr<IDataSet> TConEmpenhoDAO::getNotaEmpenhoReport(TReportParams& Ap
     auto rows = FConnection.GetDataSet(sql, false);
     rows->addParameter("ENTIDADE", static_cast<int>(*entidade))
         .addParameter("EXERCICIO", static_cast<int>(*exercicio))
-        .addParameter("ANO1", f.ano1)
-        .addParameter("ANO2", f.ano2)
+        .addParameter("ANO1", YearText(f.ano1, "ano1"))
+        .addParameter("ANO2", YearText(f.ano2, "ano2"))
         .addParameter("EMP1", f.emp1)
         .addParameter("EMP2", f.emp2)
         .addParameter("DATA1", DateOrNull(f.data_inicial))
         .addParameter("DATA2", DateOrNull(f.data_final))
         .addParameter("TEMP", f.t_emp_relatorio)
         .addParameter("CONSOLIDADO", f.consolidado)
-        .addParameter("ORGAO1", TEmpNote::ZeroPadded(f.orgao1, 2))
-        .addParameter("ORGAO2", TEmpNote::ZeroPadded(f.orgao2, 2))
-        .addParameter("UNIDADE1", TEmpNote::ZeroPadded(f.unidade1, 3))
-        .addParameter("UNIDADE2", TEmpNote::ZeroPadded(f.unidade2, 3))
+        .addParameter("ORGAO1", TEmpNote::Code(f.orgao1, "orgao1", 2))
+        .addParameter("ORGAO2", TEmpNote::Code(f.orgao2, "orgao2", 2))
+        .addParameter("UNIDADE1", TEmpNote::Code(f.unidade1, "unidade1", 3))
+        .addParameter("UNIDADE2", TEmpNote::Code(f.unidade2, "unidade2", 3))
         .addParameter("NATDESP1", f.natdesp1)
         .addParameter("NATDESP2", f.natdesp2)
         .addParameter("NAT1", f.natdesp1)

@@ -38,6 +38,32 @@ std::string ZeroPadded(std::string AText, size_t ALength) {
     return AText;
 }
 
+namespace {
+
+[[noreturn]] void Invalid(const char* AMember, const std::string& AText) {
+    throw std::invalid_argument(std::string("Valor inválido para ") + AMember + ": '" + AText +
+                                "'");
+}
+
+}  // namespace
+
+std::optional<int> Year(const std::string& AText, const char* AMember) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return std::nullopt;
+    const auto year = TStrictNumber::ToInt64(text);
+    if (!year || *year < 0 || *year > 9999)
+        Invalid(AMember, AText);
+    return static_cast<int>(*year);
+}
+
+std::string Code(const std::string& AText, const char* AMember, size_t ALength) {
+    std::string code = ZeroPadded(AText, ALength);
+    if (code.size() > ALength)
+        Invalid(AMember, AText);
+    return code;
+}
+
 int RowInt(TClientDataSet& ARow, const char* AColumn) {
     const TFieldValue value = ARow.ValueByName(AColumn);
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());

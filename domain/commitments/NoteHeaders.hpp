@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "framework/DataSet.hpp"
@@ -25,6 +26,14 @@ TFilterReport& Filter(TReportParams& Aparams, const THeaders& AHeaders);
 
 // AText trimmed and padded with zeros on the left to ALength characters (an organ, a unit).
 std::string ZeroPadded(std::string AText, size_t ALength);
+
+// The refusals of the filter's texts that the notes' statements read as numbers or codes name
+// the member the print was sent with, as the report frames do: "Valor inválido para
+// <AMember>: '<text>'".
+// A year held as text ("ano1", "ano2"): nothing when blank, else a whole number.
+std::optional<int> Year(const std::string& AText, const char* AMember);
+// An organ (ALength 2) or unit (3) code: ZeroPadded, refused when longer than ALength.
+std::string Code(const std::string& AText, const char* AMember, size_t ALength);
 
 // An integer column of the note's current row (0 when null).
 int RowInt(TClientDataSet& ARow, const char* AColumn);

@@ -99,11 +99,7 @@ inline std::optional<int> TryRouteInt(const THorseRequest& Req, const char* ANam
 // The same, where anything else fails the request: "O parâmetro <AName> deve ser um número
 // inteiro: '<text>'".
 inline int RouteInt(const THorseRequest& Req, const char* AName) {
-    if (const auto value = TryRouteInt(Req, AName))
-        return *value;
-    throw std::invalid_argument(std::string("O parâmetro ") + AName +
-                                " deve ser um número inteiro: '" + TAscii::Trim(Req.Param(AName)) +
-                                "'");
+    return TStrictNumber::NamedInt(AName, TAscii::Trim(Req.Param(AName)));
 }
 
 // A read-only list route whose path names the entity (":entCodigo"), guarded under ATag with

@@ -188,10 +188,10 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams
                    {"DATA2", TCreditorValues::PtBrDate(f.data_final)},
                    {"TIPO_OP", TFieldValue(tipoOp)},
                    {"CONSOLIDADO", TFieldValue(f.consolidado)},
-                   {"ORG1", TFieldValue(TEmpNote::ZeroPadded(f.orgao1, 2))},
-                   {"ORG2", TFieldValue(TEmpNote::ZeroPadded(f.orgao2, 2))},
-                   {"UNID1", TFieldValue(TEmpNote::ZeroPadded(f.unidade1, 3))},
-                   {"UNID2", TFieldValue(TEmpNote::ZeroPadded(f.unidade2, 3))},
+                   {"ORG1", TFieldValue(TEmpNote::Code(f.orgao1, "orgao1", 2))},
+                   {"ORG2", TFieldValue(TEmpNote::Code(f.orgao2, "orgao2", 2))},
+                   {"UNID1", TFieldValue(TEmpNote::Code(f.unidade1, "unidade1", 3))},
+                   {"UNID2", TFieldValue(TEmpNote::Code(f.unidade2, "unidade2", 3))},
                    {"NAT1", TFieldValue(f.natdesp1)},
                    {"NAT2", TFieldValue(f.natdesp2)}});
 }

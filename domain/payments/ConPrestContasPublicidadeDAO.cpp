@@ -1,9 +1,11 @@
 #include "domain/payments/ConPrestContasPublicidadeDAO.hpp"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "domain/commitments/NoteHeaders.hpp"
 #include "domain/document_flow/ChildRows.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -91,11 +93,12 @@ std::string InList(const std::vector<int>& ACodes) {
     return "(" + list + ")";
 }
 
-int Ano(const std::string& AText) {
-    const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
-    if (!value || *value < 0 || *value > 9999)
-        throw std::invalid_argument("Ano inválido no filtro do relatório: '" + AText + "'");
-    return static_cast<int>(*value);
+// A year of the filter, which this print needs: refused naming its member, as the notes do.
+int Ano(const std::string& AText, const char* AMember) {
+    if (const std::optional<int> year = TEmpNote::Year(AText, AMember))
+        return *year;
+    throw std::invalid_argument(std::string("Valor inválido para ") + AMember + ": '" + AText +
+                                "'");
 }
 
 }  // namespace ConPrestContasPublicidadeDAODetail
@@ -236,6 +239,6 @@ std::shared_ptr<IDataSet> TConPrestContasPublicidadeDAO::getMasterData(TReportPa
                                   {"EMP2", f.emp2},
                                   {"LIQ1", f.liq1},
                                   {"LIQ2", f.liq2},
-                                  {"ANO1", Ano(f.ano1)},
-                                  {"ANO2", Ano(f.ano2)}});
+                                  {"ANO1", Ano(f.ano1, "ano1")},
+                                  {"ANO2", Ano(f.ano2, "ano2")}});
 }

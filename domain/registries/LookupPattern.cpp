@@ -58,14 +58,14 @@ int TLookupContext::RequiredInteger(std::string_view AName, const std::string& A
     const std::string text = TAscii::Trim(QueryValue(AName));
     if (text.empty())
         throw std::invalid_argument(AMissing);
-    return TStrictNumber::ToIntOrRaise(text);
+    return TStrictNumber::NamedInt(AName, text);
 }
 
 std::optional<int> TLookupContext::OptionalInteger(std::string_view AName) const {
     const std::string text = TAscii::Trim(QueryValue(AName));
     if (text.empty())
         return std::nullopt;
-    return TStrictNumber::ToIntOrRaise(text);
+    return TStrictNumber::NamedInt(AName, text);
 }
 
 int TLookupContext::ReportTag() const {
@@ -144,6 +144,7 @@ TLookupStatements BuildStatements(const TLookupSpec& ASpec, const TModelTable& A
     // The listing orders; the count takes the same conditions without the order. Built the
     // same way, both give their values the same names: the list's values serve the count.
     TBoundValues countValues;
+    TLibFunctionsDatabase::RequireNumberValues(AModel, AContext.Query);
     const auto filterOf = [&](bool AOrder, TBoundValues& ASink) {
         return AValues == nullptr
                    ? TLibFunctionsDatabase::getFilter(AModel, AContext.Query, AOrder,

@@ -75,7 +75,7 @@ struct TLookupContext {
     std::string QueryValue(std::string_view AName) const;
     bool HasQuery(std::string_view AName) const;
     // The integer of a query parameter: blank or absent raises AMissing; anything but an integer
-    // raises "'<text>' não é um valor inteiro válido.".
+    // raises "O parâmetro <AName> deve ser um número inteiro: '<text>'".
     int RequiredInteger(std::string_view AName, const std::string& AMissing) const;
     // The same for an optional one: nullopt when blank or absent.
     std::optional<int> OptionalInteger(std::string_view AName) const;

@@ -162,15 +162,15 @@ TLookupSql Build(const TLookupContext& C) {
             kNull) +
         " FROM SP_CONTAS_CONTRATO(:EXE_ANO) K WHERE K.ECTCE_CODIGO = " + account;
 
-    // An absent or empty code is type 0 and account "0"; a type code that is no number fails
-    // the statement, as the database converts it.
-    const std::string idConta = TAscii::Trim(C.QueryValue("idConta"));
+    // An absent or empty code is type 0 and account "0"; a type code that is no number is
+    // refused naming it.
+    const int idConta = C.OptionalInteger("idConta").value_or(0);
     const std::string etceCodigo = TAscii::Trim(C.QueryValue("etceCodigo"));
     return TLookupSql{
         .Source = "SELECT " + CombinedColumns() + " FROM (" + typeRows + " UNION ALL " +
                   federalRows + " UNION ALL " + stateRows + " UNION ALL " + contractRows + ") U",
         .Values = {{"EXE_ANO", exercicio},
-                   {"ID_CONTA", idConta.empty() ? TFieldValue(0) : TFieldValue(idConta)},
+                   {"ID_CONTA", idConta},
                    {"ETCE_CODIGO", etceCodigo.empty() ? std::string("0") : etceCodigo}}};
 }
 

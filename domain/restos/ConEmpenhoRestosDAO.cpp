@@ -87,14 +87,6 @@ const TLink kLinks[] = {
     {"SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
      "Este Empenho não pode ser excluído, pois existe anulação vinculada a esse empenho."}};
 
-TFieldValue IntOfText(const std::string& AText, int ADefault) {
-    try {
-        return TFieldValue(std::stoi(TAscii::Trim(AText)));
-    } catch (const std::exception&) {
-        return TFieldValue(ADefault);
-    }
-}
-
 }  // namespace ConEmpenhoRestosDAODetail
 
 std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
@@ -216,18 +208,18 @@ std::shared_ptr<IDataSet> TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport(
     return TDocumentFlow::Opened(FConnection, sql,
                                  {{"ENTIDADE", headers.Entidade},
                                   {"EXERCICIO", headers.Exercicio},
-                                  {"ANO1", IntOfText(f.ano1, 1900)},
-                                  {"ANO2", IntOfText(f.ano2, 2500)},
+                                  {"ANO1", TEmpNote::Year(f.ano1, "ano1").value_or(1900)},
+                                  {"ANO2", TEmpNote::Year(f.ano2, "ano2").value_or(2500)},
                                   {"EMP1", f.emp1},
                                   {"EMP2", f.emp2},
                                   {"DATA1", date(f.data_inicial)},
                                   {"DATA2", date(f.data_final)},
                                   {"TEMP", f.t_emp_relatorio},
                                   {"CONSOLIDADO", f.consolidado},
-                                  {"ORGAO1", TEmpNote::ZeroPadded(f.orgao1, 2)},
-                                  {"ORGAO2", TEmpNote::ZeroPadded(f.orgao2, 2)},
-                                  {"UNIDADE1", TEmpNote::ZeroPadded(f.unidade1, 3)},
-                                  {"UNIDADE2", TEmpNote::ZeroPadded(f.unidade2, 3)},
+                                  {"ORGAO1", TEmpNote::Code(f.orgao1, "orgao1", 2)},
+                                  {"ORGAO2", TEmpNote::Code(f.orgao2, "orgao2", 2)},
+                                  {"UNIDADE1", TEmpNote::Code(f.unidade1, "unidade1", 3)},
+                                  {"UNIDADE2", TEmpNote::Code(f.unidade2, "unidade2", 3)},
                                   {"NATDESP1", f.natdesp1},
                                   {"NATDESP2", f.natdesp2},
                                   {"NAT1", f.natdesp1},

@@ -50,15 +50,12 @@ std::string TItemLoteReceitaDAO::getSQLBase(THorseRequest& Req,
     const std::string text = TAscii::Trim(Req.Param("recNlanc"));
     if (text.empty())
         throw std::invalid_argument("O params params recNlanc é obrigatório");
-    const auto number = TStrictNumber::ToInt64(text);
-    if (!number || *number < INT32_MIN || *number > INT32_MAX)
-        throw std::invalid_argument("O parâmetro recNlanc deve ser um número inteiro: '" + text +
-                                    "'");
+    const int number = TStrictNumber::NamedInt("recNlanc", text);
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     AValues.Set("ILR_EXE", dados.exercicio);
     AValues.Set("ILR_ENT", dados.entidade);
-    AValues.Set("ILR_NLANC", static_cast<int>(*number));
+    AValues.Set("ILR_NLANC", number);
     return kBase;
 }
 

@@ -12,12 +12,7 @@ namespace ValidaContrapartidaReceitaDAODetail {
 
 // A whole number of the route's parameter AName; anything else fails the request here.
 int RouteInt(THorseRequest& Req, const char* AName) {
-    const std::string text = TAscii::Trim(Req.Param(AName));
-    const auto value = TStrictNumber::ToInt64(text);
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw std::invalid_argument(std::string("O parâmetro ") + AName +
-                                    " deve ser um número inteiro: '" + text + "'");
-    return static_cast<int>(*value);
+    return TStrictNumber::NamedInt(AName, TAscii::Trim(Req.Param(AName)));
 }
 
 bool Detail(THorseRequest& Req) {

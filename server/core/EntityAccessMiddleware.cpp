@@ -13,6 +13,7 @@
 #include "server/core/AuthorizationControllerClass.hpp"
 #include "server/core/ExecuteDatabase.hpp"
 #include "server/core/HorseAuth.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/LibSystemSecurity.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -221,6 +222,15 @@ std::string EntityHeaderRefusal(const THorseRequest& Req) {
     return PlainEntity(Req.Header("entidade")) ? std::string() : kBadEntity;
 }
 
+// An exercise header that is no year of the system ("-1", "0", "20x4") is refused where the
+// route reads the request's context, before a date or a period is made of it.
+std::string ExerciseHeaderRefusal(const THorseRequest& Req) {
+    if (THorse::Router().Find(Req.Method, Req.PathInfo).Result != TRouter::TMatchResult::Found ||
+        NeedsNoEntity(Req))
+        return {};
+    return ExerciseRefusal(Req.Header("exercicio"), "exercicio");
+}
+
 std::string EntityRefusal(int AEntity) {
     return "o usuário não está vinculado à entidade " + std::to_string(AEntity) + ".";
 }
@@ -271,6 +281,8 @@ void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
             return AnswerRefusal(Res, EntityRefusal(entity));
     // No entity, entity 0 or a header that is no single code is no way past the links above.
     if (const std::string refusal = EntityHeaderRefusal(Req); !refusal.empty())
+        return TResourceHandler::AnswerError(Res, refusal, 400);
+    if (const std::string refusal = ExerciseHeaderRefusal(Req); !refusal.empty())
         return TResourceHandler::AnswerError(Res, refusal, 400);
     // The context names the token's user, whatever the client put in the header.
     Req.SetHeader("idusuario", std::to_string(user->UserId));

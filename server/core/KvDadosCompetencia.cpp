@@ -160,6 +160,17 @@ void GetDadosCompetencia(TRequestRef Request, TKvDadosCompetencia& Result) {
         TMakeDadosCompetencia::KvDadosCompetenciaRequest(*snapshot, Result);
 }
 
+std::string ExerciseRefusal(const std::string& AText, const std::string& AMember) {
+    const std::string text = TAscii::Trim(AText);
+    if (text.empty())
+        return {};
+    const auto year = TStrictNumber::ToInt64(text);
+    if (year && *year >= kFirstExercise && *year <= kLastExercise)
+        return {};
+    return "O campo " + AMember + " deve ser um ano de " + std::to_string(kFirstExercise) +
+           " a " + std::to_string(kLastExercise) + ".";
+}
+
 void BindClientInformationLoader(std::function<void()> ALoadPending) {
     kvDadosCompetenciaDetail::gLoadClientInformation = std::move(ALoadPending);
 }

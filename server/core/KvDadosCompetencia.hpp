@@ -32,6 +32,13 @@ void kvDadosCompetencia(const THorseRequest& Req, TKvDadosCompetencia& Result);
 void KvDadosCompetenciaRequest(const TRequestContent& Req, TKvDadosCompetencia& Result);
 }  // namespace TMakeDadosCompetencia
 
+// The years an exercise may be, in a request's "exercicio" header or a print's filter.
+inline constexpr int kFirstExercise = 1900;
+inline constexpr int kLastExercise = 2500;
+// Why AText, sent as AMember, is no exercise: "O campo <AMember> deve ser um ano de 1900 a
+// 2500."; empty when it is one, or blank.
+std::string ExerciseRefusal(const std::string& AText, const std::string& AMember);
+
 // Until the client information is in, the first requests load it: the program binds that
 // loading at start-up (it lives with the entities, above this library). Unbound, nothing is
 // loaded. ALoadPending must be cheap once the information is in and must not raise.

@@ -103,8 +103,11 @@ bool AgentConfigured() {
     return !TAscii::Trim(TVars::IPKvServer()).empty() && TVars::PortKvServer() > 0;
 }
 
+void LogIfShowLogs(const Tlogs& ALogs);
+
 // The answer's text; the HTTP status is not looked at. Throws when the agent has no address,
-// when the password cannot be made and when the agent does not answer.
+// when the password cannot be made and when the agent does not answer ("O agente local não
+// respondeu em <host>:<port>.", the transport's text logged).
 std::string CallAgent(const std::string& AMethodPath) {
     const std::string host = TAscii::Trim(TVars::IPKvServer());
     const int port = TVars::PortKvServer();
@@ -118,7 +121,14 @@ std::string CallAgent(const std::string& AMethodPath) {
     request.BasicAutorization = true;
     request.BasicAutorizationUser = user;
     request.BasicAutorizationPassWord = TLibFunctions::HashSenha(user, TDateTime::Now());
-    return TLibFunctions::sendRequest(request).Content;
+    try {
+        return TLibFunctions::sendRequest(request).Content;
+    } catch (const std::exception& e) {
+        // The transport's own text goes to the log; the caller gets the reason in pt-BR.
+        LogIfShowLogs({"[TKvServer.CallAgent]", e.what()});
+        throw std::runtime_error("O agente local não respondeu em " + host + ":" +
+                                 std::to_string(port) + ".");
+    }
 }
 
 // AText without its first AHead and last ATail characters; empty when it is not that long.
@@ -621,6 +631,12 @@ void TKvServer::ConsultaCredor(TClientDataSet* cds, bool Inserindo, const std::s
                               (Inserindo ? "1" : "0") + "/b64/" + EncodeText(CNPJ)));
 }
 
+void TKvServer::LoadSourceXML(TClientDataSet& cds, const std::string& Value) {
+    using namespace KvServerDetail;
+    cds.SetFieldDefs({});
+    LoadAgentPacket(cds, CallAgent("GetDadosSource/" + EncodeText(Value)));
+}
+
 bool TKvServer::ConsultaSourceXML(TClientDataSet* cds, const std::string& Value) {
     using namespace KvServerDetail;
     if (!cds) {
@@ -628,8 +644,7 @@ bool TKvServer::ConsultaSourceXML(TClientDataSet* cds, const std::string& Value)
         return false;
     }
     try {
-        cds->SetFieldDefs({});
-        LoadAgentPacket(*cds, CallAgent("GetDadosSource/" + EncodeText(Value)));
+        LoadSourceXML(*cds, Value);
         return true;
     } catch (const std::exception& e) {
         LogIfShowLogs({"[TKvServer.ConsultaSourceXML]", e.what()});

@@ -88,6 +88,9 @@ public:
     // something failed: no dataset (logged as above), the agent, or the packet (the failure is
     // logged when ShowLogs is on).
     static bool ConsultaSourceXML(TClientDataSet* cds, const std::string& Value);
+    // The same, where a failure reaches the caller with its pt-BR reason (no address of the
+    // agent, no password, no answer, a packet that does not read).
+    static void LoadSourceXML(TClientDataSet& cds, const std::string& Value);
 
     // Whether this is one of the maker's machines: the marker file (TORVANE_MAKER_MARKER,
     // default "/etc/torvane/KV.INI") exists and the machine-check endpoint

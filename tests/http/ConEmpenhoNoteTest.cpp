@@ -155,6 +155,34 @@ TEST_F(ConEmpenhoNoteTest, ASavedCommitmentPrintsItsNoteWithCreditorValueSources
     }
 }
 
+// A filter text the notes read as a year or a code, when it is none, ends the print naming the
+// member it was sent as, for every note that reads it; the engine's text never reaches the user.
+TEST_F(ConEmpenhoNoteTest, AFilterThatIsNoYearOrCodeIsRefusedNamingItsMember) {
+    struct TCase {
+        int Tag;
+        TJson Filter;
+        std::string Refusal;
+    };
+    const std::vector<TCase> cases = {
+        {15, {{"ano1", "19x0"}}, "Valor inválido para ano1: '19x0'"},
+        {15, {{"ano2", "abc"}}, "Valor inválido para ano2: 'abc'"},
+        {15, {{"orgao1", "abc"}}, "Valor inválido para orgao1: 'abc'"},
+        {19, {{"unidade2", "1234"}}, "Valor inválido para unidade2: '1234'"},
+        {19, {{"ano1", "20 24"}}, "Valor inválido para ano1: '20 24'"},
+        {20, {{"orgao2", "123"}}, "Valor inválido para orgao2: '123'"},
+        {17, {{"orgao1", "abc"}}, "Valor inválido para orgao1: 'abc'"},
+    };
+    for (const TCase& c : cases) {
+        TJson filter = {{"tagRelatorio", c.Tag}, {"entidadeSelecionada", 1}};
+        filter.update(c.Filter);
+        SCOPED_TRACE(filter.dump());
+        const TPrinted printed = Print(filter);
+        EXPECT_EQ(printed.Protocol.value("status", -1), 4) << printed.Protocol.dump();
+        EXPECT_EQ(printed.Protocol.value("responseContent", ""), c.Refusal)
+            << printed.Protocol.dump();
+    }
+}
+
 TEST_F(ConEmpenhoNoteTest, AnAnnulmentSavedInPartPrintsItsNoteWithItsCommitmentAndSources) {
     // Dated after the other test's commitments: a commitment may not precede its neighbours.
     const TSaved commitment = Save("25/01/2024", "Combustível", {{0, 80.0}, {1, 20.0}});

@@ -385,6 +385,14 @@ TEST_F(ConEmpenhoTest, AHistoryIsKeptAsWrittenOrRefused) {
                                        "ser gravados (☃ 😀)"),
               std::string::npos)
         << refused.Body.dump();
+    // A history longer than its column names the member it came in.
+    const TAnswer tooLong = Send("POST", Body({{"empHistorico", std::string(4001, 'h')}}));
+    EXPECT_EQ(tooLong.Status, 400) << tooLong.Body.dump();
+    EXPECT_NE(tooLong.Body.dump().find("O campo empHistorico excede o tamanho permitido: o limite "
+                                       "é de 4000 caracteres."),
+              std::string::npos)
+        << tooLong.Body.dump();
+    EXPECT_EQ(tooLong.Body.dump().find("EMP_HISTORICO"), std::string::npos) << tooLong.Body.dump();
     EXPECT_EQ(Count("CON_EMPENHO"), before + 1);
 }
 

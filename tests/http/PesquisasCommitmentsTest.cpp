@@ -276,7 +276,7 @@ TEST_F(PesquisasCommitmentsTest, CommitmentsByCreditorCheckTheTagBeforeAnything)
         {"tag=", "O query params tag é obrigatório"},
         {"tag=0", "O valor informado para a tag é inválido."},
         {"tag=-1", "O valor informado para a tag é inválido."},
-        {"tag=abc", "'abc' não é um valor inteiro válido."},
+        {"tag=abc", "O parâmetro tag deve ser um número inteiro: 'abc'"},
         {"tag=5&data1=31/02/2024", "Data inválida '31/02/2024'"},
         {"tag=5&empenhos=DROP", "Parâmetros inválidos"},
     };

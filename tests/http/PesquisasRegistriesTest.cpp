@@ -500,7 +500,7 @@ TEST_F(PesquisasRegistriesTest, ReinfPaymentOrdersOfTheGroup) {
         {{}, "O QueryParams creCodigo é obtigatório"},
         {{{"creCodigo", " "}, {"natureza", "10001"}}, "O QueryParams creCodigo é obtigatório"},
         {{{"creCodigo", "7"}}, "O QueryParams natureza é obtigatório"},
-        {{{"creCodigo", "7x"}, {"natureza", "10001"}}, "'7x' não é um valor inteiro válido."},
+        {{{"creCodigo", "7x"}, {"natureza", "10001"}}, "O parâmetro creCodigo deve ser um número inteiro: '7x'"},
     };
     for (const TCase& c : refused) {
         SCOPED_TRACE(testing_support::QueryString(c.Query));
@@ -566,7 +566,7 @@ TEST_F(PesquisasRegistriesTest, LrfAnnexesDueForTheEntity) {
     const TAnswer bad = Get("lrfanexo/", {{"tipo", "x1"}});
     EXPECT_EQ(bad.Status, 400);
     EXPECT_EQ(bad.Body["data"], "Falha ao requisitar o anexo. ");
-    EXPECT_EQ(bad.Body["error"], "'x1' não é um valor inteiro válido.");
+    EXPECT_EQ(bad.Body["error"], "O parâmetro tipo deve ser um número inteiro: 'x1'");
 }
 
 // Additional information of the annexes: the texts of each branch.
@@ -614,7 +614,7 @@ TEST_F(PesquisasRegistriesTest, AdditionalInformationTexts) {
         {{{"tipo", "3"}}, "O Query Params numero é obrigatório"},
         {{}, "O Query Params numero é obrigatório"},
         {{{"numero", "28"}}, "O Query Params tipo é obrigatório"},
-        {{{"numero", "2x8"}, {"tipo", "3"}}, "'2x8' não é um valor inteiro válido."},
+        {{{"numero", "2x8"}, {"tipo", "3"}}, "O parâmetro numero deve ser um número inteiro: '2x8'"},
     };
     for (const TRefused& c : refused) {
         SCOPED_TRACE(testing_support::QueryString(c.Query));

@@ -206,7 +206,7 @@ TEST_F(PesquisasRestosTest, EveryRouteAnswersItsRowsAndItsTexts) {
          // asked for in exercise 2025, whose types post outside the groups
          "Não foi encontrado nenhum registro para o filtro  das contas de Extra-Orçamentários .",
          "contapagamentoanulacao?tagrelatorio=x", "Falha ao requisitar o filtro ",
-         "'x' não é um valor inteiro válido."},
+         "O parâmetro tagrelatorio deve ser um número inteiro: 'x'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.found);

@@ -58,8 +58,12 @@ TEST_F(ReadableAnswersTest, ATextLongerThanItsColumnNamesTheLimit) {
          TJson::parse(R"([{"path": "subDescricao", "message": "O campo subDescricao excede o tamanho permitido: o limite é de 200 caracteres."}])")},
         {"a standard description (bound values)", kContabil + "historico/",
          {{"hipDescricao", huge}, {"hipTipoHistorico", 1}},
-         "Um texto informado excede o tamanho permitido: o limite é de 1000 caracteres.",
+         "O campo hipDescricao excede o tamanho permitido: o limite é de 1000 caracteres.",
          "SELECT COUNT(*) N FROM CON_HISTORICO_PADRAO WHERE CHAR_LENGTH(HIP_DESCRICAO) > 1000"},
+        {"a parameter named as its column", kContabil + "planocontaspcasp/",
+         {{"tipo", "XYZ"}, {"titulo", "T1"}},
+         "O campo tipo excede o tamanho permitido: o limite é de 1 caracteres.",
+         "SELECT COUNT(*) N FROM PLANO_CONTASPCASP WHERE TITULO = 'T1'"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -71,6 +75,62 @@ TEST_F(ReadableAnswersTest, ATextLongerThanItsColumnNamesTheLimit) {
             EXPECT_EQ(answer.Body["data"], c.Entries);
         ExpectReadable(answer);
         EXPECT_EQ(Count(c.Stored), 0);
+    }
+}
+
+// Refusals of values a request sent name what it was sent as, in the envelope with status 400:
+// a query parameter, the exercise header, the agent's reason for a list it could not give.
+TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
+    const std::string year = "O campo exercicio deve ser um ano de 1900 a 2500.";
+    struct TCase {
+        std::string Method, Path;
+        std::string Exercise;  // the header "exercicio"
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {"GET", kContabil + "relatoriosPublicacao/lista", "2024",
+         "Não foi possível ler a lista de relatórios do agente: Endereço do agente local não "
+         "configurado em path.ini."},
+        {"GET", kContabil + "vidozi/document/", "2024", "O Query Params dateDocument é obrigatório"},
+        {"GET", kContabil + "vidozi/document/?dateDocument=32/13/2024", "2024",
+         "O parâmetro dateDocument deve ser uma data (dd/mm/aaaa): '32/13/2024'"},
+        {"GET", kContabil + "vidozi/document/?dateDocument=15/03/2024&numberDocument=1x", "2024",
+         "Filtro inválido para numberDocument: '1x'"},
+        {"GET", kContabil + "relatorios/menu?codAssin=x", "2024",
+         "O parâmetro codAssin deve ser um número inteiro: 'x'"},
+        // A number of a lookup, a list's filter and a generic table's filter.
+        {"GET", kContabil + "pesquisas/tipocontacorrente?idConta=abc", "2024",
+         "O parâmetro idConta deve ser um número inteiro: 'abc'"},
+        {"GET", kContabil + "assinaturas/entidade?codigoAssinatura=99999999999", "2024",
+         "O parâmetro codigoAssinatura deve ser um número inteiro: '99999999999'"},
+        {"GET", kContabil + "agencia?banCodigo=1;abc", "2024",
+         "O parâmetro banCodigo deve ser um número inteiro: '1;abc'"},
+        {"GET", kGeneric + "tbo_subfuncao?funCodigo=1-x", "2024",
+         "O parâmetro funCodigo deve ser um número inteiro: '1-x'"},
+        {"GET", kContabil + "entidadeConsolidacao/", "-1", year},
+        {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "0", year},
+        {"POST", kContabil + "bloqueio/", "20x4", year},
+        {"GET", kContabil + "relatorios/menu", "99999", year},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Method + " " + c.Path + " " + c.Exercise);
+        httplib::Client client = Session->Client();
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"},
+                                    {"exercicio", c.Exercise}, {"competencia", "1"}});
+        const TAnswer answer = Answer(c.Method == "GET"
+                                          ? client.Get(c.Path)
+                                          : client.Post(c.Path, "{}", "application/json"));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", true), false);
+        EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
+    }
+    // The exercise of the system's years, and numbers, ranges and operators in a filter, read
+    // as before.
+    for (const std::string& path :
+         {kContabil + "entidadeConsolidacao/", kContabil + "agencia?banCodigo=1-9;*3",
+          kGeneric + "tbo_subfuncao?funCodigo=GREATER(10)", kContabil + "pesquisas/tipocontacorrente?idConta=0"}) {
+        const TAnswer answer = Answer(Session->Client().Get(path));
+        EXPECT_EQ(answer.Status, 200) << path << " " << answer.Body.dump();
     }
 }
 
