@@ -375,9 +375,13 @@ TEST_F(ExecutionReportsTest, AnnulmentsByPeriod) {
         TJson Filter;
         std::vector<const char*> Listed, Left;
     };
+    // The annulment numbers are words of their own: the footer's stamp (month.day.hour.minute,
+    // "12.31.15.20") holds "1.15" on some days and minutes.
     const std::vector<TCase> cases = {
-        {{{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}, {"2.15", "1.15", "1.16"}, {}},
-        {{{"consolidado", 0}, {"strentidadesselecionadas", "1,2"}}, {" 15 "}, {"2.15", "1.15"}},
+        {{{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}},
+         {" 2.15 ", " 1.15 ", " 1.16 "},
+         {}},
+        {{{"consolidado", 0}, {"strentidadesselecionadas", "1,2"}}, {" 15 "}, {" 2.15 ", " 1.15 "}},
         {{{"tEmpRelatorio", 0}}, {"1.000,00"}, {"123/2022"}},
         {{{"tEmpRelatorio", 1}}, {"123/2022"}, {"1.000,00"}},
     };
