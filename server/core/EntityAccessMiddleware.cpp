@@ -222,7 +222,7 @@ std::string EntityHeaderRefusal(const THorseRequest& Req) {
     return PlainEntity(Req.Header("entidade")) ? std::string() : kBadEntity;
 }
 
-// An exercise header that is no year of the system ("-1", "0", "20x4") is refused where the
+// An exercise header that is no year of the system ("-1", "20x4") is refused where the
 // route reads the request's context, before a date or a period is made of it.
 std::string ExerciseHeaderRefusal(const THorseRequest& Req) {
     if (THorse::Router().Find(Req.Method, Req.PathInfo).Result != TRouter::TMatchResult::Found ||

@@ -165,7 +165,8 @@ std::string ExerciseRefusal(const std::string& AText, const std::string& AMember
     if (text.empty())
         return {};
     const auto year = TStrictNumber::ToInt64(text);
-    if (year && *year >= kFirstExercise && *year <= kLastExercise)
+    // 0 is what clients send for no exercise: as a blank, it is no refusal.
+    if (year && (*year == 0 || (*year >= kFirstExercise && *year <= kLastExercise)))
         return {};
     return "O campo " + AMember + " deve ser um ano de " + std::to_string(kFirstExercise) +
            " a " + std::to_string(kLastExercise) + ".";

@@ -36,7 +36,7 @@ void KvDadosCompetenciaRequest(const TRequestContent& Req, TKvDadosCompetencia& 
 inline constexpr int kFirstExercise = 1900;
 inline constexpr int kLastExercise = 2500;
 // Why AText, sent as AMember, is no exercise: "O campo <AMember> deve ser um ano de 1900 a
-// 2500."; empty when it is one, or blank.
+// 2500."; empty when it is one, or blank, or 0 (no exercise).
 std::string ExerciseRefusal(const std::string& AText, const std::string& AMember);
 
 // Until the client information is in, the first requests load it: the program binds that
