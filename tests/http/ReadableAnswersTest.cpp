@@ -108,7 +108,7 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
         {"GET", kGeneric + "tbo_subfuncao?funCodigo=1-x", "2024",
          "O parâmetro funCodigo deve ser um número inteiro: '1-x'"},
         {"GET", kContabil + "entidadeConsolidacao/", "-1", year},
-        {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "0", year},
+        {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "1899", year},
         {"POST", kContabil + "bloqueio/", "20x4", year},
         {"GET", kContabil + "relatorios/menu", "99999", year},
     };
