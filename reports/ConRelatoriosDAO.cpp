@@ -49,6 +49,7 @@ std::shared_ptr<IDataSet> TConRelatoriosDAO::getRelatoriosMenu(THorseRequest& Re
         " COALESCE(DESCRICAO_SUBMENU, DESCRICAO_GRUPO) DESCRICAO_SUBMENU, DESCRICAO,"
         " TAG_RELATORIO, ASSINATURA_USUARIO"
         " FROM SP_MENU_RELATORIO(:EXE_ANO, :ENT_CODIGO, :COD_ASSIN, :MODO)) AS TMP ";
+    TLibFunctionsDatabase::RequireNumberValues(TConRelatorio::ModelTable(), &Req.QueryValues());
     const std::string condition = TLibFunctionsDatabase::getFilter(
         TConRelatorio::ModelTable(), &Req.QueryValues(), false, values);
     if (!condition.empty())

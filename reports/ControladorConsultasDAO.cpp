@@ -22,6 +22,7 @@ template <typename T>
 std::shared_ptr<TModelListOf<T>> Lines(THorseRequest& Req, IConnection& AConnection,
                                        const std::string& AInnerSelect, db::TBoundValues AValues,
                                        const char* AMember) {
+    TLibFunctionsDatabase::RequireNumberValues(T::ModelTable(), &Req.QueryValues());
     const std::string condition =
         db::getFilter(T::ModelTable(), &Req.QueryValues(), false, AValues);
     std::string sql = " SELECT TMP.* FROM (" + AInnerSelect + ") AS TMP ";

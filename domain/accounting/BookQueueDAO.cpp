@@ -452,6 +452,7 @@ std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(T
     const TQueryDict* query = view ? &view->QueryValues() : nullptr;
     const TModelTable& table = TConNcgeracaoLivros::ModelTable();
     TLibFunctionsDatabase::TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = TLibFunctionsDatabase::getFilter(table, query, false, values);
     // The budget (ORDEM -1) first, then the opening (0) and the months.
     const std::string order = TLibFunctionsDatabase::QueryOrder(table, query, " ORDER BY ORDEM");

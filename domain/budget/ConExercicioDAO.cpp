@@ -120,6 +120,7 @@ std::shared_ptr<TConExerciciosList> TConExercicioDAO::List(TRequestRef Req) {
     const TModelTable& table = TConExercicio::ModelTable();
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = getFilter(table, query, false, values);
     std::string order;
     if (query != nullptr) {

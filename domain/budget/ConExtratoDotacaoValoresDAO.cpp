@@ -53,6 +53,7 @@ TConExtratoDotacaoValoresDAO::getConExtratoDotacaoValores(TRequestRef Req) {
     values.Set("EXT_DESDOB1", TStrictNumber::ToIntDef(QueryOr(query, "desdob1", "0"), 0));
     values.Set("EXT_DESDOB2", TStrictNumber::ToIntDef(QueryOr(query, "desdob2", "999999"), 0));
 
+    TLibFunctionsDatabase::RequireNumberValues(TConExtratoDotacaoValores::ModelTable(), query);
     const std::string condition =
         db::getFilter(TConExtratoDotacaoValores::ModelTable(), query, true, values);
     auto dataSet =

@@ -184,6 +184,7 @@ std::shared_ptr<TConSaldoBloqueadosList> OpenList(IConnection& AConnection, TReq
     const TModelTable& table = TConSaldoBloqueado::ModelTable();
     const TQueryDict* query = QueryOf(Req);
     const bool detail = !AAlwaysPage && PathHas(PathOf(Req), "/detalhe");
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
     const std::string order = db::QueryOrder(table, query, ADefaultOrder);
     std::shared_ptr<IDataSet> dataSet;

@@ -53,6 +53,7 @@ TTboDesdobramentoFonteDAO::getTboTboDesdobramentoFonte(TRequestRef Req) {
     TBoundValues values;
     values.Set("EXERCICIO", exercicio);
     values.Set("VERSAO", TLibFunctions::getVersaoEstado());
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = getFilter(table, query, false, values);
     std::string order;
     if (query != nullptr) {

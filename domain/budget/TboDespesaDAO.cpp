@@ -239,6 +239,7 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req)
     std::shared_ptr<IDataSet> dataSet;
     const bool detail = PathHas(path, "/detalhe");
     if (detail) {
+        TLibFunctionsDatabase::RequireNumberValues(table, query);
         const std::string condition = db::getFilter(table, query, true, values);
         dataSet = FConnection.GetDataSet(" SELECT TMP.* FROM (" + inner + ") AS TMP " +
                                              (condition.empty() ? "" : " WHERE " + condition),
@@ -246,6 +247,7 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req)
         values.BindTo(*dataSet);
         dataSet->open();
     } else {
+        TLibFunctionsDatabase::RequireNumberValues(table, query);
         const std::string condition = db::getFilter(table, query, false, values);
         std::string order;
         if (query != nullptr) {

@@ -23,6 +23,7 @@ std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
     const TModelTable& table = T::ModelTable();
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     db::TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
     const std::string order = db::QueryOrder(table, query);
     auto dataSet = AConnection.GetDataSet(" SELECT T.* FROM (" + ASource + ") T " +

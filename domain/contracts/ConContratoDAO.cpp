@@ -189,6 +189,7 @@ std::shared_ptr<TConContratosList> TConContratoDAO::getConContrato(TRequestRef R
     values.Set("CT_ENTIDADES", "," + std::to_string(dados.entidade) + ",");
     const TModelTable& table = TConContrato::ModelTable();
     const TQueryDict* query = QueryOf(Req);
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
     const std::string order = db::QueryOrder(table, query);
     const bool detail = PathOf(Req).find("/detalhe") != std::string::npos;

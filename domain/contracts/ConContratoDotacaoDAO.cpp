@@ -49,6 +49,7 @@ std::shared_ptr<TConContratoDotacaosList> TConContratoDotacaoDAO::getConContrato
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     const TModelTable& table = TConContratoDotacao::ModelTable();
     db::TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
     const std::string order = db::QueryOrder(table, query);
     auto dataSet = FConnection.GetDataSet(" SELECT T.* FROM (" + std::string(kBase) + ") AS T " +

@@ -13,6 +13,7 @@ std::shared_ptr<TConConvenioAditivosList> TConConvenioAditivoDAO::getConConvenio
     using namespace TLibFunctionsDatabase;
     const TConvenioSatellite::TTable& table = TConConvenioAditivo::Satellite();
     TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(TConConvenioAditivo::ModelTable(), &Req.Query);
     const std::string condition =
         getFilter(TConConvenioAditivo::ModelTable(), &Req.Query, false, values);
     auto dataSet = Connection().GetDataSet(

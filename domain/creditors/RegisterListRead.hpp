@@ -44,6 +44,7 @@ std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnec
                                                        ADefaultOrder);
     TLibFunctionsDatabase::TBoundValues values = std::move(AScope);
     const TModelTable& table = T::ModelTable();
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = TLibFunctionsDatabase::getFilter(table, query, false, values);
     const std::string order = TLibFunctionsDatabase::QueryOrder(table, query, ADefaultOrder);
     auto dataSet =

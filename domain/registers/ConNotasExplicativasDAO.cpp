@@ -53,6 +53,7 @@ std::shared_ptr<TConNotasExplicativassList> TConNotasExplicativasDAO::getNotasEx
     values.Set("EXERCICIO", dados.exercicio);
     values.Set("ENTIDADE", dados.entidade);
     values.Set("VERSAO", TLibFunctions::getVersaoEstado());
+    TLibFunctionsDatabase::RequireNumberValues(table, &query);
     const std::string condition = getFilter(table, &query, false, values);
     std::string order;
     auto it = query.find("orderBy");

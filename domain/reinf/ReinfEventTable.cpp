@@ -122,6 +122,7 @@ std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
         query[FTable.ParentParam] = std::to_string(parent);
     }
     const TModelTable& model = FTable.Model();
+    TLibFunctionsDatabase::RequireNumberValues(model, &query);
     const std::string condition = TLibFunctionsDatabase::getFilter(model, &query, false, values);
     const std::string order = TLibFunctionsDatabase::QueryOrder(model, &query, " ORDER BY ID");
     // Unpaged reads go without the request, whose paging headers would page them.

@@ -67,6 +67,7 @@ std::shared_ptr<TReinfR4000ArrayList> TSpReinfR4000ListDAO::getCredorReinfR4000A
         values.Set("REINF_FIM", TDateTime::Encode(dados.exercicio, month,
                                                   DaysInMonth(dados.exercicio, month)));
         values.Set("REINF_ENTIDADES", entities);
+        TLibFunctionsDatabase::RequireNumberValues(TReinfR4000::ModelTable(), &query);
         const std::string condition =
             TLibFunctionsDatabase::getFilter(TReinfR4000::ModelTable(), &query, false, values);
         std::string sql = "SELECT G.* FROM (" + Grouped() + ") G";

@@ -199,6 +199,7 @@ std::shared_ptr<TConCcLancamentossList> OpenUnpaged(IConnection& AConnection, TR
                                                     db::TBoundValues& AValues) {
     const TModelTable& table = TConCcLancamentos::ModelTable();
     const TQueryDict* query = QueryOf(Req);
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
     const std::string order = db::QueryOrder(table, query);
     auto data = AConnection.GetDataSet(" SELECT TMP.* FROM (" + ASource + ") AS TMP " +
@@ -432,6 +433,7 @@ bool TConCcLancamentosDAO::verificaContaLancamento(TRequestRef Req) {
     db::TBoundValues values;
     values.Set("CCL_EXE", dados.exercicio);
     values.Set("CCL_ENT", dados.entidade);
+    TLibFunctionsDatabase::RequireNumberValues(TConCcLancamentos::ModelTable(), QueryOf(Req));
     const std::string condition =
         db::getFilter(TConCcLancamentos::ModelTable(), QueryOf(Req), false, values);
     auto data = FConnection.GetDataSet(

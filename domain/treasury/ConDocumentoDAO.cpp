@@ -46,6 +46,7 @@ std::shared_ptr<TConDocumentosList> TConDocumentoDAO::getConDocumento(TRequestRe
                                                 query, {}, " ORDER BY DOC_CODIGO");
     const TModelTable& table = TConDocumento::ModelTable();
     db::TBoundValues values;
+    TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
     auto data = FConnection.GetDataSet(
         std::string(" SELECT TMP.* FROM (") + kSource + ") AS TMP " +

@@ -122,6 +122,7 @@ std::shared_ptr<TConTicagemItenssList> TconTicagemDAO::getconTicagemItens(
     const std::string source =
         Source("CON_TICAGEM", Req, AcocCodigo, Atipo, Adata, &numero_cheque, values);
     const TModelTable& table = TConTicagem::ModelTable();
+    TLibFunctionsDatabase::RequireNumberValues(table, QueryOf(Req));
     const std::string condition = db::getFilter(table, QueryOf(Req), false, values);
     auto data = FConnection.GetDataSet(" SELECT  T.* FROM (" + source + ") AS T " +
                                            (condition.empty() ? "" : " WHERE " + condition) +

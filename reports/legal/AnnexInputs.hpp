@@ -47,6 +47,7 @@ std::shared_ptr<TModelListOf<T>> OpenRows(THorseRequest& Req, IConnection& AConn
                                                        ADefaultOrder);
     const TModelTable& table = T::ModelTable();
     TLibFunctionsDatabase::TBoundValues values = ScopeValues(AScope);
+    TLibFunctionsDatabase::RequireNumberValues(table, &Req.QueryValues());
     const std::string condition =
         TLibFunctionsDatabase::getFilter(table, &Req.QueryValues(), false, values);
     const std::string order =

@@ -222,13 +222,16 @@ std::string EntityHeaderRefusal(const THorseRequest& Req) {
     return PlainEntity(Req.Header("entidade")) ? std::string() : kBadEntity;
 }
 
-// An exercise header that is no year of the system ("-1", "20x4") is refused where the
-// route reads the request's context, before a date or a period is made of it.
+// An exercise header that is no year of the system ("-1", "20x4", "99999") is refused where the
+// route reads the request's context, before a date or a period is made of it. "0", as a blank
+// or absent header, is a request of no exercise, which the routes that read one refuse or
+// default on their own (the e-Sfinge sends answer it in their protocol).
 std::string ExerciseHeaderRefusal(const THorseRequest& Req) {
     if (THorse::Router().Find(Req.Method, Req.PathInfo).Result != TRouter::TMatchResult::Found ||
         NeedsNoEntity(Req))
         return {};
-    return ExerciseRefusal(Req.Header("exercicio"), "exercicio");
+    const std::string exercise = TAscii::Trim(Req.Header("exercicio"));
+    return exercise == "0" ? std::string() : ExerciseRefusal(exercise, "exercicio");
 }
 
 std::string EntityRefusal(int AEntity) {

@@ -98,7 +98,8 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
          "Filtro inválido para numberDocument: '1x'"},
         {"GET", kContabil + "relatorios/menu?codAssin=x", "2024",
          "O parâmetro codAssin deve ser um número inteiro: 'x'"},
-        // A number of a lookup, a list's filter and a generic table's filter.
+        // A number of a lookup, of the shared list's filter, of a generic table's and of a list
+        // of its own.
         {"GET", kContabil + "pesquisas/tipocontacorrente?idConta=abc", "2024",
          "O parâmetro idConta deve ser um número inteiro: 'abc'"},
         {"GET", kContabil + "assinaturas/entidade?codigoAssinatura=99999999999", "2024",
@@ -107,6 +108,8 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
          "O parâmetro banCodigo deve ser um número inteiro: '1;abc'"},
         {"GET", kGeneric + "tbo_subfuncao?funCodigo=1-x", "2024",
          "O parâmetro funCodigo deve ser um número inteiro: '1-x'"},
+        {"GET", kContabil + "bloqueio?sblCodigo=abc", "2024",
+         "O parâmetro sblCodigo deve ser um número inteiro: 'abc'"},
         {"GET", kContabil + "entidadeConsolidacao/", "-1", year},
         {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "1899", year},
         {"POST", kContabil + "bloqueio/", "20x4", year},
