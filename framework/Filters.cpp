@@ -631,7 +631,9 @@ std::string Condition(std::string_view AField, std::string_view AContent, bool A
 
 // getFilter by the field table: literals without a sink, parameters with one.
 std::string TableFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
-                        int AServerVersion, TBoundValues* ASink);
+                        int AServerVersion, TBoundValues* ASink,
+                        const TSelectedColumns* AColumns = nullptr);
+bool Selected(const TSelectedColumns* AColumns, std::string_view AExpression);
 // getFilter by column expressions: literals without a sink, parameters with one.
 std::string ColumnFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
                          const TFilterColumnOf& AColumnOf, int AServerVersion,
@@ -674,8 +676,23 @@ std::string MakeFilter(std::string_view AField, std::string_view AContent, bool 
                                     AServerVersion, &AValues);
 }
 
+namespace filtersDetail {
+std::string Order(const TModelTable& Aclass, std::string_view AContent, int AServerVersion,
+                  const TSelectedColumns* AColumns);
+}  // namespace filtersDetail
+
 std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool AWithOutCollate,
                       int AServerVersion) {
+    return filtersDetail::Order(Aclass, AContent, AServerVersion, nullptr);
+}
+
+std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent,
+                      const TSelectedColumns& AColumns, int AServerVersion) {
+    return filtersDetail::Order(Aclass, AContent, AServerVersion, &AColumns);
+}
+
+std::string filtersDetail::Order(const TModelTable& Aclass, std::string_view AContent,
+                                 int AServerVersion, const TSelectedColumns* AColumns) {
     using namespace filtersDetail;
     const bool firebird3 = ResolveVersion(AServerVersion) >= 3;
     std::vector<std::string> columns;
@@ -693,7 +710,8 @@ std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent, bool
             wordFrom = blank + 1;
         }
         if (const TModelField* field =
-                words.empty() ? nullptr : Aclass.FindRequestField(words[0])) {
+                words.empty() ? nullptr : Aclass.FindRequestField(words[0]);
+            field != nullptr && Selected(AColumns, ColumnOf(*field))) {
             std::string column = ColumnOf(*field);
             if (firebird3 && !IsNumericKind(field->Kind()) && !field->IsDate())
                 column += " COLLATE PT_BR";
@@ -732,6 +750,37 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
 }
 
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TSelectedColumns& AColumns, TBoundValues& AValues,
+                      int AServerVersion) {
+    return filtersDetail::TableFilter(Aclass, Aquery, false, AServerVersion, &AValues, &AColumns);
+}
+
+TSelectedColumns SelectedColumns(IConnection& AConnection, const std::string& ASelect,
+                                 const TBoundValues& AValues) {
+    std::shared_ptr<IDataSet> dataSet =
+        AConnection.GetDataSet("SELECT FIRST 0 TMP.* FROM (" + ASelect + ") TMP", false);
+    AValues.BindTo(*dataSet);
+    dataSet->open();
+    TSelectedColumns columns;
+    for (const TFieldDef& def : dataSet->DataSet().FieldDefs())
+        columns.insert(TAscii::Upper(def.Name));
+    return columns;
+}
+
+bool NamesAnyField(const TModelTable& Aclass, const TQueryDict* Aquery) {
+    if (Aquery == nullptr)
+        return false;
+    if (Aquery->contains("AllowCustomField") || Aquery->contains("allowcustomfield"))
+        return true;
+    for (const auto& [key, value] : *Aquery) {
+        if (key == "orderBy" || key == "orderby" ||
+            Aclass.FindRequestField(key.substr(0, key.find('-'))) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
                       const TFilterColumnOf& AColumnOf, int AServerVersion) {
     return filtersDetail::ColumnFilter(Aclass, Aquery, AColumnOf, AServerVersion, nullptr);
 }
@@ -744,8 +793,17 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
 
 namespace filtersDetail {
 
+// Whether AColumns (when given) holds the column of AExpression ("E.ENT_CODIGO" or "ENT_CODIGO").
+bool Selected(const TSelectedColumns* AColumns, std::string_view AExpression) {
+    if (AColumns == nullptr)
+        return true;
+    const size_t dot = AExpression.find('.');
+    return AColumns->contains(
+        TAscii::Upper(dot == std::string_view::npos ? AExpression : AExpression.substr(dot + 1)));
+}
+
 std::string TableFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
-                        int AServerVersion, TBoundValues* ASink) {
+                        int AServerVersion, TBoundValues* ASink, const TSelectedColumns* AColumns) {
     if (Aquery == nullptr)
         return {};
     const int version = ResolveVersion(AServerVersion);
@@ -777,6 +835,8 @@ std::string TableFilter(const TModelTable& Aclass, const TQueryDict* Aquery, boo
             column = ColumnOf(*field);
             isDate = field->IsDate();
         }
+        if (!Selected(AColumns, column))
+            continue;
         AppendTerm(condition, FieldTerm(field, column, value, isDate, version, ASink));
     }
 

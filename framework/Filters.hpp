@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "framework/ModelBase.hpp"
 
+class IConnection;
 class IDataSet;
 
 // The filters and the ordering of list routes, from the request's query parameters:
@@ -80,6 +82,28 @@ std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool 
 std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery, bool AsetOrder,
                       TBoundValues& AValues, int AServerVersion = 0);
 
+// The columns a select gives, upper case ("EXE_ANO"): what a filter around it as a derived
+// table may name.
+using TSelectedColumns = std::set<std::string>;
+
+// The columns of ASelect's rows, read from the statement itself (no row is fetched); AValues
+// are the values of its own parameters.
+TSelectedColumns SelectedColumns(IConnection& AConnection, const std::string& ASelect,
+                                 const TBoundValues& AValues);
+
+// True when some key of Aquery would give a condition or an ordering: it names a field of
+// Aclass, or the custom-column mode is on.
+bool NamesAnyField(const TModelTable& Aclass, const TQueryDict* Aquery);
+
+// getFilter (bound form, no ordering) around a select of its own as a derived table: a key whose
+// column that select does not give (a member its model has and its query does not read) is
+// skipped, as a key that names no field, instead of reaching the statement as an unknown column.
+// In the custom-column mode the column part of each key ("E.ENT_CODIGO" gives ENT_CODIGO) must
+// be among AColumns.
+std::string getFilter(const TModelTable& Aclass, const TQueryDict* Aquery,
+                      const TSelectedColumns& AColumns, TBoundValues& AValues,
+                      int AServerVersion = 0);
+
 // The column expression a field filters in a statement that joins tables, qualified by its
 // table's alias ("LP.CRE_CODIGO", "TTC.DESCRICAO"); an empty text leaves the field's keys out.
 using TFilterColumnOf = std::function<std::string(const TModelField&)>;
@@ -112,6 +136,9 @@ std::string MakeFilter(std::string_view AField, std::string_view AContent, bool 
 // item names a field. AWithOutCollate is not used.
 std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent,
                       bool AWithOutCollate = false, int AServerVersion = 0);
+// The same, skipping items whose column is not among AColumns (see SelectedColumns).
+std::string MakeOrder(const TModelTable& Aclass, std::string_view AContent,
+                      const TSelectedColumns& AColumns, int AServerVersion = 0);
 
 // MakeFilter of the column expression AAlias with the value of the query key AField (exact
 // name); empty text when there is no dictionary or no such key.

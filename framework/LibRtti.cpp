@@ -3,10 +3,12 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 
 #include "framework/AmountRange.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/Connection.hpp"
 #include "framework/Charset.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
@@ -423,6 +425,37 @@ TSQLData TLibRtti::getFieldsToSQL(const TModelBase& AModel, std::string_view AAl
                AAlias.empty() ? field.Column : std::string(AAlias) + "." + field.Column);
     }
     return result;
+}
+
+void TLibRtti::WriteNamingBlankMembers(const TModelBase& AModel,
+                                       const std::function<void()>& AWork) {
+    // isc_not_valid: a value the column does not take, a null among them.
+    constexpr int64_t kNotValid = 335544347;
+    try {
+        AWork();
+    } catch (const std::exception& e) {
+        static const std::regex column("validation error for column \"[^\"]*\"\\.\"([^\"]+)\"",
+                                       std::regex::icase);
+        // Some data-access classes hand the database's text on in an exception of their own.
+        const auto* database = dynamic_cast<const TDatabaseError*>(&e);
+        const std::string text = database != nullptr && !database->EngineText().empty()
+                                     ? database->EngineText()
+                                     : std::string(e.what());
+        std::smatch match;
+        const TModelField* field = nullptr;
+        if ((database == nullptr || database->HasIscCode(kNotValid)) &&
+            std::regex_search(text, match, column))
+            field = AModel.Table().FindByColumn(match[1].str());
+        if (field == nullptr)
+            throw;
+        const TFieldValue value = field->Get(AModel);
+        const bool blank = libRttiDetail::IsBlank(*field, AModel) || value.IsNull() ||
+                           (field->IsDateTime() && value.AsFloat() == 0);
+        if (!blank)
+            throw;
+        const std::string name = field->JsonName.empty() ? field->Column : field->JsonName;
+        throw std::invalid_argument("O campo " + name + " está em branco. Favor preenchê-lo.");
+    }
 }
 
 TReturnError TLibRtti::ValidateRequired(const TModelBase& AModel) {

@@ -56,6 +56,14 @@ public:
     // Required fields left blank: on a new record (some key blank) every one, on an update those
     // the body carried. Messages "O campo <friendly or JSON name> está em branco.".
     static TReturnError ValidateRequired(const TModelBase& AModel);
+    // Runs AWork, a write of AModel. When the database refuses it because a column that takes no
+    // null was left without a value ('validation error for column "T"."C"') and that column is
+    // a member of AModel left blank, the refusal names the JSON member to send, as the required
+    // fields do: std::invalid_argument "O campo <JSON name> está em branco. Favor preenchê-lo.".
+    // The refusal may come as the database's error or, from data-access classes that hand its
+    // text on, as another exception with that text. Any other failure goes on as it came.
+    static void WriteNamingBlankMembers(const TModelBase& AModel,
+                                        const std::function<void()>& AWork);
 
     // The model as JSON: members under their JSON names in table order, integers without a value
     // as null, date-times in ISO 8601 ("" for an empty one with pfSuppressZero). Secret members

@@ -39,14 +39,18 @@ namespace TLibFunctionsDatabase {
 
 // The ordering the query's "orderBy" (or "orderby") names, by T's JSON names; ADefault when it
 // names none.
+// With AColumns, items whose column is not among them are skipped (SelectedColumns).
 inline std::string QueryOrder(const TModelTable& ATable, const TQueryDict* AQuery,
-                              const std::string& ADefault = {}) {
+                              const std::string& ADefault = {},
+                              const TSelectedColumns* AColumns = nullptr) {
     if (AQuery != nullptr) {
         auto it = AQuery->find("orderBy");
         if (it == AQuery->end())
             it = AQuery->find("orderby");
         if (it != AQuery->end()) {
-            const std::string order = MakeOrder(ATable, it->second);
+            const std::string order = AColumns == nullptr
+                                          ? MakeOrder(ATable, it->second)
+                                          : MakeOrder(ATable, it->second, *AColumns);
             if (!order.empty())
                 return order;
         }
@@ -70,8 +74,15 @@ std::shared_ptr<TModelListOf<T>> OpenModelList(TRequestRef ARequest, IConnection
     const TModelTable& table = T::ModelTable();
     TBoundValues values = std::move(AScope);
     RequireNumberValues(table, AQuery);
-    const std::string condition = getFilter(table, AQuery, false, values);
-    const std::string order = QueryOrder(table, AQuery, ADefaultOrder);
+    // Only the columns the select gives can be filtered or ordered: a model may have members its
+    // list does not read, and their keys are skipped as keys that name no field.
+    std::string condition;
+    std::string order = ADefaultOrder;
+    if (NamesAnyField(table, AQuery)) {
+        const TSelectedColumns columns = SelectedColumns(AConnection, AInnerSelect, values);
+        condition = getFilter(table, AQuery, columns, values);
+        order = QueryOrder(table, AQuery, ADefaultOrder, &columns);
+    }
     auto dataSet = getpaginateList(ARequest, AConnection, AInnerSelect, condition, order, values);
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())

@@ -143,7 +143,9 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
 TModelBase& TGenericDAO::doSave() {
     // A failure goes on as the database said it: the statement holds the record's values
     // (passwords among them) and is never part of an answer or a log line.
-    std::shared_ptr<IDataSet> saved = FConnection.GetDataSet(doGetSelectSave());
+    std::shared_ptr<IDataSet> saved;
+    TLibRtti::WriteNamingBlankMembers(
+        *FModel, [&] { saved = FConnection.GetDataSet(doGetSelectSave()); });
     TClientDataSet& row = saved->DataSet();
     if (!row.IsEmpty()) {
         row.First();

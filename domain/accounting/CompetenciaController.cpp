@@ -93,7 +93,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // Entity code 0 asks for a new month of the request's entity.
     const TTipoAcaoGravar action =
         record->Fent_codigo == 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    dao.AppendEditRecord(*record, action, Req);
+    TLibRtti::WriteNamingBlankMembers(*record,
+                                      [&] { dao.AppendEditRecord(*record, action, Req); });
     TResourceHandler::AnswerModel(Req, Res, record.get());
 }
 

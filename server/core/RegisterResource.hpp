@@ -171,7 +171,9 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
             return TResourceHandler::AnswerValidation(Res, errors);
     }
     // The answer follows the commit: a write that did not commit is answered as a failure.
-    TResourceHandler::InTransaction(*connection, [&] { ASpec.Save(dao, *record, action, Req); });
+    TResourceHandler::InTransaction(*connection, [&] {
+        TLibRtti::WriteNamingBlankMembers(*record, [&] { ASpec.Save(dao, *record, action, Req); });
+    });
     TResourceHandler::AnswerModel(Req, Res, record.get());
 }
 

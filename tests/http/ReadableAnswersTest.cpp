@@ -114,6 +114,11 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
         {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "1899", year},
         {"POST", kContabil + "bloqueio/", "20x4", year},
         {"GET", kContabil + "relatorios/menu", "99999", year},
+        // A save that leaves a column the table requires empty names the member to send.
+        {"POST", kContabil + "competencia/", "2024",
+         "O campo exeAno está em branco. Favor preenchê-lo."},
+        {"POST", kContabil + "planocontaspcasp/", "2024",
+         "O campo exeAno está em branco. Favor preenchê-lo."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Method + " " + c.Path + " " + c.Exercise);
@@ -131,7 +136,10 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
     // as before.
     for (const std::string& path :
          {kContabil + "entidadeConsolidacao/", kContabil + "agencia?banCodigo=1-9;*3",
-          kGeneric + "tbo_subfuncao?funCodigo=GREATER(10)", kContabil + "pesquisas/tipocontacorrente?idConta=0"}) {
+          kGeneric + "tbo_subfuncao?funCodigo=GREATER(10)", kContabil + "pesquisas/tipocontacorrente?idConta=0",
+          // A key of a member the list's own query has no column for.
+          kContabil + "competencia?mes=1", kContabil + "lancreceita?fonte=1",
+          kContabil + "lancreceita?drespCodigo=1", kContabil + "lancreceita?destrecCodigo=1"}) {
         const TAnswer answer = Answer(Session->Client().Get(path));
         EXPECT_EQ(answer.Status, 200) << path << " " << answer.Body.dump();
     }
