@@ -20,34 +20,37 @@ namespace fs = std::filesystem;
 const char* const kHomeMark = "TORVANE_JOB_HOME";
 const char* const kServerMark = "TORVANE_JOB_SERVER";
 
-// The moment a process started, in clock ticks since boot (field 22 of /proc/<pid>/stat);
-// empty when there is no such process. With the id it names one process for good: an id
-// the system gives again later comes with another start time.
-std::string StartTime(pid_t APid) {
+// The fields of /proc/<pid>/stat from the third on (state, parent, ...): the name before them
+// may hold blanks, so they are read after its ")". Empty when there is no such process.
+std::vector<std::string> StatFields(pid_t APid) {
     std::ifstream stat("/proc/" + std::to_string(APid) + "/stat");
     std::string line;
-    if (!std::getline(stat, line))
-        return {};
-    // "pid (name) state ppid ...": the name may hold blanks, so the fields are read after ")".
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos)
-        return {};
-    std::istringstream rest(line.substr(close + 1));
-    std::string field;
-    for (int index = 3; index <= 22 && rest >> field; ++index)
-        if (index == 22)
-            return field;
-    return {};
+    std::vector<std::string> fields;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return fields;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    for (std::string field; rest >> field;) fields.push_back(field);
+    return fields;
+}
+
+// The moment a process started, in clock ticks since boot (field 22); empty when there is no
+// such process. With the id it names one process for good: an id the system gives again
+// later comes with another start time.
+std::string StartTime(pid_t APid) {
+    const auto fields = StatFields(APid);
+    return fields.size() > 22 - 3 ? fields[22 - 3] : std::string();
 }
 
 // Whether a process has ended: gone, or a zombie nobody collected yet (it holds nothing).
 bool Ended(pid_t APid) {
-    std::ifstream stat("/proc/" + std::to_string(APid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return true;
-    const size_t close = line.rfind(')');
-    return close == std::string::npos || line.find(" Z ", close) == close + 1;
+    const auto fields = StatFields(APid);
+    return fields.empty() || fields.front() == "Z";
+}
+
+// The process id of a server mark "pid.start"; 0 when it names none.
+pid_t ServerPidOf(const std::string& AMark) {
+    const size_t dot = AMark.find('.');
+    return dot == std::string::npos ? 0 : static_cast<pid_t>(std::atol(AMark.substr(0, dot).c_str()));
 }
 
 std::string HomeText() {
@@ -86,11 +89,8 @@ std::string MarkOf(const std::vector<std::string>& AEnvironment, const std::stri
 
 // Whether a server mark "pid.start" names a process alive now.
 bool ServerAlive(const std::string& AMark) {
-    const size_t dot = AMark.find('.');
-    if (dot == std::string::npos)
-        return false;
-    const pid_t pid = static_cast<pid_t>(std::atol(AMark.substr(0, dot).c_str()));
-    return pid > 0 && !Ended(pid) && StartTime(pid) == AMark.substr(dot + 1);
+    const pid_t pid = ServerPidOf(AMark);
+    return pid > 0 && !Ended(pid) && StartTime(pid) == AMark.substr(AMark.find('.') + 1);
 }
 
 std::vector<pid_t> OtherProcesses() {
@@ -126,10 +126,7 @@ void WatchServer(std::function<void()> AOnGone) {
     if (given == nullptr)
         return;
     const std::string mark = given;
-    const size_t dot = mark.find('.');
-    const pid_t server = dot == std::string::npos
-                             ? 0
-                             : static_cast<pid_t>(std::atol(mark.substr(0, dot).c_str()));
+    const pid_t server = ServerPidOf(mark);
     // The handle is taken first and the start time checked after: the handle then names the
     // server itself, never a later process given its id.
     const int handle = server > 0 ? static_cast<int>(syscall(SYS_pidfd_open, server, 0)) : -1;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -106,20 +107,19 @@ int StartLimitSeconds() {
     return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
 }
 
-class TStartLimit {
+// Runs AOnExpiry (which ends the process) when the scope it guards has not ended within
+// ALimit: a start or a stop that hangs (in the database engine, or a thread that never lets
+// go) must not leave a process that a service manager can only kill.
+class TDeadline {
 public:
-    explicit TStartLimit(int ASeconds)
-        : FThread([this, ASeconds] {
+    TDeadline(std::chrono::seconds ALimit, std::function<void()> AOnExpiry)
+        : FThread([this, ALimit, onExpiry = std::move(AOnExpiry)] {
               std::unique_lock lock(FLock);
-              if (FWake.wait_for(lock, std::chrono::seconds(ASeconds), [this] { return FEnded; }))
+              if (FWake.wait_for(lock, ALimit, [this] { return FEnded; }))
                   return;
-              // The log store is a database too: the text goes to the error stream alone.
-              const std::string text = "[Tserver.initialize:] " + StalledStartText(ASeconds) + "\n";
-              std::fputs(text.c_str(), stderr);
-              std::fflush(nullptr);
-              _exit(1);
+              onExpiry();
           }) {}
-    ~TStartLimit() {
+    ~TDeadline() {
         {
             std::lock_guard lock(FLock);
             FEnded = true;
@@ -134,6 +134,15 @@ private:
     bool FEnded = false;
     std::thread FThread;
 };
+
+// A start that has not listened within its limit says what holds its database and ends with
+// code 1. The log store is a database too: the text goes to the error stream alone.
+[[noreturn]] void EndStalledStart(int ASeconds) {
+    const std::string text = "[Tserver.initialize:] " + StalledStartText(ASeconds) + "\n";
+    std::fputs(text.c_str(), stderr);
+    std::fflush(nullptr);
+    _exit(1);
+}
 
 // The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository.
 void CopyLogTemplate() {
@@ -198,46 +207,23 @@ void WaitForStopSignal(const sigset_t& signals) {
 constexpr std::chrono::seconds kStopLimit{10};
 constexpr std::chrono::seconds kEngineStopLimit{3};
 
-// Ends the process with its code when the stop has not ended within kStopLimit: a stop that
-// hangs (in the database engine, or a thread that never lets go) must not leave a process
-// that a service manager can only kill. Writes to the console only: the log database, and
-// the lock of its lines, may be what hangs.
-class TStopDeadline {
-public:
-    explicit TStopDeadline(int ACode)
-        : FThread([this, ACode] {
-              std::unique_lock lock(FLock);
-              if (FChanged.wait_for(lock, kStopLimit, [this] { return FDone; }))
-                  return;
-              TLibFunctions::printMemo(
-                  "[Tserver.Stop] O servidor não encerrou em " +
-                      std::to_string(kStopLimit.count()) +
-                      " s; o processo termina assim mesmo (código " + std::to_string(ACode) + ").",
-                  "");
-              std::fflush(nullptr);
-              std::_Exit(ACode);
-          }) {}
-    ~TStopDeadline() {
-        {
-            std::lock_guard lock(FLock);
-            FDone = true;
-        }
-        FChanged.notify_all();
-        FThread.join();
-    }
-
-private:
-    std::mutex FLock;
-    std::condition_variable FChanged;
-    bool FDone = false;
-    std::thread FThread;
-};
+// The end of a stop that has not ended within kStopLimit: the process ends with its code.
+// Writes to the console only: the log database, and the lock of its lines, may be what hangs.
+[[noreturn]] void EndStalledStop(int ACode) {
+    TLibFunctions::printMemo("[Tserver.Stop] O servidor não encerrou em " +
+                                 std::to_string(kStopLimit.count()) +
+                                 " s; o processo termina assim mesmo (código " +
+                                 std::to_string(ACode) + ").",
+                             "");
+    std::fflush(nullptr);
+    std::_Exit(ACode);
+}
 
 // The end of the process: the server stops (every thread that works on the database ends,
 // then every attachment is detached) and the database engine is shut down, all within
 // kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
-    TStopDeadline deadline(ACode);
+    const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
@@ -363,7 +349,8 @@ bool Tserver::initialize() {
         // died) may still hold its databases, the log store among them, and one stuck inside
         // the engine stalls every process that opens them: they end before anything is opened.
         const auto orphans = TJobChildren::EndOrphans(std::chrono::seconds(5));
-        const TStartLimit limit(StartLimitSeconds());
+        const int limit = StartLimitSeconds();
+        const TDeadline deadline(std::chrono::seconds(limit), [limit] { EndStalledStart(limit); });
         Log("[Tserver.initialize:] start");
         for (const TJobChildren::TProcess& orphan : orphans)
             Log("[Tserver.initialize:] Processo deixado por um servidor anterior encerrado: " +
