@@ -735,7 +735,9 @@ void RequireNumberValues(const TModelTable& AClass, const TQueryDict* AQuery) {
         return;
     for (const auto& [key, value] : *AQuery) {
         const std::string name = key.substr(0, key.find('-'));
-        filtersDetail::RequireNumbers(AClass.FindRequestField(name), name, value);
+        // Query keys arrive in lower case; the refusal names the member as the model spells it.
+        const TModelField* field = AClass.FindRequestField(name);
+        filtersDetail::RequireNumbers(field, field != nullptr ? field->JsonName : name, value);
     }
 }
 

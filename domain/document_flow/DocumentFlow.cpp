@@ -61,11 +61,23 @@ struct TNotDeleted : std::runtime_error {
 void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", D.IdName);
+    // With a balance, the checks run once its row is held: a save that held it meanwhile (an
+    // annulment of the record) has ended, and the checks read what it left.
+    if (D.Owner)
+        TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(Req, *connection, id));
+    const auto refused = [&] {
+        if (connection->InTransaction())
+            connection->RollBackTransaction();
+    };
     const TReturnError errors = D.Check(Req, *connection, id);
-    if (!errors.status)
+    if (!errors.status) {
+        refused();
         return TResourceHandler::AnswerValidation(Res, errors);
-    if (D.Own && !D.Own(Req, *connection, id))
+    }
+    if (D.Own && !D.Own(Req, *connection, id)) {
+        refused();
         return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+    }
     const auto rows = [&] {
         if (!D.Rows(Req, *connection, id))
             throw TNotDeleted(D.NotFound);
@@ -79,7 +91,6 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     };
     try {
         if (D.Owner) {
-            TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(Req, *connection, id));
             TResourceHandler::InOpenTransaction(*connection, rows);
         } else {
             TResourceHandler::InTransaction(*connection, rows);

@@ -146,7 +146,17 @@ bool TConPagamentoDAO::DeleteRecordById(int Aid) {
 
 TReturnError TConPagamentoDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoDAODetail;
-    return TPaymentRecords::DeleteRules(FConnection, kPayments, Req, Aid, kNotFound);
+    TReturnError result = TPaymentRecords::DeleteRules(FConnection, kPayments, Req, Aid, kNotFound);
+    // Its annulments are rows of their own that count against the liquidation's payments: a
+    // payment that went without them would leave the liquidation payable beyond its value.
+    if (TDocumentFlow::FirstRow(FConnection,
+                                "SELECT FIRST 1 ID FROM CON_PAGAMENTO_ANUL WHERE ID_PAGAMENTO = :ID",
+                                {{"ID", Aid}}))
+        result.add(nullptr, "pag_valor_anulado",
+                   "Este pagamento não pode ser excluído, pois possui anulação. Primeiro você "
+                   "deve excluir a anulação.");
+    result.status = result.errorCount() == 0;
+    return result;
 }
 
 bool TConPagamentoDAO::DeleteRecordByLiquidacao(int Aliq_numero, int Aemp_n_empenho,

@@ -320,6 +320,17 @@ TEST_F(ConPagamentoAnulTest, ParallelAnnulmentsNeverAnnulMoreThanThePaymentHolds
     EXPECT_EQ(Passed(answers, "Este pagamento não possui saldo disponivel para anulação."), 1);
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(PAG_VALOR_ANULADO) FROM CON_PAGAMENTO_ANUL"),
               "1|500.00");
+    // The annulled payment stays while its annulment does: without it, the annulment would
+    // give the liquidation back more than was ever paid.
+    const TAnswer deleted = Answer(Session->Client().Delete(
+        "/api/v1/torvane/contabil/pagamento/" + std::to_string(kPagamento), Month(3)));
+    EXPECT_EQ(deleted.Status, 400);
+    EXPECT_EQ(deleted.Body["data"][0].value("message", ""),
+              "Este pagamento não pode ser excluído, pois possui anulação. Primeiro você deve "
+              "excluir a anulação.")
+        << deleted.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_PAGAMENTO WHERE ID = " + std::to_string(kPagamento)),
+              "1");
 }
 
 TEST_F(ConPagamentoAnulTest, TheRulesOfTheSaveGiveEveryMessageAtOnce) {

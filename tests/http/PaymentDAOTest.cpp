@@ -457,6 +457,13 @@ TEST_F(PaymentDAOTest, TheReadsOfThePayments) {
               "Atenção! você está tentando excluir um Pagamento com a data no mês de Maio Não é "
               "permitido excluir o lançamento de um Pagamento fora do mês selecionado no "
               "momento.");
+    // A payment with an annulment stays until its annulment goes.
+    const TReturnError annulled = dao.ValidaExclusao(request, paid.Fid);
+    EXPECT_FALSE(annulled.status);
+    ASSERT_EQ(annulled.errorCount(), 1) << annulled.error();
+    EXPECT_EQ(annulled.Ferror[0]["path"], "pag_valor_anulado");
+    Session->Database()->ExecuteSql("DELETE FROM CON_PAGAMENTO_ANUL WHERE ID_PAGAMENTO = ?",
+                                    {TFieldValue(paid.Fid)});
     EXPECT_TRUE(dao.ValidaExclusao(request, paid.Fid).status);
 
     // The e-Sfinge reads, until the remittance is stamped (only once).

@@ -110,6 +110,8 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
          "O parâmetro funCodigo deve ser um número inteiro: '1-x'"},
         {"GET", kContabil + "bloqueio?sblCodigo=abc", "2024",
          "O parâmetro sblCodigo deve ser um número inteiro: 'abc'"},
+        {"GET", kContabil + "empenho/?empNEmpenho=1x", "2024",
+         "O parâmetro empNEmpenho deve ser um número inteiro: '1x'"},
         {"GET", kContabil + "entidadeConsolidacao/", "-1", year},
         {"GET", "/api/v1/torvane/contabil/condecretos/lote/", "1899", year},
         {"POST", kContabil + "bloqueio/", "20x4", year},
