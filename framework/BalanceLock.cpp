@@ -67,4 +67,21 @@ void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
     Hold(AConnection, AOwner, AKey);
 }
 
+std::vector<TFieldValue> KeyOfId(IConnection& AConnection, const TBalanceOwner& AOwner, int AId,
+                                 const std::string& ATable) {
+    std::string columns;
+    for (const std::string& column : AOwner.KeyColumns)
+        columns += (columns.empty() ? "" : ", ") + column;
+    auto row = AConnection.GetDataSet(
+        "SELECT " + columns + " FROM " + (ATable.empty() ? AOwner.Table : ATable) + " WHERE ID = :ID",
+        false);
+    row->addParameter("ID", AId);
+    row->open();
+    std::vector<TFieldValue> key;
+    const bool found = !row->DataSet().IsEmpty();
+    for (const std::string& column : AOwner.KeyColumns)
+        key.push_back(found ? row->DataSet().ValueByName(column) : TFieldValue());
+    return key;
+}
+
 }  // namespace TBalanceLock

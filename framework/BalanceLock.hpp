@@ -64,4 +64,11 @@ void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
 void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
                   const std::vector<TFieldValue>& AKey);
 
+// The key of AOwner's row, read from the row whose ID is AId in ATable (AOwner's own table when
+// empty; another table must carry the key columns under their names): a delete holds the
+// balance of the record it deletes or of the record it hangs on. Nulls, which lock nothing,
+// when there is no such row.
+std::vector<TFieldValue> KeyOfId(IConnection& AConnection, const TBalanceOwner& AOwner, int AId,
+                                 const std::string& ATable = {});
+
 }  // namespace TBalanceLock

@@ -1,6 +1,7 @@
 #include "framework/JobChildren.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -156,7 +157,8 @@ std::vector<TProcess> EndOrphans(std::chrono::milliseconds AGrace) {
         const std::string server = MarkOf(environment, kServerMark);
         if (server.empty() || ServerAlive(server) || Ended(pid))
             continue;
-        orphans.push_back({pid, CommandLineOf(pid)});
+        orphans.push_back(
+            {pid, CommandLineOf(pid), NulSeparated("/proc/" + std::to_string(pid) + "/cmdline")});
     }
     for (const TProcess& orphan : orphans) kill(orphan.Pid, SIGTERM);
     auto allEnded = [&] {
@@ -175,6 +177,40 @@ std::vector<TProcess> EndOrphans(std::chrono::milliseconds AGrace) {
     while (!allEnded() && std::chrono::steady_clock::now() < killedBy)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return orphans;
+}
+
+namespace {
+std::filesystem::path UnendedFile() { return TProgramFolder::File("log/protocolos-sem-fim.txt"); }
+}  // namespace
+
+void RecordUnended(const std::string& AProtocolId) {
+    if (AProtocolId.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(UnendedFile().parent_path(), error);
+    // One short write in append mode: lines of processes writing at once do not mix.
+    const std::string line = AProtocolId + "\n";
+    const int file = ::open(UnendedFile().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    const ssize_t written = ::write(file, line.data(), line.size());
+    (void)written;
+    ::close(file);
+}
+
+std::vector<std::string> TakeUnended() {
+    // Renamed first, so that a line written meanwhile goes to a new file, not to a lost one.
+    const std::filesystem::path taken = UnendedFile().string() + ".lendo";
+    std::error_code error;
+    std::filesystem::rename(UnendedFile(), taken, error);
+    std::vector<std::string> ids;
+    std::ifstream in(taken);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            ids.push_back(line);
+    in.close();
+    std::filesystem::remove(taken, error);
+    return ids;
 }
 
 std::vector<TProcess> HoldersOf(const std::filesystem::path& AFile) {

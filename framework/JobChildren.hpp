@@ -24,15 +24,23 @@ std::vector<std::string> Marks();
 // nothing is watched.
 void WatchServer(std::function<void()> AOnGone);
 
-// A process of this machine: its id and its command line, words joined by blanks.
+// A process of this machine: its id, its command line (words joined by blanks) and its words.
 struct TProcess {
     pid_t Pid = 0;
     std::string CommandLine;
+    std::vector<std::string> Words;
 };
 
 // The job children of this program folder whose server is gone: stopped with SIGTERM, and
 // with SIGKILL when still alive after AGrace. The ones found, as they were.
 std::vector<TProcess> EndOrphans(std::chrono::milliseconds AGrace);
+
+// The protocols whose jobs ended without ending them (a child whose server was killed inside
+// the engine cannot write; an orphan the start killed did not get to): one id per line of a
+// file in the program folder, which any process of it may add to and the next start reads.
+void RecordUnended(const std::string& AProtocolId);
+// The ids recorded so far, taken out of the file.
+std::vector<std::string> TakeUnended();
 
 // The processes other than this one that hold AFile, or a file under it, open.
 std::vector<TProcess> HoldersOf(const std::filesystem::path& AFile);

@@ -19,6 +19,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/Server.hpp"
+#include "server/core/JobLauncher.hpp"
 #include "server/core/JobState.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -102,13 +103,15 @@ void EndEarly(const std::string& AWhy) {
     std::fputs(("[TCheckParams.Start] " + AWhy + "\n").c_str(), stderr);
     const std::string protocolId = TJobState::Word(TJobState::kProtocol);
     if (!protocolId.empty()) {
-        auto written = std::make_shared<std::promise<void>>();
-        std::future<void> ended = written->get_future();
+        auto written = std::make_shared<std::promise<bool>>();
+        std::future<bool> ended = written->get_future();
         std::thread([protocolId, written, AWhy] {
-            TCheckParams::FailProtocol(protocolId, AWhy);
-            written->set_value();
+            written->set_value(TCheckParams::FailProtocol(protocolId, AWhy));
         }).detach();
-        ended.wait_for(std::chrono::seconds(15));
+        // Not written in time (the engine stalled by the dead server) or not at all: the next
+        // start ends it.
+        if (ended.wait_for(std::chrono::seconds(15)) != std::future_status::ready || !ended.get())
+            TJobChildren::RecordUnended(protocolId);
     }
     TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
     std::fflush(nullptr);
@@ -185,19 +188,34 @@ TCheckParams::TJobProtocol TCheckParams::ReachProtocol(bool AWithProtocolParam) 
     return job;
 }
 
-void TCheckParams::FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
+bool TCheckParams::FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
                                 bool AEvenIfEnded) {
     try {
         auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
         if (!row || row->Fstatus == kProtocolFailed ||
             (row->Fstatus == kProtocolFinished && !AEvenIfEnded))
-            return;
+            return true;
         row->Fstatus = kProtocolFailed;
         row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
         const TRequestContent context = TJobState::ContextFromArguments(row->FToken, false);
         TProtocolRequestController::UpdateProtocol(context, *row, nullptr, TtypeProcesso::tpInfo,
                                                    TtypeMessage::tmPrivate, false);
+        return true;
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.FailProtocol]", e.what()}, true);
+        return false;
+    }
+}
+
+void TCheckParams::EndUnended() {
+    for (const std::string& id : TJobChildren::TakeUnended()) {
+        TJobLauncher::ClearAfterDeath(id);
+        if (!FailProtocol(id, CheckParams::kServerGone)) {
+            TJobChildren::RecordUnended(id);
+            continue;
+        }
+        TLibFunctions::PrintLogs(
+            Tlogs{"[Tserver.initialize:]", "Protocolo deixado aberto por um processo encerrado: " + id},
+            true);
     }
 }

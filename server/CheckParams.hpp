@@ -156,7 +156,12 @@ public:
 
     // Ends a protocol that a routine could not finish: status 4 with the message as
     // {"Error": message}, unless the row already ended (2 or 4; with AEvenIfEnded a finished
-    // row fails too: the send after a generation). Never raises (logs).
-    static void FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
+    // row fails too: the send after a generation). Never raises (logs): false when the row
+    // could not be read or written.
+    static bool FailProtocol(const std::string& AProtocolId, const std::string& AMessage,
                              bool AEvenIfEnded = false);
+    // At a start, once the database answers: the protocols that job children of an earlier
+    // server left open (TJobChildren::RecordUnended) end with status 4, their queue rows and
+    // generation locks going with them. The ids that could not be ended stay recorded.
+    static void EndUnended();
 };

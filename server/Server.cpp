@@ -49,6 +49,7 @@
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/ExecuteDatabase.hpp"
 #include "server/core/HorseAuth.hpp"
+#include "server/core/JobState.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/Vars.hpp"
 #include "server/core/WebSocketMessage.hpp"
@@ -352,15 +353,20 @@ bool Tserver::initialize() {
         const int limit = StartLimitSeconds();
         const TDeadline deadline(std::chrono::seconds(limit), [limit] { EndStalledStart(limit); });
         Log("[Tserver.initialize:] start");
-        for (const TJobChildren::TProcess& orphan : orphans)
+        for (const TJobChildren::TProcess& orphan : orphans) {
             Log("[Tserver.initialize:] Processo deixado por um servidor anterior encerrado: " +
                 std::to_string(orphan.Pid) + " (" + orphan.CommandLine + ")");
+            // Its protocol ends below once the database answers, unless it ended it itself.
+            if (orphan.Words.size() > TJobState::kProtocol)
+                TJobChildren::RecordUnended(orphan.Words[TJobState::kProtocol]);
+        }
         setConfigSystem();
         initializeVars();
         TKvServer::pathDatabase(false);
         InstallUserCreation();
         if (!PrepareEmbeddedDatabase())
             return false;
+        TCheckParams::EndUnended();
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
             return StartSever(Settings().Port);

@@ -312,7 +312,10 @@ void doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
             const bool deleted = dao.DeleteRecordById(AId);
             Withdraw(*commitment, *connection, Req);
             return deleted;
-        });
+        },
+        // Held as its liquidations and annulments hold it: one saved meanwhile is seen by the
+        // checks.
+        &TBalanceOwners::CommitmentById);
 }
 
 void doSetGastosPessoal(THorseRequest& Req, THorseResponse& Res) {

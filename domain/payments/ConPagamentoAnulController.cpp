@@ -368,6 +368,12 @@ const TDocumentFlow::TDelete kDelete{
                 int id) { return TConPagamentoAnulDAO(c).ValidaExclusao(Req, id); },
     .Own = [](THorseRequest& Req, IConnection& c,
               int id) { return StoredById(c, id, DadosCompetenciaOf(Req)) != nullptr; },
+    // Its delete counts the payment again against the liquidation: held as the liquidation's
+    // payments hold it, so a payment saved meanwhile is seen by the checks.
+    .Owner = &TBalanceOwners::Liquidation,
+    .Key = [](THorseRequest&, IConnection& c, int id) {
+        return TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id, "CON_PAGAMENTO_ANUL");
+    },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             const auto stored = StoredById(c, id, DadosCompetenciaOf(Req));

@@ -19,6 +19,7 @@
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
 #include "domain/restos/ConPrevpagRestos.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
 #include "framework/JsonMarshal.hpp"
@@ -165,6 +166,11 @@ const TDocumentFlow::TDelete kDelete{
         },
     .Own = [](THorseRequest& Req, IConnection& c,
               int id) { return TConEmpenhoRestosDAO(c).StoredById(id, Req).Found; },
+    // Held as its liquidations and annulments hold it: one saved meanwhile is seen by the
+    // checks.
+    .Owner = &TBalanceOwners::RestosCommitmentById,
+    .Key = [](THorseRequest&, IConnection&,
+              int id) { return std::vector<TFieldValue>{TFieldValue(id)}; },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             TConEmpenhoRestosFonteDAO(c).DeleteRecordByIdMaster(id);

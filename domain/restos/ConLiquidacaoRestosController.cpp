@@ -256,6 +256,10 @@ const TDocumentFlow::TDelete kDelete{
     .Deleted = "Liquidação de restos excluída.",
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLiquidacaoRestosDAO(c).VerificaExclusaoLiquidacao(Req, id); },
+    // Held as its payments hold it: one saved meanwhile is seen by the checks.
+    .Owner = &TBalanceOwners::RestosLiquidation,
+    .Key = [](THorseRequest&, IConnection& c,
+              int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::RestosLiquidation, id); },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConLiquidacaoRestosDAO dao(c);

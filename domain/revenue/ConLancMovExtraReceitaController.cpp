@@ -13,6 +13,7 @@
 #include "domain/revenue/ConLancMovExtraReceitaAnulController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ValidaContrapartidaReceitaDAO.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -305,6 +306,10 @@ const TDocumentFlow::TDelete kDelete{
     // Also refuses a receipt outside the request's entity and exercise (it has no date).
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusao(Req, id); },
+    // Held as its annulments hold it: one saved meanwhile is seen by the checks.
+    .Owner = &TBalanceOwners::ExtraReceipt,
+    .Key = [](THorseRequest&, IConnection& c,
+              int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::ExtraReceipt, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The bank rows go with their receipt: left behind they would still count in the

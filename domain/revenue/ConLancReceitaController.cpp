@@ -20,6 +20,7 @@
 #include "domain/revenue/ConLancReceitaValidation.hpp"
 #include "domain/revenue/ItemLoteReceitaDAO.hpp"
 #include "domain/revenue/ValidaContrapartidaReceitaDAO.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -357,6 +358,10 @@ void TConlancReceitaController::doDeleteRecord(THorseRequest& Req, THorseRespons
         .Deleted = "Lançamento de Receita excluído.",
         .Check = [](THorseRequest& R, IConnection& c,
                     int id) { return TConLancReceitaDAO(c).ValidaExclusao(R, id); },
+        // Held as its annulments hold it: one saved meanwhile is seen by the checks.
+        .Owner = &TBalanceOwners::RevenueEntry,
+        .Key = [](THorseRequest&, IConnection& c,
+                  int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::RevenueEntry, id); },
         .Rows = [](THorseRequest& R, IConnection& c,
                    int id) { return TConLancReceitaDAO(c).DeleteRecordById(R, id); },
     };

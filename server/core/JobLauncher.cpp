@@ -100,6 +100,11 @@ void ReleaseLocks(const std::string& AProtocolId) {
 
 }  // namespace JobLauncher
 
+void TJobLauncher::ClearAfterDeath(const std::string& AProtocolId) {
+    JobLauncher::RemoveQueueRows(AProtocolId);
+    JobLauncher::ReleaseLocks(AProtocolId);
+}
+
 std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Req,
                                                                const std::string& ASwitch,
                                                                const std::string& AFlag,
@@ -112,8 +117,7 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
     const bool started = TLibFunctions::StartSelfDetached(words, [snapshot, id](bool endedWell) {
         // A queued job ends normally with its protocol still registered: it waits its turn.
         if (!endedWell) {
-            JobLauncher::RemoveQueueRows(id);
-            JobLauncher::ReleaseLocks(id);
+            TJobLauncher::ClearAfterDeath(id);
             JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
         }
     });

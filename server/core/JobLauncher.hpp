@@ -26,6 +26,9 @@ public:
     inline static TEntryPoint<void(const std::string& AProtocolId)> ReleaseLocksOf{
         "A liberação da trava de geração de um processo encerrado"};
 
+    // What a child that died leaves besides its protocol: its queue rows and its generation
+    // locks. Never raises (logs).
+    static void ClearAfterDeath(const std::string& AProtocolId);
     // AFlag is "-p", "-t" or empty; AValue its value. Raises (after ending the protocol with
     // status 4) when the child cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,

@@ -84,15 +84,24 @@ TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts A
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
                   const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
-                  const std::function<bool(int)>& ADelete) {
+                  const std::function<bool(int)>& ADelete, const TBalanceOwner* AOwner) {
     const int code = TResourceHandler::IntParam(Req, "id", ATexts.CodeName);
+    if (AOwner)
+        TBalanceLock::StartHolding(AConnection, *AOwner,
+                                   TBalanceLock::KeyOfId(AConnection, *AOwner, code));
     if (AValidate) {
         const TReturnError errors = AValidate(code);
-        if (!errors.status)
+        if (!errors.status) {
+            if (AConnection.InTransaction())
+                AConnection.RollBackTransaction();
             return TResourceHandler::AnswerValidation(Res, errors);
+        }
     }
     bool deleted = false;
-    TResourceHandler::InTransaction(AConnection, [&] { deleted = ADelete(code); });
+    if (AOwner)
+        TResourceHandler::InOpenTransaction(AConnection, [&] { deleted = ADelete(code); });
+    else
+        TResourceHandler::InTransaction(AConnection, [&] { deleted = ADelete(code); });
     if (!deleted)
         return TResourceHandler::AnswerError(Res, ATexts.NotFound, 200);
     Res.Status(200).Send(TReturnDefault::getReturn(true, ATexts.Deleted, ""));

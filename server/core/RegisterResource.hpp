@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/BalanceLock.hpp"
 #include "framework/LibRtti.hpp"
 #include "server/core/ResourceHandler.hpp"
 
@@ -146,10 +147,12 @@ TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts A
                            std::function<bool(IConnection&, int)> ADelete);
 
 // The delete sequence after the connection: ":id" read, AValidate (may be empty), ADelete in one
-// transaction, then the answer with ATexts.Deleted or ATexts.NotFound.
+// transaction, then the answer with ATexts.Deleted or ATexts.NotFound. With AOwner, the row of
+// that id is held first (TBalanceLock) and AValidate runs in the delete's transaction, so it
+// sees what a save that held the row meanwhile left.
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
                   const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
-                  const std::function<bool(int)>& ADelete);
+                  const std::function<bool(int)>& ADelete, const TBalanceOwner* AOwner = nullptr);
 
 // The save and the delete of a declaration, inside their handler's guard.
 template <typename TRecord, typename TDAO>

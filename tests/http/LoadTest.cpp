@@ -150,7 +150,7 @@ protected:
                 if (ARes->status >= 300 && !IsEnvelope(ARes->body))
                     foreign = AWhat + " " + kind + ": " + ARes->body.substr(0, 300);
                 else if (ARes->status >= 300)
-                    kind += " " + Texts(TJson::parse(ARes->body)).substr(0, 400);
+                    kind += " " + Texts(TJson::parse(ARes->body)).substr(0, 90);
             }
             std::lock_guard<std::mutex> guard(Lock);
             ++Counts[AWhat + " " + kind];
@@ -199,9 +199,21 @@ protected:
         return body.is_object() ? body.value("data", TJson()) : TJson();
     }
 
-    // One client's round: a commitment, its liquidation and payment; every fourth round a
-    // second payment of the paid liquidation, then an annulment and a delete of the payment at
-    // once; every round a list.
+    // A delete of APath sent on a connection of its own, while the caller saves what depends on
+    // the record: one of the two wins, and the other is refused.
+    static std::thread Racing(TTally& ATally, const std::string& AWhat, const std::string& APath) {
+        return std::thread([&ATally, AWhat, APath] {
+            auto other = Session->Client();
+            other.set_read_timeout(60, 0);
+            ATally.Add(AWhat, Send(other, "DELETE", APath));
+        });
+    }
+    static std::string IdOf(const TJson& AData) { return AData.value("id", TJson(0)).dump(); }
+
+    // One client's round: a commitment, its liquidation and payment, and a list. The second of
+    // every four rounds deletes the commitment while it is liquidated, the third the liquidation
+    // while it is paid; the fourth pays the paid liquidation again, then annuls and deletes the
+    // payment at once.
     static void Round(int AClient, int ARound, TTally& ATally) {
         auto client = Session->Client();
         client.set_read_timeout(60, 0);
@@ -211,13 +223,22 @@ protected:
         const TJson commitment = DataOf(res);
         if (commitment.is_null())
             return;
+        std::thread remover;
+        if (ARound % 4 == 1)
+            remover = Racing(ATally, "exclusão do empenho", "empenho/" + IdOf(commitment));
         res = Send(client, "POST", "liquidacao", Liquidation(commitment, value,
                                    std::to_string(AClient) + "-" + std::to_string(ARound)));
+        if (remover.joinable())
+            remover.join();
         ATally.Add("liquidacao", res);
         const TJson liquidation = DataOf(res);
         if (liquidation.is_null())
             return;
+        if (ARound % 4 == 2)
+            remover = Racing(ATally, "exclusão da liquidação", "liquidacao/" + IdOf(liquidation));
         res = Send(client, "POST", "pagamento", Payment(commitment, liquidation, value));
+        if (remover.joinable())
+            remover.join();
         ATally.Add("pagamento", res);
         const TJson payment = DataOf(res);
         res = Send(client, "GET", ARound % 2 ? "empenho/?page=1&limit=20" : "pagamento/?page=1");
@@ -226,15 +247,10 @@ protected:
             return;
         ATally.Add("segundo pagamento",
                    Send(client, "POST", "pagamento", Payment(commitment, liquidation, value)));
-        std::thread deleter([&] {
-            auto other = Session->Client();
-            other.set_read_timeout(60, 0);
-            ATally.Add("exclusão do pagamento",
-                       Send(other, "DELETE", "pagamento/" + payment.value("id", TJson(0)).dump()));
-        });
+        remover = Racing(ATally, "exclusão do pagamento", "pagamento/" + IdOf(payment));
         ATally.Add("anulação do pagamento", Send(client, "POST", "pagamento/anulacao/",
                                                  Annulment(commitment, payment, value)));
-        deleter.join();
+        remover.join();
     }
 
     static double Sum(const std::string& ASql) {
@@ -260,6 +276,8 @@ TEST_F(LoadTest, ParallelClientsEnteringOneYearGetOnlyPortugueseRefusalsAndKeepT
     std::cout << counts;
     for (const std::string& foreign : tally.Foreign) ADD_FAILURE() << foreign;
     EXPECT_GT(tally.Counts["pagamento 200"], kClients) << counts;
+    EXPECT_GT(tally.Counts["exclusão da liquidação 200"], 0) << counts;
+    EXPECT_GT(tally.Counts["exclusão do empenho 200"], 0) << counts;
 
     // What was committed, liquidated and paid adds up on every row the saves share.
     const double committed = Sum("SELECT COALESCE(SUM(EMP_VALOR), 0) S FROM CON_EMPENHO"
@@ -270,6 +288,11 @@ TEST_F(LoadTest, ParallelClientsEnteringOneYearGetOnlyPortugueseRefusalsAndKeepT
     EXPECT_EQ(Sum("SELECT COUNT(*) S FROM (SELECT P.ID_LIQUIDACAO, SUM(P.PAG_VALOR) V FROM"
                   " CON_PAGAMENTO P WHERE P.PAG_NUMERO > 0 GROUP BY P.ID_LIQUIDACAO) P JOIN"
                   " CON_LIQUIDACAO L ON L.ID = P.ID_LIQUIDACAO WHERE P.V > L.LIQ_VALOR"), 0);
+    // Nothing outlives what it hangs on.
+    EXPECT_EQ(Sum("SELECT COUNT(*) S FROM CON_LIQUIDACAO L WHERE NOT EXISTS (SELECT 1 FROM"
+                  " CON_EMPENHO E WHERE E.ID = L.ID_EMPENHO)"), 0);
+    EXPECT_EQ(Sum("SELECT COUNT(*) S FROM CON_PAGAMENTO P WHERE NOT EXISTS (SELECT 1 FROM"
+                  " CON_LIQUIDACAO L WHERE L.ID = P.ID_LIQUIDACAO)"), 0);
     // No annulment outlives its payment, and what was paid less what was annulled never
     // passes the liquidation.
     EXPECT_EQ(Sum("SELECT COUNT(*) S FROM CON_PAGAMENTO_ANUL A WHERE NOT EXISTS (SELECT 1 FROM"

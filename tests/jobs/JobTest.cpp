@@ -758,7 +758,7 @@ std::map<pid_t, std::string> JobChildrenOf(const std::filesystem::path& AHome) {
 
 // A server killed while two children run: a client connected at the kill sees its connection
 // close; the child that runs ends its protocol and itself; the child that cannot (stopped
-// here) is ended by the next start, which listens within 30 s.
+// here) is ended by the next start, which listens within 30 s and ends its protocol.
 TEST_F(JobTest, AKilledServersChildrenEndAndTheRestartEndsWhatIsLeft) {
     auto& server = Session->Server();
     std::filesystem::remove(server.Home / "nunca.txt");
@@ -818,11 +818,16 @@ TEST_F(JobTest, AKilledServersChildrenEndAndTheRestartEndsWhatIsLeft) {
                                     std::to_string(lot)),
               std::string::npos)
         << server.Console();
-    const TJson ended = Protocol(running["id"]);
-    EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
-    EXPECT_NE(ended.value("responseContent", "").find("O servidor que iniciou este processo terminou"),
-              std::string::npos)
-        << ended.dump();
+    // The running child ended its protocol, or the restart did when the dead server's engine
+    // left the child no way to; the stopped one, killed by the restart, never could.
+    for (const TJson* job : {&running, &stopped}) {
+        const TJson ended = Protocol((*job)["id"]);
+        EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+        EXPECT_NE(
+            ended.value("responseContent", "").find("O servidor que iniciou este processo terminou"),
+            std::string::npos)
+            << ended.dump();
+    }
 }
 
 // A child asked to stop ends its protocol, saying so, and ends.
