@@ -5,6 +5,7 @@
 //
 //   torvane_bench_floor seed <banco> <senha> <linhas>
 //   torvane_bench_floor run  <banco> <senha> <keyed|page7|containing> <segundos>
+//   torvane_bench_floor state <banco> <senha> <MS|MT|->   (the installation's state; - none)
 //
 // <banco> is a file (embedded engine) or host[/porta]:/caminho (a Firebird server), as SYSDBA.
 // The embedded engine runs from the program folder's Firebird root (TORVANE_HOME), so that it
@@ -130,6 +131,16 @@ int Run(const TConnectionParams& AParams, const std::string& AShape, double ASec
     return 0;
 }
 
+// The installation's state (INFO_CLIENTE.VERSAO_ESTADO); "-" leaves it empty, as a fresh
+// install has it.
+int State(const TConnectionParams& AParams, const std::string& AState) {
+    auto connection = TDatabase::Create(AParams);
+    connection->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = ? WHERE ID = 1",
+                           {TFieldValue(AState == "-" ? std::string() : AState)});
+    std::cout << "INFO_CLIENTE.VERSAO_ESTADO: '" << (AState == "-" ? "" : AState) << "'\n";
+    return 0;
+}
+
 }  // namespace ListFloorDetail
 
 int main(int argc, char** argv) {
@@ -137,7 +148,8 @@ int main(int argc, char** argv) {
     if (argc < 5) {
         std::cerr << "uso: torvane_bench_floor seed <banco> <senha> <linhas>\n"
                      "     torvane_bench_floor run <banco> <senha> <keyed|page7|containing> "
-                     "<segundos>\n";
+                     "<segundos>\n"
+                     "     torvane_bench_floor state <banco> <senha> <MS|MT|->\n";
         return 2;
     }
     const std::string mode = argv[1];
@@ -145,6 +157,8 @@ int main(int argc, char** argv) {
     try {
         if (mode == "seed")
             return Seed(params, TStrictNumber::ToIntDef(argv[4], 100000));
+        if (mode == "state")
+            return State(params, argv[4]);
         return Run(params, argv[4], argc > 5 ? std::stod(argv[5]) : 5.0);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -9,6 +9,10 @@ local rows = tonumber(os.getenv("BENCH_ROWS") or "100000")
 local route = "/api/v2/torvane/contabil/tbo_subfuncao"
 
 wrk.headers["Authorization"] = "Bearer " .. token
+-- The request context every list needs: without the entity the server refuses the request.
+wrk.headers["entidade"] = "1"
+wrk.headers["exercicio"] = "2024"
+wrk.headers["competencia"] = "1"
 wrk.headers["KV-Paginate"] = "true"
 wrk.headers["offset"] = "50"
 

@@ -4,7 +4,9 @@
 # shapes (keyed page, page 7 of the whole table, CONTAINING with orderBy) at each connection count,
 # first on the embedded engine, then on a Firebird 3 server on loopback. Beside each shape it
 # runs the same statement straight through IConnection (torvane_bench_floor) and reads the
-# server's resident memory idle and under load. Prints one table.
+# server's resident memory idle and under load. Each engine runs twice: on the fresh install's
+# state (none, STATES "-") and with the installation's state set ("MS"). Prints one table, with
+# the count of answers that were not 2xx, and fails when there is any.
 #
 #   bash bench/run-list-bench.sh                  # BUILD_DIR=build, 30 s per run
 #   BUILD_DIR=build-bench SECONDS_PER_RUN=10 CONNECTIONS="1 64" ENGINES=embedded bash bench/...
@@ -20,6 +22,7 @@ FLOOR_SECONDS="${FLOOR_SECONDS:-10}"
 CONNECTIONS="${CONNECTIONS:-1 16 64}"
 SHAPES="${SHAPES:-keyed page7 containing}"
 ENGINES="${ENGINES:-embedded server}"
+STATES="${STATES:-- MS}"
 ROWS="${ROWS:-100000}"
 FB_PORT="${FB_PORT:-3051}"
 FB_SYSTEM_ROOT="${FB_SYSTEM_ROOT:-/usr/lib/x86_64-linux-gnu/firebird/3.0}"
@@ -100,14 +103,14 @@ drive() {
     /Non-2xx/ {bad=$5}
     /Socket errors/ {for (i = 1; i <= NF; i++) if ($i == "timeout") timeouts = $(i + 1) + 0;
                      err = $0}
-    END {printf "%-9s %-11s %4s  %9s  %9s  %9s  %8d  %7.1f  %s\n", e, s, c, rps, p50, p99,
-         timeouts, r/1024, (bad ? "non-2xx=" bad : "") (err ? " " err : "")}' >>"$RESULTS"
+    END {printf "%-12s %-11s %4s  %9s  %9s  %9s  %8d  %7d  %7.1f  %s\n", e, s, c, rps, p50, p99,
+         timeouts, bad, r/1024, err}' >>"$RESULTS"
   tail -1 "$RESULTS"
 }
 
 run_engine() {
   local engine=$1 database=$2 password=$3 idle
-  start_server "$engine"
+  start_server "${engine%%/*}"
   TOKEN=$(login)
   # Every connection count opens its pooled attachments once before it is measured.
   BENCH_SHAPE=keyed BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t8 -c64 -d2s -s bench/list.lua \
@@ -129,20 +132,34 @@ start_server seed
 stop_server
 TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_bench_floor" seed "$DATABASE" "" "$ROWS"
 
+# Each engine on each state: the state is written while the server is stopped.
+run_states() {
+  local engine=$1 database=$2 password=$3
+  for state in $STATES; do
+    TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_bench_floor" state "$database" "$password" "$state" >/dev/null
+    run_engine "$engine/${state/#-/0}" "$database" "$password"
+  done
+}
+
 for engine in $ENGINES; do
   case $engine in
-    embedded) run_engine embedded "$DATABASE" "" ;;
+    embedded) run_states embedded "$DATABASE" "" ;;
     server)
       password=$(TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane-schema" --senha-admin)
       start_firebird "$password"
       cp "$DATABASE" "$WORK/BENCH.FDB"
       echo "1=127.0.0.1/$FB_PORT:$WORK/BENCH.FDB|3" >"$HOME_DIR/ZoZUredidu.ini"
       "$BUILD_DIR/torvane-schema" "127.0.0.1/$FB_PORT:$WORK/BENCH.FDB" "$password" >/dev/null
-      run_engine server "127.0.0.1/$FB_PORT:$WORK/BENCH.FDB" "$password"
+      run_states server "127.0.0.1/$FB_PORT:$WORK/BENCH.FDB" "$password"
       ;;
   esac
 done
 
 echo
-echo "engine    shape       conn      req/s        p50        p99  timeouts  RSS MB (under load)"
+echo "engine/state shape       conn      req/s        p50        p99  timeouts  non-2xx  RSS MB (under load)"
 cat "$RESULTS"
+# A benchmark of refusals measures nothing: any answer that was not 2xx fails the run.
+if awk '$2 != "floor" && $2 != "idle" && NF >= 9 && $8 + 0 > 0 {bad = 1} END {exit !bad}' "$RESULTS"; then
+  echo "há respostas que não foram 2xx: o resultado não mede a listagem" >&2
+  exit 1
+fi

@@ -161,6 +161,10 @@ int TDatabaseError::UnavailableSeen() {
     return DatabaseErrorKinds::tUnavailableSeen;
 }
 
+void TDatabaseError::CountUnavailable() {
+    ++DatabaseErrorKinds::tUnavailableSeen;
+}
+
 bool TDatabaseError::HasIscCode(int64_t ACode) const {
     return std::find(FIscCodes.begin(), FIscCodes.end(), ACode) != FIscCodes.end();
 }

@@ -70,6 +70,9 @@ public:
     // How many unavailable-database failures this thread has met: a request that met one is
     // answered 503.
     static int UnavailableSeen();
+    // Counts a failure of this thread's request that is the service's (the database busy past
+    // its bound) as UnavailableSeen does, so that it is answered 503 too.
+    static void CountUnavailable();
 
     // Firebird's text without the values of the record: the line "Problematic key value is
     // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error

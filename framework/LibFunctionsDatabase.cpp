@@ -1,3 +1,4 @@
+#include "framework/DatabaseSlots.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 
 #include <openssl/evp.h>
@@ -69,6 +70,8 @@ bool IsThisSystem(const std::string& header, bool notANumberCounts) {
 }
 
 std::shared_ptr<IConnection> Connected(TConnectionParams params) {
+    // A request's first connection waits for its slot (TDatabaseSlots).
+    TDatabaseSlots::Enter();
     auto connection = TDatabase::Create(params);
     connection->Connect();
     return connection;

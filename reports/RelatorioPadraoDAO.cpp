@@ -320,8 +320,10 @@ std::shared_ptr<IDataSet> TRelatorioPadraoDAO::getRelInconsistenciaPCASPReport(
         " WHERE codigo <> -1 AND EXE_ANO = :EXE_ANO"
         " AND case mes when 99 then 0 when 98 then 12 else mes end <= :COMPETENCIA"
         " AND ENT_CODIGO = :ENTIDADE";
-    sql += f.tipoRelPcasp == 0 ? " AND COALESCE(TIPO_REL_PCASP, 0) IN (0,1,2,3)"
-                               : " AND COALESCE(TIPO_REL_PCASP, 0) = :TIPO_REL";
+    // The kind compared as a column (a null kind is 0), so that the index on entity,
+    // exercise and kind is used.
+    sql += f.tipoRelPcasp == 0 ? " AND (TIPO_REL_PCASP IS NULL OR TIPO_REL_PCASP IN (0,1,2,3))"
+                               : " AND TIPO_REL_PCASP = :TIPO_REL";
     sql += " ORDER BY TIPO, ERRO, REFERENCIA";
     auto data = FConnection.GetDataSet(sql, false);
     data->addParameter("EXE_ANO", exercicio)

@@ -214,6 +214,7 @@
 #include "reports/legal/NormativeAnnexReports.hpp"
 #include "reports/legal/PcaspReports.hpp"
 #include "server/LibCallHorse.hpp"
+#include "server/PeriodicTask.hpp"
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/KvServer.hpp"
@@ -499,17 +500,26 @@ void SaveDocumentLines(std::vector<TJson>& ALines, TRequestContent& Req, IConnec
 
 }  // namespace RegisterRoutersDetail
 
-void TRegisterRouters::AfterStart() {
+namespace RegisterRoutersDetail {
+
+TPeriodicTask& ClientInformationRefresh() {
+    static TPeriodicTask task;
+    return task;
+}
+
+// The load of the client information, under one lock: a thread that finds it done meanwhile
+// does nothing. With AOnlyWhenMissing (a request) any loaded information is done; without it a
+// loaded state code of 0 is loaded again (the start, the refresher).
+void LoadClientInformation(bool AOnlyWhenMissing) {
     static std::mutex lock;
     std::lock_guard guard(lock);
     auto& settings = Settings();
-    // Loaded again by the request-context readers while the state code is 0, so that a state
-    // set after the start is seen; a thread that finds it loaded meanwhile does nothing.
-    if (ClientInformationLoaded() && settings.ClientStateCode != 0)
+    const bool loaded = TRegisterRouters::ClientInformationLoaded();
+    if (loaded && (AOnlyWhenMissing || settings.ClientStateCode != 0))
         return;
     // The daily e-signature run's day is reset by a start's first load only: a later one would
     // clear the "in process" mark of a run that is going on.
-    const bool firstLoad = !ClientInformationLoaded();
+    const bool firstLoad = !loaded;
     try {
         TInfoClienteController::Load();
         if (const TInfoCliente* info = TInfoCliente::Instance()) {
@@ -519,30 +529,44 @@ void TRegisterRouters::AfterStart() {
             settings.ClientStateCode = info->ibge_estado;
         }
         if (settings.FirstArgument.empty() && firstLoad)
-            RegisterRoutersDetail::ResetViDoziDay();
+            ResetViDoziDay();
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TRegisterRouters.AfterStart]", e.what()},
                                  settings.ShowLogs);
     }
 }
 
+}  // namespace RegisterRoutersDetail
+
+void TRegisterRouters::AfterStart() {
+    RegisterRoutersDetail::LoadClientInformation(false);
+}
+
 bool TRegisterRouters::ClientInformationLoaded() {
     return TInfoCliente::Instance() != nullptr;
 }
 
+void TRegisterRouters::StartClientInformationRefresh(std::chrono::milliseconds AEvery) {
+    RegisterRoutersDetail::ClientInformationRefresh().Start(AEvery, [] {
+        AfterStart();
+        return Settings().ClientStateCode == 0;
+    });
+}
+
 void TRegisterRouters::OnDestroy() {
+    RegisterRoutersDetail::ClientInformationRefresh().Stop();
     TInfoCliente::Destroy();
 }
 
 void TRegisterRouters::BindEntryPoints() {
+    // A request loads the client information only while no load has succeeded yet, and then
+    // waits for that load alone: a loaded state code of 0 is a loaded state, loaded again off
+    // the request path (StartClientInformationRefresh).
     BindClientInformationLoader([] {
-        if (ClientInformationLoaded() && Settings().ClientStateCode != 0)
+        if (ClientInformationLoaded())
             return;
-        try {
-            AfterStart();
-        } catch (...) {
-            // AfterStart logs its own failures; reading the context must not fail because of it.
-        }
+        // The load logs its own failures; reading the context must not fail because of it.
+        RegisterRoutersDetail::LoadClientInformation(true);
     });
     TLocalStorage::SetRepositoryFolder([] { return TKvServer::pathRepositorio(); });
     TJobLauncher::ReleaseLocksOf.Bind([](const std::string& AProtocolId) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +14,15 @@ public:
     static void Registry();
     // "Class.Procedure" of every registration Registry calls, in the order it calls them.
     static std::vector<std::string> RouteRegistrations();
-    // Loads the client information (retried by requests while it is not loaded) and lets the
-    // daily e-signature run start again after a restart of the desktop server.
+    // Loads the client information unless a state (MS or MT) is already loaded, and lets the
+    // daily e-signature run start again after a restart of the desktop server. Requests call it
+    // only before the first load has succeeded (and then wait for that load only); later loads
+    // run off the request path (StartClientInformationRefresh).
     static void AfterStart();
+    // Loads the client information again every AEvery, on a thread of its own, while the state
+    // loaded is neither MS nor MT: a state set after the start is seen within AEvery, and once
+    // one is loaded it is kept until the next start. OnDestroy stops it.
+    static void StartClientInformationRefresh(std::chrono::milliseconds AEvery);
     // True once the client information (row 1 of INFO_CLIENTE) has been read.
     static bool ClientInformationLoaded();
     static void OnDestroy();

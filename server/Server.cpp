@@ -18,6 +18,7 @@
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/IniFile.hpp"
+#include "framework/DatabaseSlots.hpp"
 #include "framework/JobChildren.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -106,6 +107,21 @@ std::string StalledStartText(int ASeconds) {
 // Vuvivova.ini, 120 by default).
 int StartLimitSeconds() {
     return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
+}
+
+// How many requests do database work at once ("DatabaseSlots" of Vuvivova.ini; the machine's
+// cores, at least 8, by default; 0 leaves them unbounded).
+size_t DatabaseSlots() {
+    const int slots = ConfigFile().ReadInteger(IniSection(), "DatabaseSlots",
+                                               static_cast<int>(TDatabaseSlots::DefaultCount()));
+    return static_cast<size_t>(std::max(0, slots));
+}
+
+// How often the client information is read again while no state is loaded
+// ("ClientInformationRefreshSeconds" of Vuvivova.ini, 5 by default).
+std::chrono::milliseconds ClientInformationRefresh() {
+    return std::chrono::seconds(
+        std::max(1, ConfigFile().ReadInteger(IniSection(), "ClientInformationRefreshSeconds", 5)));
 }
 
 // Runs AOnExpiry (which ends the process) when the scope it guards has not ended within
@@ -367,6 +383,7 @@ bool Tserver::initialize() {
         if (!PrepareEmbeddedDatabase())
             return false;
         TCheckParams::EndUnended();
+        TDatabaseSlots::Configure(DatabaseSlots());
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
             return StartSever(Settings().Port);
@@ -588,6 +605,7 @@ void Tserver::ListenCallback() {
     if (settings.AutoStartGuardian)
         THorseGuardian::doStartGuardian();
     TRegisterRouters::AfterStart();
+    TRegisterRouters::StartClientInformationRefresh(ClientInformationRefresh());
     TLibFunctions::Clear();
     TVars::AddThreadMonitor(std::thread([] {
         try {

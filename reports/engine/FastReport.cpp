@@ -393,8 +393,15 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
                                                          : "TLibFastReport.ExportaPDF";
     TLibFunctions::PrintLogs(Tlogs{tag, full.string()}, false);
     if (type == TExportType::etXLS) {
-        layOut();
-        report::WriteXlsx(document, full.string());
+        // Laid out twice, a page at a time: the first pass finds the sheet's columns, the
+        // second writes the rows, so no more than a page is held.
+        report::TXlsxColumns columns;
+        report::LayoutReport(compiled, *FData, FDoublePass,
+                             [&](report::TPage&& APage) { columns.Add(APage); });
+        report::TXlsxWriter writer(full.string(), document, columns);
+        report::LayoutReport(compiled, *FData, FDoublePass,
+                             [&](report::TPage&& APage) { writer.AddPage(APage); });
+        writer.Finish();
     } else if (type == TExportType::etRTF) {
         layOut();
         report::WriteRtf(document, full.string());

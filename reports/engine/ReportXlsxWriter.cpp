@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -98,22 +99,20 @@ bool BandOnSheet(const TPlacedBand& ABand, size_t APageIndex) {
 long long ColumnKey(const TTextItem& AText) { return std::llround(AText.Box.X); }
 long long RowKey(const TTextItem& AText) { return std::llround(AText.Box.Y * 2); }
 
-// The rows of the sheet, top to bottom; each row's texts left to right.
-std::vector<std::vector<const TTextItem*>> CollectRows(const TDocument& ADocument) {
+// The rows page APageIndex gives the sheet, top to bottom; each row's texts left to right.
+std::vector<std::vector<const TTextItem*>> RowsOf(const TPage& APage, size_t APageIndex) {
     std::vector<std::vector<const TTextItem*>> rows;
-    for (size_t page = 0; page < ADocument.Pages.size(); ++page) {
-        for (const TPlacedBand& band : ADocument.Pages[page].Bands) {
-            if (!BandOnSheet(band, page)) continue;
-            std::map<long long, std::vector<const TTextItem*>> lines;
-            for (const TItem& item : band.Items)
-                if (const auto* text = std::get_if<TTextItem>(&item); text && HasContent(*text))
-                    lines[RowKey(*text)].push_back(text);
-            for (auto& [top, texts] : lines) {
-                std::stable_sort(texts.begin(), texts.end(), [](const TTextItem* a, const TTextItem* b) {
-                    return a->Box.X < b->Box.X;
-                });
-                rows.push_back(std::move(texts));
-            }
+    for (const TPlacedBand& band : APage.Bands) {
+        if (!BandOnSheet(band, APageIndex)) continue;
+        std::map<long long, std::vector<const TTextItem*>> lines;
+        for (const TItem& item : band.Items)
+            if (const auto* text = std::get_if<TTextItem>(&item); text && HasContent(*text))
+                lines[RowKey(*text)].push_back(text);
+        for (auto& [top, texts] : lines) {
+            std::stable_sort(texts.begin(), texts.end(), [](const TTextItem* a, const TTextItem* b) {
+                return a->Box.X < b->Box.X;
+            });
+            rows.push_back(std::move(texts));
         }
     }
     return rows;
@@ -150,26 +149,36 @@ public:
         if (AError != LXW_NO_ERROR) Fail(lxw_strerror(AError));
     }
 
-    void Write(const TDocument& ADocument) {
+    // The sheet and its columns, before any page.
+    void Begin(const TDocument& AInfo, const TXlsxColumns& AColumns) {
         lxw_doc_properties properties{};
-        std::string title = CleanUtf8(ADocument.Title), author = CleanUtf8(ADocument.Author),
-                    subject = CleanUtf8(ADocument.Subject);
+        std::string title = CleanUtf8(AInfo.Title), author = CleanUtf8(AInfo.Author),
+                    subject = CleanUtf8(AInfo.Subject);
         if (!title.empty()) properties.title = title.data();
         if (!author.empty()) properties.author = author.data();
         if (!subject.empty()) properties.subject = subject.data();
         Check(workbook_set_properties(FWorkbook, &properties));
 
-        std::string name = SheetName(ADocument.Title);
+        std::string name = SheetName(AInfo.Title);
         if (workbook_validate_sheet_name(FWorkbook, name.c_str()) != LXW_NO_ERROR) name = "Relatório";
         FSheet = workbook_add_worksheet(FWorkbook, name.c_str());
         if (FSheet == nullptr) Fail("não foi possível criar a folha da planilha");
 
-        auto rows = CollectRows(ADocument);
-        if (rows.size() > LXW_ROW_MAX)
-            Fail("o relatório tem " + std::to_string(rows.size()) +
+        if (AColumns.Rows > LXW_ROW_MAX)
+            Fail("o relatório tem " + std::to_string(AColumns.Rows) +
                  " linhas, mais do que uma planilha comporta (" + std::to_string(LXW_ROW_MAX) + ")");
-        LayColumns(rows);
-        for (size_t row = 0; row < rows.size(); ++row) WriteRow(static_cast<lxw_row_t>(row), rows[row]);
+        LayColumns(AColumns);
+    }
+
+    // The rows of the next page, below those of the pages before it.
+    void AddPage(const TPage& APage) {
+        for (const auto& row : RowsOf(APage, FPages)) {
+            if (FRow >= LXW_ROW_MAX)
+                Fail("o relatório tem mais linhas do que uma planilha comporta (" +
+                     std::to_string(LXW_ROW_MAX) + ")");
+            WriteRow(FRow++, row);
+        }
+        ++FPages;
     }
 
     // Closes the workbook, which writes the package to the temporary name.
@@ -188,23 +197,17 @@ public:
 private:
     // Each distinct left edge a column, its width the gap to the next edge; the last column as
     // wide as its widest text.
-    void LayColumns(const std::vector<std::vector<const TTextItem*>>& ARows) {
-        std::set<long long> edges;
-        double lastWidth = MinLastColumnMm;
-        for (const auto& row : ARows)
-            for (const TTextItem* text : row) edges.insert(ColumnKey(*text));
+    void LayColumns(const TXlsxColumns& AColumns) {
+        const auto& edges = AColumns.Widest;
         if (edges.size() > LXW_COL_MAX)
             Fail("o relatório tem " + std::to_string(edges.size()) +
                  " colunas, mais do que uma planilha comporta (" + std::to_string(LXW_COL_MAX) + ")");
-        for (const auto& row : ARows)
-            for (const TTextItem* text : row)
-                if (!edges.empty() && ColumnKey(*text) == *edges.rbegin() && text->Box.W > lastWidth)
-                    lastWidth = text->Box.W;
         lxw_col_t column = 0;
         for (auto edge = edges.begin(); edge != edges.end(); ++edge, ++column) {
-            FColumns[*edge] = column;
+            FColumns[edge->first] = column;
             auto next = std::next(edge);
-            double widthMm = next == edges.end() ? lastWidth : static_cast<double>(*next - *edge);
+            double widthMm = next == edges.end() ? std::max(MinLastColumnMm, edge->second)
+                                                 : static_cast<double>(next->first - edge->first);
             Check(worksheet_set_column(FSheet, column, column, widthMm / MmPerWidthUnit, nullptr));
         }
     }
@@ -278,6 +281,8 @@ private:
     lxw_workbook* FWorkbook;
     std::string FFileName;
     lxw_worksheet* FSheet = nullptr;
+    lxw_row_t FRow = 0;
+    size_t FPages = 0;
     std::map<long long, lxw_col_t> FColumns;
     std::map<std::tuple<bool, int, std::string>, lxw_format*> FFormats;
 };
@@ -285,16 +290,60 @@ private:
 }  // namespace xlsx_sheet
 }  // namespace
 
-void WriteXlsx(const TDocument& ADocument, const std::string& AFileName) {
+void TXlsxColumns::Add(const TPage& APage) {
     using namespace xlsx_sheet;
-    std::string temporary = writer_support::TemporaryName(AFileName);
-    lxw_workbook* workbook = workbook_new(temporary.c_str());
+    for (const auto& row : RowsOf(APage, FPages)) {
+        ++Rows;
+        for (const TTextItem* text : row) {
+            double& widest = Widest[ColumnKey(*text)];
+            widest = std::max(widest, text->Box.W);
+        }
+    }
+    ++FPages;
+}
+
+struct TXlsxWriter::TState {
+    std::string FileName;
+    std::unique_ptr<xlsx_sheet::TSheetWriter> Sheet;
+};
+
+TXlsxWriter::TXlsxWriter(const std::string& AFileName, const TDocument& AInfo,
+                         const TXlsxColumns& AColumns)
+    : F(std::make_unique<TState>()) {
+    using namespace xlsx_sheet;
+    F->FileName = AFileName;
+    const std::string temporary = writer_support::TemporaryName(AFileName);
+    // Rows go to the file as they are written, not into a table of the whole sheet, so a long
+    // report takes as little memory as a short one. The row files it streams through are made
+    // beside the output, not in the system's temporary folder.
+    const std::string folder = std::filesystem::path(temporary).parent_path().string();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = folder.empty() ? nullptr : const_cast<char*>(folder.c_str());
+    lxw_workbook* workbook = workbook_new_opt(temporary.c_str(), &options);
     if (workbook == nullptr)
         writer_support::Fail(AFileName, FailurePrefix, "não foi possível iniciar a planilha");
-    TSheetWriter writer(workbook, AFileName);
-    writer.Write(ADocument);
-    writer.Close();
-    writer_support::Commit(AFileName, FailurePrefix);
+    F->Sheet = std::make_unique<TSheetWriter>(workbook, AFileName);
+    F->Sheet->Begin(AInfo, AColumns);
+}
+
+TXlsxWriter::~TXlsxWriter() = default;
+
+void TXlsxWriter::AddPage(const TPage& APage) {
+    F->Sheet->AddPage(APage);
+}
+
+void TXlsxWriter::Finish() {
+    F->Sheet->Close();
+    writer_support::Commit(F->FileName, xlsx_sheet::FailurePrefix);
+}
+
+void WriteXlsx(const TDocument& ADocument, const std::string& AFileName) {
+    TXlsxColumns columns;
+    for (const TPage& page : ADocument.Pages) columns.Add(page);
+    TXlsxWriter writer(AFileName, ADocument, columns);
+    for (const TPage& page : ADocument.Pages) writer.AddPage(page);
+    writer.Finish();
 }
 
 }  // namespace report

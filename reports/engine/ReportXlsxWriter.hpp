@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,5 +16,36 @@ namespace report {
 // the objects' values (numbers with their decimals, dates as dates, texts as texts); bold and
 // alignment kept.
 void WriteXlsx(const TDocument& ADocument, const std::string& AFileName);
+
+// The sheet's columns, gathered from every page in order before the sheet is written (a first
+// pass of the layout): each distinct left edge with its widest text, and the rows.
+class TXlsxColumns {
+public:
+    void Add(const TPage& APage);
+
+    std::map<long long, double> Widest;  // left edge (mm) -> widest text at it (mm)
+    size_t Rows = 0;
+
+private:
+    size_t FPages = 0;
+};
+
+// The same a page at a time (LayoutReport's page sink feeds it): each page's rows go to the file
+// as it is added, so a report of many pages never needs all of them at once. Without Finish
+// nothing is written and the temporary file goes.
+class TXlsxWriter {
+public:
+    TXlsxWriter(const std::string& AFileName, const TDocument& AInfo, const TXlsxColumns& AColumns);
+    ~TXlsxWriter();
+    TXlsxWriter(const TXlsxWriter&) = delete;
+    TXlsxWriter& operator=(const TXlsxWriter&) = delete;
+
+    void AddPage(const TPage& APage);
+    void Finish();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
+};
 
 }  // namespace report

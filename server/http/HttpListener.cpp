@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "framework/DatabaseSlots.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
@@ -573,6 +574,9 @@ struct THttpListener::TImpl {
     int ListeningSocket = -1;
 
     void Run(THorseRequest& request, httplib::Response& res) {
+        // The database slot this request takes, if it takes one, is given back once it is
+        // answered.
+        const TDatabaseSlots::TRequestScope slot;
         THorseResponse response;
         const int unavailableBefore = TDatabaseError::UnavailableSeen();
         try {

@@ -377,8 +377,8 @@ TEST_F(ReportEngineTest, SpreadsheetAndRtfAreWrittenBesideThePdf) {
             ASSERT_EQ(result, "planilhas/saida.xlsx");
             const std::string sheet = Shell("unzip -p '" + Output(result).string() + "' xl/worksheets/sheet1.xml");
             EXPECT_NE(sheet.find("<v>1234.5</v>"), std::string::npos) << sheet;
-            const std::string strings = Shell("unzip -p '" + Output(result).string() + "' xl/sharedStrings.xml");
-            EXPECT_NE(strings.find("Água"), std::string::npos);
+            // The sheet carries its texts inline: it is written row by row.
+            EXPECT_NE(sheet.find("Água"), std::string::npos);
         } else {
             ASSERT_EQ(result, "planilhas/saida.rtf");
             const std::string rtf = test_files::ReadWhole(Output(result));

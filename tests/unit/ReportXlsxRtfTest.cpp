@@ -133,9 +133,14 @@ TDocument TwoPages() {
     return document;
 }
 
-// The text of cell ARef of a sheet whose strings are ASharedStrings: its number, or its string.
+// The text of cell ARef of a sheet whose shared strings are ASharedStrings: its number, or its
+// string (inline, as a sheet written row by row holds them, or shared).
 std::string Cell(const std::string& ASheet, const std::string& AStrings, const std::string& ARef) {
     std::smatch match;
+    if (std::regex_search(ASheet, match,
+                          std::regex("<c r=\"" + ARef +
+                                     "\"[^>]*t=\"inlineStr\"[^>]*><is><t[^>]*>([^<]*)</t></is></c>")))
+        return "'" + match[1].str() + "'";
     if (!std::regex_search(ASheet, match,
                            std::regex("<c r=\"" + ARef + "\"([^>]*)><v>([^<]*)</v></c>")))
         return "<none>";
@@ -156,6 +161,7 @@ TEST(ReportXlsxWriter, LaysTheDocumentOnOneSheetWithTypedCells) {
     std::string sheet = Unzip(file, "xl/worksheets/sheet1.xml");
     std::string strings = Unzip(file, "xl/sharedStrings.xml");
     ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(sheet.find("Página"), std::string::npos);
     // Header (2 lines) once, column titles, three data lines, the summary; no footers.
     EXPECT_EQ(Count(sheet, std::regex("<row ")), 7u);
     EXPECT_EQ(strings.find("Página"), std::string::npos);
@@ -326,7 +332,7 @@ TEST(ReportXlsxRtfFiles, HtmlTextsLeaveTheirFormattingTagsOut) {
     TTempFolder folder;
     const std::string file = folder.File("html.xlsx");
     WriteXlsx(document, file);
-    const std::string strings = Unzip(file, "xl/sharedStrings.xml");
+    const std::string strings = Unzip(file, "xl/worksheets/sheet1.xml");
     EXPECT_NE(strings.find("FUNDAMENTAÇÃO LEGAL: a &lt;br&gt; b"), std::string::npos) << strings;
     EXPECT_NE(strings.find("&lt;b&gt;cru&lt;/b&gt;"), std::string::npos) << strings;
 }

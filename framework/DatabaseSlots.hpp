@@ -1,0 +1,40 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+
+// How many requests do database work at once. Each request takes one slot when it opens its
+// first connection and keeps it until it is answered, however many connections it opens, so a
+// request never waits for a slot it already holds. Beyond the slots, a request waits for any
+// of them to be given back: 64 clients then run as many statements at once as the machine
+// has cores for, not 64 whole-table sorts that share the cores and spill to disk. Threads that
+// serve no request (job children, background work) take no slot.
+namespace TDatabaseSlots {
+
+// The number of slots (at start-up); 0 leaves the database work unbounded.
+void Configure(size_t ACount);
+size_t Count();
+// The default: the machine's cores, at least 8 (a request that waits on a row another one
+// holds keeps its slot while it waits).
+size_t DefaultCount();
+
+// The time a request waits for a slot before it is answered that the server is busy.
+inline constexpr std::chrono::seconds kPatience{30};
+// "O servidor está ocupado com outras consultas ao banco de dados. Tente novamente em
+// instantes."
+extern const char* const kBusyText;
+
+// Marks the calling thread as serving one request for its lifetime; the slot the request took
+// is given back when it ends.
+class TRequestScope {
+public:
+    TRequestScope();
+    ~TRequestScope();
+    TRequestScope(const TRequestScope&) = delete;
+    TRequestScope& operator=(const TRequestScope&) = delete;
+};
+
+// Before a connection is opened: in a request that holds no slot yet, waits for one (at most
+// kPatience, then raises kBusyText, counted as the database unavailable). Elsewhere nothing.
+void Enter();
+
+}  // namespace TDatabaseSlots
