@@ -121,7 +121,7 @@ run_engine() {
   for shape in $SHAPES; do
     for conns in $CONNECTIONS; do drive "$engine" "$shape" "$conns"; done
     TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_bench_floor" run "$database" "$password" "$shape" "$FLOOR_SECONDS" |
-      sed "s/^/$engine floor /" | tee -a "$RESULTS"
+      sed "s|^|$engine floor |" | tee -a "$RESULTS"
   done
   stop_server
 }
