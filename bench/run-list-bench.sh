@@ -49,10 +49,14 @@ ShowLogs=0
 INI
 ADMIN_PASSWORD="bench-$(openssl rand -hex 6)"
 SERVER_PID="" FB_PID=""
+# Keeps the script's own exit status: waiting on the Firebird server, which is no child of
+# this shell, would otherwise end it with 127.
 cleanup() {
+  local status=$?
   [ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null && wait "$SERVER_PID" 2>/dev/null
   [ -n "$FB_PID" ] && kill "$FB_PID" 2>/dev/null && wait "$FB_PID" 2>/dev/null
   rm -rf "$WORK"
+  exit "$status"
 }
 trap cleanup EXIT
 
