@@ -6,13 +6,13 @@ namespace TAscii {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : out) c = LowerChar(c);
     return out;
 }
 
 std::string Upper(std::string_view text) {
     std::string out(text);
-    for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : out) c = UpperChar(c);
     return out;
 }
 

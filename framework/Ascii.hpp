@@ -6,6 +6,11 @@
 // Texts for people, with Portuguese letters, use the text helpers instead.
 namespace TAscii {
 
+// One letter: A-Z and a-z change, every other byte (a UTF-8 sequence's among them) stays,
+// whatever the process's locale.
+constexpr char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+constexpr char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
 std::string Lower(std::string_view text);
 std::string Upper(std::string_view text);
 // Without leading and trailing blanks, tabs and line breaks.

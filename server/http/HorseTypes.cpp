@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/Ascii.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
 bool TCaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
+        return static_cast<unsigned char>(TAscii::LowerChar(x)) <
+               static_cast<unsigned char>(TAscii::LowerChar(y));
     });
 }
 
