@@ -1,18 +1,12 @@
 #include "Logs.hpp"
 
 #include <charconv>
-#include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
-#include <utility>
-#include <vector>
 
 #include "LocalStorage.hpp"
 #include "ProgramFolder.hpp"
@@ -49,14 +43,12 @@ std::string TLogItem::ToText() const {
 
 namespace LogLines {
 
-// The numbering of lines is guarded by Lock: lines come from every worker thread at once. The
-// store is guarded by StoreLock: it must never be replaced while the writer writes through it.
+// Everything below is guarded by Lock: lines come from every worker thread at once, and the
+// store must never be replaced while another thread writes through it.
 struct TLogState {
     std::mutex Lock;
     int64_t Counter = 0;
-    // The day's log database of the last line written, and the lock of its writes: held by
-    // the writer thread (and Clear) only, never by a thread that logs a line.
-    std::mutex StoreLock;
+    // The day's log database of the last line written.
     std::unique_ptr<TLocalStorage> Store;
     std::string LastLog;
     std::function<TTimePoint()> Clock;
@@ -150,93 +142,17 @@ fs::path LogFile(const std::string& Afolder, const std::string& AnameFile,
     return folder / (AnameFile.empty() ? DefaultFileName(local) : AnameFile);
 }
 
-// Call with StoreLock held. The store follows the lines' file: a new day, another folder or
+// Call with the lock held. The store follows the line's file: a new day, another folder or
 // another name closes the current one.
-void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+void WriteLine(const fs::path& file, const std::string& line) {
     auto& state = State();
     TWritingScope writing;
     if (state.Store && state.Store->FileName() != file.string())
         state.Store.reset();
     if (!state.Store)
         state.Store = std::make_unique<TLocalStorage>(file.string());
-    // Never raises: rows that cannot be written are shown on the console by the store.
-    state.Store->addAll("log", lines, 0);
-}
-
-// The lines on their way to the store, in the order they were numbered, and the one thread that
-// writes them: the store is a database, and a request that logs must not wait for another
-// request's row to be written (nor for its own).
-struct TWriteQueue {
-    std::mutex Lock;
-    std::condition_variable Wake;
-    std::condition_variable Drained;
-    std::deque<std::pair<fs::path, std::string>> Lines;
-    bool Writing = false;  // the writer holds lines it took and has not written yet
-    bool Started = false;
-};
-
-// Never destroyed, as State(): the writer may still run while the process ends.
-TWriteQueue& Queue() {
-    static TWriteQueue* queue = new TWriteQueue();
-    return *queue;
-}
-
-void WriteQueued() {
-    auto& queue = Queue();
-    std::unique_lock lock(queue.Lock);
-    for (;;) {
-        queue.Wake.wait(lock, [&] { return !queue.Lines.empty(); });
-        std::deque<std::pair<fs::path, std::string>> lines;
-        lines.swap(queue.Lines);
-        queue.Writing = true;
-        lock.unlock();
-        // The lines of one file in a row go in one transaction.
-        for (size_t first = 0; first < lines.size();) {
-            size_t end = first;
-            std::vector<std::string> batch;
-            while (end < lines.size() && lines[end].first == lines[first].first)
-                batch.push_back(std::move(lines[end++].second));
-            try {
-                std::lock_guard store(State().StoreLock);
-                WriteLines(lines[first].first, batch);
-            } catch (...) {
-                // The store shows rows it cannot write on the console itself.
-            }
-            first = end;
-        }
-        lock.lock();
-        queue.Writing = false;
-        queue.Drained.notify_all();
-    }
-}
-
-// Waits until every line queued so far is in the store (at most ALimit). Call without
-// State().Lock.
-void Drain(std::chrono::milliseconds ALimit) {
-    auto& queue = Queue();
-    std::unique_lock lock(queue.Lock);
-    queue.Drained.wait_for(lock, ALimit, [&] { return queue.Lines.empty() && !queue.Writing; });
-}
-
-// Call with State().Lock held, so that lines are queued in the order of their numbers.
-void Enqueue(fs::path AFile, std::string ALine) {
-    // Beyond this many lines waiting, a line waits for room: a burst is absorbed, a flood is
-    // slowed to what the store writes instead of filling the memory.
-    constexpr size_t kMaxWaiting = 50000;
-    auto& queue = Queue();
-    {
-        std::unique_lock lock(queue.Lock);
-        queue.Drained.wait(lock, [&] { return queue.Lines.size() < kMaxWaiting || !queue.Started; });
-        if (!queue.Started) {
-            std::thread(WriteQueued).detach();
-            // A process that ends by returning from main (not _exit) first writes what it
-            // logged: its writer must not be inside the database client while it unloads.
-            std::atexit([] { Drain(std::chrono::seconds(10)); });
-            queue.Started = true;
-        }
-        queue.Lines.emplace_back(std::move(AFile), std::move(ALine));
-    }
-    queue.Wake.notify_one();
+    // Never raises: a row that cannot be written is shown on the console by the store.
+    state.Store->add("log", line, 0);
 }
 
 }  // namespace LogLines
@@ -250,10 +166,11 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
                const std::string& AnameFile) {
     try {
         auto& state = LogLines::State();
-        // A line logged from inside the store's own write (the database layer's failure) is
-        // shown, never queued for the store that is failing.
+        // A line logged from inside the store's own write already holds the lock.
         const bool nested = LogLines::tWriting;
-        std::lock_guard lock(state.Lock);
+        std::unique_lock lock(state.Lock, std::defer_lock);
+        if (!nested)
+            lock.lock();
         if (Alogs.size() >= 2)
             state.LastLog = Alogs[1].ToText();
         if (!Ashow)
@@ -274,7 +191,7 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
 
         try {
             if (!nested)
-                LogLines::Enqueue(file, line);
+                LogLines::WriteLine(file, line);
             printMemo(line, Afolder);
         } catch (const std::exception& e) {
             printMemo(e.what(), Afolder);
@@ -331,25 +248,15 @@ std::string GetLastLog() {
     return state.LastLog;
 }
 
-void FlushLogs() {
-    // Not from the writer itself (a line the store's own failure logs): it would wait for itself.
-    if (!LogLines::tWriting)
-        LogLines::Drain(std::chrono::seconds(10));
-}
-
 void Clear() {
-    FlushLogs();
     auto& state = LogLines::State();
-    {
-        std::lock_guard store(state.StoreLock);
-        try {
-            LogLines::TWritingScope writing;
-            state.Store.reset();
-        } catch (...) {
-            // A store that fails to close is gone all the same.
-        }
-    }
     std::lock_guard lock(state.Lock);
+    try {
+        LogLines::TWritingScope writing;
+        state.Store.reset();
+    } catch (...) {
+        // A store that fails to close is gone all the same.
+    }
     state.Counter = 0;
 }
 

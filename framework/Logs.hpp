@@ -64,11 +64,7 @@ void SetMemoOutput(std::function<void(const std::string&)> AOutput);
 // Item 2 of the most recent call that passed at least two items, shown or not.
 std::string GetLastLog();
 
-// The store's rows are written by one thread of their own, after the call that logged them
-// returns: waits (at most 10 s) until every line logged so far is in the store.
-void FlushLogs();
-
-// Writes what is logged so far, closes the current log file and restarts the line counter at 0.
+// Closes the current log file and restarts the line counter at 0.
 void Clear();
 
 // The file a line written now would go to (for tests and the request log).

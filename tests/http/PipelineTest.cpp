@@ -2,9 +2,7 @@
 #include <httplib.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -153,34 +151,21 @@ TEST_F(PipelineTest, RequestLogLinesGoToTheirFiles) {
     ASSERT_TRUE(client.Get("/api/v1/torvane/statusprotocol/123"));
     ASSERT_TRUE(client.Post("/api/v1/torvane/wsMessage", "{}", "application/json"));
 
-    // The server's writer puts the lines into the stores after the answers: read until the
-    // last of them is there.
-    const std::string forged = ":- METHOD: GET ORIGEM: 1 USER:   ROTA:  /rota/no/log [99]-> forjado "
-                               "IP_CLIENT: 10.1.1.1 GW: 127.0.0.1 AGENT: agente [31m \n";
-    const std::string socketLine = "ROTA:  /api/v1/torvane/wsMessage ";
-    const auto read = [](const std::filesystem::path& AFolder) {
-        std::string text;
-        for (const auto& entry : std::filesystem::directory_iterator(AFolder))
-            if (entry.path().extension() == ".log")
-                text += log_database::ReadText(entry.path());
-        return text;
-    };
     std::string daily, socket;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        daily = read(Server->Home / "log");
-        socket = read(Server->Home / "socket");
-        const bool written = daily.find(forged) != std::string::npos &&
-                             socket.find(socketLine) != std::string::npos;
-        if (written || std::chrono::steady_clock::now() >= until)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
+        if (entry.path().extension() == ".log")
+            daily += log_database::ReadText(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
+        if (entry.path().extension() == ".log")
+            socket += log_database::ReadText(entry.path());
 
-    EXPECT_NE(daily.find(forged), std::string::npos) << daily;
+    EXPECT_NE(daily.find(":- METHOD: GET ORIGEM: 1 USER:   ROTA:  /rota/no/log [99]-> forjado "
+                         "IP_CLIENT: 10.1.1.1 GW: 127.0.0.1 AGENT: agente [31m \n"),
+              std::string::npos)
+        << daily;
     EXPECT_EQ(daily.find("statusprotocol"), std::string::npos);
     EXPECT_EQ(daily.find("wsMessage"), std::string::npos);
-    EXPECT_NE(socket.find(socketLine), std::string::npos) << socket;
+    EXPECT_NE(socket.find("ROTA:  /api/v1/torvane/wsMessage "), std::string::npos) << socket;
 }
 
 TEST(ProgramTest, SigtermStopsTheServerCleanly) {

@@ -9,7 +9,6 @@
 
 #include "TestDatabase.hpp"
 #include "framework/Connection.hpp"
-#include "framework/Logs.hpp"
 
 namespace log_database {
 
@@ -29,8 +28,6 @@ inline long LineNumber(const std::string& ALine) {
 // AByLineNumber); no rows when the file does not exist.
 inline std::vector<std::string> ReadLines(const std::filesystem::path& AFile,
                                           bool AByLineNumber = false) {
-    // This process's lines reach the store through a writer thread of its own.
-    TLibFunctions::FlushLogs();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(AFile, ec))
         return {};

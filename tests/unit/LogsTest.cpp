@@ -257,12 +257,10 @@ TEST_F(LogsTest, FailuresGoToTheConsoleAndNeverToTheCaller) {
 
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(TLibFunctions::PrintLogs("lost line", true, "", c.name));
-        // The store's own failure comes from its writer, after the line was shown.
-        TLibFunctions::FlushLogs();
         std::string console = testing::internal::GetCapturedStderr();
 
         EXPECT_FALSE(console.empty());
-        EXPECT_NE(console.find(c.consoleStart), std::string::npos) << console;
+        EXPECT_EQ(console.rfind(c.consoleStart, 0), 0u) << console;
         EXPECT_EQ(console.find("lost line") != std::string::npos, c.lineShown) << console;
     }
 
