@@ -494,6 +494,33 @@ std::string TLocalStorage::add(const std::string& Atitle, const std::string& ACo
     return id;
 }
 
+void TLocalStorage::addAll(const std::string& Atitle, const std::vector<std::string>& AContents,
+                           int AStatus) {
+    using namespace LocalStorageDetail;
+    if (AContents.empty() || TFirebirdClient::EnginesShutDown())
+        return;
+    try {
+        std::lock_guard lock(FLock);
+        try {
+            ConfigureConnection();
+            if (!FConnection->Starttransaction())
+                throw std::runtime_error("Falha ao iniciar a gravação.");
+            for (const std::string& content : AContents)
+                FConnection->ExecuteSql(kInsert,
+                                        {NewGuid(), Atitle, content, TDateTime::Now(), AStatus});
+            if (!FConnection->CommitTransaction())
+                throw std::runtime_error("Falha ao confirmar a gravação.");
+        } catch (...) {
+            Forget();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        for (const std::string& content : AContents)
+            TLibFunctions::printMemo(
+                std::string("[TLocalStorage.add]=>") + e.what() + " ||| " + content, "");
+    }
+}
+
 std::vector<TLocalStorageRow> TLocalStorage::Get(const std::string& Atitle) {
     using namespace LocalStorageDetail;
     std::vector<TLocalStorageRow> result;

@@ -35,6 +35,9 @@ public:
     // Inserts a row with a new GUID and the current local time, in its own transaction, and
     // answers the GUID, also when the insert failed (the failure is written to the console).
     std::string add(const std::string& Atitle, const std::string& AContent, int AStatus);
+    // The same for many rows, in one transaction (the log's writer: one commit per batch, not
+    // per line). When the batch fails, each of its contents is written to the console.
+    void addAll(const std::string& Atitle, const std::vector<std::string>& AContents, int AStatus);
     // Every row with that title, rows of status 1 first. A failure is written to the console
     // and answers no rows.
     std::vector<TLocalStorageRow> Get(const std::string& Atitle);

@@ -1,12 +1,15 @@
 #include "Logs.hpp"
 
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "LocalStorage.hpp"
 #include "ProgramFolder.hpp"
@@ -43,12 +46,14 @@ std::string TLogItem::ToText() const {
 
 namespace LogLines {
 
-// Everything below is guarded by Lock: lines come from every worker thread at once, and the
-// store must never be replaced while another thread writes through it.
+// The numbering is guarded by Lock: lines come from every worker thread at once. The store is
+// guarded by StoreLock: it must never be replaced while another thread writes through it.
 struct TLogState {
     std::mutex Lock;
     int64_t Counter = 0;
-    // The day's log database of the last line written.
+    // The day's log database of the last line written, and the lock of its writes (held by
+    // the thread that writes a batch, and Clear).
+    std::mutex StoreLock;
     std::unique_ptr<TLocalStorage> Store;
     std::string LastLog;
     std::function<TTimePoint()> Clock;
@@ -142,17 +147,88 @@ fs::path LogFile(const std::string& Afolder, const std::string& AnameFile,
     return folder / (AnameFile.empty() ? DefaultFileName(local) : AnameFile);
 }
 
-// Call with the lock held. The store follows the line's file: a new day, another folder or
+// Call with StoreLock held. The store follows the lines' file: a new day, another folder or
 // another name closes the current one.
-void WriteLine(const fs::path& file, const std::string& line) {
+void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
     auto& state = State();
     TWritingScope writing;
     if (state.Store && state.Store->FileName() != file.string())
         state.Store.reset();
     if (!state.Store)
         state.Store = std::make_unique<TLocalStorage>(file.string());
-    // Never raises: a row that cannot be written is shown on the console by the store.
-    state.Store->add("log", line, 0);
+    // Never raises: rows that cannot be written are shown on the console by the store.
+    state.Store->addAll("log", lines, 0);
+}
+
+// The lines waiting for the store, numbered in the order they were logged. A line's caller
+// returns once its line is in the store, as before; but the lines that arrive while one batch
+// is written go together in the next one, written by whichever of their callers comes first:
+// one transaction for many requests' lines, instead of each request waiting for every other
+// request's transaction in turn.
+struct TBatches {
+    std::mutex Lock;
+    std::condition_variable Written;
+    std::vector<std::pair<fs::path, std::string>> Waiting;
+    uint64_t Queued = 0;   // sequence of the last line queued
+    uint64_t Stored = 0;   // sequence of the last line whose batch has been written
+    bool Writing = false;  // a caller writes a batch now
+};
+
+TBatches& Batches() {
+    static TBatches* batches = new TBatches();  // never destroyed, as State()
+    return *batches;
+}
+
+// Call with State().Lock held: lines are queued in the order of their numbers. Answers the
+// line's sequence.
+uint64_t Queue(fs::path AFile, std::string ALine) {
+    auto& batches = Batches();
+    std::lock_guard lock(batches.Lock);
+    batches.Waiting.emplace_back(std::move(AFile), std::move(ALine));
+    return ++batches.Queued;
+}
+
+// Writes a batch of the lines of one file in a row, each in one transaction.
+void WriteBatch(std::vector<std::pair<fs::path, std::string>>& ALines) {
+    std::lock_guard store(State().StoreLock);
+    for (size_t first = 0; first < ALines.size();) {
+        size_t end = first;
+        std::vector<std::string> lines;
+        while (end < ALines.size() && ALines[end].first == ALines[first].first)
+            lines.push_back(std::move(ALines[end++].second));
+        try {
+            WriteLines(ALines[first].first, lines);
+        } catch (...) {
+            // The store shows rows it cannot write on the console itself.
+        }
+        first = end;
+    }
+}
+
+// Returns once the line of sequence ASequence is in the store: written by this caller with the
+// others waiting, or by another caller that took it into its batch.
+void WaitStored(uint64_t ASequence) {
+    auto& batches = Batches();
+    std::unique_lock lock(batches.Lock);
+    while (batches.Stored < ASequence) {
+        if (batches.Writing) {
+            batches.Written.wait(lock);
+            continue;
+        }
+        batches.Writing = true;
+        std::vector<std::pair<fs::path, std::string>> lines;
+        lines.swap(batches.Waiting);
+        const uint64_t last = batches.Queued;
+        lock.unlock();
+        try {
+            WriteBatch(lines);
+        } catch (...) {
+        }
+        lock.lock();
+        batches.Stored = last;
+        batches.Writing = false;
+        batches.Written.notify_all();
+    }
 }
 
 }  // namespace LogLines
@@ -166,11 +242,10 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
                const std::string& AnameFile) {
     try {
         auto& state = LogLines::State();
-        // A line logged from inside the store's own write already holds the lock.
+        // A line logged from inside the store's own write (the database layer's failure) is
+        // shown, never written into the store that is failing.
         const bool nested = LogLines::tWriting;
-        std::unique_lock lock(state.Lock, std::defer_lock);
-        if (!nested)
-            lock.lock();
+        std::unique_lock lock(state.Lock);
         if (Alogs.size() >= 2)
             state.LastLog = Alogs[1].ToText();
         if (!Ashow)
@@ -190,8 +265,11 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
         }
 
         try {
-            if (!nested)
-                LogLines::WriteLine(file, line);
+            if (!nested) {
+                const uint64_t sequence = LogLines::Queue(file, line);
+                lock.unlock();
+                LogLines::WaitStored(sequence);
+            }
             printMemo(line, Afolder);
         } catch (const std::exception& e) {
             printMemo(e.what(), Afolder);
@@ -250,13 +328,16 @@ std::string GetLastLog() {
 
 void Clear() {
     auto& state = LogLines::State();
-    std::lock_guard lock(state.Lock);
-    try {
-        LogLines::TWritingScope writing;
-        state.Store.reset();
-    } catch (...) {
-        // A store that fails to close is gone all the same.
+    {
+        std::lock_guard store(state.StoreLock);
+        try {
+            LogLines::TWritingScope writing;
+            state.Store.reset();
+        } catch (...) {
+            // A store that fails to close is gone all the same.
+        }
     }
+    std::lock_guard lock(state.Lock);
     state.Counter = 0;
 }
 
