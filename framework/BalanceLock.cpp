@@ -69,6 +69,8 @@ void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
 
 std::vector<TFieldValue> KeyOfId(IConnection& AConnection, const TBalanceOwner& AOwner, int AId,
                                  const std::string& ATable) {
+    if (ATable.empty() && AOwner.KeyColumns == std::vector<std::string>{"ID"})
+        return {TFieldValue(AId)};
     std::string columns;
     for (const std::string& column : AOwner.KeyColumns)
         columns += (columns.empty() ? "" : ", ") + column;

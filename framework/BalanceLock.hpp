@@ -67,7 +67,7 @@ void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,
 // The key of AOwner's row, read from the row whose ID is AId in ATable (AOwner's own table when
 // empty; another table must carry the key columns under their names): a delete holds the
 // balance of the record it deletes or of the record it hangs on. Nulls, which lock nothing,
-// when there is no such row.
+// when there is no such row. An owner keyed by its own ID is AId itself, read from nothing.
 std::vector<TFieldValue> KeyOfId(IConnection& AConnection, const TBalanceOwner& AOwner, int AId,
                                  const std::string& ATable = {});
 

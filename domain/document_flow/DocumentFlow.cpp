@@ -64,7 +64,9 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     // With a balance, the checks run once its row is held: a save that held it meanwhile (an
     // annulment of the record) has ended, and the checks read what it left.
     if (D.Owner)
-        TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(Req, *connection, id));
+        TBalanceLock::StartHolding(*connection, *D.Owner,
+                                   D.Key ? D.Key(Req, *connection, id)
+                                         : TBalanceLock::KeyOfId(*connection, *D.Owner, id));
     const auto refused = [&] {
         if (connection->InTransaction())
             connection->RollBackTransaction();

@@ -229,6 +229,8 @@ struct TDelete {
     std::function<bool(THorseRequest&, IConnection&, int)> Own{};
     // The balance the delete gives back (when declared): held in the delete's transaction.
     const TBalanceOwner* Owner = nullptr;
+    // The owner's key; when not declared, read from the owner's row of the record's id
+    // (TBalanceLock::KeyOfId).
     std::function<std::vector<TFieldValue>(THorseRequest&, IConnection&, int)> Key{};
     // The children and the record; false when the record did not go (its children then stay).
     std::function<bool(THorseRequest&, IConnection&, int)> Rows{};

@@ -512,9 +512,6 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
                      int id) { return TConLiquidacaoDAO(c).VerificaExclusaoLiquidacao(R, id); },
          // Held as its payments hold it: a payment saved meanwhile is seen by the checks.
          .Owner = &TBalanceOwners::Liquidation,
-         .Key = [](THorseRequest&, IConnection& c, int id) {
-             return TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id);
-         },
          .Rows = [&](THorseRequest& R, IConnection& c,
                      int id) { return RemoveLiquidation(id, c, R, released); },
          .Undo = [&](THorseRequest& R, IConnection& c) { Reannounce(released, dados, c, R); }},

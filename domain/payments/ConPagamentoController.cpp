@@ -302,8 +302,6 @@ void TConPagamentoController::doDeleteRecord(THorseRequest& Req, THorseResponse&
         // Held as its annulment holds it: a delete and an annulment of one payment run one
         // after the other, and the second sees what the first did.
         .Owner = &TBalanceOwners::Payment,
-        .Key = [](THorseRequest&, IConnection&,
-                  int id) { return std::vector<TFieldValue>{TFieldValue(id)}; },
         .Rows =
             [](THorseRequest& Req, IConnection& c, int id) {
                 // What the save wrote with the payment goes with it: its order, bank rows and

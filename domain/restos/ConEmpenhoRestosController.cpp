@@ -169,8 +169,6 @@ const TDocumentFlow::TDelete kDelete{
     // Held as its liquidations and annulments hold it: one saved meanwhile is seen by the
     // checks.
     .Owner = &TBalanceOwners::RestosCommitmentById,
-    .Key = [](THorseRequest&, IConnection&,
-              int id) { return std::vector<TFieldValue>{TFieldValue(id)}; },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             TConEmpenhoRestosFonteDAO(c).DeleteRecordByIdMaster(id);

@@ -258,8 +258,6 @@ const TDocumentFlow::TDelete kDelete{
                 int id) { return TConLiquidacaoRestosDAO(c).VerificaExclusaoLiquidacao(Req, id); },
     // Held as its payments hold it: one saved meanwhile is seen by the checks.
     .Owner = &TBalanceOwners::RestosLiquidation,
-    .Key = [](THorseRequest&, IConnection& c,
-              int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::RestosLiquidation, id); },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConLiquidacaoRestosDAO dao(c);

@@ -308,8 +308,6 @@ const TDocumentFlow::TDelete kDelete{
                 int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusao(Req, id); },
     // Held as its annulments hold it: one saved meanwhile is seen by the checks.
     .Owner = &TBalanceOwners::ExtraReceipt,
-    .Key = [](THorseRequest&, IConnection& c,
-              int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::ExtraReceipt, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The bank rows go with their receipt: left behind they would still count in the

@@ -360,8 +360,6 @@ void TConlancReceitaController::doDeleteRecord(THorseRequest& Req, THorseRespons
                     int id) { return TConLancReceitaDAO(c).ValidaExclusao(R, id); },
         // Held as its annulments hold it: one saved meanwhile is seen by the checks.
         .Owner = &TBalanceOwners::RevenueEntry,
-        .Key = [](THorseRequest&, IConnection& c,
-                  int id) { return TBalanceLock::KeyOfId(c, TBalanceOwners::RevenueEntry, id); },
         .Rows = [](THorseRequest& R, IConnection& c,
                    int id) { return TConLancReceitaDAO(c).DeleteRecordById(R, id); },
     };
