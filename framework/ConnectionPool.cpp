@@ -3,13 +3,14 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <unordered_map>
 #include <utility>
 
 #include "framework/Ascii.hpp"
 
 namespace ConnectionPoolDetail {
 
-std::string Sha256Hex(const std::string& AText) {
+std::string Sha256HexNow(const std::string& AText) {
     unsigned char digest[EVP_MAX_MD_SIZE] = {};
     unsigned length = 0;
     EVP_Digest(AText.data(), AText.size(), digest, &length, EVP_sha256(), nullptr);
@@ -21,6 +22,18 @@ std::string Sha256Hex(const std::string& AText) {
         out.push_back(hex[digest[i] & 0x0F]);
     }
     return out;
+}
+
+// Every request names its pool definition, and a process has only a few: each thread keeps the
+// digests it has made, so the digest is not made again per request.
+std::string Sha256Hex(const std::string& AText) {
+    thread_local std::unordered_map<std::string, std::string> made;
+    auto found = made.find(AText);
+    if (found != made.end())
+        return found->second;
+    if (made.size() >= 64)
+        made.clear();
+    return made.emplace(AText, Sha256HexNow(AText)).first->second;
 }
 
 }  // namespace ConnectionPoolDetail
