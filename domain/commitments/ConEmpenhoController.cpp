@@ -134,19 +134,31 @@ void Keys(TLine& ALine, const TConEmpenho& AModel) {
 void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req,
                   TRequestContent& ASnapshot) {
     using TResourceHandler::ActionFor;
+    // The source lines of the body are the commitment's sources: they replace the stored ones,
+    // whatever ids they carry (validation has made them add up to the commitment's value).
     TConEmpenhoFonteDAO sources(AConnection);
+    sources.DeleteRecordByEmpenho(AModel.Fid);
     for (const auto& line : AModel.FempenhoFonte) {
         Keys(*line, AModel);
-        sources.AppendEditRecord(*line, ActionFor(line->Fid));
+        line->Fid = kNullInt;
+        sources.AppendEditRecord(*line, TTipoAcaoGravar::tpPost);
     }
-    TConPrevPagDAO forecasts(AConnection);
-    for (const auto& line : AModel.FempenhoPrevPag) {
-        line->Fid_empenho = AModel.Fid;
-        line->Fprev_emp = AModel.Femp_n_empenho;
-        line->Fprev_ano = AModel.Fexe_ano;
-        line->Fprev_ent = AModel.Fent_codigo;
-        line->Fprev_valor = AModel.Femp_valor;
-        forecasts.AppendEditRecord(*line, ActionFor(line->Fprev_codigo), Req);
+    // The forecasts of the body, each with its own value, replace the stored ones; a body
+    // without forecasts keeps them. A forecast keeps the number it carries; the others take
+    // the next numbers after those.
+    if (!AModel.FempenhoPrevPag.empty()) {
+        TConPrevPagDAO forecasts(AConnection);
+        forecasts.DeleteRecordByEmpenho(AModel.Fid);
+        for (const bool numbered : {true, false})
+            for (const auto& line : AModel.FempenhoPrevPag) {
+                if ((line->Fprev_codigo != kNullInt && line->Fprev_codigo > 0) != numbered)
+                    continue;
+                line->Fid_empenho = AModel.Fid;
+                line->Fprev_emp = AModel.Femp_n_empenho;
+                line->Fprev_ano = AModel.Fexe_ano;
+                line->Fprev_ent = AModel.Fent_codigo;
+                forecasts.AppendEditRecord(*line, ActionFor(line->Fprev_codigo), Req);
+            }
     }
     TConEmpenhoReservaDAO reserves(AConnection);
     for (const auto& line : AModel.FempenhoReserva) {

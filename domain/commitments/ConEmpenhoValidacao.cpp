@@ -1,7 +1,6 @@
 // The checks of a commitment before it is stored (validaEmpenho): budget, creditor, contract
 // and price-registration minute, funding source, period, order of dates and the audit court's
 // rules, every failing rule one entry, in the order the commitment screen shows them.
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -143,33 +142,11 @@ std::string Money(long long ACents) {
     return (ACents < 0 ? "-" : "") + text + (cents < 10 ? ",0" : ",") + std::to_string(cents);
 }
 
-// The lines a commitment keeps after the save: the body's, and the stored ones (changed only
-// by their id, never removed by a save) that the body does not carry. Their total in cents.
-long long SourcesTotal(const TConEmpenhoDetalhe& AModel, TTipoAcaoGravar AAction,
-                       IConnection& AConnection) {
+// The total of the body's source lines in cents: they replace the stored ones.
+long long SourcesTotal(const TConEmpenhoDetalhe& AModel) {
     long long total = 0;
-    std::vector<int> given;
-    for (const auto& line : AModel.FempenhoFonte) {
+    for (const auto& line : AModel.FempenhoFonte)
         total += Cents(line->Fvalor);
-        if (line->Fid != kNullInt && line->Fid > 0)
-            given.push_back(line->Fid);
-    }
-    if (AAction != TTipoAcaoGravar::tpPut)
-        return total;
-    auto stored = AConnection.GetDataSet(
-        "SELECT F.ID, F.VALOR FROM CON_EMPENHO_FONTE F JOIN CON_EMPENHO E ON (E.ID = F.ID_EMPENHO)"
-        " WHERE E.EMP_N_EMPENHO = :EMP AND E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT",
-        false);
-    stored->addParameter("EMP", TFieldValue(AModel.Femp_n_empenho))
-        .addParameter("EXE", TFieldValue(AModel.Fexe_ano))
-        .addParameter("ENT", TFieldValue(AModel.Fent_codigo))
-        .open();
-    TClientDataSet& rows = stored->DataSet();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int id = static_cast<int>(rows.ValueByName("ID").AsInteger());
-        if (std::find(given.begin(), given.end(), id) == given.end())
-            total += Cents(rows.ValueByName("VALOR").AsFloat());
-    }
     return total;
 }
 
@@ -569,7 +546,7 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
                     add("empenhoFonte.valor",
                         "O campo valor da Fonte do Empenho não pode ser zero" + which);
             }
-            const long long total = SourcesTotal(m, ATipoAcaoGravar, AConnection);
+            const long long total = SourcesTotal(m);
             if (total != Cents(m.Femp_valor))
                 add("empenhoFonte.valor",
                     "A soma dos valores das Fontes do Empenho (" + Money(total) +

@@ -87,8 +87,8 @@ protected:
     }
     // Every kind of child a commitment carries.
     static TJson Children() {
-        return {{"empenhoPrevPag", TJson::array({{{"prevData", "20/01/2024"}},
-                                                 {{"prevData", "25/01/2024"}}})},
+        return {{"empenhoPrevPag", TJson::array({{{"prevData", "20/01/2024"}, {"prevValor", 40.0}},
+                                                 {{"prevData", "25/01/2024"}, {"prevValor", 60.0}}})},
                 {"empenhoReserva", TJson::array({{{"valor", 30.0}}})},
                 {"empenhoLiberacao", TJson::array({{{"sblValor", 10.0}}, {{"sblValor", 20.0}}})},
                 {"empenhoRequisicao",
@@ -139,8 +139,8 @@ TEST_F(ConEmpenhoTest, ASaveStoresEveryChildPostsAndTellsProcurementLast) {
     ASSERT_GT(number, 0);
     const std::string of = " WHERE ID_EMPENHO = " + std::to_string(id);
     EXPECT_EQ(Count("CON_EMPENHO_FONTE" + of), 1);
-    // Every forecast takes the whole value.
-    EXPECT_EQ(Count("CON_PREVPAG" + of + " AND PREV_VALOR = 100 AND PREV_EMP = " +
+    // Every forecast keeps its own value.
+    EXPECT_EQ(Count("CON_PREVPAG" + of + " AND PREV_VALOR IN (40, 60) AND PREV_EMP = " +
                     std::to_string(number)), 2);
     EXPECT_EQ(Count("CON_EMPENHO_RESERVA" + of), 1);
     EXPECT_EQ(Count("CON_REQUISICAO R JOIN CON_REQUISICAO_ITEM I ON I.COD_REQUISICAO = R.CODIGO"
@@ -344,8 +344,7 @@ TEST_F(ConEmpenhoTest, AmountsAreKeptToTheCentOrRefusedNamingTheirField) {
 }
 
 // A commitment keeps every source line it is given; the lines add up to its value and none is
-// negative or zero. A change names its stored lines by their ids; a line it does not name stays
-// and still counts.
+// negative or zero. A change's lines replace the stored ones.
 // An amount no column holds in a source line alone, or one no number holds, is refused; the
 // server goes on answering.
 TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
@@ -461,14 +460,12 @@ TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
     ASSERT_EQ(changed.Status, 200) << changed.Body.dump();
     EXPECT_EQ(Count(of), 2);
     EXPECT_EQ(Count(of + " AND VALOR = 60"), 1);
-    // A line without an id is one more: with the two stored ones it passes the value.
-    const TAnswer added = Send("PUT", Body({{"empNEmpenho", data["empNEmpenho"]},
-                                            {"empValor", 160.0}, {"empenhoFonte", lines({160})}}));
-    EXPECT_EQ(added.Status, 400);
-    EXPECT_EQ(messages(added),
-              (std::vector<std::string>{sum + "320,00) deve ser igual ao valor do empenho (160,00)."}))
-        << added.Body.dump();
-    EXPECT_EQ(Count(of), 2);
+    // The lines of the body replace the stored ones, whatever their ids.
+    const TAnswer replaced = Send("PUT", Body({{"empNEmpenho", data["empNEmpenho"]},
+                                               {"empValor", 160.0}, {"empenhoFonte", lines({160})}}));
+    ASSERT_EQ(replaced.Status, 200) << replaced.Body.dump();
+    EXPECT_EQ(Count(of), 1);
+    EXPECT_EQ(Count(of + " AND VALOR = 160"), 1);
 }
 
 TEST_F(ConEmpenhoTest, CommitmentsAreNumberedWithinTheRequestsEntityAndExercise) {
