@@ -485,15 +485,16 @@ std::optional<TCommitmentCalls::TEmpenhoResumo> FirstResumo(const std::shared_pt
 
 // Payroll or termination document lines of a commitment body (already carrying the
 // commitment's keys), each written as a new row when its id is below 1, then rewritten with
-// what was stored.
+// what was stored. A document another commitment holds is refused.
 template <typename TModel, typename TDAO>
 void SaveDocumentLines(std::vector<TJson>& ALines, TRequestContent& Req, IConnection& AConnection) {
     TDAO dao(AConnection);
     for (TJson& line : ALines) {
         auto document = JsonToModel<TModel>(line);
-        dao.AppendEditRecord(*document, document->Fid <= 0 ? TTipoAcaoGravar::tpPost
-                                                           : TTipoAcaoGravar::tpPut,
-                             Req);
+        const TTipoAcaoGravar action =
+            document->Fid <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+        dao.RefuseOtherCommitment(*document, action);
+        dao.AppendEditRecord(*document, action, Req);
         line = document->Marshal();
     }
 }

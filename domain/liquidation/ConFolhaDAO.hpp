@@ -1,4 +1,8 @@
 #pragma once
+#include <stdexcept>
+#include <string>
+
+#include "domain/liquidation/CommitmentDocumentOwner.hpp"
 #include "domain/liquidation/ConFolha.hpp"
 
 // The payroll documents of the commitments and liquidations: the list is of every entity and
@@ -31,6 +35,24 @@ public:
             AConFolha, write, AAction, AConFolha.Ffol_codigo, "FOL_CODIGO",
             TChildRows::InExercise(AConFolha.Fexe_ano, AConFolha.Fent_codigo) +
                 " AND FOL_MES = " + std::to_string(TEmpRecords::IntOf(AConFolha.Ffol_mes)));
+    }
+    // Refuses the write AAction would make when the document it matches (number, entity,
+    // exercise and month) is another commitment's; a new document without a number draws its
+    // own and matches none.
+    void RefuseOtherCommitment(const TConFolha& AConFolha, TTipoAcaoGravar AAction) {
+        const TConFolha& f = AConFolha;
+        if (AAction == TTipoAcaoGravar::tpPost && (f.Ffol_codigo == kNullInt || f.Ffol_codigo < 1))
+            return;
+        const auto other = TCommitmentDocumentOwner::Other(
+            FConnection, FTable.Name,
+            {{"FOL_CODIGO", f.Ffol_codigo}, {"ENT_CODIGO", f.Fent_codigo},
+             {"EXE_ANO", f.Fexe_ano}, {"FOL_MES", f.Ffol_mes}},
+            f.Fid_empenho);
+        if (other)
+            throw std::runtime_error(
+                "A folha de pagamento " + TCommitmentDocumentOwner::Text(f.Ffol_codigo) +
+                " do mês " + TCommitmentDocumentOwner::Text(f.Ffol_mes) +
+                " já pertence ao empenho " + std::to_string(*other) + ".");
     }
     // Releases the documents of the liquidation with that ID: they stay with their commitment.
     bool DeleteRecordByIdLiquidacao(int Aid) { return Unlink(Aid); }

@@ -1,4 +1,8 @@
 #pragma once
+#include <stdexcept>
+#include <string>
+
+#include "domain/liquidation/CommitmentDocumentOwner.hpp"
 #include "domain/liquidation/ConRescisao.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 
@@ -24,6 +28,20 @@ public:
     explicit TConRescisaoDAO(IConnection& Aconnection) : TDAO(Aconnection, kConRescisaoRows) {}
 
     auto getConRescisao(TRequestRef Req) { return List(Req); }
+    // Refuses a write whose document (the servant's, in the entity and exercise) is another
+    // commitment's.
+    void RefuseOtherCommitment(const TConRescisao& AConRescisao, TTipoAcaoGravar) {
+        const TConRescisao& r = AConRescisao;
+        const auto other = TCommitmentDocumentOwner::Other(
+            FConnection, FTable.Name,
+            {{"ENT_CODIGO", r.Fent_codigo}, {"EXE_ANO", r.Fexe_ano},
+             {"PESS_MATRICULA", r.Fpess_matricula}},
+            r.Fid_empenho);
+        if (other)
+            throw std::runtime_error(
+                "A rescisão da matrícula " + TCommitmentDocumentOwner::Text(r.Fpess_matricula) +
+                " já pertence ao empenho " + std::to_string(*other) + ".");
+    }
     // Releases the documents of the liquidation with that ID: they stay with their commitment.
     bool DeleteRecordByIdLiquidacao(int Aid) { return Unlink(Aid); }
     // Nothing refuses the delete of a termination document: status true, no entry.
