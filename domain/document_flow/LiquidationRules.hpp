@@ -116,6 +116,32 @@ inline void MonthRule(TReturnError& AErrors, const TModelBase& AModel, int AMont
                         ". Não é permitido o lançamento fora do mês selecionado no momento");
 }
 
+// A liquidation keeps one source row per use identifier, source and split (its save matches
+// them): a source that repeats an earlier one's would be written over it, and the liquidation
+// would keep less than its value. Each repeated source is refused, naming its own field.
+template <typename TSource>
+void RepeatedSourceRule(TReturnError& AErrors,
+                        const std::vector<std::shared_ptr<TSource>>& ASources) {
+    for (size_t i = 0; i < ASources.size(); ++i) {
+        const TSource* source = ASources[i].get();
+        if (source == nullptr)
+            continue;
+        for (size_t j = 0; j < i; ++j) {
+            const TSource* earlier = ASources[j].get();
+            if (earlier == nullptr || earlier->Fiduso != source->Fiduso ||
+                earlier->Ffonte != source->Ffonte ||
+                earlier->Fdesdobramento != source->Fdesdobramento)
+                continue;
+            AErrors.add(source, "fonte",
+                        "A Fonte " + std::to_string(source->Fiduso) +
+                            std::to_string(source->Ffonte) + " com o Desdobramento " +
+                            std::to_string(source->Fdesdobramento) +
+                            " foi informada mais de uma vez na liquidação.");
+            break;
+        }
+    }
+}
+
 // The amounts AValue of the rows (empty ones skipped), summed exactly.
 template <typename T, typename TRow>
 double SumOf(const std::vector<std::shared_ptr<T>>& ARows, double TRow::*AValue) {

@@ -643,6 +643,7 @@ void Check(TContext& C, TReturnError& E) {
     if (None(m.FliquidacaoFonte))
         return;
     Each(m.FliquidacaoFonte, [&](const auto& f) { CheckSource(C, E, f); });
+    RepeatedSourceRule(E, m.FliquidacaoFonte);
     Each(m.FliquidacaoReinf, [&](const auto& r) { CheckReinf(C, E, r); });
     Each(m.FboletoFaturas, [&](const auto& f) { CheckBill(C, E, f); });
     if (!None(m.FboletoFaturas) && Cut(m.Fliq_valor) < Cut(C.SumFaturas.Value()))

@@ -90,6 +90,7 @@ void TConLiquidacaoRestosController::validaLiquidacaoRestos(
         const auto& fontes = m.FliquidacaoRestosFonte;
         if (!fontes.empty() && fontes.front() != nullptr && fontes.front()->Fdesdobramento < 0)
             add("", kDesdobramento);
+        RepeatedSourceRule(AErrors, fontes);
         MonthRule(AErrors, m, data.Month, dados.competencia);
         const TFieldValue aLiquidar = ALiquidar(AConnection, m, post);
         if (aLiquidar.AsFloat() == 0)

@@ -64,8 +64,9 @@ protected:
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
     }
 
-    static TJson Source(double AValue) {
-        return TJson{{"iduso", 1},       {"fonte", 500},      {"desdobramento", 0},
+    // A source of AValue; a liquidation names each source (AFonte) once.
+    static TJson Source(double AValue, int AFonte = 500) {
+        return TJson{{"iduso", 1},       {"fonte", AFonte},   {"desdobramento", 0},
                      {"valor", AValue},  {"drgrpCodigo", 1},  {"drespCodigo", 0},
                      {"destrecCodigo", "1"}};
     }
@@ -143,7 +144,7 @@ protected:
 TEST_F(LiquidationValidationTest, EachBrokenRuleAnswersItsPathAndMessage) {
     ExpectRefused({
         {"fontes que somam 99,999 contra 100,00",
-         [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.333), Source(66.666)}); },
+         [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.333), Source(66.666, 501)}); },
          TJson::array({Entry("liquidacaoFonte.valor", kFontes)})},
         // Without a funding source the rules end before the sources: no month rule either.
         {"sem fonte, em fevereiro",
@@ -313,7 +314,7 @@ TEST_F(LiquidationValidationTest, TheBoundariesOfTheRulesPass) {
     const std::vector<std::pair<const char*, std::function<void(TJson&)>>> cases = {
         {"sem partes", [](TJson&) {}},
         {"fontes de 33,33 e 66,67",
-         [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.33), Source(66.67)}); }},
+         [](TJson& b) { b["liquidacaoFonte"] = TJson::array({Source(33.33), Source(66.67, 501)}); }},
         {"adiantamento no dia da liquidação",
          [](TJson& b) { b["adiantamento"] = TJson::array({Advance("10/03/2024")}); }},
         {"diária saída 30 dias antes",
@@ -358,7 +359,7 @@ TEST_F(LiquidationValidationTest, TheBoundariesOfTheRulesPass) {
     // Sources of fractions of a cent pass the rules (they add up to the value) but are not
     // written: their column keeps cents.
     TJson fractions = Body();
-    fractions["liquidacaoFonte"] = TJson::array({Source(33.3333), Source(66.6667)});
+    fractions["liquidacaoFonte"] = TJson::array({Source(33.3333), Source(66.6667, 501)});
     const TAnswer refused = Save(fractions);
     EXPECT_EQ(refused.Status, 400);
     EXPECT_NE(refused.Body.dump().find("O valor 33,3333 do campo valor tem mais casas decimais"),
