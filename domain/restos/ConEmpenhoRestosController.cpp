@@ -82,9 +82,11 @@ void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int empenho = TResourceHandler::IntParam(Req, "empNempenho", "empenho");
     const int ano = TResourceHandler::IntParam(Req, "empAno", "ano do empenho");
-    // The exercise is the request's, whatever the path says.
-    const bool found = TConEmpenhoRestosDAO(*connection).IdByNumero(empenho, ano, Req) > 0;
-    const TJsonData data(TJson{{"empenhorestos", found ? empenho : 0}});
+    // The exercise asked about is the path's.
+    const int exercicio = TResourceHandler::IntParam(Req, "exeAno", "exercício");
+    const TJsonData data(TJson{
+        {"empenhorestos",
+         TConEmpenhoRestosDAO(*connection).VerificaEmpenho(empenho, ano, exercicio, Req)}});
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 

@@ -87,6 +87,20 @@ const TLink kLinks[] = {
     {"SELECT COUNT(*) TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO WHERE ID_EMPENHO = :ID",
      "Este Empenho não pode ser excluído, pois existe anulação vinculada a esse empenho."}};
 
+// AColumn of the commitment of the request's entity with that number and year carried into
+// the exercise AExeano; nullptr when there is none. AColumn is one of this file's.
+std::shared_ptr<IDataSet> ByNumero(IConnection& AConnection, const char* AColumn, int AEmpenho,
+                                   int AAno, int AExeano, TRequestRef Req) {
+    return FirstRow(AConnection,
+                    std::string("SELECT ") + AColumn +
+                        " FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
+                        " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
+                    {{"EMP", TFieldValue::IntegerOrNull(AEmpenho)},
+                     {"ANO", TFieldValue::IntegerOrNull(AAno)},
+                     {"ENT", DadosOf(Req).entidade},
+                     {"EXE", TFieldValue::IntegerOrNull(AExeano)}});
+}
+
 }  // namespace ConEmpenhoRestosDAODetail
 
 std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
@@ -154,15 +168,14 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
 
 int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
-    const auto rows = FirstRow(FConnection,
-                               "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EMP_N_EMPENHO = :EMP"
-                               " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
-                               {{"EMP", TFieldValue::IntegerOrNull(AEmpenho)},
-                                {"ANO", TFieldValue::IntegerOrNull(AAno)},
-                                {"ENT", dados.entidade},
-                                {"EXE", dados.exercicio}});
+    const auto rows = ByNumero(FConnection, "ID", AEmpenho, AAno, DadosOf(Req).exercicio, Req);
     return rows ? RowInt(rows->DataSet(), "ID") : 0;
+}
+
+int TConEmpenhoRestosDAO::VerificaEmpenho(int AEmpenho, int AAno, int AExeano, TRequestRef Req) {
+    using namespace ConEmpenhoRestosDAODetail;
+    const auto rows = ByNumero(FConnection, "EMP_N_EMPENHO", AEmpenho, AAno, AExeano, Req);
+    return rows ? RowInt(rows->DataSet(), "EMP_N_EMPENHO") : 0;
 }
 
 TConEmpenhoRestosDAO::TStored TConEmpenhoRestosDAO::StoredById(int Aid, TRequestRef Req) {

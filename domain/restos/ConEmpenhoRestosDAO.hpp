@@ -39,6 +39,9 @@ public:
     // The ID of the commitment of the request's entity and exercise with that number and year;
     // 0 when none.
     int IdByNumero(int AEmpenho, int AAno, TRequestRef Req);
+    // The number of the commitment of the request's entity with that number and year carried
+    // into the exercise AExeano; 0 when none.
+    int VerificaEmpenho(int AEmpenho, int AAno, int AExeano, TRequestRef Req);
     // What a save of the commitment or of its annulment reads of stored commitment Aid (Found
     // when it is of the request's entity and exercise; its date as "dd/mm/yyyy", empty when none).
     struct TStored {

@@ -208,10 +208,12 @@ TEST_F(ConEmpenhoRestosTest, ASaveStoresTheCommitmentItsSourceAndItsForecast) {
 
 TEST_F(ConEmpenhoRestosTest, TheLookupsOfTheForm) {
     ASSERT_EQ(Save(Body(15)).Status, 200);
-    // The exercise is the request's: the path's third value is not read.
-    EXPECT_EQ(Get("/empenhorestosano/15/2023/2023").Body["data"], (TJson{{"empenhorestos", 15}}));
+    // The exercise is the path's third value: commitment 15 of 2023 is carried into 2024 only.
+    EXPECT_EQ(Get("/empenhorestosano/15/2023/2024").Body["data"], (TJson{{"empenhorestos", 15}}));
+    EXPECT_EQ(Get("/empenhorestosano/15/2023/2023").Body["data"], (TJson{{"empenhorestos", 0}}));
     EXPECT_EQ(Get("/empenhorestosano/15/2022/2024").Body["data"], (TJson{{"empenhorestos", 0}}));
     EXPECT_EQ(Get("/empenhorestosano/x/2023/2024").Status, 400);
+    EXPECT_EQ(Get("/empenhorestosano/15/2023/x").Status, 400);
     for (const auto& [element, kinds, first] :
          {std::tuple{"52", 9u, 101}, std::tuple{"51", 7u, 202}, std::tuple{"61", 7u, 202},
           std::tuple{"30", 0u, 0}, std::tuple{"abc", 0u, 0}}) {
