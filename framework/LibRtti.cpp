@@ -1,5 +1,6 @@
 #include "framework/LibRtti.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -46,6 +47,47 @@ std::vector<const TModelField*> ReceivedFields(const TModelBase& AModel) {
     std::vector<const TModelField*> fields;
     for (const TModelField& field : AModel.Table().Fields) {
         if (field.Property && FindMember(source, field.JsonName) != nullptr)
+            fields.push_back(&field);
+    }
+    return fields;
+}
+
+// True when AColumn is one of the table's own matching columns.
+bool IsMatchingColumn(const TModelTable& ATable, const std::string& AColumn) {
+    if (!ATable.Matching)
+        return false;
+    const std::string& list = ATable.Matching->Matching;
+    for (size_t start = 0; start <= list.size();) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (TAscii::EqualsNoCase(TAscii::Trim(std::string_view(list).substr(start, end - start)),
+                                 AColumn))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The fields a save writes. A model that keeps its body: those the body carried. A model bound
+// from a body it did not keep: those the body carried, those set since (by the save's own
+// rules: their value is no longer a new model's) and the keys and matching columns the upsert
+// matches on; the others keep their stored values. A model filled in code: every field.
+std::vector<const TModelField*> SavedFields(const TModelBase& AModel) {
+    const TModelTable& table = AModel.Table();
+    if (table.KeepsBody() || !AModel.BodyMembers() || !table.Create)
+        return ReceivedFields(AModel);
+    const std::vector<std::string>& carried = *AModel.BodyMembers();
+    const std::shared_ptr<TModelBase> fresh = table.Create();
+    std::vector<const TModelField*> fields;
+    for (const TModelField& field : table.Fields) {
+        if (!field.Property)
+            continue;
+        const bool inBody = std::any_of(carried.begin(), carried.end(), [&](const auto& name) {
+            return TAscii::EqualsNoCase(name, field.JsonName);
+        });
+        if (inBody || field.IsKey() || IsMatchingColumn(table, field.Column) ||
+            !(field.Get(AModel) == field.Get(*fresh)))
             fields.push_back(&field);
     }
     return fields;
@@ -402,7 +444,7 @@ TSQLData TLibRtti::getFieldsToSQL(const TModelBase& AModel, std::string_view AAl
         result.matching = table.Matching->Matching;
 
     if (AkindType == kfContainJson) {
-        for (const TModelField* field : ReceivedFields(AModel)) {
+        for (const TModelField* field : SavedFields(AModel)) {
             if (APersistField && SkippedBySave(*field, AModel))
                 continue;
             Append(result.Fields, field->Column);
@@ -578,6 +620,14 @@ void FillNullSentinels(TModelBase* AModel, const TJson& AJson) {
     const bool keepsBody = AModel->Table().KeepsBody();
     if (keepsBody)
         AModel->SetJson(AJson.dump(-1, ' ', false, TJson::error_handler_t::replace));
+    if (!keepsBody && AJson.is_object()) {
+        std::vector<std::string> carried;
+        for (const TModelField& field : AModel->Table().Fields) {
+            if (libRttiDetail::FindMember(AJson, field.JsonName) != nullptr)
+                carried.push_back(field.JsonName);
+        }
+        AModel->SetBodyMembers(std::move(carried));
+    }
     for (const TModelField& field : AModel->Table().Fields) {
         const TJson* value = libRttiDetail::FindMember(AJson, field.JsonName);
         switch (field.Kind()) {

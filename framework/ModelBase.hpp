@@ -59,7 +59,9 @@ struct TPropertyFields {
 };
 
 // The table of a model. With AParseJSONBody the binder keeps the received body in FJSON and
-// treats members missing from it as empty, so saves write only what the body carried.
+// treats members missing from it as empty, so saves write only what the body carried (without
+// it, members missing keep their defaults, and saves write what the body carried and what the
+// save's own rules set).
 struct TTableName {
     std::string TableName;
     bool ParseJSONBody = false;
@@ -217,8 +219,10 @@ public:
     // " SELECT <columns> FROM <table> " with " WHERE " and the request's filters when a query
     // dictionary is set. AServerVersion 0 means the current database's.
     virtual std::string getSelect(std::string_view AAlias = {}, int AServerVersion = 0) const;
-    // UPDATE OR INSERT ... MATCHING ... RETURNING of the columns the body carried (an INSERT
-    // while a single matching column is null). ARetuning is not used: the keys are returned.
+    // UPDATE OR INSERT ... MATCHING ... RETURNING of the columns the body carried, and of those
+    // set since it was bound (an INSERT while a single matching column is null): a column the
+    // body left out keeps its stored value, one it sent as null is cleared. A model filled in
+    // code writes every column. ARetuning is not used: the keys are returned.
     virtual std::string getDDLSave(std::string_view Amathing = {},
                                    std::string_view ARetuning = {}) const;
     // "DELETE  FROM <table> WHERE AWhere"; a condition that selects every row (empty, "1=1" or
@@ -236,6 +240,12 @@ public:
 
     void SetJson(std::string Ajson) { FJSON = std::move(Ajson); }
     const std::string& Json() const { return FJSON; }
+    // The JSON names of the members the body carried, for a model bound from a body that it
+    // does not keep (FillNullSentinels records them): its save writes those and the members
+    // set since, and leaves every other column as stored. None for a model filled in code,
+    // whose save writes every field.
+    void SetBodyMembers(std::vector<std::string> ANames) { FBodyMembers = std::move(ANames); }
+    const std::optional<std::vector<std::string>>& BodyMembers() const { return FBodyMembers; }
     void SetHashCode(TRequestRef AReq) { FHASHCode = AReq; }
     TRequestRef GetObjHashCode() const { return FHASHCode; }
     // Not owned: the dictionary belongs to the request and must outlive the model.
@@ -254,6 +264,7 @@ protected:
 
     // The body the model was bound from, for models that keep it.
     std::string FJSON;
+    std::optional<std::vector<std::string>> FBodyMembers;
     TRequestRef FHASHCode;
     const TQueryDict* FQueryFilter = nullptr;
 };

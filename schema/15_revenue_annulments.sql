@@ -138,11 +138,13 @@ BEGIN
     END
 END^
 
--- A deleted annulment no longer counts in its entry's annulled total.
+-- A deleted annulment no longer counts in its entry's annulled total, and its amounts per
+-- source go with it (the program's delete removes the annulment row only).
 CREATE OR ALTER TRIGGER CON_LANC_RECEITA_ANULACAO_AD FOR CON_LANC_RECEITA_ANULACAO
 ACTIVE AFTER DELETE POSITION 0
 AS
 BEGIN
+    DELETE FROM CON_LANC_RECEITA_ANUL_FONTE F WHERE F.ID_RECEITA_ANUL = OLD.ID;
     UPDATE CON_LANC_RECEITA L
     SET L.REC_VALOR_ANULADO = (SELECT COALESCE(SUM(A.RANU_VALOR), 0)
                                FROM CON_LANC_RECEITA_ANULACAO A

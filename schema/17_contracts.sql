@@ -1,5 +1,5 @@
 -- Contracts (subsystem 17): the contracts and their appropriations, and stand-ins of the
--- customers' selectable procedures CON_CONTRATO_S (the contracts in force at a date) and
+-- customers' selectable procedures CON_CONTRATO_S (the contracts signed by a date) and
 -- SP_CONTAS_CONTRATO (the accounts of contracts), which the searches call.
 
 -- The contracts, with the columns other registers read: the creditor's delete rule looks for a

@@ -1,7 +1,7 @@
 -- Contracts (subsystem 17): the contract record with its items, PCASP adjustments,
 -- supervisors, amendments and appropriations; the parliamentary amendments with their
--- appropriations; the stand-ins of the customers' procedures CON_CONTRATO_S (the contracts in
--- force, computed from the contracts and their amendments), SP_REL_EMENDA_PARLAMENTAR and
+-- appropriations; the stand-ins of the customers' procedures CON_CONTRATO_S (the contracts signed
+-- by a date, computed from the contracts and their amendments), SP_REL_EMENDA_PARLAMENTAR and
 -- SP_REL_EMENDA_EMPENHO (the amendment report); the columns of other subsystems' tables these
 -- read.
 --
@@ -393,11 +393,12 @@ SELECT D.ID, D.DES_CODREDUZIDO, D.EXE_ANO, D.ENT_CODIGO,
 FROM TBO_DESPESA D;
 
 
--- The contracts in force at a date (the contract list, its detail and the commitments' contract
--- search): the contracts of the listed entities (",1,2,"), of the exercise or before, signed by
--- the date and whose term (its latest amendment's due date, else its own) has not ended before
--- it, with their creditor, institution type, latest amendment, closing and the descriptions of
--- their bidding. CONT_CODIGO is the number with its exercise ("5/2024").
+-- The contracts at a date (the contract list, its detail and the commitments' contract search):
+-- the contracts of the listed entities (",1,2,"), of the exercise or before, signed by the date,
+-- whether their term has ended by then or not: the callers judge the term from CONT_DATA and
+-- CONT_DATA_VENC, and a closing from TERMO_ENCERRAMENTO. With their creditor, institution type,
+-- latest amendment, closing and the descriptions of their bidding. CONT_CODIGO is the number
+-- with its exercise ("5/2024"); CONT_DATA_VENC is the contract's own due date.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_CONTRATO_S (
     EXERCICIO INTEGER,
@@ -500,7 +501,6 @@ RETURNS (
     TIPO_INSTITUICAO INTEGER)
 AS
 DECLARE VARIABLE ENCERRADO DATE;
-DECLARE VARIABLE VENCE_ADITIVO DATE;
 DECLARE VARIABLE VERSAO VARCHAR(2);
 BEGIN
     -- The modality's description is that of the installation's state version when it has one.
@@ -562,44 +562,34 @@ BEGIN
         :DESCRICAO_TIPO_INSTITUICAO, :TIPO_INSTITUICAO
     DO
     BEGIN
-        -- The term runs to the due date of the latest amendment signed by the date that gives
-        -- one (highest exercise, then number), else to the contract's own; none: no end.
-        VENCE_ADITIVO = (SELECT FIRST 1 A.DATA_VENCIMENTO FROM CON_CONTRATO_ADITIVO A
-                         WHERE A.ID_CONTRATO = :ID AND A.DATA_VENCIMENTO IS NOT NULL
-                           AND (A.DATA_ADITIVO IS NULL OR A.DATA_ADITIVO <= :DATA_REFERENCIA)
-                         ORDER BY A.EXE_ADITIVO DESC NULLS LAST, A.NUM_ADITIVO DESC NULLS LAST);
-        IF (COALESCE(VENCE_ADITIVO, CONT_DATA_VENC) IS NULL
-            OR COALESCE(VENCE_ADITIVO, CONT_DATA_VENC) >= DATA_REFERENCIA) THEN
-        BEGIN
-            DATA_ENCERRAMENTO = ENCERRADO;
-            NUM_ADITIVO = NULL;
-            EXE_ADITIVO = NULL;
-            SELECT FIRST 1 A.NUM_ADITIVO, A.EXE_ADITIVO FROM CON_CONTRATO_ADITIVO A
-                WHERE A.ID_CONTRATO = :ID
-                  AND (A.DATA_ADITIVO IS NULL OR A.DATA_ADITIVO <= :DATA_REFERENCIA)
-                ORDER BY A.EXE_ADITIVO DESC NULLS LAST, A.NUM_ADITIVO DESC NULLS LAST
-                INTO :NUM_ADITIVO, :EXE_ADITIVO;
-            CFG_CONTRATO_ADITIVADO =
-                EXISTS(SELECT 1 FROM CON_CONTRATO_ADITIVO A WHERE A.ID_CONTRATO = :ID);
-            -- Closed: a closing date by the date, or a closing term ("TE") signed by it.
-            TERMO_ENCERRAMENTO = IIF(ENCERRADO <= DATA_REFERENCIA
-                OR EXISTS(SELECT 1 FROM CON_CONTRATO_ADITIVO A WHERE A.ID_CONTRATO = :ID
-                          AND A.NATUREZA = 'TE'
-                          AND (A.DATA_ADITIVO IS NULL OR A.DATA_ADITIVO <= :DATA_REFERENCIA)),
-                'S', 'N');
-            CONV_DATAASSINATURA = COALESCE(
-                (SELECT CV.CONV_DATAASSINATURA FROM CON_CONVENIO CV WHERE CV.ID = :ID_CONVENIO),
-                (SELECT FIRST 1 CV.CONV_DATAASSINATURA FROM CON_CONVENIO CV
-                 WHERE TRIM(CV.CONV_NUMERO) = CAST(:CONV_NUMERO AS VARCHAR(30))
-                   AND CV.CONV_ANO = :CONV_ANO AND CV.ENT_CODIGO = :ENT_CODIGO));
-            MLIC_DESCRICAO = (SELECT FIRST 1 M.MLIC_DESCRICAO FROM TI_MODALIDADE_LICITACAO M
-                              WHERE M.MLIC_CODIGO = :CONT_LICIT_MODALIDADE
-                              ORDER BY IIF(M.VERSAO_ESTADO = :VERSAO, 0, 1), M.VERSAO_ESTADO);
-            FUNDAMENTACAO_LEGAL = (SELECT FIRST 1 F.DESCRICAO FROM TI_FUNDAMENTACAO_LEGAL F
-                                   WHERE F.CODIGO = :CON_LICIT_FUNDAMENTOLEGAL
-                                   ORDER BY IIF(F.EXE_ANO = :CONT_ANO, 0, 1), F.EXE_ANO DESC);
-            SUSPEND;
-        END
+        DATA_ENCERRAMENTO = ENCERRADO;
+        NUM_ADITIVO = NULL;
+        EXE_ADITIVO = NULL;
+        SELECT FIRST 1 A.NUM_ADITIVO, A.EXE_ADITIVO FROM CON_CONTRATO_ADITIVO A
+            WHERE A.ID_CONTRATO = :ID
+              AND (A.DATA_ADITIVO IS NULL OR A.DATA_ADITIVO <= :DATA_REFERENCIA)
+            ORDER BY A.EXE_ADITIVO DESC NULLS LAST, A.NUM_ADITIVO DESC NULLS LAST
+            INTO :NUM_ADITIVO, :EXE_ADITIVO;
+        CFG_CONTRATO_ADITIVADO =
+            EXISTS(SELECT 1 FROM CON_CONTRATO_ADITIVO A WHERE A.ID_CONTRATO = :ID);
+        -- Closed: a closing date by the date, or a closing term ("TE") signed by it.
+        TERMO_ENCERRAMENTO = IIF(ENCERRADO <= DATA_REFERENCIA
+            OR EXISTS(SELECT 1 FROM CON_CONTRATO_ADITIVO A WHERE A.ID_CONTRATO = :ID
+                      AND A.NATUREZA = 'TE'
+                      AND (A.DATA_ADITIVO IS NULL OR A.DATA_ADITIVO <= :DATA_REFERENCIA)),
+            'S', 'N');
+        CONV_DATAASSINATURA = COALESCE(
+            (SELECT CV.CONV_DATAASSINATURA FROM CON_CONVENIO CV WHERE CV.ID = :ID_CONVENIO),
+            (SELECT FIRST 1 CV.CONV_DATAASSINATURA FROM CON_CONVENIO CV
+             WHERE TRIM(CV.CONV_NUMERO) = CAST(:CONV_NUMERO AS VARCHAR(30))
+               AND CV.CONV_ANO = :CONV_ANO AND CV.ENT_CODIGO = :ENT_CODIGO));
+        MLIC_DESCRICAO = (SELECT FIRST 1 M.MLIC_DESCRICAO FROM TI_MODALIDADE_LICITACAO M
+                          WHERE M.MLIC_CODIGO = :CONT_LICIT_MODALIDADE
+                          ORDER BY IIF(M.VERSAO_ESTADO = :VERSAO, 0, 1), M.VERSAO_ESTADO);
+        FUNDAMENTACAO_LEGAL = (SELECT FIRST 1 F.DESCRICAO FROM TI_FUNDAMENTACAO_LEGAL F
+                               WHERE F.CODIGO = :CON_LICIT_FUNDAMENTOLEGAL
+                               ORDER BY IIF(F.EXE_ANO = :CONT_ANO, 0, 1), F.EXE_ANO DESC);
+        SUSPEND;
     END
 END^
 

@@ -70,6 +70,9 @@ TConLancReceitaAnulFonte& TConLancReceitaAnulFonteDAO::AppendEditRecord(
         row.First();
         m.Fseq = TEmpRecords::IntOf(row.ValueByName("SEQ"));
     }
+    // The amount as the column keeps it: one with more decimals is refused, never rounded (a
+    // row of 60.005 would be kept as 60.01 and the rows would no longer add up to the
+    // annulment).
     const std::string sql =
         insert ? "INSERT INTO CON_LANC_RECEITA_ANUL_FONTE (RANU_CODIGO, ENT_CODIGO, EXE_ANO, SEQ,"
                  " COC_CODIGO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, VALOR_ANULADO, FONTE_IDUSO,"
@@ -90,7 +93,10 @@ TConLancReceitaAnulFonte& TConLancReceitaAnulFonteDAO::AppendEditRecord(
         .addParameter("COC", V::Integer(m.Fcoc_codigo))
         .addParameter("FONTE", V::Integer(m.Ffonte_recursos))
         .addParameter("DESDOBRAMENTO", V::Integer(m.Fdesdobramento_fonte))
-        .addParameter("VALOR", TFieldValue(m.Fvalor_anulado))
+        .addParameter("VALOR", TEmpRecords::CheckAmount(FConnection,
+                                                        "CON_LANC_RECEITA_ANUL_FONTE",
+                                                        {"VALOR_ANULADO", "valorAnulado"},
+                                                        TFieldValue(m.Fvalor_anulado)))
         .addParameter("IDUSO", V::Integer(m.Ffonte_iduso))
         .addParameter("DRGRP", V::Integer(m.Fdrgrp_codigo))
         .addParameter("DRESP", V::Integer(m.Fdresp_codigo))

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "domain/creditors/CreditorValues.hpp"
-#include "domain/revenue/ConLancReceitaAnulFonteDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/PostingMonths.hpp"
@@ -205,15 +204,13 @@ bool TConLancReceitaAnulacaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaAnulacaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
     try {
-        const bool deleted =
-            FConnection.ExecuteSql(
-                " DELETE FROM CON_LANC_RECEITA_ANULACAO WHERE ID = ? AND ENT_CODIGO = ?"
-                " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = '' ",
-                {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) > 0;
-        // Its source rows go with it.
-        if (deleted)
-            TConLancReceitaAnulFonteDAO(FConnection).DeleteRecordByIdAnulacao(Aid);
-        return deleted;
+        // The annulment row only: what goes with it (its source rows, its entry's annulled
+        // total) is the database's business.
+        return FConnection.ExecuteSql(
+                   " DELETE FROM CON_LANC_RECEITA_ANULACAO WHERE ID = ? AND ENT_CODIGO = ?"
+                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = '' ",
+                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
+               0;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

@@ -260,10 +260,15 @@ TReturnError TConCcLancamentosController::doSaveConciliacao(
     TLibFunctions::PrintLogs(Tlogs{"[TConCcLancamentossDetalhesConciliacao.conciliacao]",
                                    "Iniciando os lançamentos da conciliação"},
                              Settings().ShowLogs);
+    // Who ticked them is the user of the request that started the job, whatever the body says.
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
     try {
         Aconnection.Starttransaction();
-        for (const auto& item : AModel.FConCcLancamentosConciliacao)
+        for (const auto& item : AModel.FConCcLancamentosConciliacao) {
+            item->Fusuario = dados.idusuario;
             dao.AppendEditConciliacao(*item, TTipoAcaoGravar::tpPut);
+        }
         if (!Aconnection.CommitTransaction())
             throw std::runtime_error("Falha ao confirmar a gravação.");
     } catch (const std::exception& e) {

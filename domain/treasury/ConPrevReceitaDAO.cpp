@@ -81,9 +81,11 @@ std::shared_ptr<TConPrevReceitasList> TConPrevReceitaDAO::getConPrevReceita(TReq
 
 TConPrevReceita& TConPrevReceitaDAO::AppendEditRecord(TConPrevReceita& AConPrevReceita,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
-                                                      TRequestRef) {
+                                                      TRequestRef Req) {
     using namespace ConPrevReceitaDAODetail;
     TConPrevReceita& m = AConPrevReceita;
+    // Who changed it is the request's user, whatever the body says.
+    m.Fusuario = TTreasuryRequest::Context(Req).idusuario;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // The unique index refuses a number a concurrent save took; the next one is tried.
         const std::string insert = std::string("INSERT INTO CON_PREV_RECEITA (") + kColumns +

@@ -493,9 +493,9 @@ TReturnError TConTransferenciaController::validaTransferencia(TConTransferencias
                            "no momento");
         if (date.Year != 0 && date.Year != dados.exercicio)
             errors.add(&m, "trans_data",
-                       "Você está tentando lançar umo Pagamento com a data fora do exercício "
-                       "selecionado. Não é permitido o lançamento de um Registro fora do "
-                       "exercício selecionado no momento");
+                       "Você está tentando lançar uma Transferência com a data fora do "
+                       "exercício selecionado. Não é permitido o lançamento de uma "
+                       "Transferência fora do exercício selecionado no momento");
         const auto fonteDb = [&] {
             return FonteTexto(m.Ffonte_iduso_db) + m.Ffonte_recursos_db + "." +
                    FonteTexto(m.Fdesdobramento_fonte_db);
@@ -552,6 +552,12 @@ TReturnError TConTransferenciaController::validaTransferencia(TConTransferencias
                 errors.add(&p, "desdobramento_fonte",
                            "O campo desdobramento da fonte do financeiro está em branco.");
             const std::string operacao = TAscii::Trim(p.Fccl_operacao);
+            // A transfer's posting leaves an account ("DB") or reaches one ("CD"): any other
+            // operation would be stored as a bank row of neither side.
+            if (!operacao.empty() && operacao != "DB" && operacao != "CD")
+                errors.add(&p, "ccl_operacao",
+                           "A operação do financeiro deve ser DB (saída da conta de crédito) ou "
+                           "CD (entrada na conta de débito).");
             const auto fill = [&p](int& AIduso, std::string& AFonte, int& ADesd, int& AConta) {
                 if (None(AIduso) || AIduso < 1)
                     AIduso = p.Ffonte_iduso;
@@ -620,9 +626,12 @@ bool TConTransferenciaController::gerarLancamentosTransferencia(TConTransferenci
     using namespace ConTransferenciaControllerDetail;
     TConTransferenciasDetalhe& m = AModel;
     const TDateTime::TParts date = DateParts(m.Ftrans_data);
+    // "<history> nº 1 - da conta 10 para a conta 20": from the account the money leaves to the
+    // one it reaches.
     const std::string historico = FirstChars(m.Ftrans_historico, 100) + " nº " +
-                                  N(m.Ftrans_codigo) + "- da conta " + N(m.Fcoc_codigo_debito) +
-                                  "para a conta " + N(m.Fcoc_codigo_credito);
+                                  N(m.Ftrans_codigo) + " - da conta " +
+                                  N(m.Fcoc_codigo_credito) + " para a conta " +
+                                  N(m.Fcoc_codigo_debito);
     TConCcLancamentosDAO dao(Aconnection);
     for (const auto& item : m.FFinanceiro) {
         if (!item)

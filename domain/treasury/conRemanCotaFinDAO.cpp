@@ -49,9 +49,11 @@ std::shared_ptr<TConRemanCotaFinsList> TconRemanCotaFinDAO::getconRemanCotaFin(T
 
 TConRemanCotaFin& TconRemanCotaFinDAO::AppendEditRecord(TConRemanCotaFin& AconRemanCotaFin,
                                                         TTipoAcaoGravar ATipoAcaoGravar,
-                                                        TRequestRef) {
+                                                        TRequestRef Req) {
     using namespace conRemanCotaFinDAODetail;
     TConRemanCotaFin& m = AconRemanCotaFin;
+    // Who changed it is the request's user, whatever the body says.
+    m.Fusuario = TTreasuryRequest::Context(Req).idusuario;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // The unique index refuses a number a concurrent save took; the next one is tried.
         const std::string insert =

@@ -43,16 +43,16 @@ protected:
     }
 };
 
-TEST_F(ConContratoDAOTest, ListsTheContractsInForceOfTheRequestsEntity) {
+TEST_F(ConContratoDAOTest, ListsTheContractsOfTheRequestsEntityEndedOrNot) {
     auto db = Session->Database();
-    // The list holds every contract in force of the entity: only this test's.
+    // The list holds every contract of the entity signed by today: only this test's.
     db->ExecuteSql("DELETE FROM CON_CONTRATO");
     db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (8101,"
                    " 'Construtora Alfa') MATCHING (CRE_CODIGO)");
     const char* insert =
         "INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, CONT_TIPO, ENT_CODIGO, CRED_CODIGO,"
         " CONT_DATA, CONT_DATA_VENC, PCASP_CODIGO) VALUES (?, ?, ?, 1, ?, 8101, ?, ?, '2.1.1')";
-    // In force; ended in 2021; of entity 2; of a later exercise than the request's.
+    // Without an end; ended in 2021; of entity 2; of a later exercise than the request's.
     db->ExecuteSql(insert, {8101, "001", 2024, 1, TDateTime::Encode(2020, 1, 1), TFieldValue()});
     db->ExecuteSql(insert, {8102, "002", 2024, 1, TDateTime::Encode(2020, 1, 1),
                             TDateTime::Encode(2021, 1, 1)});
@@ -68,7 +68,10 @@ TEST_F(ConContratoDAOTest, ListsTheContractsInForceOfTheRequestsEntity) {
     TConContratoDAO dao(*db);
     auto list = dao.getConContrato(request);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->Items.size(), 1u);
+    // The one ended in 2021 too, with its own due date: the callers judge the term.
+    ASSERT_EQ(list->Items.size(), 2u);
+    EXPECT_EQ(list->Items.back()->Fid, 8102);
+    EXPECT_EQ(list->Items.back()->Fcont_data_venc, "01/01/2021");
     const TConContrato& c = *list->Items.front();
     EXPECT_EQ(c.Fid, 8101);
     EXPECT_EQ(c.Fnr_contrato, "001/2024");

@@ -431,10 +431,11 @@ TEST_F(ConContratoTest, DetailInBothForms) {
     EXPECT_EQ(none.Body["error"], "Contrato não localizado.");
 }
 
-// A contract saved through its route answers its detail and the list while its term holds: its
-// code, creditor and dates are the saved ones; one whose term ended answers "Contrato não
-// localizado." until an amendment through its route extends it.
-TEST_F(ConContratoTest, ASavedContractAnswersItsDetailWhileItsTermHolds) {
+// A contract saved through its route answers its detail and the list: its code, creditor and
+// dates are the saved ones. One whose term has ended answers them as well, with its own due
+// date (its closing term must still be entered); an amendment through its route marks it
+// amended and leaves its own due date as it was.
+TEST_F(ConContratoTest, ASavedContractAnswersItsDetailBeforeAndAfterItsTermEnds) {
     const auto detail = [](int AId) {
         return Answer(Session->Client().Get(kRoot + "detalhe/?id=" + std::to_string(AId)));
     };
@@ -459,13 +460,15 @@ TEST_F(ConContratoTest, ASavedContractAnswersItsDetailWhileItsTermHolds) {
     EXPECT_EQ(d["cfgContratoAditivado"], false);
     EXPECT_EQ(Size(d, "contDotacao"), 1u);
 
-    // Ended at the close of 2024: neither its detail nor the list has it.
+    // Ended at the close of 2024, long before today: its detail and the list still have it.
     const TAnswer ended = Save(Valid({{"contNumero", "6"}, {"contDataVenc", "31/12/2024"}}));
     ASSERT_EQ(ended.Status, 200) << ended.Body.dump();
     const int endedId = ended.Body["data"]["id"];
-    const TAnswer missing = detail(endedId);
-    EXPECT_EQ(missing.Status, 400) << missing.Body.dump();
-    EXPECT_EQ(missing.Body["error"], "Contrato não localizado.");
+    const TAnswer stillShown = detail(endedId);
+    ASSERT_EQ(stillShown.Status, 200) << stillShown.Body.dump();
+    EXPECT_EQ(stillShown.Body["data"]["nrContrato"], "6/2024");
+    EXPECT_EQ(stillShown.Body["data"]["contDataVenc"], "31/12/2024");
+    EXPECT_EQ(stillShown.Body["data"]["cfgContratoAditivado"], false);
     const auto listed = [] {
         std::vector<std::string> codes;
         const TAnswer list = Answer(Session->Client().Get(kRoot));
@@ -474,10 +477,10 @@ TEST_F(ConContratoTest, ASavedContractAnswersItsDetailWhileItsTermHolds) {
             codes.push_back(row["nrContrato"]);
         return codes;
     };
-    EXPECT_EQ(listed(), std::vector<std::string>{"5/2024"});
+    EXPECT_EQ(listed(), (std::vector<std::string>{"5/2024", "6/2024"}));
 
-    // A term amendment signed before the end carries it to 2030: in force again, amended, its
-    // own due date unchanged.
+    // A term amendment signed before the end carries it to 2030: amended, its own due date
+    // unchanged.
     const TJson amendment = {{"natureza", "P+"}, {"numAditivo", 1}, {"exeAditivo", 2024},
                              {"dataAditivo", "20/12/2024"}, {"dataVencimento", "31/12/2030"}};
     const TAnswer amended = Answer(Session->Client().Post(

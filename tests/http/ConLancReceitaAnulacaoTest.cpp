@@ -308,14 +308,24 @@ TEST_F(ConLancReceitaAnulacaoTest, TheEntrysBalanceHoldsForEveryNewAnnulment) {
     EXPECT_EQ(Entries(nullAbove),
               (std::vector<std::pair<std::string, std::string>>{{"ranuValor", kSaldo}}))
         << nullAbove.Body.dump();
-    // Sources of 60.005 and 40.004 come to 100.009, cut to 100.00: they do not make 100.01, and
-    // they do make 100.00, which the balance still takes.
+    // Sources of 60.005 and 40.004 come to 100.009, cut to 100.00: they do not make 100.01;
+    // they do make 100.00, but a source row keeps cents only, so they are refused rather than
+    // stored as 60.01 and 40.00, and nothing is kept.
     const TJson fontes = TJson::array({Fonte(5, 500, 60.005), Fonte(6, 501, 40.004)});
     const TAnswer cut = Send("POST", Anulacao(100.01, fontes));
     EXPECT_EQ(Entries(cut), (std::vector<std::pair<std::string, std::string>>{
                                 {"valorAnulado", kTotal}, {"ranuValor", kSaldo}}))
         << cut.Body.dump();
-    const TAnswer exact = Send("POST", Anulacao(100, fontes));
+    const TAnswer fractions = Send("POST", Anulacao(100, fontes));
+    EXPECT_EQ(fractions.Status, 400) << fractions.Body.dump();
+    EXPECT_NE(fractions.Body.dump().find("O valor 60,005 do campo valorAnulado tem mais casas "
+                                         "decimais do que o campo guarda (2 casas decimais)."),
+              std::string::npos)
+        << fractions.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA_ANULACAO"), "1");
+    EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
+              "900.00");
+    const TAnswer exact = Send("POST", Anulacao(100, Split(100)));
     ASSERT_EQ(exact.Status, 200) << exact.Body.dump();
     EXPECT_EQ(exact.Body["data"].value("ranuCodigo", 0), 2);
     EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),

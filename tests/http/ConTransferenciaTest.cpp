@@ -130,7 +130,7 @@ TEST_F(ConTransferenciaTest, BothTypesWritePostingsAndNumberPerType) {
                           "1:32:CD:10:1");
     EXPECT_EQ(Text("SELECT CCL_HISTORICO V FROM CON_CC_LANCAMENTOS WHERE COC_CODIGO = 32 AND"
                    " CCL_VALOR = 100"),
-              std::string(100, 'h') + " nº 1- da conta 32para a conta 31");
+              std::string(100, 'h') + " nº 1 - da conta 31 para a conta 32");
     EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_CC_LANCAMENTOS L JOIN CON_TRANSFERENCIA T ON"
                    " L.ID_LVRDIARIO = IIF(T.TRANS_TIPO = 1 AND L.CCL_OPERACAO = 'CD',"
                    " T.ID_LVRDIARIO2, T.ID_LVRDIARIO) AND L.LVR_LANC_RAZAO = IIF(T.TRANS_TIPO = 1"
@@ -164,9 +164,9 @@ TEST_F(ConTransferenciaTest, SaveRefusals) {
     const std::string outside = " Não é permitido o lançamento de um registro fora do mês "
                                 "selecionado no momento";
     const std::string year =
-        "transData: Você está tentando lançar umo Pagamento com a data fora do exercício "
-        "selecionado. Não é permitido o lançamento de um Registro fora do exercício selecionado "
-        "no momento";
+        "transData: Você está tentando lançar uma Transferência com a data fora do exercício "
+        "selecionado. Não é permitido o lançamento de uma Transferência fora do exercício "
+        "selecionado no momento";
     const std::string sources = "undefined: Para Realizar tranferências entre contas correntes "
                                 "diferentes, a fontes de recursos devem ser iguais.";
     const std::string balance =

@@ -136,8 +136,8 @@ protected:
             " SUB_DESCRICAO) VALUES ('30', '01', 2024, 'MT', 'Combustíveis')",
             "INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO,"
             " SUB_DESCRICAO) VALUES ('30', '01', 2024, 'MS', 'Do outro estado')",
-            // Contracts: 1 in force in 2024 with two appropriations of the exercise (and one of
-            // 2023), 2 from July, 3 of entity 2, 4 only today.
+            // Contracts: 1 of 2024 with two appropriations of the exercise (and one of 2023),
+            // 2 from July, 3 of entity 2, 4 signed today.
             // (Their codes are number/exercise: 1/2024 of contract 2 sorts first.)
             "INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, ENT_CODIGO, CRED_CODIGO,"
             " CONT_DATA, CONT_DATA_VENC) VALUES (1, '2', 2024, 1, 100, '2024-01-01', '2024-12-31')",
@@ -351,7 +351,9 @@ TEST_F(PesquisasCommitmentsTest, LotsSumTheItemsOfTheCommitmentsSourcesAndMinute
     EXPECT_EQ(paged.Body["data"]["paginacao"]["totalReg"], "2");
 }
 
-TEST_F(PesquisasCommitmentsTest, ContractsInForceAtTheDateWithEachAppropriationOfTheExercise) {
+// Every contract signed by the date, its term ended or not (the commitment's own check judges
+// the due date), with each appropriation of the exercise.
+TEST_F(PesquisasCommitmentsTest, ContractsSignedByTheDateWithEachAppropriationOfTheExercise) {
     const struct {
         std::string Query;
         std::vector<int> Contracts;  // in CONT_CODIGO order, one per appropriation
@@ -360,8 +362,8 @@ TEST_F(PesquisasCommitmentsTest, ContractsInForceAtTheDateWithEachAppropriationO
         {"dataLancamento=15/08/2024", {2, 1, 1}},
         {"dataLancamento=15/08/2024&id=1&desCodreduzido=31&subelemento=01", {1}},
         {"dataLancamento=15/08/2024&id=1&desCodreduzido=32&subelemento=01", {}},
-        {"", {4}},                       // today
-        {"dataLancamento=31/02/2024", {4}},  // no date: today
+        {"", {2, 1, 1, 4}},                       // today: 1 and 2 have ended, still given
+        {"dataLancamento=31/02/2024", {2, 1, 1, 4}},  // no date: today
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Query);

@@ -176,14 +176,22 @@ TEST(ModelSql, SaveStatements) {
          "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_descricao, sub_data, sub_valor "
          ") VALUES ( 3, 'O''Brien ção', '01/31/2024', 1234.50) MATCHING ( sub_codigo ) "
          "RETURNING sub_codigo"},
-        {"empty texts and masked dates are null",
+        {"empty texts and masked dates are null; a member the body left out is not written",
          [] {
              return JsonToModel<TSubfuncao>(
                         TJson::parse(R"({"subCodigo":3,"descricao":"","data":"__/__/____"})"))
                  ->getDDLSave();
          },
-         "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_descricao, sub_data, sub_valor "
-         ") VALUES ( 3, null, null, 0.00) MATCHING ( sub_codigo ) RETURNING sub_codigo"},
+         "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_descricao, sub_data ) VALUES ( "
+         "3, null, null) MATCHING ( sub_codigo ) RETURNING sub_codigo"},
+        {"a member set after binding is written",
+         [] {
+             auto model = JsonToModel<TSubfuncao>(TJson::parse(R"({"subCodigo":3})"));
+             model->SetFieldValue("sub_valor", TFieldValue(2.5));
+             return model->getDDLSave();
+         },
+         "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_valor ) VALUES ( 3, 2.50) "
+         "MATCHING ( sub_codigo ) RETURNING sub_codigo"},
         {"keep-body model writes only what the body carried",
          [] {
              return JsonToModel<TCadastro>(TJson::parse(R"({"id":3,"nome":"X"})"))->getDDLSave();
