@@ -160,12 +160,14 @@ TReturnError TEsfingeConfigControllerClass::ValidateSave(THorseRequest&,
         }
     }
     TReturnError errors = TReturnError::New();
-    for (const auto& [value, name] : {std::pair{&AModel.Ftoken_homologacao, "tokenHomologacao"},
-                                      std::pair{&AModel.Ftoken_producao, "tokenProducao"}}) {
+    // The entry's path is the field's JSON name, found by its column.
+    for (const auto& [value, column] : {std::pair{&AModel.Ftoken_homologacao, "token_homologacao"},
+                                        std::pair{&AModel.Ftoken_producao, "token_producao"}}) {
         if (!TAscii::Trim(*value).empty())
             continue;
         errors.status = false;
-        errors.add(&AModel, name, std::string("O campo ") + name + " está em branco.");
+        const std::string name = AModel.Table().FindByColumn(column)->JsonName;
+        errors.add(&AModel, column, "O campo " + name + " está em branco.");
     }
     return errors;
 }

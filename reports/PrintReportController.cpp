@@ -18,6 +18,7 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
+#include "framework/TooLongText.hpp"
 #include "reports/ReportTags.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/FastReportPrintDAO.hpp"
@@ -201,6 +202,22 @@ void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
             "O campo dataInicial não pode ser posterior ao campo dataFinal.");
 }
 
+// The exercise and the competência of the request are what every report reads: its data, the
+// signature date, the months the filter leaves open. The job gets them as numbers, where a
+// header that was not sent (or sent blank) becomes 0, and would print the year or the month 0;
+// such a print is refused before a job starts, as one without an entity is.
+std::string MissingContext(const THorseRequest& Req) {
+    const auto absent = [&](const char* AHeader) {
+        const std::string text = TAscii::Trim(Req.Header(AHeader));
+        return text.empty() || TStrictNumber::ToInt64(text) == std::optional<int64_t>(0);
+    };
+    if (absent("exercicio"))
+        return "exercicio não informado.";
+    if (absent("competencia"))
+        return "competencia não informada.";
+    return {};
+}
+
 // The entities a print body names, read as the report reads them (the filter's binder, which
 // takes a member whatever its letter case): the selected entity, the list of selected entities,
 // the decree reports' second entity and the EFD-Reinf entity.
@@ -251,6 +268,10 @@ bool MaySeeNamedEntities(const THorseRequest& Req, THorseResponse& Res, const TJ
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TPrintReportController.doPrint]",
                               "Não foi possível iniciar a impressão", [&] {
+                                  if (const std::string missing =
+                                          PrintReportDetail::MissingContext(Req);
+                                      !missing.empty())
+                                      return TResourceHandler::AnswerError(Res, missing, 400);
                                   if (const TJson* body = TResourceHandler::BodyObject(Req)) {
                                       if (!PrintReportDetail::MaySeeNamedEntities(Req, Res,
                                                                                   *body))
@@ -303,11 +324,17 @@ void TPrintReportController::print(const std::string& AidProtocol) {
         // of the request names the file, and its limit.
         const bool fileSystem = dynamic_cast<const std::filesystem::filesystem_error*>(&e) ||
                                 TAscii::Contains(e.what(), "filesystem error");
+        // A text too long for a statement's parameter is named by the filter member it came
+        // from, as the print's body sent it; the title names the document and reaches no
+        // statement.
+        TJson sent = TJsonText::Parse(context.body);
+        if (sent.is_object())
+            sent.erase("titleRelatorio");
         const std::string message =
             fileSystem ? "Não foi possível gravar o arquivo do relatório: a pasta (\"path\") ou o "
                          "nome do arquivo informado é inválido ou longo demais (até 255 "
                          "caracteres por nome)."
-                       : std::string(e.what());
+                       : TTooLongText::NameTheMember(e.what(), sent);
         row->Fresponse_content = message;
         row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
         store(kProtocolFailed);

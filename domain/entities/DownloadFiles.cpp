@@ -34,6 +34,24 @@ bool IsPlainName(const std::string& AName) {
     });
 }
 
+// The names of AName's folders and file, cut at "/" or "\\" (a print into a subfolder gives
+// "sub/N.pdf"); nullopt unless each one is a plain name, so that an absolute path, a drive, ".."
+// and an empty part ("a//b", a leading or trailing separator) are refused.
+std::optional<std::vector<std::string>> RelativeParts(const std::string& AName) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = AName.find_first_of("/\\", start);
+        std::string part = AName.substr(start, end == std::string::npos ? end : end - start);
+        if (!IsPlainName(part))
+            return std::nullopt;
+        parts.push_back(std::move(part));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
 // APath lies below AFolder (both already resolved).
 bool IsInside(const std::filesystem::path& AFolder, const std::filesystem::path& APath) {
     auto folder = AFolder.begin();
@@ -142,17 +160,25 @@ void TDownloadFilesController::Registry() {
 std::optional<std::filesystem::path> TDownloadFilesController::FileInFolder(
     const std::filesystem::path& AFolder, const std::string& AName) {
     using namespace DownloadFilesDetail;
-    if (!IsPlainName(AName))
+    const std::optional<std::vector<std::string>> parts = RelativeParts(AName);
+    if (!parts)
         return std::nullopt;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::weakly_canonical(AFolder, error);
     if (error)
         return std::nullopt;
-    const std::filesystem::path file = AFolder / AName;
+    std::filesystem::path file = AFolder;
+    for (const std::string& part : *parts) file /= part;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
     if (error || !IsInside(folder, resolved))
         return std::nullopt;
     return file;
+}
+
+std::string TDownloadFilesController::StoredName(const std::string& AName) {
+    std::string name = AName;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) {
@@ -187,7 +213,7 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
     if (!std::filesystem::is_regular_file(*path, error))
         return NotFound(Res, path->string());
     try {
-        if (!MayReceive(Req, *name))
+        if (!MayReceive(Req, StoredName(*name)))
             return TEntityAccess::AnswerRefusal(
                 Res, "o arquivo é o resultado de um protocolo de outro usuário.");
     } catch (const std::exception& e) {
@@ -205,7 +231,8 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
         return NotFound(Res, path->string());
     }
     Res.SetHeader("Content-Type", ContentType(*path));
-    Res.SetHeader("Content-Disposition", "inline; filename=\"" + QuotedFileName(*name) + "\"");
+    Res.SetHeader("Content-Disposition",
+                  "inline; filename=\"" + QuotedFileName(path->filename().string()) + "\"");
     Res.SetHeader("X-Content-Type-Options", "nosniff");
     Res.Status(200).SendStream(bytes.str());
 }

@@ -6,6 +6,7 @@
 
 #include "domain/accounting/AccountingValidation.hpp"
 #include "domain/reinf/ReinfBoundValues.hpp"
+#include "domain/reinf/ReinfPeriodFilter.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Filters.hpp"
@@ -115,7 +116,7 @@ std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
     TLibFunctionsDatabase::TBoundValues values;
     // The parent parameter filters as the integer it was read as, where it is also the JSON
     // name of the model's parent key.
-    TQueryDict query = AQuery;
+    TQueryDict query = TReinfPeriodFilter::WithPeriods(AQuery);
     if (child) {
         const int parent = ParentId(FTable, AQuery);
         values.Set("REINF_PARENT", parent);

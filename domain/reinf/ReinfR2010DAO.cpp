@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "domain/reinf/ReinfPeriodFilter.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ModelList.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -68,8 +69,9 @@ std::string Required(const THorseRequest& Req, const char* AName) {
 
 std::shared_ptr<TReinfR2010sList> TreinfR2010DAO::getreinfR2010(THorseRequest& Req) {
     using namespace ReinfR2010DAODetail;
+    const TQueryDict query = TReinfPeriodFilter::WithPeriods(Req.QueryValues());
     return TLibFunctionsDatabase::OpenModelList<TReinfR2010>(
-        Req, FConnection, kRows, kReinfR2010sMember, &Req.QueryValues(), {}, " ORDER BY ID");
+        Req, FConnection, kRows, kReinfR2010sMember, &query, {}, " ORDER BY ID");
 }
 
 std::shared_ptr<IDataSet> TreinfR2010DAO::getrecibo(THorseRequest& Req) {

@@ -99,12 +99,10 @@ TEST_F(InfoDownloadTest, DownloadServesAFileOfTheFilesFolderInline) {
 TEST_F(InfoDownloadTest, DownloadRefusesNamesThatLeaveTheFolder) {
     const auto home = Session->Server().Home;
     Write(home / "segredo.txt", kSecret);
-    std::filesystem::create_directories(Files() / "sub");
-    Write(Files() / "sub" / "x.txt", kSecret);
     std::filesystem::create_symlink(home / "segredo.txt", Files() / "atalho.txt");
 
     const std::vector<std::string> names = {"../segredo.txt",
-                                            "sub/x.txt",
+                                            "sub/../../segredo.txt",
                                             (home / "segredo.txt").string(),
                                             "..",
                                             ".",

@@ -712,8 +712,8 @@ TEST_F(TreasuryReportsTest, RestosPaid) {
     }
 }
 
-// The headers each pair requires and the refusals of the shared frame. The request pipeline
-// stores a month it was not sent as 0, which the bulletins take as not given.
+// The headers each pair requires and the refusals of the shared frame. A print without its
+// month is refused by the print route before a job starts.
 TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
     struct TCase {
         TJson Body;
@@ -723,21 +723,27 @@ TEST_F(TreasuryReportsTest, HeaderMessagesAndRefusals) {
     const TJson bdt = {{"tagRelatorio", 14}, {"unificado", 1}};
     const std::vector<TCase> cases = {
         {bdt, {{"competencia", "13"}}, "Valor inválido para competencia: '13'"},
-        {bdt, {{"competencia", ""}}, "competencia não informada."},
-        {{{"tagRelatorio", 134}}, {{"competencia", ""}}, "competencia não informada."},
         {{{"tagRelatorio", 14}, {"consolidado", 1}, {"strentidadesselecionadas", "1;2"}},
          {},
          "Lista de entidades inválida: 1;2"},
         {{{"tagRelatorio", 38}, {"dataFinal", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
         {{{"tagRelatorio", 39}, {"dataInicial", "31/02/2025"}}, {}, "Data inválida '31/02/2025'"},
         {{{"tagRelatorio", 38}, {"coc1", "1 OR 1=1"}}, {}, "Valor inválido para coc1: '1 OR 1=1'"},
-        // Neither a month nor a competência: the print's shared setup refuses it first.
-        {{{"tagRelatorio", 183}, {"mes2", 0}}, {{"competencia", ""}}, "Mês final inválido: 0"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Body.dump());
         const std::string refusal = Failure(c.Body, c.Headers);
         EXPECT_NE(refusal.find(c.Refusal), std::string::npos) << refusal;
+    }
+    for (const TJson& body : {bdt, TJson{{"tagRelatorio", 134}},
+                              TJson{{"tagRelatorio", 183}, {"mes2", 0}}}) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_bearer_token_auth(Session->Token());
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"}});
+        const TAnswer refused =
+            Answer(client.Post("/api/v1/torvane/contabil/print/", body.dump(), "application/json"));
+        EXPECT_EQ(refused.Status, 400) << body.dump();
+        EXPECT_EQ(refused.Body.value("error", ""), "competencia não informada.") << body.dump();
     }
 }
 
