@@ -39,9 +39,10 @@ protected:
               "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV) VALUES (2, 'Fundo',"
               " 'RPPS')",
               // Infant schooling (TIPO_ENSINO 'I') under the function of education.
-              "INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO) VALUES (12, '12')",
-              "INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, FUN_CODIGO, TIPO_ENSINO)"
-              " VALUES (365, '365', 12, 'I')"})
+              "UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO) VALUES (12, '12')"
+              " MATCHING (FUN_CODIGO)",
+              "UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, FUN_CODIGO,"
+              " TIPO_ENSINO) VALUES (365, '365', 12, 'I') MATCHING (SUB_CODIGO)"})
             db->ExecuteSql(sql);
     }
 

@@ -54,8 +54,8 @@ protected:
         };
         dotacao(501, 2024);
         dotacao(502, 2022);
-        sql("INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4, '04',"
-            " 'Administração')");
+        sql("UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4,"
+            " '04', 'Administração') MATCHING (FUN_CODIGO)");
         const auto empenho = [&](int AId, int ANumero, int AAno, int ACredor, const char* AValor,
                                  const char* AData, int ADespesa, int AEntidade = 1) {
             sql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"

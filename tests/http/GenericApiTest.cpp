@@ -40,6 +40,8 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (HasFatalFailure())
             return;
+        // The cases use sub-functions of their own, without the national ones a new database has.
+        Session->Database()->ExecuteSql("DELETE FROM TBO_SUBFUNCAO");
         // The state version is read once, at start: the server starts again to list MS rows.
         Session->Database()->ExecuteSql(
             "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MS' WHERE ID = 1");

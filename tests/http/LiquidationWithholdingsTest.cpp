@@ -277,7 +277,7 @@ TEST_F(LiquidationWithholdingsTest, TheWithholdingSourceFrom2023On) {
     auto db = Session->Database();
     db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2023, 0)");
     db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-                   " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (1, 2023,"
+                   " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (9001, 2023,"
                    " 1, '502', 0, '', 'Retenções', 'S')");
     const std::string receipt =
         "SELECT FONTE_IDUSO || '/' || FONTE_RECURSOS || '/' || DESDOBRAMENTO_FONTE || '/' ||"
@@ -312,7 +312,7 @@ TEST_F(LiquidationWithholdingsTest, TheWithholdingSourceFrom2023On) {
 TEST_F(LiquidationWithholdingsTest, TheWithholdingSourceOfMsFrom2025On) {
     auto db = Session->Database();
     db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-                   " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (2, 2025,"
+                   " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (9002, 2025,"
                    " 1, '502', 0, 'MS', 'Retenções', 'S')");
     // The client information is read once, at start.
     db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MS' WHERE ID = 1");

@@ -69,10 +69,10 @@ protected:
             " CAT_CATECONOMICA, CAT_SUBCATECONOMICA, CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM,"
             " CAT_SUBITEM) VALUES (7, 'Material de Consumo', 'S', '3', '3', '90', '30', '00', "
             "'00')");
-        Sql("INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4, '04',"
-            " 'Administração')");
-        Sql("INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO) VALUES (122,"
-            " '122', 'Administração Geral')");
+        Sql("UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4,"
+            " '04', 'Administração') MATCHING (FUN_CODIGO)");
+        Sql("UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO)"
+            " VALUES (122, '122', 'Administração Geral') MATCHING (SUB_CODIGO)");
         // Appropriations: material (601), payroll (602), per-diems (603), material of 2022 (604).
         const auto dotacao = [](int AId, int AAno, int ARed, const char* AC2, const char* AC4,
                                 const char* AFixa) {

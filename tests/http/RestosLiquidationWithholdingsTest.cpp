@@ -395,7 +395,7 @@ TEST_F(RestosLiquidationWithholdingsTest, TheExtraBudgetReceiptsSource) {
     db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2024, 0)");
     db->ExecuteSql(
         "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-        " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (1, 2024,"
+        " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (9001, 2024,"
         " 1, '502', 0, '', 'Retenções', 'S')");
     ASSERT_EQ(Book(body(4)).Failure, "");
     EXPECT_EQ(Text(receipt + "4"), "1/869/0/1/869/0000000");

@@ -1,0 +1,96 @@
+-- The standard funding sources that the National Treasury set for states and municipalities
+-- from 2023 on (Portaria STN 710/2021, as updated), kept once for every exercise: each source
+-- code COD_FONTE (three digits) with its description. An exercise from 2023 on receives them
+-- when it is created (SP_CARREGA_REGISTROS_NACIONAIS, schema/08_national_years.sql): a
+-- TBO_FONTERECURSOS row of use 1 (resources of the current exercise) and of use 2 (of earlier
+-- exercises) for each source and state version, breakdown 0, active and detailed at
+-- breakdown 0, with its TBO_FONTERECURSOS_STN row (group = the use, specification = the
+-- source). The audit court's breakdowns and the sources of earlier exercises are its own and
+-- are not shipped. A row goes in only where it is missing, so edited rows stay as they are.
+CREATE TABLE TBO_FONTERECURSOS_PADRAO (
+    COD_FONTE VARCHAR(3) NOT NULL,
+    DESCRICAO VARCHAR(250),
+    CONSTRAINT PK_TBO_FONTERECURSOS_PADRAO PRIMARY KEY (COD_FONTE)
+);
+
+GRANT ALL ON TBO_FONTERECURSOS_PADRAO TO ROLE SUBADMIN;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '500')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('500', 'Recursos não Vinculados de Impostos');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '501')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('501', 'Outros Recursos não Vinculados');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '540')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('540', 'Transferências do FUNDEB - Impostos e Transferências de Impostos');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '541')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('541', 'Transferências do FUNDEB - Complementação da União - VAAF');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '542')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('542', 'Transferências do FUNDEB - Complementação da União - VAAT');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '543')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('543', 'Transferências do FUNDEB - Complementação da União - VAAR');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '550')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('550', 'Transferência do Salário-Educação');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '551')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('551', 'Transferências de Recursos do FNDE referentes ao Programa Dinheiro Direto na Escola (PDDE)');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '552')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('552', 'Transferências de Recursos do FNDE referentes ao Programa Nacional de Alimentação Escolar (PNAE)');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '553')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('553', 'Transferências de Recursos do FNDE referentes ao Programa Nacional de Apoio ao Transporte Escolar (PNATE)');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '569')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('569', 'Outras Transferências de Recursos do FNDE');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '570')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('570', 'Transferências do Governo Federal referentes a Convênios e Instrumentos Congêneres vinculados à Educação');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '571')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('571', 'Transferências do Estado referentes a Convênios e Instrumentos Congêneres vinculados à Educação');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '599')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('599', 'Outros Recursos Vinculados à Educação');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '600')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('600', 'Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Federal - Bloco de Manutenção das Ações e Serviços Públicos de Saúde');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '601')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('601', 'Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Federal - Bloco de Estruturação da Rede de Serviços Públicos de Saúde');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '621')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('621', 'Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Estadual');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '631')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('631', 'Transferências do Governo Federal referentes a Convênios e Instrumentos Congêneres vinculados à Saúde');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '632')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('632', 'Transferências do Estado referentes a Convênios e Instrumentos Congêneres vinculados à Saúde');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '659')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('659', 'Outros Recursos Vinculados à Saúde');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '660')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('660', 'Transferência de Recursos do Fundo Nacional de Assistência Social - FNAS');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '661')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('661', 'Transferência de Recursos dos Fundos Estaduais de Assistência Social');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '665')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('665', 'Transferências de Convênios e Instrumentos Congêneres vinculados à Assistência Social');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '669')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('669', 'Outros Recursos Vinculados à Assistência Social');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '700')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('700', 'Outras Transferências de Convênios ou Instrumentos Congêneres da União');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '701')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('701', 'Outras Transferências de Convênios ou Instrumentos Congêneres dos Estados');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '706')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('706', 'Transferência Especial da União');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '710')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('710', 'Transferência Especial dos Estados');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '750')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('750', 'Recursos da Contribuição de Intervenção no Domínio Econômico - CIDE');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '751')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('751', 'Recursos da Contribuição para o Custeio do Serviço de Iluminação Pública - COSIP');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '754')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('754', 'Recursos de Operações de Crédito');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '759')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('759', 'Recursos Vinculados a Fundos');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '799')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('799', 'Outras Vinculações Legais');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '800')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('800', 'Recursos Vinculados ao RPPS - Fundo em Capitalização (Plano Previdenciário)');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '801')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('801', 'Recursos Vinculados ao RPPS - Fundo em Repartição (Plano Financeiro)');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '802')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('802', 'Recursos Vinculados ao RPPS - Taxa de Administração');
+    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_PADRAO WHERE COD_FONTE = '869')) THEN
+        INSERT INTO TBO_FONTERECURSOS_PADRAO (COD_FONTE, DESCRICAO) VALUES ('869', 'Outros Recursos Extraorçamentários');
+END^
+SET TERM ; ^

@@ -1,0 +1,222 @@
+// The national registers a new database ships, seen through the lookups over HTTP: the
+// functions and sub-functions of government, the expense elements and natures and the standard
+// funding sources of an exercise entered through the exercise route; and an upgrade of a
+// database that holds rows of its own, which keeps them and adds only what is missing.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Session.hpp"
+#include "framework/Connection.hpp"
+
+namespace national_registers_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kSearch = "/api/v1/torvane/contabil/pesquisas/";
+
+class NationalRegistersTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
+        // The state version is read once, at start.
+        Session->Database()->ExecuteSql(
+            "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MS' WHERE ID = 1");
+        Restart();
+    }
+
+    static void Restart() {
+        Session->Server().Signal(SIGTERM);
+        ASSERT_EQ(Session->Server().WaitExit(), 0);
+        ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+    }
+
+    static TAnswer Search(const std::string& APath, int AYear, const std::string& AQuery = "") {
+        httplib::Client client = Session->Client();
+        const httplib::Headers context = {{"entidade", "1"}, {"idusuario", "1"},
+                                          {"exercicio", std::to_string(AYear)},
+                                          {"competencia", "1"}};
+        return Answer(client.Get(kSearch + APath + AQuery, context));
+    }
+
+    // Opens an exercise through the exercise route, as a new installation does.
+    static void OpenExercise(int AYear) {
+        const TJson body = {{"exeAno", AYear}, {"exeFechado", 0}, {"exeOrcAtivo", 0}};
+        const TAnswer saved = Answer(Session->Client().Post(
+            "/api/v1/torvane/contabil/exercicio", body.dump(), "application/json"));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    }
+
+    static int Count(const std::string& ASql) {
+        return static_cast<int>(
+            Session->Database()->GetValueFromSql(ASql).at("N").AsInteger());
+    }
+
+    // The first element of the array AMember of an answer whose AKey is AValue.
+    static TJson Find(const TAnswer& AAnswer, const std::string& AMember, const std::string& AKey,
+                      const TJson& AValue) {
+        for (const TJson& row : AAnswer.Body["data"][AMember])
+            if (row[AKey] == AValue)
+                return row;
+        return TJson();
+    }
+};
+
+TEST_F(NationalRegistersTest, ANewDatabaseListsTheFunctionsAndSubFunctions) {
+    const TAnswer functions = Search("funcao/", 2024, "?funFuncao=12");
+    ASSERT_EQ(functions.Status, 200) << functions.Body.dump();
+    const TJson education = Find(functions, "tboFuncaos", "funFuncao", "12");
+    EXPECT_EQ(education["funDescricao"], "Educação") << functions.Body.dump();
+    EXPECT_EQ(education["funCodigo"], 12);
+    // Functions 01 to 28 of the annex and 99 of the contingency reserve.
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FUNCAO"), 29);
+
+    // The sub-functions through their generic route, each under its function.
+    struct TCase {
+        const char* Code;
+        const char* Description;
+        int Function;
+        const char* Schooling;
+    };
+    const TCase cases[] = {{"122", "Administração Geral", 4, ""},
+                           {"301", "Atenção Básica", 10, ""},
+                           {"365", "Educação Infantil", 12, "I"},
+                           {"846", "Outros Encargos Especiais", 28, ""}};
+    for (const TCase& c : cases) {
+        const TAnswer listed = Answer(Session->Client().Get(
+            std::string("/api/v2/torvane/contabil/tbo_subfuncao?subSubfuncao=") + c.Code));
+        ASSERT_EQ(listed.Status, 200) << c.Code << " " << listed.Body.dump();
+        ASSERT_EQ(listed.Body["data"]["modelArray"].size(), 1u) << listed.Body.dump();
+        const TJson& row = listed.Body["data"]["modelArray"][0];
+        EXPECT_EQ(row["subDescricao"], c.Description) << c.Code;
+        EXPECT_EQ(row["funCodigo"], c.Function) << c.Code;
+        EXPECT_EQ(row["tipoEnsino"], c.Schooling) << c.Code;
+    }
+}
+
+TEST_F(NationalRegistersTest, AnExerciseOpenedThroughTheRouteListsTheStandardSources) {
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2026));
+    const TAnswer sources = Search("fonterecursos/", 2026, "?codFonte=500");
+    ASSERT_EQ(sources.Status, 200) << sources.Body.dump();
+    const TJson current = Find(sources, "tboFonterecursoss", "iduso", 1);
+    EXPECT_EQ(current["descricao"], "Recursos não Vinculados de Impostos") << sources.Body.dump();
+    EXPECT_EQ(current["fonteRecursos"], "1500.0000000");
+    EXPECT_EQ(current["versaoEstado"], "MS");
+    EXPECT_EQ(current["ativo"], "S");
+    EXPECT_EQ(Find(sources, "tboFonterecursoss", "iduso", 2)["fonte"], "2500");
+
+    // The national classification gives every source its description.
+    const TAnswer stn = Search("fonterecursosstn/", 2026, "?fonteRecursos=1540");
+    ASSERT_EQ(stn.Status, 200) << stn.Body.dump();
+    const TJson fundeb = Find(stn, "tboFonterecursosStns", "fonteRecursos", "1540");
+    EXPECT_EQ(fundeb["fonteDescricao"],
+              "Transferências do FUNDEB - Impostos e Transferências de Impostos")
+        << stn.Body.dump();
+    EXPECT_EQ(fundeb["drgrpCodigo"], 1);
+    EXPECT_EQ(fundeb["drespCodigo"], 540);
+
+    // Both state versions, each source of both uses, once.
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2026"),
+              Count("SELECT COUNT(*) * 4 N FROM TBO_FONTERECURSOS_PADRAO"));
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS_STN WHERE EXE_ANO = 2026"),
+              Count("SELECT COUNT(*) * 4 N FROM TBO_FONTERECURSOS_PADRAO"));
+    // A year before the national standard gets none.
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2022));
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2022"), 0);
+}
+
+TEST_F(NationalRegistersTest, TheExpenseNaturesReachTheExerciseThatReadsThem) {
+    // Up to 2024 the elements, per state version.
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2024));
+    const TAnswer elements = Search("tielemento/", 2024, "?eldeCodigo=30");
+    ASSERT_EQ(elements.Status, 200) << elements.Body.dump();
+    const TJson material = Find(elements, "tiElementoArray", "eldeCodigo", "30");
+    EXPECT_EQ(material["eldeDescricao"], "Material de Consumo") << elements.Body.dump();
+    EXPECT_EQ(material["versaoEstado"], "MS");
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_ELEMENTO WHERE EXE_ANO = 2024 AND"
+                    " VERSAO_ESTADO = 'MT' AND ELDE_CODIGO = '39'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2024"), 0);
+
+    // From 2025 the natures, by category, group, modality and element, sub-element '00'.
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2025));
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2025 AND DES_C1 = '3'"
+                    " AND DES_C2 = '3' AND DES_C3 = '90' AND DES_C4 = '39' AND DES_C5 = '00'"
+                    " AND DESCRICAO = 'Outros Serviços de Terceiros - Pessoa Jurídica'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2025 AND DES_C1 = '4'"
+                    " AND DES_C2 = '4' AND DES_C3 = '00' AND DES_C4 = '00'"
+                    " AND DESCRICAO = 'Investimentos'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_ELEMENTO WHERE EXE_ANO = 2025"), 0);
+    // The sub-element lookup reads the audit court's sub-elements, which are not shipped.
+    const TAnswer subElements = Search("tisubelemento/", 2025, "?subElemento=39");
+    ASSERT_EQ(subElements.Status, 200) << subElements.Body.dump();
+    EXPECT_EQ(subElements.Body["data"], TJson::object()) << subElements.Body.dump();
+}
+
+// An older database: rows of the entity's own, and national rows it lacks. The schema goes in
+// again at the next start, as after an update of the program.
+TEST_F(NationalRegistersTest, AnUpgradeKeepsTheEntitysRowsAndAddsWhatIsMissing) {
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2027));
+    auto db = Session->Database();
+    // The entity's own function of administration, under a key of its own, in place of ours.
+    db->ExecuteSql("DELETE FROM TBO_SUBFUNCAO WHERE FUN_CODIGO = 4");
+    db->ExecuteSql("DELETE FROM TBO_FUNCAO WHERE FUN_CODIGO = 4");
+    db->ExecuteSql("INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO)"
+                   " VALUES (904, '04', 'Administração do Município')");
+    // Its own sub-function of general administration, saved through its route.
+    const TJson own = {{"subCodigo", 122}, {"subSubfuncao", "122"},
+                       {"subDescricao", "Gestão da Prefeitura"}, {"funCodigo", 904},
+                       {"mde", "N"}, {"tipoEnsino", ""}, {"relatorioGastos", "N"},
+                       {"demonstraDemMde", "N"}};
+    const TAnswer saved = Answer(Session->Client().Post("/api/v2/torvane/contabil/tbo_subfuncao",
+                                                        own.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    // Its own description of a source; and a source and an element the database lacks.
+    db->ExecuteSql("UPDATE TBO_FONTERECURSOS SET DESCRICAO = 'Recursos livres'"
+                   " WHERE EXE_ANO = 2027 AND IDUSO = 1 AND COD_FONTE = '500'");
+    db->ExecuteSql("DELETE FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027 AND COD_FONTE = '802'");
+    db->ExecuteSql("DELETE FROM TI_DESPESA WHERE EXE_ANO = 2027 AND DES_C4 = '30'");
+    db->ExecuteSql("DELETE FROM TORVANE_ESQUEMA");
+    db.reset();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+
+    // The entity's function stays the only one of its code; its sub-function stays as saved,
+    // and the other sub-functions of administration come back under the entity's function.
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FUNCAO WHERE FUN_FUNCAO = '04'"), 1);
+    const TAnswer functions = Search("funcao/", 2027, "?funFuncao=04");
+    ASSERT_EQ(functions.Status, 200) << functions.Body.dump();
+    EXPECT_EQ(Find(functions, "tboFuncaos", "funFuncao", "04")["funDescricao"],
+              "Administração do Município");
+    const TAnswer general = Answer(
+        Session->Client().Get("/api/v2/torvane/contabil/tbo_subfuncao?subCodigo=122"));
+    ASSERT_EQ(general.Status, 200) << general.Body.dump();
+    EXPECT_EQ(general.Body["data"]["modelArray"][0]["subDescricao"], "Gestão da Prefeitura");
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_SUBFUNCAO WHERE SUB_SUBFUNCAO = '123'"
+                    " AND FUN_CODIGO = 904"),
+              1);
+
+    const TAnswer sources = Search("fonterecursos/", 2027, "?codFonte=500&iduso=1");
+    ASSERT_EQ(sources.Status, 200) << sources.Body.dump();
+    EXPECT_EQ(Find(sources, "tboFonterecursoss", "versaoEstado", "MS")["descricao"],
+              "Recursos livres");
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027"
+                    " AND COD_FONTE = '500'"),
+              4);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027"
+                    " AND COD_FONTE = '802'"),
+              4);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM (SELECT ID FROM TBO_FONTERECURSOS"
+                    " GROUP BY ID HAVING COUNT(*) > 1)"),
+              0);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2027 AND DES_C4 = '30'"),
+              Count("SELECT COUNT(*) N FROM TI_DESPESA_PADRAO WHERE DES_C4 = '30'"));
+}
+
+}  // namespace national_registers_tests
