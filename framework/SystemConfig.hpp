@@ -38,6 +38,11 @@ struct TSettings {
     std::string DatabaseKeyBase;
     std::string FactoryPassword = "masterkey";
 
+    // The state of the installation a new database records in its client information
+    // ("EstadoInstalacao", two letters; "MS" by default). A database that has its client
+    // information keeps it.
+    std::string InstallationState = "MS";
+
     // The local log server of the day's log databases and the action queue ("LogServer",
     // "host/port"; empty: the embedded engine in the program's folder) and its SYSDBA password
     // ("LogServerPassword").

@@ -10,6 +10,7 @@
 #include "framework/Digests.hpp"
 #include "framework/Logs.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
 
 namespace databaseSeedDetail {
@@ -36,18 +37,40 @@ std::optional<int> FirstInteger(IConnection& AConnection, const std::string& ASq
     return static_cast<int>(value.AsInteger());
 }
 
+// The installation's state as the settings give it, upper-case; empty (none) when it is not a
+// Brazilian state's abbreviation, which is logged.
+std::string InstallationState() {
+    static const char* const states[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                         "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                         "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    const std::string state = TAscii::Upper(TAscii::Trim(Settings().InstallationState));
+    if (state.empty())
+        return {};
+    for (const char* known : states)
+        if (state == known)
+            return state;
+    TLibFunctions::PrintLogs(
+        Tlogs{kLogTag, "EstadoInstalacao \"" + state +
+                           "\" não é a sigla de um estado: o banco novo fica sem estado."},
+        true);
+    return {};
+}
+
 void SeedEntityAndClient(IConnection& AConnection) {
     AConnection.ExecuteSql(
         "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE, IMPORTACAO,"
         " FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) "
         "SELECT 1, 'ENTIDADE', 1, 'N', 'S', 0, CURRENT_DATE FROM RDB$DATABASE "
         "WHERE NOT EXISTS (SELECT 1 FROM CON_ENTIDADE WHERE ENT_CODIGO = 1)");
-    // No state ("MS"/"MT"), script and release 0: the client's values come with its own data.
+    // The installation's state from the settings; script and release 0. A client
+    // information already there (the customer's own) is left as it is.
+    const std::string state = InstallationState();
     AConnection.ExecuteSql(
-        "INSERT INTO INFO_CLIENTE (ID, SCRIPT, VERSAO_BANCO_RELEASE, DEC_10540, USUARIO,"
-        " DATAMOD, DATA_ATUAL_BANCO) "
-        "SELECT 1, 0, 0, 'N', 0, CURRENT_DATE, CURRENT_DATE FROM RDB$DATABASE "
-        "WHERE NOT EXISTS (SELECT 1 FROM INFO_CLIENTE WHERE ID = 1)");
+        "INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO, SCRIPT, VERSAO_BANCO_RELEASE, DEC_10540,"
+        " USUARIO, DATAMOD, DATA_ATUAL_BANCO) "
+        "SELECT 1, CAST(? AS VARCHAR(2)), 0, 0, 'N', 0, CURRENT_DATE, CURRENT_DATE"
+        " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM INFO_CLIENTE WHERE ID = 1)",
+        {state.empty() ? TFieldValue() : TFieldValue(state)});
 }
 
 int AdminGroup(IConnection& AConnection) {

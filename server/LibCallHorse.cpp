@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "domain/budget/IntegrationCalls.hpp"
 #include "domain/entities/ConEntidadeTorvaneDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
@@ -69,7 +70,7 @@ std::string DirectBaseUrl(std::string AHost, std::string APort, int AidSistema) 
     const std::string system = std::to_string(AidSistema);
     // No address anywhere: which system, and which settings give it one.
     if (AHost.empty())
-        throw std::runtime_error(
+        throw TIntegrationCalls::TSiblingNotConfigured(
             "O endereço do servidor do sistema " + system +
             " não está configurado: informe o IP desse sistema nos servidores da entidade "
             "(ENTIDADE_TORVANE) ou o IP do agente local (path.ini, seção [SISTEMA], chave IP).");

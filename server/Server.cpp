@@ -482,6 +482,7 @@ void Tserver::initializeVars() {
                               ini.ReadString(section, "AgentHashPositions", ""));
     settings.DatabaseKeyBase = ini.ReadString(section, "DatabaseKeyBase", "");
     settings.FactoryPassword = ini.ReadString(section, "FactoryPassword", "masterkey");
+    settings.InstallationState = ini.ReadString(section, "EstadoInstalacao", "MS");
     settings.LogServer = ini.ReadString(section, "LogServer", "");
     settings.LogServerPassword = ini.ReadString(section, "LogServerPassword",
                                                 "2c7e04a1d93b56f8e217c0a94d3f8b6e15a9c207");

@@ -74,12 +74,20 @@ std::string Comprovante(TReportPrint::TContext& AContext) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(request, dados);
     auto cotacoes = std::make_shared<TCotacoes>();
-    TConSaldoBloqueadoPrint::GetCotacoes(
-        TIntegrationCalls::MakeParamsStored(
-            TTipoRequisicao::trGet, TConSaldoBloqueadoPrint::kQuotationRoute, "",
-            AContext.Connection, AContext.Filter.entidade_selecionada,
-            TConSaldoBloqueadoPrint::kIntegrationSystem, request),
-        dados.exercicio, cotacoes->All);
+    try {
+        TConSaldoBloqueadoPrint::GetCotacoes(
+            TIntegrationCalls::MakeParamsStored(
+                TTipoRequisicao::trGet, TConSaldoBloqueadoPrint::kQuotationRoute, "",
+                AContext.Connection, AContext.Filter.entidade_selecionada,
+                TConSaldoBloqueadoPrint::kIntegrationSystem, request),
+            dados.exercicio, cotacoes->All);
+    } catch (const TIntegrationCalls::TSiblingNotConfigured& e) {
+        // No procurement server in this installation: the receipt prints without quotations.
+        TLibFunctions::PrintLogs(
+            Tlogs{"TConSaldoBloqueadoController.doPrint",
+                  std::string("Comprovante impresso sem as cotações: ") + e.what()},
+            true);
+    }
 
     // The quotations first: the receipt added after them is the report's main dataset.
     report.AddDataSet("frxContInt", cotacoes->Shown)

@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "framework/Connection.hpp"
@@ -12,6 +13,14 @@ class TRequestContent;
 // integration server's quotations): the host binds it at start-up
 // (TRegisterRouters::BindEntryPoints) to TLibCallHorse::makeParams.
 namespace TIntegrationCalls {
+
+// Raised by MakeParams when the installation names no address for the system's server (no
+// row of the entity's servers, no local agent). A document that asks that server for a part
+// of its content prints without the part; a report made of that server's data alone refuses.
+class TSiblingNotConfigured : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The prepared call of AEndPoint on the server of system AidSistema that serves AEntidade,
 // with the request's token.

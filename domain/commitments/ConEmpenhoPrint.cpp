@@ -179,7 +179,16 @@ std::string Nota(TReportPrint::TContext& AContext) {
 
     auto state = std::make_shared<TState>();
     state->Tag = tag;
-    CarregarLicitacoes(AContext, tag, state->Licitacoes);
+    try {
+        CarregarLicitacoes(AContext, tag, state->Licitacoes);
+    } catch (const TIntegrationCalls::TSiblingNotConfigured& e) {
+        // No procurement server in this installation: the notes print without the numbers of
+        // their licitations.
+        TLibFunctions::PrintLogs(
+            Tlogs{"TConEmpenhoController.doPrint",
+                  std::string("Nota impressa sem o processo e a ata da licitação: ") + e.what()},
+            true);
+    }
 
     report.AddDataSet("frxDBD_Nota", notes, true);
     if (tag == 376) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/budget/IntegrationCalls.hpp"
+#include "framework/Logs.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
@@ -163,8 +164,19 @@ std::string Part(TReportPrint::TContext& AContext) {
         if (tag.Tag != params.TagRelatorio)
             continue;
         auto contratos = std::make_shared<std::map<int64_t, std::string>>();
-        if (tag.Folha)
-            *contratos = Contratos(AContext);
+        if (tag.Folha) {
+            try {
+                *contratos = Contratos(AContext);
+            } catch (const TIntegrationCalls::TSiblingNotConfigured& e) {
+                // No payroll server in this installation: the lines print without the
+                // beneficiaries' names.
+                TLibFunctions::PrintLogs(
+                    Tlogs{"TReportRelGerenciaisEmpenhoController.doPrint",
+                          std::string("Relatório impresso sem os nomes dos beneficiários: ") +
+                              e.what()},
+                    true);
+            }
+        }
         const TStatement master = (dao.*tag.Builder)(params);
         report.AddDataSet("frxCds_Padrao", master.Query(AContext.Connection), true);
         const TStatement totais =

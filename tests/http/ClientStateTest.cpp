@@ -53,6 +53,9 @@ TEST_F(ClientStateTest, AStateSetAfterTheStartIsSeenAndThenKept) {
     ASSERT_EQ(Session->Server().WaitExit(), 0);
     std::ofstream(Session->Server().Home / "Vuvivova.ini", std::ios::app)
         << "ClientInformationRefreshSeconds=1\n";
+    // The server starts with no state: the installation's own, seeded at the first start, is
+    // taken away.
+    SetState("");
     ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
     struct TStep {
         std::string Stored;
@@ -78,6 +81,57 @@ TEST_F(ClientStateTest, AStateSetAfterTheStartIsSeenAndThenKept) {
     ASSERT_EQ(Session->Server().WaitExit(), 0);
     ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
     EXPECT_EQ(ListedStates(), std::vector<std::string>{"MS"});
+}
+
+// A new database takes the installation's state from "EstadoInstalacao" (MS when the setting
+// is absent); a database that has its client information keeps it, and a value that is no
+// state's abbreviation leaves the new one without a state.
+TEST_F(ClientStateTest, ANewDatabaseTakesTheConfiguredStateAndAnExistingOneKeepsItsOwn) {
+    const auto stored = [] {
+        auto rows = Session->Database()->GetDataSet(
+            "SELECT COALESCE(VERSAO_ESTADO, '-') FROM INFO_CLIENTE WHERE ID = 1", true);
+        return rows->DataSet().IsEmpty() ? std::string("no row")
+                                         : rows->DataSet().Value(0).AsString();
+    };
+    // The tests' installations name no state ("EstadoInstalacao=" empty): that line goes, and
+    // each case adds its own.
+    const auto ini = Session->Server().Home / "Vuvivova.ini";
+    std::string original;
+    {
+        std::ifstream in(ini);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("EstadoInstalacao", 0) != 0)
+                original += line + "\n";
+    }
+    struct TCase {
+        std::string Setting;  // the line added to Vuvivova.ini
+        bool RowKept;         // the client information is there before the start
+        std::string Stored;
+    };
+    const TCase cases[] = {
+        {"", false, "MS"},
+        {"EstadoInstalacao=", false, "-"},
+        {"EstadoInstalacao= mt", false, "MT"},
+        {"EstadoInstalacao=XX", false, "-"},
+        {"EstadoInstalacao=MT", true, "SP"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        Session->Server().Signal(SIGTERM);
+        ASSERT_EQ(Session->Server().WaitExit(), 0);
+        std::ofstream(ini, std::ios::trunc) << original << c.Setting << "\n";
+        if (c.RowKept)
+            SetState("SP");
+        else
+            Session->Database()->ExecuteSql("DELETE FROM INFO_CLIENTE");
+        ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+        EXPECT_EQ(stored(), c.Stored);
+    }
+    Session->Server().Signal(SIGTERM);
+    ASSERT_EQ(Session->Server().WaitExit(), 0);
+    std::ofstream(ini, std::ios::trunc) << original;
+    SetState("MS");
+    ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
 }
 
 }  // namespace client_state_tests

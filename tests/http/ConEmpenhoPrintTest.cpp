@@ -260,18 +260,23 @@ TEST_F(ConEmpenhoPrintTest, AFailingLicitationQueryFailsThePrintWithItsMessage) 
     }
 }
 
-// Without the internal-control system's address the print says which system and which
-// settings give it one, not the HTTP library's words.
-TEST_F(ConEmpenhoPrintTest, ANoteWithoutTheInternalControlAddressNamesTheSetting) {
+// An installation without a procurement server prints its notes without the licitation
+// numbers that server keeps, and says why in the log.
+TEST_F(ConEmpenhoPrintTest, ANoteWithoutTheProcurementServerPrintsWithoutItsLicitationNumbers) {
     Session->Database()->ExecuteSql(
         "DELETE FROM ENTIDADE_TORVANE WHERE ENT_CODIGO = 1 AND ID_SISTEMA = 8");
-    const TJson failed = Print(Filter(15)).Protocol;
-    EXPECT_EQ(failed.value("status", -1), 4) << failed.dump();
-    EXPECT_EQ(failed.value("responseContent", ""),
-              "O endereço do servidor do sistema 8 não está configurado: informe o IP desse "
-              "sistema nos servidores da entidade (ENTIDADE_TORVANE) ou o IP do agente local "
-              "(path.ini, seção [SISTEMA], chave IP).")
-        << failed.dump();
+    for (int tag : {15, 195, 376}) {
+        SCOPED_TRACE(tag);
+        const TPrinted printed = Print(Filter(tag));
+        ASSERT_EQ(printed.Protocol.value("status", -1), 2)
+            << printed.Protocol.dump() << Session->Server().Console();
+        EXPECT_NE(printed.Text.find("601"), std::string::npos) << printed.Text;
+    }
+    EXPECT_NE(Session->Server().Console().find(
+                  "Nota impressa sem o processo e a ata da licitação: O endereço do servidor do "
+                  "sistema 8 não está configurado"),
+              std::string::npos)
+        << Session->Server().Console();
 }
 
 TEST_F(ConEmpenhoPrintTest, TheAnnulmentNotePrintsItsAnnulmentsEachSignedForItsOrganAndUnit) {

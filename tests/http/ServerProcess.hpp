@@ -68,6 +68,8 @@ public:
         std::ofstream ini(Home / "Vuvivova.ini");
         ini << "[TORVANE_CONTABIL]\nport=" << Port << "\n"
             << "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n"
+            // An installation of no particular state: a test that needs one sets it.
+            << "EstadoInstalacao=\n"
             << extraIniLines;
     }
 
