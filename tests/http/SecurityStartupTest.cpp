@@ -323,7 +323,8 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
     httplib::Client client("127.0.0.1", server.Port);
     client.set_read_timeout(60, 0);
     client.set_bearer_token_auth(testing_support::TestAccessToken());
-    const httplib::Headers context{{"entidade", "1"}, {"exercicio", "2024"}, {"idusuario", "1"}};
+    const httplib::Headers context{
+        {"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "1"}, {"idusuario", "1"}};
     // Each print request stores its body in a protocol row: the database grows with them.
     const std::string body = nlohmann::json{{"tagRelatorio", 97}, {"enchimento", std::string(20000, 'y')}}.dump();
     auto print = [&] {
