@@ -143,10 +143,14 @@ TEST_P(NationalPcaspUpgradeTest, TheSchemaAddsMissingAccountsAndKeepsTheExercise
     // The year's federal chart: every seeded account once, the edited one among them.
     const int64_t seeded = number("SELECT COUNT(*) V FROM PLANO_CONTASPCASP_PADRAO");
     EXPECT_GT(seeded, 100);
-    EXPECT_EQ(number("SELECT COUNT(*) V FROM PLANO_CONTASPCASP P JOIN PLANO_CONTASPCASP_PADRAO S"
-                     " ON S.ETCE_CODIGO = P.ETCE_CODIGO WHERE P.EXE_ANO = 2023"
-                     " AND P.VERSAO_ESTADO = ''"),
-              seeded);
+    // ... under each state version the chart route reads.
+    for (const char* version : {"", "MS", "MT"})
+        EXPECT_EQ(number(std::string("SELECT COUNT(*) V FROM PLANO_CONTASPCASP P JOIN"
+                                     " PLANO_CONTASPCASP_PADRAO S ON S.ETCE_CODIGO = P.ETCE_CODIGO"
+                                     " WHERE P.EXE_ANO = 2023 AND P.VERSAO_ESTADO = '") +
+                         version + "'"),
+                  seeded)
+            << version;
     EXPECT_EQ(text("SELECT ESPECIFICACAO V FROM PLANO_CONTASPCASP WHERE EXE_ANO = 2023"
                    " AND ETCE_CODIGO = '52211000000' AND VERSAO_ESTADO = ''"),
               "DOTAÇÃO INICIAL");
