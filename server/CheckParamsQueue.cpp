@@ -99,6 +99,16 @@ bool QueueInUse() {
 
 void RunThroughQueue(bool AWithProtocolParam);
 
+// The run of the current row within a pass of the queue: its failure (a row whose protocol is
+// gone, say) is logged and the pass goes on to the rows that wait.
+void RunRowOfPass() {
+    try {
+        TCheckParams::RunCurrentRow();
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.executaFila]", e.what()}, true);
+    }
+}
+
 }  // namespace CheckParamsQueue
 
 void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
@@ -195,11 +205,7 @@ void TCheckParams::executaFila(int AMode) {
             TJobState::SetCurrentQueueRow(row.InternalId);
             TLocalStorage("").update(row.InternalId, 1);
             carregaParametros(row.Content);
-            try {
-                RunCurrentRow();
-            } catch (const std::exception& e) {
-                TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.executaFila]", e.what()}, true);
-            }
+            RunRowOfPass();
             ranOne = true;
         }
         if (!ranOne)
@@ -222,7 +228,8 @@ void TCheckParams::RunCurrentRow() {
 }
 
 // A generation job's way through the queue: its protocol and context, its place in the queue
-// and, when it runs now, its run and then every row that waits.
+// and, when it runs now, its run (its own row, or the first waiting row it took) and then every
+// row that waits, its own included, whatever became of the first.
 void CheckParamsQueue::RunThroughQueue(bool AWithProtocolParam) {
     const TCheckParams::TJobProtocol job = TCheckParams::ReachProtocol(AWithProtocolParam);
     if (!job.Row)
@@ -231,7 +238,7 @@ void CheckParamsQueue::RunThroughQueue(bool AWithProtocolParam) {
     auto connection = job.Connection;
     if (TCheckParams::adicionaFila(*connection)) {
         connection.reset();
-        TCheckParams::RunCurrentRow();
+        RunRowOfPass();
         TCheckParams::executaFila(0);
     }
 }

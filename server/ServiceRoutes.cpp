@@ -1,5 +1,6 @@
 #include "server/ServiceRoutes.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -58,6 +60,23 @@ std::optional<std::string> MemberText(const TJson& ABody, const char* AName) {
     if (member->is_number_integer())
         return std::to_string(member->get<long long>());
     return std::nullopt;
+}
+
+// The numbers of a dotted version text, in order; none when a part is no number.
+std::vector<long long> VersionParts(const std::string& AVersion) {
+    std::vector<long long> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = AVersion.find('.', start);
+        const std::string part = AVersion.substr(start, dot == std::string::npos ? dot : dot - start);
+        const auto number = TStrictNumber::ToInt64(part);
+        if (!number || *number < 0)
+            return {};
+        parts.push_back(*number);
+        if (dot == std::string::npos)
+            return parts;
+        start = dot + 1;
+    }
 }
 
 // What "checkVersion" was asked, once it has passed the checks.
@@ -156,10 +175,16 @@ bool TServiceRoutes::IsSystemId(const std::string& AId) {
     return true;
 }
 
-long long TServiceRoutes::VersionNumber(const std::string& AVersion) {
-    std::string digits = AVersion;
-    std::erase(digits, '.');
-    return TStrictNumber::ToInt64(digits).value_or(0);
+bool TServiceRoutes::IsOlderVersion(const std::string& AVersion, const std::string& AOther) {
+    const std::vector<long long> version = ServiceRoutesDetail::VersionParts(AVersion);
+    const std::vector<long long> other = ServiceRoutesDetail::VersionParts(AOther);
+    for (size_t i = 0; i < std::max(version.size(), other.size()); ++i) {
+        const long long mine = i < version.size() ? version[i] : 0;
+        const long long theirs = i < other.size() ? other[i] : 0;
+        if (mine != theirs)
+            return mine < theirs;
+    }
+    return false;
 }
 
 void TServiceRoutes::checkStatus(THorseRequest& Req, THorseResponse& Res) {
@@ -206,7 +231,7 @@ void TServiceRoutes::checkVersion(THorseRequest& Req, THorseResponse& Res) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(localPath, ec))
         hasUpdate =
-            VersionNumber(query.Version) < VersionNumber(TLibFunctions::GetExeVersion(localPath));
+            IsOlderVersion(query.Version, TLibFunctions::GetExeVersion(localPath));
     Res.SetHeader("Content-Type", "application/json; charset=UTF-8");
     Res.Status(200).Send(hasUpdate ? kHasUpdate : kNoUpdate);
 }

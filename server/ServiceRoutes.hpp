@@ -25,7 +25,8 @@ public:
     // digits are accepted.
     static bool IsPlainProgramName(const std::string& AName);
     static bool IsSystemId(const std::string& AId);
-    // The dotted version text as the number versions are compared by ("1.2.10" is 1210);
-    // 0 when what is left is no number.
-    static long long VersionNumber(const std::string& AVersion);
+    // Whether dotted version AVersion comes before AOther: compared part by part as numbers
+    // (1.2.10.0 before 1.3.0.0), a missing part counting 0; a text that is not made of
+    // numbers between dots counts as version 0.
+    static bool IsOlderVersion(const std::string& AVersion, const std::string& AOther);
 };

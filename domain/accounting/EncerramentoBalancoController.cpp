@@ -125,12 +125,13 @@ bool HasQuery(const THorseRequest& Req, const std::string& AName) {
     return false;
 }
 
-// The bearer token of the request, without "Bearer ".
-std::string TokenOf(const THorseRequest& Req) {
+// The request's token in the bearer form the token's readers take, whatever the letter case
+// of "Bearer" in the header.
+std::string BearerOf(const THorseRequest& Req) {
     std::string token = TAscii::Trim(Req.Header("authorization"));
     if (TAscii::Lower(token.substr(0, 7)) == "bearer ")
         token = TAscii::Trim(token.substr(7));
-    return token;
+    return "Bearer " + token;
 }
 
 // Admits a start under the generation lock and launches its child. The lock row goes in first
@@ -258,7 +259,7 @@ void TEncerramentoBalancoController::doEncerraBalanco(THorseRequest& Req, THorse
                 if (value && *value >= INT32_MIN && *value <= INT32_MAX)
                     user = static_cast<int>(*value);
                 else
-                    user = TLibFunctionsDatabase::GetUserInfo(TokenOf(Req), false).Fid;
+                    user = TLibFunctionsDatabase::GetUserInfo(BearerOf(Req), false).Fid;
             }
             Start(Req, Res, exercicio, entidade, user, "-contabilizar", "-p", print);
         });

@@ -30,8 +30,8 @@ const TModelTable& TConAgencia::ModelTable() {
 namespace ConAgenciaDAODetail {
 
 // The number without separators, then split into the number and its last character (a number
-// of one character lists an empty number and that character as the digit). The bank is joined
-// as an outer join: an agency whose bank is missing still lists.
+// of one character lists an empty number and that character as the digit). An agency lists
+// with its bank: one whose bank row is missing (or that names none) is not listed.
 const char* const kSelect =
     "SELECT AGE_CODIGO,"
     " IIF(CHAR_LENGTH(AGE_AGENCIA) > 0, LEFT(AGE_AGENCIA, CHAR_LENGTH(AGE_AGENCIA) - 1),"
@@ -41,7 +41,7 @@ const char* const kSelect =
     " SELECT A.AGE_CODIGO, REPLACE(REPLACE(A.AGE_AGENCIA, '.', ''), '-', '') AGE_AGENCIA,"
     " A.AGE_NOME, A.BAN_CODIGO, A.AGE_MES, A.AGE_ANO, A.USUARIO, A.DATAMOD, B.FEBRABAN,"
     " B.BAN_NOME, IIF(COALESCE(A.AGE_ANO, 0) > 0, TRUE, FALSE) ENVIAR_PLANEJAMENTO"
-    " FROM CON_AGENCIA A LEFT JOIN CON_BANCO B ON (A.BAN_CODIGO = B.BAN_CODIGO)) AG";
+    " FROM CON_AGENCIA A JOIN CON_BANCO B ON (A.BAN_CODIGO = B.BAN_CODIGO)) AG";
 
 const char* const kColumns =
     "AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO, AGE_MES, AGE_ANO,"

@@ -4,6 +4,8 @@
 
 namespace ConCredorContaCorrenteDAODetail {
 
+// An account lists with its bank and agency: one whose bank or agency row is missing is not
+// listed.
 const TLookupSpec kLookup{
     .Member = kConCredorContaCorrenteMember,
     .CountKey = "ID",
@@ -12,8 +14,8 @@ const TLookupSpec kLookup{
                                  " CB.BAN_NOME, CCC.AGE_CODIGO, CA.AGE_AGENCIA, CA.AGE_NOME,"
                                  " CCC.COC_CONTA, CCC.OPERACAO, CCC.PADRAO"
                                  " FROM CON_CREDOR_CONTA_CORRENTE CCC"
-                                 " LEFT JOIN CON_BANCO CB ON CB.BAN_CODIGO = CCC.BAN_CODIGO"
-                                 " LEFT JOIN CON_AGENCIA CA ON CA.AGE_CODIGO = CCC.AGE_CODIGO"};
+                                 " JOIN CON_BANCO CB ON CB.BAN_CODIGO = CCC.BAN_CODIGO"
+                                 " JOIN CON_AGENCIA CA ON CA.AGE_CODIGO = CCC.AGE_CODIGO"};
         if (!AContext.HasQuery("orderBy"))
             sql.Tail = " ORDER BY PADRAO DESC, ID";
         return sql;

@@ -19,7 +19,10 @@ bool Blank(const std::string& AText) { return TAscii::Trim(AText).empty(); }
 bool Missing(int AValue) { return AValue <= 0; }
 
 // Every rule of a decree's save, in the fixed order; status false with one entry per failure.
-TReturnError ValidaDecretos(const TDecretos& AModel) {
+// An edit may not take the number and year of another decree (an id that names no decree is
+// answered by the save as not found); a new decree of a stored number and year updates that
+// decree.
+TReturnError ValidaDecretos(const TDecretos& AModel, TDecretosDAO& ADAO) {
     TReturnError errors;
     try {
         if (Missing(AModel.Fdecr_numero))
@@ -45,6 +48,10 @@ TReturnError ValidaDecretos(const TDecretos& AModel) {
             errors.add(nullptr, "decrNumeroalt", altered);
         if (AModel.Fdecr_tipo > 0 && Missing(AModel.Fdecr_anoalt))
             errors.add(nullptr, "", altered);
+        if (AModel.Fid >= 1 && !Missing(AModel.Fdecr_numero) && !Missing(AModel.Fdecr_ano) &&
+            ADAO.Exists(AModel.Fid) &&
+            ADAO.VerificaExisteDecreto(AModel.Fdecr_numero, AModel.Fdecr_ano, AModel.Fid))
+            errors.add(nullptr, "decrNumero", kDecretoCadastrado);
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;
@@ -72,7 +79,8 @@ void TDecretosController::Registry() {
                   .CodeName = "decreto"},
         .List = [](TDecretosDAO& ADAO, THorseRequest& Req) { return ADAO.getDecretos(Req); },
         .Key = &TDecretos::Fid,
-        .Validate = [](const TDecretos& AModel, TDecretosDAO&) { return ValidaDecretos(AModel); },
+        .Validate = [](const TDecretos& AModel,
+                       TDecretosDAO& ADAO) { return ValidaDecretos(AModel, ADAO); },
         .Save = [](TDecretosDAO& ADAO, TDecretos& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TDecretosDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },

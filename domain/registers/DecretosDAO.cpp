@@ -46,6 +46,18 @@ int FirstId(IDataSet& ADataSet) {
     return static_cast<int>(row.ValueByName("ID").AsInteger());
 }
 
+// The document number a decree holds; 0 when it has none.
+int StoredDocumentNumber(IConnection& AConnection, int Aid) {
+    auto dataSet = AConnection.GetDataSet(
+        "SELECT COALESCE(SEQ_ARQUIVO, 0) AS N FROM DECRETOS WHERE ID = :ID", false);
+    dataSet->addParameter("ID", Aid).open();
+    TClientDataSet& row = dataSet->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    return static_cast<int>(row.ValueByName("N").AsInteger());
+}
+
 }  // namespace DecretosDAODetail
 
 std::shared_ptr<TDecretossList> TDecretosDAO::getDecretos(THorseRequest& Req) {
@@ -61,9 +73,23 @@ TDecretos& TDecretosDAO::AppendEditRecord(TDecretos& ADecretos, TTipoAcaoGravar 
     GetDadosCompetencia(Req, dados);
     TDecretos& m = ADecretos;
 
-    const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut;
+    // The number and year name one decree: saves take turns on the decrees' numbering row
+    // from here to their commit, so two saves of one pair never both insert it.
+    TNumbering::HoldNumbering(FConnection, "DECRETO_DOCUMENTO");
+    bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut;
     if (!insert && !Exists(m.Fid))
         throw std::runtime_error("Decreto não encontrado.");
+    const int holder = IdOf(m.Fdecr_numero, m.Fdecr_ano, insert ? 0 : m.Fid);
+    if (!insert && holder > 0)
+        throw std::runtime_error(kDecretoCadastrado);
+    // A new decree of a stored number and year is that decree: it is updated, and keeps its
+    // document number unless the body gives one.
+    if (insert && holder > 0) {
+        insert = false;
+        m.Fid = holder;
+        if (m.Fseq_arquivo <= 0)
+            m.Fseq_arquivo = DecretosDAODetail::StoredDocumentNumber(FConnection, holder);
+    }
     const int number = insert || m.Fseq_arquivo <= 0
                            ? DecretosDAODetail::NextDocumentNumber(FConnection, m.Fdecr_ano)
                            : m.Fseq_arquivo;
@@ -107,8 +133,8 @@ bool TDecretosDAO::DeleteRecordById(int Aid) {
     }
 }
 
-bool TDecretosDAO::VerificaExisteDecreto(int ANumero, int AAno) {
-    return IdOf(ANumero, AAno) > 0;
+bool TDecretosDAO::VerificaExisteDecreto(int ANumero, int AAno, int AExceptId) {
+    return IdOf(ANumero, AAno, AExceptId) > 0;
 }
 
 bool TDecretosDAO::Upload(int Aid, const std::string& Aarquivo) {
@@ -123,11 +149,14 @@ bool TDecretosDAO::Exists(int Aid) {
     return DecretosDAODetail::FirstId(*dataSet) > 0;
 }
 
-int TDecretosDAO::IdOf(int ANumero, int AAno) {
+int TDecretosDAO::IdOf(int ANumero, int AAno, int AExceptId) {
     auto dataSet = FConnection.GetDataSet(
         "SELECT FIRST 1 ID FROM DECRETOS WHERE DECR_NUMERO = :NUMERO AND DECR_ANO = :ANO"
-        " ORDER BY ID",
+        " AND ID <> :EXCETO ORDER BY ID",
         false);
-    dataSet->addParameter("NUMERO", ANumero).addParameter("ANO", AAno).open();
+    dataSet->addParameter("NUMERO", ANumero)
+        .addParameter("ANO", AAno)
+        .addParameter("EXCETO", AExceptId)
+        .open();
     return DecretosDAODetail::FirstId(*dataSet);
 }

@@ -4,6 +4,7 @@
 
 #include "domain/registries/ConCredorPeriodoInativoDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/DateTime.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -14,8 +15,16 @@ bool BlankDate(const std::string& AText) {
     return TAscii::Trim(AText).find_first_not_of("_/ ") == std::string::npos;
 }
 
-// Every rule of the save, in the order creditor, start, end, reason; status false with one
-// entry per failing field.
+// A period that ends before it starts.
+bool EndsBeforeStart(const TConCredorPeriodoInativo& APeriodo) {
+    const auto start = TryStrToDate(TAscii::Trim(APeriodo.Fper_datainicial));
+    const auto end = TryStrToDate(TAscii::Trim(APeriodo.Fper_datafinal));
+    return start && end && end->DateOnly().Value < start->DateOnly().Value;
+}
+
+// Every rule of the save, in the order creditor, start, end, reason, then the order of the two
+// dates; status false with one entry per failing field. A date that is no date is the save's
+// to refuse.
 TReturnError ValidaPeriodo(const TConCredorPeriodoInativo& APeriodo) {
     TReturnError errors;
     try {
@@ -27,6 +36,9 @@ TReturnError ValidaPeriodo(const TConCredorPeriodoInativo& APeriodo) {
             errors.add(nullptr, "perDatafinal", "O campo Data Fim está em branco.");
         if (TAscii::Trim(APeriodo.Fper_motivo).empty())
             errors.add(nullptr, "perMotivo", "O campo Motivo está em branco.");
+        if (EndsBeforeStart(APeriodo))
+            errors.add(nullptr, "perDatafinal",
+                       "A Data Fim não pode ser anterior à Data Início.");
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;

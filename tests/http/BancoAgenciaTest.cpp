@@ -271,15 +271,16 @@ TEST_F(BancoAgenciaTest, AgencyListsNumberAndDigitWithItsBank) {
                         std::to_string(code) + " AND DATAMOD = CURRENT_DATE"),
                   1);
     }
-    // An agency without a bank lists, with no bank data.
+    // An agency without a bank is stored with a null bank and never listed.
     const TAnswer orphan = Send(kAgencia, "POST", Agency(0, "9999-9"));
     ASSERT_EQ(orphan.Status, 200) << orphan.Body.dump();
-    const TAnswer list =
-        Get(kAgencia, "?ageCodigo=" + std::to_string(orphan.Body["data"]["ageCodigo"].get<int>()));
+    const std::string code = std::to_string(orphan.Body["data"]["ageCodigo"].get<int>());
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_AGENCIA WHERE AGE_CODIGO = " + code +
+                    " AND BAN_CODIGO IS NULL"),
+              1);
+    const TAnswer list = Get(kAgencia, "?ageCodigo=" + code);
     ASSERT_EQ(list.Status, 200) << list.Body.dump();
-    ASSERT_EQ(list.Body["data"]["conAgencias"].size(), 1u) << list.Body.dump();
-    EXPECT_EQ(list.Body["data"]["conAgencias"][0]["banCodigo"], nullptr);
-    EXPECT_EQ(list.Body["data"]["conAgencias"][0]["febraban"], "");
+    EXPECT_EQ(list.Body["data"], TJson::object()) << list.Body.dump();
 }
 
 TEST_F(BancoAgenciaTest, AgencyRulesOutsideMatoGrosso) {

@@ -29,6 +29,8 @@ protected:
         auto db = Session->Database();
         db->ExecuteSql("INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (1, "
                        "'Banco do Brasil', '001')");
+        db->ExecuteSql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO)"
+                       " VALUES (77, '0001-9', 'Centro', 1)");
     }
 
     static TAnswer Save(const TJson& ABody, const std::string& AMethod = "POST") {
@@ -279,7 +281,7 @@ TEST_F(CredorTest, ChildrenAreSavedWithTheCreditorAndReadUnpaged) {
               saved.Body["data"]["credorSocio"][0]["socCodigo"].get<int>());
 
     // The detail reads every child, whatever paging headers the front-end sends; the account
-    // whose agency has no row is listed all the same, with its bank.
+    // lists with its bank and agency.
     const httplib::Headers paged = {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "1"}};
     const TAnswer detail = Get("detalhe/?creCodigo=" + Of(code), paged);
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
@@ -291,6 +293,7 @@ TEST_F(CredorTest, ChildrenAreSavedWithTheCreditorAndReadUnpaged) {
     ASSERT_EQ(read["credorConta"].size(), 1u) << detail.Body.dump();
     EXPECT_EQ(read["credorConta"][0]["banNome"], "Banco do Brasil");
     EXPECT_EQ(read["credorConta"][0]["febraban"], "001");
+    EXPECT_EQ(read["credorConta"][0]["ageNome"], "Centro");
 
     // The phone list answers the phones' IDs, which its delete takes.
     const TAnswer phones = Get("fone?credor=" + Of(code));

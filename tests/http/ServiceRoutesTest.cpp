@@ -93,7 +93,7 @@ TEST_F(ServiceRoutesTest, AnUpdateNoticeIsCarriedByLaterAnswersAndANonTimeLeaves
     EXPECT_EQ(Answer(Open().Get("/checkStatus")).Body["updateVersion"], "10:15:00");
 }
 
-TEST_F(ServiceRoutesTest, CheckVersionComparesTheDotlessNumbersWithTheLocalInstaller) {
+TEST_F(ServiceRoutesTest, CheckVersionComparesTheVersionsPartByPartWithTheLocalInstaller) {
     PlaceInstaller("Orcamento", "1.3.0.0");
     PlaceInstaller("Folha", "1.9.9.0");
     struct TCase {
@@ -101,12 +101,24 @@ TEST_F(ServiceRoutesTest, CheckVersionComparesTheDotlessNumbersWithTheLocalInsta
         std::string Expected;
     };
     const std::vector<TCase> cases = {
-        // 12100 < 1300 is false: the numbers, not the versions, are compared.
+        // Part by part: 1.2.10.0 comes before 1.3.0.0, 1.10.0 after 1.9.9.0, whatever the
+        // digits read as one number.
         {R"({"name":"Orcamento","version":"1.2.10.0","idSistema":"1"})",
+         R"({"status":true,"data":{"hasUpdate":true}})"},
+        {R"({"name":"Folha","version":"1.10.0","idSistema":"1"})",
          R"({"status":false,"data":{"hasUpdate":false}})"},
+        // A missing part counts 0; a version that is no dotted number counts as 0.
+        {R"({"name":"Orcamento","version":"1.3","idSistema":"1"})",
+         R"({"status":false,"data":{"hasUpdate":false}})"},
+        {R"({"name":"Orcamento","version":"1.3.0.0.1","idSistema":"1"})",
+         R"({"status":false,"data":{"hasUpdate":false}})"},
+        {R"({"name":"Orcamento","version":"versão 2","idSistema":"1"})",
+         R"({"status":true,"data":{"hasUpdate":true}})"},
         {R"({"name":"Orcamento","version":"1.2.9","idSistema":1})",
          R"({"status":true,"data":{"hasUpdate":true}})"},
         {R"({"name":"Folha","version":"2.0.0","idSistema":"1"})",
+         R"({"status":false,"data":{"hasUpdate":false}})"},
+        {R"({"name":"Folha","version":"1.9.8.12","idSistema":"1"})",
          R"({"status":true,"data":{"hasUpdate":true}})"},
         {R"({"name":"Folha","version":"1.9.9.0","idSistema":"1"})",
          R"({"status":false,"data":{"hasUpdate":false}})"},
