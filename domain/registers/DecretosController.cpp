@@ -90,6 +90,7 @@ void TDecretosController::Registry() {
                         .UploadTag = tag("upload"),
                         .UploadFailure = "Falha ao enviar o arquivo do Decreto.",
                         .NotFound = "Decreto não encontrado.",
+                        .PreviewFailure = "Falha ao requisitar o pdf do Decreto.",
                         .List = [](TDecretosDAO& ADAO,
                                    THorseRequest& Req) { return ADAO.getDecretos(Req); },
                         .Path = [](const TDecretos& AModel, THorseRequest&) {

@@ -96,6 +96,7 @@ void TLeiController::Registry() {
                         .UploadTag = tag("upload"),
                         .UploadFailure = "Falha ao enviar o arquivo da Lei.",
                         .NotFound = "Lei não encontrada.",
+                        .PreviewFailure = "Falha ao requisitar o pdf da Lei.",
                         .List = [](TLeiDAO& ADAO, THorseRequest& Req) { return ADAO.getLei(Req); },
                         .Path = [](const TLei& AModel, THorseRequest&) {
                             return TRegisterDocument::DatedPath("LEIS", "LEI_", AModel.Flei_data,

@@ -39,7 +39,7 @@ inline constexpr const char* kNoFile = "Não existe arquivo vinculado.";
 // An upload to a record whose document has no number yet (its path cannot be made).
 inline constexpr const char* kNoNumber =
     "Não é possível enviar o arquivo: o registro ainda não tem o número do seu documento.";
-// The preview's failure text, the same for every register's document.
+// The preview's failure text of a register that names none of its own.
 inline constexpr const char* kPreviewFailure =
     "Falha ao requisitar o pdf da reunião do conselho municipal.";
 
@@ -82,6 +82,8 @@ struct TDocumentRoutes {
     std::string UploadTag;      // "[TLeiController.upload]"
     std::string UploadFailure;  // data of a failed upload
     std::string NotFound;       // the error of an upload to an id that names no record
+    // The data of a failed preview, naming the register's document.
+    std::string PreviewFailure = kPreviewFailure;
     // The register's list; the preview puts the record's id into the request's query.
     std::function<std::shared_ptr<TModelListOf<TRecord>>(TDAO&, THorseRequest&)> List;
     // The record's document path (RelativePath); empty when the record has no document number.
@@ -94,7 +96,7 @@ struct TDocumentRoutes {
 template <typename TRecord, typename TDAO>
 void Preview(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
              THorseResponse& Res) {
-    TResourceHandler::Guarded(Res, ARoutes.PreviewTag, kPreviewFailure, [&] {
+    TResourceHandler::Guarded(Res, ARoutes.PreviewTag, ARoutes.PreviewFailure, [&] {
         auto connection = TRegisterResource::RequestConnection(Req);
         TDAO dao(*connection);
         const int id = TResourceHandler::IntParam(Req, "id", "registro");

@@ -392,12 +392,14 @@ TEST_F(LeiDecretosTest, DocumentsAreUploadedToTheirRecordAndShownFromTheReposito
         int Id;
         std::string FileName;
         const char* NotFound;
+        const char* PreviewFailure;
     } records[] = {
         {"lei/", "LEI", "LEIS", lei["id"].get<int>(),
-         "LEI_202403_" + fiveDigits(lei["seqArquivo"].get<int>()) + ".PDF", "Lei não encontrada."},
+         "LEI_202403_" + fiveDigits(lei["seqArquivo"].get<int>()) + ".PDF", "Lei não encontrada.",
+         "Falha ao requisitar o pdf da Lei."},
         {"decretos/", "DECRETOS", "DECRETOS", decreto.Body["data"]["id"].get<int>(),
          "DECR_202408_" + fiveDigits(decreto.Body["data"]["seqArquivo"].get<int>()) + ".PDF",
-         "Decreto não encontrado."},
+         "Decreto não encontrado.", "Falha ao requisitar o pdf do Decreto."},
     };
     for (const auto& r : records) {
         SCOPED_TRACE(r.Resource);
@@ -408,7 +410,8 @@ TEST_F(LeiDecretosTest, DocumentsAreUploadedToTheirRecordAndShownFromTheReposito
 
         const TAnswer before = Get(std::string(r.Resource) + "preview/" + id);
         EXPECT_EQ(before.Status, 400);
-        EXPECT_EQ(before.Body["data"], "Falha ao requisitar o pdf da reunião do conselho municipal.");
+        // The failure names the register's own document.
+        EXPECT_EQ(before.Body["data"], r.PreviewFailure);
         EXPECT_EQ(before.Body["error"], "Não existe arquivo vinculado.");
 
         const TAnswer uploaded =
