@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "domain/treasury/TreasuryRequest.hpp"
@@ -38,7 +39,9 @@ TConRemanCotaFinCat& TconRemanCotaFinCatDAO::AppendEditRecord(
         .addParameter("EXE", m.Fexe_ano)
         .addParameter("TIPO", TCreditorValues::Text(m.Ftipo))
         .addParameter("CAT", m.Fcat_codreduzido)
-        .addParameter("VALOR", m.Fvalor)
+        // An item's amount is kept to the cent or refused, never rounded.
+        .addParameter("VALOR", TEmpRecords::CheckAmount(FConnection, "CON_REMAN_COTA_FIN_CAT",
+                                                        {"VALOR", "valor"}, TFieldValue(m.Fvalor)))
         .addParameter("REM", m.Fid_remanejamento);
     data->open();
     TClientDataSet& rows = data->DataSet();

@@ -176,8 +176,8 @@ TEST_F(CotasFinanceirasTest, ReallocationRules) {
     } cases[] = {
         {Reman({Item("S", 31, 100)}), {differ}},
         {Reman({Item("R", 31, 0), Item("S", 32, 0)}), {zero}},
-        // "s" reduces; the supplements' 100.009 are cut to 100.00.
-        {Reman({Item("R", 31, 60), Item("s", 44, 40), Item("S", 32, 100.009)}), {}},
+        // "s" reduces.
+        {Reman({Item("R", 31, 60), Item("s", 44, 40), Item("S", 32, 100)}), {}},
         {Reman({Item("R", 31, 10), Item("S", 32, 10)}, "10/03/2024"), {month + "Março" + monthEnd}},
         {Reman({Item("R", 31, 10), Item("S", 32, 10)}, ""), {month + monthEnd, year}},
         {Reman({TJson{{"valor", 10}}}),
@@ -195,6 +195,15 @@ TEST_F(CotasFinanceirasTest, ReallocationRules) {
         EXPECT_EQ(answer.Status, 400) << c.Body.dump();
         EXPECT_EQ(Messages(answer), c.Messages) << c.Body.dump();
     }
+    EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_REMAN_COTA_FIN"), "1");
+    // An item below the cent is refused naming its member, and nothing of it is stored.
+    const TAnswer subCent =
+        Post(kReman, Reman({Item("R", 31, 60), Item("s", 44, 40), Item("S", 32, 100.009)}));
+    EXPECT_EQ(subCent.Status, 400) << subCent.Body.dump();
+    EXPECT_EQ(subCent.Body.value("error", ""),
+              "O valor 100,009 do campo valor tem mais casas decimais do que o campo guarda (2 "
+              "casas decimais).")
+        << subCent.Body.dump();
     EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_REMAN_COTA_FIN"), "1");
 }
 
