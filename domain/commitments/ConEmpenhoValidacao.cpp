@@ -13,6 +13,7 @@
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/creditors/ConCertidaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/document_flow/ChangeFloor.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/entities/InfoCliente.hpp"
@@ -559,6 +560,13 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
                 m.FempenhoFonte.empty() ? "" : SourceText(*m.FempenhoFonte.front(), exercicio);
             if (!used.empty() && used != given)
                 add("undefined", "Empenho já liquidado ou anulado e não pode alterar a fonte.");
+            // Never below what its liquidations and annulments took (the save holds the
+            // commitment, so none is saved meanwhile).
+            const std::string below = TChangeFloor::Refusal(
+                m.Femp_valor, TChangeFloor::OfCommitment(AConnection, m.Femp_n_empenho,
+                                                         m.Fexe_ano, m.Fent_codigo));
+            if (!below.empty())
+                add("empValor", below);
         }
         // 35 to 39: the month and the order of the commitment dates.
         const auto monthRule = [&] {

@@ -5,6 +5,7 @@
 
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
+#include "domain/document_flow/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
@@ -371,16 +372,35 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
             run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
         },
-    // The commitment's balance is checked and spent under its lock, in the save's transaction.
+    // The commitment's balance is checked and spent under its lock, in the save's transaction;
+    // a change also holds its own liquidation, which its payments and annulments hold.
     .Owner = &TBalanceOwners::Commitment,
     .Key = [](const TConLiquidacaoDetalhe& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)};
     },
+    .Hold =
+        [](const TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+            if (run.Action == TTipoAcaoGravar::tpPut)
+                TBalanceLock::Hold(run.Connection, TBalanceOwners::Liquidation,
+                                   {TFieldValue(m.Femp_n_empenho), TFieldValue(m.Fliq_numero),
+                                    TFieldValue(m.Fexe_ano), TFieldValue(m.Fent_codigo)});
+        },
     .Validate =
         [](TConLiquidacaoDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             TConLiquidacaoDAO dao(run.Connection);
             TLiquidationLaterCalls::ValidaLiquidacao(m, dao, errors, run.Req, run.Action,
                                                      run.Connection);
+            // A change never below what its payments and annulments took.
+            if (run.Action != TTipoAcaoGravar::tpPut)
+                return;
+            const std::string below = TChangeFloor::Refusal(
+                m.Fliq_valor, TChangeFloor::OfLiquidation(run.Connection, m.Femp_n_empenho,
+                                                          m.Fliq_numero, m.Fexe_ano,
+                                                          m.Fent_codigo));
+            if (!below.empty()) {
+                errors.add(&m, "liq_valor", below);
+                errors.status = false;
+            }
         },
     .Write =
         [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {

@@ -23,6 +23,7 @@
 #include "framework/Logs.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
+#include "framework/TextHelpers.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -496,7 +497,11 @@ std::string TConLiquidacaoDAO::VerificaEventoAberturaRetificacaoCredor(const std
             " AND NOT EXISTS (SELECT 1 FROM REINF_R9000 X WHERE X.INF_TPEVENTO = 'R-2055'"
             " AND X.REINF_EVT_ID = EVTS.ID) ORDER BY EVTS.ID DESC) S"
             ") ORDER BY ORDEM",
-            {{"PERIODO", APeriodo}, {"DOCUMENTO", ACnpjCpf}, {"ESTAB", ent_cnpj}}),
+            // The events keep both documents as digits; the entity's and the one asked for may
+            // carry their masks.
+            {{"PERIODO", APeriodo},
+             {"DOCUMENTO", TLibFunctions::SomenteNumero(ACnpjCpf)},
+             {"ESTAB", TLibFunctions::SomenteNumero(ent_cnpj)}}),
         "WS_RECIBO"));
 }
 

@@ -8,6 +8,7 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
+#include "domain/document_flow/ChangeFloor.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -158,14 +159,28 @@ void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
 const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = "Não foi possível salvar o pagamento",
+    // A change holds its payment first, as its annulments hold it.
     .Hold =
         [](const TConPagamentosDetalhe& m, TRun& ARun) {
+            if (ARun.Action == TTipoAcaoGravar::tpPut)
+                TBalanceLock::Hold(ARun.Connection, TBalanceOwners::Payment, {TFieldValue(m.Fid)});
             HoldPayable(ARun.Connection, m);
             HoldDebitedAccounts(ARun.Connection, {&m});
         },
     .Validate =
         [](TConPagamentosDetalhe& m, TRun& ARun) {
-            return TPaymentValidation::validaPagamento(m, ARun.Connection, ARun.Req, ARun.Action);
+            TReturnError errors =
+                TPaymentValidation::validaPagamento(m, ARun.Connection, ARun.Req, ARun.Action);
+            // A change never below what its annulments took.
+            if (ARun.Action == TTipoAcaoGravar::tpPut) {
+                const std::string below = TChangeFloor::Refusal(
+                    m.Fpag_valor, TChangeFloor::OfPayment(ARun.Connection, m.Fid));
+                if (!below.empty()) {
+                    errors.add(&m, "pag_valor", below);
+                    errors.status = false;
+                }
+            }
+            return errors;
         },
     .Write =
         [](TConPagamentosDetalhe& m, TRun& ARun) {

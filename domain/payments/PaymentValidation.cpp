@@ -15,6 +15,7 @@
 #include "domain/payments/ConPagamentoDAO.hpp"
 #include "domain/payments/PaymentLaterCalls.hpp"
 #include "framework/PostingMonths.hpp"
+#include "framework/TextHelpers.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -76,7 +77,8 @@ double StoredDebit(IConnection& AConnection, int AId, const TConPagamentoFonte& 
 }
 
 // The EFD-Reinf status of the newest event of the creditor ACredor in the entity ACnpj since
-// the request's month: R-4010 for a natural person, else R-4020.
+// the request's month: R-4010 for a natural person, else R-4020. The events keep the CNPJ as
+// digits; the entity's may carry its mask.
 int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string& APeriodo,
                 int ACredor, const std::string& ACnpj) {
     const std::string table = APessoaFisica ? "REINF_R4010" : "REINF_R4020";
@@ -85,7 +87,9 @@ int ReinfStatus(IConnection& AConnection, bool APessoaFisica, const std::string&
                "SELECT FIRST 1 R.STATUS FROM " + table +
                    " R WHERE R.EVE_PERAPUR >= :PERIODO AND R.CRE_CODIGO = :CREDOR"
                    " AND R.EMP_NRINSC = :CNPJ ORDER BY R.ID DESC",
-               {{"PERIODO", APeriodo}, {"CREDOR", ACredor}, {"CNPJ", ACnpj}}),
+               {{"PERIODO", APeriodo},
+                {"CREDOR", ACredor},
+                {"CNPJ", TLibFunctions::SomenteNumero(ACnpj)}}),
         "STATUS");
     return status.IsNull() ? 0 : static_cast<int>(status.AsInteger());
 }

@@ -6,6 +6,7 @@
 #include "domain/reinf/ReinfPeriodFilter.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/TextHelpers.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -93,10 +94,12 @@ std::shared_ptr<IDataSet> TreinfR2010DAO::getrecibo(THorseRequest& Req) {
         throw std::runtime_error("Não foi encontrado o CNPJ da entidade.");
     const std::string periodo = Required(Req, "periodo");
     const std::string cnpjcpf = Required(Req, "cnpjcpf");
+    // The events keep both documents as digits; the entity's and the one asked for may carry
+    // their masks.
     auto recibo = FConnection.GetDataSet(kRecibo, false);
     recibo->addParameter("PERIODO", periodo)
-        .addParameter("CNPJCPF", cnpjcpf)
-        .addParameter("CNPJ_ENTIDADE", cnpj)
+        .addParameter("CNPJCPF", TLibFunctions::SomenteNumero(cnpjcpf))
+        .addParameter("CNPJ_ENTIDADE", TLibFunctions::SomenteNumero(cnpj))
         .open();
     return recibo;
 }
@@ -112,7 +115,8 @@ std::shared_ptr<IDataSet> TreinfR2010DAO::getStatusNotaInsert(THorseRequest& Req
         InvoicesOf("CON_NOTA_FISCAL") + " UNION ALL " + InvoicesOf("CON_NOTA_FISCAL_RESTOS") +
         ") T";
     auto status = FConnection.GetDataSet(sql, false);
-    status->addParameter("CNPJCPF", cnpjcpf)
+    // The emitter's digits are compared with the digits asked for, masked or not.
+    status->addParameter("CNPJCPF", TLibFunctions::SomenteNumero(cnpjcpf))
         .addParameter("SERIE", serie)
         .addParameter("NOTANUMERO", numero)
         .open();

@@ -9,6 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
+#include "domain/document_flow/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
@@ -321,7 +322,7 @@ TReturnError TConlancReceitaController::doSave(TRequestContent& Req, TJson& AMod
 
 void TConlancReceitaController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConLancReceitaControllerDetail;
-    // The entry spends no balance; it and its posting in the queue are one transaction, so a
+    // A new entry spends no balance; it and its posting in the queue are one transaction, so a
     // queue that fails leaves no entry (a retry would otherwise store it twice).
     static const TDocumentFlow::TSave<TConLancReceitasDetalhe> kSave{
         .Tag = kTag,
@@ -332,9 +333,27 @@ void TConlancReceitaController::doInsertUpdate(THorseRequest& Req, THorseRespons
                 e.Fexe_ano = dados.exercicio;
             },
         .Action = [](const TConLancReceitasDetalhe& e) { return ActionOf(e); },
+        // A change holds the entry, as its annulments hold it.
+        .Hold =
+            [](const TConLancReceitasDetalhe& e, TDocumentFlow::TRun& run) {
+                if (run.Action == TTipoAcaoGravar::tpPut)
+                    TBalanceLock::Hold(run.Connection, TBalanceOwners::RevenueEntry,
+                                       {TFieldValue(e.Frec_nlanc), TFieldValue(e.Fexe_ano),
+                                        TFieldValue(e.Fent_codigo)});
+            },
         .Validate =
             [](TConLancReceitasDetalhe& e, TReturnError& errors, TDocumentFlow::TRun& run) {
                 errors = Check(e, run.Snapshot, run.Connection, TMode::Tela);
+                // A change never below what its annulments took.
+                if (run.Action != TTipoAcaoGravar::tpPut)
+                    return;
+                const std::string below = TChangeFloor::Refusal(
+                    e.Frec_valor, TChangeFloor::OfRevenueEntry(run.Connection, e.Frec_nlanc,
+                                                               e.Fexe_ano, e.Fent_codigo));
+                if (!below.empty()) {
+                    errors.add(&e, "rec_valor", below);
+                    errors.status = false;
+                }
             },
         .Write =
             [](TConLancReceitasDetalhe& e, TDocumentFlow::TRun& run) {

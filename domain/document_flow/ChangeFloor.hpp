@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/Connection.hpp"
+
+// What the children of a stored document already took of it, read from the children
+// themselves: a change of the document's value may not go below it. The saves read it while
+// they hold the document's balance (framework/BalanceLock), so a child saved meanwhile is seen,
+// and a child that waited for the change sees the new value.
+namespace TChangeFloor {
+
+// One kind of child and what its rows took in cents: "liquidado", "pago" or "anulado".
+struct TTaken {
+    std::string What;
+    long long Cents = 0;
+};
+
+// A commitment of the year (number, exercise, entity): its liquidations net of their
+// annulments, and its own annulments.
+std::vector<TTaken> OfCommitment(IConnection& AConnection, int ANumber, int AYear, int AEntity);
+
+// A liquidation of the year (its commitment's number, its number, exercise, entity): its
+// payments net of their annulments, and its own annulments.
+std::vector<TTaken> OfLiquidation(IConnection& AConnection, int ACommitment, int ANumber,
+                                  int AYear, int AEntity);
+
+// A payment of the year (by ID): its annulments.
+std::vector<TTaken> OfPayment(IConnection& AConnection, int AId);
+
+// A budget revenue entry (number, exercise, entity): its annulments, without sign.
+std::vector<TTaken> OfRevenueEntry(IConnection& AConnection, int ANumber, int AYear, int AEntity);
+
+// The refusal of AValue (cut to cents, without sign) when it is below what ATaken took
+// together, empty otherwise: "O valor não pode ser menor que o já liquidado (800,00).", the
+// kinds that took anything named together ("liquidado e anulado") with their total.
+std::string Refusal(double AValue, const std::vector<TTaken>& ATaken);
+
+}  // namespace TChangeFloor
