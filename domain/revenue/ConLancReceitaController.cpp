@@ -9,6 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
+#include "domain/revenue/LiquidationWithholdings.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
@@ -102,6 +103,9 @@ void gerarLancamentosFinanceirosReceita(TConLancReceitasDetalhe& e, TRequestCont
             continue;
         TConCcLancamentos& b = *row;
         Tie(b, e);
+        // A withholding's receipt is the revenue item's money, on its source.
+        if (Present(e.Femp_n_empenho) && Present(e.Fliq_numero) && b.Fccl_operacao == "CD")
+            TWithholdingRules::ReceiptSource(b, e.Freo_codigo, ASnapshot, AConnection);
         b.Fccl_valor = std::fabs(b.Fccl_valor);
         b.Fccl_historico = "Receb. Receita " + e.Frubrica + " - Lanc. nº " + N(e.Frec_nlanc);
         TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
