@@ -139,12 +139,17 @@ BEGIN
 END^
 
 -- A deleted annulment no longer counts in its entry's annulled total, and its amounts per
--- source go with it (the program's delete removes the annulment row only).
+-- source and the bank rows of what it gave back (tied to its journal entry) go with it (the
+-- program's delete removes the annulment row only).
 CREATE OR ALTER TRIGGER CON_LANC_RECEITA_ANULACAO_AD FOR CON_LANC_RECEITA_ANULACAO
 ACTIVE AFTER DELETE POSITION 0
 AS
 BEGIN
     DELETE FROM CON_LANC_RECEITA_ANUL_FONTE F WHERE F.ID_RECEITA_ANUL = OLD.ID;
+    IF (OLD.ID_LVRDIARIO IS NOT NULL) THEN
+        DELETE FROM CON_CC_LANCAMENTOS C
+        WHERE C.ID_LVRDIARIO = OLD.ID_LVRDIARIO AND C.ENT_CODIGO = OLD.ENT_CODIGO
+          AND C.EXE_ANO = OLD.EXE_ANO;
     UPDATE CON_LANC_RECEITA L
     SET L.REC_VALOR_ANULADO = (SELECT COALESCE(SUM(A.RANU_VALOR), 0)
                                FROM CON_LANC_RECEITA_ANULACAO A

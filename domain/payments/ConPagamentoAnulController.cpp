@@ -265,6 +265,27 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
     });
 }
 
+// The money the annulment gives back to the accounts its paying source rows ("F") name, as
+// bank credits tied to its journal entry (the source rows' delete removes them with them).
+void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
+    const std::string data = TAscii::Trim(m.Fdata_anulacao);
+    const TPaymentAnnulment::TBankTie tie{
+        .ExeAno = m.Fexe_ano,
+        .EntCodigo = m.Fent_codigo,
+        .Usuario = m.Fusuario,
+        .Lvr = m.Flvr_razao_fin_anu,
+        .IdLvrdiario = m.Fid_lvrdiario,
+        .Data = data,
+        .Dia = StrToDateOnly(data).Decode().Day,
+        .Mes = m.Fmes_anulacao,
+        .Historico = "Anul. Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
+                     N(m.Fpag_numero) + " - Anul. nº " + N(m.Fpanu_numero)};
+    for (const auto& fonte : m.FpagamentoFonteAnul)
+        if (fonte && TAscii::Trim(fonte->Ftipo) == "F")
+            TPaymentAnnulment::CreditBack(*fonte, fonte->Fanulado, tie, run.Snapshot,
+                                          run.Connection);
+}
+
 // The annulment of the payment it names, with its numbers; a change keeps the stored number
 // and journal links. Its source rows are written again (the stored ones and their bank rows
 // go first). A withholding payment's annulment annuls its part of the liquidation too: once,
@@ -296,6 +317,7 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         fonte->Fid = 0;
         fontes.AppendEditRecord(*fonte, TTipoAcaoGravar::tpPost);
     }
+    WriteBankRows(m, run);
     const int automatic = stored ? stored->Fid_liquidacaoanul : kNullInt;
     if (Withholding(m) && (run.Action == TTipoAcaoGravar::tpPost || automatic > 0)) {
         if (automatic > 0)

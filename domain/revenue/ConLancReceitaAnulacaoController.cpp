@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/revenue/AnulReceitasFonteDAO.hpp"
 #include "domain/revenue/ConLancReceitaAnulFonteDAO.hpp"
@@ -33,6 +34,8 @@ const std::string kSaveFailure = "Não foi possível salvar a anulação da rece
 const std::string kNaoLocalizada = "Lançamento de Anulação da Receita não localizada";
 // The posting code of a revenue annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoReceita = 9;
+// The bank document kind of revenue rows.
+constexpr int kDocumentoReceita = 3;
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
@@ -81,10 +84,50 @@ TDateTime DayOf(const std::string& AText) {
     }
 }
 
+// The money one source row of the annulment gives back from its bank account (0 the cash
+// account): the reverse of what the entry moved there (a debit, or a credit for an entry that
+// was itself a debit), on the row's funding source, reconciled on the annulment's date and tied
+// to the annulment's journal entry, by which its delete removes it
+// (schema/15_revenue_annulments.sql).
+void gravarLancamentoAnulacao(const TConLancReceitaAnulacaosDetalhe& AModel,
+                              const TConLancReceitaAnulFonte& AFonte, bool AEntradaDebito,
+                              IConnection& AConnection, TRequestContent& ASnapshot) {
+    if (AFonte.Fcoc_codigo < 0 || std::fabs(AFonte.Fvalor_anulado) < 0.005)
+        return;
+    const std::string data = TAscii::Trim(AModel.Franu_data);
+    const auto present = [](int AValue) { return AValue > 0 ? AValue : kNullInt; };
+    TConCcLancamentos b;
+    b.Fexe_ano = AModel.Fexe_ano;
+    b.Fent_codigo = AModel.Fent_codigo;
+    b.Flvr_lanc_razao = present(AModel.Flvr_razao_financeiro);
+    b.Fid_lvrdiario = present(AModel.Fid_lvrdiario);
+    b.Fcoc_codigo = AFonte.Fcoc_codigo;
+    b.Fccl_operacao = AEntradaDebito ? "CD" : "DB";
+    b.Fccl_valor = std::fabs(AFonte.Fvalor_anulado);
+    b.Fccl_historico = "Anul. Receita - Lanc. nº " + N(AModel.Frec_nlanc) + " - Anul. nº " +
+                       N(AModel.Franu_codigo);
+    b.Fccl_cheque_ticado = 1;
+    b.Fccl_lanc_manual = 0;
+    b.Fccl_numero_cheque = 0;
+    b.Fdoc_codigo = kDocumentoReceita;
+    b.Fccl_data = data;
+    b.Fccl_ticagem_data = data;
+    b.Fccl_dia = StrToDateOnly(data).Decode().Day;
+    b.Fmes_mes = AModel.Fmes_mes;
+    b.Ffonte_iduso = AFonte.Ffonte_iduso;
+    b.Ffonte_recursos = present(AFonte.Ffonte_recursos);
+    b.Fdesdobramento_fonte = AFonte.Fdesdobramento_fonte;
+    b.Fdrgrp_codigo = AFonte.Fdrgrp_codigo;
+    b.Fdresp_codigo = AFonte.Fdresp_codigo;
+    b.Fdestrec_codigo = AFonte.Fdestrec_codigo;
+    TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
+}
+
 // The source rows of a new annulment: each is new (the annulment has none stored yet), numbered
-// within the annulment and tied to it.
+// within the annulment and tied to it, with the bank row of what it gives back.
 void gravarFinanceiroAnulacao(TConLancReceitaAnulacaosDetalhe& AModel, IConnection& AConnection,
-                              TRequestContent& ASnapshot) {
+                              TRequestContent& ASnapshot, const TKvDadosCompetencia& ADados) {
+    const bool entradaDebito = EntryOf(AConnection, AModel.Frec_nlanc, ADados).Valor < 0;
     TConLancReceitaAnulFonteDAO fontes(AConnection);
     for (const auto& fonte : AModel.FreceitaFinanceiro) {
         if (!fonte)
@@ -93,6 +136,7 @@ void gravarFinanceiroAnulacao(TConLancReceitaAnulacaosDetalhe& AModel, IConnecti
         fonte->Franu_codigo = AModel.Franu_codigo;
         fonte->Fid = 0;
         fontes.AppendEditRecord(*fonte, TTipoAcaoGravar::tpPost, ASnapshot);
+        gravarLancamentoAnulacao(AModel, *fonte, entradaDebito, AConnection, ASnapshot);
     }
 }
 
@@ -126,7 +170,7 @@ const TDocumentFlow::TSave<TConLancReceitaAnulacaosDetalhe> kSave{
             TConLancReceitaAnulacaoDAO(run.Connection)
                 .AppendEditRecord(m, run.Action, run.Snapshot);
             if (run.Action == TTipoAcaoGravar::tpPost)
-                gravarFinanceiroAnulacao(m, run.Connection, run.Snapshot);
+                gravarFinanceiroAnulacao(m, run.Connection, run.Snapshot, run.Dados);
         },
     .BookTable = kTabelaAnulacaoReceita,
     .Book =

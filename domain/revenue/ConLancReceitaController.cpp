@@ -20,6 +20,7 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/ConLancReceitaValidation.hpp"
 #include "domain/revenue/ItemLoteReceitaDAO.hpp"
+#include "domain/revenue/LiquidationWithholdings.hpp"
 #include "domain/revenue/ValidaContrapartidaReceitaDAO.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/Ascii.hpp"
@@ -103,6 +104,9 @@ void gerarLancamentosFinanceirosReceita(TConLancReceitasDetalhe& e, TRequestCont
             continue;
         TConCcLancamentos& b = *row;
         Tie(b, e);
+        // A withholding's receipt is the revenue item's money, on its source.
+        if (Present(e.Femp_n_empenho) && Present(e.Fliq_numero) && b.Fccl_operacao == "CD")
+            TWithholdingRules::ReceiptSource(b, e.Freo_codigo, ASnapshot, AConnection);
         b.Fccl_valor = std::fabs(b.Fccl_valor);
         b.Fccl_historico = "Receb. Receita " + e.Frubrica + " - Lanc. nº " + N(e.Frec_nlanc);
         TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);

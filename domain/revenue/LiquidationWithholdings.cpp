@@ -9,6 +9,7 @@
 
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaDAO.hpp"
+#include "domain/budget/TboReceitaFonteDAO.hpp"
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -231,6 +232,8 @@ void TLiquidationWithholdings::geraLancamentosReceitaOrcamentaria(TRetencoes& AR
             if (!row)
                 continue;
             TConCcLancamentos& b = *row;
+            if (b.Fccl_operacao != "DB")
+                TWithholdingRules::ReceiptSource(b, e.Freo_codigo, ASnapshot, AConnection);
             Tie(b, e.Flvr_razao_financeiro, e.Fid_lvrdiario, e.Fent_codigo, e.Fexe_ano, e.Frec_data,
                 e.Frec_dia, e.Fmes_mes);
             b.Fccl_data = e.Frec_data;
@@ -298,6 +301,26 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
 }
 
 namespace TWithholdingRules {
+
+void ReceiptSource(TConCcLancamentos& b, int AReoCodigo, TRequestContent& ASnapshot,
+                   IConnection& AConnection) {
+    if (b.Ffonte_recursos != kNullInt && b.Ffonte_recursos > 0)
+        return;
+    TRequestContent snapshot = ASnapshot;
+    snapshot.query.clear();
+    const auto shares = TTboReceitaFonteDAO(AConnection)
+                            .getFonteReceitaContaCorrente(AReoCodigo, b.Fcoc_codigo, snapshot);
+    if (!shares || shares->Items.empty() || !shares->Items.front())
+        return;
+    const auto& share = *shares->Items.front();
+    b.Ffonte_iduso = share.Ffonte_iduso;
+    b.Ffonte_recursos = share.Ffonte_recursos;
+    b.Fdesdobramento_fonte = share.Fdesdobramento_fonte;
+    b.Fdrgrp_codigo = share.Fdrgrp_codigo;
+    b.Fdresp_codigo = share.Fdresp_codigo;
+    b.Fdestrec_codigo = share.Fdestrec_codigo;
+}
+
 
 std::string FirstChars(const std::string& AText, size_t AChars) {
     size_t pos = 0;

@@ -107,6 +107,13 @@ std::vector<double> BankAmounts(const std::vector<std::shared_ptr<TConCcLancamen
 void Tie(TConCcLancamentos& ARow, int ALvr, int AIdLvrdiario, int AEnt, int AExe,
          const std::string& AData, int ADia, int AMes);
 
+// A budget withholding's receipt row that the body sent without a funding source is the revenue
+// item's (AReoCodigo) money: it takes the item's first source on the row's account, as a split
+// entry's rows do, so that the balances by source see what the account received. A row with a
+// source, or an item without sources, stays as sent.
+void ReceiptSource(TConCcLancamentos& ARow, int AReoCodigo, TRequestContent& ASnapshot,
+                   IConnection& AConnection);
+
 // A source code as a receipt keeps it (a text) and as a bank row does (a number).
 inline void SetFonte(std::string& ATarget, const std::string& ACode) {
     ATarget = ACode;
