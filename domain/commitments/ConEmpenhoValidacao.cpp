@@ -13,7 +13,7 @@
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/creditors/ConCertidaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
-#include "domain/document_flow/ChangeFloor.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/entities/InfoCliente.hpp"

@@ -5,7 +5,7 @@
 
 #include "domain/budget/ConExercicioDAO.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
-#include "domain/document_flow/ChangeFloor.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentRows.hpp"

@@ -8,7 +8,7 @@
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
-#include "domain/document_flow/ChangeFloor.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/Reads.hpp"

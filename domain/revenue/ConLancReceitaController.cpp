@@ -9,7 +9,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
-#include "domain/document_flow/ChangeFloor.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"

@@ -1,10 +1,11 @@
-#include "domain/document_flow/ChangeFloor.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
-#include "domain/document_flow/DocumentFlow.hpp"
-#include "domain/document_flow/Reads.hpp"
+#include "framework/FirebirdLiterals.hpp"
 
 namespace TChangeFloor {
 
@@ -13,8 +14,14 @@ namespace {
 // The sum ASql gives in its column TOTAL, in cents (0 without rows).
 long long CentsOf(IConnection& AConnection, const std::string& ASql,
                   std::initializer_list<std::pair<const char*, TFieldValue>> AValues) {
-    const TFieldValue total =
-        TDocumentFlow::FirstValue(TDocumentFlow::Opened(AConnection, ASql, AValues), "TOTAL");
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) rows->addParameter(name, value);
+    rows->open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue total = data.ValueByName("TOTAL");
     return total.IsNull() ? 0 : std::llround(total.AsFloat() * 100);
 }
 
@@ -88,7 +95,7 @@ std::string Refusal(double AValue, const std::vector<TTaken>& ATaken) {
         total += taken.Cents;
         what += (what.empty() ? "" : " e ") + taken.What;
     }
-    if (total <= 0 || std::llround(std::fabs(TDocumentFlow::Cut(AValue)) * 100) >= total)
+    if (total <= 0 || std::llround(std::fabs(TLibFunctions::TotalSemArredondar(AValue, 2)) * 100) >= total)
         return {};
     return "O valor não pode ser menor que o já " + what + " (" + Money(total) + ").";
 }
