@@ -9,8 +9,9 @@ CREATE DOMAIN DM_DATE AS DATE;
 -- classification (organ, unit, function, subfunction, programme, project/activity), the six
 -- parts of the expense nature, its funding source with the national (STN) key, the fixed value
 -- and its monthly estimates. The balance columns (DESP_SALDO_*, DESP_VALOR_* of alterations,
--- DESP_TOTAL_*) move with the postings and the decrees; the saves of the appropriation never
--- write them. STATUS 'I' marks an inactive appropriation ('A' or empty: active).
+-- DESP_TOTAL_*) keep what an import wrote: no save writes them, and the figures they name are
+-- computed from the documents (TORVANE_DOTACAO_MOVIMENTO, 14_budget_execution.sql). STATUS 'I'
+-- marks an inactive appropriation ('A' or empty: active).
 CREATE TABLE TBO_DESPESA (
     ID INTEGER NOT NULL,
     ENT_CODIGO INTEGER,

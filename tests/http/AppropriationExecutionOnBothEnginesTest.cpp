@@ -282,6 +282,10 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, EveryFigureAndCheckReadsTheDocum
         for (const std::string& figure : p.Figures)
             EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
     }
+    // The chronological order of payments lists the payment net of its annulment.
+    const std::string order = Printed(425);
+    EXPECT_NE(order.find("2.000,00"), std::string::npos) << order;
+    EXPECT_EQ(order.find("3.000,00"), std::string::npos) << order;
 }
 
 }  // namespace appropriation_execution_tests
