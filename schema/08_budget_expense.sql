@@ -9,8 +9,9 @@ CREATE DOMAIN DM_DATE AS DATE;
 -- classification (organ, unit, function, subfunction, programme, project/activity), the six
 -- parts of the expense nature, its funding source with the national (STN) key, the fixed value
 -- and its monthly estimates. The balance columns (DESP_SALDO_*, DESP_VALOR_* of alterations,
--- DESP_TOTAL_*) move with the postings and the decrees; the saves of the appropriation never
--- write them. STATUS 'I' marks an inactive appropriation ('A' or empty: active).
+-- DESP_TOTAL_*) keep what an import wrote: no save writes them, and the figures they name are
+-- computed from the documents (TORVANE_DOTACAO_MOVIMENTO, 14_budget_execution.sql). STATUS 'I'
+-- marks an inactive appropriation ('A' or empty: active).
 CREATE TABLE TBO_DESPESA (
     ID INTEGER NOT NULL,
     ENT_CODIGO INTEGER,
@@ -118,111 +119,8 @@ BEGIN
 END^
 SET TERM ; ^
 
--- The statement of an appropriation: one row per appropriation of the reduced code and funding
--- source breakdown of the exercise and entity. Arguments: exercise, entity, reduced code, the
--- date range, the balance flag (1: the commitments from 1 January up to the end date, whatever
--- the start), an argument this procedure does not use, the source range (use followed by the
--- three-digit code: "0000" to "9999") and the breakdown range; the last five may be left out.
--- ATUAL is the fixed value with its supplements, special and extraordinary credits, less the
--- reductions; EMP the commitments of the range; BLOQUEIO the blocked amount not yet released
--- (the blocks of the appropriation up to the end date less their releases, DESBLOQUEIO);
--- A_EMP what is still available to commit.
--- The commitments are read through EXECUTE STATEMENT: their table comes later in the schema.
-SET TERM ^ ;
-CREATE OR ALTER PROCEDURE CON_EXTRATO_DOTACAO_VALORES (
-    EXERCICIO INTEGER,
-    ENTIDADE INTEGER,
-    CODREDUZIDO INTEGER,
-    DATA1 DATE,
-    DATA2 DATE,
-    SALDO INTEGER,
-    RESERVADO INTEGER DEFAULT NULL,
-    FONTE1 VARCHAR(10) DEFAULT '0000',
-    FONTE2 VARCHAR(10) DEFAULT '9999',
-    DESDOB1 INTEGER DEFAULT 0,
-    DESDOB2 INTEGER DEFAULT 999999)
-RETURNS (
-    COD_REDUZIDO INTEGER,
-    PREV NUMERIC(15, 2),
-    SUPL NUMERIC(15, 2),
-    CRED_ESP NUMERIC(15, 2),
-    CRED_EXT NUMERIC(15, 2),
-    RED NUMERIC(15, 2),
-    ATUAL NUMERIC(15, 2),
-    EMP NUMERIC(15, 2),
-    EMP_ANUL NUMERIC(15, 2),
-    LIQ NUMERIC(15, 2),
-    PAGO NUMERIC(15, 2),
-    A_EMP NUMERIC(15, 2),
-    A_PAGAR NUMERIC(15, 2),
-    BLOQUEIO NUMERIC(15, 2),
-    DESBLOQUEIO NUMERIC(15, 2),
-    FONTE_IDUSO INTEGER,
-    FONTE_RECURSOS INTEGER,
-    FONTE_DESCRICAO VARCHAR(250),
-    DESDOBRAMENTO INTEGER,
-    DRGRP_CODIGO INTEGER,
-    DRESP_CODIGO INTEGER,
-    DESDOBRAMENTO_DESCRICAO VARCHAR(250),
-    DESTREC_CODIGO VARCHAR(10))
-AS
-DECLARE VARIABLE INICIO DATE;
-DECLARE VARIABLE FONTE VARCHAR(3);
-BEGIN
-    INICIO = DATA1;
-    IF (SALDO = 1) THEN
-        INICIO = DATEADD(-EXTRACT(YEARDAY FROM DATA2) DAY TO DATA2);
-    FOR SELECT D.DES_CODREDUZIDO, COALESCE(D.DES_VALOR_FIXA, 0),
-               COALESCE(D.DESP_VALOR_SUPLEMENTADO, 0), COALESCE(D.DESP_VALOR_CREDITOESPECIAL, 0),
-               COALESCE(D.DESP_VALOR_CREDITOEXTRA, 0), COALESCE(D.DESP_VALOR_REDUZIDO, 0),
-               COALESCE(D.DESP_SALDO_LIQUIDADO, 0), COALESCE(D.DESP_SALDO_PAGO, 0),
-               D.FONTE_IDUSO, D.FONTE_RECURSOS, COALESCE(D.DESDOBRAMENTO_FONTE, 0),
-               D.DRGRP_CODIGO, D.DRESP_CODIGO, D.DESTREC_CODIGO
-          FROM TBO_DESPESA D
-         WHERE D.EXE_ANO = :EXERCICIO AND D.ENT_CODIGO = :ENTIDADE
-           AND D.DES_CODREDUZIDO = :CODREDUZIDO
-           AND COALESCE(D.FONTE_IDUSO, 0) || LPAD(COALESCE(D.FONTE_RECURSOS, ''), 3, '0')
-               BETWEEN COALESCE(:FONTE1, '0000') AND COALESCE(:FONTE2, '9999')
-           AND COALESCE(D.DESDOBRAMENTO_FONTE, 0)
-               BETWEEN COALESCE(:DESDOB1, 0) AND COALESCE(:DESDOB2, 999999)
-         ORDER BY D.ID
-          INTO :COD_REDUZIDO, :PREV, :SUPL, :CRED_ESP, :CRED_EXT, :RED, :LIQ, :PAGO,
-               :FONTE_IDUSO, :FONTE, :DESDOBRAMENTO, :DRGRP_CODIGO, :DRESP_CODIGO,
-               :DESTREC_CODIGO
-    DO
-    BEGIN
-        FONTE_RECURSOS = CAST(NULLIF(TRIM(FONTE), '') AS INTEGER);
-        FONTE_DESCRICAO = NULL;
-        DESDOBRAMENTO_DESCRICAO = NULL;
-        SELECT FIRST 1 TF.DESCRICAO, TF.DESC_DESDOBRAMENTO
-          FROM TBO_FONTERECURSOS TF
-         WHERE TF.EXE_ANO = :EXERCICIO AND TF.IDUSO = :FONTE_IDUSO AND TF.COD_FONTE = :FONTE
-           AND COALESCE(TF.COD_DESDOBRAMENTO, 0) = :DESDOBRAMENTO
-         ORDER BY TF.ID
-          INTO :FONTE_DESCRICAO, :DESDOBRAMENTO_DESCRICAO;
-        ATUAL = PREV + SUPL + CRED_ESP + CRED_EXT - RED;
-        EXECUTE STATEMENT (
-            'SELECT COALESCE(SUM(EMP_VALOR), 0) FROM CON_EMPENHO'
-            || ' WHERE EXE_ANO = :P_EXE AND ENT_CODIGO = :P_ENT AND DES_CODREDUZIDO = :P_COD'
-            || ' AND EMP_DATA BETWEEN :P_INICIO AND :P_FIM')
-            (P_EXE := EXERCICIO, P_ENT := ENTIDADE, P_COD := COD_REDUZIDO, P_INICIO := INICIO,
-             P_FIM := DATA2)
-            INTO :EMP;
-        EMP_ANUL = 0;
-        SELECT COALESCE(SUM(IIF(S.SBL_BLOQUIADO = 'B', S.SBL_VALOR, 0)), 0),
-               COALESCE(SUM(IIF(S.SBL_BLOQUIADO = 'L', S.SBL_VALOR, 0)), 0)
-          FROM CON_SALDO_BLOQUEADO S
-         WHERE S.EXE_ANO = :EXERCICIO AND S.ENT_CODIGO = :ENTIDADE
-           AND S.DES_CODIGO = :COD_REDUZIDO AND S.SBL_DATA <= :DATA2
-          INTO :BLOQUEIO, :DESBLOQUEIO;
-        BLOQUEIO = BLOQUEIO - DESBLOQUEIO;
-        A_EMP = ATUAL - EMP - BLOQUEIO;
-        A_PAGAR = EMP - EMP_ANUL - PAGO;
-        SUSPEND;
-    END
-END^
-SET TERM ; ^
+-- The statement of an appropriation (CON_EXTRATO_DOTACAO_VALORES) reads the documents and is
+-- in 14_budget_execution.sql.
 
 GRANT ALL ON TBO_DESPESA TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_TBO_DESPESA_ID TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE CON_EXTRATO_DOTACAO_VALORES TO ROLE SUBADMIN;

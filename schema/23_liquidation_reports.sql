@@ -432,7 +432,8 @@ END^
 -- SP_ORDEM_CRONOLOGICA_PAGAMENTO: the liquidations in the order they fall due (the due date,
 -- else the liquidation's date). TIPO_CONS 2: the liquidations of the period with an amount
 -- still to pay, one row each; any other: the payments dated in the period, a row per payment
--- under its liquidation of the year. Within the organ, unit, creditor, commitment, source
+-- under its liquidation of the year, each with its value less what its annulments up to DATA2
+-- took back (CON_PAGAMENTO_ANUL). Within the organ, unit, creditor, commitment, source
 -- (use code and source, "1500") and split ranges; the entities of the list only.
 CREATE OR ALTER PROCEDURE SP_ORDEM_CRONOLOGICA_PAGAMENTO (
     EXERCICIO INTEGER,
@@ -545,7 +546,10 @@ BEGIN
         ELSE IF (V_TP = 'EMPENHO') THEN
         BEGIN
             APAGAR = LIQ_VALOR;
-            FOR SELECT P.PAG_NUMERO, P.PAG_DATA, COALESCE(P.PAG_VALOR, 0),
+            FOR SELECT P.PAG_NUMERO, P.PAG_DATA,
+                       COALESCE(P.PAG_VALOR, 0)
+                       - COALESCE((SELECT SUM(A.PAG_VALOR_ANULADO) FROM CON_PAGAMENTO_ANUL A
+                                   WHERE A.ID_PAGAMENTO = P.ID AND A.DATA_ANULACAO <= :DATA2), 0),
                        CAST(LEFT(P.JUSTIFICATIVA_INCISO, 1000) AS VARCHAR(1000))
                 FROM CON_PAGAMENTO P
                 WHERE P.LIQ_NUMERO = :LIQ_NUMERO AND P.EMP_N_EMPENHO = :EMP_N_EMPENHO

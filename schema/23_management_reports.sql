@@ -217,9 +217,8 @@ BEGIN
                || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || ' ' || D.DES_C1 || '.' || D.DES_C2
                || '.' || D.DES_C3 || '.' || D.DES_C4,
                D.DES_ORGAO, D.DES_UNIDADE, D.DES_PROJAT, COALESCE(D.DES_VALOR_FIXA, 0),
-               COALESCE(D.DES_VALOR_FIXA, 0) + COALESCE(D.DESP_VALOR_SUPLEMENTADO, 0)
-               + COALESCE(D.DESP_VALOR_CREDITOESPECIAL, 0) + COALESCE(D.DESP_VALOR_CREDITOEXTRA, 0)
-               - COALESCE(D.DESP_VALOR_REDUZIDO, 0)
+               (SELECT M.ATUAL FROM TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO,
+                                                              D.DES_CODREDUZIDO, NULL, NULL) M)
         FROM TBO_DESPESA D
         LEFT JOIN CON_ENTIDADE B ON (B.ENT_CODIGO = D.ENT_CODIGO)
         WHERE D.EXE_ANO = :EXERCICIO AND D.DES_C1 = '3' AND D.DES_C2 = '1'

@@ -78,6 +78,25 @@ std::shared_ptr<TTboDespesa> Appropriation(IConnection& AConnection, THorseReque
     return list->Items.front();
 }
 
+// What the appropiation of the reduced code still has free to commit over the whole exercise,
+// as its execution gives it (TORVANE_DOTACAO_MOVIMENTO): its current value less what its
+// commitments took net of their annulments, less what its blocks hold.
+double FreeToCommit(IConnection& AConnection, int AExercise, int AEntity, int ACode) {
+    auto dataSet = AConnection.GetDataSet(
+        "SELECT COALESCE(SUM(V.A_EMP), 0) AS LIVRE"
+        " FROM TORVANE_DOTACAO_MOVIMENTO(:EXE_ANO, :ENT_CODIGO, :CODRED, NULL, NULL) V",
+        false);
+    dataSet->addParameter("EXE_ANO", AExercise)
+        .addParameter("ENT_CODIGO", AEntity)
+        .addParameter("CODRED", ACode)
+        .open();
+    TClientDataSet& row = dataSet->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    return row.ValueByName("LIVRE").AsFloat();
+}
+
 bool CreatedAfter(const TTboDespesa& ADespesa, const std::string& ADecreeDate) {
     const TDateTime decree = DateOf(ADecreeDate);
     const std::string created = TAscii::Trim(ADespesa.Fdata_cadastro);
@@ -294,7 +313,9 @@ TReturnError TConDecretosController::validaDecreto(TCondecretosDetalhe& AModel,
                             add("decData", "A data de criação da dotação não pode ser maior que "
                                            "a data do Decreto.");
                         if (insert &&
-                            Cut(line->Fsup_valor) > Cut(despesa->Fdesp_total_disp_operacoes))
+                            Cut(line->Fsup_valor) > Cut(FreeToCommit(AConnection, dados.exercicio,
+                                                                     dados.entidade,
+                                                                     line->Fsup_codred)))
                             add("supValor",
                                 "O valor da redução não pode ser maior que o valor disponível.");
                     }

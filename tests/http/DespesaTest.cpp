@@ -476,9 +476,13 @@ TEST_F(DespesaTest, ConcurrentNewAppropriationsTakeTheirOwnCodes) {
 TEST_F(DespesaTest, TheStatementOfAnAppropriation) {
     Saved(1, {{"desValorFixa", 1000.0}, {"reoEstmesTotal", 1000.0}});
     auto db = Session->Database();
+    // A decree's supplement of 200 and another's reduction of 50, both in February.
     db->ExecuteSql(
-        "UPDATE TBO_DESPESA SET DESP_VALOR_SUPLEMENTADO = 200, DESP_VALOR_REDUZIDO = 50"
-        " WHERE DES_CODREDUZIDO = 1");
+        "INSERT INTO CON_DECRETO_SUP (SUP_NLANC, SUP_CODRED, SUP_VALOR, EXE_ANO, ENT_CODIGO,"
+        " TIPO_DECRETO, SUP_DATA) VALUES (1, 1, 200, 2024, 1, 1, '2024-02-01')");
+    db->ExecuteSql(
+        "INSERT INTO CON_DECRETO_RED (SUP_NLANC, SUP_CODRED, SUP_VALOR, EXE_ANO, ENT_CODIGO,"
+        " TIPO_DECRETO, SUP_DATA) VALUES (2, 1, 50, 2024, 1, 1, '2024-02-01')");
     for (const char* row : {"1, 2024, 1, '2024-03-10', 100", "2, 2024, 1, '2024-08-01', 30",
                             "3, 2023, 1, '2023-08-01', 999"})
         db->ExecuteSql(
@@ -487,20 +491,21 @@ TEST_F(DespesaTest, TheStatementOfAnAppropriation) {
             row + ", 1)");
     struct TCase {
         std::string Query;
-        double Emp;  // < 0: no row
+        double Emp;   // < 0: no row
+        double AEmp;  // free to commit on the end date, whatever the start
     };
     const std::vector<TCase> cases = {
-        {"desCodreduzido=1", 130},
-        {"desCodreduzido=1&data1=%20%20&data2=", 130},
-        {"desCodreduzido=1&data1=01/06/2024", 30},
-        {"desCodreduzido=1&data2=31/05/2024", 100},
-        {"desCodreduzido=1&data1=01/06/2024&saldo=1", 130},
-        {"desCodreduzido=1&fonte1=1500", 130},
-        {"desCodreduzido=1&fonte1=1501", -1},
-        {"desCodreduzido=1&fonte2=1499", -1},
-        {"desCodreduzido=1&desdob1=1", -1},
-        {"desCodreduzido=1&codReduzido=2", -1},
-        {"desCodreduzido=2", -1},
+        {"desCodreduzido=1", 130, 1020},
+        {"desCodreduzido=1&data1=%20%20&data2=", 130, 1020},
+        {"desCodreduzido=1&data1=01/06/2024", 30, 1020},
+        {"desCodreduzido=1&data2=31/05/2024", 100, 1050},
+        {"desCodreduzido=1&data1=01/06/2024&saldo=1", 130, 1020},
+        {"desCodreduzido=1&fonte1=1500", 130, 1020},
+        {"desCodreduzido=1&fonte1=1501", -1, 0},
+        {"desCodreduzido=1&fonte2=1499", -1, 0},
+        {"desCodreduzido=1&desdob1=1", -1, 0},
+        {"desCodreduzido=1&codReduzido=2", -1, 0},
+        {"desCodreduzido=2", -1, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Query);
@@ -518,7 +523,9 @@ TEST_F(DespesaTest, TheStatementOfAnAppropriation) {
         EXPECT_EQ(row["atual"], 1150);
         EXPECT_EQ(row["emp"], c.Emp);
         EXPECT_EQ(row["bloqueio"], 0);
-        EXPECT_EQ(row["aEmp"], 1150 - c.Emp);
+        EXPECT_EQ(row["supl"], 200);
+        EXPECT_EQ(row["red"], 50);
+        EXPECT_EQ(row["aEmp"], c.AEmp);
         EXPECT_EQ(row["fonteRecursos"], 500);
     }
     const TAnswer missing = Get("extrato?data1=01/01/2024");

@@ -217,8 +217,8 @@ TEST_F(FederalStatementReportsTest, EquilibriumOfTheSavedRevenueAndExpense) {
                    " DES_VALOR_FIXA) VALUES (79201, 1, 2024, 79201, '3', '3', '90', '39', 8000)");
     db->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, MES_MES, EMP_DATA, EMP_VALOR,"
                    " DES_CODREDUZIDO) VALUES (79301, 79301, 1, 2024, 4, '2024-04-02', 2600, 79201)");
-    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_MES, LIQ_VALOR)"
-                   " VALUES (79401, 79301, 1, 2024, 6, 1800)");
+    db->ExecuteSql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, ENT_CODIGO, EXE_ANO, LIQ_MES, LIQ_DATA,"
+                   " LIQ_VALOR) VALUES (79401, 79301, 1, 2024, 6, '2024-06-10', 1800)");
     struct TCase {
         int TipoValor;
         const char* Despesa;

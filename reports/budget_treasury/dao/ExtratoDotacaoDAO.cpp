@@ -22,6 +22,9 @@ TStatement& Texto(TStatement& AStatement, const std::string& AText) {
 
 }  // namespace
 
+// One row per nature; the _TOTAL columns and SALDO_DOT (what the group's appropriations, all
+// of its natures, still have: their current value less what they committed net of annulments)
+// are the nature's group's, within its organ and unit when the statement breaks by them.
 TStatement Sintetico(const TFilterReport& f, const TPrologue& p, const TNaturezas& ANaturezas) {
     const bool quebra = f.quebra != 0;
     TStatement s(
@@ -38,7 +41,7 @@ TStatement Sintetico(const TFilterReport& f, const TPrologue& p, const TNatureza
         " PAGO_TOTAL,"
         " COALESCE(SUM(X.APAGAR) OVER (PARTITION BY X.DES_ORGAO || X.DES_UNIDADE || X.GRUPO), 0)"
         " APAGAR_TOTAL,"
-        " X.VALOR_ATUALIZADO"
+        " SUM(X.VALOR_ATUALIZADO) OVER (PARTITION BY X.DES_ORGAO || X.DES_UNIDADE || X.GRUPO)"
         " - SUM(X.EMPENHADO) OVER (PARTITION BY X.DES_ORGAO || X.DES_UNIDADE || X.GRUPO)"
         " + SUM(X.ANULADO) OVER (PARTITION BY X.DES_ORGAO || X.DES_UNIDADE || X.GRUPO) SALDO_DOT"
         " FROM (SELECT ");

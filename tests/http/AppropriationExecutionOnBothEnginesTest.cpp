@@ -1,0 +1,291 @@
+// One January of three appropriations entered through the API (a decree that supplements one by
+// reducing another, commitments with an annulment, a liquidation, a payment and its partial
+// annulment, the liquidation's withholding payment): the new commitment and the reduction decree
+// are checked against what the appropriation has free after every document, and each figure of
+// the appropriation reads the same in its statement ("despesa/extrato") and in the printed
+// statements (by project and activity, by nature with the group balance, annex 11, the expense
+// structure).
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProcurementStandIn.hpp"
+#include "Session.hpp"
+
+namespace appropriation_execution_tests {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kRoot = "/api/v1/torvane/contabil/";
+const char* const kNoBalance = "O valor da nota de empenho não pode ser maior que o valor disponível.";
+const char* const kNoReduction = "O valor da redução não pode ser maior que o valor disponível.";
+
+class AppropriationExecutionOnBothEnginesTest : public testing_support::TSessionSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto db = Session->Database();
+        for (const char* sql :
+             {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
+              " MATCHING (ENT_CODIGO)",
+              "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)",
+              "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+              " VALUES (1, 2024, '2001', 'Manutenção')",
+              "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+              " ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '01', 'Secretaria')",
+              "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
+              " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
+              " VALUES (75, 1, 'Movimento')",
+              "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+              " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+              " DESTREC_CODIGO, SALDO_INICIAL) VALUES (75, 2024, 1, 75, 1, '500', 0, 1, 500,"
+              " '0000000', 100000)",
+              // The law that authorises the decrees by annulment of 2024.
+              "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, LEI_DATA,"
+              " LEI_TOTAL_LIBERADO) VALUES (10, 2024, 1, '2024-01-02', 1000000)"})
+            db->ExecuteSql(sql);
+        Procurement = new testing_support::TProcurementStandIn(db);
+    }
+    static void TearDownTestSuite() {
+        delete Procurement;
+        Procurement = nullptr;
+        TSessionSuite::TearDownTestSuite();
+    }
+
+    static TAnswer Send(const std::string& AMethod, const std::string& ARoute, const TJson& ABody) {
+        auto client = Session->Client();
+        const std::string body = ABody.dump();
+        return Answer(AMethod == "PUT" ? client.Put(kRoot + ARoute, body, "application/json")
+                                       : client.Post(kRoot + ARoute, body, "application/json"));
+    }
+    static std::vector<std::string> Messages(const TAnswer& AAnswer) {
+        std::vector<std::string> messages;
+        if (AAnswer.Body["data"].is_array())
+            for (const TJson& entry : AAnswer.Body["data"])
+                messages.push_back(entry.value("message", ""));
+        return messages;
+    }
+    static bool Has(const std::vector<std::string>& AMessages, const std::string& AMessage) {
+        for (const std::string& m : AMessages)
+            if (m == AMessage)
+                return true;
+        return false;
+    }
+    static int Int(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull()
+                   ? 0
+                   : static_cast<int>(row.begin()->second.AsInteger());
+    }
+
+    // An appropriation of group 3.3 (element AElement) with its fixed value.
+    static void Appropriation(int ACode, const char* AElement, double AValue) {
+        const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
+                            {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
+                            {"desSubfuncao", "122"}, {"desPrograma", "0001"},
+                            {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+                            {"desC3", "90"}, {"desC4", AElement}, {"desC5", "00"},
+                            {"desC6", "00"}, {"desCaracterizacao", "Dotação " + std::to_string(ACode)},
+                            {"fonteIduso", 1}, {"fonteRecursos", "500"},
+                            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},
+                            {"drespCodigo", 500}, {"destrecCodigo", "0000"},
+                            {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
+                            {"reoEstmes1", AValue}, {"idOrgao", 10}};
+        const TAnswer answer = Send("PUT", "despesa/", body);
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    }
+    // A decree by annulment on 10/01/2024 raising ARaised and lowering ALowered by AValue.
+    static TAnswer Decree(int ANumber, int ARaised, int ALowered, double AValue) {
+        const TJson body = {
+            {"id", 0}, {"exeAno", 2024}, {"entCodigo", 1}, {"entCodigo2", 1},
+            {"ndecreto2", ANumber}, {"decNlei", 10}, {"decTipo", 1}, {"decData", "10/01/2024"},
+            {"mesMes", 1}, {"decDia", 10}, {"justificativa", "Remanejamento"},
+            {"conDecretoSup",
+             {{{"id", 0}, {"supCodred", ARaised}, {"supValor", AValue}, {"consomeMargem", 1}}}},
+            {"conDecretoRed", {{{"id", 0}, {"supCodred", ALowered}, {"supValor", AValue}}}}};
+        return Send("POST", "condecretos/", body);
+    }
+    // A commitment of AValue on appropriation ACode, dated ADate.
+    static TAnswer Commitment(int ACode, double AValue, const char* ADate = "15/01/2024") {
+        const TJson body = {{"empData", ADate}, {"desCodreduzido", ACode},
+                            {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                            {"empHistorico", "Material de expediente"}, {"empValor", AValue},
+                            {"empRef", 5}, {"empSupFundos", 0},
+                            {"empenhoFonte", TJson::array({{{"fonte", 500}, {"iduso", 1},
+                                                            {"desdobramento", 0},
+                                                            {"destrecCodigo", "0000"},
+                                                            {"drespCodigo", 500},
+                                                            {"drgrpCodigo", 1},
+                                                            {"valor", AValue}}})}};
+        return Send("POST", "empenho/", body);
+    }
+    // The ID and number of the commitment of AValue.
+    static std::pair<int, int> Stored(double AValue) {
+        const std::string where =
+            " FROM CON_EMPENHO WHERE EXE_ANO = 2024 AND EMP_VALOR = " + std::to_string(AValue);
+        return {Int("SELECT MAX(ID)" + where), Int("SELECT MAX(EMP_N_EMPENHO)" + where)};
+    }
+
+    // What "despesa/extrato" gives for the appropriation over the year.
+    static TJson Statement(int ACode) {
+        const TAnswer answer =
+            Answer(Session->Client().Get(kRoot + "despesa/extrato?desCodreduzido=" +
+                                         std::to_string(ACode)));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson& rows = answer.Body["data"]["conExtratoDotacaoValoress"];
+        return rows.is_array() && rows.size() == 1 ? rows[0] : TJson::object();
+    }
+    // The text of a print of the year for appropriations 11 to 13.
+    static std::string Printed(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = {{"tagRelatorio", ATag},        {"titleRelatorio", "Relatório"},
+                      {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"},
+                      {"entidadeSelecionada", 1},    {"exportType", "etPDF"},
+                      {"desp1", 11},                 {"desp2", 13}};
+        body.update(AOptions);
+        const TPrinted printed = Print(body);
+        EXPECT_EQ(printed.Protocol.value("status", -1), 2)
+            << ATag << "\n" << printed.Protocol.dump() << Session->Server().Console();
+        return printed.Text;
+    }
+
+    inline static testing_support::TProcurementStandIn* Procurement = nullptr;
+};
+
+TEST_F(AppropriationExecutionOnBothEnginesTest, EveryFigureAndCheckReadsTheDocuments) {
+    Appropriation(11, "30", 10000);
+    Appropriation(12, "39", 5000);
+    Appropriation(13, "36", 1234.56);
+
+    // Appropriation 12 commits 1.000,00: 4.000,00 is free to reduce, not a cent more.
+    ASSERT_EQ(Commitment(12, 1000).Status, 200);
+    const TAnswer above = Decree(1, 11, 12, 4000.01);
+    EXPECT_TRUE(Has(Messages(above), kNoReduction)) << above.Body.dump();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_DECRETO_RED"), 0);
+    const TAnswer decree = Decree(2, 11, 12, 4000);
+    ASSERT_EQ(decree.Status, 200) << decree.Body.dump();
+    EXPECT_EQ(Int("SELECT SUM(SUP_VALOR) FROM CON_DECRETO_RED WHERE SUP_CODRED = 12"), 4000);
+    // Nothing of 12 is left to commit.
+    EXPECT_TRUE(Has(Messages(Commitment(12, 0.01)), kNoBalance));
+
+    // Appropriation 11 (14.000,00) commits 6.000,00 and 3.000,00; the annulment of 789,01 gives
+    // that back from its date: 5.789,01 is free from 20/01, not a cent more.
+    ASSERT_EQ(Commitment(11, 6000).Status, 200);
+    ASSERT_EQ(Commitment(11, 3000).Status, 200);
+    EXPECT_TRUE(Has(Messages(Commitment(11, 5000.01)), kNoBalance));
+    const auto [second, secondNumber] = Stored(3000);
+    const TJson annulment = {
+        {"idEmpenho", second}, {"anuData", "20/01/2024"}, {"anuHistorico", "Anulação parcial"},
+        {"anuValor", 789.01}, {"anuTipo", 1}, {"anulCodigomotivo", 5},
+        {"conEmpenhoAnulacaoFonteArray",
+         {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valorAnulacao", 789.01}}}}};
+    const TAnswer annulled = Send("POST", "empenho/anulacao/", annulment);
+    ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
+    EXPECT_EQ(Statement(11)["aEmp"], 5789.01);
+    EXPECT_TRUE(Has(Messages(Commitment(11, 5789.01, "19/01/2024")), kNoBalance));
+    const TAnswer oneCentAbove = Commitment(11, 5789.02, "25/01/2024");
+    EXPECT_TRUE(Has(Messages(oneCentAbove), kNoBalance)) << oneCentAbove.Body.dump();
+    const TAnswer upTo = Commitment(11, 5789.01, "25/01/2024");
+    ASSERT_EQ(upTo.Status, 200) << upTo.Body.dump();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_EMPENHO WHERE DES_CODREDUZIDO = 11"), 3);
+
+    // The commitment of 6.000,00 liquidates 4.000,00, which pays 3.000,00 from account 75, 234,57
+    // by its withholding payment, and 1.000,00 of the payment is annulled.
+    const auto [first, firstNumber] = Stored(6000);
+    const TJson source = {{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", 4000},
+                          {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"}};
+    const TJson liquidation = {{"liqNumero", 0}, {"empNEmpenho", firstNumber},
+                               {"idEmpenho", first}, {"liqData", "20/01/2024"},
+                               {"liqDataatesto", "20/01/2024"}, {"liqMes", 1}, {"liqDia", 20},
+                               {"liqValor", 4000}, {"liqHistorico", "Entrega de janeiro"},
+                               {"empTipoEmpenho", 1}, {"empDispLiquidado", 6000},
+                               {"liquidacaoFonte", TJson::array({source})}};
+    const TAnswer liquidated = Send("POST", "liquidacao", liquidation);
+    ASSERT_EQ(liquidated.Status, 200) << liquidated.Body.dump();
+    const int liquidationId = Int("SELECT ID FROM CON_LIQUIDACAO WHERE ID_EMPENHO = " +
+                                  std::to_string(first));
+    const TJson payment = {
+        {"id", 0}, {"empNEmpenho", firstNumber}, {"idEmpenho", first}, {"liqNumero", 1},
+        {"idLiquidacao", liquidationId}, {"pagData", "22/01/2024"}, {"pagMes", 1},
+        {"pagDia", 22}, {"pagValor", 3000}, {"pagHistorico", "Pagamento de janeiro"},
+        {"op", {{{"empNNumero", firstNumber}, {"exeAno", 2024}, {"opTipo", 0}, {"liqNumero", 1}}}},
+        {"fontePagamento",
+         {{{"tipo", "F"}, {"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"cocCodigo", 75},
+           {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000000"},
+           {"valor", 3000}}}},
+        {"financeiro",
+         {{{"cocCodigo", 75}, {"cclValor", 3000}, {"fonteIduso", 1}, {"fonteRecursos", 500},
+           {"desdobramentoFonte", 0}, {"mesMes", 1}, {"docCodigo", 1}}}}};
+    const TAnswer paid = Send("POST", "pagamento", payment);
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    WaitJobsEnded();
+    const int paymentId = Int("SELECT ID FROM CON_PAGAMENTO WHERE PAG_NUMERO = 1 AND ID_EMPENHO = " +
+                              std::to_string(first));
+    const TJson paymentAnnulment = {
+        {"idPagamento", paymentId}, {"empNEmpenho", firstNumber}, {"pagNumero", 1},
+        {"liqNumero", 1}, {"dataAnulacao", "25/01/2024"}, {"mesAnulacao", 1},
+        {"pagValorAnulado", 1000}, {"panuMotivo", "Pagamento em duplicidade"},
+        {"pagamentoFonteAnul",
+         {{{"tipo", "F"}, {"cocCodigo", 75}, {"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+           {"anulado", 1000}}}}};
+    const TAnswer paymentAnnulled = Send("POST", "pagamento/anulacao/", paymentAnnulment);
+    ASSERT_EQ(paymentAnnulled.Status, 200) << paymentAnnulled.Body.dump();
+    // The liquidation's withholding payment, as its withholdings write it.
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_PAGAMENTO (ID_LIQUIDACAO, ID_EMPENHO, PAG_NUMERO, EMP_N_EMPENHO,"
+        " LIQ_NUMERO, ENT_CODIGO, EXE_ANO, PAG_DATA, PAG_VALOR, PAG_MES, PAG_DIA)"
+        " VALUES (?, ?, -1, ?, 1, 1, 2024, '2024-01-20', 234.57, 1, 20)",
+        {liquidationId, first, firstNumber});
+    WaitJobsEnded();
+
+    // The statement of each appropriation.
+    const TJson s11 = Statement(11);
+    EXPECT_EQ(s11["prev"], 10000);
+    EXPECT_EQ(s11["supl"], 4000);
+    EXPECT_EQ(s11["atual"], 14000);
+    EXPECT_EQ(s11["emp"], 14789.01);
+    EXPECT_EQ(s11["empAnul"], 789.01);
+    EXPECT_EQ(s11["liq"], 4000);
+    EXPECT_EQ(s11["pago"], 2234.57);
+    EXPECT_EQ(s11["aEmp"], 0);
+    EXPECT_EQ(s11["aPagar"], 11765.43);
+    const TJson s12 = Statement(12);
+    EXPECT_EQ(s12["red"], 4000);
+    EXPECT_EQ(s12["atual"], 1000);
+    EXPECT_EQ(s12["emp"], 1000);
+    EXPECT_EQ(s12["aEmp"], 0);
+    EXPECT_EQ(Statement(13)["aEmp"], 1234.56);
+
+    // The same figures in the prints: committed 14.789,01, annulled 789,01, current 14.000,00,
+    // liquidated 4.000,00, paid 2.234,57, still to pay 11.765,43.
+    struct TPrint {
+        int Tag;
+        TJson Options;
+        std::vector<std::string> Figures;
+    };
+    const std::vector<TPrint> prints = {
+        {50, TJson::object(), {"14.000,00", "14.789,01", "789,01", "4.000,00", "2.234,57", "11.765,43"}},
+        {46, TJson::object(),
+         {"14.789,01", "789,01", "4.000,00", "2.234,57", "11.765,43",
+          "Saldo da dotação do grupo: 1.234,56"}},
+        {3, {{"mes1", 1}}, {"14.000,00", "4.000,00", "2.234,57"}},
+        {96, {{"mes1", 1}, {"mes2", 1}}, {"14.000,00", "4.000,00", "2.234,57"}},
+    };
+    for (const TPrint& p : prints) {
+        SCOPED_TRACE(p.Tag);
+        const std::string text = Printed(p.Tag, p.Options);
+        for (const std::string& figure : p.Figures)
+            EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+    }
+    // The chronological order of payments lists the payment net of its annulment.
+    const std::string order = Printed(425);
+    EXPECT_NE(order.find("2.000,00"), std::string::npos) << order;
+    EXPECT_EQ(order.find("3.000,00"), std::string::npos) << order;
+}
+
+}  // namespace appropriation_execution_tests
