@@ -286,6 +286,32 @@ void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
                                           run.Connection);
 }
 
+// After its payment, the rows a payment of it holds, in the payment's order: its liquidation,
+// then the accounts it credits back in code order. The annulment writes bank rows on those
+// accounts: taken in another order, an annulment and a payment of the same liquidation would
+// each wait for the other.
+void HoldAsThePayment(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
+    auto payment = run.Connection.GetDataSet(
+        "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EXE_ANO, ENT_CODIGO FROM CON_PAGAMENTO WHERE ID = :ID",
+        false);
+    payment->addParameter("ID", TFieldValue(m.Fid_pagamento)).open();
+    TClientDataSet& rows = payment->DataSet();
+    if (!rows.IsEmpty()) {
+        rows.First();
+        TBalanceLock::Hold(run.Connection, TBalanceOwners::Liquidation,
+                           {rows.ValueByName("EMP_N_EMPENHO"), rows.ValueByName("LIQ_NUMERO"),
+                            rows.ValueByName("EXE_ANO"), rows.ValueByName("ENT_CODIGO")});
+    }
+    std::vector<int> accounts;
+    for (const auto& fonte : m.FpagamentoFonteAnul)
+        if (fonte && TAscii::Trim(fonte->Ftipo) == "F" && fonte->Fcoc_codigo != kNullInt)
+            accounts.push_back(fonte->Fcoc_codigo);
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    for (const int account : accounts)
+        TBalanceLock::Hold(run.Connection, TBalanceOwners::BankAccount, {TFieldValue(account)});
+}
+
 // The annulment of the payment it names, with its numbers; a change keeps the stored number
 // and journal links. Its source rows are written again (the stored ones and their bank rows
 // go first). A withholding payment's annulment annuls its part of the liquidation too: once,
@@ -363,6 +389,7 @@ const TDocumentFlow::TSave<TAnnulmentSave> kSave{
     .Key = [](const TAnnulmentSave& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid_pagamento)};
     },
+    .Hold = HoldAsThePayment,
     .Validate = Validate,
     .Write = Write,
     .LogUnreadBook = true,
