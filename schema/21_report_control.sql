@@ -1,8 +1,8 @@
 -- Stand-ins of the customers' procedures behind the internal controller's queries: the revenue
 -- and spending figures of GASTOS_RECEITA and REL_GASTOS_RECEITA, the PASEP amount and the three
 -- FUNDEB summaries. The spending figures and the FUNDEB summaries come from two tables of their
--- own that tests fill; the revenue ones from the revenue table (TBO_RECEITA) and its entries
--- (CON_LANC_RECEITA). Entity lists are texts of codes between commas (",1,2,"). The customers'
+-- own that tests fill; the revenue ones from the revenue table (TBO_RECEITA) and the revenue it
+-- realised (TORVANE_RECEITA_REALIZADA: its entries less their annulments and restitutions). Entity lists are texts of codes between commas (",1,2,"). The customers'
 -- own procedures replace these.
 
 -- The lines of GASTOS_RECEITA: an amount of a line (REO_CODIGO) of an entity in a month.
@@ -63,9 +63,9 @@ BEGIN
         SUSPEND;
 END^
 
--- Stand-in: the revenue lines of the entities in ENTIDADES with what they collected up to month
--- MES of exercise EXE (ARRECADADA, and the same as ACUM_ARRECADADA); the analytic lines (REO_ANAL
--- 'S') are marked LINHA_ANALITICA 'S'. PREVISAO is the line's forecast; the TOTAL_ columns are
+-- Stand-in: the revenue lines of the entities in ENTIDADES with what they realised up to month
+-- MES of exercise EXE, entries less annulments (ARRECADADA, and the same as ACUM_ARRECADADA); the
+-- analytic lines (REO_ANAL 'S') are marked LINHA_ANALITICA 'S'. PREVISAO is the line's forecast; the TOTAL_ columns are
 -- the sums of the call's analytic lines.
 CREATE PROCEDURE REL_GASTOS_RECEITA (
     MODELO INTEGER,
@@ -87,8 +87,8 @@ RETURNS (
 AS
 BEGIN
     SELECT COALESCE(SUM(R.REO_VALOR_PREV), 0),
-           COALESCE(SUM((SELECT SUM(L.REC_VALOR) FROM CON_LANC_RECEITA L
-                         WHERE L.ID_RECEITA = R.ID AND L.MES_MES <= :MES)), 0)
+           COALESCE(SUM((SELECT SUM(L.REALIZADO) FROM TORVANE_RECEITA_REALIZADA L
+                         WHERE L.ID_RECEITA = R.ID AND L.MES <= :MES)), 0)
         FROM TBO_RECEITA R
         WHERE R.EXE_ANO = :EXE AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
           AND COALESCE(R.REO_ANAL, 'N') = 'S'
@@ -98,8 +98,8 @@ BEGIN
                COALESCE(R.REO_SUBFONTE, '0') || '.' || COALESCE(R.REO_RUBRICA, '00') || '.' ||
                COALESCE(R.REO_ALINEA, '00') || '.' || COALESCE(R.REO_SUBALINEA, '00'),
                R.REO_DESCRICAO, IIF(COALESCE(R.REO_ANAL, 'N') = 'S', 'S', 'N'),
-               COALESCE((SELECT SUM(L.REC_VALOR) FROM CON_LANC_RECEITA L
-                         WHERE L.ID_RECEITA = R.ID AND L.MES_MES <= :MES), 0),
+               COALESCE((SELECT SUM(L.REALIZADO) FROM TORVANE_RECEITA_REALIZADA L
+                         WHERE L.ID_RECEITA = R.ID AND L.MES <= :MES), 0),
                COALESCE(R.REO_VALOR_PREV, 0)
         FROM TBO_RECEITA R
         WHERE R.EXE_ANO = :EXE AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
@@ -112,7 +112,7 @@ BEGIN
 END^
 
 -- Stand-in: the PASEP of month MES of exercise EXE, 1 % of the revenue the entities in
--- ENTIDADES collected in it outside the lines that are PASEP themselves, with the fields of its
+-- ENTIDADES realised in it (entries less annulments) outside the lines that are PASEP themselves, with the fields of its
 -- DARF: the period (the month's last day), the revenue code of the PASEP of public entities
 -- (3703) and the due date (the 25th of the next month). OPCAO is not read.
 CREATE PROCEDURE PASEP (
@@ -127,9 +127,9 @@ RETURNS (
     DATA_VENCIMENTO DATE)
 AS
 BEGIN
-    SELECT CAST(COALESCE(SUM(L.REC_VALOR), 0) * 0.01 AS NUMERIC(18,2))
-        FROM CON_LANC_RECEITA L JOIN TBO_RECEITA R ON R.ID = L.ID_RECEITA
-        WHERE R.EXE_ANO = :EXE AND L.MES_MES = :MES AND COALESCE(R.REO_PASEP, 'N') = 'N'
+    SELECT CAST(COALESCE(SUM(L.REALIZADO), 0) * 0.01 AS NUMERIC(18,2))
+        FROM TORVANE_RECEITA_REALIZADA L JOIN TBO_RECEITA R ON R.ID = L.ID_RECEITA
+        WHERE R.EXE_ANO = :EXE AND L.MES = :MES AND COALESCE(R.REO_PASEP, 'N') = 'N'
           AND POSITION(',' || L.ENT_CODIGO || ',' IN :ENTIDADES) > 0
         INTO :VALOR;
     CODIGO_RECEITA = '3703';
@@ -213,9 +213,9 @@ GRANT ALL ON TORVANE_GASTOS_RECEITA TO ROLE SUBADMIN;
 GRANT ALL ON TORVANE_RESUMO_FUNDEB TO ROLE SUBADMIN;
 GRANT SELECT ON TORVANE_GASTOS_RECEITA TO PROCEDURE GASTOS_RECEITA;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE REL_GASTOS_RECEITA;
-GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE REL_GASTOS_RECEITA;
+GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE REL_GASTOS_RECEITA;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE PASEP;
-GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE PASEP;
+GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE PASEP;
 GRANT SELECT ON TORVANE_RESUMO_FUNDEB TO PROCEDURE SP_CONSULTA_RESUMO_DESP_FUNDEB;
 GRANT SELECT ON TORVANE_RESUMO_FUNDEB TO PROCEDURE SP_CONSULTA_RESUMO_APLIC_FUNDEB;
 GRANT SELECT ON TORVANE_RESUMO_FUNDEB TO PROCEDURE SP_CONSULTA_RESUMO_FUNDEB_GERAL;

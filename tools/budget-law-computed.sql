@@ -579,10 +579,11 @@ END^
 
 -- Annex 10 of the audit court: each revenue item (TBO_RECEITA) of the exercise and the listed
 -- entities once per funding source (TBO_RECEITA_FONTE, its share of the item), within sources
--- FONTE1 to FONTE2: the forecast (the source's VALOR_PREV, else its share of the item's), what
--- the entries (CON_LANC_RECEITA, by the source's share) collected before month MES, in it and up
--- to it, or, with dates, before DATA1, between DATA1 and DATA2 and up to DATA2; and the
--- difference on its side. The arguments between ENTIDADES and FONTE1 and the breakdown range are
+-- FONTE1 to FONTE2: the forecast (the source's VALOR_PREV, else its share of the item's), the
+-- revenue realised (TORVANE_RECEITA_REALIZADA: entries less their annulments and restitutions,
+-- by the source's share) before month MES, in it and up to it, or, with dates, before DATA1,
+-- between DATA1 and DATA2 and up to DATA2; V_ANULADO what the annulments of the month (of the
+-- period) took back, already deducted in V_NOMES; and the difference on its side. The arguments between ENTIDADES and FONTE1 and the breakdown range are
 -- taken and not read.
 CREATE OR ALTER PROCEDURE SP_REL_TRIBUNAL_ANEXO_10_FONTE (
     ENTIDADE INTEGER, EXERCICIO INTEGER, MES INTEGER, CONSOLIDADO INTEGER, TIPOADM INTEGER,
@@ -643,13 +644,13 @@ BEGIN
                :REO_DESCRICAO_FORMATADA, :FONTE_RECURSOS, :PARTE, :V_PREVISTO
     DO
     BEGIN
-        SELECT COALESCE(SUM(IIF(L.REC_DATA < :INICIO, L.REC_VALOR, 0)), 0) * :PARTE,
-               COALESCE(SUM(IIF(L.REC_DATA >= :INICIO, L.REC_VALOR, 0)), 0) * :PARTE
-          FROM CON_LANC_RECEITA L
+        SELECT COALESCE(SUM(IIF(L.DATA < :INICIO, L.REALIZADO, 0)), 0) * :PARTE,
+               COALESCE(SUM(IIF(L.DATA >= :INICIO, L.REALIZADO, 0)), 0) * :PARTE,
+               COALESCE(SUM(IIF(L.DATA >= :INICIO, L.ANULADO, 0)), 0) * :PARTE
+          FROM TORVANE_RECEITA_REALIZADA L
          WHERE L.EXE_ANO = :EXERCICIO AND L.ENT_CODIGO = :ENT AND L.REO_CODIGO = :CODIGO_REDUZIDO
-           AND L.REC_DATA <= :FIM
-          INTO :V_ANTERIOR, :V_NOMES;
-        V_ANULADO = 0;
+           AND L.DATA <= :FIM
+          INTO :V_ANTERIOR, :V_NOMES, :V_ANULADO;
         V_ACUMULADO = :V_ANTERIOR + :V_NOMES;
         V_ATUALIZADO = :V_PREVISTO;
         V_PARAMAIS = IIF(:V_ACUMULADO > :V_ATUALIZADO, :V_ACUMULADO - :V_ATUALIZADO, 0);
@@ -673,7 +674,7 @@ GRANT SELECT ON TBO_SUBFUNCAO TO PROCEDURE SP_REL_DOTACAO_SUB_FUNCAO_FONTE;
 GRANT SELECT ON TBO_FUNCAO TO PROCEDURE SP_REL_DOTACAO_SUB_FUNCAO_FONTE;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE SP_REL_TRIBUNAL_ANEXO_10_FONTE;
 GRANT SELECT ON TBO_RECEITA_FONTE TO PROCEDURE SP_REL_TRIBUNAL_ANEXO_10_FONTE;
-GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE SP_REL_TRIBUNAL_ANEXO_10_FONTE;
+GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE SP_REL_TRIBUNAL_ANEXO_10_FONTE;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE REL_DESPESA_PRJ;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE REL_DESPESA_PRJ_DET;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE TBO_ANEXO2_DESPESA;

@@ -25,6 +25,29 @@ std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
 
+// Whether a source of the body names its forecast value ("valorPrev", letter case ignored, as
+// the binder reads it); a null names none.
+bool NamesValorPrev(const TJson& ASource) {
+    for (auto it = ASource.begin(); it != ASource.end(); ++it)
+        if (TAscii::EqualsNoCase(it.key(), "valorPrev"))
+            return !it->is_null();
+    return false;
+}
+
+// The only source of a revenue holds its whole forecast: when the body names no value for it,
+// it takes the revenue's ("reoValorPrev"), which the reports read per source. With several
+// sources each keeps what the body gave it.
+void TakeForecastOfOnlySource(const TJson& ABody, TTboReceitaDetalhe& ARecord) {
+    if (ARecord.Ffontes.size() != 1)
+        return;
+    const auto items = ABody.find("fontes");
+    if (items == ABody.end() || !items->is_array())
+        return;
+    for (const TJson& item : *items)
+        if (!item.is_null() && !NamesValorPrev(item))
+            ARecord.Ffontes.front()->Fvalor_prev = ARecord.Freo_valor_prev;
+}
+
 // The revenue with its sources in one transaction. Sources in the body replace the stored
 // ones; a body without sources leaves them as they are. Every source is stored under its
 // revenue's reduced code, exercise and entity, whatever the body said of them.
@@ -33,6 +56,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (body == nullptr)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     auto record = TTboReceitaDetalhe::FromJson(*body);
+    TakeForecastOfOnlySource(*body, *record);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Freo_codreduzido);
     TResourceHandler::InTransaction(*connection, [&] {
