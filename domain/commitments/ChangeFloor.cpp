@@ -86,15 +86,65 @@ std::vector<TTaken> OfRevenueEntry(IConnection& AConnection, int ANumber, int AY
                                 {{"NLANC", ANumber}, {"EXE", AYear}, {"ENT", AEntity}}))}};
 }
 
+std::vector<TTaken> OfRestosCommitment(IConnection& AConnection, int AId) {
+    // The rows under the stored commitment's keys.
+    const std::string keys =
+        " X WHERE EXISTS (SELECT 1 FROM CON_EMPENHO_RESTOS E WHERE E.ID = :ID"
+        " AND X.EXE_ANO = E.EXE_ANO AND X.ENT_CODIGO = E.ENT_CODIGO"
+        " AND X.EMP_N_EMPENHO = E.EMP_N_EMPENHO AND X.EMP_ANO = E.EMP_ANO)";
+    const auto sum = [&](const std::string& ASql) {
+        return CentsOf(AConnection, ASql, {{"ID", AId}});
+    };
+    return {{"liquidado", sum("SELECT SUM(X.LIQ_VALOR) AS TOTAL FROM CON_LIQUIDACAO_RESTOS" + keys) -
+                              sum("SELECT SUM(X.LANU_VALOR) AS TOTAL FROM"
+                                  " CON_LIQUIDACAO_RESTOS_ANUL" + keys)},
+            {"pago", sum("SELECT SUM(COALESCE(X.LIQ_VALOR, 0) - COALESCE(X.LIQ_VALOR_ANULADO, 0))"
+                         " AS TOTAL FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO" + keys +
+                         " AND X.LIQ_NUMERO = 0")},
+            {"anulado", sum("SELECT SUM(X.ANU_VALOR) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO X"
+                            " WHERE X.ID_EMPENHO = :ID")}};
+}
+
+std::vector<TTaken> OfRestosLiquidation(IConnection& AConnection, int AYear, int AEntity,
+                                        int ACommitment, int ACommitmentYear, int ANumber) {
+    const std::string keys =
+        " X WHERE X.EXE_ANO = :EXE AND X.ENT_CODIGO = :ENT AND X.EMP_N_EMPENHO = :EMP"
+        " AND X.EMP_ANO = :ANO AND X.LIQ_NUMERO = :LIQ";
+    const auto sum = [&](const std::string& ASql) {
+        return CentsOf(AConnection, ASql,
+                       {{"EXE", AYear},
+                        {"ENT", AEntity},
+                        {"EMP", ACommitment},
+                        {"ANO", ACommitmentYear},
+                        {"LIQ", ANumber}});
+    };
+    return {{"pago", sum("SELECT SUM(COALESCE(X.LIQ_VALOR, 0) - IIF(X.PAG_NUMERO > 0,"
+                         " COALESCE(X.LIQ_VALOR_ANULADO, 0), 0)) AS TOTAL"
+                         " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO" + keys)},
+            {"anulado", sum("SELECT SUM(X.LANU_VALOR) AS TOTAL FROM CON_LIQUIDACAO_RESTOS_ANUL" +
+                            keys + " AND COALESCE(TRIM(X.ANULACAO_AUTOMATICA), '') = ''")}};
+}
+
+std::vector<TTaken> OfRestosPayment(IConnection& AConnection, int AId) {
+    return {{"anulado", CentsOf(AConnection,
+                                "SELECT SUM(VALOR_ANULACAO) AS TOTAL FROM CON_PAGAMENTO_RESTOS"
+                                " WHERE ID = :ID AND MES_ANULACAO IS NOT NULL",
+                                {{"ID", AId}})}};
+}
+
 std::string Refusal(double AValue, const std::vector<TTaken>& ATaken) {
     long long total = 0;
-    std::string what;
+    std::vector<std::string> kinds;
     for (const TTaken& taken : ATaken) {
         if (taken.Cents <= 0)
             continue;
         total += taken.Cents;
-        what += (what.empty() ? "" : " e ") + taken.What;
+        kinds.push_back(taken.What);
     }
+    // "a", "a e b", "a, b e c".
+    std::string what;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        what += (i == 0 ? "" : i + 1 == kinds.size() ? " e " : ", ") + kinds[i];
     if (total <= 0 || std::llround(std::fabs(TLibFunctions::TotalSemArredondar(AValue, 2)) * 100) >= total)
         return {};
     return "O valor não pode ser menor que o já " + what + " (" + Money(total) + ").";

@@ -31,9 +31,23 @@ std::vector<TTaken> OfPayment(IConnection& AConnection, int AId);
 // A budget revenue entry (number, exercise, entity): its annulments, without sign.
 std::vector<TTaken> OfRevenueEntry(IConnection& AConnection, int ANumber, int AYear, int AEntity);
 
+// A restos commitment (by ID): its liquidations of the exercise net of their annulments, what
+// payments of its processed share paid net of their annulments, and its cancellations.
+std::vector<TTaken> OfRestosCommitment(IConnection& AConnection, int AId);
+
+// A restos liquidation (exercise, entity, its commitment's number and year, its number): its
+// payments net of their annulments (its retention payments whole), and its users' annulments
+// (those a retention payment's annulment wrote are part of that payment's net).
+std::vector<TTaken> OfRestosLiquidation(IConnection& AConnection, int AYear, int AEntity,
+                                        int ACommitment, int ACommitmentYear, int ANumber);
+
+// A restos payment (by ID): its annulment, kept on the payment row.
+std::vector<TTaken> OfRestosPayment(IConnection& AConnection, int AId);
+
 // The refusal of AValue (cut to cents, without sign) when it is below what ATaken took
 // together, empty otherwise: "O valor não pode ser menor que o já liquidado (800,00).", the
-// kinds that took anything named together ("liquidado e anulado") with their total.
+// kinds that took anything named together ("liquidado e anulado", "liquidado, pago e anulado")
+// with their total.
 std::string Refusal(double AValue, const std::vector<TTaken>& ATaken);
 
 }  // namespace TChangeFloor

@@ -190,17 +190,16 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
             add("PANU_NUMERO",
                 "Não é possível excluir a anulação, porque a liquidação não possui saldo "
                 "disponível suficiente para a operação.");
-        // 2 and 3. The commitment.
+        // 2. The commitment's free balance (EMP_DISPONIVEL) is not compared: the delete pays
+        // the liquidation again and spends nothing of the commitment (a fully liquidated one
+        // has none free); what it may take is the liquidation's payable balance, checked above.
+        // 3. A commitment carried over to the next year.
         auto commitment =
             TDocumentFlow::Opened(FConnection,
-                                  "SELECT FIRST 1 E.EMP_DISPONIVEL, E.EMP_RESTO FROM CON_EMPENHO E"
+                                  "SELECT FIRST 1 E.EMP_RESTO FROM CON_EMPENHO E"
                                   " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
                                   " AND E.EMP_N_EMPENHO = :EMP",
                                   {keys[0], keys[1], keys[2]});
-        if (valor > Cut(Money(FirstValue(commitment, "EMP_DISPONIVEL"))))
-            add("PANU_NUMERO",
-                "Não é possível excluir a anulação, porque o empenho não possui saldo disponível "
-                "suficiente para a operação.");
         const TFieldValue resto = FirstValue(commitment, "EMP_RESTO");
         if (!resto.IsNull() && TAscii::Trim(resto.AsString()) == "S")
             add("PANU_NUMERO",

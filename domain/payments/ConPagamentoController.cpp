@@ -208,6 +208,15 @@ const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> 
     .Hold =
         [](const std::vector<std::shared_ptr<TConPagamentosDetalhe>>& APayments, TTipoAcaoGravar,
            IConnection& AConnection) {
+            // The payments it changes first, in ID order, as their annulments hold them.
+            std::vector<int> changed;
+            for (const auto& payment : APayments)
+                if (TPaymentFlow::ActionOf(*payment) == TTipoAcaoGravar::tpPut)
+                    changed.push_back(payment->Fid);
+            std::sort(changed.begin(), changed.end());
+            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+            for (const int id : changed)
+                TBalanceLock::Hold(AConnection, TBalanceOwners::Payment, {TFieldValue(id)});
             std::vector<const TConPagamentosDetalhe*> byLiquidation;
             for (const auto& payment : APayments) byLiquidation.push_back(payment.get());
             std::sort(byLiquidation.begin(), byLiquidation.end(), [](const auto* a, const auto* b) {
@@ -218,7 +227,23 @@ const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> 
                 HoldPayable(AConnection, *payment);
             HoldDebitedAccounts(AConnection, byLiquidation);
         },
-    .Validate = &TPaymentValidation::validaPagamentoLote,
+    .Validate =
+        [](TConPagamentosDetalhesLote& ALot, TRequestContent& ASnapshot, IConnection& AConnection) {
+            TReturnError errors =
+                TPaymentValidation::validaPagamentoLote(ALot, ASnapshot, AConnection);
+            // A payment the lot changes never below what its annulments took.
+            for (const auto& m : ALot.FPayments) {
+                if (!m || TPaymentFlow::ActionOf(*m) != TTipoAcaoGravar::tpPut)
+                    continue;
+                const std::string below = TChangeFloor::Refusal(
+                    m->Fpag_valor, TChangeFloor::OfPayment(AConnection, m->Fid));
+                if (!below.empty()) {
+                    errors.add(m.get(), "pag_valor", below);
+                    errors.status = false;
+                }
+            }
+            return errors;
+        },
     .Write =
         [](TConPagamentosDetalhe& m, TTipoAcaoGravar AAction, TRequestContent& ASnapshot,
            IConnection& AConnection) {

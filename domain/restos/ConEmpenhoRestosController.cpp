@@ -8,6 +8,7 @@
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/commitments/ConEmpenhoPrint.hpp"
 #include "domain/commitments/GoodsKinds.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/NotePrint.hpp"
@@ -149,7 +150,20 @@ const TDocumentFlow::TSave<TConEmpenhoRestosDetalhe> kSave{
     .Key = [](const TConEmpenhoRestosDetalhe& m) -> std::vector<TFieldValue> {
         return {TFieldValue(m.Fid)};
     },
-    .Validate = TConEmpenhoRestosController::validaEmpenhoRestos,
+    .Validate =
+        [](TConEmpenhoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
+            TConEmpenhoRestosController::validaEmpenhoRestos(m, errors, run);
+            // A change never below what its liquidations, payments and cancellations took
+            // (they hold the commitment, as the change does).
+            if (run.Action != TTipoAcaoGravar::tpPut)
+                return;
+            const std::string below = TChangeFloor::Refusal(
+                m.Femp_valor, TChangeFloor::OfRestosCommitment(run.Connection, m.Fid));
+            if (!below.empty()) {
+                errors.add(&m, "emp_valor", below);
+                errors.status = false;
+            }
+        },
     .Write = Write,
     // A commitment entered directly posts no entry: the answer carries no book request.
     .Post = [](TConEmpenhoRestosDetalhe&, TDocumentFlow::TRun&) { return std::string(); },

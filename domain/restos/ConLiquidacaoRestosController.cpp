@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/budget/TboDespesaDAO.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -214,6 +215,17 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
             TConLiquidacaoRestosDAO dao(run.Connection);
             TConLiquidacaoRestosController::validaLiquidacaoRestos(m, dao, errors, run.Req,
                                                                    run.Action, run.Connection);
+            // A change never below what its payments and annulments took.
+            if (run.Action != TTipoAcaoGravar::tpPut)
+                return;
+            const std::string below = TChangeFloor::Refusal(
+                m.Fliq_valor,
+                TChangeFloor::OfRestosLiquidation(run.Connection, m.Fexe_ano, m.Fent_codigo,
+                                                  m.Femp_n_empenho, m.Femp_ano, m.Fliq_numero));
+            if (!below.empty()) {
+                errors.add(&m, "liq_valor", below);
+                errors.status = false;
+            }
         },
     .Write =
         [](TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/LiquidationFrame.hpp"
 #include "domain/document_flow/PaymentFlow.hpp"
 #include "domain/document_flow/PaymentSide.hpp"
@@ -96,8 +97,19 @@ const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
         },
     .Validate =
         [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
-            return TConPagamentoRestosController::validaPagamentoRestos(m, ARun.Connection,
-                                                                        ARun.Action, ARun.Req);
+            TReturnError errors = TConPagamentoRestosController::validaPagamentoRestos(
+                m, ARun.Connection, ARun.Action, ARun.Req);
+            // A change never below its annulment (the change holds the payment first, as
+            // the annulment does).
+            if (ARun.Action == TTipoAcaoGravar::tpPut) {
+                const std::string below = TChangeFloor::Refusal(
+                    m.Fpag_valor, TChangeFloor::OfRestosPayment(ARun.Connection, m.Fid));
+                if (!below.empty()) {
+                    errors.add(&m, "pag_valor", below);
+                    errors.status = false;
+                }
+            }
+            return errors;
         },
     .Write =
         [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/Reads.hpp"
 #include "domain/restos/ConEmpenhoRestosDAO.hpp"
 #include "domain/restos/ConEmpenhoRestosFonteDAO.hpp"
@@ -83,8 +84,24 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
     .Validate =
         [](TConPagamentoRestosDetalhesLote& ALot, TRequestContent& ASnapshot,
            IConnection& AConnection) {
-            return TConPagamentoRestosController::validaPagamentoRestosLote(ALot, AConnection,
-                                                                            ASnapshot);
+            TReturnError errors = TConPagamentoRestosController::validaPagamentoRestosLote(
+                ALot, AConnection, ASnapshot);
+            // The lot writes every payment with the action of the first: when it changes them,
+            // none below its annulment.
+            const auto first = TPaymentFlow::FirstOf(ALot.FPayments);
+            if (!first || TPaymentFlow::ActionOf(*first) != TTipoAcaoGravar::tpPut)
+                return errors;
+            for (const auto& m : ALot.FPayments) {
+                if (!m)
+                    continue;
+                const std::string below = TChangeFloor::Refusal(
+                    m->Fpag_valor, TChangeFloor::OfRestosPayment(AConnection, m->Fid));
+                if (!below.empty()) {
+                    errors.add(m.get(), "pag_valor", below);
+                    errors.status = false;
+                }
+            }
+            return errors;
         },
     .Write =
         [](TConPagamentoRestosDetalhe& m, TTipoAcaoGravar AAction, TRequestContent& ASnapshot,
