@@ -2,8 +2,7 @@
 -- each source (use, source, detail) that a bank account, a bank posting, a commitment or an
 -- extra-budget receipt names, at the last day of the month AMES (month 0: the exercise's
 -- opening):
---   SALDOBANCARIO    the bank accounts' opening balances of the source plus its credits less
---                    its debits up to the day;
+--   SALDOBANCARIO    the source's balance in the bank accounts at the day (TORVANE_SALDO_FONTE);
 --   SALDO_LIQUIDADO  what of the exercise's commitments is liquidated and not paid;
 --   SALDO_ALIQUIDAR  what of them is committed and not liquidated;
 --   RESTOS_APAGAR    what of the restos a pagar is still to pay;
@@ -76,21 +75,9 @@ BEGIN
                 AND R.MOV_DATA <= :V_FIM
                 AND POSITION(',' || R.ENT_CODIGO || ',' IN :AENTIDADES) > 0) K
         LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = K.ENT)
-        LEFT JOIN (SELECT S.ENT, S.IDUSO, S.FONTE, S.DESD, SUM(S.VALOR) SALDO
-                   FROM (SELECT F.ENT_CODIGO ENT, COALESCE(F.FONTE_IDUSO, 0) IDUSO,
-                                CAST(F.FONTE_RECURSOS AS VARCHAR(10)) FONTE,
-                                COALESCE(F.DESDOBRAMENTO_FONTE, 0) DESD,
-                                COALESCE(F.SALDO_INICIAL, 0) VALOR
-                         FROM CON_CONTA_CORRENTE_FONTE F
-                         WHERE F.EXE_ANO = :AEXERCICIO
-                         UNION ALL
-                         SELECT L.ENT_CODIGO, COALESCE(L.FONTE_IDUSO, 0),
-                                CAST(L.FONTE_RECURSOS AS VARCHAR(10)),
-                                COALESCE(L.DESDOBRAMENTO_FONTE, 0),
-                                IIF(L.CCL_OPERACAO = 'CD', L.CCL_VALOR, -L.CCL_VALOR)
-                         FROM CON_CC_LANCAMENTOS L
-                         WHERE L.EXE_ANO = :AEXERCICIO AND L.CCL_DATA <= :V_FIM
-                           AND L.CCL_OPERACAO IN ('CD', 'DB')) S
+        LEFT JOIN (SELECT T.ENT_CODIGO ENT, COALESCE(T.FONTE_IDUSO, 0) IDUSO,
+                          T.FONTE_RECURSOS FONTE, T.DESDOBRAMENTO_FONTE DESD, SUM(T.SALDO) SALDO
+                   FROM TORVANE_SALDO_FONTE(:AEXERCICIO, :AENTIDADES, NULL, :V_FIM) T
                    GROUP BY 1, 2, 3, 4) B
             ON (B.ENT = K.ENT AND B.IDUSO = K.IDUSO AND B.FONTE = K.FONTE AND B.DESD = K.DESD)
         LEFT JOIN (SELECT T.ENT, COALESCE(T.IDUSO, 0) IDUSO, CAST(T.FONTE AS VARCHAR(10)) FONTE,
@@ -134,8 +121,8 @@ END^
 
 -- The bank availability by source at the last day of the month AMES: a row per entity of the
 -- list, bank account and source (use and source, "1500", and the detail) with the account's
--- bank, agency and number; VALOR_BANCO the source's opening balance plus credits less debits up
--- to the day, INVESTIMENTO the same for an investment account of the pension regime (an
+-- bank, agency and number; VALOR_BANCO the source's balance in the account at the day
+-- (TORVANE_SALDO_FONTE), INVESTIMENTO the same for an investment account of the pension regime (an
 -- investment's COC_CODIGO_INV) in place of VALOR_BANCO, and CONCILIADO the opening balance plus
 -- the postings ticked by the day's reconciliation. The call is logged.
 CREATE PROCEDURE SP_REL_DISP_BANCARIA_FONTE (
@@ -177,51 +164,44 @@ BEGIN
         V_FIM = DATEADD(-1 DAY TO DATEADD(AMES MONTH TO V_INICIO));
     FOR SELECT C.ENT_CODIGO, E.ENT_ID_PESSOA_TCE, E.ENT_NOME, C.COC_CODIGO, C.COC_CONTA,
                C.COC_DESCRICAO, B.FEBRABAN, COALESCE(A.AGE_AGENCIA, C.COC_AGENCIA),
-               F.FONTE_IDUSO, CAST(F.FONTE_RECURSOS AS VARCHAR(10)),
-               COALESCE(F.DESDOBRAMENTO_FONTE, 0), COALESCE(F.SALDO_INICIAL, 0),
                IIF(EXISTS(SELECT 1 FROM CON_RPPS_INVESTIMENTO I
                           WHERE I.COC_CODIGO_INV = C.COC_CODIGO
                             AND I.ENT_CODIGO = C.ENT_CODIGO), 1, 0)
         FROM CON_CONTA_CORRENTE C
-        JOIN CON_CONTA_CORRENTE_FONTE F ON (F.COC_CODIGO = C.COC_CODIGO
-                                            AND F.ENT_CODIGO = C.ENT_CODIGO
-                                            AND F.EXE_ANO = :AEXERCICIO)
         LEFT JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = C.ENT_CODIGO)
         LEFT JOIN CON_BANCO B ON (B.BAN_CODIGO = C.BAN_CODIGO)
         LEFT JOIN CON_AGENCIA A ON (A.AGE_CODIGO = C.AGE_CODIGO)
         WHERE POSITION(',' || C.ENT_CODIGO || ',' IN :AENTIDADES) > 0
-        ORDER BY C.ENT_CODIGO, C.COC_CODIGO, F.FONTE_IDUSO, F.FONTE_RECURSOS
+        ORDER BY C.ENT_CODIGO, C.COC_CODIGO
         INTO :ENT_CODIGO, :ENT_ID_PESSOA_TCE, :ENTIDADE, :COC_CODIGO, :COC_CONTA, :COC_DESCRICAO,
-             :FEBRABAN, :AGENCIA, :V_IDUSO, :V_FONTE, :DESDOBRAMENTO, :V_INICIAL,
-             :V_INVESTIMENTO
+             :FEBRABAN, :AGENCIA, :V_INVESTIMENTO
     DO
     BEGIN
-        FONTE_RECURSOS = COALESCE(V_IDUSO, '') || V_FONTE;
-        V_SALDO = V_INICIAL + COALESCE((SELECT SUM(IIF(L.CCL_OPERACAO = 'CD', L.CCL_VALOR,
-                                                       -L.CCL_VALOR))
-                                        FROM CON_CC_LANCAMENTOS L
-                                        WHERE L.EXE_ANO = :AEXERCICIO
-                                          AND L.ENT_CODIGO = :ENT_CODIGO
-                                          AND L.COC_CODIGO = :COC_CODIGO
-                                          AND COALESCE(L.FONTE_IDUSO, 0) = COALESCE(:V_IDUSO, 0)
-                                          AND L.FONTE_RECURSOS = :V_FONTE
-                                          AND COALESCE(L.DESDOBRAMENTO_FONTE, 0) = :DESDOBRAMENTO
-                                          AND L.CCL_OPERACAO IN ('CD', 'DB')
-                                          AND L.CCL_DATA <= :V_FIM), 0);
-        VALOR_BANCO = IIF(V_INVESTIMENTO = 1, 0, V_SALDO);
-        INVESTIMENTO = IIF(V_INVESTIMENTO = 1, V_SALDO, 0);
-        CONCILIADO = V_INICIAL + COALESCE((SELECT SUM(IIF(L.CCL_OPERACAO = 'CD', L.CCL_VALOR,
-                                                          -L.CCL_VALOR))
-                                           FROM CON_CC_LANCAMENTOS L
-                                           WHERE L.EXE_ANO = :AEXERCICIO
-                                             AND L.ENT_CODIGO = :ENT_CODIGO
-                                             AND L.COC_CODIGO = :COC_CODIGO
-                                             AND COALESCE(L.FONTE_IDUSO, 0) = COALESCE(:V_IDUSO, 0)
-                                             AND L.FONTE_RECURSOS = :V_FONTE
-                                             AND COALESCE(L.DESDOBRAMENTO_FONTE, 0) = :DESDOBRAMENTO
-                                             AND L.CCL_OPERACAO IN ('CD', 'DB')
-                                             AND L.CCL_TICAGEM_DATA <= :V_FIM), 0);
-        SUSPEND;
+        FOR SELECT T.FONTE_IDUSO, T.FONTE_RECURSOS, T.DESDOBRAMENTO_FONTE, SUM(T.SALDO_INICIAL),
+                   SUM(T.SALDO)
+            FROM TORVANE_SALDO_FONTE(:AEXERCICIO, ',' || :ENT_CODIGO || ',', :COC_CODIGO,
+                                     :V_FIM) T
+            WHERE T.FONTE_RECURSOS IS NOT NULL
+            GROUP BY 1, 2, 3
+            ORDER BY 1, 2, 3
+            INTO :V_IDUSO, :V_FONTE, :DESDOBRAMENTO, :V_INICIAL, :V_SALDO
+        DO
+        BEGIN
+            FONTE_RECURSOS = COALESCE(V_IDUSO, '') || V_FONTE;
+            VALOR_BANCO = IIF(V_INVESTIMENTO = 1, 0, V_SALDO);
+            INVESTIMENTO = IIF(V_INVESTIMENTO = 1, V_SALDO, 0);
+            CONCILIADO = V_INICIAL + COALESCE((SELECT SUM(IIF(L.CCL_OPERACAO = 'CD', L.CCL_VALOR,
+                                                              -L.CCL_VALOR))
+                                               FROM CON_CC_LANCAMENTOS L
+                                               WHERE L.EXE_ANO = :AEXERCICIO
+                                                 AND L.ENT_CODIGO = :ENT_CODIGO
+                                                 AND L.COC_CODIGO = :COC_CODIGO
+                                                 AND L.FONTE_IDUSO IS NOT DISTINCT FROM :V_IDUSO
+                                                 AND L.FONTE_RECURSOS = :V_FONTE
+                                                 AND COALESCE(L.DESDOBRAMENTO_FONTE, 0) = :DESDOBRAMENTO
+                                                 AND L.CCL_TICAGEM_DATA <= :V_FIM), 0);
+            SUSPEND;
+        END
     END
 END^
 
@@ -334,6 +314,8 @@ SET TERM ; ^
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
 GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
 GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_FONTE TO PROCEDURE SP_SALDO_FINANCEIRO_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_FONTE TO PROCEDURE SP_REL_DISP_BANCARIA_FONTE;
 GRANT EXECUTE ON PROCEDURE SP_SALDO_FINANCEIRO_FONTE TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_REL_DISP_BANCARIA_FONTE;
 GRANT EXECUTE ON PROCEDURE SP_REL_DISP_BANCARIA_FONTE TO ROLE SUBADMIN;

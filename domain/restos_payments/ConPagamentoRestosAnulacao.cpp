@@ -15,6 +15,7 @@
 #include "domain/restos/ConLiquidacaoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
 #include "domain/restos_payments/ConPagamentoRestosDAO.hpp"
+#include "domain/restos_payments/ConPagamentoRestosFonte.hpp"
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
@@ -29,7 +30,7 @@
 #include "server/http/HorseResponse.hpp"
 
 // The annulment of a restos payment: written into the payment row, its source and liquidation
-// rows and, for a retention payment, automatic annulments ("P") of the liquidations it paid;
+// rows, the bank credits of its paying sources (tied to the row's ID_LVRDIARIO_ANUL) and, for a retention payment, automatic annulments ("P") of the liquidations it paid;
 // its removal clears all of that again. Each runs in one transaction with its book-queue rows.
 // The save is a declaration of the document frame (TDocumentFlow::Save).
 namespace ConPagamentoRestosAnulacaoDetail {
@@ -162,6 +163,62 @@ void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow
     }
 }
 
+// The bank rows of the annulment of payment AId carry its journal link ID_LVRDIARIO_ANUL: they
+// go with a change (written again) and with the delete.
+void DeleteBankRows(IConnection& AConnection, int AId) {
+    AConnection.ExecuteSql(
+        "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = (SELECT P.ID_LVRDIARIO_ANUL"
+        " FROM CON_PAGAMENTO_RESTOS P WHERE P.ID = ?)",
+        {TFieldValue(AId)});
+}
+
+// The money the annulment gives back to the accounts its stored paying source rows ("F") name,
+// as bank credits of what each row annuls, tied to the annulment's journal link (given to the
+// payment row on its first annulment).
+void WriteBankRows(const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    DeleteBankRows(c, m.Fid);
+    c.ExecuteSql(
+        "UPDATE CON_PAGAMENTO_RESTOS SET ID_LVRDIARIO_ANUL = COALESCE(ID_LVRDIARIO_ANUL,"
+        " GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1)) WHERE ID = ?",
+        {TFieldValue(m.Fid)});
+    auto rows = c.GetDataSet(
+        "SELECT P.ID_LVRDIARIO_ANUL, P.LVR_RAZAO_FIN_ANU, F.COC_CODIGO, F.IDUSO, F.FONTE,"
+        " F.DESDOBRAMENTO, F.DRGRP_CODIGO, F.DRESP_CODIGO, F.DESTREC_CODIGO, F.ANULADO"
+        " FROM CON_PAGAMENTO_RESTOS P JOIN CON_PAGAMENTO_RESTOS_FONTE F ON F.ID_PAGAMENTO = P.ID"
+        " WHERE P.ID = :ID AND F.TIPO = 'F' AND F.ANULADO > 0 ORDER BY F.ID",
+        false);
+    rows->addParameter("ID", m.Fid);
+    rows->open();
+    const std::string data = TAscii::Trim(m.Fdata_anulacao);
+    const auto whole = [](const TFieldValue& AValue) {
+        return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
+    };
+    for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next()) {
+        const TPaymentAnnulment::TBankTie tie{
+            .ExeAno = m.Fexe_ano,
+            .EntCodigo = m.Fent_codigo,
+            .Usuario = run.Dados.idusuario,
+            .Lvr = whole(r.ValueByName("LVR_RAZAO_FIN_ANU")),
+            .IdLvrdiario = whole(r.ValueByName("ID_LVRDIARIO_ANUL")),
+            .Data = data,
+            .Dia = DayOf(data),
+            .Mes = TPaymentRules::MonthYearOf(data, false).Month,
+            .Historico = "Anul. Pag. Restos Empenho nº " + N(m.Femp_n_empenho) + "/" +
+                         N(m.Femp_ano) + " - parc. nº " + N(m.Fpag_numero)};
+        TConPagamentoRestosFonte fonte;
+        fonte.Fcoc_codigo = whole(r.ValueByName("COC_CODIGO"));
+        fonte.Fiduso = whole(r.ValueByName("IDUSO"));
+        fonte.Ffonte = whole(r.ValueByName("FONTE"));
+        fonte.Fdesdobramento = whole(r.ValueByName("DESDOBRAMENTO"));
+        fonte.Fdrgrp_codigo = whole(r.ValueByName("DRGRP_CODIGO"));
+        fonte.Fdresp_codigo = whole(r.ValueByName("DRESP_CODIGO"));
+        fonte.Fdestrec_codigo = r.ValueByName("DESTREC_CODIGO").AsString();
+        TPaymentAnnulment::CreditBack(fonte, r.ValueByName("ANULADO").AsFloat(), tie,
+                                      run.Snapshot, c);
+    }
+}
+
 // The annulment into the payment row, its source and liquidation rows; for a retention payment
 // the automatic annulments; the book-queue rows of its withholdings' annulments.
 void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
@@ -181,6 +238,7 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             row->Fid_empenho = m.Fid_empenho;
             liquidacoes.AppendEditRecordAnul(*row, run.Action);
         }
+    WriteBankRows(m, run);
     SetContextQuery(run.Snapshot, m);
     if (Withholding(m)) {
         // A new annulment of a retention payment replaces the automatic annulments of the
@@ -253,6 +311,7 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
             SetContextQuery(snapshot, p);
             if (Withholding(p))
                 DropAutomatic(p, c, dados, snapshot);
+            DeleteBankRows(c, id);
             if (!dao.DeleteRecordByIdAnul(Req, id))
                 throw std::runtime_error(kNaoEncontrada);
             dao.LimpaValoresAnulados(id);

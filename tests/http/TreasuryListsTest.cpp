@@ -346,11 +346,12 @@ TEST_F(TreasuryListsTest, CashAvailabilityAndInvestments) {
     EXPECT_EQ(LastCall("SP_INVESTIMENTO_SALDO_DETALHADO"), "2024, 1");
 }
 
-// The commitment control by bank account and source: the account's movement in the source
-// against what its commitments owe; the accounts without commitments only unless asked so.
+// The commitment control by bank account and source: the account's balance in the source (its
+// opening 1.000,00 included, as the availability by source gives it) against what its
+// commitments owe; the accounts without commitments only unless asked so.
 TEST_F(TreasuryListsTest, CommitmentControlByAccountAndSource) {
     const std::string text = Printed(Body(421));
-    for (const char* what : {"91-0", "-1.123,45", "500,00", "-1.623,45", "93-0", "700,00"})
+    for (const char* what : {"91-0", "-123,45", "500,00", "-623,45", "93-0", "700,00", "576,55"})
         EXPECT_TRUE(Has(text, what)) << what << "\n" << text;
     // Only the accounts that carry commitments: the fully annulled one of account 2 drops out.
     const std::string dinamico = Printed(Body(421, {{"bolfiltrochkdinamico", true}}));

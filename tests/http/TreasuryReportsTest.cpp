@@ -315,7 +315,7 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinUnified) {
 }
 
 // Day by day: a block per day with a posting, each bulletin row with the bank summary for its
-// own balance over the whole range; contazerada 1 keeps the banks without balance.
+// own balance at the end of its day; contazerada 1 keeps the banks without balance.
 TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     const int64_t from = LastCallId();
     const std::string text = Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}});
@@ -330,11 +330,11 @@ TEST_F(TreasuryReportsTest, TreasuryBulletinDayByDay) {
     const auto dias = Calls("CON_BDT_DIAS", from);
     ASSERT_FALSE(dias.empty());
     EXPECT_EQ(dias[0], "1,2024,1,1,10,0");
-    // The rows of one day, and the summary over 1 .. 10 with that row's balance.
+    // The rows of one day, and the summary at that day with that row's balance.
     const auto junta = Calls("CON_BDT_JUNTA", from);
     EXPECT_NE(std::find(junta.begin(), junta.end(), "1,2024,1,8,8,0,,1,"), junta.end());
     const auto bancos = Calls("CON_BDT_BANCOS", from);
-    EXPECT_NE(std::find(bancos.begin(), bancos.end(), "1,2024,1,1,10,1740.00,0,,1,"), bancos.end());
+    EXPECT_NE(std::find(bancos.begin(), bancos.end(), "1,2024,1,8,8,1740.00,0,,1,"), bancos.end());
     const std::string zeradas =
         Text({{"tagRelatorio", 134}, {"dia1", 1}, {"dia2", 10}, {"contazerada", 1}});
     EXPECT_EQ(Count(zeradas, "Banco Sem Saldo"), 4u) << zeradas;

@@ -1,6 +1,6 @@
 // The daily treasury bulletin (tags 14 and 134): unified, the bulletin rows of the whole range
 // with the bank summary for the first row's balance; day by day, a block per day with its rows
-// and, under each row, the bank summary for that row's balance.
+// and, under each row, the bank summary for that row's balance at the end of its day.
 #include "framework/ClientData.hpp"
 #include "reports/budget_treasury/BudgetTreasuryPairs.hpp"
 #include "reports/budget_treasury/dao/RelBdtDAO.hpp"
@@ -30,7 +30,8 @@ std::string Part(TReportPrint::TContext& AContext) {
         });
         AddDetail(AContext, "CDS_ResumoBancos", "CDS_BDT", "",
                   [f, p, zerada](const IDataSetCursor& ALinha) {
-                      return TRelBdtDAO::Bancos(f, p, ALinha.ValueByName("SALDO_CAIXA"), zerada);
+                      return TRelBdtDAO::Bancos(f, p, ALinha.ValueByName("SALDO_CAIXA"), zerada,
+                                                static_cast<int>(Inteiro(ALinha, "DIA")));
                   });
     }
     return TRelBdtDAO::Template(f.unificado, TLibFunctions::getVersaoEstado());

@@ -40,9 +40,9 @@ TStatement Junta(const TFilterReport& f, const TPrologue& p, int ADia) {
 }
 
 TStatement Bancos(const TFilterReport& f, const TPrologue& p, const TFieldValue& ASaldo,
-                  bool AZerada) {
+                  bool AZerada, int ADia) {
     TStatement s(AZerada ? "SELECT * FROM CON_BDT_BANCOS1(" : "SELECT * FROM CON_BDT_BANCOS(");
-    Inicio(s, p, f.dia1, f.dia2)
+    Inicio(s, p, ADia > 0 ? ADia : f.dia1, ADia > 0 ? ADia : f.dia2)
         .Add(", ")
         .Typed(ASaldo.IsNull() ? TFieldValue(0) : ASaldo, "NUMERIC(18,2)")
         .Add(", ")

@@ -20,9 +20,10 @@ TExecFrame::TStatement Dias(const TFilterReport& AFilter, const TExecFrame::TPro
 // CON_BDT_JUNTA of dia1 .. dia2, or of the one day ADia when it is above 0.
 TExecFrame::TStatement Junta(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue,
                              int ADia = 0);
-// CON_BDT_BANCOS (CON_BDT_BANCOS1 with AZerada) of dia1 .. dia2 for the cash balance ASaldo
-// (null: 0).
+// CON_BDT_BANCOS (CON_BDT_BANCOS1 with AZerada) for the cash balance ASaldo (null: 0): the banks
+// at the end of dia2 (the unified bulletin's range), or of the one day ADia when it is above 0
+// (a block of the day-by-day bulletin closes on its own day, not on the range's last).
 TExecFrame::TStatement Bancos(const TFilterReport& AFilter, const TExecFrame::TPrologue& APrologue,
-                              const TFieldValue& ASaldo, bool AZerada);
+                              const TFieldValue& ASaldo, bool AZerada, int ADia = 0);
 
 }  // namespace TRelBdtDAO
