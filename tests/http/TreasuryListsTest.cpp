@@ -271,8 +271,9 @@ TEST_F(TreasuryListsTest, TreasuryLists) {
 
 // The DARF, the debit notice and the payments due.
 TEST_F(TreasuryListsTest, DarfNoticeAndPaymentsDue) {
+    // The PASEP is 1 % of the month's revenue realised, net of what was given back.
     const std::string darf = Printed(Body(88));
-    for (const char* what : {"DARF", "3703", "29/02/2024", "25/03/2024", "123,45",
+    for (const char* what : {"DARF", "3703", "29/02/2024", "25/03/2024", "119,99",
                              "11.222.333/0001-81", "02 PERÍODO DE APURAÇÃO", "10 VALOR TOTAL"})
         EXPECT_TRUE(Has(darf, what)) << what << "\n" << darf;
 
