@@ -7,7 +7,9 @@
 -- commitment carried into it (TP_EMPENHO 'R', EMP_ANO its year), with what was committed (EMP),
 -- annulled (ANUL), liquidated less the liquidations' annulments (LIQ) and paid less the
 -- payments' annulments (PAGO) of that source, each movement counted when its date lies in the
--- period; an exercise commitment is listed when its own date lies in it, a restos commitment
+-- period (an exercise commitment's PAGO adds up to what TORVANE_EMPENHO_MOVIMENTO counts, the
+-- withholdings and the liquidations' withholding payments included: what no bank line of a
+-- source carries is on its first source); an exercise commitment is listed when its own date lies in it, a restos commitment
 -- always. RETENCAO is what the commitment's payments of the period withheld, on its first
 -- source only, so a sum over the sources counts it once; COC_CODIGO the bank account of the
 -- source's latest payment (0 when it has none); PAG_DATA the commitment's latest payment.
@@ -63,8 +65,9 @@ AS
 DECLARE VARIABLE V_FONTE_NUM INTEGER;
 DECLARE VARIABLE V_PRIMEIRA INTEGER;
 DECLARE VARIABLE V_ID_FONTE INTEGER;
+DECLARE VARIABLE V_ID_EMPENHO INTEGER;
 BEGIN
-    FOR SELECT E.EMP_N_EMPENHO, E.ENT_CODIGO, B.ENT_NOME, E.CRE_CODIGO, C.CRE_NOME,
+    FOR SELECT E.ID, E.EMP_N_EMPENHO, E.ENT_CODIGO, B.ENT_NOME, E.CRE_CODIGO, C.CRE_NOME,
                E.EMP_TIPO_EMPENHO, E.EMP_DATA, CAST(LEFT(E.EMP_HISTORICO, 1000) AS VARCHAR(1000)),
                E.DES_CODREDUZIDO, D.DES_ORGAO, D.DES_UNIDADE, D.DES_FUNCAO, D.DES_SUBFUNCAO,
                D.DES_PROGRAMA, D.DES_PROJAT,
@@ -87,7 +90,7 @@ BEGIN
           AND E.EMP_DATA BETWEEN :DATA1 AND :DATA2
           AND (:CREDOR IS NULL OR E.CRE_CODIGO = :CREDOR)
         ORDER BY E.ENT_CODIGO, E.EMP_N_EMPENHO, EF.ID
-        INTO :NEMP, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_TIPO_EMPENHO, :EMP_DATA,
+        INTO :V_ID_EMPENHO, :NEMP, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_TIPO_EMPENHO, :EMP_DATA,
              :HISTORICO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DES_FUNCAO,
              :DES_SUBFUNCAO, :DES_PROGRAMA, :DES_PROJAT, :NATUREZA, :DES_SUBELEMENTO,
              :TDESP_CODIGO, :COMPRA_DIRETA, :EMP_NUM_LICITACAO, :EMP_ANO_LICITACAO,
@@ -152,6 +155,28 @@ BEGIN
         V_PRIMEIRA = (SELECT MIN(X.ID) FROM CON_EMPENHO_FONTE X WHERE X.EMP_N_EMPENHO = :NEMP
                       AND X.ENT_CODIGO = :ENT AND X.EXE_ANO = :EXERCICIO);
         RETENCAO = 0;
+        -- What the commitment paid is its execution's (TORVANE_EMPENHO_MOVIMENTO): the bank
+        -- lines of its payments give each source its share, and what no bank line carries (the
+        -- withholdings, the liquidations' withholding payments) goes on its first source.
+        IF (V_PRIMEIRA = V_ID_FONTE) THEN
+            PAGO = PAGO
+                + COALESCE((SELECT M.VPAGO
+                            FROM TORVANE_EMPENHO_MOVIMENTO(:V_ID_EMPENHO, :DATA1, :DATA2) M), 0)
+                - COALESCE((SELECT SUM(PF.VALOR) FROM CON_PAGAMENTO_FONTE PF
+                            JOIN CON_PAGAMENTO P ON (P.PAG_NUMERO = PF.PAG_NUMERO
+                                AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO
+                                AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
+                            WHERE PF.EMP_N_EMPENHO = :NEMP AND PF.ENT_CODIGO = :ENT
+                              AND PF.EXE_ANO = :EXERCICIO AND PF.TIPO = 'F'
+                              AND P.PAG_DATA BETWEEN :DATA1 AND :DATA2), 0)
+                + COALESCE((SELECT SUM(PF.ANULADO) FROM CON_PAGAMENTO_ANUL_FONTE PF
+                            JOIN CON_PAGAMENTO_ANUL P ON (P.PANU_NUMERO = PF.PANU_NUMERO
+                                AND P.PAG_NUMERO = PF.PAG_NUMERO
+                                AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO
+                                AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
+                            WHERE PF.EMP_N_EMPENHO = :NEMP AND PF.ENT_CODIGO = :ENT
+                              AND PF.EXE_ANO = :EXERCICIO AND PF.TIPO = 'F'
+                              AND P.DATA_ANULACAO BETWEEN :DATA1 AND :DATA2), 0);
         IF (V_PRIMEIRA = V_ID_FONTE) THEN
             RETENCAO = COALESCE((SELECT SUM(PF.VALOR) FROM CON_PAGAMENTO_FONTE PF
                                  JOIN CON_PAGAMENTO P ON (P.PAG_NUMERO = PF.PAG_NUMERO
@@ -775,6 +800,7 @@ GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_EMP_JUNTA
 GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_EMP_CRED_JUNTA;
 GRANT SELECT ON TI_MODALIDADE_LICITACAO TO PROCEDURE CON_SEL_EMP_CRED_JUNTA;
 GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_EMPENHO_FONTES;
+GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_MOVIMENTO TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_EMPENHO_FONTE TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_EMPENHO_FONTES;

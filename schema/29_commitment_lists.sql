@@ -30,9 +30,10 @@ END^
 -- (TIPO_PAG 1) and of the restos carried into it (2 processed, 3 not processed). MODO 'P': one
 -- row per payment (PAG_VALOR the payment, RETENCAO what it withheld, LIQUIDO the rest, the first
 -- source paid); 'F': one row per source line (PAG_VALOR the line's, the payment's withholdings on
--- its first line); 'R': one row per line, a source line with PAG_VALOR_FINAN and
--- FONTE_RECURSOS, a withholding line with PAG_VALOR_FONTE and FONTE_RECURSOS_R (the withholding
--- account's code). The function, subfunction, programme, element (DES_C4), sub-element (DES_C5)
+-- its first line); 'R': one row per line, a source line with PAG_VALOR_FINAN (less what the
+-- annulments dated DATA1..DATA2 gave back of it) and FONTE_RECURSOS, a withholding line with
+-- PAG_VALOR_FONTE and FONTE_RECURSOS_R (the withholding's budget or extra-budget code), the
+-- liquidations' withholding payments included. The function, subfunction, programme, element (DES_C4), sub-element (DES_C5)
 -- and expense type of the appropriation, and the bank account of the first source paid, serve
 -- the daily payment bulletin.
 CREATE OR ALTER PROCEDURE TORVANE_PAGAMENTOS (
@@ -94,6 +95,7 @@ DECLARE VARIABLE V_LINHA INTEGER;
 DECLARE VARIABLE V_RET NUMERIC(15, 2);
 DECLARE VARIABLE V_PAGO NUMERIC(15, 2);
 DECLARE VARIABLE V_FONTE_PRIMEIRA INTEGER;
+DECLARE VARIABLE V_ANULADO NUMERIC(15, 2);
 BEGIN
     FOR SELECT 0, P.ID, 1, P.ENT_CODIGO, P.PAG_NUMERO, P.PAG_DATA, P.EMP_N_EMPENHO, 0,
                P.LIQ_NUMERO, COALESCE(P.PAG_VALOR, 0),
@@ -140,6 +142,11 @@ BEGIN
     DO
     BEGIN
         NOP = PAG_NUMERO;
+        -- The liquidation's withholding payment (negative number) goes by its payment order's
+        -- number among the withholdings.
+        IF (MODO = 'R' AND V_RESTOS = 0 AND PAG_NUMERO < 0) THEN
+            NOP = COALESCE((SELECT O.OP_NUMERO FROM CON_PAGAMENTO X
+                            JOIN CON_OP O ON (O.ID = X.ID_OP) WHERE X.ID = :V_ID), PAG_NUMERO);
         NEMP = IIF(V_RESTOS = 0, EMP, EMP || '/' || EMP_ANO);
         DESCR_TIPO = CASE TIPO_PAG WHEN 1 THEN 'Orçamentário'
                                    WHEN 2 THEN 'Restos a Pagar Processados'
@@ -175,7 +182,9 @@ BEGIN
                 V_RET = V_RET + V_VALOR;
         END
         V_PAGO = PAG_VALOR;
-        IF (MODO = 'P' OR V_PRIMEIRA IS NULL) THEN
+        -- A payment with withholding lines only (the liquidation's withholding payment) lists
+        -- them as withholdings in mode 'R'.
+        IF (MODO = 'P' OR (V_PRIMEIRA IS NULL AND (MODO IS DISTINCT FROM 'R' OR V_RET = 0))) THEN
         BEGIN
             RETENCAO = V_RET;
             LIQUIDO = PAG_VALOR - RETENCAO;
@@ -187,15 +196,28 @@ BEGIN
             SUSPEND;
         END
         ELSE
-            FOR SELECT F.ID, F.TIPO, F.IDUSO, F.FONTE, F.COD_REDUZIDO, COALESCE(F.VALOR, 0)
+            FOR SELECT F.ID, F.TIPO, F.IDUSO, F.FONTE, COALESCE(F.COD_REDUZIDO, F.TCE_CODIGO),
+                       COALESCE(F.VALOR, 0),
+                       COALESCE((SELECT SUM(A.ANULADO) FROM CON_PAGAMENTO_ANUL_FONTE A
+                                 JOIN CON_PAGAMENTO_ANUL PA ON (PA.PANU_NUMERO = A.PANU_NUMERO
+                                     AND PA.PAG_NUMERO = A.PAG_NUMERO
+                                     AND PA.EMP_N_EMPENHO = A.EMP_N_EMPENHO
+                                     AND PA.ENT_CODIGO = A.ENT_CODIGO AND PA.EXE_ANO = A.EXE_ANO)
+                                 WHERE PA.ID_PAGAMENTO = F.ID_PAGAMENTO AND A.TIPO = F.TIPO
+                                   AND A.IDUSO IS NOT DISTINCT FROM F.IDUSO
+                                   AND A.FONTE IS NOT DISTINCT FROM F.FONTE
+                                   AND A.DESDOBRAMENTO IS NOT DISTINCT FROM F.DESDOBRAMENTO
+                                   AND PA.DATA_ANULACAO BETWEEN COALESCE(:DATA1, PA.DATA_ANULACAO)
+                                       AND COALESCE(:DATA2, PA.DATA_ANULACAO)), 0)
                 FROM CON_PAGAMENTO_FONTE F
                 WHERE :V_RESTOS = 0 AND F.ID_PAGAMENTO = :V_ID
                 UNION ALL
-                SELECT F.ID, F.TIPO, F.IDUSO, F.FONTE, F.COD_REDUZIDO, COALESCE(F.VALOR, 0)
+                SELECT F.ID, F.TIPO, F.IDUSO, F.FONTE, COALESCE(F.COD_REDUZIDO, F.TCE_CODIGO),
+                       COALESCE(F.VALOR, 0), 0
                 FROM CON_PAGAMENTO_RESTOS_FONTE F
                 WHERE :V_RESTOS = 1 AND F.ID_PAGAMENTO = :V_ID
                 ORDER BY 1
-                INTO :V_COD, :V_TIPO, :V_IDUSO, :V_FONTE, :V_LINHA, :V_VALOR
+                INTO :V_COD, :V_TIPO, :V_IDUSO, :V_FONTE, :V_LINHA, :V_VALOR, :V_ANULADO
             DO
             BEGIN
                 IF (V_TIPO = 'F') THEN
@@ -214,7 +236,9 @@ BEGIN
                     END
                     ELSE
                     BEGIN
+                        -- What the line paid, less what of it the period's annulments gave back.
                         PAG_VALOR = V_PAGO;
+                        PAG_VALOR_FINAN = V_VALOR - V_ANULADO;
                         RETENCAO = 0;
                         LIQUIDO = 0;
                     END
@@ -299,7 +323,7 @@ BEGIN
                IIF(:SEPARAR = 'S', F.IDUSO, NULL), IIF(:SEPARAR = 'S', F.FONTE, NULL),
                IIF(:SEPARAR = 'S', F.DESDOBRAMENTO, NULL),
                MIN(F.IDUSO), MIN(F.FONTE), MIN(F.DESDOBRAMENTO),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO, :V_DATA1, :V_DATA2) F
         WHERE F.TP_EMPENHO = 'E'
           AND COALESCE(F.DES_ORGAO, '00') BETWEEN :ORGAO1 AND :ORGAO2
@@ -790,7 +814,7 @@ BEGIN
                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(EXERCICIO || '-' || MES2 || '-01' AS DATE))),
                 CAST(EXERCICIO || '-12-31' AS DATE));
     FOR SELECT IIF(F.TP_EMPENHO = 'R', 0, EXTRACT(MONTH FROM F.EMP_DATA)),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE (F.TP_EMPENHO = 'R' OR EXTRACT(MONTH FROM F.EMP_DATA) BETWEEN :MES1 AND :MES2)
@@ -799,7 +823,7 @@ BEGIN
           AND COALESCE(F.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
           AND F.NEMP BETWEEN :EMP1 AND :EMP2
         GROUP BY 1
-        HAVING SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0
+        HAVING SUM(F.EMP - F.ANUL - F.PAGO) > 0
         ORDER BY MIN(F.TP_EMPENHO), 1
         INTO :MES, :EMP, :ANUL, :PAGO, :APAGAR
     DO
@@ -858,7 +882,7 @@ BEGIN
                 CAST(EXERCICIO || '-12-31' AS DATE));
     FOR SELECT F.NEMP, F.ENT, MAX(F.ENT_NOME), F.EMP_DATA,
                F.CRE_CODIGO || ' - ' || COALESCE(MAX(F.CRE_NOME), ''),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
         FROM TORVANE_EMPENHO_FONTES(:V_ENTIDADES, :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE F.TP_EMPENHO = 'E' AND EXTRACT(MONTH FROM F.EMP_DATA) = :MES
@@ -867,7 +891,7 @@ BEGIN
           AND COALESCE(F.CRE_CODIGO, 0) BETWEEN :CRED1 AND :CRED2
           AND F.NEMP BETWEEN :EMP1 AND :EMP2
         GROUP BY F.NEMP, F.ENT, F.EMP_DATA, F.CRE_CODIGO
-        HAVING SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0
+        HAVING SUM(F.EMP - F.ANUL - F.PAGO) > 0
         ORDER BY F.ENT, F.EMP_DATA, F.NEMP
         INTO :NEMP, :ENT, :ENT_NOME, :EMP_DATA, :CREDOR, :EMP, :ANUL, :LIQ, :PAGO, :APAGAR
     DO
@@ -917,9 +941,9 @@ BEGIN
     V_FIM = IIF(MES2 BETWEEN 1 AND 12,
                 DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(EXERCICIO || '-' || MES2 || '-01' AS DATE))),
                 CAST(EXERCICIO || '-12-31' AS DATE));
-    FOR SELECT IIF(SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO) > 0, 'A pagar', 'Pago'), F.NEMP, F.ENT,
+    FOR SELECT IIF(SUM(F.EMP - F.ANUL - F.PAGO) > 0, 'A pagar', 'Pago'), F.NEMP, F.ENT,
                MAX(F.ENT_NOME), F.EMP_DATA, F.CRE_CODIGO || ' - ' || COALESCE(MAX(F.CRE_NOME), ''),
-               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO + F.RETENCAO), SUM(F.EMP - F.ANUL - F.PAGO - F.RETENCAO)
+               SUM(F.EMP), SUM(F.ANUL), SUM(F.LIQ), SUM(F.PAGO), SUM(F.EMP - F.ANUL - F.PAGO)
         FROM TORVANE_EMPENHO_FONTES(REPLACE(:ENTIDADES, ' ', ''), :EXERCICIO,
                                     CAST(:EXERCICIO || '-01-01' AS DATE), :V_FIM) F
         WHERE F.TP_EMPENHO = 'E' AND F.ENT BETWEEN :ENT1 AND :ENT2
@@ -964,6 +988,9 @@ GRANT EXECUTE ON PROCEDURE TORVANE_PAGAMENTOS TO PROCEDURE CON_SEL_OPS_RETENCAO;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE TORVANE_ENTIDADES_CONSOL;
 GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE TORVANE_PAGAMENTOS;
 GRANT SELECT ON CON_PAGAMENTO_FONTE TO PROCEDURE TORVANE_PAGAMENTOS;
+GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE TORVANE_PAGAMENTOS;
+GRANT SELECT ON CON_OP TO PROCEDURE TORVANE_PAGAMENTOS;
+GRANT SELECT ON CON_PAGAMENTO_ANUL_FONTE TO PROCEDURE TORVANE_PAGAMENTOS;
 GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE TORVANE_PAGAMENTOS;
 GRANT SELECT ON CON_PAGAMENTO_RESTOS_FONTE TO PROCEDURE TORVANE_PAGAMENTOS;
 GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_PAGAMENTOS;

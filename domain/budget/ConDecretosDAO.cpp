@@ -86,12 +86,13 @@ std::string ClassificationOfCode() {
 }
 
 std::string Total(const std::string& AAlias, bool AWithExtra) {
-    std::string total = "COALESCE(" + AAlias + ".DES_VALOR_FIXA, 0) + COALESCE(" + AAlias +
-                        ".DESP_VALOR_SUPLEMENTADO, 0) + COALESCE(" + AAlias +
-                        ".DESP_VALOR_CREDITOESPECIAL, 0)";
+    // The budget of the appropriation AAlias as its execution gives it (its decrees' lines).
+    std::string total = "M.PREV + M.SUPL + M.CRED_ESP";
     if (AWithExtra)
-        total += " + COALESCE(" + AAlias + ".DESP_VALOR_CREDITOEXTRA, 0)";
-    return "(" + total + ")";
+        total += " + M.CRED_EXT";
+    return "COALESCE((SELECT " + total + " FROM TORVANE_DOTACAO_MOVIMENTO(" + AAlias +
+           ".EXE_ANO, " + AAlias + ".ENT_CODIGO, " + AAlias +
+           ".DES_CODREDUZIDO, NULL, NULL) M), 0)";
 }
 
 const std::string kActive = " COALESCE(D.STATUS, '') <> 'I' ";

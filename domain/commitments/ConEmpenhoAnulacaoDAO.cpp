@@ -262,7 +262,10 @@ std::string TConEmpenhoAnulacaoDAO::verificaAnulacaoProtocolada(TRequestRef Req)
 bool TConEmpenhoAnulacaoDAO::verificaSaldoExtornoAnulacao(int AidDespesa, double valor) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     auto rows = Open(FConnection,
-                     "SELECT DESP_TOTAL_DISP_OPERACOES FROM TBO_DESPESA WHERE ID = :ID",
+                     // What the appropriation has free to commit, from its documents.
+                     "SELECT M.A_EMP AS DESP_TOTAL_DISP_OPERACOES FROM TBO_DESPESA D"
+                     " JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
+                     " NULL, NULL) M ON (1 = 1) WHERE D.ID = :ID",
                      {{"ID", TFieldValue(AidDespesa)}});
     if (rows->DataSet().IsEmpty())
         return true;

@@ -159,8 +159,10 @@ TReturnError TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
                     const int codigo = Int(row, "ANU_CODIGO");
                     auto balance = Open(
                         AConnection,
-                        "SELECT COALESCE((SELECT DESP_TOTAL_DISP_OPERACOES FROM TBO_DESPESA"
-                        " WHERE ID = :DESPESA), 0)"
+                        "SELECT COALESCE((SELECT M.A_EMP FROM TBO_DESPESA D"
+                        " JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO,"
+                        " D.DES_CODREDUZIDO, NULL, NULL) M ON (1 = 1)"
+                        " WHERE D.ID = :DESPESA), 0)"
                         " - COALESCE((SELECT SUM(A.ANU_VALOR) FROM CON_EMPENHO_ANULACAO A"
                         " INNER JOIN CON_EMPENHO E ON E.ID = A.ID_EMPENHO"
                         " WHERE E.ID_DESPESA = :DESPESA AND A.ANU_CODIGO <> :CODIGO), 0)"
