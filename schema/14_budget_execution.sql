@@ -6,6 +6,12 @@
 -- liquidated, paid or still has free reads it here; no stored column of TBO_DESPESA holds these
 -- figures (docs/areas/balances.md). The file comes after the payments, whose tables it reads.
 
+-- The definition reads an appropriation's commitments and each commitment's payments by key:
+-- without these, every commitment save (which checks the free balance) would read every
+-- commitment and every payment of the entity.
+CREATE INDEX IX_CON_EMPENHO_DOTACAO ON CON_EMPENHO (EXE_ANO, ENT_CODIGO, DES_CODREDUZIDO);
+CREATE INDEX IX_CON_PAGAMENTO_ID_EMPENHO ON CON_PAGAMENTO (ID_EMPENHO);
+
 -- What a commitment moved within DATA1 to DATA2 (null: every day), each document by its own
 -- date: its value when it is dated there (VEMP), the annulments dated there (VANUL), the
 -- liquidations less their annulments (VLIQ; VLIQ_ANUL those annulments), the payments less their
