@@ -132,6 +132,21 @@ std::vector<TTaken> OfRestosPayment(IConnection& AConnection, int AId) {
                                 {{"ID", AId}})}};
 }
 
+std::vector<TTaken> OfExtraReceipt(IConnection& AConnection, int ANumber, int AYear, int AEntity) {
+    const auto sum = [&](const std::string& ASql) {
+        return CentsOf(AConnection, ASql, {{"NLANC", ANumber}, {"EXE", AYear}, {"ENT", AEntity}});
+    };
+    return {{"pago", sum(
+                             "SELECT SUM(COALESCE(V.MOV_VALOR, 0) - COALESCE(V.MOV_VALOR_ANULADO, 0))"
+                             " AS TOTAL FROM CON_LANC_MOV_EXTRA_VINC V JOIN CON_LANC_MOV_EXTRA_RECEITA R"
+                             " ON R.ID = V.ID_MOVNLANCREC WHERE R.MOV_NLANC = :NLANC"
+                             " AND R.EXE_ANO = :EXE AND R.ENT_CODIGO = :ENT")},
+            {"anulado", sum(
+                                "SELECT SUM(MOV_VALOR_ANULADO) AS TOTAL FROM CON_LANC_MOV_EXTRA_RECEITA"
+                                " WHERE MOV_NLANC = :NLANC AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+                                " AND DATA_ANULACAO IS NOT NULL")}};
+}
+
 std::string Refusal(double AValue, const std::vector<TTaken>& ATaken) {
     long long total = 0;
     std::vector<std::string> kinds;

@@ -44,6 +44,10 @@ std::vector<TTaken> OfRestosLiquidation(IConnection& AConnection, int AYear, int
 // A restos payment (by ID): its annulment, kept on the payment row.
 std::vector<TTaken> OfRestosPayment(IConnection& AConnection, int AId);
 
+// An extra-budget receipt of the year (number, exercise, entity): what the extra-budget
+// payments linked to it paid net of their annulments, and its own annulment.
+std::vector<TTaken> OfExtraReceipt(IConnection& AConnection, int ANumber, int AYear, int AEntity);
+
 // The refusal of AValue (cut to cents, without sign) when it is below what ATaken took
 // together, empty otherwise: "O valor não pode ser menor que o já liquidado (800,00).", the
 // kinds that took anything named together ("liquidado e anulado", "liquidado, pago e anulado")

@@ -8,6 +8,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TreasuryCalls.hpp"
+#include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaAnulController.hpp"
@@ -286,10 +287,40 @@ const TDocumentFlow::TSave<TConLancMovExtraReceitasDetalhe> kSave{
         },
     .Prepare = [](TConLancMovExtraReceitasDetalhe& r,
                   TDocumentFlow::TRun& run) { KeepStored(r, run.Connection); },
+    // A change holds the receipt, as its annulments and the payments that use it hold it.
+    .Hold =
+        [](const TConLancMovExtraReceitasDetalhe& r, TDocumentFlow::TRun& run) {
+            if (run.Action != TTipoAcaoGravar::tpPut)
+                return;
+            auto rows = run.Connection.GetDataSet(
+                "SELECT ID FROM CON_LANC_MOV_EXTRA_RECEITA WHERE MOV_NLANC = :NLANC"
+                " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
+                false);
+            rows->addParameter("NLANC", r.Fmov_nlanc)
+                .addParameter("EXE", r.Fexe_ano)
+                .addParameter("ENT", r.Fent_codigo)
+                .open();
+            TClientDataSet& row = rows->DataSet();
+            if (row.IsEmpty())
+                return;
+            row.First();
+            TBalanceLock::Hold(run.Connection, TBalanceOwners::ExtraReceipt,
+                               {row.ValueByName("ID")});
+        },
     .Validate =
         [](TConLancMovExtraReceitasDetalhe& r, TReturnError& errors, TDocumentFlow::TRun& run) {
             errors = TConLancMovExtraReceitaController::validaReceitaExtra(r, run.Snapshot,
                                                                            run.Connection, false);
+            // A change never below what its annulment and the payments that use it took.
+            if (run.Action != TTipoAcaoGravar::tpPut)
+                return;
+            const std::string below = TChangeFloor::Refusal(
+                r.Fmov_valor, TChangeFloor::OfExtraReceipt(run.Connection, r.Fmov_nlanc,
+                                                           r.Fexe_ano, r.Fent_codigo));
+            if (!below.empty()) {
+                errors.add(&r, "mov_valor", below);
+                errors.status = false;
+            }
         },
     .Write = [](TConLancMovExtraReceitasDetalhe& r,
                 TDocumentFlow::TRun& run) { Gravar(r, run.Snapshot, run.Connection, false); },
