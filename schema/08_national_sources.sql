@@ -4,8 +4,8 @@
 -- when it is created (SP_CARREGA_REGISTROS_NACIONAIS, schema/08_national_years.sql): a
 -- TBO_FONTERECURSOS row of use 1 (resources of the current exercise) and of use 2 (of earlier
 -- exercises) for each source and state version, breakdown 0, active and detailed at
--- breakdown 0, with its TBO_FONTERECURSOS_STN row (group = the use, specification = the
--- source). The audit court's breakdowns and the sources of earlier exercises are its own and
+-- breakdown 0, with its TBO_FONTERECURSOS_STN row (DRGRP_CODIGO, the group, is the use;
+-- DRESP_CODIGO is the source). The audit court's breakdowns and the sources of earlier exercises are its own and
 -- are not shipped. A row goes in only where it is missing, so edited rows stay as they are.
 CREATE TABLE TBO_FONTERECURSOS_PADRAO (
     COD_FONTE VARCHAR(3) NOT NULL,
