@@ -1,5 +1,6 @@
 #include "framework/BalanceLock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -58,6 +59,12 @@ void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
                 throw std::runtime_error(kBusy);
         }
     }
+}
+
+void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector<int> AKeys) {
+    std::sort(AKeys.begin(), AKeys.end());
+    AKeys.erase(std::unique(AKeys.begin(), AKeys.end()), AKeys.end());
+    for (const int key : AKeys) Hold(AConnection, AOwner, {TFieldValue(key)});
 }
 
 void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,

@@ -59,6 +59,11 @@ namespace TBalanceLock {
 void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
           const std::vector<TFieldValue>& AKey);
 
+// Holds, as Hold does, the rows of AOwner (keyed by one column) whose keys are AKeys, each once
+// and in key order: saves that hold several rows of one owner take them in that order, so two
+// of them over the same rows never wait for each other crosswise.
+void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector<int> AKeys);
+
 // Starts the save's transaction ("Falha ao iniciar a gravação." when it cannot) and holds the
 // rows of AOwner in it, as Hold does.
 void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,

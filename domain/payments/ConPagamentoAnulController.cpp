@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "domain/commitments/CommitmentColumns.hpp"
 #include "domain/document_flow/AutomaticAnnulment.hpp"
@@ -306,10 +307,7 @@ void HoldAsThePayment(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     for (const auto& fonte : m.FpagamentoFonteAnul)
         if (fonte && TAscii::Trim(fonte->Ftipo) == "F" && fonte->Fcoc_codigo != kNullInt)
             accounts.push_back(fonte->Fcoc_codigo);
-    std::sort(accounts.begin(), accounts.end());
-    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
-    for (const int account : accounts)
-        TBalanceLock::Hold(run.Connection, TBalanceOwners::BankAccount, {TFieldValue(account)});
+    TBalanceLock::HoldEach(run.Connection, TBalanceOwners::BankAccount, std::move(accounts));
 }
 
 // The annulment of the payment it names, with its numbers; a change keeps the stored number

@@ -109,10 +109,7 @@ void HoldDebitedAccounts(IConnection& AConnection,
         for (const auto& row : payment->FfontePagamento)
             if (row && row->Ftipo == "F" && row->Fcoc_codigo != kNullInt)
                 accounts.push_back(row->Fcoc_codigo);
-    std::sort(accounts.begin(), accounts.end());
-    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
-    for (const int account : accounts)
-        TBalanceLock::Hold(AConnection, TBalanceOwners::BankAccount, {TFieldValue(account)});
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
 }
 
 // What a lot payment takes from its commitment: the client's posting columns cleared, the

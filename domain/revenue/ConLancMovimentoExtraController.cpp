@@ -143,10 +143,7 @@ void HoldDebitedAccounts(const TConLancMovimentoExtraDetalhe& m, IConnection& AC
     for (const auto& row : m.FconCcLancamentos)
         if (row && row->Fcoc_codigo != kNullInt)
             accounts.push_back(row->Fcoc_codigo);
-    std::sort(accounts.begin(), accounts.end());
-    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
-    for (const int account : accounts)
-        TBalanceLock::Hold(AConnection, TBalanceOwners::BankAccount, {TFieldValue(account)});
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
 }
 
 // The order of the movement: its numbers into it, kind 1; the movement takes its number and
