@@ -9,8 +9,10 @@
 -- payments' annulments (PAGO) of that source, each movement counted when its date lies in the
 -- period (an exercise commitment's PAGO adds up to what TORVANE_EMPENHO_MOVIMENTO counts, the
 -- withholdings and the liquidations' withholding payments included: what no bank line of a
--- source carries is on its first source); an exercise commitment is listed when its own date lies in it, a restos commitment
--- always. RETENCAO is what the commitment's payments of the period withheld, on its first
+-- source carries is on its first source); an exercise commitment is listed when its own date
+-- lies in it, a restos commitment always, with TORVANE_RESTOS_EMPENHOS's figures (EMP what was
+-- carried in, processed or not; LIQ counts the processed share left after its annulments as
+-- liquidated). RETENCAO is what the commitment's payments of the period withheld, on its first
 -- source only, so a sum over the sources counts it once; COC_CODIGO the bank account of the
 -- source's latest payment (0 when it has none); PAG_DATA the commitment's latest payment.
 -- CREDOR, when given, keeps that creditor's commitments only.
@@ -66,6 +68,11 @@ DECLARE VARIABLE V_FONTE_NUM INTEGER;
 DECLARE VARIABLE V_PRIMEIRA INTEGER;
 DECLARE VARIABLE V_ID_FONTE INTEGER;
 DECLARE VARIABLE V_ID_EMPENHO INTEGER;
+DECLARE VARIABLE V_TIPO VARCHAR(2);
+DECLARE VARIABLE V_INSCRITO NUMERIC(15, 2);
+DECLARE VARIABLE V_ANULADO NUMERIC(15, 2);
+DECLARE VARIABLE V_LIQUIDADO NUMERIC(15, 2);
+DECLARE VARIABLE V_PAGO NUMERIC(15, 2);
 BEGIN
     FOR SELECT E.ID, E.EMP_N_EMPENHO, E.ENT_CODIGO, B.ENT_NOME, E.CRE_CODIGO, C.CRE_NOME,
                E.EMP_TIPO_EMPENHO, E.EMP_DATA, CAST(LEFT(E.EMP_HISTORICO, 1000) AS VARCHAR(1000)),
@@ -208,7 +215,7 @@ BEGIN
                || COALESCE(E.DES_C5, '00') || '.' || COALESCE(E.DES_C6, '00'),
                E.DES_SUBELEMENTO, E.TDESP_CODIGO, E.EMP_NUM_LICITACAO, E.EMP_ANO_LICITACAO,
                E.EMP_MOD_LICITACAO, COALESCE(E.EMP_CDLICITACAO, 0),
-               EF.ID, EF.IDUSO, EF.FONTE, EF.DESDOBRAMENTO, COALESCE(EF.VALOR, 0)
+               E.ID, EF.ID, EF.IDUSO, EF.FONTE, EF.DESDOBRAMENTO
         FROM CON_EMPENHO_RESTOS E
         JOIN CON_EMPENHO_RESTOS_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO
             AND EF.EMP_ANO = E.EMP_ANO AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)
@@ -222,7 +229,7 @@ BEGIN
              :EMP_DATA, :HISTORICO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DES_FUNCAO,
              :DES_SUBFUNCAO, :DES_PROGRAMA, :DES_PROJAT, :NATUREZA, :DES_SUBELEMENTO,
              :TDESP_CODIGO, :EMP_NUM_LICITACAO, :EMP_ANO_LICITACAO, :EMP_MOD_LICITACAO,
-             :EMP_COD_LICITACAO, :V_ID_FONTE, :IDUSO, :FONTE, :DESDOBRAMENTO, :EMP
+             :EMP_COD_LICITACAO, :V_ID_EMPENHO, :V_ID_FONTE, :IDUSO, :FONTE, :DESDOBRAMENTO
     DO
     BEGIN
         TP_EMPENHO = 'R';
@@ -234,56 +241,41 @@ BEGIN
                                 WHERE P.PRJ_PROJAT = :DES_PROJAT AND P.EXE_ANO = :EMP_ANO);
         TIPO_DESPESA = (SELECT FIRST 1 T.TDES_DESCRICAO FROM CON_TIPO_DESPESA T
                         WHERE T.TDES_CODIGO = :TDESP_CODIGO);
-        ANUL = COALESCE((SELECT SUM(AF.VALOR_ANULACAO) FROM CON_EMPENHO_RESTOS_ANULACAO_FON AF
-                         JOIN CON_EMPENHO_RESTOS_ANULACAO A ON (A.ANU_CODIGO = AF.ANU_CODIGO
-                             AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.EMP_ANO = AF.EMP_ANO
-                             AND A.ENT_CODIGO = AF.ENT_CODIGO AND A.EXE_ANO = AF.EXE_ANO)
-                         WHERE AF.EMP_N_EMPENHO = :NEMP AND AF.EMP_ANO = :EMP_ANO
-                           AND AF.ENT_CODIGO = :ENT AND AF.EXE_ANO = :EXERCICIO
-                           AND A.ANU_DATA BETWEEN :DATA1 AND :DATA2
-                           AND AF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                           AND CAST(AF.FONTE AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
-                           AND AF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
-        LIQ = COALESCE((SELECT SUM(LF.VALOR) FROM CON_LIQUIDACAO_RESTOS_FONTE LF
-                        JOIN CON_LIQUIDACAO_RESTOS L ON (L.LIQ_NUMERO = LF.LIQ_NUMERO
-                            AND L.EMP_N_EMPENHO = LF.EMP_N_EMPENHO AND L.EMP_ANO = LF.EMP_ANO
-                            AND L.ENT_CODIGO = LF.ENT_CODIGO AND L.EXE_ANO = LF.EXE_ANO)
-                        WHERE LF.EMP_N_EMPENHO = :NEMP AND LF.EMP_ANO = :EMP_ANO
-                          AND LF.ENT_CODIGO = :ENT AND LF.EXE_ANO = :EXERCICIO
-                          AND L.LIQ_DATA BETWEEN :DATA1 AND :DATA2
-                          AND LF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                          AND CAST(LF.FONTE AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
-                          AND LF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0)
-            - COALESCE((SELECT SUM(AF.VALOR_ANULACAO) FROM CON_LIQUIDACAO_RES_ANUL_FONTE AF
-                        JOIN CON_LIQUIDACAO_RESTOS_ANUL A ON (A.LANU_CODIGO = AF.LANU_CODIGO
-                            AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.EMP_ANO = AF.EMP_ANO
-                            AND A.ENT_CODIGO = AF.ENT_CODIGO AND A.EXE_ANO = AF.EXE_ANO)
-                        WHERE AF.EMP_N_EMPENHO = :NEMP AND AF.EMP_ANO = :EMP_ANO
-                          AND AF.ENT_CODIGO = :ENT AND AF.EXE_ANO = :EXERCICIO
-                          AND A.LANU_DATA BETWEEN :DATA1 AND :DATA2
-                          AND AF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                          AND CAST(AF.FONTE AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
-                          AND AF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
-        PAGO = COALESCE((SELECT SUM(PF.VALOR) FROM CON_PAGAMENTO_RESTOS_FONTE PF
-                         JOIN CON_PAGAMENTO_RESTOS P ON (P.PAG_NUMERO = PF.PAG_NUMERO
-                             AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO AND P.EMP_ANO = PF.EMP_ANO
-                             AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
-                         WHERE PF.EMP_N_EMPENHO = :NEMP AND PF.EMP_ANO = :EMP_ANO
-                           AND PF.ENT_CODIGO = :ENT AND PF.EXE_ANO = :EXERCICIO AND PF.TIPO = 'F'
-                           AND P.PAG_DATA BETWEEN :DATA1 AND :DATA2
-                           AND PF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                           AND CAST(PF.FONTE AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
-                           AND PF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0)
-            - COALESCE((SELECT SUM(PF.ANULADO) FROM CON_PAGAMENTO_RESTOS_ANUL_FONTE PF
-                        JOIN CON_PAGAMENTO_RESTOS P ON (P.PAG_NUMERO = PF.PAG_NUMERO
-                            AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO AND P.EMP_ANO = PF.EMP_ANO
-                            AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
-                        WHERE PF.EMP_N_EMPENHO = :NEMP AND PF.EMP_ANO = :EMP_ANO
-                          AND PF.ENT_CODIGO = :ENT AND PF.EXE_ANO = :EXERCICIO AND PF.TIPO = 'F'
-                          AND P.DATA_ANULACAO BETWEEN :DATA1 AND :DATA2
-                          AND PF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                          AND CAST(PF.FONTE AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
-                          AND PF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO), 0);
+        -- The source's figures are the restos ledger's: inscribed, and what the period's
+        -- annulments, liquidations and payments took of it (the processed share counts as
+        -- liquidated in its year).
+        EMP = 0;
+        ANUL = 0;
+        LIQ = 0;
+        PAGO = 0;
+        FOR SELECT R.TIPO, R.INSCRITO, R.ANULADO, R.LIQUIDADO, R.PAGO
+            FROM TORVANE_RESTOS_EMPENHOS(',' || :ENT || ',', :EXERCICIO, :DATA2, 0, :V_ID_EMPENHO) R
+            WHERE R.FONTE_IDUSO IS NOT DISTINCT FROM :IDUSO
+              AND CAST(R.FONTE_RECURSOS AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
+              AND R.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
+            INTO :V_TIPO, :V_INSCRITO, :V_ANULADO, :V_LIQUIDADO, :V_PAGO
+        DO
+        BEGIN
+            EMP = EMP + V_INSCRITO;
+            ANUL = ANUL + V_ANULADO;
+            LIQ = LIQ + V_LIQUIDADO;
+            PAGO = PAGO + V_PAGO;
+        END
+        IF (DATA1 IS NOT NULL) THEN
+            FOR SELECT R.TIPO, R.ANULADO, R.LIQUIDADO, R.PAGO
+                FROM TORVANE_RESTOS_EMPENHOS(',' || :ENT || ',', :EXERCICIO, :DATA1 - 1, 0,
+                                             :V_ID_EMPENHO) R
+                WHERE R.FONTE_IDUSO IS NOT DISTINCT FROM :IDUSO
+                  AND CAST(R.FONTE_RECURSOS AS INTEGER) IS NOT DISTINCT FROM :V_FONTE_NUM
+                  AND R.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
+                INTO :V_TIPO, :V_ANULADO, :V_LIQUIDADO, :V_PAGO
+            DO
+            BEGIN
+                ANUL = ANUL - V_ANULADO;
+                PAGO = PAGO - V_PAGO;
+                IF (V_TIPO = 'NP') THEN
+                    LIQ = LIQ - V_LIQUIDADO;
+            END
         V_PRIMEIRA = (SELECT MIN(X.ID) FROM CON_EMPENHO_RESTOS_FONTE X
                       WHERE X.EMP_N_EMPENHO = :NEMP AND X.EMP_ANO = :EMP_ANO
                         AND X.ENT_CODIGO = :ENT AND X.EXE_ANO = :EXERCICIO);
@@ -801,6 +793,7 @@ GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_FONTES TO PROCEDURE CON_SEL_EMP_CRED_
 GRANT SELECT ON TI_MODALIDADE_LICITACAO TO PROCEDURE CON_SEL_EMP_CRED_JUNTA;
 GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT EXECUTE ON PROCEDURE TORVANE_EMPENHO_MOVIMENTO TO PROCEDURE TORVANE_EMPENHO_FONTES;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_EMPENHO_FONTE TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE TORVANE_EMPENHO_FONTES;
 GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_EMPENHO_FONTES;

@@ -1,0 +1,388 @@
+#pragma once
+// A small municipal year entered through the API, as an accountant enters it, for the tests that
+// check that every report, balance and book built from it agrees with the documents.
+//
+// Registers (the projects, the organ, the creditor, the banks, the extra-budget account, the
+// authorising law) are rows of the customer's registers; every document is posted through its
+// route. January 2024, entity 1:
+//   appropriations 11 (3.3.90.30, 100.000,00) and 12 (3.3.90.39, 50.000,00); a decree on 10/01
+//   supplements 11 by 20.000,00 by reducing 12;
+//   revenue item "Imposto sobre serviços" forecast at 340.000,00; 40.000,00 realised on 16/01 into
+//   account 3 and 1.000,00 restituted on 17/01;
+//   commitments A (11, 30.000,00), B (11, 5.000,00, of which 1.245,79 annulled on 18/01) and
+//   C (12, 8.000,00), all on 15/01;
+//   A liquidates 12.000,00 on 20/01 withholding 234,57 for INSS into account 3; C liquidates
+//   8.000,00;
+//   A is paid 10.000,00 and C 5.678,90 on 22/01 from account 3; C's payment is annulled on 24/01;
+//   the INSS withheld is paid over on 25/01 (extra-budget movement from account 3);
+//   5.000,00 moves from account 3 to account 4 on 26/01;
+//   restos of 2023: 151 processed (2.222,22) and 152 unprocessed (3.000,00); 500,00 of 152 is
+//   cancelled on 12/01, 1.000,00 of it liquidated on 15/01; both are paid on 19/01 from account 3.
+// Accounts 3 and 4 open the year with 10.000,00 each, on source 1.500.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "LegalPrint.hpp"
+
+namespace scenario_year {
+
+using TJson = nlohmann::ordered_json;
+
+const std::string kApi = "/api/v1/torvane/contabil/";
+
+// What the year's documents add up to.
+namespace figures {
+// Appropriation 11: 100.000,00 + 20.000,00; committed 35.000,00 less 1.245,79; liquidated
+// 12.000,00; paid 10.000,00 and the withholding's own payment of 234,57.
+constexpr double kCommitted11 = 35000, kAnnulled11 = 1245.79, kLiquidated11 = 12000,
+                 kPaid11 = 10234.57, kCurrent11 = 120000, kFree11 = 86245.79;
+// Appropriation 12: 50.000,00 - 20.000,00; committed and liquidated 8.000,00, paid nothing (its
+// payment is annulled).
+constexpr double kCommitted12 = 8000, kLiquidated12 = 8000, kPaid12 = 0, kCurrent12 = 30000,
+                 kFree12 = 22000;
+}  // namespace figures
+
+class TScenarioYearSuite : public legal_print::TLegalSuite {
+protected:
+    static void SetUpTestSuite() {
+        TSessionSuite::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
+        Registers();
+        for (void (*step)() : {Budget, Revenue, Expense, Treasury, CarriedRestos})
+            if (!HasFailure())
+                step();
+        WaitJobsEnded();
+    }
+
+    static TAnswer Send(const std::string& AMethod, const std::string& APath,
+                        const TJson& ABody = TJson::object()) {
+        auto client = Session->Client();
+        const std::string body = ABody.dump();
+        if (AMethod == "PUT")
+            return Answer(client.Put(kApi + APath, body, "application/json"));
+        if (AMethod == "GET")
+            return Answer(client.Get(kApi + APath));
+        return Answer(client.Post(kApi + APath, body, "application/json"));
+    }
+    // The document the route saved, failing the suite when it refused.
+    static TJson Saved(const std::string& AWhat, const TAnswer& AAnswer) {
+        EXPECT_EQ(AAnswer.Status, 200) << AWhat << ": " << AAnswer.Body.dump()
+                                       << Session->Server().Console();
+        return AAnswer.Body.is_object() && AAnswer.Body["data"].is_object() ? AAnswer.Body["data"]
+                                                                             : TJson::object();
+    }
+    static int Int(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull()
+                   ? 0
+                   : static_cast<int>(row.begin()->second.AsInteger());
+    }
+
+    // A print of January 2024 (competência 1).
+    static TResult PrintOf(int ATag, const TJson& AOptions = TJson::object()) {
+        TJson body = {{"tagRelatorio", ATag},        {"titleRelatorio", "Relatório"},
+                      {"dataInicial", "01/01/2024"}, {"dataFinal", "31/01/2024"},
+                      {"entidadeSelecionada", 1},    {"exportType", "etPDF"}};
+        body.update(AOptions);
+        return Printed(body, 2024, 1);
+    }
+
+    // The source 1.500 as each kind of document's source rows name it.
+    static TJson Source(const char* AValueKey, double AValue) {
+        return TJson{{"fonte", 500},      {"iduso", 1},           {"desdobramento", 0},
+                     {"destrecCodigo", "0000000"}, {"drespCodigo", 500}, {"drgrpCodigo", 1},
+                     {AValueKey, AValue}};
+    }
+    static TJson Bank(int AAccount, double AValue) {
+        return TJson{{"cocCodigo", AAccount},      {"cclValor", AValue},   {"fonteIduso", 1},
+                     {"fonteRecursos", 500},       {"desdobramentoFonte", 0},
+                     {"drgrpCodigo", 1},           {"drespCodigo", 500},
+                     {"destrecCodigo", "0000000"}, {"docCodigo", 1}};
+    }
+
+    inline static TJson Commitment[3];   // A, B, C
+    inline static TJson Liquidation[2];  // of A and of C
+    inline static TJson Payment[2];      // of A and of C
+    inline static int RevenueItem = 0;
+
+private:
+    static void Registers() {
+        auto db = Session->Database();
+        for (const char* sql :
+             {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
+              " MATCHING (ENT_CODIGO)",
+              "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)",
+              "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+              " VALUES (1, 2024, '2001', 'Manutenção')",
+              "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+              " ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '01', 'Secretaria')",
+              "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
+              " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)",
+              "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA)"
+              " VALUES (20, 'Instituto de Previdência', 'J')",
+              "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (1, 'Ordinário')",
+              "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (7, 'Banco Sete',"
+              " '001')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
+              " CONTA_UNIDADEGESTORA, COC_CONTROLA_SALDO) VALUES (3, 1, 'Movimento', 7, 'S', 0)",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
+              " CONTA_UNIDADEGESTORA, COC_CONTROLA_SALDO) VALUES (4, 1, 'Aplicação', 7, 'S', 0)",
+              "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+              " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+              " DESTREC_CODIGO, SALDO_INICIAL) VALUES (3, 2024, 1, 3, 1, '500', 0, 1, 500,"
+              " '0000000', 10000)",
+              "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+              " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+              " DESTREC_CODIGO, SALDO_INICIAL) VALUES (4, 2024, 1, 4, 1, '500', 0, 1, 500,"
+              " '0000000', 10000)",
+              "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA)"
+              " VALUES (5, 'INSS', 1)",
+              "UPDATE OR INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO,"
+              " DOC_TIPODOCUMENTO) VALUES (4, 'Transferência', 2, 4) MATCHING (DOC_CODIGO)",
+              "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, LEI_DATA,"
+              " LEI_TOTAL_LIBERADO) VALUES (10, 2024, 1, '2024-01-02', 1000000)"})
+            db->ExecuteSql(sql);
+    }
+
+    static void Appropriation(int ACode, const char* AElement, double AValue) {
+        const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
+                            {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
+                            {"desSubfuncao", "122"}, {"desPrograma", "0001"},
+                            {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+                            {"desC3", "90"}, {"desC4", AElement}, {"desC5", "00"},
+                            {"desC6", "00"}, {"desCaracterizacao", "Dotação " + std::to_string(ACode)},
+                            {"fonteIduso", 1}, {"fonteRecursos", "500"},
+                            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},
+                            {"drespCodigo", 500}, {"destrecCodigo", "0000"},
+                            {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
+                            {"reoEstmes1", AValue}, {"idOrgao", 10}};
+        Saved("dotação " + std::to_string(ACode), Send("PUT", "despesa/", body));
+    }
+
+    static void Budget() {
+        Appropriation(11, "30", 100000);
+        Appropriation(12, "39", 50000);
+        Saved("decreto",
+              Send("POST", "condecretos/",
+                   {{"id", 0}, {"exeAno", 2024}, {"entCodigo", 1}, {"entCodigo2", 1},
+                    {"ndecreto2", 1}, {"decNlei", 10}, {"decTipo", 1}, {"decData", "10/01/2024"},
+                    {"mesMes", 1}, {"decDia", 10}, {"justificativa", "Remanejamento"},
+                    {"conDecretoSup",
+                     {{{"id", 0}, {"supCodred", 11}, {"supValor", 20000}, {"consomeMargem", 1}}}},
+                    {"conDecretoRed", {{{"id", 0}, {"supCodred", 12}, {"supValor", 20000}}}}}));
+        const TJson forecast = Saved(
+            "previsão da receita",
+            Send("POST", "receita/",
+                 {{"reoCateconomica", "1"}, {"reoFonte", "1"}, {"reoSubfonte", "1"},
+                  {"reoRubrica", "2"}, {"reoAlinea", "5"}, {"reoSubalinea", "0"},
+                  {"reoSubalinea1", "1"}, {"reoSubalinea2", "0"},
+                  {"reoDescricao", "Imposto sobre serviços"}, {"reoAnal", "S"}, {"reoNivel", 7},
+                  {"reoValorPrev", 340000},
+                  {"fontes", TJson::array({{{"fonteIduso", 1}, {"fonteRecursos", 500},
+                                            {"desdobramentoFonte", 0}, {"percFonte", 100}}})}}));
+        RevenueItem = forecast.value("reoCodreduzido", 0);
+        RevenueId = forecast.value("id", 0);
+    }
+
+    static void Revenue() {
+        const TJson entry = Saved(
+            "lançamento da receita",
+            Send("POST", "lancreceita/",
+                 {{"recNlanc", 0}, {"idReceita", RevenueId}, {"reoCodigo", RevenueItem},
+                  {"recData", "16/01/2024"}, {"mesMes", 1}, {"recDia", 16}, {"recValor", 40000},
+                  {"recHistorico", "Arrecadação de ISS"}, {"recTipo", "N"},
+                  {"receitaFinanceiro", TJson::array({Bank(3, 40000)})}}));
+        Saved("restituição da receita",
+              Send("POST", "lancreceitaanulacao/",
+                   {{"ranuCodigo", 0}, {"idLancreceita", entry["id"]},
+                    {"recNlanc", entry["recNlanc"]}, {"ranuData", "17/01/2024"}, {"mesMes", 1},
+                    {"ranuDia", 17}, {"ranuValor", 1000},
+                    {"ranuHistorico", "Restituição ao contribuinte"},
+                    {"receitaFinanceiro",
+                     TJson::array({{{"seq", 0}, {"cocCodigo", 3}, {"fonteIduso", 1},
+                                    {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
+                                    {"drgrpCodigo", 1}, {"drespCodigo", 500},
+                                    {"destrecCodigo", "0000000"}, {"valorAnulado", 1000}}})}}));
+    }
+
+    static TJson Commit(const char* AName, int AAppropriation, double AValue) {
+        return Saved(std::string("empenho ") + AName,
+                     Send("POST", "empenho/",
+                          {{"empData", "15/01/2024"}, {"desCodreduzido", AAppropriation},
+                           {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                           {"empHistorico", std::string("Empenho ") + AName}, {"empValor", AValue},
+                           {"empRef", 5}, {"empSupFundos", 0},
+                           {"empenhoFonte", TJson::array({Source("valor", AValue)})},
+                           {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}}));
+    }
+
+    static TJson Liquidate(const TJson& ACommitment, double AValue, const TJson& AWithholdings) {
+        TJson body = {{"liqNumero", 0}, {"empNEmpenho", ACommitment["empNEmpenho"]},
+                      {"idEmpenho", ACommitment["id"]}, {"liqData", "20/01/2024"},
+                      {"liqDataatesto", "20/01/2024"}, {"liqMes", 1}, {"liqDia", 20},
+                      {"liqValor", AValue}, {"liqHistorico", "Entrega de janeiro"},
+                      {"empTipoEmpenho", 1}, {"empDispLiquidado", ACommitment["empValor"]},
+                      {"liquidacaoFonte", TJson::array({Source("valor", AValue)})}};
+        if (!AWithholdings.empty())
+            body["receita_extra"] = AWithholdings;
+        return Saved("liquidação", Send("POST", "liquidacao", body));
+    }
+
+    static TJson Pay(const TJson& ACommitment, const TJson& ALiquidation, double AValue) {
+        TJson paying = Source("valor", AValue);
+        paying["tipo"] = "F";
+        paying["cocCodigo"] = 3;
+        const TJson financeiro = {{"cocCodigo", 3},          {"cclValor", AValue},
+                                  {"fonteIduso", 1},         {"fonteRecursos", 500},
+                                  {"desdobramentoFonte", 0}, {"mesMes", 1},
+                                  {"docCodigo", 1}};
+        return Saved(
+            "pagamento",
+            Send("POST", "pagamento",
+                 {{"id", 0}, {"empNEmpenho", ACommitment["empNEmpenho"]},
+                  {"idEmpenho", ACommitment["id"]}, {"liqNumero", ALiquidation["liqNumero"]},
+                  {"idLiquidacao", ALiquidation["id"]}, {"pagData", "22/01/2024"}, {"pagMes", 1},
+                  {"pagDia", 22}, {"pagValor", AValue}, {"pagHistorico", "Pagamento de janeiro"},
+                  {"op", TJson::array({{{"empNNumero", ACommitment["empNEmpenho"]},
+                                        {"exeAno", 2024}, {"opTipo", 0},
+                                        {"liqNumero", ALiquidation["liqNumero"]}}})},
+                  {"fontePagamento", TJson::array({paying})},
+                  {"financeiro", TJson::array({financeiro})}}));
+    }
+
+    static void Expense() {
+        Commitment[0] = Commit("A", 11, 30000);
+        Commitment[1] = Commit("B", 11, 5000);
+        Commitment[2] = Commit("C", 12, 8000);
+        Saved("anulação do empenho B",
+              Send("POST", "empenho/anulacao/",
+                   {{"idEmpenho", Commitment[1]["id"]}, {"anuData", "18/01/2024"},
+                    {"anuHistorico", "Anulação parcial"}, {"anuValor", 1245.79}, {"anuTipo", 1},
+                    {"anulCodigomotivo", 5},
+                    {"conEmpenhoAnulacaoFonteArray",
+                     {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                       {"valorAnulacao", 1245.79}}}}}));
+        const TJson inss = {
+            {"tceCodigo", 5}, {"tceDescricao", "INSS"}, {"movValor", 234.57},
+            {"movNumDam", "DAM-1"}, {"cocCodigo", 3}, {"fonteIduso", 1},
+            {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
+            {"receitaFinanceiro",
+             TJson::array({{{"cclOperacao", "CD"}, {"cocCodigo", 3}, {"cclValor", 234.57},
+                            {"fonteIduso", 1}, {"fonteRecursos", 500},
+                            {"desdobramentoFonte", 0}}})}};
+        Liquidation[0] = Liquidate(Commitment[0], 12000, TJson::array({inss}));
+        Liquidation[1] = Liquidate(Commitment[2], 8000, TJson::array());
+        WaitJobsEnded();
+        Payment[0] = Pay(Commitment[0], Liquidation[0], 10000);
+        Payment[1] = Pay(Commitment[2], Liquidation[1], 5678.90);
+        WaitJobsEnded();
+        Saved("anulação do pagamento de C",
+              Send("POST", "pagamento/anulacao/",
+                   {{"idPagamento", Payment[1]["id"]},
+                    {"empNEmpenho", Commitment[2]["empNEmpenho"]},
+                    {"pagNumero", Payment[1]["pagNumero"]},
+                    {"liqNumero", Payment[1]["liqNumero"]}, {"dataAnulacao", "24/01/2024"},
+                    {"mesAnulacao", 1}, {"pagValorAnulado", 5678.90},
+                    {"panuMotivo", "Pagamento em duplicidade"},
+                    {"pagamentoFonteAnul",
+                     TJson::array({{{"tipo", "F"}, {"cocCodigo", 3}, {"iduso", 1}, {"fonte", 500},
+                                    {"desdobramento", 0}, {"drgrpCodigo", 1},
+                                    {"drespCodigo", 500}, {"destrecCodigo", "0000000"},
+                                    {"anulado", 5678.90}}})}}));
+    }
+
+    static void Treasury() {
+        Saved("pagamento extra do INSS",
+              Send("POST", "movimentoextra",
+                   {{"movNlanc", 0}, {"movData", "25/01/2024"}, {"movMes", 1}, {"movDia", 25},
+                    {"movValor", 234.57}, {"movHistorico", "Repasse do INSS retido"},
+                    {"tceCodigo", 5}, {"orgCodigo", 1}, {"idOrgao", 10}, {"orgao", "02"},
+                    {"unidade", "01"}, {"codCredor", 20}, {"fonteIduso", 1},
+                    {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
+                    {"conOp", TJson::array({{{"id", 0}}})},
+                    {"conCcLancamentos", TJson::array({Bank(3, 234.57)})}}));
+        const auto leg = [](const char* AOperation, int AAccount) {
+            return TJson{{"cclOperacao", AOperation}, {"cocCodigo", AAccount}, {"fonteIduso", 1},
+                         {"fonteRecursos", 500},      {"desdobramentoFonte", 0}};
+        };
+        Saved("transferência",
+              Send("POST", "transferencia/",
+                   {{"transTipo", 0}, {"docCodigo", 4}, {"entCodigo", 1}, {"exeAno", 2024},
+                    {"transData", "26/01/2024"}, {"transHistorico", "Transferência"},
+                    {"transValor", 5000}, {"transDocumento", "TED 1"},
+                    {"cocCodigoCredito", 3}, {"cocCodigoDebito", 4},
+                    {"financeiro", TJson::array({leg("DB", 3), leg("CD", 4)})}}));
+    }
+
+    static TJson Inscribed(int ANumero, double AValue, bool AProcessed) {
+        return Saved(
+            "restos " + std::to_string(ANumero),
+            Send("POST", "empenhorestos/",
+                 {{"empNEmpenho", ANumero}, {"empAno", 2023}, {"empData", "10/05/2023"},
+                  {"empDia", 10}, {"mesMes", 5}, {"empTipoEmpenho", 1}, {"creCodigo", 10},
+                  {"tdespCodigo", 1}, {"empHistorico", "Obra da escola"}, {"desOrgao", "02"},
+                  {"desUnidade", "001"}, {"desFuncao", "12"}, {"desSubfuncao", "361"},
+                  {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+                  {"desC3", "90"}, {"desC4", "39"}, {"desC5", "00"}, {"desC6", "00"},
+                  {"desSubelemento", "01"}, {"desCodreduzido", 61}, {"empValor", AValue},
+                  {"empDisponivel", AValue}, {"empLiquidado", AProcessed ? AValue : 0},
+                  {"empPago", 0}, {"empRef", 8}, {"empSupFundos", 0},
+                  {"resProcessado", AProcessed ? 1 : 0}, {"fonteIduso", 1},
+                  {"fonteRecursos", "500"},
+                  {"empenhoRestosFonte",
+                   TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                  {"valor", AProcessed ? 0 : AValue},
+                                  {"processado", AProcessed ? AValue : 0},
+                                  {"drgrpCodigo", 1}}})}}));
+    }
+
+    static void PayRestos(const TJson& ARestos, int ALiquidation, double AValue) {
+        Saved("pagamento de restos " + std::to_string(ARestos.value("empNEmpenho", 0)),
+              Send("POST", "pagamentorestos/",
+                   {{"id", 0}, {"idEmpenho", ARestos["id"]},
+                    {"empNEmpenho", ARestos["empNEmpenho"]}, {"empAno", 2023}, {"pagNumero", 0},
+                    {"pagData", "19/01/2024"}, {"pagMes", 1}, {"pagDia", 19},
+                    {"pagValor", AValue}, {"pagHistorico", "Pagamento da medição"},
+                    {"op", TJson::array({TJson::object()})},
+                    {"fontePagamento",
+                     TJson::array({{{"tipo", "F"}, {"iduso", 1}, {"fonte", 500},
+                                    {"desdobramento", 0}, {"cocCodigo", 3}, {"valor", AValue}}})},
+                    {"pagamentoLiquidacao",
+                     TJson::array({{{"liqNumero", ALiquidation}, {"iduso", 1}, {"fonte", 500},
+                                    {"liqValor", AValue}}})},
+                    {"financeiro", TJson::array({Bank(3, AValue)})}}));
+    }
+
+    static void CarriedRestos() {
+        const TJson processed = Inscribed(151, 2222.22, true);
+        const TJson unprocessed = Inscribed(152, 3000, false);
+        Saved("cancelamento de restos",
+              Send("POST", "empenhorestos/anulacao/",
+                   {{"idEmpenho", unprocessed["id"]}, {"empNEmpenho", 152},
+                    {"anuData", "12/01/2024"}, {"anuDia", 12}, {"mesMes", 1}, {"anuTipo", 1},
+                    {"anuValor", 500}, {"obsCancelamento", "Cancelamento por decreto"},
+                    {"decNdecreto", 4}, {"decAno", 2024},
+                    {"conEmpenhoRestosAnulacaoFonArray",
+                     TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                    {"valorAnulacao", 500}, {"drgrpCodigo", 1},
+                                    {"drespCodigo", 500}, {"destrecCodigo", "0000000"}}})}}));
+        Saved("liquidação de restos",
+              Send("POST", "liquidacaorestos/",
+                   {{"liqNumero", 0}, {"idEmpenho", unprocessed["id"]}, {"empNEmpenho", 152},
+                    {"empAno", 2023}, {"liqData", "15/01/2024"}, {"liqMes", 1}, {"liqDia", 15},
+                    {"liqHistorico", "Medição da obra"}, {"liqValor", 1000}, {"liqTipo", 1},
+                    {"pessMatricula", 77},
+                    {"liquidacaoRestosFonte",
+                     TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                    {"valor", 1000}}})}}));
+        PayRestos(processed, 0, 2222.22);
+        PayRestos(unprocessed, 1, 1000);
+    }
+
+    inline static int RevenueId = 0;
+};
+
+}  // namespace scenario_year
