@@ -138,6 +138,12 @@ TEST_F(ScenarioYearLedgerOnBothEnginesTest, TheBankIdentityHoldsInEveryReport) {
           {"demonstraInvestimentoVinc", "N"}, {"fonte1", "0"}, {"fonte2", "9999"},
           {"desdobramento1", "0"}, {"desdobramento2", "9999999"}, {"tipofonte", "P"}},
          {"30.777,78", "15.000,00"}},
+        {"extrato por fonte", 4,
+         {{"ban1", "000"}, {"ban2", "999"}, {"coc1", "000"}, {"coc2", "999"},
+          {"contabilizacao", "N"}, {"separarfonterecursos", "S"}, {"mesmafolha", "1"},
+          {"demonstraInvestimentoVinc", "N"}, {"fonte1", "0"}, {"fonte2", "9999"},
+          {"desdobramento1", "0"}, {"desdobramento2", "9999999"}, {"tipofonte", "P"}},
+         {"30.777,78", "15.000,00", "Saldos por fonte de recursos", "45.777,78"}},
         // The bulletin of the last day: both accounts together, nothing moved that day.
         {"boletim diário", 14, {{"unificado", 0}, {"dia1", 1}, {"dia2", 31}},
          {"45.777,78"}},
