@@ -23,18 +23,8 @@ K = "VARCHAR(20)"
 LINHA = [("LINHA", "INTEGER")]
 TWO_SIDED = LINHA + [("A_DESCRICAO", V), ("A_VALOR", N), ("P_DESCRICAO", V), ("P_VALOR", N)]
 PROCS = [
-    # Annex lines of the budget law (Lei 4.320): the customer's annex rules.
-    ("ORC_ANEXO1", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                    ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                    ("P5", "INTEGER", None), ("MODELO_ANEXO1", "VARCHAR(10)", None),
-                    ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("R_ESPECIFICACAO", V), ("R_VALOR", N),
-              ("D_ESPECIFICACAO", V), ("D_VALOR", N)]),
-    ("RESUMO", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                ("P5", "INTEGER", None), ("P6", "INTEGER", None),
-                ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("R_ESPECIFICACAO", V), ("R_VALOR", N), ("D_ESPECIFICACAO", V), ("D_VALOR", N)]),
+    # Annex lines of the budget law (Lei 4.320): the customer's annex rules. Annex 1 and its
+    # summary are computed from their layouts (schema/22_layouts_budget_law.sql).
     ("TBO_ANEXO6_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
                             ("ENTIDADE", "INTEGER", None), ("ORGAO", "VARCHAR(10)", "key:ORGAO"),
                             ("UNIDADE", "VARCHAR(10)", "key:UNIDADE"),
