@@ -1,7 +1,7 @@
 -- Treasury (subsystem 16), the reconciliation side: the bank document types, the account
 -- columns the reconciliation reads, and stand-ins of the customer's procedures CON_TICAGEM and
 -- CON_TICAGEM_AGRUPADA, computed from the bank postings themselves. The balances come from
--- SEL_SALDO_CC of 16_treasury_accounts.sql.
+-- SEL_SALDO_CC of 20_treasury_balances_accounts.sql.
 
 -- The kinds of bank document a posting names (one catalogue for every entity of the
 -- database): DOC_TIPO 1 debits the account in the reconciliation, any other value credits it;

@@ -15,14 +15,16 @@
 -- liquidated). RETENCAO is what the commitment's payments of the period withheld, on its first
 -- source only, so a sum over the sources counts it once; COC_CODIGO the bank account of the
 -- source's latest payment (0 when it has none); PAG_DATA the commitment's latest payment.
--- CREDOR, when given, keeps that creditor's commitments only.
+-- CREDOR, when given, keeps that creditor's commitments only; EMPENHO, the exercise commitment of
+-- that ID alone (and no restos).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE TORVANE_EMPENHO_FONTES (
     ENTIDADES VARCHAR(2000),
     EXERCICIO INTEGER,
     DATA1 DATE,
     DATA2 DATE,
-    CREDOR INTEGER = NULL)
+    CREDOR INTEGER = NULL,
+    EMPENHO INTEGER = NULL)
 RETURNS (
     TP_EMPENHO VARCHAR(1),
     NEMP INTEGER,
@@ -96,6 +98,7 @@ BEGIN
           AND POSITION(',' || E.ENT_CODIGO || ',' IN :ENTIDADES) > 0
           AND E.EMP_DATA BETWEEN :DATA1 AND :DATA2
           AND (:CREDOR IS NULL OR E.CRE_CODIGO = :CREDOR)
+          AND (:EMPENHO IS NULL OR E.ID = :EMPENHO)
         ORDER BY E.ENT_CODIGO, E.EMP_N_EMPENHO, EF.ID
         INTO :V_ID_EMPENHO, :NEMP, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_TIPO_EMPENHO, :EMP_DATA,
              :HISTORICO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DES_FUNCAO,
@@ -224,6 +227,7 @@ BEGIN
         WHERE E.EXE_ANO = :EXERCICIO
           AND POSITION(',' || E.ENT_CODIGO || ',' IN :ENTIDADES) > 0
           AND (:CREDOR IS NULL OR E.CRE_CODIGO = :CREDOR)
+          AND :EMPENHO IS NULL
         ORDER BY E.ENT_CODIGO, E.EMP_ANO, E.EMP_N_EMPENHO, EF.ID
         INTO :NEMP, :EMP_ANO, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_TIPO_EMPENHO,
              :EMP_DATA, :HISTORICO, :DES_CODREDUZIDO, :DES_ORGAO, :DES_UNIDADE, :DES_FUNCAO,

@@ -297,8 +297,9 @@ END^
 -- commitment's latest payment, is given when DEMONSTRAR_DATAPAG is 'S'. The element and
 -- sub-element descriptions are the expense natures' (TI_CATEGORIA). From the exercise's first
 -- day to DATA2, of the row's source with 'S' and of the whole commitment otherwise: EMP_ACUM
--- what is committed less annulled, PAGO_ACUM what its source lines paid, PAGO_ANULACUM what
--- of that was annulled. RETENCAO is what its payments of the period withheld (on the first
+-- what is committed less annulled, PAGO_ACUM what was paid net of the payments' annulments (as
+-- PAGO counts it: the withholdings on the first source), PAGO_ANULACUM what the annulments of
+-- the source lines gave back. RETENCAO is what its payments of the period withheld (on the first
 -- source's row when split); IDUSO and FONTE the row's source; EMP_CDDOCUMENTO to ANO_CONTRATO
 -- the commitment's document, process, requisition, contract and endemic-disease agents mark,
 -- PRODUTOR_RURAL its creditor's rural-producer mark.
@@ -386,6 +387,7 @@ DECLARE VARIABLE V_RETENCAO NUMERIC(15, 2);
 DECLARE VARIABLE V_TODAS SMALLINT;
 DECLARE VARIABLE V_FONTE_NUM INTEGER;
 DECLARE VARIABLE V_INICIO DATE;
+DECLARE VARIABLE V_ID INTEGER;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_EMP',
         ENTIDADE || ',' || EXERCICIO || ',' || ORGAO1 || ',' || ORGAO2 || ',' || UNIDADE1 || ','
@@ -474,16 +476,17 @@ BEGIN
                               AND (:V_TODAS = 1 OR (AF.IDUSO IS NOT DISTINCT FROM :IDUSO
                                    AND AF.FONTE IS NOT DISTINCT FROM :FONTE
                                    AND AF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO))), 0);
-            PAGO_ACUM = COALESCE((SELECT SUM(PF.VALOR) FROM CON_PAGAMENTO_FONTE PF
-                                  JOIN CON_PAGAMENTO P ON (P.PAG_NUMERO = PF.PAG_NUMERO
-                                      AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO
-                                      AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
-                                  WHERE PF.EMP_N_EMPENHO = :NEMP AND PF.ENT_CODIGO = :ENT
-                                    AND PF.EXE_ANO = :EXERCICIO AND PF.TIPO = 'F'
-                                    AND P.PAG_DATA BETWEEN :V_INICIO AND :DATA2
-                                    AND (:V_TODAS = 1 OR (PF.IDUSO IS NOT DISTINCT FROM :IDUSO
-                                         AND PF.FONTE IS NOT DISTINCT FROM :V_FONTE_NUM
-                                         AND PF.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO))), 0);
+            -- What the commitment (or the row's source of it) paid from the exercise's first
+            -- day, net of the payments' annulments: the commitment's execution as its lists
+            -- count it (TORVANE_EMPENHO_FONTES over TORVANE_EMPENHO_MOVIMENTO).
+            V_ID = (SELECT FIRST 1 E.ID FROM CON_EMPENHO E WHERE E.EMP_N_EMPENHO = :NEMP
+                    AND E.ENT_CODIGO = :ENT AND E.EXE_ANO = :EXERCICIO);
+            PAGO_ACUM = COALESCE((SELECT SUM(X.PAGO)
+                                  FROM TORVANE_EMPENHO_FONTES(',' || :ENT || ',', :EXERCICIO,
+                                                              :V_INICIO, :DATA2, NULL, :V_ID) X
+                                  WHERE :V_TODAS = 1 OR (X.IDUSO IS NOT DISTINCT FROM :IDUSO
+                                        AND X.FONTE IS NOT DISTINCT FROM :FONTE
+                                        AND X.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO)), 0);
             PAGO_ANULACUM = COALESCE((SELECT SUM(PF.ANULADO) FROM CON_PAGAMENTO_ANUL_FONTE PF
                                       JOIN CON_PAGAMENTO_ANUL P ON (P.PANU_NUMERO = PF.PANU_NUMERO
                                           AND P.PAG_NUMERO = PF.PAG_NUMERO

@@ -1,5 +1,5 @@
--- The revenue reports' procedures: the collected-revenue bulletin computed from the revenue
--- entries (CON_LANC_RECEITA) and their annulments (CON_LANC_RECEITA_ANULACAO) on the revenue
+-- The revenue reports' procedures: the collected-revenue bulletin over the realised revenue
+-- (TORVANE_RECEITA_REALIZADA: the entries and their annulments and restitutions) on the revenue
 -- register (TBO_RECEITA); the pension annex XXXI and the revenue excess by source filled.
 -- ENTIDADES is the entity list as ",1,2,"; a null date takes in every day.
 
@@ -7,9 +7,9 @@ SET TERM ^ ;
 
 -- The revenue collected and annulled in DATA1 to DATA2, entries NLANC1 to NLANC2 of the listed
 -- entities (the header entity alone when CONSOLIDADO is 0): a row per entry dated in the period
--- (VALOR and ARREC its value) and a row per annulment dated in it (ANUL its value, on the
--- annulment's date), with the revenue's code (its classification joined by ".") and
--- description. FONTE_RECURSOS is the revenue's first funding source when SEPARAR_FONTE is 'S'.
+-- (VALOR and ARREC its value) and a row per annulment or restitution dated in it (ANUL its
+-- value, on the annulment's date), as TORVANE_RECEITA_REALIZADA gives them, with the revenue's
+-- code (its classification joined by ".") and description. FONTE_RECURSOS is the revenue's first funding source when SEPARAR_FONTE is 'S'.
 -- QUEBRA is the bulletin's layout choice: taken and left unused.
 CREATE OR ALTER PROCEDURE CON_RECEITA_ARREC (
     ENTIDADE INTEGER,
@@ -44,44 +44,23 @@ BEGIN
     FOR SELECT L.ENT_CODIGO, L.REC_NLANC,
                R.REO_CATECONOMICA || '.' || R.REO_FONTE || '.' || R.REO_SUBFONTE || '.' ||
                R.REO_RUBRICA || '.' || R.REO_ALINEA || '.' || R.REO_SUBALINEA,
-               R.REO_DESCRICAO, L.REC_VALOR, L.REC_VALOR, 0,
+               R.REO_DESCRICAO, V.ARRECADADO, V.ARRECADADO, V.ANULADO,
                IIF(:SEPARAR_FONTE = 'S',
                    (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F
                     WHERE F.REO_CODREDUZIDO = L.REO_CODIGO AND F.EXE_ANO = L.EXE_ANO
                       AND F.ENT_CODIGO = L.ENT_CODIGO ORDER BY F.ID), NULL),
-               L.REC_DATA
-        FROM CON_LANC_RECEITA L
+               V.DATA
+        FROM TORVANE_RECEITA_REALIZADA V
+        JOIN CON_LANC_RECEITA L ON (L.ID = V.ID_LANCRECEITA)
         JOIN TBO_RECEITA R ON (R.REO_CODREDUZIDO = L.REO_CODIGO AND R.EXE_ANO = L.EXE_ANO
                                AND R.ENT_CODIGO = L.ENT_CODIGO)
-        WHERE L.EXE_ANO = :EXERCICIO
-          AND ((:CONSOLIDADO = 0 AND L.ENT_CODIGO = :ENTIDADE)
-               OR (:CONSOLIDADO <> 0 AND POSITION(',' || L.ENT_CODIGO || ',' IN
+        WHERE V.EXE_ANO = :EXERCICIO
+          AND ((:CONSOLIDADO = 0 AND V.ENT_CODIGO = :ENTIDADE)
+               OR (:CONSOLIDADO <> 0 AND POSITION(',' || V.ENT_CODIGO || ',' IN
                                                   REPLACE(:ENTIDADES, ' ', '')) > 0))
           AND L.REC_NLANC BETWEEN :NLANC1 AND :NLANC2
-          AND (:DATA1 IS NULL OR L.REC_DATA >= :DATA1)
-          AND (:DATA2 IS NULL OR L.REC_DATA <= :DATA2)
-        UNION ALL
-        SELECT L.ENT_CODIGO, L.REC_NLANC,
-               R.REO_CATECONOMICA || '.' || R.REO_FONTE || '.' || R.REO_SUBFONTE || '.' ||
-               R.REO_RUBRICA || '.' || R.REO_ALINEA || '.' || R.REO_SUBALINEA,
-               R.REO_DESCRICAO, 0, 0, A.RANU_VALOR,
-               IIF(:SEPARAR_FONTE = 'S',
-                   (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F
-                    WHERE F.REO_CODREDUZIDO = L.REO_CODIGO AND F.EXE_ANO = L.EXE_ANO
-                      AND F.ENT_CODIGO = L.ENT_CODIGO ORDER BY F.ID), NULL),
-               A.RANU_DATA
-        FROM CON_LANC_RECEITA_ANULACAO A
-        JOIN CON_LANC_RECEITA L ON (L.REC_NLANC = A.REC_NLANC AND L.EXE_ANO = A.EXE_ANO
-                                    AND L.ENT_CODIGO = A.ENT_CODIGO)
-        JOIN TBO_RECEITA R ON (R.REO_CODREDUZIDO = L.REO_CODIGO AND R.EXE_ANO = L.EXE_ANO
-                               AND R.ENT_CODIGO = L.ENT_CODIGO)
-        WHERE A.EXE_ANO = :EXERCICIO
-          AND ((:CONSOLIDADO = 0 AND A.ENT_CODIGO = :ENTIDADE)
-               OR (:CONSOLIDADO <> 0 AND POSITION(',' || A.ENT_CODIGO || ',' IN
-                                                  REPLACE(:ENTIDADES, ' ', '')) > 0))
-          AND L.REC_NLANC BETWEEN :NLANC1 AND :NLANC2
-          AND (:DATA1 IS NULL OR A.RANU_DATA >= :DATA1)
-          AND (:DATA2 IS NULL OR A.RANU_DATA <= :DATA2)
+          AND (:DATA1 IS NULL OR V.DATA >= :DATA1)
+          AND (:DATA2 IS NULL OR V.DATA <= :DATA2)
         INTO :ENT_CODIGO, :NLANC, :RECEITA, :DESCRICAO, :VALOR, :ARREC, :ANUL, :FONTE_RECURSOS,
              :REC_DATA
     DO
@@ -198,5 +177,6 @@ END^
 SET TERM ; ^
 
 GRANT EXECUTE ON PROCEDURE CON_RECEITA_ARREC TO ROLE SUBADMIN;
+GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE CON_RECEITA_ARREC;
 GRANT EXECUTE ON PROCEDURE SP_REL_TCE_ANEXO_XXXI TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE SP_REL_SALDO_EXCESSO_FONTE TO ROLE SUBADMIN;

@@ -209,8 +209,8 @@ void AskPayrollValues(const std::string& ALotes, IConnection& AConnection, THors
     TLibFunctions::get(request, ARows);
 }
 
-// The balance of an appropriation of the exercise and entity, with its code, source and
-// source breakdown.
+// What an appropriation of the exercise and entity has free to commit (its execution's A_EMP,
+// computed from its documents), with its code, source and source breakdown.
 struct TAppropriation {
     bool Found = false;
     std::string Codigo;
@@ -226,8 +226,10 @@ TAppropriation AppropriationOf(IConnection& AConnection, int AExercicio, int AEn
         "DES_PROGRAMA||'.'||DES_PROJAT||'-'||DES_C1||'.'||DES_C2||'.'||DES_C3||'.'||DES_C4||'.'||"
         "DES_C5||'.'||DES_C6) AS CODIGO,"
         " FONTE_IDUSO||FONTE_RECURSOS FONTE, COALESCE(DESDOBRAMENTO_FONTE,0) DESDOBRAMENTO_FONTE,"
-        " COALESCE(SUM(DESP_TOTAL_DISP_OPERACOES),0) AS VALOR_CTB FROM TBO_DESPESA "
-        " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT AND DES_CODREDUZIDO = :COD"
+        " COALESCE(SUM(M.A_EMP),0) AS VALOR_CTB FROM TBO_DESPESA D"
+        " LEFT JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
+        " NULL, NULL) M ON (1 = 1)"
+        " WHERE D.EXE_ANO = :EXE AND D.ENT_CODIGO = :ENT AND D.DES_CODREDUZIDO = :COD"
         " GROUP BY 1,2,3",
         false);
     rows->addParameter("EXE", AExercicio)

@@ -565,12 +565,14 @@ TEST_F(CommitmentListsTest, CommitmentsSelectionAccumulatesToTheEndDate) {
         const char* Fonte;
         std::string Esperado;  // EMP_ACUM|PAGO_ACUM|PAGO_ANULACUM|RETENCAO
     };
+    // PAGO_ACUM is what was paid net of the annulments, the withholding (10,00 of commitment 1)
+    // included, as the commitment's execution counts it.
     for (const TCaso& c : std::vector<TCaso>{
-             {"2024-01-31", "N", 1, "1500", "1000.00|390.00|0.00|10.00"},
-             {"2024-12-31", "N", 1, "1500", "900.00|390.00|0.00|10.00"},
+             {"2024-01-31", "N", 1, "1500", "1000.00|400.00|0.00|10.00"},
+             {"2024-12-31", "N", 1, "1500", "900.00|400.00|0.00|10.00"},
              {"2024-02-29", "N", 2, "1500", "450.00|200.00|0.00|0.00"},
-             {"2024-12-31", "N", 2, "1500", "450.00|200.00|25.00|0.00"},
-             {"2024-12-31", "S", 2, "1500", "250.00|200.00|25.00|0.00"},
+             {"2024-12-31", "N", 2, "1500", "450.00|175.00|25.00|0.00"},
+             {"2024-12-31", "S", 2, "1500", "250.00|175.00|25.00|0.00"},
              {"2024-12-31", "S", 2, "1501", "200.00|0.00|0.00|0.00"}}) {
         const std::string where = std::string(c.Ate) + "/" + c.Separa + "/" + std::to_string(c.Nemp) +
                                   "/" + c.Fonte;

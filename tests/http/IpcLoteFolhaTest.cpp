@@ -41,7 +41,7 @@ protected:
             " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
             " DES_C3, DES_C4, DES_C5, DES_C6, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
             " DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, ORG_CODIGO, ID_ORGAO,"
-            " DESP_TOTAL_DISP_OPERACOES) VALUES (?, 1, 2024, ?, '02', '01', '04', '122', '0001',"
+            " DES_VALOR_FIXA) VALUES (?, 1, 2024, ?, '02', '01', '04', '122', '0001',"
             " '2001', '3', '1', '90', '11', '00', '00', 1, '500', 0, 1, 500, '0000000', 2, 21,"
             " 100000)";
         db->ExecuteSql(despesa, {1, 501});

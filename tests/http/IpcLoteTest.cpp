@@ -197,12 +197,13 @@ protected:
             " (80, 2024, 1, 70, 2024, 1, ?, ?)",
             {AValor, AAnulado});
     }
-    // An appropriation of entity AEntity and 2024 with AValor available.
+    // An appropriation of entity AEntity and 2024 with AValor available: its fixed value, with
+    // no commitment yet.
     void Despesa(int AId, int ACodigo, double AValor, int AEntity = 1) {
         Sql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
             " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
             " DES_C3, DES_C4, DES_C5, DES_C6, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
-            " DESP_TOTAL_DISP_OPERACOES) VALUES (?, ?, 2024, ?, '02', '01', '04', '122', '0001',"
+            " DES_VALOR_FIXA) VALUES (?, ?, 2024, ?, '02', '01', '04', '122', '0001',"
             " '2001', '3', '3', '90', '30', '00', '00', 1, '500', 0, ?)",
             {AId, AEntity, ACodigo, AValor});
     }
