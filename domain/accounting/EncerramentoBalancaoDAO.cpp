@@ -65,6 +65,12 @@ bool Executed(IConnection& AConnection, const std::string& ASql) {
     }
 }
 
+// The calendar month whose dates the full-month book procedures read for a month code: the
+// budget (99) and the opening load (0) read January, the year-end closing (98) December.
+int CalendarMonth(int AMes) {
+    return AMes == 0 || AMes == 99 ? 1 : AMes == 98 ? 12 : AMes;
+}
+
 // The month mode of the book procedures: 1 the opening load, -1 the budget, 0 a month.
 int MonthMode(int AMesLanc) {
     return AMesLanc == 0 ? 1 : AMesLanc == 99 ? -1 : 0;
@@ -432,7 +438,7 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, in
                (r.empty() ? "null" : QuotedStr(relacao)) + ", 1";
     } else {
         const int year = FStartParams.ano;
-        const int month = mes.mes == 0 || mes.mes == 99 ? 1 : mes.mes;
+        const int month = CalendarMonth(mes.mes);
         call = std::string("  from ") + BookProcedure(mes.tipoGeracao) + "(" +
                DateToFBDate(TDateTime::Encode(year, month, 1)) + ", " +
                DateToFBDate(TDateTime::Encode(year, month, DaysInMonth(year, month))) + ", " +
@@ -1081,7 +1087,7 @@ bool TEncerramentoBalancaoDAO::ValidaInconsistencia() {
     return result;
 }
 
-bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes) {
+bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes, std::string* AFirst) {
     if (FStartParams.Geracao != 0)
         return false;
     const std::string e = std::to_string(FStartParams.entidade);
@@ -1094,7 +1100,14 @@ bool TEncerramentoBalancaoDAO::VerificaInconsistenciaAposGeracao(int aMes) {
         y + " and case mes when 99 then 0 when 98 then 12 else mes end <= " + m +
         " and ent_codigo = " + e +
         " and coalesce(tipo_rel_pcasp,0) in (0,1,2,3)  ORDER BY TIPO, ERRO ,REFERENCIA ");
-    return !findings->DataSet().IsEmpty();
+    TClientDataSet& rows = findings->DataSet();
+    if (rows.IsEmpty())
+        return false;
+    if (AFirst) {
+        rows.First();
+        *AFirst = TAscii::Trim(rows.ValueByName("DESCRICAO").AsString());
+    }
+    return true;
 }
 
 bool TEncerramentoBalancaoDAO::checkInconsistencia() {

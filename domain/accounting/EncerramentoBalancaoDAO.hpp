@@ -141,7 +141,8 @@ public:
 
     // Consistency.
     bool ValidaInconsistencia();
-    bool VerificaInconsistenciaAposGeracao(int aMes);
+    // AFirst, when given, receives the description of the first finding.
+    bool VerificaInconsistenciaAposGeracao(int aMes, std::string* AFirst = nullptr);
     bool checkInconsistencia();
 
     const TparamsStart& StartParams() const { return FStartParams; }

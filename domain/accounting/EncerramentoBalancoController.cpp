@@ -499,7 +499,8 @@ void TEncerramentoBalancoController::WriteProtocol(TExecuteAction AAction,
                     : "O processo de Contabilização foi realizado com Sucesso.";
         } else {
             row->Fstatus = kProtocolFailed;
-            row->Fresponse_content = FFailure.empty()
+            // A regeneration tells its failure; a full run ends with the text of the Part.
+            row->Fresponse_content = Frequest.Geracao == 0 || FFailure.empty()
                                          ? "O Sistema encontrou inconsistências no encerramento"
                                          : TJson{{"Error", FFailure}}.dump();
         }
@@ -690,7 +691,14 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         FDAO->setMesGeracao(true, P, M.mes);
         Report(P.Geracao == 0 ? TExecuteAction::eaInconsistencia : TExecuteAction::eaNone);
         FSucess = true;
-        if (Frequest.Geracao == 0 && FDAO->VerificaInconsistenciaAposGeracao(P.ultimoMes)) {
+        std::string finding;
+        if (Frequest.Geracao == 0 &&
+            FDAO->VerificaInconsistenciaAposGeracao(P.ultimoMes, &finding)) {
+            TLibFunctions::PrintLogs(
+                Tlogs{"[TEncerramentoBalancoController.EncerraBalanco]",
+                      "Inconsistências encontradas após contabilizar " + M.mes_descricao + ": " +
+                          finding},
+                true);
             FSucess = false;
             ++qtd_contabilizacao;
             if (FonFindInconsistencia)
@@ -704,10 +712,12 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         if (outermost && !FConnection->CommitTransaction())
             throw std::runtime_error("Não foi possível gravar os livros da contabilização.");
     } catch (const std::exception& e) {
-        const std::string message = "Erro ao contabilizar " + label;
-        // A regeneration keeps the first failure, with its cause, for its protocol.
-        if (Frequest.Geracao != 0 && FFailure.empty())
-            FFailure = message + ": " + e.what();
+        // The innermost pass that fails names its step and the cause (the database's or the
+        // check's message); the passes around it hand the same text on, to the child's log and,
+        // for a regeneration, to its protocol.
+        if (FFailure.empty())
+            FFailure = "Erro ao contabilizar " + label + ": " + e.what();
+        const std::string message = FFailure;
         if (!outermost)
             throw std::runtime_error(message);
         // Nothing of the run stays: the books and the months' status are as they were.

@@ -62,8 +62,9 @@ public:
     // books it writes, and the books it removes to write them again, are committed together
     // before the protocol ends with success, and rolled back when the run fails (or dies, with
     // its transaction). A failure of a full run (Geracao 0) ends the protocol with status 4 and
-    // leaves with "Erro ao contabilizar " + the step's label; a failure of a regeneration
-    // (Geracao 1 or 2) ends it with status 4 and the failure.
+    // leaves with "Erro ao contabilizar " + the failing step's label + ": " + the cause (the
+    // database's or the check's message), the text the child logs; a failure of a regeneration
+    // (Geracao 1 or 2) ends it with status 4 and that text.
     void EncerraBalanco(TRequestContent& req, const std::string& AidProtocol);
     // Balance update from the budget month up to mesSelecionado (at most December).
     void AtualizaSaldo(TRequestContent& req, const std::string& AidProtocol);
