@@ -118,8 +118,11 @@ const char* ExistenceQuery(const std::string& kind) {
 
 void ApplyStatement(IConnection& connection, const std::string& file, const std::string& statement) {
     const auto words = Words(statement, 5);
-    if (words.size() >= 3 && words[0] == "CREATE" && words[1] == "TABLE") {
-        const std::string& table = words[2];
+    // CREATE TABLE name, or CREATE GLOBAL TEMPORARY TABLE name.
+    const bool temporary = words.size() >= 5 && words[0] == "CREATE" && words[1] == "GLOBAL" &&
+                           words[2] == "TEMPORARY" && words[3] == "TABLE";
+    if (temporary || (words.size() >= 3 && words[0] == "CREATE" && words[1] == "TABLE")) {
+        const std::string& table = words[temporary ? 4 : 2];
         if (Exists(connection,
                    "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME", table))
             AddMissingColumns(connection, file, table, statement);
