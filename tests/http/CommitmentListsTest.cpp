@@ -154,14 +154,19 @@ protected:
             " '04', '122', '0001', '2001', '3', '3', '90', '30', '00', '00', 1, '500',"
             " '2022-05-05', 300, 300, 1, 1)");
         sql("INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO, EXE_ANO,"
-            " ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR) VALUES (4101, 4001, 123, 2022, 2024, 1,"
-            " 1, '500', 1, 300)");
+            " ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, VALOR, PROCESSADO) VALUES (4101, 4001, 123,"
+            " 2022, 2024, 1, 1, '500', 1, 0, 300)");
         sql("INSERT INTO CON_PAGAMENTO_RESTOS (ID, ID_EMPENHO, PAG_NUMERO, PAG_DATA, PAG_VALOR,"
             " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO) VALUES (4401, 4001, 7, '2024-02-03', 60,"
             " 123, 1, 2024, 2022)");
         sql("INSERT INTO CON_PAGAMENTO_RESTOS_FONTE (ID, ID_PAGAMENTO, PAG_NUMERO, EMP_N_EMPENHO,"
             " EXE_ANO, EMP_ANO, ENT_CODIGO, SEQ, TIPO, COC_CODIGO, IDUSO, FONTE, DESDOBRAMENTO,"
             " VALOR) VALUES (4501, 4401, 7, 123, 2024, 2022, 1, 1, 'F', 11, 1, 500, 1, 60)");
+        // What the payment paid of the processed share (liquidation 0).
+        sql("INSERT INTO CON_PAGAMENTO_RESTOS_LIQUIDACAO (ID, ID_PAGAMENTO, ID_EMPENHO, PAG_NUMERO,"
+            " EMP_N_EMPENHO, EMP_ANO, EXE_ANO, ENT_CODIGO, SEQ, LIQ_NUMERO, IDUSO, FONTE,"
+            " DESDOBRAMENTO, LIQ_VALOR) VALUES (4601, 4401, 4001, 7, 123, 2022, 2024, 1, 1, 0, 1,"
+            " 500, 1, 60)");
     }
 
     // A print with the request context AHeaders (entity 1, exercise 2024, competência 2 unless
