@@ -512,8 +512,10 @@ void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
 
 // What the annulment's controller declares; the rest of its flow is the same for both. Its
 // routes are under Path, their failure texts naming the liquidation with Of after it ("" for the
-// current year's, " de restos"). Owner is the lock of the liquidation, held on its key (with the
-// restos commitment's year, D::kRestos) while what it has open is checked and spent; Validate
+// current year's, " de restos"). Owner is the lock held while what the liquidation has open is
+// checked and spent: the liquidation's, on its key; for a restos annulment (D::kRestos) its
+// restos commitment's, whose balances the annulment changes and which every restos save holds
+// first; Validate
 // its rules; BookTable its posting code; After what starts once it is saved. Delete holds the
 // texts of the delete and its ownership or lock; its checks and rows are the flow's.
 // DetailNotFound is raised by a detail that finds none.
@@ -550,7 +552,7 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
         .Owner = F.Owner,
         .Key = [](const TDetail& m) -> std::vector<TFieldValue> {
             if constexpr (D::kRestos)
-                return {m.Femp_n_empenho, m.Fliq_numero, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
+                return {m.Femp_n_empenho, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
             else
                 return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
         },

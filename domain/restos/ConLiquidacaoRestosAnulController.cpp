@@ -85,14 +85,14 @@ void Validate(TConLiquidacaoRestosAnulDetalhe& m, TReturnError& AErrors, TDocume
     });
 }
 
-// The key of the liquidation that annulment AId (of the request's entity and exercise) annuls,
-// as TBalanceOwners::RestosLiquidation names it; null values, which hold nothing, when there is
-// no such annulment.
-std::vector<TFieldValue> AnnulledLiquidation(IConnection& AConnection, int AId,
-                                             const TKvDadosCompetencia& ADados) {
+// The key of the restos commitment whose liquidation annulment AId (of the request's entity and
+// exercise) annuls, as TBalanceOwners::RestosCommitment names it; null values, which hold
+// nothing, when there is no such annulment.
+std::vector<TFieldValue> AnnulledCommitment(IConnection& AConnection, int AId,
+                                            const TKvDadosCompetencia& ADados) {
     auto row = OwnRow(AConnection, "*", kTable, AId, ADados);
     std::vector<TFieldValue> key;
-    for (const std::string& column : TBalanceOwners::RestosLiquidation.KeyColumns)
+    for (const std::string& column : TBalanceOwners::RestosCommitment.KeyColumns)
         key.push_back(row ? row->DataSet().ValueByName(column) : TFieldValue());
     return key;
 }
@@ -104,22 +104,23 @@ const TFlow<TConLiquidacaoRestosAnulDetalhe> kFlow{
     .Path = "liquidacaorestosanul",
     .Of = " de restos",
     .SaveFailure = "Não foi possível salvar a anulacão da liquidação de restos",
-    // What the liquidation has open is checked and taken under its lock, in the save's
-    // transaction: an annulment that waited reads what the other left.
-    .Owner = &TBalanceOwners::RestosLiquidation,
+    // What the liquidation has open is checked and taken under its restos commitment's lock
+    // (which every restos save takes first: the annulment changes the commitment's balances),
+    // in the save's transaction: an annulment that waited reads what the other left.
+    .Owner = &TBalanceOwners::RestosCommitment,
     .Validate = Validate,
     // The posting code of a restos liquidation annulment in the book-generation queue.
     .BookTable = 34,
     // The delete refuses an annulment outside the request's entity and exercise (it has no
     // date). What the annulment gives back returns to its liquidation's net value, which
-    // payments hold: the delete holds the liquidation too. The requisitions (with their items)
-    // go with it.
+    // payments take under the restos commitment's lock: the delete holds it too. The
+    // requisitions (with their items) go with it.
     .Delete = {.IdName = "anulação de liquidação de restos",
                .NotFound = "Anulação de Liquidação  de Restos não encontrada.",
                .Deleted = "Anulação de Liquidação de Restos excluída.",
-               .Owner = &TBalanceOwners::RestosLiquidation,
+               .Owner = &TBalanceOwners::RestosCommitment,
                .Key = [](THorseRequest& Req, IConnection& c,
-                         int id) { return AnnulledLiquidation(c, id, DadosCompetenciaOf(Req)); }},
+                         int id) { return AnnulledCommitment(c, id, DadosCompetenciaOf(Req)); }},
     .DetailNotFound = "Anulação de Liquidação de Restos não localizada.",
 };
 

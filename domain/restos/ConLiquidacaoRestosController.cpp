@@ -268,8 +268,13 @@ const TDocumentFlow::TDelete kDelete{
     .Deleted = "Liquidação de restos excluída.",
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLiquidacaoRestosDAO(c).VerificaExclusaoLiquidacao(Req, id); },
-    // Held as its payments hold it: one saved meanwhile is seen by the checks.
-    .Owner = &TBalanceOwners::RestosLiquidation,
+    // Held as its payments hold it, by its restos commitment (whose balances it changes and
+    // which every restos save holds first): one saved meanwhile is seen by the checks.
+    .Owner = &TBalanceOwners::RestosCommitment,
+    .Key = [](THorseRequest&, IConnection& c, int id) {
+        return TBalanceLock::KeyOfId(c, TBalanceOwners::RestosCommitment, id,
+                                     "CON_LIQUIDACAO_RESTOS");
+    },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConLiquidacaoRestosDAO dao(c);

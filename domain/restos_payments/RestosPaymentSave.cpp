@@ -104,12 +104,17 @@ void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<
             TBalanceLock::Hold(AConnection, TBalanceOwners::RestosPayment, {TFieldValue(id)});
     std::sort(AKeys.begin(), AKeys.end());
     AKeys.erase(std::unique(AKeys.begin(), AKeys.end()), AKeys.end());
+    // Every payment changes its commitment's balances (the restos triggers), so its
+    // commitment is held before any of its liquidations, as the liquidation's own change does.
+    const TPaidKey* held = nullptr;
     for (const TPaidKey& k : AKeys) {
-        if (k.Liquidacao == 0)
+        if (held == nullptr || held->Exercicio != k.Exercicio || held->Entidade != k.Entidade ||
+            held->Empenho != k.Empenho || held->EmpAno != k.EmpAno)
             TBalanceLock::Hold(AConnection, TBalanceOwners::RestosCommitment,
                                {TFieldValue(k.Empenho), TFieldValue(k.EmpAno),
                                 TFieldValue(k.Exercicio), TFieldValue(k.Entidade)});
-        else
+        held = &k;
+        if (k.Liquidacao != 0)
             TBalanceLock::Hold(
                 AConnection, TBalanceOwners::RestosLiquidation,
                 {TFieldValue(k.Empenho), TFieldValue(k.Liquidacao), TFieldValue(k.EmpAno),
