@@ -13,7 +13,8 @@ SET TERM ^ ;
 -- P_DATA_FINAL, the budget month (-1) the budget law, the opening load (1) none. With the
 -- filter of a queued document, its condition in the alias "a" of the code's own posting table
 -- (a fixed map; the filter is our posting controllers' text and is refused when it holds ';' or
--- a quote) selects the documents, whatever their date.
+-- a quote; a text that does not start with AND selects none) selects the documents, whatever
+-- their date.
 -- One row per document (a decree: one per line, all of one entry), with what its events read:
 -- its nature (digits), restos kind, source group and kind, its value and bank account, and the
 -- columns its account lines carry.
@@ -58,6 +59,10 @@ BEGIN
     FILTRADO = COALESCE(TRIM(P_FILTRO), '') <> '';
     IF (FILTRADO AND (POSITION(';' IN P_FILTRO) > 0 OR POSITION('''' IN P_FILTRO) > 0)) THEN
         EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO;
+    -- A filter of our posting controllers is a list of conditions, each after an AND: any other
+    -- text selects no document of these tables.
+    IF (FILTRADO AND NOT UPPER(TRIM(P_FILTRO)) STARTING WITH 'AND ') THEN
+        EXIT;
     -- One pass for the whole selection; with a filter, one pass per code of the list, each over
     -- the documents the filter selects in the code's table.
     CODIGO = 0;
