@@ -113,11 +113,12 @@ protected:
 
     // Runs book generation (AGeracao 0 over the months AMonths, or the request a posting gave)
     // through its route and waits for its end; the protocol's row.
-    static TJson Generate(TJson ARequest) {
+    static TJson Generate(TJson ARequest, int AStatus = 2) {
         const TAnswer started = Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1",
                                      ARequest);
         const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
-        EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump() << Session->Server().Console();
+        EXPECT_EQ(protocol.value("status", -1), AStatus) << protocol.dump()
+                                                         << Session->Server().Console();
         return protocol;
     }
     static TJson FullRun() {
@@ -357,6 +358,39 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AnEntitysOwnEventsReplaceTheShippe
                                                      " L.ECTCE_CODIGO STARTING WITH '8'") + " X"),
               0);
     Session->Database()->ExecuteSql("DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ENT_CODIGO = 1");
+}
+
+// A queued filter is our posting controllers' condition text: one holding a ';' or a quote fails
+// the run with its message and leaves the books as they were.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparatorOrAQuoteFailsTheRun) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+        FullRun();
+    }
+    const std::vector<double> before = Totals();
+    for (const char* filter : {" and a.emp_n_empenho = 1; delete from CON_EMPENHO",
+                               " and a.emp_historico = 'Material'"}) {
+        SCOPED_TRACE(filter);
+        auto db = Session->Database();
+        db->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
+        db->ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA,"
+                       " MES, USUARIO) VALUES (2024, 1, 11, ?, '2024-01-15', 1, 1)",
+                       {std::string(filter)});
+        const TJson protocol =
+            Generate({{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1},
+                      {"ultimoMes", 1}, {"Geracao", 1}, {"usuario", "ana"},
+                      {"meses", TJson::array({{{"mes", 1}, {"EncerrarCompetencia", false}}})}},
+                     4);
+        EXPECT_NE(protocol.value("responseContent", "")
+                      .find("O filtro do documento na fila de geração dos livros é inválido."),
+                  std::string::npos)
+            << protocol.dump();
+        EXPECT_EQ(Totals(), before);
+        EXPECT_GT(Number("SELECT COUNT(*) FROM CON_EMPENHO"), 0);
+    }
+    Session->Database()->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
 }
 
 }  // namespace journal_from_documents_tests
