@@ -1,0 +1,135 @@
+-- The shipped accounting events (schema/09_books_events.sql): the standard entries of the MCASP
+-- over the PCASP chart the install ships (docs/areas/books.md names the edition). A row goes in
+-- only where its ID is missing, so a reinstall keeps the rows a customer edited.
+-- The first row casts its texts: a union of bare literals pads every text to the longest one.
+
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 1, 5, 1, CAST('' AS VARCHAR(20)), CAST(NULL AS VARCHAR(3)), 501,
+           CAST('Previsão inicial da receita' AS VARCHAR(200)), CAST('O' AS VARCHAR(1)), CAST('52111000000' AS VARCHAR(30)),
+           CAST('62110000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 2, 6, 1, '', NULL, 601, 'Fixação da dotação inicial', 'O', '52211000000', '62211000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 10, 7, 1, '', 'SUP', 701, 'Crédito adicional suplementar', 'O', '52212010000', '62211000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 11, 7, 1, '', 'ESP', 702, 'Crédito adicional especial', 'O', '52212020000', '62211000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 12, 7, 1, '', 'EXT', 703, 'Crédito adicional extraordinário', 'O', '52212030000', '62211000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 13, 7, 2, '', 'RED', 704, 'Cancelamento de dotação', 'O', '62211000000', '52219000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 20, 8, 1, '', NULL, 801, 'Realização da receita', 'O', '62110000000', '62120000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 21, 8, 2, '', NULL, 802, 'Realização da receita: disponibilidade por destinação', 'C', '72111010000', '82111010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 22, 8, 3, '', NULL, 803, 'Realização da receita: ingresso (outras variações aumentativas)', 'P', 'BANCO', '49000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 23, 8, 3, '111', NULL, 803, 'Realização da receita: ingresso (impostos)', 'P', 'BANCO', '41100000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 24, 8, 3, '112', NULL, 803, 'Realização da receita: ingresso (taxas)', 'P', 'BANCO', '41200000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 25, 8, 3, '12', NULL, 803, 'Realização da receita: ingresso (contribuições)', 'P', 'BANCO', '42000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 26, 8, 3, '13', NULL, 803, 'Realização da receita: ingresso (variações aumentativas financeiras)', 'P', 'BANCO', '44000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 27, 8, 3, '16', NULL, 803, 'Realização da receita: ingresso (venda de serviços)', 'P', 'BANCO', '43000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 28, 8, 3, '17', NULL, 803, 'Realização da receita: ingresso (transferências recebidas)', 'P', 'BANCO', '45200000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 29, 8, 3, '24', NULL, 803, 'Realização da receita: ingresso (transferências recebidas)', 'P', 'BANCO', '45200000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 40, 9, 1, '', NULL, 901, 'Anulação da receita', 'O', '62110000000', '62120000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 41, 9, 2, '', NULL, 902, 'Anulação da receita: disponibilidade por destinação', 'C', '72111010000', '82111010000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 42, 9, 3, '', NULL, 903, 'Anulação da receita: ingresso (outras variações aumentativas)', 'P', 'BANCO', '49000000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 43, 9, 3, '111', NULL, 903, 'Anulação da receita: ingresso (impostos)', 'P', 'BANCO', '41100000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 44, 9, 3, '112', NULL, 903, 'Anulação da receita: ingresso (taxas)', 'P', 'BANCO', '41200000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 45, 9, 3, '12', NULL, 903, 'Anulação da receita: ingresso (contribuições)', 'P', 'BANCO', '42000000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 46, 9, 3, '13', NULL, 903, 'Anulação da receita: ingresso (variações aumentativas financeiras)', 'P', 'BANCO', '44000000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 47, 9, 3, '16', NULL, 903, 'Anulação da receita: ingresso (venda de serviços)', 'P', 'BANCO', '43000000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 48, 9, 3, '17', NULL, 903, 'Anulação da receita: ingresso (transferências recebidas)', 'P', 'BANCO', '45200000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 49, 9, 3, '24', NULL, 903, 'Anulação da receita: ingresso (transferências recebidas)', 'P', 'BANCO', '45200000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 60, 11, 1, '', NULL, 1101, 'Empenho da despesa', 'O', '62211000000', '62213010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 61, 11, 2, '', NULL, 1102, 'Empenho da despesa: comprometimento da disponibilidade', 'C', '82111010000', '82112000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 65, 43, 1, '', NULL, 4301, 'Empenho em liquidação', 'O', '62213010000', '62213020000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 70, 12, 1, '', NULL, 1201, 'Anulação de empenho', 'O', '62211000000', '62213010000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 72, 12, 1, '', 'EL', 1201, 'Anulação de empenho em liquidação', 'O', '62211000000', '62213020000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 71, 12, 2, '', NULL, 1202, 'Anulação de empenho: comprometimento da disponibilidade', 'C', '82111010000', '82112000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 80, 13, 1, '', NULL, 1301, 'Liquidação da despesa', 'O', '62213010000', '62213030000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 81, 13, 1, '', 'EL', 1301, 'Liquidação da despesa de empenho em liquidação', 'O', '62213020000', '62213030000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 82, 13, 2, '', NULL, 1302, 'Liquidação da despesa: disponibilidade comprometida por liquidação', 'C', '82112000000', '82113000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 83, 13, 3, '', NULL, 1303, 'Liquidação da despesa: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 84, 13, 3, '31', NULL, 1303, 'Liquidação da despesa: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 85, 13, 3, '339030', NULL, 1303, 'Liquidação da despesa: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 86, 13, 3, '339036', NULL, 1303, 'Liquidação da despesa: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 87, 13, 3, '339039', NULL, 1303, 'Liquidação da despesa: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 88, 13, 3, '449051', NULL, 1303, 'Liquidação da despesa: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 89, 13, 3, '449052', NULL, 1303, 'Liquidação da despesa: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 100, 14, 1, '', NULL, 1401, 'Anulação de liquidação', 'O', '62213010000', '62213030000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 101, 14, 1, '', 'EL', 1401, 'Anulação de liquidação de empenho em liquidação', 'O', '62213020000', '62213030000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 102, 14, 2, '', NULL, 1402, 'Anulação de liquidação: disponibilidade comprometida por liquidação', 'C', '82112000000', '82113000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 103, 14, 3, '', NULL, 1403, 'Anulação de liquidação: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 104, 14, 3, '31', NULL, 1403, 'Anulação de liquidação: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 105, 14, 3, '339030', NULL, 1403, 'Anulação de liquidação: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 106, 14, 3, '339036', NULL, 1403, 'Anulação de liquidação: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 107, 14, 3, '339039', NULL, 1403, 'Anulação de liquidação: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 108, 14, 3, '449051', NULL, 1403, 'Anulação de liquidação: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 109, 14, 3, '449052', NULL, 1403, 'Anulação de liquidação: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 120, 15, 1, '', NULL, 1501, 'Pagamento da despesa', 'O', '62213030000', '62213040000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 121, 15, 2, '', NULL, 1502, 'Pagamento da despesa: disponibilidade utilizada', 'C', '82113000000', '82114000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 122, 15, 3, '', NULL, 1503, 'Pagamento da despesa: baixa da obrigação', 'P', '21311000000', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 123, 15, 3, '31', NULL, 1503, 'Pagamento da despesa: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 130, 16, 1, '', NULL, 1601, 'Anulação de pagamento', 'O', '62213030000', '62213040000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 131, 16, 2, '', NULL, 1602, 'Anulação de pagamento: disponibilidade utilizada', 'C', '82113000000', '82114000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 132, 16, 3, '', NULL, 1603, 'Anulação de pagamento: baixa da obrigação', 'P', '21311000000', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 133, 16, 3, '31', NULL, 1603, 'Anulação de pagamento: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', -1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
+        TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, TIPO_DOCUMENTO,
+        CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.TIPO_DOCUMENTO,
+        S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);

@@ -1,0 +1,885 @@
+-- The journal computed from the documents this server writes and the accounting events
+-- (TORVANE_EVENTO_CONTABIL, schema/09_books_events.sql), and the book procedure that returns it
+-- to book generation. The file comes after the treasury, whose bank rows it reads.
+
+CREATE EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO 'O filtro do documento na fila de geração dos livros é inválido.';
+CREATE EXCEPTION TORVANE_EVENTO_INVALIDO 'O evento contábil é inválido.';
+
+SET TERM ^ ;
+
+-- The documents of the book codes: for each posting code of the ','-wrapped list P_RELACAO (null:
+-- every code), the documents of the entity list P_ENTIDADES in exercise P_ANO. With no filter,
+-- an ordinary month (P_MODO_MES 0) gives the documents dated within P_DATA_INICIAL to
+-- P_DATA_FINAL, the budget month (-1) the budget law, the opening load (1) none. With the
+-- filter of a queued document, its condition in the alias "a" of the code's own posting table
+-- (a fixed map; the filter is our posting controllers' text and is refused when it holds ';' or
+-- a quote; a text that does not start with AND selects none) selects the documents, whatever
+-- their date.
+-- One row per document (a decree: one per line, all of one entry), with what its events read:
+-- its nature (digits), restos kind, source group and kind, its value and bank account, and the
+-- columns its account lines carry.
+CREATE OR ALTER PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS (
+    P_ANO INTEGER,
+    P_ENTIDADES VARCHAR(500),
+    P_DATA_INICIAL DATE,
+    P_DATA_FINAL DATE,
+    P_MODO_MES INTEGER,
+    P_RELACAO VARCHAR(500),
+    P_FILTRO VARCHAR(500))
+RETURNS (
+    ID_TABELA INTEGER,
+    ID_DOCUMENTO INTEGER,
+    ENT_CODIGO INTEGER,
+    MES INTEGER,
+    MCC_DATA DATE,
+    HISTORICO VARCHAR(1000),
+    DESCRICAO_TABELA VARCHAR(100),
+    NCLVR_LCTO INTEGER,
+    NATUREZA VARCHAR(30),
+    RESTOS_TIPO VARCHAR(1),
+    GRUPO_FONTE INTEGER,
+    TIPO_DOCUMENTO VARCHAR(3),
+    VALOR NUMERIC(18, 2),
+    COC_CODIGO INTEGER,
+    FONTERECURSOS VARCHAR(20),
+    DOTACAO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    EMP_ANO INTEGER,
+    CPF_CNPJ_CREDOR VARCHAR(20))
+AS
+DECLARE VARIABLE FILTRADO BOOLEAN;
+DECLARE VARIABLE RELACAO VARCHAR(500);
+DECLARE VARIABLE ID_DOC INTEGER;
+DECLARE VARIABLE CODIGO INTEGER;
+DECLARE VARIABLE PROXIMO INTEGER;
+DECLARE VARIABLE TABELA VARCHAR(31);
+DECLARE VARIABLE SELECAO VARCHAR(1500);
+BEGIN
+    P_ENTIDADES = COALESCE(P_ENTIDADES, '');
+    FILTRADO = COALESCE(TRIM(P_FILTRO), '') <> '';
+    IF (FILTRADO AND (POSITION(';' IN P_FILTRO) > 0 OR POSITION('''' IN P_FILTRO) > 0)) THEN
+        EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO;
+    -- A filter of our posting controllers is a list of conditions, each after an AND: any other
+    -- text selects no document of these tables.
+    IF (FILTRADO AND NOT UPPER(TRIM(P_FILTRO)) STARTING WITH 'AND ') THEN
+        EXIT;
+    -- One pass for the whole selection; with a filter, one pass per code of the list, each over
+    -- the documents the filter selects in the code's table.
+    CODIGO = 0;
+    WHILE (CODIGO IS NOT NULL) DO
+    BEGIN
+        IF (NOT FILTRADO) THEN
+        BEGIN
+            RELACAO = P_RELACAO;
+            CODIGO = NULL;
+            SELECAO = 'SELECT CAST(NULL AS INTEGER) FROM RDB$DATABASE WHERE CAST(? AS INTEGER) IS NOT NULL' ||
+                      ' AND CAST(? AS VARCHAR(500)) IS NOT NULL';
+        END
+        ELSE
+        BEGIN
+            TABELA = NULL;
+            SELECT FIRST 1 M.CODIGO, M.TABELA FROM (
+                   SELECT 5 AS CODIGO, CAST('TBO_RECEITA' AS VARCHAR(31)) AS TABELA FROM RDB$DATABASE
+              UNION ALL SELECT 6, 'TBO_DESPESA' FROM RDB$DATABASE
+              UNION ALL SELECT 7, 'CON_DECRETOS' FROM RDB$DATABASE
+              UNION ALL SELECT 8, 'CON_LANC_RECEITA' FROM RDB$DATABASE
+              UNION ALL SELECT 9, 'CON_LANC_RECEITA_ANULACAO' FROM RDB$DATABASE
+              UNION ALL SELECT 11, 'CON_EMPENHO' FROM RDB$DATABASE
+              UNION ALL SELECT 12, 'CON_EMPENHO_ANULACAO' FROM RDB$DATABASE
+              UNION ALL SELECT 13, 'CON_LIQUIDACAO' FROM RDB$DATABASE
+              UNION ALL SELECT 14, 'CON_LIQUIDACAO_ANULACAO' FROM RDB$DATABASE
+              UNION ALL SELECT 15, 'CON_PAGAMENTO' FROM RDB$DATABASE
+              UNION ALL SELECT 16, 'CON_PAGAMENTO_ANUL' FROM RDB$DATABASE
+              UNION ALL SELECT 43, 'CON_EMPENHO' FROM RDB$DATABASE) M
+             WHERE M.CODIGO > :CODIGO AND POSITION(',' || M.CODIGO || ',' IN COALESCE(:P_RELACAO, '')) > 0
+             ORDER BY M.CODIGO
+              INTO :PROXIMO, :TABELA;
+            IF (TABELA IS NULL) THEN
+                LEAVE;
+            CODIGO = PROXIMO;
+            RELACAO = ',' || CODIGO || ',';
+            SELECAO = 'SELECT a.ID FROM ' || TABELA || ' a WHERE a.EXE_ANO = ? AND' ||
+                      ' POSITION('','' || a.ENT_CODIGO || '','' IN CAST(? AS VARCHAR(500))) > 0' ||
+                      ' AND (1 = 1 ' || P_FILTRO || ')';
+        END
+        FOR EXECUTE STATEMENT (SELECAO) (P_ANO, P_ENTIDADES) INTO :ID_DOC
+        DO
+        BEGIN
+            -- The budget law: the forecast of each analytic revenue item (month 99).
+            IF (RELACAO IS NULL OR POSITION(',5,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 5;
+                DESCRICAO_TABELA = 'TBO_RECEITA';
+                FOR SELECT R.ID, R.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, R.NCLVR_LCTO,
+                       COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
+                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
+                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, R.REO_VALOR_PREV, NULL,
+                       (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, NULL, NULL, NULL
+                  FROM TBO_RECEITA R
+                 WHERE R.EXE_ANO = :P_ANO AND POSITION(',' || R.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.REO_ANAL, 'N') = 'S'
+                   AND COALESCE(R.REO_VALOR_PREV, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR R.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- The budget law: the fixed value of each appropriation (month 99).
+            IF (RELACAO IS NULL OR POSITION(',6,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 6;
+                DESCRICAO_TABELA = 'TBO_DESPESA';
+                FOR SELECT D.ID, D.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, D.NCLVR_LCTO,
+                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, D.DES_VALOR_FIXA, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, NULL, NULL, NULL
+                  FROM TBO_DESPESA D
+                 WHERE D.EXE_ANO = :P_ANO AND POSITION(',' || D.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(D.DES_VALOR_FIXA, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR D.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- A decree of additional credit: one row per line, all of the decree's entry; the kind of a
+            -- supplement by its line, else by its decree (special 2, 5, 6, 7; extraordinary 3, 10, 11).
+            IF (RELACAO IS NULL OR POSITION(',7,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 7;
+                DESCRICAO_TABELA = 'CON_DECRETOS';
+                FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
+                       CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
+                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO,
+                       CAST(DECODE(COALESCE(S.TIPO_DECRETO, C.DEC_TIPO), 2, 'ESP', 5, 'ESP', 6, 'ESP', 7, 'ESP',
+                              3, 'EXT', 10, 'EXT', 11, 'EXT', 'SUP') AS VARCHAR(3)),
+                       S.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, S.SUP_CODRED, NULL, NULL, NULL
+                  FROM CON_DECRETOS C
+                  JOIN CON_DECRETO_SUP S ON (S.ID_DECRETO = C.ID)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = S.EXE_ANO AND D.ENT_CODIGO = S.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = S.SUP_CODRED)
+                 WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(S.SUP_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR C.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- Its reductions.
+            IF (RELACAO IS NULL OR POSITION(',7,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 7;
+                DESCRICAO_TABELA = 'CON_DECRETOS';
+                FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
+                       CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
+                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO,
+                       CAST('RED' AS VARCHAR(3)),
+                       R.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, R.SUP_CODRED, NULL, NULL, NULL
+                  FROM CON_DECRETOS C
+                  JOIN CON_DECRETO_RED R ON (R.ID_DECRETO = C.ID)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = R.EXE_ANO AND D.ENT_CODIGO = R.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = R.SUP_CODRED)
+                 WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.SUP_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR C.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- A budget revenue entry, with the bank account of its first bank row.
+            IF (RELACAO IS NULL OR POSITION(',8,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 8;
+                DESCRICAO_TABELA = 'CON_LANC_RECEITA';
+                FOR SELECT L.ID, L.ENT_CODIGO, EXTRACT(MONTH FROM L.REC_DATA), L.REC_DATA, CAST(NULLIF(TRIM(LEFT(L.REC_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       L.NCLVR_LCTO, COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
+                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
+                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID),
+                       (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, L.EMP_N_EMPENHO, L.EMP_ANO, NULL
+                  FROM CON_LANC_RECEITA L
+                  LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
+                                        AND R.EXE_ANO = L.EXE_ANO AND R.ENT_CODIGO = L.ENT_CODIGO
+                                        AND R.REO_CODREDUZIDO = L.REO_CODIGO))
+                 WHERE L.EXE_ANO = :P_ANO AND POSITION(',' || L.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(L.REC_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND L.REC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR L.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- An annulment (restitution) of a budget revenue entry.
+            IF (RELACAO IS NULL OR POSITION(',9,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 9;
+                DESCRICAO_TABELA = 'CON_LANC_RECEITA_ANULACAO';
+                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.RANU_DATA), A.RANU_DATA, CAST(NULLIF(TRIM(LEFT(A.RANU_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       A.NCLVR_LCTO, COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
+                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
+                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, A.RANU_VALOR,
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID)),
+                       (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, A.EMP_N_EMPENHO, A.EMP_ANO, NULL
+                  FROM CON_LANC_RECEITA_ANULACAO A
+                  JOIN CON_LANC_RECEITA L ON (L.ID = A.ID_LANCRECEITA)
+                  LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
+                                        AND R.EXE_ANO = L.EXE_ANO AND R.ENT_CODIGO = L.ENT_CODIGO
+                                        AND R.REO_CODREDUZIDO = L.REO_CODIGO))
+                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.RANU_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.RANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR A.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- A commitment.
+            IF (RELACAO IS NULL OR POSITION(',11,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 11;
+                DESCRICAO_TABELA = 'CON_EMPENHO';
+                FOR SELECT E.ID, E.ENT_CODIGO, EXTRACT(MONTH FROM E.EMP_DATA), E.EMP_DATA, CAST(NULLIF(TRIM(LEFT(E.EMP_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       E.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_EMPENHO E
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE E.EXE_ANO = :P_ANO AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(E.EMP_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND E.EMP_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR E.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- The same commitment in liquidation, under its second book link.
+            IF (RELACAO IS NULL OR POSITION(',43,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 43;
+                DESCRICAO_TABELA = 'CON_EMPENHO';
+                FOR SELECT E.ID, E.ENT_CODIGO, EXTRACT(MONTH FROM E.EMP_DATA), E.EMP_DATA, CAST(NULLIF(TRIM(LEFT(E.EMP_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       E.NCLVR_LCTO2, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_EMPENHO E
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE E.EXE_ANO = :P_ANO AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(E.EMP_VALOR, 0) <> 0
+                   AND COALESCE(E.EM_LIQUIDACAO, 0) > 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND E.EMP_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR E.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- An annulment of a commitment.
+            IF (RELACAO IS NULL OR POSITION(',12,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 12;
+                DESCRICAO_TABELA = 'CON_EMPENHO_ANULACAO';
+                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.ANU_DATA), A.ANU_DATA, CAST(NULLIF(TRIM(LEFT(A.ANU_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       A.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.ANU_VALOR, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_EMPENHO_ANULACAO A
+                  JOIN CON_EMPENHO E ON (E.ID = A.ID_EMPENHO)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.ANU_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.ANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR A.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- A liquidation.
+            IF (RELACAO IS NULL OR POSITION(',13,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 13;
+                DESCRICAO_TABELA = 'CON_LIQUIDACAO';
+                FOR SELECT L.ID, L.ENT_CODIGO, EXTRACT(MONTH FROM L.LIQ_DATA), L.LIQ_DATA, CAST(NULLIF(TRIM(LEFT(L.LIQ_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       L.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_LIQUIDACAO L
+                  JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE L.EXE_ANO = :P_ANO AND POSITION(',' || L.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(L.LIQ_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND L.LIQ_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR L.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- An annulment of a liquidation.
+            IF (RELACAO IS NULL OR POSITION(',14,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 14;
+                DESCRICAO_TABELA = 'CON_LIQUIDACAO_ANULACAO';
+                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.LANU_DATA), A.LANU_DATA, CAST(NULLIF(TRIM(LEFT(A.LIQ_MOTIVO, 1000)), '') AS VARCHAR(1000)),
+                       A.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_LIQUIDACAO_ANULACAO A
+                  JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
+                  JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.LANU_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.LANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR A.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- A payment (the withholding payments, numbered below 0, are the withholdings' own).
+            IF (RELACAO IS NULL OR POSITION(',15,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 15;
+                DESCRICAO_TABELA = 'CON_PAGAMENTO';
+                FOR SELECT P.ID, P.ENT_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA), P.PAG_DATA, CAST(NULLIF(TRIM(LEFT(P.PAG_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+                       P.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, P.PAG_VALOR,
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
+                                (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
+                                  ORDER BY F.ID)),
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_PAGAMENTO P
+                  JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO > 0 AND COALESCE(P.PAG_VALOR, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND P.PAG_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR P.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+            -- An annulment of a payment.
+            IF (RELACAO IS NULL OR POSITION(',16,' IN RELACAO) > 0) THEN
+            BEGIN
+                ID_TABELA = 16;
+                DESCRICAO_TABELA = 'CON_PAGAMENTO_ANUL';
+                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.DATA_ANULACAO), A.DATA_ANULACAO, CAST(NULLIF(TRIM(LEFT(A.PANU_MOTIVO, 1000)), '') AS VARCHAR(1000)),
+                       A.NCLVR_LCTO_ANU, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, A.PAG_VALOR_ANULADO,
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
+                                (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
+                                  ORDER BY F.ID))),
+                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                  FROM CON_PAGAMENTO_ANUL A
+                  JOIN CON_PAGAMENTO P ON (P.ID = A.ID_PAGAMENTO)
+                  JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
+                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
+                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO > 0
+                   AND COALESCE(A.PAG_VALOR_ANULADO, 0) <> 0
+                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.DATA_ANULACAO BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+                         OR A.ID = :ID_DOC)
+                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                DO
+                    SUSPEND;
+            END
+        END
+    END
+END^
+
+-- The accounting events of one document (TORVANE_EVENTO_CONTABIL): the entity's own rows of the
+-- posting code when it has any, else the shipped ones; of each LANCAMENTO the row that matches
+-- with the longest nature prefix, then with the most conditions set, then the lowest ID.
+CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
+    P_ENTIDADE INTEGER,
+    P_ID_TABELA INTEGER,
+    P_NATUREZA VARCHAR(30),
+    P_RESTOS_TIPO VARCHAR(1),
+    P_GRUPO_FONTE INTEGER,
+    P_TIPO_DOCUMENTO VARCHAR(3))
+RETURNS (
+    LANCAMENTO INTEGER,
+    CDEVENTOCONTABIL INTEGER,
+    DESCRICAO VARCHAR(200),
+    TIPO_LIVRO VARCHAR(1),
+    CONTA_DEBITO VARCHAR(30),
+    CONTA_CREDITO VARCHAR(30),
+    VALOR_ORIGEM VARCHAR(20),
+    SINAL SMALLINT)
+AS
+DECLARE VARIABLE PROPRIOS BOOLEAN;
+BEGIN
+    PROPRIOS = EXISTS (SELECT 1 FROM TORVANE_EVENTO_CONTABIL C
+                        WHERE C.ENT_CODIGO = :P_ENTIDADE AND C.ID_TABELA = :P_ID_TABELA);
+    FOR SELECT X.LANCAMENTO, X.CDEVENTOCONTABIL, X.DESCRICAO, X.TIPO_LIVRO, X.CONTA_DEBITO,
+               X.CONTA_CREDITO, X.VALOR_ORIGEM, X.SINAL
+          FROM (SELECT E.LANCAMENTO, E.CDEVENTOCONTABIL, E.DESCRICAO, E.TIPO_LIVRO, E.CONTA_DEBITO,
+                       E.CONTA_CREDITO, E.VALOR_ORIGEM, E.SINAL,
+                       ROW_NUMBER() OVER (PARTITION BY E.LANCAMENTO
+                           ORDER BY CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
+                                    IIF(E.RESTOS_TIPO IS NULL, 0, 1) + IIF(E.GRUPO_FONTE IS NULL, 0, 1) +
+                                    IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) DESC, E.ID) AS ORDEM
+                  FROM TORVANE_EVENTO_CONTABIL E
+                 WHERE E.ID_TABELA = :P_ID_TABELA
+                   AND ((:PROPRIOS AND E.ENT_CODIGO = :P_ENTIDADE)
+                        OR (NOT :PROPRIOS AND E.ENT_CODIGO IS NULL))
+                   AND COALESCE(:P_NATUREZA, '') STARTING WITH E.NATUREZA_PREFIXO
+                   AND (E.RESTOS_TIPO IS NULL OR E.RESTOS_TIPO = :P_RESTOS_TIPO)
+                   AND (E.GRUPO_FONTE IS NULL OR E.GRUPO_FONTE = :P_GRUPO_FONTE)
+                   AND (E.TIPO_DOCUMENTO IS NULL OR E.TIPO_DOCUMENTO = :P_TIPO_DOCUMENTO)) X
+         WHERE X.ORDEM = 1
+         ORDER BY X.LANCAMENTO
+          INTO :LANCAMENTO, :CDEVENTOCONTABIL, :DESCRICAO, :TIPO_LIVRO, :CONTA_DEBITO,
+               :CONTA_CREDITO, :VALOR_ORIGEM, :SINAL
+    DO
+        SUSPEND;
+END^
+
+-- The book rows of the documents (TORVANE_DOCUMENTOS_CONTABEIS, same arguments but the month
+-- mode, here last): for each document and each of its events two rows, the debit and the credit
+-- of the event's amount, in the columns of NCSP_LIVROS_DIARIO. One entry per document: the rows
+-- of a document share ID_TABELA and LANCAMENTO (the document's ID). A reversed event (SINAL -1)
+-- exchanges debit and credit and is marked as a reversal (TMC_CODIGO 6; else 1). The token
+-- 'BANCO' is the PCASP account of the document's bank account in the exercise (its adjustment of
+-- the exercise, else its own; 11111060000, bank accounts of the other kinds, when it has none).
+-- NCLVR_LCTO is the document's book link when it names an entry of the same code, entity and
+-- exercise (the entry a queued regeneration rewrites).
+CREATE OR ALTER PROCEDURE TORVANE_LANCAMENTOS_EVENTOS (
+    P_ANO INTEGER,
+    P_ENTIDADES VARCHAR(500),
+    P_DATA_INICIAL DATE,
+    P_DATA_FINAL DATE,
+    P_RELACAO VARCHAR(500),
+    P_FILTRO VARCHAR(500),
+    P_MODO_MES INTEGER = 0)
+RETURNS (
+    NCLVR_LCTO INTEGER,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    MES INTEGER,
+    TMC_CODIGO INTEGER,
+    MCC_DATA DATE,
+    HISTORICO VARCHAR(1000),
+    DEBITO VARCHAR(30),
+    CREDITO VARCHAR(30),
+    CDEVENTOCONTABIL VARCHAR(20),
+    DESCRICAO_TABELA VARCHAR(100),
+    ID_TABELA INTEGER,
+    ENT_CODIGO2 INTEGER,
+    NCLVR_LCTO2 INTEGER,
+    LANCAMENTO INTEGER,
+    ECTCE_CODIGO VARCHAR(100),
+    TIPO_LIVRO VARCHAR(10),
+    TIPO_SALDO VARCHAR(10),
+    CONTA_DO_APLIC VARCHAR(100),
+    LANCAMENTO_SALDO_ANTERIOR VARCHAR(100),
+    SALDOANTERIOR_DEBITO VARCHAR(30),
+    SALDOANTERIOR_CREDITO VARCHAR(30),
+    CONTANATUREZA VARCHAR(100),
+    CPF_CNPJ_CREDOR VARCHAR(100),
+    FONTERECURSOS VARCHAR(100),
+    CONTACORRENTE VARCHAR(100),
+    DESTINACAO VARCHAR(100),
+    DOTACAO_ORCAMENTARIO VARCHAR(100),
+    PROGRAMATRABALHO VARCHAR(100),
+    ESPRC_CODIGO VARCHAR(100),
+    ORG_ORGAO VARCHAR(100),
+    NRCONTRATO VARCHAR(100),
+    NRCONVENIO VARCHAR(100),
+    EMP_N_EMPENHO VARCHAR(100),
+    EMP_ANO VARCHAR(100),
+    OBRA VARCHAR(100),
+    PAGAMENTO_DOC VARCHAR(100),
+    DES_SUBELEMENTO VARCHAR(100),
+    DESDOBRAMENTO VARCHAR(100),
+    AJUS_VP VARCHAR(100),
+    AJUS_TIPO_VP VARCHAR(100),
+    ENT_INTERFINAN VARCHAR(100),
+    DES_FUNCAO VARCHAR(100),
+    CDTCE_CONTACORRENTE VARCHAR(100),
+    TIPO_COD_CONTACORRENTE VARCHAR(100),
+    TIPO_CALCULO_FINANC VARCHAR(100),
+    ENCERRA VARCHAR(100),
+    TRANS_TIPO VARCHAR(100),
+    COC_CODIGO VARCHAR(100),
+    BANCO VARCHAR(100),
+    AGENCIA VARCHAR(100),
+    COC_TIPO_CONTA VARCHAR(100),
+    CONTACOR VARCHAR(100),
+    TIPO_ARQUIVO VARCHAR(100),
+    NOME_ARQUIVO VARCHAR(100),
+    CHAVE_SICOM VARCHAR(100),
+    TCE_CODIGO VARCHAR(100),
+    SUBLIVRO VARCHAR(100),
+    CODIGO_UG VARCHAR(100),
+    TOPR_CODIGO VARCHAR(100),
+    TMOVF_CODIGO VARCHAR(100),
+    CONTANATUREZA_ORIGINAL VARCHAR(100),
+    ESPRC_CODIGO_ORIGINAL VARCHAR(100),
+    INVAR_TIPOOPERACAO VARCHAR(100),
+    INVAR_CORTE VARCHAR(100),
+    INVAR_INICIAL VARCHAR(100),
+    INVAR_PERDA VARCHAR(100),
+    DESPESA_MDE_ASP VARCHAR(100),
+    COMPOE_DC VARCHAR(100),
+    EM_LIQUIDACAO VARCHAR(100),
+    RESTO_SEM_DISP_CAIXA VARCHAR(100),
+    PARC_CODIGO VARCHAR(100),
+    PARCMOV_NUMPARCELA VARCHAR(100),
+    PARC_ANO VARCHAR(100),
+    MDIV_TIPO VARCHAR(100),
+    MDIV_TIPO_ATUALIZACAO VARCHAR(100),
+    DRGRP_CODIGO VARCHAR(100),
+    DRESP_CODIGO VARCHAR(100),
+    DESTREC_CODIGO VARCHAR(100),
+    ID_CONTRATO VARCHAR(100),
+    IDLIVROCONTA INTEGER)
+
+AS
+DECLARE VARIABLE ID_DOCUMENTO INTEGER;
+DECLARE VARIABLE VINCULO INTEGER;
+DECLARE VARIABLE NATUREZA VARCHAR(30);
+DECLARE VARIABLE RESTOS_TIPO VARCHAR(1);
+DECLARE VARIABLE GRUPO_FONTE INTEGER;
+DECLARE VARIABLE TIPO_DOCUMENTO VARCHAR(3);
+DECLARE VARIABLE VALOR NUMERIC(18, 2);
+DECLARE VARIABLE HISTORICO_DOCUMENTO VARCHAR(1000);
+DECLARE VARIABLE DOTACAO INTEGER;
+DECLARE VARIABLE CONTA_BANCO VARCHAR(30);
+DECLARE VARIABLE EV_DESCRICAO VARCHAR(200);
+DECLARE VARIABLE EV_LIVRO VARCHAR(1);
+DECLARE VARIABLE EV_DEBITO VARCHAR(30);
+DECLARE VARIABLE EV_CREDITO VARCHAR(30);
+DECLARE VARIABLE EV_ORIGEM VARCHAR(20);
+DECLARE VARIABLE EV_SINAL SMALLINT;
+DECLARE VARIABLE EV_CODIGO INTEGER;
+DECLARE VARIABLE CONTA_D VARCHAR(30);
+DECLARE VARIABLE CONTA_C VARCHAR(30);
+DECLARE VARIABLE QUANTIA NUMERIC(18, 2);
+DECLARE VARIABLE LADO INTEGER;
+BEGIN
+    EXE_ANO = P_ANO;
+    FOR SELECT D.ID_TABELA, D.ID_DOCUMENTO, D.ENT_CODIGO, D.MES, D.MCC_DATA, D.HISTORICO,
+               D.DESCRICAO_TABELA, D.NCLVR_LCTO, D.NATUREZA, D.RESTOS_TIPO, D.GRUPO_FONTE,
+               D.TIPO_DOCUMENTO, D.VALOR, D.COC_CODIGO, D.FONTERECURSOS, D.DOTACAO,
+               D.EMP_N_EMPENHO, D.EMP_ANO, D.CPF_CNPJ_CREDOR
+          FROM TORVANE_DOCUMENTOS_CONTABEIS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL, :P_DATA_FINAL,
+                                            :P_MODO_MES, :P_RELACAO, :P_FILTRO) D
+          INTO :ID_TABELA, :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO_DOCUMENTO,
+               :DESCRICAO_TABELA, :VINCULO, :NATUREZA, :RESTOS_TIPO, :GRUPO_FONTE,
+               :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
+               :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+    DO
+    BEGIN
+        LANCAMENTO = ID_DOCUMENTO;
+        CONTANATUREZA = NATUREZA;
+        DOTACAO_ORCAMENTARIO = DOTACAO;
+        NCLVR_LCTO = NULL;
+        IF (VINCULO > 0) THEN
+            SELECT J.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO J
+             WHERE J.ID_NCLIVRO = :VINCULO AND J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO
+               AND J.ID_TABELA = :ID_TABELA
+              INTO :NCLVR_LCTO;
+        CONTA_BANCO = NULL;
+        IF (COC_CODIGO IS NOT NULL) THEN
+            SELECT COALESCE(
+                       (SELECT FIRST 1 NULLIF(TRIM(A.PCASP_CODIGO), '') FROM CON_CONTA_CORRENTE_AJUSTES A
+                         WHERE A.COC_CODIGO = C.COC_CODIGO AND A.ENT_CODIGO = C.ENT_CODIGO
+                           AND A.EXE_ANO = :P_ANO),
+                       NULLIF(TRIM(C.PCASP_CODIGO), ''))
+              FROM CON_CONTA_CORRENTE C
+             WHERE C.COC_CODIGO = :COC_CODIGO AND C.ENT_CODIGO = :ENT_CODIGO
+              INTO :CONTA_BANCO;
+        CONTA_BANCO = COALESCE(RPAD(REPLACE(CONTA_BANCO, '.', ''), 11, '0'), '11111060000');
+        FOR SELECT E.CDEVENTOCONTABIL, E.DESCRICAO, E.TIPO_LIVRO, E.CONTA_DEBITO, E.CONTA_CREDITO,
+                   E.VALOR_ORIGEM, E.SINAL
+              FROM TORVANE_EVENTOS_DOCUMENTO(:ENT_CODIGO, :ID_TABELA, :NATUREZA, :RESTOS_TIPO,
+                                             :GRUPO_FONTE, :TIPO_DOCUMENTO) E
+              INTO :EV_CODIGO, :EV_DESCRICAO, :EV_LIVRO, :EV_DEBITO, :EV_CREDITO, :EV_ORIGEM,
+                   :EV_SINAL
+        DO
+        BEGIN
+            IF (EV_ORIGEM = 'VALOR') THEN
+                QUANTIA = VALOR;
+            ELSE
+                EXCEPTION TORVANE_EVENTO_INVALIDO
+                    'A origem do valor ' || EV_ORIGEM || ' do evento contábil ' ||
+                    COALESCE(EV_CODIGO, '') || ' é desconhecida.';
+            CONTA_D = IIF(EV_DEBITO = 'BANCO', CONTA_BANCO, EV_DEBITO);
+            CONTA_C = IIF(EV_CREDITO = 'BANCO', CONTA_BANCO, EV_CREDITO);
+            IF (EV_SINAL = -1) THEN
+            BEGIN
+                CONTA_D = CONTA_C;
+                CONTA_C = IIF(EV_DEBITO = 'BANCO', CONTA_BANCO, EV_DEBITO);
+            END
+            TMC_CODIGO = IIF(EV_SINAL = -1, 6, 1);
+            CDEVENTOCONTABIL = EV_CODIGO;
+            HISTORICO = COALESCE(HISTORICO_DOCUMENTO, EV_DESCRICAO);
+            TIPO_LIVRO = EV_LIVRO;
+            IF (COALESCE(QUANTIA, 0) <> 0) THEN
+            BEGIN
+                LADO = 0;
+                WHILE (LADO < 2) DO
+                BEGIN
+                    ECTCE_CODIGO = IIF(LADO = 0, CONTA_D, CONTA_C);
+                    DEBITO = CAST(IIF(LADO = 0, QUANTIA, 0) AS NUMERIC(18, 2));
+                    CREDITO = CAST(IIF(LADO = 0, 0, QUANTIA) AS NUMERIC(18, 2));
+                    TIPO_CALCULO_FINANC = NULL;
+                    SELECT FIRST 1 P.TIPO_CALCULO_FINANC FROM PLANO_CONTASPCASP P
+                     WHERE P.EXE_ANO = :P_ANO AND P.ETCE_CODIGO = :ECTCE_CODIGO
+                      INTO :TIPO_CALCULO_FINANC;
+                    SUSPEND;
+                    LADO = LADO + 1;
+                END
+            END
+        END
+    END
+END^
+
+-- The book rows of the books' months: the rows computed from the documents
+-- (TORVANE_LANCAMENTOS_EVENTOS), then those of NCSP_LIVROS_DIARIO_DADOS. A queued call (twelve
+-- arguments) gives the rows of the queued document: its filter and one of the posting codes of
+-- the ','-wrapped list. A full-month call (nine) gives the procedure's rows of the entity list
+-- whose date falls in the period (P_MODO_MES: -1 the budget, 1 the opening load, 0 a month).
+CREATE OR ALTER PROCEDURE NCSP_LIVROS_DIARIO (
+    P_DATA_INICIAL DATE,
+    P_DATA_FINAL DATE,
+    P_ANO INTEGER,
+    P_MODO_MES INTEGER,
+    P_ENTIDADES VARCHAR(500),
+    P_6 INTEGER,
+    P_7 INTEGER,
+    P_8 VARCHAR(20),
+    P_ENCERRA INTEGER,
+    P_FILTRO VARCHAR(500) = NULL,
+    P_RELACAO VARCHAR(500) = NULL,
+    P_LANCAMENTOS INTEGER = NULL)
+RETURNS (
+    NCLVR_LCTO INTEGER,
+    EXE_ANO INTEGER,
+    ENT_CODIGO INTEGER,
+    MES INTEGER,
+    TMC_CODIGO INTEGER,
+    MCC_DATA DATE,
+    HISTORICO VARCHAR(1000),
+    DEBITO VARCHAR(30),
+    CREDITO VARCHAR(30),
+    CDEVENTOCONTABIL VARCHAR(20),
+    DESCRICAO_TABELA VARCHAR(100),
+    ID_TABELA INTEGER,
+    ENT_CODIGO2 INTEGER,
+    NCLVR_LCTO2 INTEGER,
+    LANCAMENTO INTEGER,
+    ECTCE_CODIGO VARCHAR(100),
+    TIPO_LIVRO VARCHAR(10),
+    TIPO_SALDO VARCHAR(10),
+    CONTA_DO_APLIC VARCHAR(100),
+    LANCAMENTO_SALDO_ANTERIOR VARCHAR(100),
+    SALDOANTERIOR_DEBITO VARCHAR(30),
+    SALDOANTERIOR_CREDITO VARCHAR(30),
+    CONTANATUREZA VARCHAR(100),
+    CPF_CNPJ_CREDOR VARCHAR(100),
+    FONTERECURSOS VARCHAR(100),
+    CONTACORRENTE VARCHAR(100),
+    DESTINACAO VARCHAR(100),
+    DOTACAO_ORCAMENTARIO VARCHAR(100),
+    PROGRAMATRABALHO VARCHAR(100),
+    ESPRC_CODIGO VARCHAR(100),
+    ORG_ORGAO VARCHAR(100),
+    NRCONTRATO VARCHAR(100),
+    NRCONVENIO VARCHAR(100),
+    EMP_N_EMPENHO VARCHAR(100),
+    EMP_ANO VARCHAR(100),
+    OBRA VARCHAR(100),
+    PAGAMENTO_DOC VARCHAR(100),
+    DES_SUBELEMENTO VARCHAR(100),
+    DESDOBRAMENTO VARCHAR(100),
+    AJUS_VP VARCHAR(100),
+    AJUS_TIPO_VP VARCHAR(100),
+    ENT_INTERFINAN VARCHAR(100),
+    DES_FUNCAO VARCHAR(100),
+    CDTCE_CONTACORRENTE VARCHAR(100),
+    TIPO_COD_CONTACORRENTE VARCHAR(100),
+    TIPO_CALCULO_FINANC VARCHAR(100),
+    ENCERRA VARCHAR(100),
+    TRANS_TIPO VARCHAR(100),
+    COC_CODIGO VARCHAR(100),
+    BANCO VARCHAR(100),
+    AGENCIA VARCHAR(100),
+    COC_TIPO_CONTA VARCHAR(100),
+    CONTACOR VARCHAR(100),
+    TIPO_ARQUIVO VARCHAR(100),
+    NOME_ARQUIVO VARCHAR(100),
+    CHAVE_SICOM VARCHAR(100),
+    TCE_CODIGO VARCHAR(100),
+    SUBLIVRO VARCHAR(100),
+    CODIGO_UG VARCHAR(100),
+    TOPR_CODIGO VARCHAR(100),
+    TMOVF_CODIGO VARCHAR(100),
+    CONTANATUREZA_ORIGINAL VARCHAR(100),
+    ESPRC_CODIGO_ORIGINAL VARCHAR(100),
+    INVAR_TIPOOPERACAO VARCHAR(100),
+    INVAR_CORTE VARCHAR(100),
+    INVAR_INICIAL VARCHAR(100),
+    INVAR_PERDA VARCHAR(100),
+    DESPESA_MDE_ASP VARCHAR(100),
+    COMPOE_DC VARCHAR(100),
+    EM_LIQUIDACAO VARCHAR(100),
+    RESTO_SEM_DISP_CAIXA VARCHAR(100),
+    PARC_CODIGO VARCHAR(100),
+    PARCMOV_NUMPARCELA VARCHAR(100),
+    PARC_ANO VARCHAR(100),
+    MDIV_TIPO VARCHAR(100),
+    MDIV_TIPO_ATUALIZACAO VARCHAR(100),
+    DRGRP_CODIGO VARCHAR(100),
+    DRESP_CODIGO VARCHAR(100),
+    DESTREC_CODIGO VARCHAR(100),
+    ID_CONTRATO VARCHAR(100),
+    IDLIVROCONTA INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_LIVROS_DIARIO',
+        COALESCE(CAST(:P_DATA_INICIAL AS VARCHAR(10)), 'null') || ', ' ||
+        COALESCE(CAST(:P_DATA_FINAL AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_ANO, 'null') ||
+        ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
+        COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' || COALESCE(:P_8,
+        'null') ||
+        ', ' || COALESCE(:P_ENCERRA, 'null') || ', ' || COALESCE(:P_FILTRO, 'null') || ',
+        ' || COALESCE(:P_RELACAO, 'null') || ', ' || COALESCE(:P_LANCAMENTOS, 'null'));
+    FOR SELECT D.NCLVR_LCTO, D.EXE_ANO, D.ENT_CODIGO, D.MES, D.TMC_CODIGO, D.MCC_DATA, D.HISTORICO,
+        D.DEBITO, D.CREDITO, D.CDEVENTOCONTABIL, D.DESCRICAO_TABELA, D.ID_TABELA, D.ENT_CODIGO2,
+        D.NCLVR_LCTO2, D.LANCAMENTO, D.ECTCE_CODIGO, D.TIPO_LIVRO, D.TIPO_SALDO, D.CONTA_DO_APLIC,
+        D.LANCAMENTO_SALDO_ANTERIOR, D.SALDOANTERIOR_DEBITO, D.SALDOANTERIOR_CREDITO,
+        D.CONTANATUREZA, D.CPF_CNPJ_CREDOR, D.FONTERECURSOS, D.CONTACORRENTE, D.DESTINACAO,
+        D.DOTACAO_ORCAMENTARIO, D.PROGRAMATRABALHO, D.ESPRC_CODIGO, D.ORG_ORGAO, D.NRCONTRATO,
+        D.NRCONVENIO, D.EMP_N_EMPENHO, D.EMP_ANO, D.OBRA, D.PAGAMENTO_DOC, D.DES_SUBELEMENTO,
+        D.DESDOBRAMENTO, D.AJUS_VP, D.AJUS_TIPO_VP, D.ENT_INTERFINAN, D.DES_FUNCAO,
+        D.CDTCE_CONTACORRENTE, D.TIPO_COD_CONTACORRENTE, D.TIPO_CALCULO_FINANC, D.ENCERRA,
+        D.TRANS_TIPO, D.COC_CODIGO, D.BANCO, D.AGENCIA, D.COC_TIPO_CONTA, D.CONTACOR, D.TIPO_ARQUIVO,
+        D.NOME_ARQUIVO, D.CHAVE_SICOM, D.TCE_CODIGO, D.SUBLIVRO, D.CODIGO_UG, D.TOPR_CODIGO,
+        D.TMOVF_CODIGO, D.CONTANATUREZA_ORIGINAL, D.ESPRC_CODIGO_ORIGINAL, D.INVAR_TIPOOPERACAO,
+        D.INVAR_CORTE, D.INVAR_INICIAL, D.INVAR_PERDA, D.DESPESA_MDE_ASP, D.COMPOE_DC,
+        D.EM_LIQUIDACAO, D.RESTO_SEM_DISP_CAIXA, D.PARC_CODIGO, D.PARCMOV_NUMPARCELA, D.PARC_ANO,
+        D.MDIV_TIPO, D.MDIV_TIPO_ATUALIZACAO, D.DRGRP_CODIGO, D.DRESP_CODIGO, D.DESTREC_CODIGO,
+        D.ID_CONTRATO, D.IDLIVROCONTA
+        FROM NCSP_LIVROS_DIARIO_DADOS D
+        WHERE (:P_LANCAMENTOS IS NOT NULL
+               AND COALESCE(TRIM(D.FILTRO), '') = COALESCE(TRIM(:P_FILTRO), '')
+               AND COALESCE(:P_RELACAO, '') CONTAINING (',' || D.ID_TABELA || ','))
+           OR (:P_LANCAMENTOS IS NULL AND D.PROCEDIMENTO = 'NCSP_LIVROS_DIARIO'
+               AND COALESCE(:P_ENTIDADES, '') CONTAINING (',' || D.ENT_CODIGO || ',')
+               AND D.MCC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
+        INTO :NCLVR_LCTO, :EXE_ANO, :ENT_CODIGO, :MES, :TMC_CODIGO, :MCC_DATA, :HISTORICO, :DEBITO,
+        :CREDITO, :CDEVENTOCONTABIL, :DESCRICAO_TABELA, :ID_TABELA, :ENT_CODIGO2, :NCLVR_LCTO2,
+        :LANCAMENTO, :ECTCE_CODIGO, :TIPO_LIVRO, :TIPO_SALDO, :CONTA_DO_APLIC,
+        :LANCAMENTO_SALDO_ANTERIOR, :SALDOANTERIOR_DEBITO, :SALDOANTERIOR_CREDITO, :CONTANATUREZA,
+        :CPF_CNPJ_CREDOR, :FONTERECURSOS, :CONTACORRENTE, :DESTINACAO, :DOTACAO_ORCAMENTARIO,
+        :PROGRAMATRABALHO, :ESPRC_CODIGO, :ORG_ORGAO, :NRCONTRATO, :NRCONVENIO, :EMP_N_EMPENHO,
+        :EMP_ANO, :OBRA, :PAGAMENTO_DOC, :DES_SUBELEMENTO, :DESDOBRAMENTO, :AJUS_VP, :AJUS_TIPO_VP,
+        :ENT_INTERFINAN, :DES_FUNCAO, :CDTCE_CONTACORRENTE, :TIPO_COD_CONTACORRENTE,
+        :TIPO_CALCULO_FINANC, :ENCERRA, :TRANS_TIPO, :COC_CODIGO, :BANCO, :AGENCIA, :COC_TIPO_CONTA,
+        :CONTACOR, :TIPO_ARQUIVO, :NOME_ARQUIVO, :CHAVE_SICOM, :TCE_CODIGO, :SUBLIVRO, :CODIGO_UG,
+        :TOPR_CODIGO, :TMOVF_CODIGO, :CONTANATUREZA_ORIGINAL, :ESPRC_CODIGO_ORIGINAL,
+        :INVAR_TIPOOPERACAO, :INVAR_CORTE, :INVAR_INICIAL, :INVAR_PERDA, :DESPESA_MDE_ASP,
+        :COMPOE_DC, :EM_LIQUIDACAO, :RESTO_SEM_DISP_CAIXA, :PARC_CODIGO, :PARCMOV_NUMPARCELA,
+        :PARC_ANO, :MDIV_TIPO, :MDIV_TIPO_ATUALIZACAO, :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO,
+        :ID_CONTRATO, :IDLIVROCONTA
+    DO
+        SUSPEND;
+    FOR SELECT L.NCLVR_LCTO, L.EXE_ANO, L.ENT_CODIGO, L.MES, L.TMC_CODIGO, L.MCC_DATA, L.HISTORICO,
+        L.DEBITO, L.CREDITO, L.CDEVENTOCONTABIL, L.DESCRICAO_TABELA, L.ID_TABELA, L.ENT_CODIGO2,
+        L.NCLVR_LCTO2, L.LANCAMENTO, L.ECTCE_CODIGO, L.TIPO_LIVRO, L.TIPO_SALDO, L.CONTA_DO_APLIC,
+        L.LANCAMENTO_SALDO_ANTERIOR, L.SALDOANTERIOR_DEBITO, L.SALDOANTERIOR_CREDITO,
+        L.CONTANATUREZA, L.CPF_CNPJ_CREDOR, L.FONTERECURSOS, L.CONTACORRENTE, L.DESTINACAO,
+        L.DOTACAO_ORCAMENTARIO, L.PROGRAMATRABALHO, L.ESPRC_CODIGO, L.ORG_ORGAO, L.NRCONTRATO,
+        L.NRCONVENIO, L.EMP_N_EMPENHO, L.EMP_ANO, L.OBRA, L.PAGAMENTO_DOC, L.DES_SUBELEMENTO,
+        L.DESDOBRAMENTO, L.AJUS_VP, L.AJUS_TIPO_VP, L.ENT_INTERFINAN, L.DES_FUNCAO,
+        L.CDTCE_CONTACORRENTE, L.TIPO_COD_CONTACORRENTE, L.TIPO_CALCULO_FINANC, L.ENCERRA,
+        L.TRANS_TIPO, L.COC_CODIGO, L.BANCO, L.AGENCIA, L.COC_TIPO_CONTA, L.CONTACOR, L.TIPO_ARQUIVO,
+        L.NOME_ARQUIVO, L.CHAVE_SICOM, L.TCE_CODIGO, L.SUBLIVRO, L.CODIGO_UG, L.TOPR_CODIGO,
+        L.TMOVF_CODIGO, L.CONTANATUREZA_ORIGINAL, L.ESPRC_CODIGO_ORIGINAL, L.INVAR_TIPOOPERACAO,
+        L.INVAR_CORTE, L.INVAR_INICIAL, L.INVAR_PERDA, L.DESPESA_MDE_ASP, L.COMPOE_DC,
+        L.EM_LIQUIDACAO, L.RESTO_SEM_DISP_CAIXA, L.PARC_CODIGO, L.PARCMOV_NUMPARCELA, L.PARC_ANO,
+        L.MDIV_TIPO, L.MDIV_TIPO_ATUALIZACAO, L.DRGRP_CODIGO, L.DRESP_CODIGO, L.DESTREC_CODIGO,
+        L.ID_CONTRATO, CAST(NULL AS INTEGER)
+        FROM TORVANE_LANCAMENTOS_EVENTOS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL, :P_DATA_FINAL,
+                                         IIF(:P_LANCAMENTOS IS NULL, NULL, :P_RELACAO),
+                                         IIF(:P_LANCAMENTOS IS NULL, NULL, NULLIF(TRIM(:P_FILTRO),
+        '')),
+                                         :P_MODO_MES) L
+        INTO :NCLVR_LCTO, :EXE_ANO, :ENT_CODIGO, :MES, :TMC_CODIGO, :MCC_DATA, :HISTORICO, :DEBITO,
+        :CREDITO, :CDEVENTOCONTABIL, :DESCRICAO_TABELA, :ID_TABELA, :ENT_CODIGO2, :NCLVR_LCTO2,
+        :LANCAMENTO, :ECTCE_CODIGO, :TIPO_LIVRO, :TIPO_SALDO, :CONTA_DO_APLIC,
+        :LANCAMENTO_SALDO_ANTERIOR, :SALDOANTERIOR_DEBITO, :SALDOANTERIOR_CREDITO, :CONTANATUREZA,
+        :CPF_CNPJ_CREDOR, :FONTERECURSOS, :CONTACORRENTE, :DESTINACAO, :DOTACAO_ORCAMENTARIO,
+        :PROGRAMATRABALHO, :ESPRC_CODIGO, :ORG_ORGAO, :NRCONTRATO, :NRCONVENIO, :EMP_N_EMPENHO,
+        :EMP_ANO, :OBRA, :PAGAMENTO_DOC, :DES_SUBELEMENTO, :DESDOBRAMENTO, :AJUS_VP, :AJUS_TIPO_VP,
+        :ENT_INTERFINAN, :DES_FUNCAO, :CDTCE_CONTACORRENTE, :TIPO_COD_CONTACORRENTE,
+        :TIPO_CALCULO_FINANC, :ENCERRA, :TRANS_TIPO, :COC_CODIGO, :BANCO, :AGENCIA, :COC_TIPO_CONTA,
+        :CONTACOR, :TIPO_ARQUIVO, :NOME_ARQUIVO, :CHAVE_SICOM, :TCE_CODIGO, :SUBLIVRO, :CODIGO_UG,
+        :TOPR_CODIGO, :TMOVF_CODIGO, :CONTANATUREZA_ORIGINAL, :ESPRC_CODIGO_ORIGINAL,
+        :INVAR_TIPOOPERACAO, :INVAR_CORTE, :INVAR_INICIAL, :INVAR_PERDA, :DESPESA_MDE_ASP,
+        :COMPOE_DC, :EM_LIQUIDACAO, :RESTO_SEM_DISP_CAIXA, :PARC_CODIGO, :PARCMOV_NUMPARCELA,
+        :PARC_ANO, :MDIV_TIPO, :MDIV_TIPO_ATUALIZACAO, :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO,
+        :ID_CONTRATO, :IDLIVROCONTA
+    DO
+        SUSPEND;
+END^
+
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_EVENTOS_DOCUMENTO TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_EVENTOS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE NCSP_LIVROS_DIARIO TO ROLE SUBADMIN;
+GRANT USAGE ON EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO TO ROLE SUBADMIN;
+GRANT USAGE ON EXCEPTION TORVANE_EVENTO_INVALIDO TO ROLE SUBADMIN;
+GRANT USAGE ON EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT USAGE ON EXCEPTION TORVANE_EVENTO_INVALIDO TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT SELECT ON TBO_RECEITA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON TBO_RECEITA_FONTE TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON TBO_DESPESA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_DECRETOS TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_DECRETO_SUP TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_DECRETO_RED TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_LANC_RECEITA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_LANC_RECEITA_ANULACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_CC_LANCAMENTOS TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_EMPENHO_ANULACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_LIQUIDACAO_ANULACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_PAGAMENTO_FONTE TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON TORVANE_EVENTO_CONTABIL TO PROCEDURE TORVANE_EVENTOS_DOCUMENTO;
+GRANT EXECUTE ON PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT EXECUTE ON PROCEDURE TORVANE_EVENTOS_DOCUMENTO TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT SELECT ON CON_CONTA_CORRENTE TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT SELECT ON CON_CONTA_CORRENTE_AJUSTES TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_EVENTOS TO PROCEDURE NCSP_LIVROS_DIARIO;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_LIVROS_DIARIO;
+GRANT SELECT ON NCSP_LIVROS_DIARIO_DADOS TO PROCEDURE NCSP_LIVROS_DIARIO;
