@@ -762,10 +762,10 @@ BEGIN
         COALESCE(CAST(:P_DATA_INICIAL AS VARCHAR(10)), 'null') || ', ' ||
         COALESCE(CAST(:P_DATA_FINAL AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_ANO, 'null') ||
         ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
-        COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' || COALESCE(:P_8,
-        'null') ||
-        ', ' || COALESCE(:P_ENCERRA, 'null') || ', ' || COALESCE(:P_FILTRO, 'null') || ',
-        ' || COALESCE(:P_RELACAO, 'null') || ', ' || COALESCE(:P_LANCAMENTOS, 'null'));
+        COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' ||
+        COALESCE(:P_8, 'null') || ', ' || COALESCE(:P_ENCERRA, 'null') || ', ' ||
+        COALESCE(:P_FILTRO, 'null') || ', ' || COALESCE(:P_RELACAO, 'null') || ', ' ||
+        COALESCE(:P_LANCAMENTOS, 'null'));
     FOR SELECT D.NCLVR_LCTO, D.EXE_ANO, D.ENT_CODIGO, D.MES, D.TMC_CODIGO, D.MCC_DATA, D.HISTORICO,
         D.DEBITO, D.CREDITO, D.CDEVENTOCONTABIL, D.DESCRICAO_TABELA, D.ID_TABELA, D.ENT_CODIGO2,
         D.NCLVR_LCTO2, D.LANCAMENTO, D.ECTCE_CODIGO, D.TIPO_LIVRO, D.TIPO_SALDO, D.CONTA_DO_APLIC,

@@ -325,9 +325,9 @@ TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
           {"MES", 12},
           {"MCC_DATA", "2024-12-31"},
           {"PROCEDIMENTO", "NCSP_LIVROS_DIARIO_ENCERRA"}});
-    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
-    Book({{"ECTCE_CODIGO", ""}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 11}});
-    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp = 1"}, {"ID_TABELA", 12}});
+    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp_n_empenho = 1"}, {"ID_TABELA", 11}});
+    Book({{"ECTCE_CODIGO", ""}, {"FILTRO", " and a.emp_n_empenho = 1"}, {"ID_TABELA", 11}});
+    Book({{"ECTCE_CODIGO", "311110000"}, {"FILTRO", " and a.emp_n_empenho = 1"}, {"ID_TABELA", 12}});
     auto dao = Dao(Params());
     struct Case {
         Tmes Mes;
@@ -345,8 +345,8 @@ TEST_P(RunDb, BookProceduresAreCalledByTheKindOfTheWorkRow) {
          "NCSP_LIVROS_DIARIO(2024-02-01, 2024-02-29, 2024, 0, ,1,, 1, 0, 0, 0, null, null, null)"},
         {Month(12, TTypeGeracao::tgEncerramento, true), "", "", 12, 1, 0, 1,
          "NCSP_LIVROS_DIARIO_ENCERRA(2024-12-01, 2024-12-31, 2024, 0, ,1,, 1, 0, 0, 1)"},
-        {Month(3), " and a.emp = 1", ",11,", 3, 0, 0, 1,
-         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 0, ,1,, 1, 0, 0, 0,  and a.emp = 1, "
+        {Month(3), " and a.emp_n_empenho = 1", ",11,", 3, 0, 0, 1,
+         "NCSP_LIVROS_DIARIO(2024-03-10, 2024-03-10, 2024, 0, ,1,, 1, 0, 0, 0,  and a.emp_n_empenho = 1, "
          ",11,, 1)"},
         // A blank filter: the rows of the posting code without a document.
         {Month(3), "   ", ",11,", 0, 0, 0, 2,
@@ -384,11 +384,11 @@ TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
             {AId, AFiltro, AFeito.empty() ? TFieldValue() : TFieldValue(AFeito),
              AMes < 0 ? TFieldValue() : TFieldValue(AMes)});
     };
-    queue(1, " and a.emp = 1", "", 3);
-    queue(2, " and a.emp = 2", "", -1);         // month of its date
-    queue(3, " and a.emp = ", "", 3);           // malformed
-    queue(4, " and a.emp = and b = 1", "", 3);  // malformed
-    queue(5, " and a.emp = 5", "S", 3);         // done, and no status row to meet
+    queue(1, " and a.emp_n_empenho = 1", "", 3);
+    queue(2, " and a.emp_n_empenho = 2", "", -1);         // month of its date
+    queue(3, " and a.emp_n_empenho = ", "", 3);           // malformed
+    queue(4, " and a.emp_n_empenho = and b = 1", "", 3);  // malformed
+    queue(5, " and a.emp_n_empenho = 5", "S", 3);         // done, and no status row to meet
     struct Case {
         int Geracao, Mes, EncerraCarga;
         std::vector<std::string> Rows;
@@ -396,17 +396,17 @@ TEST_P(RunDb, WorkListHoldsWellFormedQueueRowsAndTheFullMonth) {
         {0,
          3,
          0,
-         {",1000,|3||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
-        {1, 3, 0, {",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+         {",1000,|3||0||0|0", ",11,|3| and a.emp_n_empenho = 1|0|1|1|0", ",11,|3| and a.emp_n_empenho = 2|0|2|1|0"}},
+        {1, 3, 0, {",11,|3| and a.emp_n_empenho = 1|0|1|1|0", ",11,|3| and a.emp_n_empenho = 2|0|2|1|0"}},
         {2,
          0,
          1,
-         {",1000,|0||0||0|0", ",1000,|0||0||0|2", ",11,|3| and a.emp = 1|0|1|1|0",
-          ",11,|3| and a.emp = 2|0|2|1|0"}},
+         {",1000,|0||0||0|0", ",1000,|0||0||0|2", ",11,|3| and a.emp_n_empenho = 1|0|1|1|0",
+          ",11,|3| and a.emp_n_empenho = 2|0|2|1|0"}},
         {0,
          0,
          0,
-         {",1000,|0||0||0|0", ",11,|3| and a.emp = 1|0|1|1|0", ",11,|3| and a.emp = 2|0|2|1|0"}},
+         {",1000,|0||0||0|0", ",11,|3| and a.emp_n_empenho = 1|0|1|1|0", ",11,|3| and a.emp_n_empenho = 2|0|2|1|0"}},
     };
     for (const Case& c : cases) {
         auto dao = Dao(Params(c.Geracao));
@@ -702,7 +702,7 @@ TEST_P(RunDb, AnEntryNeedsARequestBodyToStartFrom) {
 TEST_P(RunDb, DoneQueueRowsCountWhileTheirDateDiffersFromTheMonthsGeneration) {
     Db().ExecuteSql(
         "INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
-        " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp = 5', '2024-03-10', 'S', 3)");
+        " DATA, FEITO, MES) VALUES (5, 2024, 1, 11, ' and a.emp_n_empenho = 5', '2024-03-10', 'S', 3)");
     struct Case {
         const char* Generated;  // DATA_GERACAO of the status row
         const char* Machine;
