@@ -24,35 +24,9 @@ LINHA = [("LINHA", "INTEGER")]
 TWO_SIDED = LINHA + [("A_DESCRICAO", V), ("A_VALOR", N), ("P_DESCRICAO", V), ("P_VALOR", N)]
 PROCS = [
     # Annex lines of the budget law (Lei 4.320): the customer's annex rules. Annex 1 and its
-    # summary are computed from their layouts (schema/22_layouts_budget_law.sql).
-    ("TBO_ANEXO6_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                            ("ENTIDADE", "INTEGER", None), ("ORGAO", "VARCHAR(10)", "key:ORGAO"),
-                            ("UNIDADE", "VARCHAR(10)", "key:UNIDADE"),
-                            ("CONSOLIDADO", "INTEGER", None), ("P", "INTEGER", None),
-                            ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("CODIGO", K), ("ESPECIFICACAO", V), ("PROJETOS", N), ("ATIVIDADES", N),
-              ("OPERACOES_ESPECIAIS", N), ("TOTAL", N)]),
-    ("TBO_ANEXO7", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                    ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                    ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("PROJETOS", N),
-              ("ATIVIDADES", N), ("OPERACOES_ESPECIAIS", N), ("TOTAL", N)]),
-    ("TBO_ANEXO8_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                            ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                            ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("ORDINARIOS", N),
-              ("VINCULADOS", N), ("TOTAL", N)]),
-    ("TBO_ANEXO9_CABECALHO", [],
-     [("LINHA", "VARCHAR(10)"), ("DESCRICAO", V), ("FUNCAO1", "VARCHAR(60)"),
-      ("FUNCAO2", "VARCHAR(60)"), ("FUNCAO3", "VARCHAR(60)"), ("FUNCAO4", "VARCHAR(60)"),
-      ("FUNCAO5", "VARCHAR(60)")]),
-    ("TBO_ANEXO9_DESPESA_UNIDADE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                                    ("EXERCICIO", "INTEGER", "exe"),
-                                    ("LINHA", "VARCHAR(10)", "key:LINHA"),
-                                    ("CONSOLIDADO", "INTEGER", None), ("P", "INTEGER", None),
-                                    ("ENTIDADES", "VARCHAR(2000)", "list")],
-     [("ORGAO_UNIDADE", K), ("DESCRICAO", V), ("V_FUNCAO1", N), ("V_FUNCAO2", N),
-      ("V_FUNCAO3", N), ("V_FUNCAO4", N), ("V_FUNCAO5", N), ("TOTAL", N)]),
+    # summary are computed from their layouts (schema/22_layouts_budget_law.sql), annexes 6 to 9
+    # from the appropriations (schema/22_layouts_budget_law_programme.sql). Annex 16: the
+    # funded-debt contracts and their balances are not kept here.
     ("CON_ANEXO16", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
                      ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
@@ -68,7 +42,8 @@ PROCS = [
                                    ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
               ("ELEMENTO", N), ("CATEGORIA", N)]),
-    # Balance sheets and statements (up to 2014): the customer's closing rules.
+    # Balance sheets and statements (up to 2014): the customer's closing rules. Annex 17 is
+    # computed from the restos and extra-budget documents (schema/22_budget_law_floating_debt.sql).
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
@@ -84,15 +59,6 @@ PROCS = [
                           ("P", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
                           ("ENTIDADES", "VARCHAR(2000)", "list")],
      TWO_SIDED),
-    ("CON_BAL_ANEXO_17", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                          ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                          ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list"),
-                          ("CONTABILIZACAO", "VARCHAR(10) = NULL", None)],
-     LINHA + [("OBS", "VARCHAR(100)"), ("VALOR", N), ("DESCRICAO", V), ("SALDO_ANT", N),
-              ("INSCRICAO", N), ("RESTAB", N), ("BAIXA", N), ("CANC", N), ("SALDO", N),
-              ("TSALDO_ANT2", N), ("TINSCRICAO2", N), ("TRESTAB2", N), ("TBAIXA2", N),
-              ("TCANC2", N), ("TSALDO2", N), ("TIPO", "VARCHAR(1)"), ("INATIVAR_CONTA", "INTEGER"),
-              ("DATA_INATIVACAO", "DATE")]),
     ("CON_BAL_DIVIDA_ATIVA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                               ("EXERCICIO", "VARCHAR(10)", "exe"), ("CONSOLIDADO", "INTEGER", None),
                               ("ENTIDADES", "VARCHAR(2000)", "list")],

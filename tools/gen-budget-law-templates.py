@@ -22,9 +22,12 @@ def C(title, field, width, money=False, total=None, align=None):
 
 
 def Part(dataset, columns, title=None, master=None, totals=True, level=None, name=None,
-         total_title="Total"):
+         total_title="Total", total_when=None):
+    """total_when: the condition (an expression over the dataset's fields) of the rows the totals
+    add, where the rows of upper levels already carry the sums of the rows below them."""
     return {"dataset": dataset, "columns": columns, "title": title, "master": master,
-            "totals": totals, "level": level, "name": name, "total_title": total_title}
+            "totals": totals, "level": level, "name": name, "total_title": total_title,
+            "total_when": total_when}
 
 
 def Level(dataset, text, master=None, money=None, name=None):
@@ -120,8 +123,11 @@ def part_bands(index, part, width, page_width):
         if c["total"]:
             if first_money is None:
                 first_money = left
+            added = f"{ds}.{c['field']}"
+            if part.get("total_when"):
+                added = f"IIF({part['total_when']}, {added}, 0)"
             footer["objects"].append(text(f"{n}Total{i}", left, w, 5,
-                                          f"[SUM({ds}.{c['field']}, {n})]", align="right",
+                                          f"[SUM({added}, {n})]", align="right",
                                           format=MONEY, font={"bold": True},
                                           frame={"top": True}))
         left += w
@@ -202,7 +208,8 @@ DOCS["anexo6.fr3"] = document(
           [C("Código", "CODIGO", 35), C("Especificação", "ESPECIFICACAO", 112),
            C("Projetos", "PROJETOS", 32, True), C("Atividades", "ATIVIDADES", 32, True),
            C("Operações Especiais", "OPERACOES_ESPECIAIS", 32, True), C("Total", "TOTAL", 34, True)],
-          master="Unidade", name="Linhas", total_title="Total da unidade")],
+          master="Unidade", name="Linhas", total_title="Total da unidade",
+          total_when="POS('.', frxDB_Anexo6_Despesa.CODIGO) = 0")],
     consol=True, comment="Annex 6, the programme of work by organ and unit (report tag 64).")
 
 for tag, name, num, title, ds in [
@@ -218,7 +225,8 @@ for tag, name, num, title, ds in [
              C("Ordinários", "ORDINARIOS", 34, True), C("Vinculados", "VINCULADOS", 34, True),
              C("Total", "TOTAL", 34, True)])
     DOCS[name] = document(name, True, f"ANEXO {num} - {title}", [LEI + ", art. 2º, § 1º, inciso III", ATE],
-                          [Part(ds, cols)], comment=f"Annex {num} of the budget law (report tag {tag}).")
+                          [Part(ds, cols, total_when=f"{ds}.NIVEL = 1")],
+                          comment=f"Annex {num} of the budget law (report tag {tag}).")
 
 DOCS["Anexo9.fr3"] = document(
     "Anexo9", True, "ANEXO 9 - DEMONSTRATIVO DA DESPESA POR ÓRGÃOS E FUNÇÕES", [LEI, EXE],
@@ -293,10 +301,10 @@ DOCS["Variacoes_Patrimoniais_RPPS.fr3"] = variant(
     ["Nos termos da Portaria nº. 916/2003 MPAS", ATE],
     comment="The pension regime's statement of equity variations (report tag 70).")
 
-A17 = lambda: [C("Especificação", "DESCRICAO", 58), C("Saldo anterior", "SALDO_ANT", 22, True),
-               C("Inscrição", "INSCRICAO", 22, True), C("Restabelecimento", "RESTAB", 22, True),
-               C("Baixa", "BAIXA", 22, True), C("Cancelamento", "CANC", 22, True),
-               C("Saldo", "SALDO", 22, True)]
+A17 = lambda: [C("Especificação", "DESCRICAO", 56), C("Saldo anterior", "SALDO_ANT", 21, True),
+               C("Inscrição", "INSCRICAO", 21, True), C("Restabelecimento", "RESTAB", 28, True),
+               C("Baixa", "BAIXA", 21, True), C("Cancelamento", "CANC", 21, True),
+               C("Saldo", "SALDO", 21, True)]
 DOCS["Anexo17.fr3"] = document(
     "Anexo17", False, "ANEXO 17 - DEMONSTRAÇÃO DA DÍVIDA FLUTUANTE", [LEI, EXE + " - até [Mes2]"],
     [Part("CDS_Parte1", A17(), title="Ativo"), Part("CDS_Parte2", A17(), title="Passivo")],

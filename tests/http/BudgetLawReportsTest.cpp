@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -146,21 +147,9 @@ protected:
     }
 };
 
-// Annex 6: each organ of the range with its units, each unit with only its own annex lines; the
-// organ and unit totals are the appropriations' sums.
+// Annex 6: each organ of the range with its units, each unit with only its own programme of
+// work (its appropriations by action); the organ and unit totals are the appropriations' sums.
 TEST_F(BudgetLawReportsTest, Annex6ChainsOrgansUnitsAndTheirOwnLines) {
-    auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO6_DESPESA");
-    const auto linha = [&](int AId, const char* AUnidade, const char* AEspecificacao,
-                           const char* ATotal) {
-        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO6_DESPESA (ID, ENT_CODIGO, EXE_ANO, MES, ORGAO,"
-                       " UNIDADE, LINHA, CODIGO, ESPECIFICACAO, ATIVIDADES, TOTAL)"
-                       " VALUES (?, 1, 2024, 1, '02', ?, ?, '12.361.0001', ?, ?, ?)",
-                       {AId, std::string(AUnidade), AId, std::string(AEspecificacao),
-                        std::string(ATotal), std::string(ATotal)});
-    };
-    linha(1, "001", "Manutenção do ensino fundamental", "1500");
-    linha(2, "002", "Manutenção das creches", "250");
     SetUp_Clear();
     const TResult printed = Printed(Body(64, {{"orgao1", "2"}, {"orgao2", "2"}}));
     ASSERT_EQ(printed.Status, 2) << printed.Message;
@@ -170,11 +159,15 @@ TEST_F(BudgetLawReportsTest, Annex6ChainsOrgansUnitsAndTheirOwnLines) {
     const size_t infantil = At(text, "Unidade: 02.002 - Educação Infantil");
     EXPECT_LT(orgao, fundamental);
     EXPECT_LT(fundamental, infantil);
-    const size_t ensino = At(text, "Manutenção do ensino fundamental");
-    const size_t creches = At(text, "Manutenção das creches");
-    EXPECT_GT(ensino, fundamental);
-    EXPECT_LT(ensino, infantil);
-    EXPECT_GT(creches, infantil);
+    // Each unit's action line carries only that unit's appropriations (activity 2001).
+    const std::regex acao(R"(12\.361\.0001\.2001[^\n]*?0,00\s+([0-9.]+,00)\s+0,00\s+([0-9.]+,00))");
+    std::smatch one, two;
+    const std::string afterFundamental = text.substr(fundamental, infantil - fundamental);
+    const std::string afterInfantil = text.substr(infantil);
+    ASSERT_TRUE(std::regex_search(afterFundamental, one, acao)) << afterFundamental;
+    EXPECT_EQ(one[2].str(), "1.500,00");
+    ASSERT_TRUE(std::regex_search(afterInfantil, two, acao)) << afterInfantil;
+    EXPECT_EQ(two[2].str(), "250,00");
     EXPECT_NE(text.find("1.750,00"), std::string::npos) << text;  // the organ
     EXPECT_EQ(text.find("Câmara Municipal"), std::string::npos) << text;
     const auto calls = Calls();
@@ -345,8 +338,9 @@ TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
     };
     conta(1, "A", "Restos a pagar processados", 0, "1200");
     conta(2, "A", "Conta desativada", 1, "30");
+    // The liabilities are computed from the restos and extra-budget documents: a 'P' row of
+    // the customer's is not read.
     conta(3, "P", "Depósitos de terceiros", 0, "450");
-    conta(4, "P", "Consignações", 0, "-5");  // counted by the part, not dropped
     struct TCase {
         const char* AnuTipo;
         bool Inativa;
@@ -356,12 +350,12 @@ TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
         const TResult printed = Printed(Body(72, {{"anuTipo", c.AnuTipo}}));
         ASSERT_EQ(printed.Status, 2) << printed.Message;
         const size_t ativo = At(printed.Text, "Restos a pagar processados");
-        const size_t passivo = At(printed.Text, "Depósitos de terceiros");
+        const size_t passivo = At(printed.Text, "Passivo");
         EXPECT_LT(ativo, passivo);
         EXPECT_EQ(printed.Text.find("Conta desativada") != std::string::npos, c.Inativa)
             << printed.Text;
         At(printed.Text, c.Inativa ? "1.230,00" : "1.200,00");  // the assets' total
-        At(printed.Text, "445,00");
+        EXPECT_EQ(printed.Text.find("Depósitos de terceiros"), std::string::npos) << printed.Text;
     }
     db->ExecuteSql("UPDATE CON_CONFIGURACOES SET NAOREALIZAVELANEXO17 = 'S' WHERE ENT_CODIGO = 1");
     SetUp_Clear();
@@ -501,44 +495,35 @@ TEST_F(BudgetLawReportsTest, FailuresBeforeAnyStatement) {
     }
 }
 
-// Annex 9: each header line with its own unit lines only; with anuTipo "1" the lines whose five
-// function values are all zero or null are left out; a header line without a key has none.
+// Annex 9: a header line per five functions the appropriations name, each with a line per unit
+// of the header entity's appropriations; with anuTipo "1" the lines whose five function values
+// are all zero are left out.
 TEST_F(BudgetLawReportsTest, Annex9HeaderLinesWithTheirOwnUnitLines) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO9_CABECALHO");
-    db->ExecuteSql("DELETE FROM TORVANE_TBO_ANEXO9_DESPESA_UNID");
-    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO, FUNCAO1, FUNCAO2)"
-                   " VALUES (1, '1', 'Legislativa e Administração', 'Legislativa', 'Administração')");
-    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO, FUNCAO1)"
-                   " VALUES (2, '2', 'Educação', 'Educação')");
-    db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_CABECALHO (ID, LINHA, DESCRICAO)"
-                   " VALUES (3, '', 'Linha sem chave')");
-    const auto unidade = [&](int AId, const char* ALinha, const char* ADescricao, const char* AV1) {
-        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO9_DESPESA_UNID (ID, ENT_CODIGO, EXE_ANO, MES,"
-                       " LINHA, ORGAO_UNIDADE, DESCRICAO, V_FUNCAO1, TOTAL) VALUES"
-                       " (?, 1, 2024, 1, ?, '02.001', ?, ?, ?)",
-                       {AId, std::string(ALinha), std::string(ADescricao),
-                        AV1 ? TFieldValue(std::string(AV1)) : TFieldValue(), std::string("0")});
-    };
-    unidade(1, "1", "Gabinete", "10");
-    unidade(2, "1", "Unidade parada", nullptr);
-    unidade(3, "2", "Escola Municipal", "20");
-    unidade(4, "", "Unidade sem linha", "5");
+    // A unit whose only appropriation is of 0,00.
+    db->ExecuteSql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, DES_UNIDADE,"
+                   " DES_CODREDUZIDO, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT,"
+                   " FONTE_IDUSO, FONTE_RECURSOS, DES_C1, DES_C2, DES_C3, DES_C4, DES_VALOR_FIXA)"
+                   " VALUES (72009, 1, 2024, '03', '001', 72009, '12', '361', '0001', '2001', 1,"
+                   " '500', '3', '3', '90', '39', 0)");
     for (const char* anuTipo : {"0", "1"}) {
         SCOPED_TRACE(anuTipo);
+        SetUp_Clear();
         const TResult printed = Printed(Body(69, {{"anuTipo", anuTipo}}));
         ASSERT_EQ(printed.Status, 2) << printed.Message;
-        const size_t primeira = At(printed.Text, "1 - Legislativa e Administração");
-        const size_t segunda = At(printed.Text, "2 - Educação");
-        const size_t gabinete = At(printed.Text, "Gabinete");
-        EXPECT_GT(gabinete, primeira);
-        EXPECT_LT(gabinete, segunda);
-        EXPECT_GT(At(printed.Text, "Escola Municipal"), segunda);
-        EXPECT_EQ(printed.Text.find("Unidade parada") != std::string::npos,
-                  std::string(anuTipo) == "0") << printed.Text;
-        At(printed.Text, "Linha sem chave");
-        EXPECT_EQ(printed.Text.find("Unidade sem linha"), std::string::npos) << printed.Text;
+        const std::string& t = printed.Text;
+        At(t, "12 - Educação");
+        EXPECT_TRUE(std::regex_search(t, std::regex(R"(02\.001\s+Ensino Fundamental[^\n]*1\.500,00)")))
+            << t;
+        EXPECT_TRUE(std::regex_search(t, std::regex(R"(02\.002\s+Educação Infantil[^\n]*250,00)")))
+            << t;
+        EXPECT_EQ(t.find("Plenário"), std::string::npos) << t;  // entity 2
+        EXPECT_EQ(t.find("03.001") != std::string::npos, std::string(anuTipo) == "0") << t;
+        const auto calls = Calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), "TBO_ANEXO9_CABECALHO()");
     }
+    db->ExecuteSql("DELETE FROM TBO_DESPESA WHERE ID = 72009");
 }
 
 // Annex 10 of the audit court from the revenue saved: by source each source's own difference;
