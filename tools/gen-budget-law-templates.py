@@ -247,16 +247,16 @@ REV = [C("Código", "CODIGO", 28), C("Especificação", "ESPECIFICACAO", 72),
        C("Categoria econômica", "CATEGORIA", 30, True)]
 DOCS["Anexo2_Receita.fr3"] = document(
     "Anexo2_Receita", False,
-    "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS", [LEI + ", art. 2º, § 1º, inciso II", EXE],
+    "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS", [LEI + ", art. 2º, § 1º, inciso II", EXE + " - até [Mes2]"],
     [Part("CDS_R_Anexo2", REV)], comment="Annex 2 of revenue (report tag 76).")
 DOCS["Anexo2_Receita2.fr3"] = variant(
     "Anexo2_Receita.fr3", "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS - PREFEITURA",
-    [LEI + ", art. 2º, § 1º, inciso II - consolidação da prefeitura", EXE],
+    [LEI + ", art. 2º, § 1º, inciso II - consolidação da prefeitura", EXE + " - até [Mes2]"],
     comment="Annex 2 of revenue of the prefeitura (report tag 76).")
 
 DOCS["Anexo2DespesaConsol.fr3"] = document(
     "Anexo2DespesaConsol", False, "ANEXO 2 - DESPESA SEGUNDO AS CATEGORIAS ECONÔMICAS - CONSOLIDAÇÃO",
-    [LEI, "Exercício de [ano_exec]"],
+    [LEI, "Exercício de [ano_exec] - até [Mes2]"],
     [Part("CDS_Anexo2_Despesa",
           [C("Código", "CODIGO", 28), C("Especificação", "ESPECIFICACAO", 72),
            C("Desdobramento", "DESDOBRAMENTO", 30, True, False),
@@ -492,7 +492,7 @@ A2 = lambda: [Level("CDS_Desp_Orgao", "Órgão: [CDS_Desp_Orgao.ORGAO] - [CDS_De
                     master="Orgao", money="TOTAL_UNIDADE", name="Unidade")]
 DOCS["Anexo2DespesaOrg.fr3"] = document(
     "Anexo2DespesaOrg", False, "ANEXO 2 - DESPESA POR ÓRGÃO E UNIDADE SEGUNDO AS CATEGORIAS ECONÔMICAS",
-    [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
+    [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [Ano] - até [Mes2]"],
     A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 40), C("Categoria", "CATEGORIA", 30),
                                         C("Elemento", "ELEMENTO", 30), C("Valor", "VALOR", 40, True)],
                  master="Unidade", name="Naturezas", total_title="Total da unidade")],
@@ -502,7 +502,7 @@ for name, caption in [("Anexo2DespesaOrg2.fr3", "cada unidade em sua folha"),
                       ("Anexo2DespesaOrgConsol2.fr3", "consolidação da prefeitura, cada unidade em sua folha")]:
     DOCS[name] = variant("Anexo2DespesaOrg.fr3", None,
                          [LEI + ", art. 2º, § 1º, inciso II - " + caption,
-                          "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
+                          "Exercício de [Ano] - até [Mes2]"],
                          comment="A variant of annex 2 of expense by organ and unit (report tag 77).")
 
 DOCS["QDD.fr3"] = document(
