@@ -24,7 +24,8 @@ LINHA = [("LINHA", "INTEGER")]
 TWO_SIDED = LINHA + [("A_DESCRICAO", V), ("A_VALOR", N), ("P_DESCRICAO", V), ("P_VALOR", N)]
 PROCS = [
     # Annex lines of the budget law (Lei 4.320): the customer's annex rules. Annex 1 and its
-    # summary are computed from their layouts (schema/22_layouts_budget_law.sql).
+    # summary are computed from their layouts (schema/22_layouts_budget_law.sql), annex 2 of
+    # revenue and of consolidated expense from theirs (schema/22_layouts_budget_law_annex2.sql).
     ("TBO_ANEXO6_DESPESA", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
                             ("ENTIDADE", "INTEGER", None), ("ORGAO", "VARCHAR(10)", "key:ORGAO"),
                             ("UNIDADE", "VARCHAR(10)", "key:UNIDADE"),
@@ -58,16 +59,6 @@ PROCS = [
                      ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("EMISSAO", N), ("RESGATE", N),
               ("SALDO_ATUAL", N)]),
-    ('"TBO_Anexo2_Receita"', [("ENTIDADE", "INTEGER", None), ("MES", "INTEGER", "mes"),
-                              ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                              ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
-              ("FONTE", N), ("CATEGORIA", N)]),
-    ("TBO_ANEXO2_DESPESA_CONSOL", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                                   ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                                   ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
-              ("ELEMENTO", N), ("CATEGORIA", N)]),
     # Balance sheets and statements (up to 2014): the customer's closing rules.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),

@@ -258,9 +258,10 @@ DOCS["Anexo2DespesaConsol.fr3"] = document(
     "Anexo2DespesaConsol", False, "ANEXO 2 - DESPESA SEGUNDO AS CATEGORIAS ECONÔMICAS - CONSOLIDAÇÃO",
     [LEI, "Exercício de [ano_exec] - até [Mes2]"],
     [Part("CDS_Anexo2_Despesa",
+          # The elements' figures in DESDOBRAMENTO, their groups' in ELEMENTO.
           [C("Código", "CODIGO", 28), C("Especificação", "ESPECIFICACAO", 72),
-           C("Desdobramento", "DESDOBRAMENTO", 30, True, False),
-           C("Elemento", "ELEMENTO", 30, True, False), C("Categoria econômica", "CATEGORIA", 30, True)])],
+           C("Elemento", "DESDOBRAMENTO", 30, True, False),
+           C("Grupo", "ELEMENTO", 30, True, False), C("Categoria econômica", "CATEGORIA", 30, True)])],
     comment="Annex 2 of expense for consolidated entities (report tag 80).")
 
 DOCS["Balanco_Financeiro_RPPS.fr3"] = document(

@@ -1,0 +1,341 @@
+-- Annex 2 of the budget law (revenue by economic category, origin and the year's revenue items;
+-- expense by economic category, group and element) and annex 10 (revenue forecast against
+-- realised by category, origin, funding source and item), computed from their layouts
+-- (schema/22_layouts.sql) over the budget and its execution. The shipped lines follow Lei
+-- 4.320/1964 with the categories, origins and groups of Portaria Interministerial 163/2001; an
+-- entity's own lines replace them (docs/areas/statements.md). The lines are written by
+-- tools/gen-layout-seed.py from tools/layouts/budget_law_annex2.py.
+
+-- lines:
+MERGE INTO TORVANE_DEMONSTRATIVO_LINHA L
+USING (
+    SELECT CAST('ANEXO2_RECEITA' AS VARCHAR(40)) AS DEMONSTRATIVO, 10 AS LINHA, CAST('1' AS VARCHAR(20)) AS CODIGO, CAST('RECEITAS CORRENTES' AS VARCHAR(250)) AS TITULO, 1 AS NIVEL, CAST('S' AS VARCHAR(1)) AS NEGRITO, CAST('N' AS VARCHAR(1)) AS OCULTA, CAST('RECEITA' AS VARCHAR(10)) AS BASE, CAST('NATUREZA' AS VARCHAR(10)) AS DIMENSAO, CAST('1,7' AS VARCHAR(1000)) AS ITENS, CAST('' AS VARCHAR(500)) AS SOMA, CAST('N' AS VARCHAR(1)) AS POSITIVO, CAST(NULL AS VARCHAR(1)) AS LADO, 1 AS SINAL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 20, '1.1', 'Impostos, Taxas e Contribuições de Melhoria', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '11', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 30, '1.2', 'Contribuições', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '12', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 40, '1.3', 'Receita Patrimonial', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '13', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 50, '1.4', 'Receita Agropecuária', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '14', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 60, '1.5', 'Receita Industrial', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '15', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 70, '1.6', 'Receita de Serviços', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '16', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 80, '1.7', 'Transferências Correntes', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '17', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 90, '1.9', 'Outras Receitas Correntes', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '19', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 100, '7', 'Receitas Correntes Intraorçamentárias', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '7', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 110, '2', 'RECEITAS DE CAPITAL', 1, 'S', 'N', 'RECEITA', 'NATUREZA', '2,8', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 120, '2.1', 'Operações de Crédito', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '21', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 130, '2.2', 'Alienação de Bens', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '22', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 140, '2.3', 'Amortização de Empréstimos', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '23', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 150, '2.4', 'Transferências de Capital', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '24', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 160, '2.9', 'Outras Receitas de Capital', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '25,26,27,28,29', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_RECEITA', 170, '8', 'Receitas de Capital Intraorçamentárias', 2, 'N', 'N', 'RECEITA', 'NATUREZA', '8', '', 'N', NULL, 1 FROM RDB$DATABASE
+) S ON (L.ENT_CODIGO IS NULL AND L.DEMONSTRATIVO = S.DEMONSTRATIVO AND L.CODIGO = S.CODIGO)
+WHEN NOT MATCHED THEN INSERT (DEMONSTRATIVO, LINHA, CODIGO, TITULO, NIVEL, NEGRITO, OCULTA, BASE, DIMENSAO, ITENS, SOMA, POSITIVO, LADO, SINAL)
+    VALUES (S.DEMONSTRATIVO, S.LINHA, S.CODIGO, S.TITULO, S.NIVEL, S.NEGRITO, S.OCULTA, S.BASE, S.DIMENSAO, S.ITENS, S.SOMA, S.POSITIVO, S.LADO, S.SINAL);
+
+MERGE INTO TORVANE_DEMONSTRATIVO_LINHA L
+USING (
+    SELECT CAST('ANEXO2_DESPESA' AS VARCHAR(40)) AS DEMONSTRATIVO, 10 AS LINHA, CAST('3' AS VARCHAR(20)) AS CODIGO, CAST('DESPESAS CORRENTES' AS VARCHAR(250)) AS TITULO, 1 AS NIVEL, CAST('S' AS VARCHAR(1)) AS NEGRITO, CAST('N' AS VARCHAR(1)) AS OCULTA, CAST('DESPESA' AS VARCHAR(10)) AS BASE, CAST('NATUREZA' AS VARCHAR(10)) AS DIMENSAO, CAST('3' AS VARCHAR(1000)) AS ITENS, CAST('' AS VARCHAR(500)) AS SOMA, CAST('N' AS VARCHAR(1)) AS POSITIVO, CAST(NULL AS VARCHAR(1)) AS LADO, 1 AS SINAL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 20, '3.1', 'Pessoal e Encargos Sociais', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '31', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 30, '3.2', 'Juros e Encargos da Dívida', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '32', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 40, '3.3', 'Outras Despesas Correntes', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '33', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 50, '4', 'DESPESAS DE CAPITAL', 1, 'S', 'N', 'DESPESA', 'NATUREZA', '4', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 60, '4.4', 'Investimentos', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '44', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 70, '4.5', 'Inversões Financeiras', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '45', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 80, '4.6', 'Amortização da Dívida', 2, 'N', 'N', 'DESPESA', 'NATUREZA', '46', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 90, '9', 'RESERVA DE CONTINGÊNCIA', 1, 'S', 'N', 'DESPESA', 'NATUREZA', '9', '', 'N', NULL, 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 'ANEXO2_DESPESA', 100, '7', 'RESERVA DO RPPS', 1, 'S', 'N', 'DESPESA', 'NATUREZA', '7', '', 'N', NULL, 1 FROM RDB$DATABASE
+) S ON (L.ENT_CODIGO IS NULL AND L.DEMONSTRATIVO = S.DEMONSTRATIVO AND L.CODIGO = S.CODIGO)
+WHEN NOT MATCHED THEN INSERT (DEMONSTRATIVO, LINHA, CODIGO, TITULO, NIVEL, NEGRITO, OCULTA, BASE, DIMENSAO, ITENS, SOMA, POSITIVO, LADO, SINAL)
+    VALUES (S.DEMONSTRATIVO, S.LINHA, S.CODIGO, S.TITULO, S.NIVEL, S.NEGRITO, S.OCULTA, S.BASE, S.DIMENSAO, S.ITENS, S.SOMA, S.POSITIVO, S.LADO, S.SINAL);
+-- end of lines
+
+SET TERM ^ ;
+-- The items of a line's ITENS ("11,-111"), each with its sign.
+CREATE OR ALTER PROCEDURE TORVANE_DEMONSTRATIVO_ITENS (
+    ITENS VARCHAR(1000))
+RETURNS (
+    ITEM VARCHAR(100),
+    SINAL SMALLINT)
+AS
+DECLARE VARIABLE V_RESTO VARCHAR(1002);
+BEGIN
+    V_RESTO = COALESCE(ITENS, '') || ',';
+    WHILE (POSITION(',' IN V_RESTO) > 0) DO
+    BEGIN
+        ITEM = TRIM(SUBSTRING(V_RESTO FROM 1 FOR POSITION(',' IN V_RESTO) - 1));
+        V_RESTO = SUBSTRING(V_RESTO FROM POSITION(',' IN V_RESTO) + 1);
+        SINAL = 1;
+        IF (LEFT(ITEM, 1) = '-') THEN
+        BEGIN
+            SINAL = -1;
+            ITEM = TRIM(SUBSTRING(ITEM FROM 2));
+        END
+        IF (ITEM <> '') THEN
+            SUSPEND;
+    END
+END^
+
+-- The printed lines of statement DEMONSTRATIVO (ANEXO2_RECEITA or ANEXO2_DESPESA) with figure
+-- COLUNA (1 to 8, as TORVANE_AVALIA_DEMONSTRATIVO gives them) for months 1 to MES, and below
+-- each line that has no lines of its own below it the year's natures its items take in
+-- (DETALHE 1): for revenue every item of the forecast, analytic or not, deeper than the line
+-- (a synthetic item adds the analytic ones it heads, an analytic one its own figure); for
+-- expense every element (category, group, modality and element) of the appropriations, named
+-- by the exercise's register of natures or the national one.
+CREATE OR ALTER PROCEDURE TORVANE_ANEXO2_LINHAS (
+    DEMONSTRATIVO VARCHAR(40),
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000),
+    ENTIDADE INTEGER,
+    COLUNA INTEGER)
+RETURNS (
+    LINHA INTEGER,
+    NIVEL INTEGER,
+    CODIGO VARCHAR(30),
+    ESPECIFICACAO VARCHAR(250),
+    VALOR NUMERIC(15, 2),
+    DETALHE SMALLINT)
+AS
+DECLARE VARIABLE V_DONO INTEGER;
+DECLARE VARIABLE V_LISTA VARCHAR(2000);
+DECLARE VARIABLE V_LINHA INTEGER;
+DECLARE VARIABLE V_NIVEL INTEGER;
+DECLARE VARIABLE V_BASE VARCHAR(10);
+DECLARE VARIABLE V_ITENS VARCHAR(1000);
+DECLARE VARIABLE V_NATUREZA VARCHAR(30);
+DECLARE VARIABLE V_RAIZ VARCHAR(30);
+DECLARE VARIABLE V_ANALITICA VARCHAR(1);
+DECLARE VARIABLE W1 NUMERIC(18, 2); DECLARE VARIABLE W2 NUMERIC(18, 2);
+DECLARE VARIABLE W3 NUMERIC(18, 2); DECLARE VARIABLE W4 NUMERIC(18, 2);
+DECLARE VARIABLE W5 NUMERIC(18, 2); DECLARE VARIABLE W6 NUMERIC(18, 2);
+DECLARE VARIABLE W7 NUMERIC(18, 2); DECLARE VARIABLE W8 NUMERIC(18, 2);
+DECLARE VARIABLE V_CODIGO VARCHAR(20);
+BEGIN
+    V_LISTA = REPLACE(COALESCE(ENTIDADES, ''), ' ', '');
+    V_DONO = NULL;
+    IF (EXISTS(SELECT 1 FROM TORVANE_DEMONSTRATIVO_LINHA L
+               WHERE L.DEMONSTRATIVO = :DEMONSTRATIVO AND L.ENT_CODIGO = :ENTIDADE)) THEN
+        V_DONO = ENTIDADE;
+    LINHA = 0;
+    -- The evaluator gathers the call's facts (TORVANE_DEMONSTRATIVO_FATO) before its first
+    -- line; the natures below a line are read from them while its lines are read.
+    FOR SELECT A.LINHA, A.CODIGO, A.TITULO, A.NIVEL, A.V1, A.V2, A.V3, A.V4, A.V5, A.V6, A.V7,
+               A.V8
+        FROM TORVANE_AVALIA_DEMONSTRATIVO(:DEMONSTRATIVO, :EXERCICIO, 1, :MES, :V_LISTA,
+                                          :ENTIDADE) A
+        INTO :V_LINHA, :V_CODIGO, :ESPECIFICACAO, :V_NIVEL, :W1, :W2, :W3, :W4, :W5, :W6, :W7, :W8
+    DO
+    BEGIN
+        LINHA = LINHA + 1;
+        NIVEL = V_NIVEL;
+        CODIGO = V_CODIGO;
+        DETALHE = 0;
+        VALOR = DECODE(:COLUNA, 1, :W1, 2, :W2, 3, :W3, 4, :W4, 5, :W5, 6, :W6, 7, :W7, 8, :W8);
+        SUSPEND;
+        V_BASE = '';
+        V_ITENS = '';
+        SELECT L.BASE, L.ITENS FROM TORVANE_DEMONSTRATIVO_LINHA L
+         WHERE L.DEMONSTRATIVO = :DEMONSTRATIVO AND L.ENT_CODIGO IS NOT DISTINCT FROM :V_DONO
+           AND L.CODIGO = :V_CODIGO
+          INTO :V_BASE, :V_ITENS;
+        -- Only a line with no deeper line right below it lists the natures.
+        IF (V_ITENS <> '' AND COALESCE((SELECT FIRST 1 X.NIVEL FROM TORVANE_DEMONSTRATIVO_LINHA X
+                                         WHERE X.DEMONSTRATIVO = :DEMONSTRATIVO
+                                           AND X.ENT_CODIGO IS NOT DISTINCT FROM :V_DONO
+                                           AND X.LINHA > :V_LINHA
+                                         ORDER BY X.LINHA), 0) <= V_NIVEL) THEN
+        BEGIN
+            DETALHE = 1;
+            IF (V_BASE = 'RECEITA') THEN
+                FOR SELECT N.NATUREZA, MAX(N.CODIGO), MAX(N.DESCRICAO), MAX(N.ANALITICA)
+                    FROM (SELECT COALESCE(TRIM(R.REO_CATECONOMICA), '') || COALESCE(TRIM(R.REO_FONTE), '')
+                                 || COALESCE(TRIM(R.REO_SUBFONTE), '') || COALESCE(TRIM(R.REO_RUBRICA), '')
+                                 || COALESCE(TRIM(R.REO_ALINEA), '') || COALESCE(TRIM(R.REO_SUBALINEA), '')
+                                 || COALESCE(TRIM(R.REO_SUBALINEA1), '') || COALESCE(TRIM(R.REO_SUBALINEA2), '')
+                                 AS NATUREZA,
+                                 TRIM(TRAILING '.' FROM
+                                      COALESCE(TRIM(R.REO_CATECONOMICA), '') || '.' || COALESCE(TRIM(R.REO_FONTE), '')
+                                      || '.' || COALESCE(TRIM(R.REO_SUBFONTE), '') || '.'
+                                      || COALESCE(TRIM(R.REO_RUBRICA), '') || '.' || COALESCE(TRIM(R.REO_ALINEA), '')
+                                      || '.' || COALESCE(TRIM(R.REO_SUBALINEA), '') || '.'
+                                      || COALESCE(TRIM(R.REO_SUBALINEA1), '') || '.'
+                                      || COALESCE(TRIM(R.REO_SUBALINEA2), '')) AS CODIGO,
+                                 R.REO_DESCRICAO AS DESCRICAO,
+                                 IIF(COALESCE(R.REO_ANAL, 'S') = 'S', 'S', 'N') AS ANALITICA
+                            FROM TBO_RECEITA R
+                           WHERE R.EXE_ANO = :EXERCICIO
+                             AND POSITION(',' || R.ENT_CODIGO || ',' IN :V_LISTA) > 0) N
+                    WHERE EXISTS(SELECT 1 FROM TORVANE_DEMONSTRATIVO_ITENS(:V_ITENS) I
+                                 WHERE I.SINAL = 1 AND N.NATUREZA STARTING WITH I.ITEM
+                                   AND CHAR_LENGTH(TRIM(TRAILING '0' FROM N.NATUREZA))
+                                       > CHAR_LENGTH(I.ITEM))
+                    GROUP BY N.NATUREZA
+                    ORDER BY N.NATUREZA
+                    INTO :V_NATUREZA, :CODIGO, :ESPECIFICACAO, :V_ANALITICA
+                DO
+                BEGIN
+                    LINHA = LINHA + 1;
+                    V_RAIZ = TRIM(TRAILING '0' FROM V_NATUREZA);
+                    NIVEL = CHAR_LENGTH(V_RAIZ);
+                    SELECT COALESCE(SUM(DECODE(:COLUNA, 1, F.V1, 2, F.V2, 3, F.V3, 4, F.V4, 5, F.V5,
+                                               6, F.V6, 7, F.V7, 8, F.V8)), 0)
+                      FROM TORVANE_DEMONSTRATIVO_FATO F
+                     WHERE F.BASE = 'RECEITA'
+                       AND ((:V_ANALITICA = 'S' AND F.NATUREZA = :V_NATUREZA)
+                            OR (:V_ANALITICA = 'N' AND F.NATUREZA STARTING WITH :V_RAIZ))
+                      INTO :VALOR;
+                    SUSPEND;
+                END
+            ELSE IF (V_BASE = 'DESPESA') THEN
+                FOR SELECT F.NATUREZA,
+                           COALESCE(SUM(DECODE(:COLUNA, 1, F.V1, 2, F.V2, 3, F.V3, 4, F.V4, 5, F.V5,
+                                               6, F.V6, 7, F.V7, 8, F.V8)), 0)
+                    FROM TORVANE_DEMONSTRATIVO_FATO F
+                    WHERE F.BASE = 'DESPESA'
+                      AND EXISTS(SELECT 1 FROM TORVANE_DEMONSTRATIVO_ITENS(:V_ITENS) I
+                                 WHERE I.SINAL = 1 AND F.NATUREZA STARTING WITH I.ITEM)
+                    GROUP BY F.NATUREZA
+                    ORDER BY F.NATUREZA
+                    INTO :V_NATUREZA, :VALOR
+                DO
+                BEGIN
+                    LINHA = LINHA + 1;
+                    NIVEL = V_NIVEL + 1;
+                    CODIGO = SUBSTRING(V_NATUREZA FROM 1 FOR 1) || '.' || SUBSTRING(V_NATUREZA FROM 2 FOR 1)
+                             || '.' || SUBSTRING(V_NATUREZA FROM 3 FOR 2) || '.'
+                             || SUBSTRING(V_NATUREZA FROM 5 FOR 2);
+                    ESPECIFICACAO = COALESCE(
+                        (SELECT FIRST 1 T.DESCRICAO FROM TI_DESPESA T
+                          WHERE T.EXE_ANO = :EXERCICIO AND T.DES_C1 = SUBSTRING(:V_NATUREZA FROM 1 FOR 1)
+                            AND T.DES_C2 = SUBSTRING(:V_NATUREZA FROM 2 FOR 1)
+                            AND T.DES_C3 = SUBSTRING(:V_NATUREZA FROM 3 FOR 2)
+                            AND T.DES_C4 = SUBSTRING(:V_NATUREZA FROM 5 FOR 2)
+                          ORDER BY T.DES_C5),
+                        (SELECT P.DESCRICAO FROM TI_DESPESA_PADRAO P
+                          WHERE P.DES_C1 = SUBSTRING(:V_NATUREZA FROM 1 FOR 1)
+                            AND P.DES_C2 = SUBSTRING(:V_NATUREZA FROM 2 FOR 1)
+                            AND P.DES_C3 = SUBSTRING(:V_NATUREZA FROM 3 FOR 2)
+                            AND P.DES_C4 = SUBSTRING(:V_NATUREZA FROM 5 FOR 2)),
+                        (SELECT E.ELDE_DESCRICAO FROM TI_ELEMENTO_PADRAO E
+                          WHERE E.ELDE_CODIGO = SUBSTRING(:V_NATUREZA FROM 5 FOR 2)),
+                        '');
+                    SUSPEND;
+                END
+        END
+    END
+END^
+
+-- Annex 2 of revenue: the categories (CATEGORIA), their origins (FONTE) and the items of the
+-- forecast below each origin (DESDOBRAMENTO). P 1 (the execution, as the reports call it) gives
+-- the revenue realised up to month MES, any other P the initial forecast.
+CREATE OR ALTER PROCEDURE "TBO_Anexo2_Receita" (
+    ENTIDADE INTEGER,
+    MES INTEGER,
+    EXERCICIO INTEGER,
+    CONSOLIDADO INTEGER,
+    P INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    LINHA INTEGER,
+    NIVEL INTEGER,
+    CODIGO VARCHAR(20),
+    ESPECIFICACAO VARCHAR(250),
+    DESDOBRAMENTO NUMERIC(15, 2),
+    FONTE NUMERIC(15, 2),
+    CATEGORIA NUMERIC(15, 2))
+AS
+DECLARE VARIABLE V_VALOR NUMERIC(15, 2);
+DECLARE VARIABLE V_DETALHE SMALLINT;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('TBO_Anexo2_Receita', COALESCE(CAST(:ENTIDADE AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:CONSOLIDADO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:P AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    FOR SELECT L.LINHA, L.NIVEL, L.CODIGO, L.ESPECIFICACAO, L.VALOR, L.DETALHE
+        FROM TORVANE_ANEXO2_LINHAS('ANEXO2_RECEITA', :EXERCICIO, :MES, :ENTIDADES, :ENTIDADE,
+                                   IIF(:P = 1, 4, 1)) L
+        INTO :LINHA, :NIVEL, :CODIGO, :ESPECIFICACAO, :V_VALOR, :V_DETALHE
+    DO
+    BEGIN
+        DESDOBRAMENTO = IIF(V_DETALHE = 1 OR NIVEL > 2, V_VALOR, NULL);
+        FONTE = IIF(V_DETALHE = 0 AND NIVEL = 2, V_VALOR, NULL);
+        CATEGORIA = IIF(V_DETALHE = 0 AND NIVEL = 1, V_VALOR, NULL);
+        SUSPEND;
+    END
+END^
+
+-- Annex 2 of expense of the listed entities: the categories (CATEGORIA), their groups
+-- (ELEMENTO) and the elements of the appropriations below each group (DESDOBRAMENTO). P 1 (the
+-- execution) gives the expense committed up to month MES less its annulments, any other P the
+-- initial appropriation.
+CREATE OR ALTER PROCEDURE TBO_ANEXO2_DESPESA_CONSOL (
+    MES INTEGER,
+    EXERCICIO INTEGER,
+    ENTIDADE INTEGER,
+    CONSOLIDADO INTEGER,
+    P INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    LINHA INTEGER,
+    NIVEL INTEGER,
+    CODIGO VARCHAR(20),
+    ESPECIFICACAO VARCHAR(250),
+    DESDOBRAMENTO NUMERIC(15, 2),
+    ELEMENTO NUMERIC(15, 2),
+    CATEGORIA NUMERIC(15, 2))
+AS
+DECLARE VARIABLE V_VALOR NUMERIC(15, 2);
+DECLARE VARIABLE V_DETALHE SMALLINT;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('TBO_ANEXO2_DESPESA_CONSOL', COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADE AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:CONSOLIDADO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:P AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    FOR SELECT L.LINHA, L.NIVEL, L.CODIGO, L.ESPECIFICACAO, L.VALOR, L.DETALHE
+        FROM TORVANE_ANEXO2_LINHAS('ANEXO2_DESPESA', :EXERCICIO, :MES, :ENTIDADES, :ENTIDADE,
+                                   IIF(:P = 1, 4, 1)) L
+        INTO :LINHA, :NIVEL, :CODIGO, :ESPECIFICACAO, :V_VALOR, :V_DETALHE
+    DO
+    BEGIN
+        DESDOBRAMENTO = IIF(V_DETALHE = 1 OR NIVEL > 2, V_VALOR, NULL);
+        ELEMENTO = IIF(V_DETALHE = 0 AND NIVEL = 2, V_VALOR, NULL);
+        CATEGORIA = IIF(V_DETALHE = 0 AND NIVEL = 1, V_VALOR, NULL);
+        SUSPEND;
+    END
+END^
+SET TERM ; ^
+
+GRANT SELECT ON TORVANE_DEMONSTRATIVO_LINHA TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT SELECT ON TORVANE_DEMONSTRATIVO_FATO TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT SELECT ON TBO_RECEITA TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT SELECT ON TI_DESPESA TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT SELECT ON TI_DESPESA_PADRAO TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT SELECT ON TI_ELEMENTO_PADRAO TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT EXECUTE ON PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT EXECUTE ON PROCEDURE TORVANE_DEMONSTRATIVO_ITENS TO PROCEDURE TORVANE_ANEXO2_LINHAS;
+GRANT EXECUTE ON PROCEDURE TORVANE_ANEXO2_LINHAS TO PROCEDURE "TBO_Anexo2_Receita";
+GRANT EXECUTE ON PROCEDURE TORVANE_ANEXO2_LINHAS TO PROCEDURE TBO_ANEXO2_DESPESA_CONSOL;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE "TBO_Anexo2_Receita";
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE TBO_ANEXO2_DESPESA_CONSOL;
+GRANT EXECUTE ON PROCEDURE TORVANE_DEMONSTRATIVO_ITENS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_ANEXO2_LINHAS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE "TBO_Anexo2_Receita" TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TBO_ANEXO2_DESPESA_CONSOL TO ROLE SUBADMIN;
