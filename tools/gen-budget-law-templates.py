@@ -27,10 +27,11 @@ def Part(dataset, columns, title=None, master=None, totals=True, level=None, nam
             "totals": totals, "level": level, "name": name, "total_title": total_title}
 
 
-def Level(dataset, text, master=None, money=None, name=None):
-    """One line per record: a text and an optional amount at the right."""
+def Level(dataset, text, master=None, money=None, name=None, total_title=None):
+    """One line per record: a text and an optional amount at the right; with total_title, a
+    last line adding the amounts of every record."""
     return {"dataset": dataset, "level": text, "master": master, "money": money, "name": name,
-            "columns": [], "title": None, "totals": False}
+            "columns": [], "title": None, "totals": False, "total_title": total_title}
 
 
 def text(name, left, width, height, value, **extra):
@@ -60,15 +61,29 @@ def part_bands(index, part, width, page_width):
     if part["level"] is not None:
         objs = []
         money = part.get("money")
-        w = width - (36 if money else 0)
+        # One amount 36 wide at the right, or several 30 wide each (the columns of the table
+        # below them).
+        amounts = [] if not money else [money] if isinstance(money, str) else list(money)
+        each = 36 if isinstance(money, str) else 30
+        w = width - each * len(amounts)
         objs.append(text(n + "Texto", 0, w, 5, part["level"], font={"bold": True}, wrap=False))
-        if money:
-            objs.append(text(n + "Valor", w, 36, 5, f"[{ds}.{money}]", font={"bold": True},
-                             align="right", format=MONEY))
+        for i, field in enumerate(amounts):
+            objs.append(text(n + ("Valor" if i == 0 else f"Valor{i + 1}"), w + each * i, each, 5,
+                             f"[{ds}.{field}]", font={"bold": True}, align="right", format=MONEY))
         band = {"name": n, "type": kind, "dataset": ds, "height": 6, "objects": objs}
         if part["master"]:
             band["master"] = part["master"]
-        return [band]
+        if not part.get("total_title"):
+            return [band]
+        footer = {"name": n + "Total", "type": "detailFooter" if part["master"] else "masterFooter",
+                  "for": n, "height": 6,
+                  "objects": [text(n + "RotuloTotal", 0, w, 5, part["total_title"],
+                                   font={"bold": True})]}
+        for i, field in enumerate(amounts):
+            footer["objects"].append(text(f"{n}Total{i + 1}", w + each * i, each, 5,
+                                          f"[SUM({ds}.{field}, {n})]", align="right",
+                                          format=MONEY, font={"bold": True}, frame={"top": True}))
+        return [band, footer]
     cols = part["columns"]
     scale = width / sum(c["width"] for c in cols)
     # The column heads take as many lines as the longest needs (about 1.8 mm a bold letter).
@@ -400,15 +415,17 @@ DOCS["Rel_TRIBUNAL_ANEXO_10_Periodo.fr3"] = variant(
     "Rel_TRIBUNAL_ANEXO_10.fr3", None, [LEI + ", art. 101", "Exercício de [Ano] - de [data_inicial] a [data_final]"],
     landscape=True, comment="Annex 10 of the audit court for a period (report tag 418).")
 
+A10_FIGURES = ("PREVISTO", "ARRECADADO", "DIFERENCA")
 DOCS["Anexo10.fr3"] = document(
     "Anexo10", False, "ANEXO 10 - COMPARATIVO DA RECEITA ORÇADA COM A ARRECADADA",
     [LEI + ", art. 101", "Exercício de [Ano] - até [Mes_1]"],
-    [Level("CDS_Categoria", "[CDS_Categoria.CATEGORIA] - [CDS_Categoria.DESCRICAO]", money="PREVISTO",
-           name="Categoria"),
+    # Each level with its forecast, realised and difference over the items' columns.
+    [Level("CDS_Categoria", "[CDS_Categoria.CATEGORIA] - [CDS_Categoria.DESCRICAO]",
+           money=A10_FIGURES, name="Categoria", total_title="Total"),
      Level("CDS_Subcategoria", "[CDS_Subcategoria.SUBCATEGORIA] - [CDS_Subcategoria.DESCRICAO]",
-           master="Categoria", money="PREVISTO", name="Subcategoria"),
+           master="Categoria", money=A10_FIGURES, name="Subcategoria"),
      Level("CDS_fonte", "[CDS_fonte.FONTE] - [CDS_fonte.DESCRICAO]", master="Subcategoria",
-           money="PREVISTO", name="Fonte"),
+           money=A10_FIGURES, name="Fonte"),
      Part("CDS_rubrica", [C("Rubrica", "RUBRICA", 26), C("Especificação", "DESCRICAO", 74),
                           C("Previsto", "PREVISTO", 30, True), C("Arrecadado", "ARRECADADO", 30, True),
                           C("Diferença", "DIFERENCA", 30, True)], master="Fonte", name="Rubricas",
