@@ -511,8 +511,9 @@ A2 = lambda: [Level("CDS_Desp_Orgao", "Órgão: [CDS_Desp_Orgao.ORGAO] - [CDS_De
 DOCS["Anexo2DespesaOrg.fr3"] = document(
     "Anexo2DespesaOrg", False, "ANEXO 2 - DESPESA POR ÓRGÃO E UNIDADE SEGUNDO AS CATEGORIAS ECONÔMICAS",
     [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [Ano] - até [Mes2]"],
-    A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 40), C("Categoria", "CATEGORIA", 30),
-                                        C("Elemento", "ELEMENTO", 30), C("Valor", "VALOR", 40, True)],
+    A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 30),
+                                        C("Especificação", "ESPECIFICACAO", 120),
+                                        C("Valor", "VALOR", 40, True)],
                  master="Unidade", name="Naturezas", total_title="Total da unidade")],
     consol=True, comment="Annex 2 of expense by organ and unit, units on the same page (report tag 77).")
 for name, caption in [("Anexo2DespesaOrg2.fr3", "cada unidade em sua folha"),

@@ -1,6 +1,7 @@
 // Annex 2 of the budget law on the year of ScenarioYear.hpp: the revenue by economic category,
 // origin and the items of the forecast (a synthetic item heading the analytic one), the
-// expense of the entities by category, group and element, each total agreeing with annex 1.
+// expense of the entities by category, group and element, each total agreeing with annex 1;
+// the expense of each unit with the names of its elements.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -56,6 +57,17 @@ TEST_F(BudgetLawAnnexTwoTest, ExpenseByCategoryGroupAndElement) {
           R"(\n3\.3\.90\.30\s+Material de Consumo\s+33\.754,21\n)",
           R"(\n3\.3\.90\.39\s+Outros Serviços de Terceiros - Pessoa Jurídica\s+8\.000,00\n)",
           R"(\n4\s+DESPESAS DE CAPITAL\s+0,00\n)", R"(\nTotal\s+41\.754,21\n)"})
+        EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
+}
+
+TEST_F(BudgetLawAnnexTwoTest, ExpenseOfEachUnitNamesItsElements) {
+    const TResult annex = PrintOf(77, {{"mes2", 1}, {"mesmafolha", "1"}});
+    ASSERT_EQ(annex.Status, 2) << annex.Message;
+    // The unit's appropriations as the budget fixed them, named by the national register.
+    for (const char* line :
+         {R"(\n3\.3\.90\.30\s+Material de Consumo\s+100\.000,00\n)",
+          R"(\n3\.3\.90\.39\s+Outros Serviços de Terceiros - Pessoa Jurídica\s+50\.000,00\n)",
+          R"(\nTotal da unidade\s+150\.000,00\n)"})
         EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
 }
 
