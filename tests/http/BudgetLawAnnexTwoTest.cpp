@@ -60,6 +60,21 @@ TEST_F(BudgetLawAnnexTwoTest, ExpenseByCategoryGroupAndElement) {
         EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
 }
 
+TEST_F(BudgetLawAnnexTwoTest, AnEntitysOwnLinesListTheElementsTheyTakeIn) {
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO TORVANE_DEMONSTRATIVO_LINHA (ENT_CODIGO, DEMONSTRATIVO, LINHA,"
+                   " CODIGO, TITULO, NIVEL, BASE, ITENS) VALUES (1, 'ANEXO2_DESPESA', 10, '3.3.90',"
+                   " 'Aplicações diretas', 1, 'DESPESA', '3390')");
+    const TResult annex = PrintOf(80, {{"mes2", 1}});
+    db->ExecuteSql("DELETE FROM TORVANE_DEMONSTRATIVO_LINHA WHERE ENT_CODIGO = 1");
+    ASSERT_EQ(annex.Status, 2) << annex.Message;
+    for (const char* line : {R"(\n3\.3\.90\s+Aplicações diretas\s+41\.754,21\n)",
+                             R"(\n3\.3\.90\.30\s+Material de Consumo\s+33\.754,21\n)",
+                             R"(\nTotal\s+41\.754,21\n)"})
+        EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
+    EXPECT_FALSE(Has(annex.Text, "DESPESAS CORRENTES")) << annex.Text;
+}
+
 TEST_F(BudgetLawAnnexTwoTest, ExpenseOfEachUnitNamesItsElements) {
     const TResult annex = PrintOf(77, {{"mes2", 1}, {"mesmafolha", "1"}});
     ASSERT_EQ(annex.Status, 2) << annex.Message;
