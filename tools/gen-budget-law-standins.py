@@ -24,26 +24,16 @@ LINHA = [("LINHA", "INTEGER")]
 TWO_SIDED = LINHA + [("A_DESCRICAO", V), ("A_VALOR", N), ("P_DESCRICAO", V), ("P_VALOR", N)]
 PROCS = [
     # Annex lines of the budget law (Lei 4.320): the customer's annex rules. Annex 1 and its
-    # summary are computed from their layouts (schema/22_layouts_budget_law.sql), annexes 6 to 9
-    # from the appropriations (schema/22_layouts_budget_law_programme.sql). Annex 16: the
-    # funded-debt contracts and their balances are not kept here.
+    # summary are computed from their layouts (schema/22_layouts_budget_law.sql), annex 2 of
+    # revenue and of consolidated expense from theirs (schema/22_layouts_budget_law_annex2.sql),
+    # annexes 6 to 9 from the appropriations (schema/22_layouts_budget_law_programme.sql).
+    # Annex 16: the funded-debt contracts and their balances are not kept here.
     ("CON_ANEXO16", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
                      ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("EMISSAO", N), ("RESGATE", N),
               ("SALDO_ATUAL", N)]),
-    ('"TBO_Anexo2_Receita"', [("ENTIDADE", "INTEGER", None), ("MES", "INTEGER", "mes"),
-                              ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                              ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
-              ("FONTE", N), ("CATEGORIA", N)]),
-    ("TBO_ANEXO2_DESPESA_CONSOL", [("MES", "INTEGER", "mes"), ("EXERCICIO", "INTEGER", "exe"),
-                                   ("ENTIDADE", "INTEGER", None), ("CONSOLIDADO", "INTEGER", None),
-                                   ("P", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("NIVEL", "INTEGER"), ("CODIGO", K), ("ESPECIFICACAO", V), ("DESDOBRAMENTO", N),
-              ("ELEMENTO", N), ("CATEGORIA", N)]),
-    # Balance sheets and statements (up to 2014): the customer's closing rules. Annex 17 is
-    # computed from the restos and extra-budget documents (schema/22_budget_law_floating_debt.sql).
+    # Balance sheets and statements (up to 2014): the customer's closing rules.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
@@ -99,29 +89,6 @@ PROCS = [
                                      ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
               ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
-    # Annex 10 of the budget law, its four levels: which classification levels the customer's
-    # chart makes categories, subcategories and sources, with their captions.
-    ("SEL_CATEGORIA_ANEXO10", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
-                               ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
-                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     [("CATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
-    ("SEL_SUBCATEGORIA_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
-                                    ("CATEGORIA", K, "key:CATEGORIA"), ("MES", "INTEGER", "mes"),
-                                    ("CONSOLIDADO", "INTEGER", None), ("TIPOADM", "INTEGER", None),
-                                    ("ENTIDADES", "VARCHAR(2000)", "list")],
-     [("CATEGORIA2", K), ("SUBCATEGORIA", K), ("DESCRICAO", V), ("PREVISTO", N),
-      ("ARRECADADO", N), ("DIFERENCA", N)]),
-    ("SEL_FONTE_ANEXO10_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
-                             ("CATEGORIA2", K, "key:CATEGORIA2"), ("SUBCATEGORIA", K, "key:SUBCATEGORIA"),
-                             ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
-                             ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     [("FONTE", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
-    ("TBO_ANEXO10_RECEITA_2", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
-                               ("CATEGORIA2", K, "key:CATEGORIA2"),
-                               ("SUBCATEGORIA", K, "key:SUBCATEGORIA"), ("FONTE", K, "key:FONTE"),
-                               ("CONSOLIDADO", "INTEGER", None), ("MES", "INTEGER", "mes"),
-                               ("TIPOADM", "INTEGER", None), ("ENTIDADES", "VARCHAR(2000)", "list")],
-     [("RUBRICA", K), ("DESCRICAO", V), ("PREVISTO", N), ("ARRECADADO", N), ("DIFERENCA", N)]),
     # Permanent assets: the customer's patrimony and stock accounts, which no table here keeps.
     ("CON_BAL_ATIVO_PERMANENTE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                                   ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),

@@ -30,10 +30,11 @@ def Part(dataset, columns, title=None, master=None, totals=True, level=None, nam
             "total_when": total_when}
 
 
-def Level(dataset, text, master=None, money=None, name=None):
-    """One line per record: a text and an optional amount at the right."""
+def Level(dataset, text, master=None, money=None, name=None, total_title=None):
+    """One line per record: a text and an optional amount at the right; with total_title, a
+    last line adding the amounts of every record."""
     return {"dataset": dataset, "level": text, "master": master, "money": money, "name": name,
-            "columns": [], "title": None, "totals": False}
+            "columns": [], "title": None, "totals": False, "total_title": total_title}
 
 
 def text(name, left, width, height, value, **extra):
@@ -63,15 +64,29 @@ def part_bands(index, part, width, page_width):
     if part["level"] is not None:
         objs = []
         money = part.get("money")
-        w = width - (36 if money else 0)
+        # One amount 36 wide at the right, or several 30 wide each (the columns of the table
+        # below them).
+        amounts = [] if not money else [money] if isinstance(money, str) else list(money)
+        each = 36 if isinstance(money, str) else 30
+        w = width - each * len(amounts)
         objs.append(text(n + "Texto", 0, w, 5, part["level"], font={"bold": True}, wrap=False))
-        if money:
-            objs.append(text(n + "Valor", w, 36, 5, f"[{ds}.{money}]", font={"bold": True},
-                             align="right", format=MONEY))
+        for i, field in enumerate(amounts):
+            objs.append(text(n + ("Valor" if i == 0 else f"Valor{i + 1}"), w + each * i, each, 5,
+                             f"[{ds}.{field}]", font={"bold": True}, align="right", format=MONEY))
         band = {"name": n, "type": kind, "dataset": ds, "height": 6, "objects": objs}
         if part["master"]:
             band["master"] = part["master"]
-        return [band]
+        if not part.get("total_title"):
+            return [band]
+        footer = {"name": n + "Total", "type": "detailFooter" if part["master"] else "masterFooter",
+                  "for": n, "height": 6,
+                  "objects": [text(n + "RotuloTotal", 0, w, 5, part["total_title"],
+                                   font={"bold": True})]}
+        for i, field in enumerate(amounts):
+            footer["objects"].append(text(f"{n}Total{i + 1}", w + each * i, each, 5,
+                                          f"[SUM({ds}.{field}, {n})]", align="right",
+                                          format=MONEY, font={"bold": True}, frame={"top": True}))
+        return [band, footer]
     cols = part["columns"]
     scale = width / sum(c["width"] for c in cols)
     # The column heads take as many lines as the longest needs (about 1.8 mm a bold letter).
@@ -255,20 +270,21 @@ REV = [C("Código", "CODIGO", 28), C("Especificação", "ESPECIFICACAO", 72),
        C("Categoria econômica", "CATEGORIA", 30, True)]
 DOCS["Anexo2_Receita.fr3"] = document(
     "Anexo2_Receita", False,
-    "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS", [LEI + ", art. 2º, § 1º, inciso II", EXE],
+    "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS", [LEI + ", art. 2º, § 1º, inciso II", EXE + " - até [Mes2]"],
     [Part("CDS_R_Anexo2", REV)], comment="Annex 2 of revenue (report tag 76).")
 DOCS["Anexo2_Receita2.fr3"] = variant(
     "Anexo2_Receita.fr3", "ANEXO 2 - RECEITA SEGUNDO AS CATEGORIAS ECONÔMICAS - PREFEITURA",
-    [LEI + ", art. 2º, § 1º, inciso II - consolidação da prefeitura", EXE],
+    [LEI + ", art. 2º, § 1º, inciso II - consolidação da prefeitura", EXE + " - até [Mes2]"],
     comment="Annex 2 of revenue of the prefeitura (report tag 76).")
 
 DOCS["Anexo2DespesaConsol.fr3"] = document(
     "Anexo2DespesaConsol", False, "ANEXO 2 - DESPESA SEGUNDO AS CATEGORIAS ECONÔMICAS - CONSOLIDAÇÃO",
-    [LEI, "Exercício de [ano_exec]"],
+    [LEI, "Exercício de [ano_exec] - até [Mes2]"],
     [Part("CDS_Anexo2_Despesa",
+          # The elements' figures in DESDOBRAMENTO, their groups' in ELEMENTO.
           [C("Código", "CODIGO", 28), C("Especificação", "ESPECIFICACAO", 72),
-           C("Desdobramento", "DESDOBRAMENTO", 30, True, False),
-           C("Elemento", "ELEMENTO", 30, True, False), C("Categoria econômica", "CATEGORIA", 30, True)])],
+           C("Elemento", "DESDOBRAMENTO", 30, True, False),
+           C("Grupo", "ELEMENTO", 30, True, False), C("Categoria econômica", "CATEGORIA", 30, True)])],
     comment="Annex 2 of expense for consolidated entities (report tag 80).")
 
 DOCS["Balanco_Financeiro_RPPS.fr3"] = document(
@@ -407,15 +423,17 @@ DOCS["Rel_TRIBUNAL_ANEXO_10_Periodo.fr3"] = variant(
     "Rel_TRIBUNAL_ANEXO_10.fr3", None, [LEI + ", art. 101", "Exercício de [Ano] - de [data_inicial] a [data_final]"],
     landscape=True, comment="Annex 10 of the audit court for a period (report tag 418).")
 
+A10_FIGURES = ("PREVISTO", "ARRECADADO", "DIFERENCA")
 DOCS["Anexo10.fr3"] = document(
     "Anexo10", False, "ANEXO 10 - COMPARATIVO DA RECEITA ORÇADA COM A ARRECADADA",
     [LEI + ", art. 101", "Exercício de [Ano] - até [Mes_1]"],
-    [Level("CDS_Categoria", "[CDS_Categoria.CATEGORIA] - [CDS_Categoria.DESCRICAO]", money="PREVISTO",
-           name="Categoria"),
+    # Each level with its forecast, realised and difference over the items' columns.
+    [Level("CDS_Categoria", "[CDS_Categoria.CATEGORIA] - [CDS_Categoria.DESCRICAO]",
+           money=A10_FIGURES, name="Categoria", total_title="Total"),
      Level("CDS_Subcategoria", "[CDS_Subcategoria.SUBCATEGORIA] - [CDS_Subcategoria.DESCRICAO]",
-           master="Categoria", money="PREVISTO", name="Subcategoria"),
+           master="Categoria", money=A10_FIGURES, name="Subcategoria"),
      Level("CDS_fonte", "[CDS_fonte.FONTE] - [CDS_fonte.DESCRICAO]", master="Subcategoria",
-           money="PREVISTO", name="Fonte"),
+           money=A10_FIGURES, name="Fonte"),
      Part("CDS_rubrica", [C("Rubrica", "RUBRICA", 26), C("Especificação", "DESCRICAO", 74),
                           C("Previsto", "PREVISTO", 30, True), C("Arrecadado", "ARRECADADO", 30, True),
                           C("Diferença", "DIFERENCA", 30, True)], master="Fonte", name="Rubricas",
@@ -500,9 +518,10 @@ A2 = lambda: [Level("CDS_Desp_Orgao", "Órgão: [CDS_Desp_Orgao.ORGAO] - [CDS_De
                     master="Orgao", money="TOTAL_UNIDADE", name="Unidade")]
 DOCS["Anexo2DespesaOrg.fr3"] = document(
     "Anexo2DespesaOrg", False, "ANEXO 2 - DESPESA POR ÓRGÃO E UNIDADE SEGUNDO AS CATEGORIAS ECONÔMICAS",
-    [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
-    A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 40), C("Categoria", "CATEGORIA", 30),
-                                        C("Elemento", "ELEMENTO", 30), C("Valor", "VALOR", 40, True)],
+    [LEI + ", art. 2º, § 1º, inciso II", "Exercício de [Ano] - até [Mes2]"],
+    A2() + [Part("CDS_Anexo2_Despesa", [C("Natureza", "NATUREZA", 30),
+                                        C("Especificação", "ESPECIFICACAO", 120),
+                                        C("Valor", "VALOR", 40, True)],
                  master="Unidade", name="Naturezas", total_title="Total da unidade")],
     consol=True, comment="Annex 2 of expense by organ and unit, units on the same page (report tag 77).")
 for name, caption in [("Anexo2DespesaOrg2.fr3", "cada unidade em sua folha"),
@@ -510,7 +529,7 @@ for name, caption in [("Anexo2DespesaOrg2.fr3", "cada unidade em sua folha"),
                       ("Anexo2DespesaOrgConsol2.fr3", "consolidação da prefeitura, cada unidade em sua folha")]:
     DOCS[name] = variant("Anexo2DespesaOrg.fr3", None,
                          [LEI + ", art. 2º, § 1º, inciso II - " + caption,
-                          "Exercício de [CDS_SelExercicio.EXE_ANO] - até [Mes2]"],
+                          "Exercício de [Ano] - até [Mes2]"],
                          comment="A variant of annex 2 of expense by organ and unit (report tag 77).")
 
 DOCS["QDD.fr3"] = document(

@@ -573,40 +573,33 @@ TEST_F(BudgetLawReportsTest, Annex10BySourceOrNetOfItsSources) {
 // Annex 10 of the budget law: each category with only its own subcategories, sources and items.
 TEST_F(BudgetLawReportsTest, Annex10LevelsEachWithTheirOwnRows) {
     auto db = Session->Database();
-    for (const char* table : {"TORVANE_SEL_CATEGORIA_ANEXO10", "TORVANE_SEL_SUBCATEGORIA_ANEXO1",
-                              "TORVANE_SEL_FONTE_ANEXO10_2", "TORVANE_TBO_ANEXO10_RECEITA_2"})
-        db->ExecuteSql(std::string("DELETE FROM ") + table);
-    db->ExecuteSql("INSERT INTO TORVANE_SEL_CATEGORIA_ANEXO10 (ID, ENT_CODIGO, EXE_ANO, MES, CATEGORIA,"
-                   " DESCRICAO, PREVISTO) VALUES (1, 1, 2024, 1, '1', 'Receitas correntes', 300)");
-    db->ExecuteSql("INSERT INTO TORVANE_SEL_CATEGORIA_ANEXO10 (ID, ENT_CODIGO, EXE_ANO, MES, CATEGORIA,"
-                   " DESCRICAO, PREVISTO) VALUES (2, 1, 2024, 1, '2', 'Receitas de capital', 40)");
-    const auto sub = [&](int AId, const char* ACat, const char* ASub, const char* ADescricao) {
-        db->ExecuteSql("INSERT INTO TORVANE_SEL_SUBCATEGORIA_ANEXO1 (ID, ENT_CODIGO, EXE_ANO, MES,"
-                       " CATEGORIA, CATEGORIA2, SUBCATEGORIA, DESCRICAO) VALUES (?, 1, 2024, 1, ?, ?, ?, ?)",
-                       {AId, std::string(ACat), std::string(ACat), std::string(ASub), std::string(ADescricao)});
-        db->ExecuteSql("INSERT INTO TORVANE_SEL_FONTE_ANEXO10_2 (ID, ENT_CODIGO, EXE_ANO, MES,"
-                       " CATEGORIA2, SUBCATEGORIA, FONTE, DESCRICAO) VALUES (?, 1, 2024, 1, ?, ?, '1', ?)",
-                       {AId, std::string(ACat), std::string(ASub),
-                        std::string("Fonte de ") + ADescricao});
-        db->ExecuteSql("INSERT INTO TORVANE_TBO_ANEXO10_RECEITA_2 (ID, ENT_CODIGO, EXE_ANO, MES,"
-                       " CATEGORIA2, SUBCATEGORIA, FONTE, RUBRICA, DESCRICAO, PREVISTO, ARRECADADO)"
-                       " VALUES (?, 1, 2024, 1, ?, ?, '1', '9', ?, 10, 7)",
-                       {AId, std::string(ACat), std::string(ASub), std::string("Item de ") + ADescricao});
+    const auto item = [&](int AId, const char* ACat, const char* AOrigem, const char* ADescricao,
+                          const char* AFonte) {
+        db->ExecuteSql("UPDATE OR INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
+                       " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_DESCRICAO,"
+                       " REO_VALOR_PREV) VALUES (?, ?, 1, 2024, ?, ?, '1', '3', ?, 10) MATCHING (ID)",
+                       {AId, AId, std::string(ACat), std::string(AOrigem), std::string(ADescricao)});
+        db->ExecuteSql("UPDATE OR INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO,"
+                       " EXE_ANO, FONTE_IDUSO, FONTE_RECURSOS, PERC_FONTE) VALUES (?, ?, 1, 2024, 1, ?,"
+                       " 100) MATCHING (ID)",
+                       {AId, AId, std::string(AFonte)});
     };
-    sub(1, "1", "1", "impostos");
-    sub(2, "2", "1", "operações de crédito");
+    item(7220, "1", "1", "Item de impostos", "500");
+    item(7221, "2", "1", "Item de operações de crédito", "501");
     const TResult printed = Printed(Body(130, {{"tipoRel", "M"}}));
     ASSERT_EQ(printed.Status, 2) << printed.Message;
     const std::string& text = printed.Text;
-    const size_t correntes = At(text, "1 - Receitas correntes");
-    const size_t capital = At(text, "2 - Receitas de capital");
-    for (const char* own : {"1 - impostos", "Fonte de impostos", "Item de impostos"}) {
+    const size_t correntes = At(text, "1 - RECEITAS CORRENTES");
+    const size_t capital = At(text, "2 - RECEITAS DE CAPITAL");
+    for (const char* own : {"1.1 - Impostos, Taxas e Contribuições de Melhoria",
+                            "1500 - Recursos não Vinculados de Impostos", "Item de impostos"}) {
         EXPECT_GT(At(text, own), correntes) << own;
         EXPECT_LT(At(text, own), capital) << own << "\n" << text;
     }
-    for (const char* own : {"1 - operações de crédito", "Fonte de operações de crédito",
-                            "Item de operações de crédito"})
-        EXPECT_GT(At(text, own), capital) << own;
+    const size_t credito = At(text, "2.1 - Operações de Crédito");
+    EXPECT_GT(credito, capital);
+    EXPECT_GT(text.find("1501 - Outros Recursos não Vinculados", credito), credito) << text;
+    EXPECT_GT(At(text, "Item de operações de crédito"), credito);
 }
 
 // Expense by function: every function of TBO_FUNCAO in both groups even without expense, the
