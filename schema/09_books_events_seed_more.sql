@@ -1,0 +1,100 @@
+-- The shipped accounting events of the restos, the extra-budget documents, the transfers, the
+-- withholding payments and the restos carried into the exercise (schema/09_books_events.sql):
+-- the standard entries of the MCASP over the PCASP chart the install ships (docs/areas/books.md
+-- names the edition). A row goes in only where its ID is missing, so a reinstall keeps the rows a
+-- customer edited. The first row casts its texts: a union of bare literals pads every text.
+
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 200, 4, 1, CAST('' AS VARCHAR(20)), CAST('P' AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 401,
+           CAST('Inscrição de restos a pagar processados' AS VARCHAR(200)), CAST('O' AS VARCHAR(1)), CAST('53210000000' AS VARCHAR(30)),
+           CAST('63210000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 201, 4, 1, '', 'N', NULL, 401, 'Inscrição de restos a pagar não processados', 'O', '53110000000', '63110000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 210, 17, 1, '', NULL, NULL, 1701, 'Liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 211, 17, 2, '', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 212, 17, 2, '31', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 213, 17, 2, '339030', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 214, 17, 2, '339036', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 215, 17, 2, '339039', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 216, 17, 2, '449051', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 217, 17, 2, '449052', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 220, 34, 1, '', NULL, NULL, 3401, 'Anulação de liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 221, 34, 2, '', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 222, 34, 2, '31', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 223, 34, 2, '339030', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 224, 34, 2, '339036', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 225, 34, 2, '339039', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 226, 34, 2, '449051', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 227, 34, 2, '449052', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 230, 18, 1, '', 'P', NULL, 1801, 'Pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 231, 18, 1, '', 'N', NULL, 1801, 'Pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 232, 18, 2, '', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação', 'P', '21311000000', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 233, 18, 2, '31', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 240, 28, 1, '', 'P', NULL, 2801, 'Anulação de pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 241, 28, 1, '', 'N', NULL, 2801, 'Anulação de pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 242, 28, 2, '', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação', 'P', '21311000000', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 243, 28, 2, '31', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 250, 19, 1, '', 'P', NULL, 1901, 'Cancelamento de restos a pagar processados', 'O', '63210000000', '63290000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 251, 19, 1, '', 'N', NULL, 1901, 'Cancelamento de restos a pagar não processados', 'O', '63110000000', '63190000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 252, 19, 2, '', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação', 'P', '21311000000', '49000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 253, 19, 2, '31', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (pessoal)', 'P', '21111000000', '49000000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 260, 21, 1, '', NULL, NULL, 2101, 'Transferência entre contas bancárias', 'P', 'BANCO', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 270, 22, 1, '', NULL, 'CD', 2201, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 271, 22, 1, '', NULL, 'DB', 2201, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 280, 30, 1, '', NULL, 'CD', 3001, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 281, 30, 1, '', NULL, 'DB', 3001, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 290, 29, 1, '', NULL, 'CD', 2901, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 291, 29, 1, '', NULL, 'DB', 2901, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 310, 15, 3, '', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação', 'P', '21311000000', 'EXTRA', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 311, 15, 3, '31', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação (pessoal)', 'P', '21111000000', 'EXTRA', 1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
+        DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
+        TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
+        VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.RESTOS_TIPO,
+        S.TIPO_DOCUMENTO, S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO,
+        S.CONTA_CREDITO, 'VALOR', S.SINAL);
