@@ -1,6 +1,7 @@
 // Book generation over HTTP: the start routes under the generation lock, the status routes and
 // the runs of the real child process on the server's database, with the book procedures'
-// stand-ins logging their calls.
+// stand-ins logging their calls. The books come from journal notes entered through their route,
+// which post their own lines.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -20,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BookNotes.hpp"
 #include "Session.hpp"
 
 namespace book_generation_tests {
@@ -85,11 +87,10 @@ protected:
         auto db = Session->Database();
         db->ExecuteSql("DELETE FROM REGISTRO_GERACAO");
         db->ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
-                       " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
+        book_notes::OpenExercise(*Session);
         for (const char* table :
-             {"TORVANE_CHAMADAS_SUBSTITUTAS", "TORVANE_FALHAS_SUBSTITUTAS", "NCSP_LIVROS_DIARIO_DADOS",
-              "CON_NCLISTA_GERACAO", "CON_NCLIVROS_INCONSISTENCIAS", "CON_NCLIVROS_DIARIO_CTAS_SALDOC",
+             {"TORVANE_CHAMADAS_SUBSTITUTAS", "TORVANE_FALHAS_SUBSTITUTAS",
+              "CON_NOTAS_LANCAMENTOS_PCASP_DET", "CON_NOTAS_LANCAMENTOS_PCASP", "CON_NCLISTA_GERACAO", "CON_NCLIVROS_INCONSISTENCIAS", "CON_NCLIVROS_DIARIO_CTAS_SALDOC",
               "CON_NCLIVROS_DIARIO_CTAS_SALDOO", "CON_NCLIVROS_DIARIO_CTAS_SALDOP",
               "CON_NCLIVROS_DIARIO"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
@@ -115,17 +116,11 @@ protected:
         return names;
     }
 
-    // A book row of the stand-ins' full-month procedure for entity 1, January 2024.
-    static void Book(int ATabela, int ALancamento, const std::string& AConta,
-                     const std::string& ADebito, const std::string& ACredito, int AMes = 1) {
-        const std::string date = "2024-" + std::string(AMes < 10 ? "0" : "") + std::to_string(AMes) + "-15";
-        Session->Database()->ExecuteSql(
-            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES, TMC_CODIGO,"
-            " MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA, HISTORICO,"
-            " ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, ?, 1, ?, ?, ?, ?, ?, ' CON_EMPENHO ',"
-            " ?, ?)",
-            {AMes, date, ADebito, ACredito, ATabela, ALancamento,
-             "Lancamento " + std::to_string(ALancamento), AConta});
+    // A journal note of ALines dated the 15th of AMonth 2024: one entry of its month (posting
+    // code 33), whose lines are ALines; its number.
+    static int Book(const std::vector<book_notes::TNoteLine>& ALines, const std::string& AHistory,
+                    int AMes = 1) {
+        return book_notes::SaveNote(*Session, AMes, 15, ALines, AHistory);
     }
     // A status row of a month of entity 1 / 2024 that is not generated.
     static void MonthToGenerate(int AMes) {
@@ -154,23 +149,16 @@ protected:
         return WaitEnd(Start(AMembers), AContains, ALimit);
     }
 
-    // APostings postings of January 2024 (posting code 10, which has no balances of its own),
-    // each a patrimonial debit and a budgetary credit of its number plus 0.25.
-    static void Postings(int APostings) {
-        Session->Database()->ExecuteSql(
-            "EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN"
-            " WHILE (I <= N) DO BEGIN"
-            "  INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES,"
-            "   TMC_CODIGO, MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA,"
-            "   HISTORICO, ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, 1, 1, '2024-01-15',"
-            "   :I || '.25', '0', 10, :I, 'CON_EMPENHO', 'Lancamento ' || :I, '1.1.1.1');"
-            "  INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES,"
-            "   TMC_CODIGO, MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA,"
-            "   HISTORICO, ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, 1, 1, '2024-01-15',"
-            "   '0', :I || '.25', 10, :I, 'CON_EMPENHO', 'Lancamento ' || :I, '5.2.1.1');"
-            "  I = I + 1;"
-            " END END",
-            {APostings});
+    // ANotes journal notes of January 2024 of APairs patrimonial debits and credits each, the
+    // pair I of 1.25 + 2.25 + ... : ANotes entries of 2 x APairs lines.
+    static void Postings(int ANotes, int APairs = 1) {
+        for (int note = 1; note <= ANotes; ++note) {
+            std::vector<book_notes::TNoteLine> lines;
+            for (int pair = 1; pair <= APairs; ++pair)
+                for (const auto& line : book_notes::Patrimonial((note - 1) * APairs + pair + 0.25))
+                    lines.push_back(line);
+            ASSERT_GT(Book(lines, "Lancamento " + std::to_string(note)), 0);
+        }
     }
     // An entry of entity 1 / 2024 written before, with one line of AAmount on AConta (in the
     // table of the account's class).
@@ -461,36 +449,38 @@ TEST_F(BookGenerationTest, ABalanceUpdateTheDatabaseRefusesEndsAsFailed) {
 
 TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksTheMonth) {
     MonthToGenerate(1);
-    Book(5, 10, "1.1.1.1", "100.50", "0");
-    Book(5, 10, "5.2.1.1", "0", "100.50");
-    Book(10, 20, "7.1.1.1", "7", "0");  // a posting code without balances of its own
+    // One entry's lines go to the tables of their books.
+    Book({{"33100000000", "P", "D", 100.50}, {"52111000000", "O", "C", 100.50}}, "Lancamento 10");
+    Book(book_notes::Control(7), "Lancamento 20");
     QueueRow(1, 5, "EMP_NUMERO = 1");
     const TJson row = Generate();
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
     EXPECT_EQ(row.value("responseContent", ""), "O processo de Contabilização foi realizado com Sucesso.");
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ENT_CODIGO = 1 AND EXE_ANO = 2024 AND MES = 1"), 2);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '1.1.1.1' AND DEBITO = 100.5"), 1);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "ECTCE_CODIGO = '5.2.1.1' AND CREDITO = 100.5"), 1);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '7.1.1.1'"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33100000000' AND DEBITO = 100.5"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "ECTCE_CODIGO = '52111000000' AND CREDITO = 100.5"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '72111010000' AND DEBITO = 7"), 1);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES = 1 AND DATA_GERACAO IS NOT NULL"), 1);
     EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
     EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
-    // Clean-up first, then the month's books, the balances of the posting code that has them,
-    // and the month's balance; no month is left, so no second pass reads the books again.
+    // Clean-up first, then the month's books, the balances of each entry's posting code (the
+    // notes' has them), and the month's balance; no month is left, so no second pass reads the
+    // books again.
     const std::vector<std::string> calls = Calls({"SP_CRIA_GENERATIONS", "NCSP_LIVROS_DIARIO",
                                                   "NCSP_ATUALIZA_CONTAS_LIVROS", "NCSP_ATUALIZA_CONTAS"});
     EXPECT_EQ(Names(calls),
               (std::vector<std::string>{"SP_CRIA_GENERATIONS", "NCSP_LIVROS_DIARIO",
-                                        "NCSP_ATUALIZA_CONTAS_LIVROS", "NCSP_ATUALIZA_CONTAS"}))
+                                        "NCSP_ATUALIZA_CONTAS_LIVROS", "NCSP_ATUALIZA_CONTAS_LIVROS",
+                                        "NCSP_ATUALIZA_CONTAS"}))
         << testing::PrintToString(Calls());
 }
 
 TEST_F(BookGenerationTest, AMonthLeftUngeneratedIsGeneratedByAReprocessingPass) {
     MonthToGenerate(1);
     MonthToGenerate(2);
-    Book(11, 20, "7.1.1.1", "7", "0");
-    Book(11, 21, "7.1.1.1", "9", "0", 2);
+    Book(book_notes::Control(7), "Lancamento 20");
+    Book(book_notes::Control(9), "Lancamento 21", 2);
     const TJson row = Generate();
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
     EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES IN (1, 2) AND DATA_GERACAO IS NOT NULL"), 2);
@@ -502,16 +492,14 @@ TEST_F(BookGenerationTest, AMonthLeftUngeneratedIsGeneratedByAReprocessingPass) 
 
 TEST_F(BookGenerationTest, ARegenerationWritesTheQueuedDocumentsBooksAndTakesThemOffTheQueue) {
     MonthToGenerate(1);
-    QueueRow(7, 5, "EMP_NUMERO = 1");
-    QueueRow(8, 5, "EMP_NUMERO = 2");
-    Book(5, 10, "1.1.1.1", "30", "0");
-    // The queued documents' rows: only the queued call gives them.
-    Session->Database()->ExecuteSql(
-        "UPDATE NCSP_LIVROS_DIARIO_DADOS SET PROCEDIMENTO = 'FILA', FILTRO = 'EMP_NUMERO = 1'");
+    // The note's save queues it; the other queued document gives no rows.
+    const int note = Book(book_notes::Patrimonial(30), "Lancamento 10");
+    QueueRow(900008, 33, " and a.codigo = " + std::to_string(note + 100));
+    ASSERT_EQ(Count("CON_NCLISTA_GERACAO"), 2);
     const TJson row = Generate({{"Geracao", 1}});
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ID_TABELA = 5 AND MES = 1"), 1);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '1.1.1.1' AND DEBITO = 30"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ID_TABELA = 33 AND MES = 1"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33100000000' AND DEBITO = 30"), 1);
     // Each queued document leaves the queue once its books are written.
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     const auto books = Calls({"NCSP_LIVROS_DIARIO"});
@@ -534,11 +522,10 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
         SCOPED_TRACE(c.Name);
         SetUp();
         MonthToGenerate(1);
-        QueueRow(1, 5, "EMP_NUMERO = 1");
         Entry(900001, 1, nullptr, "1.1.1.1", 40);  // January's books of an earlier run
         Session->Database()->ExecuteSql(
             "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO')");
-        Book(5, 10, "1.1.1.1", "1", "0");
+        Book(book_notes::Patrimonial(1), "Lancamento 10");  // queued by its save
         const TJson row = Generate({{"Geracao", c.Geracao}}, c.Response);
         EXPECT_EQ(row.value("status", -1), 4);
         EXPECT_NE(row.value("responseContent", "").find(c.Response), std::string::npos) << row.dump();
@@ -565,7 +552,7 @@ TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReportUnless
         SCOPED_TRACE(c.Query);
         SetUp();
         MonthToGenerate(1);
-        Book(10, 20, "7.1.1.1", "7", "0");
+        Book(book_notes::Control(7), "Lancamento 20");
         Session->Database()->ExecuteSql(
             "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (ID, EXE_ANO, ENT_CODIGO, MES, TIPO, DESCRICAO,"
             " CODIGO, TIPO_REL_PCASP) VALUES (1, 2024, 1, 1, 'PCASP', 'Conta sem saldo', 5, 0)");
@@ -597,23 +584,23 @@ TEST_F(BookGenerationTest, AFindingAfterTheRunHandsTheClientThePcaspReportUnless
 TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAsTheyWere) {
     MonthToGenerate(1);
     Postings(40);
+    Book(book_notes::Patrimonial(23), "Lancamento 1", 2);  // February's
     Entry(900001, 1, "R1", "1.1.1.1", 7);  // a sent entry of January
     Entry(900002, 0, nullptr, "1.1.1.1", 11);
     Entry(900003, 99, nullptr, "5.2.1.1", 13);
     Entry(900004, 3, nullptr, "7.1.1.1", 17);
-    // February was sent with its one entry; its postings are still in the book procedures.
+    // February was sent with its one entry; its note is still there.
     Entry(900005, 2, "R2", "1.1.1.1", 19);
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO, PROTOCOLO)"
         " VALUES (2024, 1, 2, '2024-03-01', 'R2')");
-    Book(10, 1, "1.1.1.1", "23", "0", 2);
     const std::string others = "D.MES <> 1 OR COALESCE(D.PROTOCOLO, '') <> ''";
     const TBooks othersBefore = Books(others);
     ASSERT_EQ(othersBefore, (TBooks{5, 5, 67, 0}));
 
     const TJson months = {{"meses", TJson::array({{{"mes", 1}}, {{"mes", 2}}})},
                           {"ultimoMes", 2}, {"mesSelecionado", 2}};
-    // 40 postings of two lines: debits and credits of 1.25 + 2.25 + ... + 40.25 = 830.
+    // 40 notes of two lines: debits and credits of 1.25 + 2.25 + ... + 40.25 = 830.
     const TBooks january{41, 81, 830 + 7, 830};
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
@@ -629,13 +616,14 @@ TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAs
 // next run gives the same books again. Debian's Firebird may stall the other processes for a
 // while after a kill inside the engine, so the waits are long.
 TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
-    constexpr int kPostings = 1000;  // 2000 book rows: the walk takes a second or two
+    constexpr int kNotes = 50, kPairs = 20;  // 2000 book rows: the walk takes a second or two
+    constexpr int kLines = 2 * kNotes * kPairs;
     MonthToGenerate(1);
-    Postings(kPostings);
+    Postings(kNotes, kPairs);
     ASSERT_EQ(Generate({}, "", 180s).value("status", -1), 2);
     const TBooks first = Books();
-    ASSERT_EQ(first.Entries, kPostings);
-    ASSERT_EQ(first.Lines, 2 * kPostings);
+    ASSERT_EQ(first.Entries, kNotes);
+    ASSERT_EQ(first.Lines, kLines);
 
     const std::string id = Start();
     // The kill lands while the child writes the month's entries, a quarter of the way through
@@ -644,7 +632,7 @@ TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
     int reached = 0;
     pid_t child = -1;
     const auto until = std::chrono::steady_clock::now() + 120s;
-    while (reached < kPostings / 2 && std::chrono::steady_clock::now() < until) {
+    while (reached < kLines / 4 && std::chrono::steady_clock::now() < until) {
         const std::string text = Protocol(id).value("responseContent", "");
         int index = 0, count = 0;
         if (sscanf(text.c_str(), "Gerando os livros %d de %d", &index, &count) == 2)
@@ -654,7 +642,7 @@ TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
         std::this_thread::sleep_for(5ms);
     }
     ASSERT_GT(child, 0) << "o processo do protocolo " << id << " não foi encontrado";
-    ASSERT_GE(reached, kPostings / 2) << Protocol(id).dump();
+    ASSERT_GE(reached, kLines / 4) << Protocol(id).dump();
     ASSERT_EQ(kill(child, SIGKILL), 0);
 
     const TJson killed = WaitEnd(id, "terminou de forma inesperada", 180s);

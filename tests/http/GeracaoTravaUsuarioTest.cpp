@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "BookNotes.hpp"
 #include "Session.hpp"
 
 namespace geracao_trava_usuario_tests {
@@ -22,21 +23,17 @@ class GeracaoTravaUsuarioTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
-        auto db = Session->Database();
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
-                       " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
-        db->ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES)"
-                       " VALUES (2024, 1, 1)");
-        // Enough postings of January for the run to last while the lock is read.
-        db->ExecuteSql(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"
-            " WHILE (I <= 1000) DO BEGIN"
-            "  INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES,"
-            "   TMC_CODIGO, MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA,"
-            "   HISTORICO, ECTCE_CODIGO) VALUES ('NCSP_LIVROS_DIARIO', 2024, 1, 1, 1, '2024-01-15',"
-            "   :I || '.25', '0', 10, :I, 'CON_EMPENHO', 'Lancamento ' || :I, '1.1.1.1');"
-            "  I = I + 1;"
-            " END END");
+        book_notes::OpenExercise(*Session);
+        Session->Database()->ExecuteSql(
+            "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)");
+        // Enough book lines of January (20 notes of 50 lines) for the run to last while the
+        // lock is read.
+        for (int note = 1; note <= 20; ++note) {
+            std::vector<book_notes::TNoteLine> lines;
+            for (int pair = 1; pair <= 25; ++pair)
+                for (const auto& line : book_notes::Patrimonial(pair + 0.25)) lines.push_back(line);
+            ASSERT_GT(book_notes::SaveNote(*Session, 1, 15, lines, "Nota " + std::to_string(note)), 0);
+        }
     }
 
     static int LockUser() {

@@ -362,7 +362,8 @@ protected:
 
 TEST_P(LedgerDb, TheLedgerUpdateNumbersLinesPerBookAndARerunLeavesNoStaleLines) {
     THorseRequest request = Request();
-    auto note = Saved(request, {{"D", 10.5}, {"C", 10.5}});
+    // A note without lines of its own: the procedure gives only the rows put in here.
+    auto note = Saved(request, {});
     // Given out of order: each book's lines follow IDLIVROCONTA.
     BookRow(note.Fcodigo, "P", 2, "P2");
     BookRow(note.Fcodigo, "C", 1, "C1");
@@ -390,7 +391,7 @@ TEST_P(LedgerDb, TheLedgerUpdateNumbersLinesPerBookAndARerunLeavesNoStaleLines) 
 
 TEST_P(LedgerDb, TheLedgerUpdateWorksOutTheColumnsItDoesNotCopy) {
     THorseRequest request = Request();
-    auto note = Saved(request, {{"D", 10.5}, {"C", 10.5}});
+    auto note = Saved(request, {});  // the procedure gives only the rows put in here
     Db().ExecuteSql("UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET TIPO_PERIODO = 0 WHERE ID = ?", {note.Fid});
     Db().ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
     BookRow(note.Fcodigo, "P", 1, "P1",
