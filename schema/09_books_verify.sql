@@ -1,6 +1,6 @@
 -- The consistency findings of the accounting books, the competências of each entity's
--- exercise, the generation state of the fiscal-responsibility annexes, and stand-ins of the
--- customer's procedures that check the books and prepare a full generation.
+-- exercise, the generation state of the fiscal-responsibility annexes, the journal check of the
+-- books, and stand-ins of the customer's procedures that prepare a full generation.
 --
 -- CON_NCLIVROS_INCONSISTENCIAS: one row per finding of an entity's exercise and month (month
 -- codes of the books: 99 budget, 0 opening load, 1-12, 98 closing). CODIGO_ERRO is the kind of

@@ -1,9 +1,11 @@
 // The trial balances of the year of ScenarioYear.hpp after book generation of its budget, opening
 // load and January: the trial balance by audit-court account (tag 213) and the PCASP trial
 // balance (tag 280, all books and each book) list the journal's accounts with debits equal to
-// credits and to the journal's own sums, the bank's PCASP account closes on the bank statement's
-// balance, and the journal check finds nothing in these books and finds an entry a test plants
-// that does not balance, or that posts to an account the chart lacks or holds as synthetic.
+// credits and to the journal's own sums, the events print lists the events table, the bank's
+// PCASP account closes on the bank statement's balance, the balance-update job writes each
+// month's balances from the journal, and the journal check finds nothing in these books and
+// finds an entry a test plants that does not balance, or that posts to an account the chart
+// lacks or holds as synthetic.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -186,6 +188,30 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnThe
     const TResult trial = PrintOf(280, {{"mes2", 1}, {"tipoBalancete", 0}, {"tiposistematce", "P"}});
     ASSERT_EQ(trial.Status, 2) << trial.Message;
     EXPECT_NE(Row(trial.Text, "11111060000").find("45.777,78"), std::string::npos) << trial.Text;
+}
+
+// The balance-update job writes each month's balances again from the journal: lost balance rows
+// come back as the per-account sums of the month's lines.
+TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBalanceUpdateWritesEachMonthsBalancesFromTheJournal) {
+    auto db = Session->Database();
+    const std::string sums =
+        "(SELECT X.MES, X.ECTCE_CODIGO, SUM(X.DEBITO) AS DEBITO, SUM(X.CREDITO) AS CREDITO FROM " +
+        Lines() + " X GROUP BY X.MES, X.ECTCE_CODIGO)";
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_DIARIO_SALDO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
+    const TAnswer started = Send("POST", "atualizarsaldos/?entidade=1&exercicio=2024&idusuario=1",
+                                 {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    EXPECT_EQ(WaitProtocol(started.Body["data"].value("id", "")).value("status", -1), 2);
+    EXPECT_GT(Number("SELECT COUNT(*) FROM " + sums + " L"), 0);
+    // Every account of every month's lines has its row with the same sums, and no other row.
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM " + sums +
+                     " L JOIN CON_NCLIVROS_DIARIO_SALDO S ON S.ENT_CODIGO = 1 AND S.EXE_ANO = 2024"
+                     " AND S.MES = L.MES AND S.ECTE_CODIGO = L.ECTCE_CODIGO AND S.DEBITO = L.DEBITO"
+                     " AND S.CREDITO = L.CREDITO"),
+              Number("SELECT COUNT(*) FROM " + sums + " L"));
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO_SALDO WHERE ENT_CODIGO = 1 AND"
+                     " EXE_ANO = 2024"),
+              Number("SELECT COUNT(*) FROM " + sums + " L"));
 }
 
 // The check reports nothing on the year's books; an entry planted in January (no route writes a
