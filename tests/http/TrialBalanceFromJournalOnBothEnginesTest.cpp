@@ -146,12 +146,15 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheTrialBalancesListTheJournals
                 << rows.ValueByName("ECTCE_CODIGO").AsString() << "\n" << printed.Text;
         EXPECT_EQ(printed.Text.find("Livros Inconsistentes"), std::string::npos) << printed.Text;
     }
-    // The appropriations' available credit in both trial balances: opening (the budget law),
-    // January's debits (the commitments and the decree's reduction), credits (the decree's
-    // credit and the annulment) and closing, by its nature.
-    for (int tag : {213, 280}) {
+    // The appropriations' available credit in both trial balances and the ledger: opening (the
+    // budget law), January's debits (the commitments and the decree's reduction), credits (the
+    // decree's credit and the annulment) and closing, by its nature.
+    for (int tag : {213, 280, 257}) {
         SCOPED_TRACE(tag);
-        const TResult trial = PrintOf(tag, {{"mes1", 1}, {"mes2", 1}, {"tipoBalancete", 0}});
+        const TResult trial = PrintOf(tag, {{"mes1", 1}, {"mes2", 1}, {"tipoBalancete", 0}, {"tipo", 0},
+                                            {"contatce1", tag == 257 ? "6221" : ""},
+                                            {"superavitF", "T"}});
+        ASSERT_EQ(trial.Status, 2) << trial.Message;
         const std::string row = Row(trial.Text, "62211000000");
         for (const char* figure : {"150.000,00", "63.000,00", "21.245,79", "108.245,79"})
             EXPECT_NE(row.find(figure), std::string::npos) << figure << "\n" << trial.Text;
