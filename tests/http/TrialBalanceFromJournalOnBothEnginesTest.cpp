@@ -179,15 +179,22 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheEventsPrintListsTheShippedEv
 }
 
 // Accounts 3 and 4 have no PCASP account of their own: both are booked on 1.1.1.1.1.06, whose
-// closing in the journal is their two statements' balances.
+// opening load is their opening balances, whose January is what their statements moved, and
+// whose closing is their two statements' balances.
 TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnTheBankStatementsBalance) {
-    const double statements =
+    const double closing =
         Number("SELECT SUM(S.SALDO) FROM CON_CONTA_CORRENTE C, TORVANE_SALDO_CONTA(2024, 1,"
                " C.COC_CODIGO, '2024-01-31') S WHERE C.ENT_CODIGO = 1 AND C.COC_CODIGO IN (3, 4)");
-    EXPECT_EQ(statements, 45777.78);
-    EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() +
-                     " X WHERE X.ECTCE_CODIGO = '11111060000'"),
-              statements);
+    const double opening =
+        Number("SELECT SUM(SALDO_INICIAL) FROM CON_CONTA_CORRENTE_FONTE WHERE ENT_CODIGO = 1 AND"
+               " EXE_ANO = 2024 AND COC_CODIGO IN (3, 4)");
+    EXPECT_EQ(closing, 45777.78);
+    EXPECT_EQ(opening, 20000);
+    const std::string bank = " X WHERE X.ECTCE_CODIGO = '11111060000'";
+    EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() + bank + " AND X.MES = 1"),
+              closing - opening);
+    EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() + bank + " AND X.MES = 0"),
+              opening);
     const TResult trial = PrintOf(280, {{"mes2", 1}, {"tipoBalancete", 0}, {"tiposistematce", "P"}});
     ASSERT_EQ(trial.Status, 2) << trial.Message;
     EXPECT_NE(Row(trial.Text, "11111060000").find("45.777,78"), std::string::npos) << trial.Text;
