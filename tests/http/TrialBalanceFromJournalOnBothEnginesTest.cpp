@@ -280,6 +280,25 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheJournalCheckFindsNothingInTh
         EXPECT_TRUE(Findings().empty());
         EXPECT_EQ(Verification().value("possuiInconsistencia", true), false);
     }
+    // A sent entry is kept by the regeneration, so the run that finds it unbalanced ends as
+    // failed instead of done.
+    db->ExecuteSql(
+        "INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, DATA, TABELA,"
+        " ID_TABELA, ID_LIVROSEQ, PROTOCOLO) VALUES (990002, 2024, 1, 1, '2024-01-31',"
+        " 'CON_EMPENHO', 11, 990002, 'R1')");
+    db->ExecuteSql(
+        "INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDOC (ID_NCLIVROCONTA, ID_NCLIVRO, EXE_ANO,"
+        " ENT_CODIGO, MES, MCC_DATA, ECTCE_CODIGO, DEBITO, CREDITO, TIPO_LIVRO, ID_TABELA)"
+        " VALUES (990002, 990002, 2024, 1, 1, '2024-01-31', '82111010000', 50, 0, 'C', 11)");
+    Generate(4);
+    WaitJobsEnded();  // the failed run's child hands the client the findings report last
+    EXPECT_EQ(Findings(), std::vector<std::string>{
+                              "30|O lançamento 990002 de Janeiro não fecha no livro Controle:"
+                              " débitos 50.00, créditos 0.00."});
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC WHERE ID_NCLIVRO = 990002");
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_DIARIO WHERE ID_NCLIVRO = 990002");
+    Generate();
+    EXPECT_TRUE(Findings().empty());
 }
 
 }  // namespace scenario_year
