@@ -393,10 +393,11 @@ DOCS["BF_MS2.fr3"] = variant("BF_MS.fr3", None, ["[modelo]", "Exercício de [Ano
 DOCS["Rel_BalanceteVerificacaoMT.fr3"] = document(
     "Rel_BalanceteVerificacaoMT", True, "BALANCETE DE VERIFICAÇÃO",
     ["[TITULO_REL][data_final] [M1]", "Exercício de [Ano]"],
-    [Part("cdsBV", [C("Conta", "ECTCE_CODIGO", 30), C("Especificação", "ESPECIFICACAO", 97),
+    [Part("cdsBV", [C("Conta", "ECTCE_CODIGO", 30), C("Especificação", "ESPECIFICACAO", 65),
                     C("Tipo", "TIPO_CONTA", 10), C("D/C", "TIPO_SALDO", 10),
                     C("Saldo anterior", "SALDOANTERIOR", 32, True), C("Débito", "DEBITO", 32, True),
-                    C("Crédito", "CREDITO", 32, True), C("Nível", "NIVEL", 12)])],
+                    C("Crédito", "CREDITO", 32, True), C("Saldo atual", "SALDOATUAL", 32, True, False),
+                    C("Nível", "NIVEL", 12)])],
     comment="The trial balance by audit-court account (report tag 213).")
 
 DOCS["Rel_DemonstrativoMensalRPPS.fr3"] = document(

@@ -70,12 +70,6 @@ PROCS = [
     ("DCASP_SUPERAVIT_FINANCEIRO", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
      [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("ATIVO_FINANCEIRO", N),
       ("PASSIVO_FINANCEIRO", N), ("SUPERAVIT", N)]),
-    # The accounting events: which accounts each event posts is the customer's posting rule.
-    ("SP_TI_EVENTO_CONTABIL", [("EXERCICIO", I, "exe"), ("P2", I, None)],
-     [("CODIGO", I), ("DESCRICAO", V), ("CODGRUPO", I), ("ANALITICA", "VARCHAR(1)"),
-      ("SISTEMA", I), ("HISTORICO", V), ("ECTCE_CODIGO", K), ("TIPO_CONTA", "VARCHAR(1)"),
-      ("TIPO_LIVRO", "VARCHAR(1)"), ("TIPO_LANCAMENTO", "VARCHAR(1)"),
-      ("TIPO_CALC_FINANC", "VARCHAR(1)"), ("ESPECIFICACAO", V)]),
     # The explanatory notes of the accounts: the customer's notes with their balances.
     ("NCSP_LIVROS_MCCT_NOTAS",
      [("DATA1", "VARCHAR(10)", None), ("DATA2", "DATE", "mesdata"), ("EXERCICIO", I, "exe"),

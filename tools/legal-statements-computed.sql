@@ -80,8 +80,9 @@ GRANT ALL ON TBO_ACERTO_FONTE_RECURSO_SICOM TO ROLE SUBADMIN;
 
 -- The synthetic ledger: per account (and source and bank account when asked) the balance before
 -- the period, the period's debits and credits and the balance after, signed by the account's
--- nature. TIPO 1 is the opening load (month 0) alone; 0 the dates' lines, every line before
--- them (the opening load and the planning month among them) making the previous balance.
+-- nature. TIPO 1 is the opening load (month 0) alone; 0 the dates' lines of the months, every
+-- line before them and the opening load and the planning month (dated 1 January, not a movement
+-- of the period) making the previous balance, as the trial balance counts them.
 -- ENCERRAMENTO 0 leaves the closing out (month 98, posting codes of 100 and above). The lines
 -- carry no pension-fund investment: INVS_ columns come null.
 SET TERM ^ ;
@@ -139,7 +140,7 @@ BEGIN
           FROM (SELECT X.ECTCE_CODIGO, X.FONTERECURSOS, X.COC_CODIGO, X.TIPO_CALCULO_FINANC,
                        COALESCE(X.DEBITO, 0) AS DEBITO, COALESCE(X.CREDITO, 0) AS CREDITO,
                        CASE WHEN :TIPO = 1 THEN CASE WHEN X.MES = 0 THEN 0 END
-                            WHEN X.MES <> 0 AND X.MCC_DATA BETWEEN :DATA1 AND :DATA2 THEN 0
+                            WHEN X.MES NOT IN (0, 99) AND X.MCC_DATA BETWEEN :DATA1 AND :DATA2 THEN 0
                             WHEN X.MES IN (0, 99) OR X.MCC_DATA < :DATA1 THEN 1 END AS ANTERIOR
                   FROM (SELECT P.ECTCE_CODIGO, P.FONTERECURSOS, P.COC_CODIGO, P.TIPO_CALCULO_FINANC,
                                P.DEBITO, P.CREDITO, P.MES, P.MCC_DATA, P.ID_TABELA, P.ENT_CODIGO, P.EXE_ANO

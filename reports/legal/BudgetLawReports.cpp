@@ -90,7 +90,8 @@ std::shared_ptr<IDataSet> DecretosMT(TPrint& P) {
 }
 
 // The trial balance by audit-court account: the movement of the period joined to the audit
-// court's chart, one row per account and kind of balance.
+// court's chart, one row per account and kind of balance, with the balance after the movement
+// (SALDOATUAL) beside the one before it.
 std::shared_ptr<IDataSet> BalanceteVerificacao(TPrint& P) {
     const TFilterReport& f = P.Filter();
     const int exercicio = P.Values.Exercicio;
@@ -115,7 +116,13 @@ std::shared_ptr<IDataSet> BalanceteVerificacao(TPrint& P) {
         " CASE WHEN M.TIPO_SALDO = 'D'"
         " THEN COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0)"
         " ELSE COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0)"
-        " END AS SALDOANTERIOR, MAX(M.NIVEL) AS NIVEL"
+        " END AS SALDOANTERIOR,"
+        " CASE WHEN M.TIPO_SALDO = 'D'"
+        " THEN COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0)"
+        " + COALESCE(SUM(M.DEBITO), 0) - COALESCE(SUM(M.CREDITO), 0)"
+        " ELSE COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0)"
+        " + COALESCE(SUM(M.CREDITO), 0) - COALESCE(SUM(M.DEBITO), 0)"
+        " END AS SALDOATUAL, MAX(M.NIVEL) AS NIVEL"
         " FROM " + source + " M LEFT JOIN PLANO_CONTAS_TCEMT P ON M.ECTCE_CODIGO = P.ETCE_CODIGO_MT"
         " WHERE M.ECTCE_CODIGO IS NOT NULL";
     if (!Is(f.tiposistematce, "T")) {
