@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BookNotes.hpp"
 #include "ScenarioYear.hpp"
 
 namespace scenario_year {
@@ -20,6 +21,13 @@ class TrialBalanceFromJournalOnBothEnginesTest : public TScenarioYearSuite {
 protected:
     static void SetUpTestSuite() {
         TScenarioYearSuite::SetUpTestSuite();
+        // The banks' opening balances, carried in by the accountant's note of the opening
+        // period, as a first year on this server starts.
+        if (!HasFailure())
+            book_notes::SaveNote(*Session, 1, 1,
+                                 {{"11111060000", "P", "D", 20000},
+                                  {"23711020000", "P", "C", 20000}},
+                                 "Saldos bancários de abertura", 0);
         if (!HasFailure())
             Generate();
     }
