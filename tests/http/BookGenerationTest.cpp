@@ -169,11 +169,17 @@ protected:
             "INSERT INTO CON_NCLIVROS_DIARIO (ID_NCLIVRO, EXE_ANO, ENT_CODIGO, MES, CONTA_GERADA,"
             " PROTOCOLO) VALUES (?, 2024, 1, ?, 'S', ?)",
             {AId, AMes, AProtocolo ? TFieldValue(AProtocolo) : TFieldValue()});
+        // A balanced entry of its book: AAmount debited to AConta, credited to the book's
+        // counterpart (accounts of the chart, as the journal check wants them).
         const char letter = AConta[0] <= '4' ? 'P' : AConta[0] <= '6' ? 'O' : 'C';
-        db->ExecuteSql(std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
-                           " (ID_NCLIVROCONTA, ID_NCLIVRO, ENT_CODIGO, EXE_ANO, MES, ECTCE_CODIGO,"
-                           " DEBITO, CREDITO) VALUES (1, ?, 1, 2024, ?, ?, ?, 0)",
-                       {AId, AMes, AConta, AAmount});
+        const char* counterpart =
+            letter == 'P' ? "23711020000" : letter == 'O' ? "62110000000" : "82111010000";
+        const std::string insert =
+            std::string("INSERT INTO CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter +
+            " (ID_NCLIVROCONTA, ID_NCLIVRO, ENT_CODIGO, EXE_ANO, MES, ECTCE_CODIGO, DEBITO,"
+            " CREDITO) VALUES (?, ?, 1, 2024, ?, ?, ?, ?)";
+        db->ExecuteSql(insert, {1, AId, AMes, AConta, AAmount, 0});
+        db->ExecuteSql(insert, {2, AId, AMes, TFieldValue(std::string(counterpart)), 0, AAmount});
     }
     // The books of the entries of entity 1 / 2024 that AWhere (on the journal, alias D) selects.
     static TBooks Books(const std::string& AWhere = "D.MES = 1") {
@@ -450,7 +456,9 @@ TEST_F(BookGenerationTest, ABalanceUpdateTheDatabaseRefusesEndsAsFailed) {
 TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksTheMonth) {
     MonthToGenerate(1);
     // One entry's lines go to the tables of their books.
-    Book({{"33100000000", "P", "D", 100.50}, {"52111000000", "O", "C", 100.50}}, "Lancamento 10");
+    Book({{"33100000000", "P", "D", 100.50}, {"21311000000", "P", "C", 100.50},
+          {"62110000000", "O", "D", 100.50}, {"52111000000", "O", "C", 100.50}},
+         "Lancamento 10");
     Book(book_notes::Control(7), "Lancamento 20");
     QueueRow(1, 5, "EMP_NUMERO = 1");
     const TJson row = Generate();
@@ -522,7 +530,7 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
         SCOPED_TRACE(c.Name);
         SetUp();
         MonthToGenerate(1);
-        Entry(900001, 1, nullptr, "1.1.1.1", 40);  // January's books of an earlier run
+        Entry(900001, 1, nullptr, "11111060000", 40);  // January's books of an earlier run
         Session->Database()->ExecuteSql(
             "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO')");
         Book(book_notes::Patrimonial(1), "Lancamento 10");  // queued by its save
@@ -531,7 +539,7 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
         EXPECT_NE(row.value("responseContent", "").find(c.Response), std::string::npos) << row.dump();
         // A failed run leaves nothing of its own: the month keeps its books and the queue its
         // documents, and the marks and the lock are gone.
-        EXPECT_EQ(Books(), (TBooks{1, 1, 40, 0}));
+        EXPECT_EQ(Books(), (TBooks{1, 2, 40, 40}));
         EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 1);
         EXPECT_EQ(Count("REGISTRO_GERACAO"), 0);
         EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
@@ -585,23 +593,23 @@ TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAs
     MonthToGenerate(1);
     Postings(40);
     Book(book_notes::Patrimonial(23), "Lancamento 1", 2);  // February's
-    Entry(900001, 1, "R1", "1.1.1.1", 7);  // a sent entry of January
-    Entry(900002, 0, nullptr, "1.1.1.1", 11);
-    Entry(900003, 99, nullptr, "5.2.1.1", 13);
-    Entry(900004, 3, nullptr, "7.1.1.1", 17);
+    Entry(900001, 1, "R1", "11111060000", 7);  // a sent entry of January
+    Entry(900002, 0, nullptr, "11111060000", 11);
+    Entry(900003, 99, nullptr, "52111000000", 13);
+    Entry(900004, 3, nullptr, "72111010000", 17);
     // February was sent with its one entry; its note is still there.
-    Entry(900005, 2, "R2", "1.1.1.1", 19);
+    Entry(900005, 2, "R2", "11111060000", 19);
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO, PROTOCOLO)"
         " VALUES (2024, 1, 2, '2024-03-01', 'R2')");
     const std::string others = "D.MES <> 1 OR COALESCE(D.PROTOCOLO, '') <> ''";
     const TBooks othersBefore = Books(others);
-    ASSERT_EQ(othersBefore, (TBooks{5, 5, 67, 0}));
+    ASSERT_EQ(othersBefore, (TBooks{5, 10, 67, 67}));
 
     const TJson months = {{"meses", TJson::array({{{"mes", 1}}, {{"mes", 2}}})},
                           {"ultimoMes", 2}, {"mesSelecionado", 2}};
     // 40 notes of two lines: debits and credits of 1.25 + 2.25 + ... + 40.25 = 830.
-    const TBooks january{41, 81, 830 + 7, 830};
+    const TBooks january{41, 82, 830 + 7, 830 + 7};
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         EXPECT_EQ(Generate(months).value("status", -1), 2);
