@@ -38,10 +38,12 @@ inline void OpenExercise(testing_support::TSession& ASession) {
     db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
 }
 
-// Saves a monthly note of ALines dated ADay of AMonth 2024, in the competência of that month;
-// the note's number (0 when the save failed).
+// Saves a monthly note of ALines dated ADay of AMonth 2024, in the competência of that month, of
+// kind of movement AMovement (3: a closing note, in December); the note's number (0 when the save
+// failed).
 inline int SaveNote(testing_support::TSession& ASession, int AMonth, int ADay,
-                    const std::vector<TNoteLine>& ALines, const std::string& ADescription) {
+                    const std::vector<TNoteLine>& ALines, const std::string& ADescription,
+                    int AMovement = 2) {
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TNoteLine& line : ALines) {
         const bool normalDebit = line.Account[0] == '1' || line.Account[0] == '3' ||
@@ -54,7 +56,7 @@ inline int SaveNote(testing_support::TSession& ASession, int AMonth, int ADay,
     snprintf(date, sizeof date, "%02d/%02d/2024", ADay, AMonth);
     const nlohmann::ordered_json note = {
         {"codigo", 0}, {"dataLancamento", date}, {"tipoPeriodo", 1}, {"tipoCaixa", 1},
-        {"tmcCodigo", 2}, {"descricao", ADescription},
+        {"tmcCodigo", AMovement}, {"descricao", ADescription},
         {"observacao", ADescription}, {"conNotasDet", lines}};
     auto client = ASession.Client();
     client.set_read_timeout(60, 0);
