@@ -89,6 +89,10 @@ USING (
     SELECT 310, 15, 3, '', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação', 'P', '21311000000', 'EXTRA', 1 FROM RDB$DATABASE
     UNION ALL
     SELECT 311, 15, 3, '31', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação (pessoal)', 'P', '21111000000', 'EXTRA', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 320, 16, 3, '', NULL, 'RET', 1604, 'Anulação de pagamento por retenção: obrigação transferida à consignação', 'P', '21311000000', 'EXTRA', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 321, 16, 3, '31', NULL, 'RET', 1604, 'Anulação de pagamento por retenção: obrigação transferida à consignação (pessoal)', 'P', '21111000000', 'EXTRA', -1 FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
         DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
 ON E.ID = S.ID

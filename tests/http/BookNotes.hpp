@@ -38,12 +38,12 @@ inline void OpenExercise(testing_support::TSession& ASession) {
     db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
 }
 
-// Saves a note of ALines dated ADay of AMonth 2024, in the competência of that month: a monthly
-// one, or with APeriod 0 an opening one (the balances carried in, movement 1); the note's number
-// (0 when the save failed).
+// Saves a note of ALines dated ADay of AMonth 2024, in the competência of that month, of kind of
+// movement AMovement: 2 an ordinary one, 1 an opening one (the balances carried in, of the
+// opening period), 3 a closing one (in December); the note's number (0 when the save failed).
 inline int SaveNote(testing_support::TSession& ASession, int AMonth, int ADay,
                     const std::vector<TNoteLine>& ALines, const std::string& ADescription,
-                    int APeriod = 1) {
+                    int AMovement = 2) {
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const TNoteLine& line : ALines) {
         const bool normalDebit = line.Account[0] == '1' || line.Account[0] == '3' ||
@@ -55,8 +55,8 @@ inline int SaveNote(testing_support::TSession& ASession, int AMonth, int ADay,
     char date[11];
     snprintf(date, sizeof date, "%02d/%02d/2024", ADay, AMonth);
     const nlohmann::ordered_json note = {
-        {"codigo", 0}, {"dataLancamento", date}, {"tipoPeriodo", APeriod}, {"tipoCaixa", 1},
-        {"tmcCodigo", APeriod == 0 ? 1 : 2}, {"descricao", ADescription},
+        {"codigo", 0}, {"dataLancamento", date}, {"tipoPeriodo", AMovement == 1 ? 0 : 1},
+        {"tipoCaixa", 1}, {"tmcCodigo", AMovement}, {"descricao", ADescription},
         {"observacao", ADescription}, {"conNotasDet", lines}};
     auto client = ASession.Client();
     client.set_read_timeout(60, 0);

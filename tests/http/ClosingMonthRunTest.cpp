@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BookNotes.hpp"
 #include "Session.hpp"
 
 namespace closing_month_run_tests {
@@ -33,25 +34,23 @@ protected:
         db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
                        " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
         for (const char* table :
-             {"TORVANE_CHAMADAS_SUBSTITUTAS", "TORVANE_FALHAS_SUBSTITUTAS", "NCSP_LIVROS_DIARIO_DADOS",
+             {"TORVANE_CHAMADAS_SUBSTITUTAS", "TORVANE_FALHAS_SUBSTITUTAS",
+              "CON_NOTAS_LANCAMENTOS_PCASP_DET", "CON_NOTAS_LANCAMENTOS_PCASP",
               "CON_NCLISTA_GERACAO", "CON_NCLIVROS_INCONSISTENCIAS", "CON_NCLIVROS_DIARIO_CTAS_SALDOC",
               "CON_NCLIVROS_DIARIO_CTAS_SALDOO", "CON_NCLIVROS_DIARIO_CTAS_SALDOP",
               "CON_NCLIVROS_DIARIO"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
-        // March's posting and the closing's, which its book procedure gives over December.
-        Book("NCSP_LIVROS_DIARIO", 3, 1, 10, "2024-03-15", "1.1.1.1", "25", "0");
-        Book("NCSP_LIVROS_DIARIO_ENCERRA", 98, 3, 90, "2024-12-31", "6.2.1.1", "0", "40");
-    }
-
-    static void Book(const char* AProcedure, int AMes, int ATmc, int ALancamento,
-                     const char* ADate, const char* AConta, const char* ADebito,
-                     const char* ACredito) {
-        Session->Database()->ExecuteSql(
-            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, EXE_ANO, ENT_CODIGO, MES, TMC_CODIGO,"
-            " MCC_DATA, DEBITO, CREDITO, ID_TABELA, LANCAMENTO, DESCRICAO_TABELA, HISTORICO,"
-            " ECTCE_CODIGO) VALUES (?, 2024, 1, ?, ?, ?, ?, ?, 10, ?, 'CON_EMPENHO', ?, ?)",
-            {AProcedure, AMes, ATmc, ADate, ADebito, ACredito, ALancamento,
-             "Lancamento " + std::to_string(ALancamento), AConta});
+        // March's posting (a note between liabilities, which no closing entry closes) and a
+        // closing note of December, which the closing's book procedure gives.
+        book_notes::OpenExercise(*Session);
+        ASSERT_GT(book_notes::SaveNote(*Session, 3, 15,
+                                       {{"21311000000", "P", "D", 25}, {"21111000000", "P", "C", 25}},
+                                       "Lancamento de março"),
+                  0);
+        ASSERT_GT(book_notes::SaveNote(*Session, 12, 20, book_notes::Control(40),
+                                       "Nota de encerramento", 3),
+                  0);
+        db->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
     }
 
     // Starts a full run of the months AMeses (the last one the run's last month) and waits for
@@ -146,14 +145,17 @@ TEST_F(ClosingMonthRunTest, AFullRunOfOneMonthAfterTheClosingEndsDoneAndWritesTh
     const TJson december = Generate({12}, true);
     ASSERT_EQ(december.value("status", -1), 2) << december.dump();
     ASSERT_TRUE(Generated(98));
+    // The closing note is the closing's, once: December's own call leaves it out.
+    EXPECT_EQ(Entries(98), "1 lançamento(s), 2 linha(s), 80");
+    EXPECT_EQ(Entries(12), "0 lançamento(s), 0 linha(s), 0");
 
     const TJson march = Generate({3}, false);
     EXPECT_EQ(march.value("status", -1), 2) << march.dump() << Session->Server().Console();
     EXPECT_EQ(march.value("responseContent", ""),
               "O processo de Contabilização foi realizado com Sucesso.");
-    EXPECT_EQ(Entries(3), "1 lançamento(s), 1 linha(s), 25");
+    EXPECT_EQ(Entries(3), "1 lançamento(s), 2 linha(s), 50");
     // The closing was written again, once, from its book procedure over December.
-    EXPECT_EQ(Entries(98), "1 lançamento(s), 1 linha(s), 40");
+    EXPECT_EQ(Entries(98), "1 lançamento(s), 2 linha(s), 80");
     EXPECT_TRUE(Generated(3));
     EXPECT_TRUE(Generated(98));
 }
@@ -174,11 +176,11 @@ TEST_F(ClosingMonthRunTest, ARunThatFailsOrFindsInconsistenciesEndsWithStatus4An
          "INSERT INTO CON_NCLIVROS_INCONSISTENCIAS (ID, EXE_ANO, ENT_CODIGO, MES, TIPO, DESCRICAO,"
          " CODIGO, TIPO_REL_PCASP) VALUES (1, 2024, 1, 3, 'PCASP', 'Conta sem saldo', 5, 0)",
          {"Inconsistências encontradas após contabilizar Março: Conta sem saldo"},
-         "1 lançamento(s), 1 linha(s), 25", "1 lançamento(s), 1 linha(s), 40"},
+         "1 lançamento(s), 2 linha(s), 50", "1 lançamento(s), 2 linha(s), 80"},
         {"the closing's book procedure fails",
          "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO_ENCERRA')",
          {"Erro ao contabilizar Encerramento: ", "Falha do procedimento NCSP_LIVROS_DIARIO_ENCERRA"},
-         "0 lançamento(s), 0 linha(s), 0", "2 lançamento(s), 2 linha(s), 80"},
+         "0 lançamento(s), 0 linha(s), 0", "1 lançamento(s), 2 linha(s), 80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

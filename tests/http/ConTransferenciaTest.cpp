@@ -47,9 +47,10 @@ protected:
         auto db = Session->Database();
         for (const char* table :
              {"CON_TRANSFERENCIA", "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO",
-              "CON_NCGERACAO_LIVROS", "NCSP_LIVROS_DIARIO_DADOS",
-              "CON_NOTAS_LANCAMENTOS_PCASP_DET", "CON_NOTAS_LANCAMENTOS_PCASP"})
+              "CON_NCGERACAO_LIVROS", "CON_NOTAS_LANCAMENTOS_PCASP_DET",
+              "CON_NOTAS_LANCAMENTOS_PCASP"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
+        db->ExecuteSql("DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ENT_CODIGO = 1");
     }
 
     static TJson Leg(const char* AOp, int ACoc, int ADesd = 1) {
@@ -284,11 +285,12 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     Generated(1);
     Generated(2);
     auto db = Session->Database();
+    // The entity's own events of a transfer post its control accounts too: the control note
+    // takes that entry, in the source the money leaves (its 'DB' leg: 1 / 500).
     db->ExecuteSql(
-        "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, FILTRO, EXE_ANO, ENT_CODIGO, ID_TABELA,"
-        " LANCAMENTO, TIPO_LIVRO, TIPO_SALDO, ECTCE_CODIGO, FONTERECURSOS, DEBITO, CREDITO)"
-        " VALUES ('NCSP_LIVROS_DIARIO', 'AND A.TRANS_CODIGO = 1', 2024, 1, 21, 1, 'C', 'D',"
-        " '821110000', '1500', '0', '25')");
+        "INSERT INTO TORVANE_EVENTO_CONTABIL (ENT_CODIGO, ID_TABELA, LANCAMENTO, CDEVENTOCONTABIL,"
+        " DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO) VALUES (1, 21, 1, 9921,"
+        " 'Transferência: disponibilidade por destinação', 'C', '72111010000', '82111010000')");
     const TAnswer other = Post(Transfer(1, 33, 25));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     EXPECT_TRUE(other.Body["data"].contains("processoContabilizacao")) << other.Body.dump();

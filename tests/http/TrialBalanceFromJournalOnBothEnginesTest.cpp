@@ -27,7 +27,7 @@ protected:
             book_notes::SaveNote(*Session, 1, 1,
                                  {{"11111060000", "P", "D", 20000},
                                   {"23711020000", "P", "C", 20000}},
-                                 "Saldos bancários de abertura", 0);
+                                 "Saldos bancários de abertura", 1);
         if (!HasFailure())
             Generate();
     }

@@ -10,6 +10,7 @@
 #include "TestRequests.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspDAO.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspDetDAO.hpp"
+#include "support/CustomerBookProcedures.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace con_notas_lancamentos_pcasp_dao_tests {
@@ -324,6 +325,12 @@ TEST_P(NotesDb, AReversalCopiesEachLineWithItsShareAndLinksToTheReversal) {
 
 class LedgerDb : public NotesDb {
 protected:
+    // The book rows come from the customer's own procedure (its fixture table).
+    void SetUp() override {
+        NotesDb::SetUp();
+        if (!IsSkipped())
+            customer_book_procedures::Install(Db());
+    }
     // One book row the procedure gives for note ACodigo.
     void BookRow(int ACodigo, const std::string& ABook, int AOrder, const std::string& AAccount,
                  const std::map<std::string, std::string>& AExtra = {}) {
@@ -342,7 +349,7 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        Db().ExecuteSql("INSERT INTO NCSP_LIVROS_DIARIO_DADOS (" + names + ") VALUES (" + marks + ")",
+        Db().ExecuteSql("INSERT INTO TESTE_LIVROS_DIARIO (" + names + ") VALUES (" + marks + ")",
                         values);
     }
     // "book:line account" of the stored lines of entry 700.
@@ -380,7 +387,7 @@ TEST_P(LedgerDb, TheLedgerUpdateNumbersLinesPerBookAndARerunLeavesNoStaleLines) 
                         std::to_string(note.Fcodigo) + ", ,33,, 2");
 
     // Run again with fewer rows: the lines the procedure no longer gives are gone.
-    Db().ExecuteSql("DELETE FROM NCSP_LIVROS_DIARIO_DADOS WHERE ECTCE_CODIGO IN ('C2', 'O1', 'P2')");
+    Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO WHERE ECTCE_CODIGO IN ('C2', 'O1', 'P2')");
     dao.atualizaNCSP(request, note.Fcodigo);
     EXPECT_EQ(Stored(), (std::vector<std::string>{"C:1 C1", "P:1 P1"}));
 

@@ -1,5 +1,5 @@
-// The book-generation run's data access on a real database, with book rows in the stand-in
-// procedures' table and their calls read back from the call log.
+// The book-generation run's data access on a real database, with book rows in the fixture table
+// of the customer's own book procedures and their calls read back from the call log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/LibRtti.hpp"
 #include "server/core/RequestContent.hpp"
+#include "support/CustomerBookProcedures.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace encerramento_balancao_dao_tests {
@@ -29,6 +30,7 @@ protected:
         if (IsSkipped())
             return;
         Db().ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (1, 'Prefeitura')");
+        customer_book_procedures::Install(Db());
     }
     TparamsStart Params(int AGeracao = 0, Tmeses AMeses = {}) {
         THorseRequest live = test_requests::LiveRequest(
@@ -48,7 +50,7 @@ protected:
     TEncerramentoBalancaoDAO Dao(const TparamsStart& AParams) {
         return TEncerramentoBalancaoDAO(AParams, {}, {}, Db());
     }
-    // One book row of the stand-ins: PROCEDIMENTO NCSP_LIVROS_DIARIO of entity 1 / 2024 unless
+    // One book row of the customer's procedures: PROCEDIMENTO NCSP_LIVROS_DIARIO of entity 1 / 2024 unless
     // the columns say otherwise.
     void Book(const TColumns& AColumns) {
         std::map<std::string, TFieldValue> row = {{"PROCEDIMENTO", "NCSP_LIVROS_DIARIO"},
@@ -72,7 +74,7 @@ protected:
             values.push_back(value);
         }
         Db().ExecuteSql(
-            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (" + names + ") VALUES (" + marks + ")", values);
+            "INSERT INTO TESTE_LIVROS_DIARIO (" + names + ") VALUES (" + marks + ")", values);
     }
     // The stand-ins' calls, "NAME(arguments)", in call order.
     std::vector<std::string> Calls() {
@@ -300,7 +302,7 @@ TEST_P(RunDb, BadBookRowsFailTheLine) {
     TparamsStart params = Params();
     auto dao = Dao(params);
     for (const Case& c : cases) {
-        Db().ExecuteSql("DELETE FROM NCSP_LIVROS_DIARIO_DADOS");
+        Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO");
         TColumns columns = {{"ECTCE_CODIGO", "311110000"}};
         columns.insert(columns.end(), c.Columns.begin(), c.Columns.end());
         Book(columns);

@@ -1,5 +1,5 @@
 // The control notes of bank transfers on a real database: written from the transfer's book
-// entries (the book procedure's stand-in gives the rows the tests put in), rewritten in place,
+// entries (the customer's book procedure gives the rows the tests put in), rewritten in place,
 // and deleted by transfer.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "TestRequests.hpp"
 #include "domain/accounting/ConNotasLancamentosPcaspDAO.hpp"
+#include "support/CustomerBookProcedures.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace transfer_control_notes_tests {
@@ -16,6 +17,13 @@ using test_database::TEngine;
 
 class TransferNotesDb : public test_database::TSchemaDatabaseTest {
 protected:
+    // The transfer's entries come from the customer's own procedure (its fixture table): entries
+    // of two sources in one transfer and accounts out of the chart, which no document gives.
+    void SetUp() override {
+        TSchemaDatabaseTest::SetUp();
+        if (!IsSkipped())
+            customer_book_procedures::Install(Db());
+    }
     static THorseRequest Request() {
         return test_requests::LiveRequest({{"exercicio", "2024"}, {"entidade", "1"}, {"idusuario", "7"}});
     }
@@ -23,7 +31,7 @@ protected:
     void Entry(int ATransfer, int ALancamento, const char* ABook, const char* AAccount,
                const char* ASource, const char* ADebit, const char* ACredit) {
         Db().ExecuteSql(
-            "INSERT INTO NCSP_LIVROS_DIARIO_DADOS (PROCEDIMENTO, FILTRO, EXE_ANO, ENT_CODIGO, ID_TABELA,"
+            "INSERT INTO TESTE_LIVROS_DIARIO (PROCEDIMENTO, FILTRO, EXE_ANO, ENT_CODIGO, ID_TABELA,"
             " LANCAMENTO, TIPO_LIVRO, TIPO_SALDO, ECTCE_CODIGO, FONTERECURSOS, DEBITO, CREDITO,"
             " DESTINACAO, TIPO_CALCULO_FINANC, DRGRP_CODIGO, DESTREC_CODIGO) VALUES ('NCSP_LIVROS_DIARIO',"
             " ?, 2024, 1, 21, ?, ?, 'D', ?, ?, ?, ?, '1', 'F', '', '')",
