@@ -132,6 +132,9 @@ BEGIN
         ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
         COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' || COALESCE(:P_8, 'null') ||
         ', ' || COALESCE(:P_ENCERRA, 'null'));
+    -- No rows: a selectable procedure all the same, as book generation selects from it.
+    IF (1 = 0) THEN
+        SUSPEND;
 END^
 
 
