@@ -47,7 +47,7 @@ BAL_ORC_RECEITA = [
 ]
 
 BAL_ORC_DESPESA = [
-    t("TIT", "DESPESAS ORÇAMENTÁRIAS (dotação inicial e atualizada nas colunas da previsão)", 0, "S"),
+    t("TIT", "DESPESAS ORÇAMENTÁRIAS (dotação nas colunas da previsão)", 0, "S"),
     t("DVIII", "DESPESAS (EXCETO INTRAORÇAMENTÁRIAS) (VIII)", 1, "S", soma="DC,DK,D9,D7"),
     t("DC", "Despesas Correntes", 2, "S", soma="D31,D32,D33"),
     t("D31", "Pessoal e Encargos Sociais", 3, base=D, items="31,-3191"),
