@@ -1,5 +1,5 @@
 # The lines of the Balanço Orçamentário (with its annexes of restos a pagar) and of the Balanço
-# Financeiro, after the DCASP of the MCASP (Part V, 11th edition), over the revenue and expense
+# Financeiro, after the DCASP of the MCASP (Part V), over the revenue and expense
 # natures (Portaria Interministerial STN/SOF 163/2001, revenue origins of the 2018 structure), the
 # restos, the extra-budget documents and the PCASP accounts of the journal. Read by
 # tools/gen-layout-seed.py into schema/22_layouts_dcasp_budget.sql.
