@@ -22,6 +22,9 @@
 --   SINAL       1, or -1 to print the line's figures with the sign changed.
 --   POSITIVO    'S' takes a figure below zero as zero (a surplus that may be a deficit), in
 --               the lines that add it up too.
+--   FIGURA      null keeps the eight figures of the line's facts; 1 to 8 puts figure N of its
+--               facts in all eight places, so lines of different bases add up one figure each
+--               (the revenue realised beside the expense committed and an account's movement).
 -- The figures of a line, by base (V1 to V8 of the evaluator):
 --   DESPESA  initial appropriation, updated appropriation, committed in the period and up to
 --            its end (less annulments), liquidated in the period and up to its end, paid in the
@@ -29,9 +32,16 @@
 --            them;
 --   RECEITA  initial forecast, updated forecast, realised in the period and up to its end
 --            (entries less restitutions, TORVANE_RECEITA_REALIZADA);
---   PCASP    the balance at the end of the period, at the end of the previous exercise, and the
+--   PCASP    the balance at the end of the period, at the end of the previous exercise, the
 --            movement of the period (CON_NCLIVROS_DIARIO_SALDO: months 0 and 99 with the months
---            up to the period's end, month 98 only with a period ending in month 13).
+--            up to the period's end, month 98 only with a period ending in month 13), and the
+--            balance at the start of the exercise (its months 0 and 99);
+--   RESTOS_NP, RESTOS_P  the restos not processed / processed of the exercise by the nature of
+--            their commitments (TORVANE_RESTOS_EMPENHOS up to the end of month MES2): inscribed
+--            in the exercises before the previous one, inscribed at the end of the previous one,
+--            liquidated in the exercise (not processed only), paid, cancelled, outstanding;
+--   EXTRA    the extra-budget documents of months 1 to MES2 (TORVANE_EXTRA_ORCAMENTARIO, less
+--            their annulments), NATUREZA 'CD' the receipts and 'DB' the movements out.
 CREATE GENERATOR GEN_TORVANE_DEMONSTRATIVO_LINHA;
 
 CREATE TABLE TORVANE_DEMONSTRATIVO_LINHA (
@@ -51,12 +61,33 @@ CREATE TABLE TORVANE_DEMONSTRATIVO_LINHA (
     SOMA VARCHAR(500) DEFAULT '' NOT NULL,
     SINAL SMALLINT DEFAULT 1 NOT NULL,
     POSITIVO VARCHAR(1) DEFAULT 'N' NOT NULL,
+    FIGURA SMALLINT,
     CONSTRAINT PK_TORVANE_DEMONSTRATIVO_LINHA PRIMARY KEY (ID),
-    CONSTRAINT CK_TORVANE_DEMONSTRATIVO_BASE CHECK (BASE IN ('', 'RECEITA', 'DESPESA', 'PCASP')),
+    CONSTRAINT CK_TORVANE_DEMONSTRATIVO_BASES CHECK (BASE IN ('', 'RECEITA', 'DESPESA', 'PCASP',
+        'RESTOS_NP', 'RESTOS_P', 'EXTRA')),
     CONSTRAINT CK_TORVANE_DEMONSTRATIVO_SINAL CHECK (SINAL IN (1, -1))
 );
 
 CREATE INDEX IX_TORVANE_DEMONSTRATIVO ON TORVANE_DEMONSTRATIVO_LINHA (DEMONSTRATIVO, ENT_CODIGO);
+
+-- A table made with the earlier list of bases takes the present one.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                   WHERE RDB$CONSTRAINT_NAME = 'CK_TORVANE_DEMONSTRATIVO_BASES')) THEN
+    BEGIN
+        IF (EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                   WHERE RDB$CONSTRAINT_NAME = 'CK_TORVANE_DEMONSTRATIVO_BASE')) THEN
+            EXECUTE STATEMENT
+                'ALTER TABLE TORVANE_DEMONSTRATIVO_LINHA DROP CONSTRAINT CK_TORVANE_DEMONSTRATIVO_BASE';
+        EXECUTE STATEMENT
+            'ALTER TABLE TORVANE_DEMONSTRATIVO_LINHA ADD CONSTRAINT CK_TORVANE_DEMONSTRATIVO_BASES'
+            || ' CHECK (BASE IN ('''', ''RECEITA'', ''DESPESA'', ''PCASP'', ''RESTOS_NP'','
+            || ' ''RESTOS_P'', ''EXTRA''))';
+    END
+END^
+SET TERM ; ^
 
 -- The evaluator's working rows: the facts of one call and the figures of its lines.
 CREATE GLOBAL TEMPORARY TABLE TORVANE_DEMONSTRATIVO_FATO (
@@ -141,7 +172,7 @@ BEGIN
            AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
            AND COALESCE(R.REO_ANAL, 'S') = 'S';
     ELSE IF (BASE = 'PCASP') THEN
-        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, CONTA, V1, V2, V3)
+        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, CONTA, V1, V2, V3, V4)
         SELECT 'PCASP', REPLACE(S.ECTE_CODIGO, '.', ''),
                SUM(IIF(S.EXE_ANO = :EXERCICIO
                        AND (S.MES IN (0, 99) OR S.MES BETWEEN 1 AND :MES2
@@ -150,11 +181,33 @@ BEGIN
                SUM(IIF(S.EXE_ANO = :EXERCICIO - 1,
                        COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0)),
                SUM(IIF(S.EXE_ANO = :EXERCICIO AND S.MES BETWEEN :MES1 AND :MES2,
+                       COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0)),
+               SUM(IIF(S.EXE_ANO = :EXERCICIO AND S.MES IN (0, 99),
                        COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0))
           FROM CON_NCLIVROS_DIARIO_SALDO S
          WHERE S.EXE_ANO IN (:EXERCICIO, :EXERCICIO - 1)
            AND POSITION(',' || S.ENT_CODIGO || ',' IN :ENTIDADES) > 0
          GROUP BY 2;
+    ELSE IF (BASE IN ('RESTOS_NP', 'RESTOS_P')) THEN
+        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, NATUREZA, FONTE, V1, V2, V3, V4, V5, V6)
+        SELECT :BASE, REPLACE(R.NATUREZA_DESPESA, '.', ''), R.FONTE_RECURSOS,
+               IIF(R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0),
+               IIF(R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0),
+               IIF(R.TIPO = 'NP', R.LIQUIDADO, 0), R.PAGO, R.ANULADO, R.APAGAR
+          FROM TORVANE_RESTOS_EMPENHOS(:ENTIDADES, :EXERCICIO,
+                   IIF(:MES2 >= 12, CAST(:EXERCICIO || '-12-31' AS DATE),
+                       DATEADD(-1 DAY TO CAST(:EXERCICIO || '-' || (:MES2 + 1) || '-01' AS DATE)))) R
+         WHERE R.TIPO = IIF(:BASE = 'RESTOS_P', 'P', 'NP');
+    ELSE IF (BASE = 'EXTRA') THEN
+        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, NATUREZA, FONTE, V1)
+        SELECT 'EXTRA', X.TIPO, X.FONTERECURSOS,
+               SUM(IIF(X.ANULACAO = 0, 1, -1) * COALESCE(X.VALOR, 0))
+          FROM TORVANE_EXTRA_ORCAMENTARIO X
+         WHERE X.EXE_ANO = :EXERCICIO
+           AND POSITION(',' || X.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+           AND EXTRACT(MONTH FROM X.DATA) <= :MES2
+           AND EXTRACT(YEAR FROM X.DATA) = :EXERCICIO
+         GROUP BY 2, 3;
 END^
 
 -- The lines of statement DEMONSTRATIVO for the listed entities (",1,3,"; the lines are those of
@@ -190,6 +243,7 @@ DECLARE VARIABLE V_SINAL SMALLINT;
 DECLARE VARIABLE V_LINHA_SINAL SMALLINT;
 DECLARE VARIABLE V_POSITIVO VARCHAR(1);
 DECLARE VARIABLE V_OCULTA VARCHAR(1);
+DECLARE VARIABLE V_FIGURA SMALLINT;
 DECLARE VARIABLE V_FALTA INTEGER;
 DECLARE VARIABLE V_PASSO INTEGER;
 DECLARE VARIABLE V_FEITO INTEGER;
@@ -214,11 +268,11 @@ BEGIN
         EXECUTE PROCEDURE TORVANE_DEMONSTRATIVO_FATOS(:V_BASE, :EXERCICIO, :MES1, :MES2, :V_LISTA);
 
     -- The lines of items.
-    FOR SELECT L.CODIGO, L.BASE, L.DIMENSAO, L.ITENS, L.LADO, L.POSITIVO
+    FOR SELECT L.CODIGO, L.BASE, L.DIMENSAO, L.ITENS, L.LADO, L.POSITIVO, L.FIGURA
         FROM TORVANE_DEMONSTRATIVO_LINHA L
         WHERE L.DEMONSTRATIVO = :DEMONSTRATIVO AND L.ENT_CODIGO IS NOT DISTINCT FROM :V_DONO
           AND L.BASE <> '' AND L.ITENS <> ''
-        INTO :CODIGO, :V_BASE, :V_DIMENSAO, :V_ITENS, :V_LADO, :V_POSITIVO
+        INTO :CODIGO, :V_BASE, :V_DIMENSAO, :V_ITENS, :V_LADO, :V_POSITIVO, :V_FIGURA
     DO
     BEGIN
         V1 = 0; V2 = 0; V3 = 0; V4 = 0; V5 = 0; V6 = 0; V7 = 0; V8 = 0;
@@ -251,6 +305,11 @@ BEGIN
                             WHEN 'CONTA' THEN F.CONTA
                         END) STARTING WITH :V_ITEM
                   INTO :S1, :S2, :S3, :S4, :S5, :S6, :S7, :S8;
+                IF (V_FIGURA BETWEEN 1 AND 8) THEN
+                BEGIN
+                    S1 = DECODE(V_FIGURA, 1, S1, 2, S2, 3, S3, 4, S4, 5, S5, 6, S6, 7, S7, S8);
+                    S2 = S1; S3 = S1; S4 = S1; S5 = S1; S6 = S1; S7 = S1; S8 = S1;
+                END
                 IF (V_BASE = 'PCASP' AND V_LADO = 'C') THEN
                     V_SINAL = -V_SINAL;
                 V1 = V1 + V_SINAL * S1; V2 = V2 + V_SINAL * S2; V3 = V3 + V_SINAL * S3;
@@ -435,6 +494,8 @@ GRANT EXECUTE ON PROCEDURE TORVANE_EXECUCAO_DOTACAO TO PROCEDURE TORVANE_DEMONST
 GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON CON_NCLIVROS_DIARIO_SALDO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT SELECT ON TORVANE_EXTRA_ORCAMENTARIO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON TORVANE_DEMONSTRATIVO_LINHA TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_FATO TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_VALOR TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;

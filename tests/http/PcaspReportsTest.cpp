@@ -316,33 +316,16 @@ TEST_F(PcaspReportsTest, DdrInconsistencyKeepsTheSourcesWithATotal) {
     EXPECT_EQ(none.Text.find("821110101"), std::string::npos) << none.Text;
 }
 
-// The budget balance sheet prints the statement's lines of the month and the listed entities.
+// The budget balance sheet prints its declared lines, revenue before expense, with the balance
+// lines of the statement (its figures from a year's documents: BudgetAndFinancialBalancesOfTheYearTest).
 TEST_F(PcaspReportsTest, BudgetBalanceSheetPrintsItsLines) {
-    auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_DCASP_BAL_ORC");
-    const auto linha = [&](int AId, int AEnt, int AMes, const char* AEspec, const char* APrev,
-                           const char* AReal, const char* AEmp) {
-        db->ExecuteSql("INSERT INTO TORVANE_DCASP_BAL_ORC (ID, ENT_CODIGO, EXE_ANO, MES, LINHA, GRUPO, NEGRITO,"
-                       " ESPECIFICACAO, PREVISAO_INICIAL, PREVISAO_ATUALIZADA, REALIZADO, EMPENHADO, SALDO)"
-                       " VALUES (?, ?, 2024, ?, ?, 1, 0, ?, ?, ?, ?, ?, ?)",
-                       {AId, AEnt, AMes, AId, std::string(AEspec), std::string(APrev), std::string(APrev),
-                        std::string(AReal), std::string(AEmp), std::string(APrev)});
-    };
-    linha(1, 1, 6, "RECEITAS CORRENTES", "1500000", "640000", "0");
-    linha(2, 1, 6, "DESPESAS CORRENTES", "1400000", "0", "610000");
-    linha(3, 2, 6, "RECEITAS DA CÂMARA", "90000", "45000", "0");
-    linha(4, 1, 9, "RECEITAS DE SETEMBRO", "1", "1", "0");
     const TResult printed = Printed(Body(63, {{"mes2", 6}}), 2024);
     ASSERT_EQ(printed.Status, 2) << printed.Message;
-    EXPECT_LT(At(printed.Text, "RECEITAS CORRENTES"), At(printed.Text, "DESPESAS CORRENTES"));
-    At(printed.Text, "1.500.000,00");
-    At(printed.Text, "610.000,00");
-    EXPECT_EQ(printed.Text.find("CÂMARA"), std::string::npos) << printed.Text;
-    EXPECT_EQ(printed.Text.find("SETEMBRO"), std::string::npos) << printed.Text;
-    const TResult consolidated =
-        Printed(Body(63, {{"mes2", 6}, {"consolidado", 1}, {"strentidadesselecionadas", "1,2"}}), 2024);
-    ASSERT_EQ(consolidated.Status, 2) << consolidated.Message;
-    At(consolidated.Text, "RECEITAS DA CÂMARA");
+    EXPECT_LT(At(printed.Text, "RECEITAS (EXCETO INTRAORÇAMENTÁRIAS) (I)"),
+              At(printed.Text, "DÉFICIT (VI)"));
+    EXPECT_LT(At(printed.Text, "TOTAL (VII) = (V + VI)"),
+              At(printed.Text, "DESPESAS (EXCETO INTRAORÇAMENTÁRIAS) (VIII)"));
+    At(printed.Text, "SUPERÁVIT (XIII)");
 }
 
 // Tag 22 reaches the ledger of the old chart up to 2014 and the PCASP ledger from 2015; the old
