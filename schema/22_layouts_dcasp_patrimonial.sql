@@ -400,8 +400,8 @@ BEGIN
 END^
 
 -- The financial surplus or deficit of the balance sheet (financial assets less financial
--- liabilities): with SEPARA_FONTE 1 one line per funding source and the total, otherwise the
--- total alone. P5 is recorded only.
+-- liabilities): with SEPARA_FONTE 1 one line per funding source (the print adds them up),
+-- otherwise the total alone. P5 is recorded only.
 CREATE OR ALTER PROCEDURE DCASP_SUP_DEF_FINANC_PATR (
     P1 INTEGER,
     MES INTEGER,
@@ -425,10 +425,10 @@ BEGIN
         FROM TORVANE_FINANCEIRO_FONTE(:EXERCICIO, :MES, :ENTIDADES) A
         INTO :FONTE_RECURSOS, :ESPECIFICACAO, :V_TOTAL, :V_ATIVO, :V_PASSIVO
     DO
-        IF (V_TOTAL = 1 OR SEPARA_FONTE = 1) THEN
+        IF ((V_TOTAL = 1) IS DISTINCT FROM (SEPARA_FONTE = 1)) THEN
         BEGIN
             LINHA = LINHA + 1;
-            IF (V_TOTAL = 1 AND SEPARA_FONTE IS DISTINCT FROM 1) THEN
+            IF (V_TOTAL = 1) THEN
                 ESPECIFICACAO = 'Superávit/Déficit Financeiro';
             SUPERAVIT_DEFICIT = V_ATIVO - V_PASSIVO;
             SUSPEND;
