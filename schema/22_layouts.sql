@@ -15,7 +15,9 @@
 --   DIMENSAO    the key the items are prefixes of: for 'DESPESA' 'NATUREZA' (the nature's
 --               digits, "3190"), 'FUNCAO', 'SUBFUNCAO', 'PROGRAMA', 'ACAO', 'UNIDADE' (organ
 --               and unit, "02001"), 'FONTE'; for 'RECEITA' 'NATUREZA' or 'FONTE'; for 'PCASP'
---               'CONTA' (the account's digits).
+--               'CONTA' (the account's digits) or 'FINANCEIRO' (the account's digits after its
+--               financial attribute, "F1" the financial assets, "P2" the permanent liabilities and
+--               equity).
 --   ITENS       the prefixes it sums, separated by commas; one written "-31" is subtracted.
 --   LADO        for 'PCASP': 'D' sums debit less credit, 'C' credit less debit.
 --   SOMA        the codes of the lines it adds up, separated by commas; "-X" is subtracted.
@@ -35,7 +37,9 @@
 --   PCASP    the balance at the end of the period, at the end of the previous exercise, the
 --            movement of the period (CON_NCLIVROS_DIARIO_SALDO: months 0 and 99 with the months
 --            up to the period's end, month 98 only with a period ending in month 13), and the
---            balance at the start of the exercise (its months 0 and 99);
+--            balance at the start of the exercise (its months 0 and 99); V5 the previous
+--            exercise's before its closing (month 98), the figure of a statement of the year's
+--            flows such as the DVP;
 --   RESTOS_NP, RESTOS_P  the restos not processed / processed of the exercise by the nature of
 --            their commitments (TORVANE_RESTOS_EMPENHOS up to the end of month MES2): inscribed
 --            in the exercises before the previous one, inscribed at the end of the previous one,
@@ -101,7 +105,8 @@ CREATE GLOBAL TEMPORARY TABLE TORVANE_DEMONSTRATIVO_FATO (
     FONTE VARCHAR(10),
     CONTA VARCHAR(30),
     V1 NUMERIC(18, 2), V2 NUMERIC(18, 2), V3 NUMERIC(18, 2), V4 NUMERIC(18, 2),
-    V5 NUMERIC(18, 2), V6 NUMERIC(18, 2), V7 NUMERIC(18, 2), V8 NUMERIC(18, 2)
+    V5 NUMERIC(18, 2), V6 NUMERIC(18, 2), V7 NUMERIC(18, 2), V8 NUMERIC(18, 2),
+    FINANCEIRO VARCHAR(31)
 ) ON COMMIT DELETE ROWS;
 
 CREATE GLOBAL TEMPORARY TABLE TORVANE_DEMONSTRATIVO_VALOR (
@@ -172,7 +177,8 @@ BEGIN
            AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0
            AND COALESCE(R.REO_ANAL, 'S') = 'S';
     ELSE IF (BASE = 'PCASP') THEN
-        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, CONTA, V1, V2, V3, V4)
+    BEGIN
+        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, CONTA, V1, V2, V3, V4, V5)
         SELECT 'PCASP', REPLACE(S.ECTE_CODIGO, '.', ''),
                SUM(IIF(S.EXE_ANO = :EXERCICIO
                        AND (S.MES IN (0, 99) OR S.MES BETWEEN 1 AND :MES2
@@ -183,11 +189,55 @@ BEGIN
                SUM(IIF(S.EXE_ANO = :EXERCICIO AND S.MES BETWEEN :MES1 AND :MES2,
                        COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0)),
                SUM(IIF(S.EXE_ANO = :EXERCICIO AND S.MES IN (0, 99),
+                       COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0)),
+               SUM(IIF(S.EXE_ANO = :EXERCICIO - 1 AND S.MES <> 98,
                        COALESCE(S.DEBITO, 0) - COALESCE(S.CREDITO, 0), 0))
           FROM CON_NCLIVROS_DIARIO_SALDO S
          WHERE S.EXE_ANO IN (:EXERCICIO, :EXERCICIO - 1)
            AND POSITION(',' || S.ENT_CODIGO || ',' IN :ENTIDADES) > 0
          GROUP BY 2;
+        -- The same months of the patrimonial lines by financial attribute and source: the
+        -- line's attribute, else the account's in the exercise's chart, else the national one;
+        -- an account the chart marks mixed ('X') without one is financial (its obligations come
+        -- from commitments).
+        INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, FINANCEIRO, FONTE, V1, V2, V3, V4, V5)
+        SELECT 'PCASP', X.ATRIBUTO || X.CONTA, X.FONTE, SUM(X.V1), SUM(X.V2), SUM(X.V3),
+               SUM(X.V4), SUM(X.V5)
+          FROM (SELECT REPLACE(L.ECTCE_CODIGO, '.', '') AS CONTA,
+                       COALESCE(NULLIF(TRIM(SUBSTRING(L.TIPO_CALCULO_FINANC FROM 1 FOR 1)), ''),
+                                (SELECT FIRST 1 NULLIF(TRIM(IIF(C.TIPO_CALC_FINAN_MISTA = 'X',
+                                                            COALESCE(C.TIPO_CALCULO_FINANC, 'F'),
+                                                            C.TIPO_CALCULO_FINANC)), '')
+                                   FROM PLANO_CONTASPCASP C
+                                  WHERE C.EXE_ANO = J.EXE_ANO
+                                    AND C.ETCE_CODIGO = REPLACE(L.ECTCE_CODIGO, '.', '')),
+                                (SELECT NULLIF(TRIM(IIF(N.TIPO_CALC_FINAN_MISTA = 'X',
+                                                       COALESCE(N.TIPO_CALCULO_FINANC, 'F'),
+                                                       N.TIPO_CALCULO_FINANC)), '')
+                                   FROM PLANO_CONTASPCASP_PADRAO N
+                                  WHERE N.ETCE_CODIGO = REPLACE(L.ECTCE_CODIGO, '.', '')),
+                                'P') AS ATRIBUTO,
+                       NULLIF(TRIM(L.FONTERECURSOS), '') AS FONTE,
+                       IIF(J.EXE_ANO = :EXERCICIO
+                           AND (J.MES IN (0, 99) OR J.MES BETWEEN 1 AND :MES2
+                                OR (J.MES = 98 AND :MES2 >= 13)),
+                           COALESCE(L.DEBITO, 0) - COALESCE(L.CREDITO, 0), 0) AS V1,
+                       IIF(J.EXE_ANO = :EXERCICIO - 1,
+                           COALESCE(L.DEBITO, 0) - COALESCE(L.CREDITO, 0), 0) AS V2,
+                       IIF(J.EXE_ANO = :EXERCICIO AND J.MES BETWEEN :MES1 AND :MES2,
+                           COALESCE(L.DEBITO, 0) - COALESCE(L.CREDITO, 0), 0) AS V3,
+                       IIF(J.EXE_ANO = :EXERCICIO AND J.MES IN (0, 99),
+                           COALESCE(L.DEBITO, 0) - COALESCE(L.CREDITO, 0), 0) AS V4,
+                       IIF(J.EXE_ANO = :EXERCICIO - 1 AND J.MES <> 98,
+                           COALESCE(L.DEBITO, 0) - COALESCE(L.CREDITO, 0), 0) AS V5
+                  FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L
+                  JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO
+                                                 AND J.EXE_ANO = L.EXE_ANO
+                                                 AND J.ENT_CODIGO = L.ENT_CODIGO)
+                 WHERE J.EXE_ANO IN (:EXERCICIO, :EXERCICIO - 1)
+                   AND POSITION(',' || J.ENT_CODIGO || ',' IN :ENTIDADES) > 0) X
+         GROUP BY 2, 3;
+    END
     ELSE IF (BASE IN ('RESTOS_NP', 'RESTOS_P')) THEN
         INSERT INTO TORVANE_DEMONSTRATIVO_FATO (BASE, NATUREZA, FONTE, V1, V2, V3, V4, V5, V6)
         SELECT :BASE, REPLACE(R.NATUREZA_DESPESA, '.', ''), R.FONTE_RECURSOS,
@@ -303,6 +353,7 @@ BEGIN
                             WHEN 'UNIDADE' THEN F.UNIDADE
                             WHEN 'FONTE' THEN F.FONTE
                             WHEN 'CONTA' THEN F.CONTA
+                            WHEN 'FINANCEIRO' THEN F.FINANCEIRO
                         END) STARTING WITH :V_ITEM
                   INTO :S1, :S2, :S3, :S4, :S5, :S6, :S7, :S8;
                 IF (V_FIGURA BETWEEN 1 AND 8) THEN
@@ -496,6 +547,10 @@ GRANT SELECT ON TBO_RECEITA TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON CON_NCLIVROS_DIARIO_SALDO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON TORVANE_EXTRA_ORCAMENTARIO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
+GRANT SELECT ON PLANO_CONTASPCASP_PADRAO TO PROCEDURE TORVANE_DEMONSTRATIVO_FATOS;
 GRANT SELECT ON TORVANE_DEMONSTRATIVO_LINHA TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_FATO TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_VALOR TO PROCEDURE TORVANE_AVALIA_DEMONSTRATIVO;

@@ -46,20 +46,7 @@ GASTOS = [("LINHA", I), ("FUNCIONAL", K), ("DESCRICAO", V), ("VALOR_MES", N), ("
 
 PROCS = [
     # The DCASP statements: which accounts make each line is the customer's statement layout.
-    ("DCASP_BAL_PATR", DCASP_IN + [("TIPO", I, None), ("ENCERRAMENTO", I, None)],
-     [("LINHA", I), ("ESPECIFICACAO_ATIVO", V), ("NEGRITO_ATIVO", I), ("EXERCICIO_ATUAL_ATIVO", N),
-      ("EXERCICIO_ANTERIOR_ATIVO", N), ("ESPECIFICACAO_PASSIVO", V), ("NEGRITO_PASSIVO", I),
-      ("EXERCICIO_ATUAL_PASSIVO", N), ("EXERCICIO_ANTERIOR_PASSIVO", N)]),
-    ("DCASP_VAR_PATR", DCASP_IN + [("QUADRO", I, None)],
-     [("GRUPO", I), ("LINHA", I), ("ESPECIFICACAO", V), ("EXERCICIO_ANTERIOR", N),
-      ("EXERCICIO_ATUAL", N), ("NEGRITO", I)]),
     ("DCASP_BAL_DFC", DCASP_IN, DUAS),
-    ("DCASP_COMPENSACAO", DCASP_IN, DUAS),
-    ("DCASP_SUP_DEF_FINANC_PATR", DCASP_IN + [("P5", I, None), ("SEPARA_FONTE", I, None)],
-     [("LINHA", I), ("FONTE_RECURSOS", K), ("ESPECIFICACAO", V), ("SUPERAVIT_DEFICIT", N)]),
-    ("DCASP_SUPERAVIT_FINANCEIRO", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
-     [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("ATIVO_FINANCEIRO", N),
-      ("PASSIVO_FINANCEIRO", N), ("SUPERAVIT", N)]),
     # The explanatory notes of the accounts: the customer's notes with their balances.
     ("NCSP_LIVROS_MCCT_NOTAS",
      [("DATA1", "VARCHAR(10)", None), ("DATA2", "DATE", "mesdata"), ("EXERCICIO", I, "exe"),

@@ -1,0 +1,176 @@
+// The patrimonial statements of the year of ScenarioYear.hpp after book generation, from their
+// declared lines over the journal: the balance sheet's two sides agree, its cash is the bank
+// accounts' movement, its financial and permanent quadro adds up to the same assets, the
+// financial surplus is the financial assets less the financial liabilities by source, and the
+// DVP's result is the change of equity the closing carries to it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "ScenarioYear.hpp"
+
+namespace scenario_year {
+
+class ScenarioYearPatrimonialStatementsTest : public TScenarioYearSuite {
+protected:
+    static void SetUpTestSuite() {
+        TScenarioYearSuite::SetUpTestSuite();
+        if (HasFailure())
+            return;
+        auto db = Session->Database();
+        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.06' WHERE COC_CODIGO = 3");
+        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
+        TJson months = TJson::array();
+        for (int month : {99, 0, 1}) months.push_back({{"mes", month}});
+        const TAnswer started = Send(
+            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}, {"ultimoMes", 1},
+             {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", true},
+             {"meses", months}});
+        ASSERT_EQ(started.Status, 200) << started.Body.dump();
+        const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
+        ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    }
+    static double Number(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+    }
+    // Credits less debits of the journal's patrimonial lines on the accounts of APrefix.
+    static double CreditBalance(const std::string& APrefix, bool AWithClosing) {
+        return Number("SELECT COALESCE(SUM(L.CREDITO - L.DEBITO), 0) FROM"
+                      " CON_NCLIVROS_DIARIO_CTAS_SALDOP L JOIN CON_NCLIVROS_DIARIO J ON"
+                      " (J.ID_NCLIVRO = L.ID_NCLIVRO AND J.EXE_ANO = L.EXE_ANO AND"
+                      " J.ENT_CODIGO = L.ENT_CODIGO) WHERE J.ENT_CODIGO = 1 AND J.EXE_ANO = 2024"
+                      " AND L.ECTCE_CODIGO STARTING WITH '" + APrefix + "'" +
+                      (AWithClosing ? "" : " AND J.MES <> 98"));
+    }
+    // The figures printed after ACaption on its line, as numbers ("1.234,56" and "-5,00").
+    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
+        std::vector<double> figures;
+        const size_t at = AText.find(ACaption);
+        EXPECT_NE(at, std::string::npos) << ACaption << "\n" << AText;
+        if (at == std::string::npos)
+            return figures;
+        const size_t from = at + ACaption.size();
+        const std::string line = AText.substr(from, AText.find('\n', from) - from);
+        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
+        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
+            std::string digits;
+            for (char c : (*it)[1].str())
+                if (c != '.') digits += c == ',' ? '.' : c;
+            figures.push_back(std::atof(digits.c_str()));
+        }
+        return figures;
+    }
+    static double First(const std::string& AText, const std::string& ACaption) {
+        const std::vector<double> figures = Figures(AText, ACaption);
+        EXPECT_FALSE(figures.empty()) << ACaption << "\n" << AText;
+        return figures.empty() ? 0 : figures.front();
+    }
+};
+
+// The balance sheet at the year's end, before and after the closing: the two sides agree in
+// both, its cash is what the bank accounts moved (their opening balances belong to the opening
+// journal note, which this year has not), the financial and permanent quadro adds up to the
+// same assets, and equity holds the year's result either way (before the closing as the VPA
+// less the VPD, after it in 2.3.7.1.1.01).
+TEST_F(ScenarioYearPatrimonialStatementsTest, BalanceSheetSidesAgreeAndCashIsTheBanks) {
+    const double banks =
+        Number("SELECT SUM(S.SALDO) FROM CON_CONTA_CORRENTE C, TORVANE_SALDO_CONTA(2024, 1,"
+               " C.COC_CODIGO, '2024-12-31') S WHERE C.COC_CODIGO IN (3, 4)") -
+        20000;
+    const double result = CreditBalance("23711010000", true);
+    ASSERT_NE(result, 0);
+    struct TCase {
+        int Tipo, Encerramento;
+        const char* Caption;
+    };
+    for (const TCase& c : {TCase{0, 0, " - NORMAL"}, TCase{2, 1, " - ENCERRAMENTO"}}) {
+        SCOPED_TRACE(c.Caption);
+        const TResult sheet =
+            PrintOf(67, {{"mes2", 12}, {"tipo", c.Tipo}, {"relEncerramento", c.Encerramento}});
+        ASSERT_EQ(sheet.Status, 2) << sheet.Message;
+        EXPECT_NE(sheet.Text.find(c.Caption), std::string::npos) << sheet.Text;
+        // The totals' line as the statement gives it (the print's page break may fall on it).
+        const std::string call = "FROM DCASP_BAL_PATR(1, 12, 2024, ',1,', " +
+                                 std::to_string(c.Tipo == 0 ? 1 : 0) + ", " +
+                                 std::to_string(c.Encerramento) +
+                                 ") WHERE ESPECIFICACAO_ATIVO = 'TOTAL DO ATIVO'";
+        const std::vector<double> total = {
+            Number("SELECT EXERCICIO_ATUAL_ATIVO " + call),
+            Number("SELECT EXERCICIO_ANTERIOR_ATIVO " + call),
+            Number("SELECT EXERCICIO_ATUAL_PASSIVO " + call),
+            Number("SELECT EXERCICIO_ANTERIOR_PASSIVO " + call)};
+        EXPECT_NE(total[0], 0);
+        EXPECT_NEAR(total[0], total[2], 0.001);
+        EXPECT_NEAR(total[1], total[3], 0.001);
+        EXPECT_NEAR(First(sheet.Text, "Caixa e Equivalentes de Caixa"), banks, 0.001);
+        EXPECT_NEAR(First(sheet.Text, "Patrimônio Líquido"), result, 0.001);
+        EXPECT_NEAR(First(sheet.Text, "Resultados Acumulados"), result, 0.001);
+        EXPECT_NEAR(Figures(sheet.Text, "TOTAL DO PASSIVO ")[0] + result, total[0], 0.001);
+        // Lei 4.320's quadro: financial and permanent assets beside liabilities and the
+        // patrimonial balance; the liabilities of liquidated commitments and the withholding
+        // are financial.
+        const std::vector<double> financial = Figures(sheet.Text, "Ativo Financeiro");
+        const std::vector<double> permanent = Figures(sheet.Text, "Ativo Permanente");
+        ASSERT_EQ(financial.size(), 4u);
+        ASSERT_EQ(permanent.size(), 4u);
+        EXPECT_NEAR(financial[0] + permanent[0], total[0], 0.001);
+        EXPECT_NEAR(financial[2], -CreditBalance("1", true) - result, 0.001);
+        EXPECT_NEAR(financial[2], CreditBalance("21", true), 0.001);
+        EXPECT_NEAR(First(sheet.Text, "Saldo Patrimonial"),
+                    total[0] - financial[2] - permanent[2], 0.001);
+    }
+}
+
+// The financial surplus is the financial assets less the financial liabilities, by the source
+// of their journal lines (each source once, the print adding them) or as one total.
+TEST_F(ScenarioYearPatrimonialStatementsTest, FinancialSurplusIsFinancialAssetsLessLiabilities) {
+    const TResult quadro = PrintOf(279, {{"mes2", 12}});
+    ASSERT_EQ(quadro.Status, 2) << quadro.Message;
+    const std::vector<double> source =
+        Figures(quadro.Text, "1500 - Recursos não Vinculados de Impostos");
+    ASSERT_EQ(source.size(), 3u) << quadro.Text;
+    EXPECT_NEAR(source[0], -CreditBalance("111", true), 0.001);
+    EXPECT_NEAR(source[1], CreditBalance("21", true), 0.001);
+    EXPECT_NEAR(source[2], source[0] - source[1], 0.001);
+    EXPECT_EQ(Figures(quadro.Text, "Total"), source) << quadro.Text;
+    for (const char* separate : {"S", "N"}) {
+        SCOPED_TRACE(separate);
+        const TResult surplus = PrintOf(266, {{"mes2", 12}, {"separarfonterecursos", separate}});
+        ASSERT_EQ(surplus.Status, 2) << surplus.Message;
+        EXPECT_NEAR(First(surplus.Text, "\nTotal"), source[2], 0.001) << surplus.Text;
+        EXPECT_EQ(surplus.Text.find("Recursos não Vinculados") != std::string::npos,
+                  std::string(separate) == "S")
+            << surplus.Text;
+    }
+}
+
+// The DVP: the VPA are the revenue realised, the VPD what the year's and the restos'
+// liquidations consumed, and the result of the period is the change of equity the closing
+// carries to 2.3.7.1.1.01; the compensation accounts print their potential assets and
+// liabilities (none this year).
+TEST_F(ScenarioYearPatrimonialStatementsTest, DvpResultIsTheChangeOfEquity) {
+    const TResult dvp = PrintOf(70, {{"mes2", 12}, {"descricaobalanco", true}});
+    ASSERT_EQ(dvp.Status, 2) << dvp.Message;
+    const double realised = Number("SELECT SUM(REALIZADO) FROM TORVANE_RECEITA_REALIZADA"
+                                   " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
+    EXPECT_NEAR(First(dvp.Text, "VARIAÇÕES PATRIMONIAIS AUMENTATIVAS"), realised, 0.001);
+    EXPECT_NEAR(First(dvp.Text, "VARIAÇÕES PATRIMONIAIS DIMINUTIVAS"), -CreditBalance("3", false),
+                0.001);
+    EXPECT_NEAR(First(dvp.Text, "Uso de Material de Consumo"), -CreditBalance("331", false), 0.001);
+    EXPECT_NEAR(First(dvp.Text, "RESULTADO PATRIMONIAL DO PERÍODO"),
+                CreditBalance("23711010000", true), 0.001);
+    EXPECT_NEAR(First(dvp.Text, "RESULTADO PATRIMONIAL DO PERÍODO"),
+                CreditBalance("4", false) + CreditBalance("3", false), 0.001);
+
+    const TResult compensation = PrintOf(265, {{"mes2", 12}});
+    ASSERT_EQ(compensation.Status, 2) << compensation.Message;
+    for (const char* caption : {"ATOS POTENCIAIS ATIVOS", "Garantias e Contragarantias Concedidas",
+                                "ATOS POTENCIAIS PASSIVOS", "TOTAL"})
+        EXPECT_EQ(Figures(compensation.Text, caption), (std::vector<double>{0, 0})) << caption;
+}
+
+}  // namespace scenario_year
