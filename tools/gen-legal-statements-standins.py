@@ -23,10 +23,6 @@ V = "VARCHAR(250)"
 K = "VARCHAR(20)"
 I = "INTEGER"
 LISTA = ("ENTIDADES", "VARCHAR(2000)", "list")
-DCASP_IN = [("P1", I, None), ("MES", I, "mes"), ("EXERCICIO", I, "exe"), LISTA]
-# The one-column statements: a line, its caption, its bold mark and the two exercises.
-DUAS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("EXERCICIO_ATUAL", N),
-        ("EXERCICIO_ANTERIOR", N)]
 RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERIORES", N),
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
@@ -45,8 +41,6 @@ GASTOS = [("LINHA", I), ("FUNCIONAL", K), ("DESCRICAO", V), ("VALOR_MES", N), ("
           ("PERCENTUAL", N)]
 
 PROCS = [
-    # The DCASP statements: which accounts make each line is the customer's statement layout.
-    ("DCASP_BAL_DFC", DCASP_IN, DUAS),
     # The explanatory notes of the accounts: the customer's notes with their balances.
     ("NCSP_LIVROS_MCCT_NOTAS",
      [("DATA1", "VARCHAR(10)", None), ("DATA2", "DATE", "mesdata"), ("EXERCICIO", I, "exe"),
