@@ -493,6 +493,16 @@ std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivro
         .AppendEditRecord(
             *detail, detail->Fid_nclivro < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut,
             TRequestRef(request));
+    // Which document the entry is, so that a queued regeneration of it rewrites this entry.
+    const auto document = TStrictNumber::ToInt64(TAscii::Trim(Text(row, "LANCAMENTO")));
+    if (document && detail->Fid_nclivro > 0)
+        Fconnection.ExecuteSql(
+            "UPDATE OR INSERT INTO TORVANE_LIVRO_DOCUMENTO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
+            " ID_DOCUMENTO, ID_NCLIVRO) VALUES (?, ?, ?, ?, ?)"
+            " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, ID_DOCUMENTO)",
+            {TFieldValue(detail->Fexe_ano), TFieldValue(detail->Fent_codigo),
+             TFieldValue(detail->Fid_tabela), TFieldValue(static_cast<int64_t>(*document)),
+             TFieldValue(detail->Fid_nclivro)});
     return detail;
 }
 

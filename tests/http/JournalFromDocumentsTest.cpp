@@ -332,6 +332,18 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, TheJournalOfAJanuaryIsTheDocuments
     EXPECT_EQ(EntriesByCode()[11], 3);
     EXPECT_EQ(CreditBalance("62213"), committed + 250);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1"), 0);
+
+    // Changed afterwards, it is queued again; its regeneration rewrites its entry, not a second.
+    TJson changed = third.Body["data"];
+    changed.erase("processoContabilizacao");
+    changed["empValor"] = 300;
+    changed["empenhoFonte"][0]["valor"] = 300;
+    const TAnswer change = Send("PUT", "empenho/", changed);
+    ASSERT_EQ(change.Status, 200) << change.Body.dump();
+    ASSERT_TRUE(change.Body["data"].contains("processoContabilizacao")) << change.Body.dump();
+    Generate(change.Body["data"]["processoContabilizacao"]);
+    EXPECT_EQ(EntriesByCode()[11], 3);
+    EXPECT_EQ(CreditBalance("62213"), committed + 300);
 }
 
 // An entity's own events for a posting code replace every shipped event of that code: with one
