@@ -9,7 +9,7 @@ SET TERM ^ ;
 -- Per account (0: the cash account) and source (use, source, detail) of the entities AENT1 ..
 -- AENT2 and the accounts ACOC1 .. ACOC2: the balance at the end of the date ATE (every day when
 -- null). A source the account registers (CON_CONTA_CORRENTE_FONTE) gives its national
--- classification (group, specification, destination) and state version from its first row, and
+-- classification (group, item, destination) and state version from its first row, and
 -- takes in every posting of that source whatever destination the posting names; a source that
 -- only postings name gives the destination they name and no classification.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_FONTES_CONTA (

@@ -499,7 +499,7 @@ void TEncerramentoBalancoController::WriteProtocol(TExecuteAction AAction,
                     : "O processo de Contabilização foi realizado com Sucesso.";
         } else {
             row->Fstatus = kProtocolFailed;
-            // A regeneration tells its failure; a full run ends with the text of the Part.
+            // A regeneration tells its failure; a full run ends with the findings' text.
             row->Fresponse_content = Frequest.Geracao == 0 || FFailure.empty()
                                          ? "O Sistema encontrou inconsistências no encerramento"
                                          : TJson{{"Error", FFailure}}.dump();
