@@ -20,9 +20,11 @@ CREATE INDEX IDX_LRF_GRUPO_ANEXO ON LRF_GRUPO (NUMERO_ANEXO, TIPO_ANEXO, EXE_ANO
 
 GRANT ALL ON LRF_GRUPO TO ROLE SUBADMIN;
 
--- NCSP_ATUALIZA_ANEXO_TCE: the statement of one annex group, as the customer's database keeps
--- it. Its text is the row's SQL_TEXTO for the layout year, annex, type, send and group, with
--- {ANO} {ANEXO} {TIPO} {ENVIO} {MES} {GRUPO} {ENTIDADES} {PERIODO} replaced by the arguments.
+-- NCSP_ATUALIZA_ANEXO_TCE: the statement of one annex group. Its text is the customer's row
+-- (TORVANE_NCSP_ATUALIZA_ANEXO_TCE) for the layout year, annex, type, send and group; where the
+-- customer keeps none, the shipped row (TORVANE_GRUPO_ANEXO_PADRAO) of the latest edition not
+-- after the layout year. {ANO} {ANEXO} {TIPO} {ENVIO} {MES} {GRUPO} {ENTIDADES} {PERIODO} in
+-- the text are replaced by the arguments.
 CREATE TABLE TORVANE_NCSP_ATUALIZA_ANEXO_TCE (
     ID INTEGER NOT NULL,
     EXE_ANO INTEGER NOT NULL,
@@ -32,6 +34,20 @@ CREATE TABLE TORVANE_NCSP_ATUALIZA_ANEXO_TCE (
     GRUPO INTEGER NOT NULL,
     SQL_TEXTO VARCHAR(8000),
     CONSTRAINT PK_NCSP_ATUALIZA_ANEXO_TCE PRIMARY KEY (ID)
+);
+
+-- The group statements this server ships, one per edition (EXE_ANO: the first exercise the
+-- edition's layout applies to), annex, type, send and group. They read the declared statement
+-- lines (TORVANE_AVALIA_DEMONSTRATIVO) or a computed statement; the seed files
+-- schema/22_lrf_groups_*.sql write them.
+CREATE TABLE TORVANE_GRUPO_ANEXO_PADRAO (
+    EXE_ANO INTEGER NOT NULL,
+    NUMERO_ANEXO INTEGER NOT NULL,
+    TIPO_ANEXO INTEGER NOT NULL,
+    ENVIO INTEGER NOT NULL,
+    GRUPO INTEGER NOT NULL,
+    SQL_TEXTO VARCHAR(8000) NOT NULL,
+    CONSTRAINT PK_GRUPO_ANEXO_PADRAO PRIMARY KEY (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO, GRUPO)
 );
 
 SET TERM ^ ;
@@ -47,6 +63,8 @@ CREATE OR ALTER PROCEDURE NCSP_ATUALIZA_ANEXO_TCE (
 RETURNS (
     SQL VARCHAR(8000))
 AS
+DECLARE VARIABLE ACHOU SMALLINT = 0;
+DECLARE VARIABLE EDICAO INTEGER;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_ATUALIZA_ANEXO_TCE', COALESCE(CAST(:ANO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ANEXO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:TIPO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENVIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:GRUPO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:PERIODO, 'null'));
     FOR SELECT D.SQL_TEXTO
@@ -65,13 +83,30 @@ BEGIN
         SQL = REPLACE(SQL, '{GRUPO}', COALESCE(CAST(:GRUPO AS VARCHAR(20)), ''));
         SQL = REPLACE(SQL, '{ENTIDADES}', COALESCE(:ENTIDADES, ''));
         SQL = REPLACE(SQL, '{PERIODO}', COALESCE(:PERIODO, ''));
+        ACHOU = 1;
         SUSPEND;
     END
+    IF (ACHOU = 1) THEN
+        EXIT;
+    SELECT MAX(P.EXE_ANO)
+      FROM TORVANE_GRUPO_ANEXO_PADRAO P
+     WHERE P.EXE_ANO <= :ANO AND P.NUMERO_ANEXO = :ANEXO AND P.TIPO_ANEXO = :TIPO
+       AND P.ENVIO = :ENVIO AND P.GRUPO = :GRUPO
+      INTO :EDICAO;
+    FOR SELECT P.SQL_TEXTO
+      FROM TORVANE_GRUPO_ANEXO_PADRAO P
+     WHERE P.EXE_ANO = :EDICAO AND P.NUMERO_ANEXO = :ANEXO AND P.TIPO_ANEXO = :TIPO
+       AND P.ENVIO = :ENVIO AND P.GRUPO = :GRUPO
+      INTO :SQL
+    DO
+        SUSPEND;
 END^
 SET TERM ; ^
 
 GRANT ALL ON TORVANE_NCSP_ATUALIZA_ANEXO_TCE TO ROLE SUBADMIN;
 GRANT SELECT ON TORVANE_NCSP_ATUALIZA_ANEXO_TCE TO PROCEDURE NCSP_ATUALIZA_ANEXO_TCE;
+GRANT ALL ON TORVANE_GRUPO_ANEXO_PADRAO TO ROLE SUBADMIN;
+GRANT SELECT ON TORVANE_GRUPO_ANEXO_PADRAO TO PROCEDURE NCSP_ATUALIZA_ANEXO_TCE;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_ATUALIZA_ANEXO_TCE;
 GRANT EXECUTE ON PROCEDURE NCSP_ATUALIZA_ANEXO_TCE TO ROLE SUBADMIN;
 
@@ -311,13 +346,15 @@ GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_BG_ANEXO
 GRANT EXECUTE ON PROCEDURE SP_LRF_BG_ANEXO52 TO ROLE SUBADMIN;
 
 -- SP_LRF_RREO_ANEXO_IX: the restos a pagar of the exercise, one line per listed entity with
--- restos carried into it (CODTCEMS its code, DESCRICAO its name), as the restos figures give them
--- (TORVANE_RESTOS_EMPENHOS) up to the last day of the month: the processed (_P, its rows 'P')
--- and non-processed (_NP, its rows 'NP') shares inscribed, those of the exercise just before as
--- "inscritos em 31 de dezembro" (VALOR_), the older as "em exercícios anteriores"
--- (VALOR_..._ANTERIORES); cancelled, liquidated (non-processed: the exercise's liquidations less
--- their annulments), paid less what was annulled of the payments, and still to pay (inscribed
--- less cancelled less paid).
+-- restos carried into it (CODTCEMS its code, DESCRICAO its name), computed from the restos
+-- documents up to the month. Per funding source of the restos commitments
+-- (CON_EMPENHO_RESTOS_FONTE): PROCESSADO the processed share, VALOR the non-processed one, those
+-- of the exercise just before as "inscritos em 31 de dezembro", the older as "em exercícios
+-- anteriores"; cancelled: the annulments' processed and non-processed parts
+-- (CON_EMPENHO_RESTOS_ANULACAO_FON) of annulments in the months; liquidated: the restos
+-- liquidations of the months less their annulments of the months; paid: the payments of the
+-- months by liquidation (CON_PAGAMENTO_RESTOS_LIQUIDACAO less what was annulled of them), the
+-- processed balance being liquidation 0; to pay: inscribed less cancelled less paid.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_LRF_RREO_ANEXO_IX (
     EXERCICIO INTEGER,
@@ -339,44 +376,60 @@ RETURNS (
     APAGAR_NP NUMERIC(15, 2))
 AS
 DECLARE VARIABLE V_ENT INTEGER;
-DECLARE VARIABLE V_FIM DATE;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_LRF_RREO_ANEXO_IX', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
-    -- The last day of the month (month 0: the day before the exercise; past 12: its last day).
-    V_FIM = DATEADD(-1 DAY TO DATEADD(MINVALUE(MAXVALUE(COALESCE(MES, 0), 0), 12) MONTH
-                                      TO CAST(EXERCICIO || '-01-01' AS DATE)));
-    FOR SELECT DISTINCT F.ENT_CODIGO
+    FOR SELECT F.ENT_CODIGO,
+               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
+               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
+               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0)),
+               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0))
           FROM CON_EMPENHO_RESTOS_FONTE F
          WHERE F.EXE_ANO = :EXERCICIO
            AND POSITION(',' || F.ENT_CODIGO || ',' IN REPLACE(:ENTIDADES, ' ', '')) > 0
+         GROUP BY F.ENT_CODIGO
          ORDER BY F.ENT_CODIGO
-          INTO :V_ENT
+          INTO :V_ENT, :VALOR_P_ANTERIORES, :VALOR_P, :VALOR_NP_ANTERIORES, :VALOR_NP
     DO
     BEGIN
         CODTCEMS = LPAD(CAST(V_ENT AS VARCHAR(10)), 2, '0');
         DESCRICAO = (SELECT FIRST 1 E.ENT_NOME FROM CON_ENTIDADE E WHERE E.ENT_CODIGO = :V_ENT);
-        SELECT COALESCE(SUM(IIF(R.TIPO = 'P' AND R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'P' AND R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'P', R.ANULADO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'P', R.PAGO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'P', R.APAGAR, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP', R.ANULADO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP', R.LIQUIDADO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP', R.PAGO, 0)), 0),
-               COALESCE(SUM(IIF(R.TIPO = 'NP', R.APAGAR, 0)), 0)
-          FROM TORVANE_RESTOS_EMPENHOS(',' || :V_ENT || ',', :EXERCICIO, :V_FIM) R
-          INTO :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P, :APAGAR_P,
-               :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP, :PAGOS_NP,
-               :APAGAR_NP;
+        SELECT COALESCE(SUM(A.VALOR_ANULPROC), 0), COALESCE(SUM(A.VALOR_ANULNPROC), 0)
+          FROM CON_EMPENHO_RESTOS_ANULACAO_FON A
+         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
+           AND EXISTS (SELECT 1 FROM CON_EMPENHO_RESTOS_ANULACAO N
+                        WHERE N.ANU_CODIGO = A.ANU_CODIGO
+                          AND COALESCE(N.MES_MES, EXTRACT(MONTH FROM N.ANU_DATA)) <= :MES)
+          INTO :CANCELADO_P, :CANCELADO_NP;
+        LIQUIDADOS_NP =
+            COALESCE((SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
+                       WHERE L.EXE_ANO = :EXERCICIO AND L.ENT_CODIGO = :V_ENT
+                         AND EXTRACT(MONTH FROM L.LIQ_DATA) <= :MES), 0)
+            - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A
+                         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
+                           AND COALESCE(A.LANU_MES, EXTRACT(MONTH FROM A.LANU_DATA)) <= :MES), 0);
+        SELECT COALESCE(SUM(IIF(PL.LIQ_NUMERO = 0,
+                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0),
+               COALESCE(SUM(IIF(PL.LIQ_NUMERO <> 0,
+                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0)
+          FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO PL
+          JOIN CON_PAGAMENTO_RESTOS P ON P.ID = PL.ID_PAGAMENTO
+         WHERE PL.EXE_ANO = :EXERCICIO AND PL.ENT_CODIGO = :V_ENT
+           AND COALESCE(P.PAG_MES, EXTRACT(MONTH FROM P.PAG_DATA)) <= :MES
+          INTO :PAGOS_P, :PAGOS_NP;
+        APAGAR_P = VALOR_P_ANTERIORES + VALOR_P - CANCELADO_P - PAGOS_P;
+        APAGAR_NP = VALOR_NP_ANTERIORES + VALOR_NP - CANCELADO_NP - PAGOS_NP;
         SUSPEND;
     END
 END^
 SET TERM ; ^
 
 GRANT SELECT ON CON_EMPENHO_RESTOS_FONTE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO_FON TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_LIQUIDACAO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_LIQUIDACAO_RESTOS_ANUL TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_PAGAMENTO_RESTOS_LIQUIDACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE SP_LRF_RREO_ANEXO_IX TO ROLE SUBADMIN;
