@@ -140,8 +140,10 @@ END^
 
 -- The months still to generate: the status rows of the entity and exercise that are not sent
 -- and either not generated or changed. 99 the budget, 0 to 12 ordinary months (0 the opening
--- load), 98 the year-end closing, which closes the competencia. The descriptions are texts of
--- the database's character set (ISO 8859-1): the c with cedilla is character 231.
+-- load), 98 the year-end closing, given as its two steps, as a run from December has them:
+-- "Encerramento" (the budget, control and result accounts, ENCERRA 0) and then "Encerramento
+-- dos Restos" (ENCERRA 1, which closes the competencia). The descriptions are texts of the
+-- database's character set (ISO 8859-1): the c with cedilla is character 231.
 CREATE OR ALTER PROCEDURE NCSP_VERIFICA_LIVROS (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -172,6 +174,8 @@ BEGIN
         BEGIN
             MES_DESCRICAO = 'Encerramento';
             TIPO = 'encerra';
+            SUSPEND;
+            MES_DESCRICAO = 'Encerramento dos Restos';
             ENCERRA = 1;
         END
         ELSE IF (MES BETWEEN 0 AND 12) THEN

@@ -290,6 +290,14 @@ Tmeses TEncerramentoBalancaoDAO::GetMesesNaoGerados(const TparamsStart& AParams,
         addMes(static_cast<int>(rows.ValueByName("MES").AsInteger()), description, generation,
                rows.ValueByName("ENCERRA").AsInteger() == 1, months);
     }
+    // The books are written in the year's order: the budget (99), the opening load (0), the
+    // months, then the closing (98), whose entries close the balances of all the others. The
+    // verification's rows come sorted by month code, which would put the budget last.
+    const auto order = [](const Tmes& AMonth) {
+        return AMonth.mes == 99 ? -2 : AMonth.mes == 0 ? -1 : AMonth.mes;
+    };
+    std::stable_sort(months.begin(), months.end(),
+                     [&](const Tmes& A, const Tmes& B) { return order(A) < order(B); });
     return months;
 }
 

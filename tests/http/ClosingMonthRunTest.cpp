@@ -160,6 +160,35 @@ TEST_F(ClosingMonthRunTest, AFullRunOfOneMonthAfterTheClosingEndsDoneAndWritesTh
     EXPECT_TRUE(Generated(98));
 }
 
+// The closing's own entries (here the result of the exercise: a VPD of February closed against
+// 2.3.7.1.1.01) are written again by a later month's run with the restos step, not dropped
+// until December is run again.
+TEST_F(ClosingMonthRunTest, ALaterMonthsRunWritesTheClosingEntriesOfTheResultAgain) {
+    ASSERT_GT(book_notes::SaveNote(*Session, 2, 10, book_notes::Patrimonial(30), "Consumo"), 0);
+    Session->Database()->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
+    ASSERT_EQ(Generate({2, 12}, true).value("status", -1), 2);
+    // The closing note and the entry that closes the VPD into the result.
+    const std::string closing = Entries(98);
+    EXPECT_EQ(closing, "2 lançamento(s), 4 linha(s), 140");
+    const auto result = [] {
+        return Session->Database()
+            ->GetValueFromSql(
+                "SELECT COALESCE(SUM(L.CREDITO - L.DEBITO), 0) V FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L"
+                " JOIN CON_NCLIVROS_DIARIO D ON D.ID_NCLIVRO = L.ID_NCLIVRO AND"
+                " D.ENT_CODIGO = L.ENT_CODIGO AND D.EXE_ANO = L.EXE_ANO"
+                " WHERE D.ENT_CODIGO = 1 AND D.EXE_ANO = 2024 AND D.MES = 98"
+                " AND L.ECTCE_CODIGO STARTING WITH '2371101'")["V"]
+            .AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(result(), -30);
+
+    const TJson march = Generate({3}, false);
+    ASSERT_EQ(march.value("status", -1), 2) << march.dump() << Session->Server().Console();
+    EXPECT_EQ(Entries(98), closing);
+    EXPECT_DOUBLE_EQ(result(), -30);
+    EXPECT_TRUE(Generated(98));
+}
+
 // A run that does find something ends with status 4 and its text, and the child's log names
 // the step and the cause. A failing step takes the whole run back: March has no books and the
 // closing keeps those of its own run.

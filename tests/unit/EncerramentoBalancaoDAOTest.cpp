@@ -611,9 +611,10 @@ TEST_P(RunDb, MonthsNotGeneratedAndTheIncompleteEntriesOfTheRun) {
         got.push_back(std::to_string(m.mes) + "|" + m.mes_descricao + "|" +
                       std::to_string(static_cast<int>(m.tipoGeracao)) + "|" +
                       (m.EncerrarCompetencia ? "E" : "-"));
-    std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, (std::vector<std::string>{"0|Carga Inicial|1|-", "3|Março|3|-",
-                                             "98|Encerramento|4|E", "99|Orçamento|0|-"}));
+    // In the year's order; the closing as its two steps, the restos one closing the competência.
+    EXPECT_EQ(got, (std::vector<std::string>{"99|Orçamento|0|-", "0|Carga Inicial|1|-",
+                                             "3|Março|3|-", "98|Encerramento|4|-",
+                                             "98|Encerramento dos Restos|4|E"}));
     Tmeses added;
     TEncerramentoBalancaoDAO::addMes(5, "Maio", TTypeGeracao::tgMensal, true, added);
     ASSERT_EQ(added.size(), 1u);
