@@ -142,7 +142,13 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
         {"62213", committed},
         {"62213030000", liquidated - paid},
         {"62213040000", paid},
-        {"82114", paid},
+        // The resources available by destination: what is committed and not liquidated (the
+        // restos not processed still outstanding too), liquidated and not paid (the restos and
+        // the consignation leave nothing), and used: the year's payments, the restos paid and
+        // the consignation paid over.
+        {"82112", committed - liquidated + 1500},
+        {"82113", liquidated - paid},
+        {"82114", paid + 1000 + 2222.22 + 234.57},
         {"6311", 3000 - 500 - 1000},
         {"6313", 0},
         {"6314", 1000},
@@ -160,6 +166,8 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
         SCOPED_TRACE(a.Prefix);
         EXPECT_NEAR(CreditBalance(a.Prefix), a.Credit, 0.001);
     }
+    // Every entry of the control book moves resources from 7.2.1 to 8.2.1 or within 8.2.1.
+    EXPECT_NEAR(CreditBalance("821"), -CreditBalance("721"), 0.001);
     EXPECT_NEAR(CreditBalance("6311") + CreditBalance("6312") + CreditBalance("6313") +
                     CreditBalance("6321"),
                 inscribed - cancelled - restosPaid, 0.001);

@@ -1,0 +1,51 @@
+-- The shipped accounting events of the control book (the resources available by destination,
+-- 7.2.1 / 8.2.1) for the restos, the extra-budget documents and the restos carried into the
+-- exercise (schema/09_books_events.sql): the restos carried in open their share of the resources
+-- as committed (unprocessed, 8.2.1.1.2) or as liquidated (processed, 8.2.1.1.3); their
+-- liquidation, payment and cancellation move it on as the exercise's own commitments do; an
+-- extra-budget receipt is a compensatory entry (8.2.1.1.3) that its payment uses. A row goes in
+-- only where its ID is missing.
+
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 520, 4, 2, CAST('P' AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 403,
+           CAST('Restos a pagar processados inscritos: disponibilidade comprometida por liquidação' AS VARCHAR(200)),
+           CAST('72111010000' AS VARCHAR(30)), CAST('82113000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 521, 4, 2, 'N', NULL, 403, 'Restos a pagar não processados inscritos: disponibilidade comprometida por empenho', '72111010000', '82112000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 522, 17, 3, NULL, NULL, 1703, 'Liquidação de restos: disponibilidade comprometida por liquidação', '82112000000', '82113000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 523, 34, 3, NULL, NULL, 3403, 'Anulação de liquidação de restos: disponibilidade comprometida por liquidação', '82112000000', '82113000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 524, 18, 3, NULL, NULL, 1803, 'Pagamento de restos: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 525, 28, 3, NULL, NULL, 2803, 'Anulação de pagamento de restos: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 526, 19, 3, 'P', NULL, 1903, 'Cancelamento de restos processados: disponibilidade liberada', '82113000000', '82111010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 527, 19, 3, 'N', NULL, 1903, 'Cancelamento de restos não processados: disponibilidade liberada', '82112000000', '82111010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 531, 22, 2, NULL, 'DB', 2202, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 533, 30, 2, NULL, 'DB', 3002, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 535, 29, 2, NULL, 'DB', 2902, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
+        CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
+        TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
+        VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, '', S.RESTOS_TIPO, S.TIPO_DOCUMENTO,
+        S.CDEVENTOCONTABIL, S.DESCRICAO, 'C', S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);
