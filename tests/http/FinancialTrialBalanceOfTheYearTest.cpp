@@ -20,13 +20,18 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        const TJson entry = {
-            {"recNlanc", 0},
-            {"idReceita", Int("SELECT ID FROM TBO_RECEITA WHERE EXE_ANO = 2024 AND"
-                              " REO_CODREDUZIDO = " + std::to_string(RevenueItem))},
-            {"reoCodigo", RevenueItem}, {"recData", "12/02/2024"}, {"mesMes", 2}, {"recDia", 12},
-            {"recValor", kFebruaryRevenue}, {"recHistorico", "Arrecadação de ISS de fevereiro"},
-            {"recTipo", "N"}, {"receitaFinanceiro", TJson::array({Bank(3, kFebruaryRevenue)})}};
+        const TJson entry = {{"recNlanc", 0},
+                             {"idReceita", Int("SELECT ID FROM TBO_RECEITA WHERE EXE_ANO = 2024 AND"
+                                               " REO_CODREDUZIDO = " +
+                                               std::to_string(RevenueItem))},
+                             {"reoCodigo", RevenueItem},
+                             {"recData", "12/02/2024"},
+                             {"mesMes", 2},
+                             {"recDia", 12},
+                             {"recValor", kFebruaryRevenue},
+                             {"recHistorico", "Arrecadação de ISS de fevereiro"},
+                             {"recTipo", "N"},
+                             {"receitaFinanceiro", TJson::array({Bank(3, kFebruaryRevenue)})}};
         // Entered in February's competência.
         auto client = Session->Client();
         client.set_default_headers(
@@ -36,11 +41,16 @@ protected:
         WaitJobsEnded();
         TJson months = TJson::array();
         for (int month : {99, 0, 1, 2}) months.push_back({{"mes", month}});
-        const TAnswer started = Send(
-            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 2}, {"ultimoMes", 2},
-             {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", true},
-             {"meses", months}});
+        const TAnswer started =
+            Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+                 {{"entidade", 1},
+                  {"exercicio", 2024},
+                  {"mesSelecionado", 2},
+                  {"ultimoMes", 2},
+                  {"Geracao", 0},
+                  {"usuario", "ana"},
+                  {"encerrarCompetencia", true},
+                  {"meses", months}});
         ASSERT_EQ(started.Status, 200) << started.Body.dump();
         const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
         ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
@@ -59,8 +69,10 @@ protected:
             if (number.find(',') != std::string::npos) {
                 std::string plain;
                 for (char c : number)
-                    if (c == ',') plain += '.';
-                    else if (c != '.') plain += c;
+                    if (c == ',')
+                        plain += '.';
+                    else if (c != '.')
+                        plain += c;
                 figures.push_back(std::stod(plain));
             }
             number.clear();
@@ -93,9 +105,9 @@ protected:
     }
 };
 
-// February: the budget figures before it, the month's own and up to it are the ledger's (annex
-// 1 prints the same revenue realised and expense committed); the cash closes on the bank
-// postings, the February revenue its only receipt.
+// February: the budget figures before it, the month's own and up to it are the ledger's
+// (annexes 1 and 10 print the same revenue realised, annex 1 the same expense committed); the
+// cash closes on the bank postings, the February revenue its only receipt.
 TEST_F(FinancialTrialBalanceOfTheYearTest, GroupsSplitTheMonthFromWhatCameBefore) {
     Session->Database()->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
     const TResult printed = PrintOf(135, {{"mes2", 2}});
@@ -103,7 +115,8 @@ TEST_F(FinancialTrialBalanceOfTheYearTest, GroupsSplitTheMonthFromWhatCameBefore
     const std::string& text = printed.Text;
     const double committed = figures::kCommitted11 - figures::kAnnulled11 + figures::kCommitted12;
     // Saldo anterior, débito, crédito, saldo.
-    ExpectFigures(text, "Receita Orçamentária (I)", {39000, 0, kFebruaryRevenue, 39000 + kFebruaryRevenue});
+    ExpectFigures(text, "Receita Orçamentária (I)",
+                  {39000, 0, kFebruaryRevenue, 39000 + kFebruaryRevenue});
     ExpectFigures(text, "Despesa Orçamentária (VI)", {committed, 0, 0, committed});
     ExpectFigures(text, "Pagamento de Restos a Pagar Processados", {2222.22, 0, 0, 2222.22});
     ExpectFigures(text, "Pagamento de Restos a Pagar Não Processados", {1000, 0, 0, 1000});
@@ -112,8 +125,14 @@ TEST_F(FinancialTrialBalanceOfTheYearTest, GroupsSplitTheMonthFromWhatCameBefore
     ASSERT_EQ(annex.Status, 2) << annex.Message;
     // (Revenue beside expense: the revenue line's first figure, the expense line's own.)
     EXPECT_NEAR(Figures(annex.Text, "Impostos, Taxas e Contribuições de Melhoria").at(0),
-                39000 + kFebruaryRevenue, 0.001) << annex.Text;
+                39000 + kFebruaryRevenue, 0.001)
+        << annex.Text;
     ExpectFigures(annex.Text, "Outras Despesas Correntes", {committed});
+    // Annex 10 realises the same revenue: forecast, realised, realised less forecast.
+    const TResult ten = PrintOf(130, {{"mes1", 2}, {"tipoRel", "M"}});
+    ASSERT_EQ(ten.Status, 2) << ten.Message;
+    ExpectFigures(ten.Text, "Imposto sobre serviços",
+                  {340000, 39000 + kFebruaryRevenue, 39000 + kFebruaryRevenue - 340000});
 
     // Every group, in order, each with its total.
     size_t at = 0;
@@ -134,11 +153,13 @@ TEST_F(FinancialTrialBalanceOfTheYearTest, GroupsSplitTheMonthFromWhatCameBefore
     EXPECT_NEAR(cash[0] + cash[1] - cash[2], cash[3], 0.001);
     // The month's receipts less its payments are what the cash moved.
     double received = 0, paid = 0;
-    for (const char* group : {"1 - Receita Orçamentária", "2 - Transferências Financeiras Recebidas",
-                              "3 - Recebimentos Extraorçamentários"})
+    for (const char* group :
+         {"1 - Receita Orçamentária", "2 - Transferências Financeiras Recebidas",
+          "3 - Recebimentos Extraorçamentários"})
         received += Figures(Group(text, group, "7 - Disponível"), "Total do grupo").at(2);
-    for (const char* group : {"4 - Despesa Orçamentária", "5 - Transferências Financeiras Concedidas",
-                              "6 - Pagamentos Extraorçamentários"})
+    for (const char* group :
+         {"4 - Despesa Orçamentária", "5 - Transferências Financeiras Concedidas",
+          "6 - Pagamentos Extraorçamentários"})
         paid += Figures(Group(text, group, "7 - Disponível"), "Total do grupo").at(1);
     EXPECT_NEAR(received - paid, cash[1] - cash[2], 0.001);
     // The bank accounts' balance at February's end less their opening balances, which only the
@@ -174,12 +195,15 @@ TEST_F(FinancialTrialBalanceOfTheYearTest, JanuaryHasNothingBefore) {
 // Exercises of the old chart keep the customer's rows.
 TEST_F(FinancialTrialBalanceOfTheYearTest, OldChartExercisesKeepTheirRows) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO TORVANE_CON_BF (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, DESCRICAO)"
-                   " VALUES (901, 1, 2014, 1, 'R', 'Receitas do plano antigo')");
-    db->ExecuteSql("INSERT INTO TORVANE_CON_BF_JUNTA (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, LINHA,"
-                   " DESCRICAO, SALDO_ANTERIOR, DEBITO, CREDITO, SALDO) VALUES (901, 1, 2014, 1,"
-                   " 'R', 1, 'Receita tributária', 10, 0, 5, 15)");
-    const auto group = db->GetValueFromSql("SELECT COUNT(*) AS N, MAX(DESCRICAO) AS D FROM CON_BF(1, 2014, 12, 0)");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_CON_BF (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, DESCRICAO)"
+        " VALUES (901, 1, 2014, 1, 'R', 'Receitas do plano antigo')");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_CON_BF_JUNTA (ID, ENT_CODIGO, EXE_ANO, MES, TIPO, LINHA,"
+        " DESCRICAO, SALDO_ANTERIOR, DEBITO, CREDITO, SALDO) VALUES (901, 1, 2014, 1,"
+        " 'R', 1, 'Receita tributária', 10, 0, 5, 15)");
+    const auto group = db->GetValueFromSql(
+        "SELECT COUNT(*) AS N, MAX(DESCRICAO) AS D FROM CON_BF(1, 2014, 12, 0)");
     const auto line = db->GetValueFromSql(
         "SELECT DESCRICAO, SALDO FROM CON_BF_JUNTA(1, 2014, 12, 0, 'R', 0, ',1,', 'N')");
     db->ExecuteSql("DELETE FROM TORVANE_CON_BF_JUNTA WHERE ID = 901");
