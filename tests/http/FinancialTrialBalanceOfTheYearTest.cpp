@@ -175,10 +175,10 @@ TEST_F(FinancialTrialBalanceOfTheYearTest, GroupsSplitTheMonthFromWhatCameBefore
         << testing::PrintToString(calls);
 }
 
-// January: nothing came before; the month's movement is the whole figure. The reduced model
-// (tag 10) prints the same groups.
+// January: nothing came before; the month's movement is the whole figure. Every model (tags 135
+// and 136, the reduced one of tag 10) prints the same groups.
 TEST_F(FinancialTrialBalanceOfTheYearTest, JanuaryHasNothingBefore) {
-    for (int tag : {135, 10}) {
+    for (int tag : {135, 136, 10}) {
         SCOPED_TRACE(tag);
         const TResult printed = PrintOf(tag, {{"mes2", 1}});
         ASSERT_EQ(printed.Status, 2) << printed.Message;
