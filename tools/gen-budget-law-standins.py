@@ -33,7 +33,9 @@ PROCS = [
                      ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("EMISSAO", N), ("RESGATE", N),
               ("SALDO_ATUAL", N)]),
-    # Balance sheets and statements (up to 2014): the customer's closing rules.
+    # Balance sheets and statements (up to 2014): the customer's closing rules. The financial
+    # trial balance (CON_BF, CON_BF_JUNTA) is in schema/22_layouts_financial_trial_balance.sql,
+    # computed from 2015 and with its own old-chart rows before.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
