@@ -33,7 +33,9 @@ PROCS = [
                      ("PARTE", "VARCHAR(1)", "key:PARTE"), ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("EMISSAO", N), ("RESGATE", N),
               ("SALDO_ATUAL", N)]),
-    # Balance sheets and statements (up to 2014): the customer's closing rules.
+    # Balance sheets and statements (up to 2014): the customer's closing rules. The financial
+    # trial balance (CON_BF, CON_BF_JUNTA) is in schema/22_layouts_financial_trial_balance.sql,
+    # computed from 2015 and with its own old-chart rows before.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
@@ -66,15 +68,6 @@ PROCS = [
                      ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
      LINHA + [("R_DESCRICAO", V), ("R_PREVISAO", N), ("R_EXECUCAO", N), ("R_DIFERENCA", N),
               ("D_DESCRICAO", V), ("D_FIXACAO", N), ("D_EXECUCAO", N), ("D_DIFERENCA", N)]),
-    ("CON_BF", [("ENTIDADE", "INTEGER", "ent"), ("EXERCICIO", "INTEGER", "exe"),
-                ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None)],
-     [("TIPO", "VARCHAR(10)"), ("DESCRICAO", V)]),
-    ("CON_BF_JUNTA", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
-                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
-                      ("TIPO", "VARCHAR(10)", "key:TIPO"), ("MODELO", "INTEGER", None),
-                      ("ENTIDADES", "VARCHAR(2000)", "list"), ("FILTRO", "VARCHAR(10)", None)],
-     LINHA + [("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("DEBITO", N), ("CREDITO", N),
-              ("SALDO", N)]),
     ("SP_REL_DEMONSTRATIVO_MENSAL", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
                                      ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
