@@ -26,7 +26,9 @@ protected:
                                             {"82111010000", "C", "D", 50000},
                                             {"82114000000", "C", "C", 50000},
                                             {"11111060000", "P", "D", 50},
-                                            {"21881000000", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}}},
+                                            {"21881000000", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}},
+                                            {"62213030000", "O", "D", 1000},
+                                            {"62213040000", "O", "C", 1000}},
                                            "Ajuste sem documento"),
                       0);
         TJson months = TJson::array();
@@ -137,9 +139,38 @@ TEST_F(ScenarioYearBookChecksTest, FinancialBalanceVerificationTotalsTheCash) {
                 Balance("111", "1500"), 0.001);
 }
 
+// The Mato Grosso court's budget check: every budget figure of the year's documents beside its
+// budget account in the journal, which agree.
+TEST_F(ScenarioYearBookChecksTest, BudgetCheckSetsTheExecutionBesideItsAccounts) {
+    const TResult printed = Print(87);
+    EXPECT_TRUE(Has(printed.Text, "Despesa empenhada")) << printed.Text;
+    EXPECT_TRUE(Has(printed.Text, "41.754,21")) << printed.Text;
+    using namespace figures;
+    const struct {
+        const char* Conta;
+        double Valor;
+    } cases[] = {{"5.2.1.1", 340000},
+                 {"6.2.1.2", 39000},
+                 {"6.2.1.1", 301000},
+                 {"5.2.2.1.1", 150000},
+                 {"5.2.2.1", kCurrent11 + kCurrent12},
+                 {"6.2.2.1.1", kFree11 + kFree12},
+                 {"6.2.2.1.3", kCommitted11 - kAnnulled11 + kCommitted12},
+                 {"6.2.2.1.3.03", kLiquidated11 + kLiquidated12},
+                 {"6.2.2.1.3.04", kPaid11 + kPaid12}};
+    const std::string call = "FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,') WHERE PNL_CODIGO_FORMATADO = '";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Conta);
+        EXPECT_NEAR(Number("SELECT VALOR_ORCAMENTO " + call + c.Conta + "'"), c.Valor, 0.001);
+        EXPECT_NEAR(Number("SELECT VALOR_CONTABIL " + call + c.Conta + "'"), c.Valor, 0.001);
+        EXPECT_NEAR(Number("SELECT DIFERENCA " + call + c.Conta + "'"), 0, 0.001);
+    }
+}
+
 // The note debits 7.2.1 by 100,00 against a liability, uses 50.000,00 of a source that received
 // nothing, and books a consignation of 50,00 no document holds: the DDR checks report the control
-// book's difference, the check of 7.2 against 8.2.1.1.4 the use, annex 17 the consignation.
+// book's difference, the check of 7.2 against 8.2.1.1.4 the use, annex 17 the consignation; its
+// budget lines pay what no payment paid, which the Mato Grosso court's check reports.
 TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
     ASSERT_NEAR(Balance("721", "0") + Balance("821", "0"), 100, 0.001);
     const TResult ddr = Print(369);
@@ -174,6 +205,12 @@ TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
                        " WHERE DESCRICAO = 'INSS'"),
                 journal, 0.001);
     EXPECT_TRUE(Has(Print(378).Text, "INSS"));
+
+    // The budget check: the note pays 1.000,00 no payment holds.
+    EXPECT_NEAR(Number("SELECT DIFERENCA FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,')"
+                       " WHERE PNL_CODIGO_FORMATADO = '6.2.2.1.3.04'"),
+                -1000, 0.001);
+    EXPECT_NEAR(Number("SELECT SUM(ABS(DIFERENCA)) FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,')"), 1000, 0.001);
 }
 
 }  // namespace scenario_year
