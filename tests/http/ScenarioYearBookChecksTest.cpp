@@ -20,24 +20,30 @@ protected:
         if (HasFailure())
             return;
         if (AWithNote)
-            ASSERT_NE(book_notes::SaveNote(*Session, 1, 15,
-                                           {{"72111010000", "C", "D", 100},
-                                            {"21311000000", "P", "C", 100},
-                                            {"82111010000", "C", "D", 50000},
-                                            {"82114000000", "C", "C", 50000},
-                                            {"11111060000", "P", "D", 50},
-                                            {"21881000000", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}},
-                                            {"62213030000", "O", "D", 1000},
-                                            {"62213040000", "O", "C", 1000}},
-                                           "Ajuste sem documento"),
+            ASSERT_NE(book_notes::SaveNote(
+                          *Session, 1, 15,
+                          {{"72111010000", "C", "D", 100},
+                           {"21311000000", "P", "C", 100},
+                           {"82111010000", "C", "D", 50000},
+                           {"82114000000", "C", "C", 50000},
+                           {"11111060000", "P", "D", 50},
+                           {"21881000000", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}},
+                           {"62213030000", "O", "D", 1000},
+                           {"62213040000", "O", "C", 1000}},
+                          "Ajuste sem documento"),
                       0);
         TJson months = TJson::array();
         for (int month : {99, 0, 1}) months.push_back({{"mes", month}});
-        const TAnswer started = Send(
-            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}, {"ultimoMes", 1},
-             {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
-             {"meses", months}});
+        const TAnswer started =
+            Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+                 {{"entidade", 1},
+                  {"exercicio", 2024},
+                  {"mesSelecionado", 1},
+                  {"ultimoMes", 1},
+                  {"Geracao", 0},
+                  {"usuario", "ana"},
+                  {"encerrarCompetencia", false},
+                  {"meses", months}});
         ASSERT_EQ(started.Status, 200) << started.Body.dump();
         const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
         // The note's control lines do not balance: the journal check finds it (status 4).
@@ -51,17 +57,24 @@ protected:
     // the lines of ASource ("0": none).
     static double Balance(const std::string& APrefix, const std::string& ASource) {
         double sum = 0;
-        for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
-                                  "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
-            sum += Number(std::string("SELECT COALESCE(SUM(L.DEBITO - L.CREDITO), 0) FROM ") + table +
-                          " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO AND"
-                          " J.EXE_ANO = L.EXE_ANO AND J.ENT_CODIGO = L.ENT_CODIGO) WHERE"
-                          " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2024 AND J.MES <> 98 AND"
-                          " L.ECTCE_CODIGO STARTING WITH '" + APrefix + "' AND"
-                          " COALESCE(NULLIF(TRIM(L.FONTERECURSOS), ''), '0') = '" + ASource + "'");
+        for (const char* table :
+             {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+              "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
+            sum +=
+                Number(std::string("SELECT COALESCE(SUM(L.DEBITO - L.CREDITO), 0) FROM ") + table +
+                       " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO AND"
+                       " J.EXE_ANO = L.EXE_ANO AND J.ENT_CODIGO = L.ENT_CODIGO) WHERE"
+                       " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2024 AND J.MES <> 98 AND"
+                       " L.ECTCE_CODIGO STARTING WITH '" +
+                       APrefix +
+                       "' AND"
+                       " COALESCE(NULLIF(TRIM(L.FONTERECURSOS), ''), '0') = '" +
+                       ASource + "'");
         return sum;
     }
-    static int Count(const std::string& AFrom) { return static_cast<int>(Number("SELECT COUNT(*) FROM " + AFrom)); }
+    static int Count(const std::string& AFrom) {
+        return static_cast<int>(Number("SELECT COUNT(*) FROM " + AFrom));
+    }
     static TResult Print(int ATag, const TJson& AOptions = TJson::object()) {
         TJson options = {{"mes2", 1}, {"tipo", 1}};
         options.update(AOptions);
@@ -94,16 +107,20 @@ TEST_F(ScenarioYearBookChecksTest, ChecksPrintNoFindingWhereTheJournalAgrees) {
     // Restos 151 (processed, paid) and 152 (3.000,00 less 500,00 cancelled and 1.000,00 paid).
     const TResult annex = Print(378);
     EXPECT_FALSE(Has(annex.Text, "Restos a pagar")) << annex.Text;
-    EXPECT_EQ(Count("NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) WHERE DESCRICAO STARTING WITH 'Restos'"), 0);
+    EXPECT_EQ(Count("NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) WHERE DESCRICAO STARTING WITH "
+                    "'Restos'"),
+              0);
     // The detail by account gives what the annex line of restos 152 is made of.
     const TResult detail = Print(422);
     EXPECT_TRUE(Has(detail.Text, "Restos a pagar não processados de 2023")) << detail.Text;
-    EXPECT_NEAR(Number("SELECT SUM(EXE_ATUAL) FROM SP_LRF_BG_ANEXO17_DETALHE(2024, ',1,', 1, 'webserver')"
-                       " WHERE GRUPO = 2"),
-                1500, 0.001);
-    EXPECT_NEAR(Number("SELECT SUM(EXE_ATUAL) FROM SP_LRF_BG_ANEXO17_DETALHE(2024, ',1,', 1, 'webserver')"
-                       " WHERE GRUPO = 1"),
-                0, 0.001);
+    EXPECT_NEAR(
+        Number("SELECT SUM(EXE_ATUAL) FROM SP_LRF_BG_ANEXO17_DETALHE(2024, ',1,', 1, 'webserver')"
+               " WHERE GRUPO = 2"),
+        1500, 0.001);
+    EXPECT_NEAR(
+        Number("SELECT SUM(EXE_ATUAL) FROM SP_LRF_BG_ANEXO17_DETALHE(2024, ',1,', 1, 'webserver')"
+               " WHERE GRUPO = 1"),
+        0, 0.001);
 }
 
 // The control map sets each source's cash beside its DDR free and committed: the figures are
@@ -119,9 +136,10 @@ TEST_F(ScenarioYearBookChecksTest, ControlMapSetsTheCashBesideTheDdr) {
     EXPECT_NEAR(Number("SELECT SALDO_DDR " + row), -Balance("82111", "1500"), 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_A_PAGAR " + row),
                 -Balance("82112", "1500") - Balance("82113", "1500"), 0.001);
-    EXPECT_NEAR(Number("SELECT DIFERENCA " + row),
-                bank + Balance("82111", "1500") + Balance("82112", "1500") + Balance("82113", "1500"),
-                0.001);
+    EXPECT_NEAR(
+        Number("SELECT DIFERENCA " + row),
+        bank + Balance("82111", "1500") + Balance("82112", "1500") + Balance("82113", "1500"),
+        0.001);
 }
 
 // The Balanço Financeiro's verification: each cash account with its movement and the total, the
@@ -130,12 +148,14 @@ TEST_F(ScenarioYearBookChecksTest, FinancialBalanceVerificationTotalsTheCash) {
     const TResult printed = Print(109);
     EXPECT_TRUE(Has(printed.Text, "Total das disponibilidades")) << printed.Text;
     EXPECT_TRUE(Has(printed.Text, "Movimento")) << printed.Text;
-    const std::string total = "FROM CON_BF_VERIF(1, 1, 2024, 1, ',1,') WHERE CODRED IS NULL";
+    const std::string total =
+        "FROM CON_BF_VERIF(1, 1, 2024, 1, ',1,') WHERE DESCRICAO = 'Total das disponibilidades'";
     EXPECT_NEAR(Number("SELECT DEBSALDO - CREDSALDO " + total), Balance("111", "1500"), 0.001);
     EXPECT_NEAR(Number("SELECT DEBMES - CREDMES " + total), Balance("111", "1500"), 0.001);
     EXPECT_NEAR(Number("SELECT DEBANT + CREDANT " + total), 0, 0.001);
     // From February, January is the movement before the month.
-    EXPECT_NEAR(Number("SELECT DEBANT - CREDANT FROM CON_BF_VERIF(1, 1, 2024, 2, ',1,') WHERE CODRED IS NULL"),
+    EXPECT_NEAR(Number("SELECT DEBANT - CREDANT FROM CON_BF_VERIF(1, 1, 2024, 2, ',1,')"
+                       " WHERE DESCRICAO = 'Total das disponibilidades'"),
                 Balance("111", "1500"), 0.001);
 }
 
@@ -158,7 +178,8 @@ TEST_F(ScenarioYearBookChecksTest, BudgetCheckSetsTheExecutionBesideItsAccounts)
                  {"6.2.2.1.3", kCommitted11 - kAnnulled11 + kCommitted12},
                  {"6.2.2.1.3.03", kLiquidated11 + kLiquidated12},
                  {"6.2.2.1.3.04", kPaid11 + kPaid12}};
-    const std::string call = "FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,') WHERE PNL_CODIGO_FORMATADO = '";
+    const std::string call =
+        "FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,') WHERE PNL_CODIGO_FORMATADO = '";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Conta);
         EXPECT_NEAR(Number("SELECT VALOR_ORCAMENTO " + call + c.Conta + "'"), c.Valor, 0.001);
@@ -176,11 +197,13 @@ TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
     const TResult ddr = Print(369);
     EXPECT_TRUE(Has(ddr.Text, "72111010000")) << ddr.Text;
     EXPECT_FALSE(Has(ddr.Text, "1500")) << ddr.Text;
-    EXPECT_NEAR(Number("SELECT SUM(VALOR) FROM NCSP_INCONSISTENCIA_DDR(1, 2024, ',1,') WHERE FONTE_RECURSOS = '0'"),
+    EXPECT_NEAR(Number("SELECT SUM(VALOR) FROM NCSP_INCONSISTENCIA_DDR(1, 2024, ',1,') WHERE "
+                       "FONTE_RECURSOS = '0'"),
                 100, 0.001);
     EXPECT_EQ(Count("NCSP_INCONSISTENCIA_DDR(1, 2024, ',1,') WHERE FONTE_RECURSOS <> '0'"), 0);
 
-    const std::string source = "FROM NCSP_INCONSISTENCIA_DDR_FONTE(2024, 1, 1, 0) WHERE FONTE = '0'";
+    const std::string source =
+        "FROM NCSP_INCONSISTENCIA_DDR_FONTE(2024, 1, 1, 0) WHERE FONTE = '0'";
     EXPECT_NEAR(Number("SELECT SALDO7X8 " + source), 100, 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_7 " + source), 100, 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_82114 " + source), 50000, 0.001);
@@ -189,28 +212,34 @@ TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
 
     const TResult used = Print(370);
     EXPECT_TRUE(Has(used.Text, "82114000000")) << used.Text;
-    EXPECT_NEAR(Number("SELECT SALDO8 FROM NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1) WHERE FONTERECURSOS = '0'"),
+    EXPECT_NEAR(Number("SELECT SALDO8 FROM NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1) WHERE "
+                       "FONTERECURSOS = '0'"),
                 50000, 0.001);
-    EXPECT_NEAR(Number("SELECT SALDO7 FROM NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1) WHERE FONTERECURSOS = '0'"),
+    EXPECT_NEAR(Number("SELECT SALDO7 FROM NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1) WHERE "
+                       "FONTERECURSOS = '0'"),
                 100, 0.001);
     EXPECT_EQ(Count("NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1)"), 1);
 
     // The consignation's account holds 50,00 more than its documents.
     const double journal = -Balance("21881", "0") - Balance("21881", "1500");
-    EXPECT_NEAR(Number("SELECT VALOR_CONTABIL FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) WHERE DESCRICAO = 'INSS'"),
+    EXPECT_NEAR(Number("SELECT VALOR_CONTABIL FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) "
+                       "WHERE DESCRICAO = 'INSS'"),
                 journal, 0.001);
-    EXPECT_NEAR(Number("SELECT VALOR_ANEXO FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) WHERE DESCRICAO = 'INSS'"),
+    EXPECT_NEAR(Number("SELECT VALOR_ANEXO FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2) "
+                       "WHERE DESCRICAO = 'INSS'"),
                 0, 0.001);  // withheld 234,57 and paid over
-    EXPECT_NEAR(Number("SELECT VALOR_ANEXO - DIFERENCA FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2)"
-                       " WHERE DESCRICAO = 'INSS'"),
-                journal, 0.001);
+    EXPECT_NEAR(
+        Number("SELECT VALOR_ANEXO - DIFERENCA FROM NCSP_INCONSISTENCIA_ANEXO17(2024, 1, ',1,', 2)"
+               " WHERE DESCRICAO = 'INSS'"),
+        journal, 0.001);
     EXPECT_TRUE(Has(Print(378).Text, "INSS"));
 
     // The budget check: the note pays 1.000,00 no payment holds.
     EXPECT_NEAR(Number("SELECT DIFERENCA FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,')"
                        " WHERE PNL_CODIGO_FORMATADO = '6.2.2.1.3.04'"),
                 -1000, 0.001);
-    EXPECT_NEAR(Number("SELECT SUM(ABS(DIFERENCA)) FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,')"), 1000, 0.001);
+    EXPECT_NEAR(Number("SELECT SUM(ABS(DIFERENCA)) FROM CON_BO_TCE_MT(1, 2024, 1, 0, ',1,')"), 1000,
+                0.001);
 }
 
 }  // namespace scenario_year

@@ -23,11 +23,16 @@ protected:
             return;
         TJson months = TJson::array();
         for (int month : {99, 0, 1}) months.push_back({{"mes", month}});
-        const TAnswer started = Send(
-            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}, {"ultimoMes", 1},
-             {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
-             {"meses", months}});
+        const TAnswer started =
+            Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+                 {{"entidade", 1},
+                  {"exercicio", 2024},
+                  {"mesSelecionado", 1},
+                  {"ultimoMes", 1},
+                  {"Geracao", 0},
+                  {"usuario", "ana"},
+                  {"encerrarCompetencia", false},
+                  {"meses", months}});
         ASSERT_EQ(started.Status, 200) << started.Body.dump();
         const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
         ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
@@ -38,7 +43,8 @@ protected:
                                           ("torvane-bold-" + std::to_string(getpid()) + ".pdf");
         std::ofstream(pdf, std::ios::binary) << APdf;
         std::string xml;
-        if (FILE* pipe = popen(("pdftohtml -xml -i -stdout -q '" + pdf.string() + "'").c_str(), "r")) {
+        if (FILE* pipe =
+                popen(("pdftohtml -xml -i -stdout -q '" + pdf.string() + "'").c_str(), "r")) {
             char buffer[4096];
             for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) xml.append(buffer, n);
             pclose(pipe);
@@ -51,7 +57,8 @@ protected:
                 boldFonts.insert((*it)[1].str());
         static const std::regex text(R"re(<text [^>]*font="(\d+)"[^>]*>(?:<b>)?([^<]*))re");
         for (std::sregex_iterator it(xml.begin(), xml.end(), text), end; it != end; ++it)
-            if (boldFonts.count((*it)[1].str()) || xml.substr(it->position(), it->length()).find("<b>") != std::string::npos)
+            if (boldFonts.count((*it)[1].str()) ||
+                xml.substr(it->position(), it->length()).find("<b>") != std::string::npos)
                 texts.insert((*it)[2].str());
         return texts;
     }
@@ -70,9 +77,11 @@ TEST_F(ScenarioYearStatementsBoldLinesTest, MarkedLinesPrintInBold) {
         int Tag;
         std::vector<std::string> Bold, Regular;
     } cases[] = {
-        {70, {"VARIAÇÕES PATRIMONIAIS AUMENTATIVAS", "RESULTADO PATRIMONIAL DO PERÍODO"},
+        {70,
+         {"VARIAÇÕES PATRIMONIAIS AUMENTATIVAS", "RESULTADO PATRIMONIAL DO PERÍODO"},
          {"Uso de Material de Consumo"}},
-        {67, {"Ativo Circulante", "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO"},
+        {67,
+         {"Ativo Circulante", "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO"},
          {"Caixa e Equivalentes de Caixa", "Fornecedores e Contas a Pagar a Curto Prazo"}},
         {66, {"Receita Orçamentária (I)", "Despesa Orçamentária (VI)"}, {}},
         {63, {"SUBTOTAL DAS RECEITAS (III) = (I + II)", "SUPERÁVIT (XIII)"}, {}},
