@@ -16,9 +16,11 @@ PORTRAIT, LANDSCAPE = 190, 277
 MONEY = {"kind": "number", "pattern": "#,##0.00"}
 
 
-def C(title, field, width, money=False, total=None, align=None):
+def C(title, field, width, money=False, total=None, align=None, bold=None):
+    """bold: the field (1 or 0) that prints a row's text in bold, as the statements' lines of
+    totals and titles do."""
     return {"title": title, "field": field, "width": width, "money": money,
-            "total": money if total is None else total, "align": align}
+            "total": money if total is None else total, "align": align, "bold": bold}
 
 
 def Part(dataset, columns, title=None, master=None, totals=True, level=None, name=None,
@@ -132,6 +134,14 @@ def part_bands(index, part, width, page_width):
         header["objects"].append(t)
         value = c["field"][1:] if c["field"].startswith("=") else f"[{ds}.{c['field']}]"
         cell = text(f"{n}Coluna{i}", left, w, 4.5, value, align=align, stretch=True)
+        if c.get("bold"):
+            # Bold by the row's flag through the text's own tags; such a row moves whole to the
+            # next page rather than splitting, whose cut would count the tags.
+            f = f"{ds}.{c['field']}"
+            cell["text"] = (f"[IIF(({ds}.{c['bold']} = 1) and (not IsNull({f})), "
+                            f"'<b>' + {f} + '</b>', {f})]")
+            cell["html"] = True
+            data["split"] = False
         if c["money"]:
             cell["format"] = MONEY
         data["objects"].append(cell)

@@ -49,31 +49,6 @@ PROCS = [
      [("ECTCE_CODIGO", K), ("ESPECIFICACAO", V), ("TIPO_LIVRO", "VARCHAR(1)"),
       ("TIPO_SALDO", "VARCHAR(1)"), ("DEBITO", N), ("CREDITO", N), ("SALDOANTERIOR_DEBITO", N),
       ("SALDOANTERIOR_CREDITO", N), ("NIVEL", I), ("NUMERONOTA", I), ("DESCRICAO", "VARCHAR(5000)")]),
-    # The checks of the books against the customer's control rules.
-    ("NCSP_RELACAO_MAPA", [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
-     [("FONTERECURSOS", K), ("DESCRICAO_FONTE", V), ("SALDO_BANCO", N), ("SALDO_DDR", N),
-      ("SALDO_A_PAGAR", N), ("DIFERENCA", N)]),
-    ("NCSP_INCONSISTENCIA_DDR", [("MES", I, "mes"), ("EXERCICIO", I, "exe"), LISTA],
-     [("ENT_CODIGO", I), ("FONTE_RECURSOS", K), ("MES_MES", I), ("ECTCE_CODIGO", K), ("DESCRICAO", V),
-      ("VALOR", N)]),
-    ("NCSP_INCONSISTENCIA_72X82114",
-     [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA, ("P4", I, None)],
-     [("ECTCE_CODIGO8", K), ("FONTERECURSOS", K), ("DESTINACAO", K), ("DESCRICAO_FONTE", V),
-      ("ECTCE_CODIGO7", K), ("SALDO8", N), ("SALDO7", N)]),
-    ("NCSP_INCONSISTENCIA_DDR_FONTE",
-     [("EXERCICIO", I, "exe"), ("ENTIDADE", I, "ent"), ("MES", I, "mes"), ("ENCERRAMENTO", I, None)],
-     [("FONTE", K), ("ECTCE_CODIGO", K), ("SALDO_7", N), ("SALDO_82111", N), ("SALDO_82112", N),
-      ("SALDO_82113_01", N), ("SALDO_82113_02", N), ("SALDO_82113_03", N), ("SALDO_82114", N),
-      ("SALDO7X8", N)]),
-    ("NCSP_INCONSISTENCIA_ANEXO17",
-     [("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA, ("PARTE", I, "key:PARTE")],
-     [("LINHA", I), ("DESCRICAO", V), ("VALOR_ANEXO", N), ("VALOR_CONTABIL", N),
-      ("DIFERENCA", N)]),
-    # The annex 18 (annex 17 of the budget law) lines by account: the customer's annex rule.
-    ("SP_LRF_BG_ANEXO17_DETALHE",
-     [("EXERCICIO", I, "exe"), LISTA, ("MES", I, "mes"), ("ORIGEM", K, None)],
-     [("GRUPO", I), ("DESCRICAO_GRUPO", V), ("LINHA", I), ("DESCRICAO", V), ("CONTA", K),
-      ("ID_TABELA", I), ("DESCRICAO_TABELA", V), ("EXE_ATUAL", N), ("EXE_ANTERIOR", N)]),
     # The ledger of the exercises before the PCASP: the old chart's accounts and their entries
     # were posted before this server's books; no table here holds them.
     ("CON_RAZAO", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"),
@@ -134,16 +109,11 @@ PROCS = [
     ("LEI_101_ANEXO_III", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("P4", I, None),
                            ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA],
      [("REO_CODIGO", K), ("REO_DESCRICAO", V), ("V_M1", N), ("TOTAL", N), ("T_M1", N), ("T_TOTAL", N)]),
-    # The financial balance sheet's verification lines are the statement's layout.
-    ("con_bf_verif", [("ENT1", I, None), ("ENT2", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), LISTA],
-     [("NLINHA", I), ("CODRED", I), ("DESCRICAO", V)] +
-     [(c, N) for c in ("DEBANT", "CREDANT", "DEBMES", "CREDMES", "DEBACUM", "CREDACUM", "DEBSALDO", "CREDSALDO")]),
 ]
 
 
 # Names that clash once cut to 31 characters take a short form.
-CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE",
-           "SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
+CLASHES = {"SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
            "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS",
            "SP_REL_SISTN_RP_FUNCAO_V2": "TORVANE_SP_REL_SISTN_RP_FUNC_V2"}
 cut = writer.table_of

@@ -22,9 +22,9 @@ M = "frxCds_Padrao"
 A = "cds_padrao_aux"
 PERIODO = "[TIPO_EXERCICIO] - [PERIODO_SISTEMA][ENCERRAMENTO]"
 MES = "Exercício de [Ano] - até [MES2][ENCERRAMENTO]"
-DUAS = [C("Especificação", "ESPECIFICACAO", 110), C("Exercício atual", "EXERCICIO_ATUAL", 40, True, False),
+DUAS = [C("Especificação", "ESPECIFICACAO", 110, bold="NEGRITO"), C("Exercício atual", "EXERCICIO_ATUAL", 40, True, False),
         C("Exercício anterior", "EXERCICIO_ANTERIOR", 40, True, False)]
-RESTOS = [C("Especificação", "ESPECIFICACAO", 60),
+RESTOS = [C("Especificação", "ESPECIFICACAO", 60, bold="NEGRITO"),
           C("Inscritos em exercícios anteriores", "INSCRITOS_ANTERIORES", 22, True),
           C("Inscritos no último exercício", "INSCRITOS_ULTIMO", 22, True),
           C("Liquidados", "LIQUIDADOS", 22, True), C("Pagos", "PAGOS", 22, True),
@@ -60,7 +60,7 @@ doc("Livro_Razao_Sintetico_PCASP_FONTE.fr3", True, "LIVRO RAZÃO SINTÉTICO POR 
 
 doc("Rel_DCASP_anexo_12.fr3", True, "BALANÇO ORÇAMENTÁRIO",
     ["Anexo 12 - Lei Federal nº 4.320/64", MES],
-    [Part(M, [C("Especificação", "ESPECIFICACAO", 86), C("Previsão inicial", "PREVISAO_INICIAL", 26, True, False),
+    [Part(M, [C("Especificação", "ESPECIFICACAO", 86, bold="NEGRITO"), C("Previsão inicial", "PREVISAO_INICIAL", 26, True, False),
               C("Previsão atualizada", "PREVISAO_ATUALIZADA", 26, True, False),
               C("Receitas realizadas", "REALIZADO", 26, True, False),
               C("Despesas empenhadas", "EMPENHADO", 26, True, False),
@@ -68,16 +68,16 @@ doc("Rel_DCASP_anexo_12.fr3", True, "BALANÇO ORÇAMENTÁRIO",
               C("Despesas pagas", "PAGO", 26, True, False), C("Saldo", "SALDO", 26, True, False)])],
     "63, 116, 159 and 259", consol=True)
 doc("Rel_DCASP_BAL_BF.fr3", True, "BALANÇO FINANCEIRO", ["Anexo 13 - Lei Federal nº 4.320/64", MES],
-    [Part(M, [C("Ingressos", "ESPECIFICACAO_ING", 80), C("Exercício atual", "EXERCICIO_ATUAL_ING", 29, True, False),
+    [Part(M, [C("Ingressos", "ESPECIFICACAO_ING", 80, bold="NEGRITO_ING"), C("Exercício atual", "EXERCICIO_ATUAL_ING", 29, True, False),
               C("Exercício anterior", "EXERCICIO_ANTERIOR_ING", 29, True, False),
-              C("Dispêndios", "ESPECIFICACAO_DISP", 80),
+              C("Dispêndios", "ESPECIFICACAO_DISP", 80, bold="NEGRITO_DISP"),
               C("Exercício atual", "EXERCICIO_ATUAL_DISP", 29, True, False),
               C("Exercício anterior", "EXERCICIO_ANTERIOR_DISP", 29, True, False)])],
     "66 and 260", consol=True)
 doc("Rel_DCASP_anexo_14.fr3", True, "BALANÇO PATRIMONIAL", ["Anexo 14 - Lei Federal nº 4.320/64", MES],
-    [Part(M, [C("Ativo", "ESPECIFICACAO_ATIVO", 80), C("Exercício atual", "EXERCICIO_ATUAL_ATIVO", 29, True, False),
+    [Part(M, [C("Ativo", "ESPECIFICACAO_ATIVO", 80, bold="NEGRITO_ATIVO"), C("Exercício atual", "EXERCICIO_ATUAL_ATIVO", 29, True, False),
               C("Exercício anterior", "EXERCICIO_ANTERIOR_ATIVO", 29, True, False),
-              C("Passivo e patrimônio líquido", "ESPECIFICACAO_PASSIVO", 80),
+              C("Passivo e patrimônio líquido", "ESPECIFICACAO_PASSIVO", 80, bold="NEGRITO_PASSIVO"),
               C("Exercício atual", "EXERCICIO_ATUAL_PASSIVO", 29, True, False),
               C("Exercício anterior", "EXERCICIO_ANTERIOR_PASSIVO", 29, True, False)])],
     "67 and 258", consol=True)
@@ -108,7 +108,7 @@ doc("REL_NOTAS_EXPLICATIVAS.fr3", True, "NOTAS EXPLICATIVAS", ["[MODELO_REL]", M
               C("Crédito", "CREDITO", 26, True, False), C("Nota explicativa", "DESCRICAO", 97)])], 270, consol=True)
 doc("Rel_QuadroAtivoPassivoFin.fr3", False, "QUADRO DOS ATIVOS E PASSIVOS FINANCEIROS E PERMANENTES",
     ["Lei Federal nº 4.320/64, art. 105", MES],
-    [Part(M, [C("Especificação", "ESPECIFICACAO", 85), C("Ativo financeiro", "ATIVO_FINANCEIRO", 35, True, False),
+    [Part(M, [C("Especificação", "ESPECIFICACAO", 85, bold="NEGRITO"), C("Ativo financeiro", "ATIVO_FINANCEIRO", 35, True, False),
               C("Passivo financeiro", "PASSIVO_FINANCEIRO", 35, True, False),
               C("Superávit/Déficit", "SUPERAVIT", 35, True, False)])], 279, consol=True)
 doc("Rel_balancetecontabil.fr3", True, "BALANCETE CONTÁBIL - PCASP",

@@ -13,12 +13,14 @@
 
 namespace book_notes {
 
-// One line of a note: its PCASP account, book ("P", "O", "C"), side ("D", "C") and value.
+// One line of a note: its PCASP account, book ("P", "O", "C"), side ("D", "C") and value, and
+// the further fields its account asks for (such as the organ of a consignation).
 struct TNoteLine {
     std::string Account;
     const char* Book;
     const char* Side;
     double Value;
+    nlohmann::ordered_json Fields = nlohmann::ordered_json::object();
 };
 
 // A debit and a credit of AValue in the patrimonial book: material used and what it owes.
@@ -51,6 +53,7 @@ inline int SaveNote(testing_support::TSession& ASession, int AMonth, int ADay,
         lines.push_back({{"etceCodigo", line.Account}, {"tipoConta", line.Book},
                          {"tipoSaldo", normalDebit ? "D" : "C"}, {"tipoLancamento", line.Side},
                          {"valor", line.Value}});
+        lines.back().update(line.Fields);
     }
     char date[11];
     snprintf(date, sizeof date, "%02d/%02d/2024", ADay, AMonth);

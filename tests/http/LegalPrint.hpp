@@ -36,6 +36,7 @@ protected:
         int Status = -1;
         std::string Message;
         std::string Text;
+        std::string Pdf;  // the printed file as it came
     };
 
     static TResult Printed(const TJson& ABody, int AExercicio = 2024, int ACompetencia = 6) {
@@ -63,6 +64,7 @@ protected:
         EXPECT_TRUE(got && got->status == 200);
         if (!got)
             return result;
+        result.Pdf = got->body;
         static int count = 0;
         const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
                              ("torvane-legal-" + std::to_string(getpid()) + "-" + std::to_string(++count) + ".pdf");

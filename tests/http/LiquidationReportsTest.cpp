@@ -223,13 +223,6 @@ protected:
         movimento(8101, 1, "2024-01-26", "40", 21, "Recolhimento do IRRF de janeiro", false);
         movimento(8102, 2, "2024-01-27", "15", 22, "Recolhimento em duplicidade", true);
         movimento(8103, 3, "2024-01-27", "99", 99, "Movimento sem credor", false);
-        // The court's lines, months 1 and 3.
-        sql("INSERT INTO TORVANE_CON_BO_TCE_MT (ID, ENT_CODIGO, EXE_ANO, MES, ORDEM,"
-            " PNL_CODIGO_FORMATADO, DESCRICAO, VALOR_ORCAMENTO, VALOR_CONTABIL, DIFERENCA)"
-            " VALUES (1, 1, 2024, 1, 1, '6.2.1.1', 'Receita realizada de janeiro', 2500, 2500, 0)");
-        sql("INSERT INTO TORVANE_CON_BO_TCE_MT (ID, ENT_CODIGO, EXE_ANO, MES, ORDEM,"
-            " PNL_CODIGO_FORMATADO, DESCRICAO, VALOR_ORCAMENTO, VALOR_CONTABIL, DIFERENCA)"
-            " VALUES (2, 1, 2024, 3, 2, '6.2.2.1', 'Despesa empenhada de março', 900, 850, 50)");
         // A revenue of forecast 10.000,00 on source 1500, 2.500,00 collected in January; the
         // bank account 11 of that source opening at 1.000,00.
         sql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_DESCRICAO,"
@@ -596,11 +589,12 @@ TEST_F(LiquidationReportsTest, FundingSourceComparisons) {
 
 TEST_F(LiquidationReportsTest, BudgetCheckOfTheMatoGrossoCourt) {
     const std::string janeiro = Text({{"tagRelatorio", 87}, {"mes2", 0}});
-    Expect(janeiro, {"Verificação do Balanço Orçamentário", "Receita realizada de janeiro"},
-           {"Despesa empenhada de março"}, "mes2 0");
+    // The revenue collected in January beside its budget account, which no book holds here.
+    Expect(janeiro, {"Verificação do Balanço Orçamentário", "Até o mês 1", "Receita realizada", "2.500,00"},
+           {"Até o mês 12"}, "mes2 0");
     EXPECT_EQ(LastCall("CON_BO_TCE_MT"), "1,2024,1,0,,1,");
-    Expect(Text({{"tagRelatorio", 87}}),
-           {"Receita realizada de janeiro", "Despesa empenhada de março"}, {}, "ano");
+    Expect(Text({{"tagRelatorio", 87}}), {"Até o mês 12", "Despesa empenhada", "Despesa paga"}, {},
+           "ano");
     EXPECT_EQ(LastCall("CON_BO_TCE_MT"), "1,2024,12,0,,1,");
 }
 

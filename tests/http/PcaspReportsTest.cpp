@@ -291,13 +291,27 @@ TEST_F(PcaspReportsTest, ClosingTermWithAndWithoutInconsistencies) {
 }
 
 // The DDR inconsistency keeps the sources whose total is not zero, in one statement; with none,
-// only source 0.
+// only source 0. The procedure is the customer's (CREATE OR ALTER, as a customer's database
+// replaces ours), over rows of a fixture table, since ours gives only the sources that differ.
 TEST_F(PcaspReportsTest, DdrInconsistencyKeepsTheSourcesWithATotal) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_NCSP_INCONSISTENCIA_DDR");
+    db->ExecuteSql("CREATE TABLE TESTE_INCONSISTENCIA_DDR (ID INTEGER, ENT_CODIGO INTEGER,"
+                   " FONTE_RECURSOS VARCHAR(20), MES_MES INTEGER, ECTCE_CODIGO VARCHAR(20),"
+                   " DESCRICAO VARCHAR(250), VALOR NUMERIC(15, 2))");
+    db->ExecuteSql("CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_DDR (MES INTEGER, EXERCICIO INTEGER,"
+                   " ENTIDADES VARCHAR(2000)) RETURNS (ENT_CODIGO INTEGER, FONTE_RECURSOS VARCHAR(20),"
+                   " MES_MES INTEGER, ECTCE_CODIGO VARCHAR(20), DESCRICAO VARCHAR(250), VALOR NUMERIC(15, 2))"
+                   " AS BEGIN"
+                   " EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_INCONSISTENCIA_DDR', :MES || ', ' ||"
+                   " :EXERCICIO || ', ' || :ENTIDADES);"
+                   " FOR SELECT ENT_CODIGO, FONTE_RECURSOS, MES_MES, ECTCE_CODIGO, DESCRICAO, VALOR"
+                   " FROM TESTE_INCONSISTENCIA_DDR ORDER BY ID"
+                   " INTO :ENT_CODIGO, :FONTE_RECURSOS, :MES_MES, :ECTCE_CODIGO, :DESCRICAO, :VALOR DO SUSPEND;"
+                   " END");
+    db->ExecuteSql("GRANT SELECT ON TESTE_INCONSISTENCIA_DDR TO PROCEDURE NCSP_INCONSISTENCIA_DDR");
     const auto linha = [&](int AId, const char* AFonte, const char* AConta, const char* AValor) {
-        db->ExecuteSql("INSERT INTO TORVANE_NCSP_INCONSISTENCIA_DDR (ID, ENT_CODIGO, EXE_ANO, MES, FONTE_RECURSOS,"
-                       " MES_MES, ECTCE_CODIGO, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, ?, 1, ?, 'DDR', ?)",
+        db->ExecuteSql("INSERT INTO TESTE_INCONSISTENCIA_DDR (ID, ENT_CODIGO, FONTE_RECURSOS,"
+                       " MES_MES, ECTCE_CODIGO, DESCRICAO, VALOR) VALUES (?, 1, ?, 1, ?, 'DDR', ?)",
                        {AId, std::string(AFonte), std::string(AConta), std::string(AValor)});
     };
     linha(1, "100", "821110101", "10");
@@ -309,7 +323,7 @@ TEST_F(PcaspReportsTest, DdrInconsistencyKeepsTheSourcesWithATotal) {
     At(some.Text, "821110201");
     EXPECT_EQ(some.Text.find("821110101"), std::string::npos) << some.Text;
     EXPECT_EQ(some.Text.find("821110001"), std::string::npos) << some.Text;
-    db->ExecuteSql("DELETE FROM TORVANE_NCSP_INCONSISTENCIA_DDR WHERE ID = 3");
+    db->ExecuteSql("DELETE FROM TESTE_INCONSISTENCIA_DDR WHERE ID = 3");
     const TResult none = Printed(Body(369));
     ASSERT_EQ(none.Status, 2) << none.Message;
     At(none.Text, "821110001");

@@ -1,0 +1,596 @@
+-- The control checks of the books (docs/areas/statements.md, "The control checks"): the
+-- journal's control accounts of the resources available (7.2.1 and the DDR, 8.2.1.1) by source
+-- against one another and against the cash accounts, annex 17's floating debt against the
+-- accounts that carry it, and the cash accounts behind the Balanço Financeiro. Each reads the
+-- lines of the three line tables, never a stored copy, so it shows the books as they are now.
+
+SET TERM ^ ;
+
+-- The journal's lines of the listed entities (",1,3,") in the exercise, of every book, up to
+-- month MES: months 0 and 99 always, 1 to MES, and the closing (98) only with ENCERRAMENTO 1 from
+-- month 12 on. One row per entity, month, source ("0" when the line has none), breakdown of the
+-- source ("0" when none), account (without dots), commitment year and posting code, with its
+-- debit less credit.
+CREATE OR ALTER PROCEDURE TORVANE_LIVROS_SALDO_FONTE (
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000),
+    ENCERRAMENTO INTEGER)
+RETURNS (
+    ENT_CODIGO INTEGER,
+    MES_MES INTEGER,
+    FONTE VARCHAR(20),
+    DESTINACAO VARCHAR(20),
+    CONTA VARCHAR(30),
+    EMP_ANO INTEGER,
+    ID_TABELA INTEGER,
+    DESCRICAO_TABELA VARCHAR(100),
+    DEBITO NUMERIC(18, 2),
+    CREDITO NUMERIC(18, 2),
+    SALDO NUMERIC(18, 2))
+AS
+DECLARE VARIABLE LISTA VARCHAR(2000);
+BEGIN
+    LISTA = REPLACE(COALESCE(:ENTIDADES, ''), ' ', '');
+    FOR SELECT X.ENT, X.MES, X.FONTE, X.DEST, X.CONTA, X.EMP_ANO, X.ID_TABELA,
+               MAX(X.DESCRICAO_TABELA), SUM(X.D), SUM(X.C), SUM(X.D - X.C)
+          FROM (SELECT J.ENT_CODIGO AS ENT, J.MES,
+                       COALESCE(NULLIF(TRIM(L.FONTERECURSOS), ''), '0') AS FONTE,
+                       COALESCE(NULLIF(TRIM(L.DESTINACAO), ''), '0') AS DEST,
+                       REPLACE(L.ECTCE_CODIGO, '.', '') AS CONTA, L.EMP_ANO,
+                       COALESCE(L.ID_TABELA, J.ID_TABELA) AS ID_TABELA, L.DESCRICAO_TABELA,
+                       COALESCE(L.DEBITO, 0) AS D, COALESCE(L.CREDITO, 0) AS C
+                  FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC L
+                  JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO
+                                                 AND J.EXE_ANO = L.EXE_ANO
+                                                 AND J.ENT_CODIGO = L.ENT_CODIGO)
+                 WHERE J.EXE_ANO = :EXERCICIO
+                   AND POSITION(',' || J.ENT_CODIGO || ',' IN :LISTA) > 0
+                   AND (J.MES IN (0, 99) OR J.MES BETWEEN 1 AND :MES
+                        OR (J.MES = 98 AND :ENCERRAMENTO = 1 AND :MES >= 12))
+                UNION ALL
+                SELECT J.ENT_CODIGO, J.MES, COALESCE(NULLIF(TRIM(L.FONTERECURSOS), ''), '0'),
+                       COALESCE(NULLIF(TRIM(L.DESTINACAO), ''), '0'),
+                       REPLACE(L.ECTCE_CODIGO, '.', ''), L.EMP_ANO,
+                       COALESCE(L.ID_TABELA, J.ID_TABELA), L.DESCRICAO_TABELA,
+                       COALESCE(L.DEBITO, 0), COALESCE(L.CREDITO, 0)
+                  FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO L
+                  JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO
+                                                 AND J.EXE_ANO = L.EXE_ANO
+                                                 AND J.ENT_CODIGO = L.ENT_CODIGO)
+                 WHERE J.EXE_ANO = :EXERCICIO
+                   AND POSITION(',' || J.ENT_CODIGO || ',' IN :LISTA) > 0
+                   AND (J.MES IN (0, 99) OR J.MES BETWEEN 1 AND :MES
+                        OR (J.MES = 98 AND :ENCERRAMENTO = 1 AND :MES >= 12))
+                UNION ALL
+                SELECT J.ENT_CODIGO, J.MES, COALESCE(NULLIF(TRIM(L.FONTERECURSOS), ''), '0'),
+                       COALESCE(NULLIF(TRIM(L.DESTINACAO), ''), '0'),
+                       REPLACE(L.ECTCE_CODIGO, '.', ''), L.EMP_ANO,
+                       COALESCE(L.ID_TABELA, J.ID_TABELA), L.DESCRICAO_TABELA,
+                       COALESCE(L.DEBITO, 0), COALESCE(L.CREDITO, 0)
+                  FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L
+                  JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO
+                                                 AND J.EXE_ANO = L.EXE_ANO
+                                                 AND J.ENT_CODIGO = L.ENT_CODIGO)
+                 WHERE J.EXE_ANO = :EXERCICIO
+                   AND POSITION(',' || J.ENT_CODIGO || ',' IN :LISTA) > 0
+                   AND (J.MES IN (0, 99) OR J.MES BETWEEN 1 AND :MES
+                        OR (J.MES = 98 AND :ENCERRAMENTO = 1 AND :MES >= 12))) X
+         GROUP BY X.ENT, X.MES, X.FONTE, X.DEST, X.CONTA, X.EMP_ANO, X.ID_TABELA
+          INTO :ENT_CODIGO, :MES_MES, :FONTE, :DESTINACAO, :CONTA, :EMP_ANO, :ID_TABELA,
+               :DESCRICAO_TABELA, :DEBITO, :CREDITO, :SALDO
+    DO
+        SUSPEND;
+END^
+
+-- A source's name: the exercise's register of sources, else the national one (by its last three
+-- digits, "1500" is 500).
+CREATE OR ALTER PROCEDURE TORVANE_DESCRICAO_FONTE (
+    EXERCICIO INTEGER,
+    FONTE VARCHAR(20))
+RETURNS (
+    DESCRICAO VARCHAR(250))
+AS
+BEGIN
+    DESCRICAO = COALESCE(
+        (SELECT FIRST 1 R.DESCRICAO FROM TBO_FONTERECURSOS R
+          WHERE R.EXE_ANO = :EXERCICIO AND R.COD_FONTE = RIGHT(:FONTE, 3)
+          ORDER BY R.COD_DESDOBRAMENTO),
+        (SELECT P.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO P WHERE P.COD_FONTE = RIGHT(:FONTE, 3)),
+        IIF(COALESCE(:FONTE, '0') = '0', 'Sem fonte de recursos', ''));
+    SUSPEND;
+END^
+
+-- An account's name: the exercise's chart, else the national one.
+CREATE OR ALTER PROCEDURE TORVANE_DESCRICAO_CONTA (
+    EXERCICIO INTEGER,
+    CONTA VARCHAR(30))
+RETURNS (
+    DESCRICAO VARCHAR(250))
+AS
+BEGIN
+    DESCRICAO = COALESCE(
+        (SELECT FIRST 1 COALESCE(C.ESPECIFICACAO, C.DESCRICAO) FROM PLANO_CONTASPCASP C
+          WHERE C.EXE_ANO = :EXERCICIO AND C.ETCE_CODIGO = :CONTA),
+        (SELECT N.ESPECIFICACAO FROM PLANO_CONTASPCASP_PADRAO N WHERE N.ETCE_CODIGO = :CONTA),
+        '');
+    SUSPEND;
+END^
+
+-- The control map by source (tag 349), up to month MES (0: the opening, months 0 and 99): the
+-- cash of the source (1.1.1, debit less credit), its DDR still free to use (8.2.1.1.1) and the
+-- DDR committed to what is to be paid (8.2.1.1.2 by commitment, 8.2.1.1.3 by liquidation),
+-- credit less debit, and the difference cash less both: zero where every amount in the bank is
+-- free or committed. Every source with any of those figures is listed, the agreeing ones too.
+CREATE OR ALTER PROCEDURE NCSP_RELACAO_MAPA (
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    FONTERECURSOS VARCHAR(20),
+    DESCRICAO_FONTE VARCHAR(250),
+    SALDO_BANCO NUMERIC(15, 2),
+    SALDO_DDR NUMERIC(15, 2),
+    SALDO_A_PAGAR NUMERIC(15, 2),
+    DIFERENCA NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_RELACAO_MAPA', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    FOR SELECT S.FONTE,
+               SUM(IIF(S.CONTA STARTING WITH '111', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '82111', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '82112' OR S.CONTA STARTING WITH '82113', S.SALDO, 0))
+          FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, :MES, :ENTIDADES, 0) S
+         WHERE S.CONTA STARTING WITH '111' OR S.CONTA STARTING WITH '82111'
+            OR S.CONTA STARTING WITH '82112' OR S.CONTA STARTING WITH '82113'
+         GROUP BY S.FONTE
+        HAVING SUM(IIF(S.CONTA STARTING WITH '111', S.SALDO, 0)) <> 0
+            OR SUM(IIF(S.CONTA STARTING WITH '8211', S.SALDO, 0)) <> 0
+         ORDER BY S.FONTE
+          INTO :FONTERECURSOS, :SALDO_BANCO, :SALDO_DDR, :SALDO_A_PAGAR
+    DO
+    BEGIN
+        SELECT D.DESCRICAO FROM TORVANE_DESCRICAO_FONTE(:EXERCICIO, :FONTERECURSOS) D
+          INTO :DESCRICAO_FONTE;
+        DIFERENCA = SALDO_BANCO - SALDO_DDR - SALDO_A_PAGAR;
+        SUSPEND;
+    END
+END^
+
+-- The DDR inconsistency (tag 369), up to month MES: the control book of every source must hold
+-- as much in 7.2.1 (the resources controlled) as in 8.2.1 (their execution). For each entity and
+-- source whose 7.2.1 and 8.2.1 lines do not add up to zero (debit less credit), each month's
+-- movement of each of those accounts, months 99 and 98 counted as 0 and 12; VALOR debit less
+-- credit, so the rows of a source add up to its difference. Sources that agree give no row.
+CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_DDR (
+    MES INTEGER,
+    EXERCICIO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    FONTE_RECURSOS VARCHAR(20),
+    MES_MES INTEGER,
+    ECTCE_CODIGO VARCHAR(20),
+    DESCRICAO VARCHAR(250),
+    VALOR NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_INCONSISTENCIA_DDR', COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    FOR SELECT S.ENT_CODIGO, S.FONTE
+          FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, :MES, :ENTIDADES, 0) S
+         WHERE S.CONTA STARTING WITH '721' OR S.CONTA STARTING WITH '821'
+         GROUP BY 1, 2
+        HAVING SUM(S.SALDO) <> 0
+         ORDER BY 1, 2
+          INTO :ENT_CODIGO, :FONTE_RECURSOS
+    DO
+        FOR SELECT DECODE(S.MES_MES, 99, 0, 98, 12, S.MES_MES), S.CONTA, SUM(S.SALDO)
+              FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, :MES, ',' || :ENT_CODIGO || ',', 0) S
+             WHERE S.FONTE = :FONTE_RECURSOS
+               AND (S.CONTA STARTING WITH '721' OR S.CONTA STARTING WITH '821')
+             GROUP BY 1, 2
+            HAVING SUM(S.SALDO) <> 0
+             ORDER BY 1, 2
+              INTO :MES_MES, :ECTCE_CODIGO, :VALOR
+        DO
+        BEGIN
+            SELECT D.DESCRICAO FROM TORVANE_DESCRICAO_CONTA(:EXERCICIO, :ECTCE_CODIGO) D
+              INTO :DESCRICAO;
+            SUSPEND;
+        END
+END^
+
+-- The control accounts 7.2 against 8.2.1.1.4 (tag 370), up to month MES: a source and breakdown
+-- may not have used (8.2.1.1.4, credit less debit) more than the resources its control accounts
+-- of class 7.2 received (debit less credit). One row per source and breakdown that used more,
+-- with the accounts it used (the greatest of each, when it has several). P4 is recorded only.
+CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_72X82114 (
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000),
+    P4 INTEGER)
+RETURNS (
+    ECTCE_CODIGO8 VARCHAR(20),
+    FONTERECURSOS VARCHAR(20),
+    DESTINACAO VARCHAR(20),
+    DESCRICAO_FONTE VARCHAR(250),
+    ECTCE_CODIGO7 VARCHAR(20),
+    SALDO8 NUMERIC(15, 2),
+    SALDO7 NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_INCONSISTENCIA_72X82114', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:P4 AS VARCHAR(2000)), 'null'));
+    FOR SELECT S.FONTE, S.DESTINACAO,
+               MAX(IIF(S.CONTA STARTING WITH '82114', S.CONTA, NULL)),
+               MAX(IIF(S.CONTA STARTING WITH '72', S.CONTA, NULL)),
+               -SUM(IIF(S.CONTA STARTING WITH '82114', S.SALDO, 0)),
+               SUM(IIF(S.CONTA STARTING WITH '72', S.SALDO, 0))
+          FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, :MES, :ENTIDADES, 0) S
+         WHERE S.CONTA STARTING WITH '72' OR S.CONTA STARTING WITH '82114'
+         GROUP BY S.FONTE, S.DESTINACAO
+        HAVING -SUM(IIF(S.CONTA STARTING WITH '82114', S.SALDO, 0))
+               > SUM(IIF(S.CONTA STARTING WITH '72', S.SALDO, 0))
+         ORDER BY S.FONTE, S.DESTINACAO
+          INTO :FONTERECURSOS, :DESTINACAO, :ECTCE_CODIGO8, :ECTCE_CODIGO7, :SALDO8, :SALDO7
+    DO
+    BEGIN
+        SELECT D.DESCRICAO FROM TORVANE_DESCRICAO_FONTE(:EXERCICIO, :FONTERECURSOS) D
+          INTO :DESCRICAO_FONTE;
+        SUSPEND;
+    END
+END^
+
+-- The control by source (tag 375) of entity ENTIDADE up to month MES (with ENCERRAMENTO 1 and
+-- month 12 the closing included): per source, the resources controlled (7.2.1, debit less
+-- credit) beside each part of their execution (credit less debit): free to use (8.2.1.1.1),
+-- committed by commitment (8.2.1.1.2), committed by liquidation (8.2.1.1.3.01, with 8.2.1.1.3
+-- itself where the chart has no breakdown), by compensating receipts (8.2.1.1.3.02), by
+-- withholdings (8.2.1.1.3.03) and used (8.2.1.1.4); SALDO7X8 is 7.2.1 less all of 8.2.1. Only
+-- the sources where SALDO7X8 is not zero; ECTCE_CODIGO is the source's 7.2.1 account (the
+-- greatest, when it has several).
+CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_DDR_FONTE (
+    EXERCICIO INTEGER,
+    ENTIDADE INTEGER,
+    MES INTEGER,
+    ENCERRAMENTO INTEGER)
+RETURNS (
+    FONTE VARCHAR(20),
+    ECTCE_CODIGO VARCHAR(20),
+    SALDO_7 NUMERIC(15, 2),
+    SALDO_82111 NUMERIC(15, 2),
+    SALDO_82112 NUMERIC(15, 2),
+    SALDO_82113_01 NUMERIC(15, 2),
+    SALDO_82113_02 NUMERIC(15, 2),
+    SALDO_82113_03 NUMERIC(15, 2),
+    SALDO_82114 NUMERIC(15, 2),
+    SALDO7X8 NUMERIC(15, 2))
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_INCONSISTENCIA_DDR_FONTE', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADE AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENCERRAMENTO AS VARCHAR(2000)), 'null'));
+    FOR SELECT S.FONTE, MAX(IIF(S.CONTA STARTING WITH '721', S.CONTA, NULL)),
+               SUM(IIF(S.CONTA STARTING WITH '721', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '82111', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '82112', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '8211301' OR S.CONTA = '82113000000', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '8211302', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '8211303', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '82114', S.SALDO, 0)),
+               SUM(S.SALDO)
+          FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, IIF(:MES > 12, 12, :MES),
+                                          ',' || :ENTIDADE || ',', :ENCERRAMENTO) S
+         WHERE S.CONTA STARTING WITH '721' OR S.CONTA STARTING WITH '821'
+         GROUP BY S.FONTE
+        HAVING SUM(S.SALDO) <> 0
+         ORDER BY S.FONTE
+          INTO :FONTE, :ECTCE_CODIGO, :SALDO_7, :SALDO_82111, :SALDO_82112, :SALDO_82113_01,
+               :SALDO_82113_02, :SALDO_82113_03, :SALDO_82114, :SALDO7X8
+    DO
+        SUSPEND;
+END^
+
+-- Annex 17's lines with the journal's figure of each, up to the end of month MES (the closing
+-- included from month 12 on, since it inscribes the exercise's restos). PARTE 2, the
+-- liabilities: the restos a pagar by kind and exercise of origin, their annex figure what is
+-- left of them (TORVANE_RESTOS_EMPENHOS: inscribed less paid less cancelled, with the restos the
+-- exercise's close inscribes), their journal figure the balance (credit less debit) of the
+-- control accounts of restos of that origin (processed: 6.3.2.1 and 6.3.2.7; not processed:
+-- 6.3.1.1, 6.3.1.3 and 6.3.1.7); then every extra-budget type that is neither realisable nor an
+-- interference, its annex figure the receipts less the payments (annulments deducted), its
+-- journal figure the balance (credit less debit) of its PCASP account (the books' rule: the
+-- type's adjustment of the exercise, else its account, else 2.1.8.8.1). PARTE 1, the assets:
+-- the realisable types, payments less receipts against the account's debit less credit. Only
+-- the lines whose two figures differ; LINHA numbers them in that order.
+CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_ANEXO17 (
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000),
+    PARTE INTEGER)
+RETURNS (
+    LINHA INTEGER,
+    DESCRICAO VARCHAR(250),
+    VALOR_ANEXO NUMERIC(15, 2),
+    VALOR_CONTABIL NUMERIC(15, 2),
+    DIFERENCA NUMERIC(15, 2))
+AS
+DECLARE VARIABLE LISTA VARCHAR(2000);
+DECLARE VARIABLE FIM DATE;
+DECLARE VARIABLE KIND VARCHAR(2);
+DECLARE VARIABLE ORIGEM INTEGER;
+DECLARE VARIABLE CONTA VARCHAR(30);
+DECLARE VARIABLE REALIZAVEL INTEGER;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_INCONSISTENCIA_ANEXO17', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:PARTE AS VARCHAR(2000)), 'null'));
+    LISTA = REPLACE(COALESCE(:ENTIDADES, ''), ' ', '');
+    FIM = DATEADD(-1 DAY TO DATEADD(1 MONTH TO
+              CAST(:EXERCICIO || '-' || MINVALUE(MAXVALUE(COALESCE(:MES, 12), 1), 12) || '-01'
+                   AS DATE)));
+    LINHA = 0;
+    IF (PARTE = 2) THEN
+        FOR SELECT R.TIPO, R.EMP_ANO,
+                   SUM(IIF(R.EXE_ANO = :EXERCICIO, R.INSCRITO - R.PAGO - R.ANULADO, R.INSCRITO))
+              FROM TORVANE_RESTOS_EMPENHOS(:LISTA, :EXERCICIO, :FIM, 1) R
+             WHERE R.EXE_ANO IN (:EXERCICIO, :EXERCICIO + 1)
+             GROUP BY R.TIPO, R.EMP_ANO
+             ORDER BY IIF(R.TIPO = 'P', 1, 2), R.EMP_ANO
+              INTO :KIND, :ORIGEM, :VALOR_ANEXO
+        DO
+        BEGIN
+            LINHA = LINHA + 1;
+            DESCRICAO = IIF(KIND = 'P', 'Restos a pagar processados de ',
+                            'Restos a pagar não processados de ') || ORIGEM;
+            SELECT -COALESCE(SUM(S.SALDO), 0)
+              FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, IIF(:MES >= 12, 12, :MES), :LISTA,
+                                              IIF(:MES >= 12, 1, 0)) S
+             WHERE S.EMP_ANO = :ORIGEM
+               AND ((:KIND = 'P' AND (S.CONTA STARTING WITH '6321' OR S.CONTA STARTING WITH '6327'))
+                    OR (:KIND <> 'P' AND (S.CONTA STARTING WITH '6311'
+                                          OR S.CONTA STARTING WITH '6313'
+                                          OR S.CONTA STARTING WITH '6317')))
+              INTO :VALOR_CONTABIL;
+            DIFERENCA = VALOR_ANEXO - VALOR_CONTABIL;
+            IF (DIFERENCA <> 0) THEN
+                SUSPEND;
+        END
+
+    FOR SELECT X.TCE, MAX(T.TCE_DESCRICAO), MAX(COALESCE(T.TCE_REALIZAVEL, 0)),
+               SUM(X.ENTRA - X.SAI)
+          FROM (SELECT M.TCE_CODIGO AS TCE,
+                       COALESCE(M.MOV_VALOR, 0)
+                       - IIF(M.DATA_ANULACAO <= :FIM, COALESCE(M.MOV_VALOR_ANULADO, 0), 0) AS ENTRA,
+                       0 AS SAI
+                  FROM CON_LANC_MOV_EXTRA_RECEITA M
+                 WHERE M.EXE_ANO <= :EXERCICIO AND M.MOV_DATA <= :FIM
+                   AND POSITION(',' || M.ENT_CODIGO || ',' IN :LISTA) > 0
+                UNION ALL
+                SELECT G.TCE_CODIGO, 0,
+                       COALESCE(G.MOV_VALOR, 0)
+                       - IIF(G.DATA_ANULACAO <= :FIM, COALESCE(G.PAG_VALOR_ANULADO, 0), 0)
+                  FROM CON_LANC_MOVIMENTO_EXTRA G
+                 WHERE G.EXE_ANO <= :EXERCICIO AND G.MOV_DATA <= :FIM
+                   AND POSITION(',' || G.ENT_CODIGO || ',' IN :LISTA) > 0) X
+          LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = X.TCE)
+         WHERE COALESCE(T.INTERFINAN, 0) <> 1
+           AND IIF(COALESCE(T.TCE_REALIZAVEL, 0) = 1, 1, 2) = :PARTE
+         GROUP BY X.TCE
+         ORDER BY X.TCE
+          INTO :ORIGEM, :DESCRICAO, :REALIZAVEL, :VALOR_ANEXO
+    DO
+    BEGIN
+        LINHA = LINHA + 1;
+        DESCRICAO = COALESCE(DESCRICAO, 'Consignação ' || COALESCE(ORIGEM, 0));
+        CONTA = NULL;
+        SELECT COALESCE(
+                   (SELECT FIRST 1 NULLIF(TRIM(A.PCASP_CODIGO), '') FROM CON_TIPO_CONTA_EXTRA_AJUSTES A
+                     WHERE A.TCE_CODIGO = T.TCE_CODIGO AND A.EXE_ANO = :EXERCICIO
+                       AND (A.ENT_CODIGO IS NULL OR POSITION(',' || A.ENT_CODIGO || ',' IN :LISTA) > 0)
+                     ORDER BY A.ENT_CODIGO NULLS LAST),
+                   NULLIF(TRIM(T.PCASP_CODIGO), ''))
+          FROM CON_TIPO_CONTA_EXTRA T
+         WHERE T.TCE_CODIGO = :ORIGEM
+          INTO :CONTA;
+        CONTA = COALESCE(RPAD(REPLACE(CONTA, '.', ''), 11, '0'), '21881000000');
+        SELECT COALESCE(SUM(S.SALDO), 0)
+          FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, IIF(:MES >= 12, 12, :MES), :LISTA, 0) S
+         WHERE S.CONTA = :CONTA
+          INTO :VALOR_CONTABIL;
+        IF (REALIZAVEL = 1) THEN
+            VALOR_ANEXO = -VALOR_ANEXO;
+        ELSE
+            VALOR_CONTABIL = -VALOR_CONTABIL;
+        DIFERENCA = VALOR_ANEXO - VALOR_CONTABIL;
+        IF (DIFERENCA <> 0) THEN
+            SUSPEND;
+    END
+END^
+
+-- Annex 17's liabilities by account (tag 422): the journal's lines of the control accounts of
+-- the restos a pagar (GRUPO 1 processed: 6.3.2.1 and 6.3.2.7; 2 not processed: 6.3.1.1, 6.3.1.3
+-- and 6.3.1.7), LINHA the group and the exercise of origin (10000 x group + year), and of the
+-- consignations' accounts (GRUPO 3: class 2.1.8, LINHA 30000), by account and posting code:
+-- EXE_ATUAL their balance (credit less debit) up to the end of month MES of the exercise (the
+-- closing from month 12 on), EXE_ANTERIOR at the previous exercise's end. ORIGEM is recorded
+-- only.
+CREATE OR ALTER PROCEDURE SP_LRF_BG_ANEXO17_DETALHE (
+    EXERCICIO INTEGER,
+    ENTIDADES VARCHAR(2000),
+    MES INTEGER,
+    ORIGEM VARCHAR(20))
+RETURNS (
+    GRUPO INTEGER,
+    DESCRICAO_GRUPO VARCHAR(250),
+    LINHA INTEGER,
+    DESCRICAO VARCHAR(250),
+    CONTA VARCHAR(20),
+    ID_TABELA INTEGER,
+    DESCRICAO_TABELA VARCHAR(250),
+    EXE_ATUAL NUMERIC(15, 2),
+    EXE_ANTERIOR NUMERIC(15, 2))
+AS
+DECLARE VARIABLE ANO INTEGER;
+DECLARE VARIABLE MES_ANO INTEGER;
+DECLARE VARIABLE V NUMERIC(18, 2);
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_LRF_BG_ANEXO17_DETALHE', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ORIGEM AS VARCHAR(2000)), 'null'));
+    FOR SELECT X.ANO, X.GRUPO, X.EMP_ANO, X.CONTA, X.ID_TABELA, MAX(X.DESCRICAO_TABELA), -SUM(X.SALDO)
+          FROM (SELECT CAST(:EXERCICIO AS INTEGER) AS ANO, S.*,
+                       CASE WHEN S.CONTA STARTING WITH '6321' OR S.CONTA STARTING WITH '6327' THEN 1
+                            WHEN S.CONTA STARTING WITH '6311' OR S.CONTA STARTING WITH '6313'
+                              OR S.CONTA STARTING WITH '6317' THEN 2
+                            WHEN S.CONTA STARTING WITH '218' THEN 3 END AS GRUPO
+                  FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, IIF(:MES >= 12, 12, :MES),
+                                                  :ENTIDADES, IIF(:MES >= 12, 1, 0)) S
+                UNION ALL
+                SELECT CAST(:EXERCICIO - 1 AS INTEGER), S.*,
+                       CASE WHEN S.CONTA STARTING WITH '6321' OR S.CONTA STARTING WITH '6327' THEN 1
+                            WHEN S.CONTA STARTING WITH '6311' OR S.CONTA STARTING WITH '6313'
+                              OR S.CONTA STARTING WITH '6317' THEN 2
+                            WHEN S.CONTA STARTING WITH '218' THEN 3 END
+                  FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO - 1, 12, :ENTIDADES, 1) S) X
+         WHERE X.GRUPO IS NOT NULL
+         GROUP BY X.ANO, X.GRUPO, X.EMP_ANO, X.CONTA, X.ID_TABELA
+         ORDER BY X.GRUPO, X.EMP_ANO, X.CONTA, X.ID_TABELA, X.ANO DESC
+          INTO :ANO, :GRUPO, :MES_ANO, :CONTA, :ID_TABELA, :DESCRICAO_TABELA, :V
+    DO
+    BEGIN
+        DESCRICAO_GRUPO = DECODE(GRUPO, 1, 'Restos a pagar processados',
+                                 2, 'Restos a pagar não processados', 'Depósitos e consignações');
+        LINHA = GRUPO * 10000 + IIF(GRUPO = 3, 0, COALESCE(MES_ANO, 0));
+        SELECT D.DESCRICAO FROM TORVANE_DESCRICAO_CONTA(:EXERCICIO, :CONTA) D INTO :DESCRICAO;
+        IF (GRUPO < 3) THEN
+            DESCRICAO = DESCRICAO_GRUPO || ' de ' || COALESCE(MES_ANO, 0);
+        EXE_ATUAL = IIF(ANO = EXERCICIO, V, 0);
+        EXE_ANTERIOR = IIF(ANO = EXERCICIO, 0, V);
+        IF (V <> 0) THEN
+            SUSPEND;
+    END
+END^
+
+-- The verification of the Balanço Financeiro (tag 109): the cash accounts whose balances begin
+-- and end it (1.1.1 and 1.1.3.5) of the entities ENT1 to ENT2 of the list, one line per
+-- account and bank account (CODRED), with their debits and credits before month MES (the
+-- opening months 0 and 99 included), in it and up to its end, and the balance on its side; the
+-- last line totals them, its balance the cash the statement carries to the next period.
+CREATE OR ALTER PROCEDURE CON_BF_VERIF (
+    ENT1 INTEGER,
+    ENT2 INTEGER,
+    EXERCICIO INTEGER,
+    MES INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    NLINHA INTEGER,
+    CODRED INTEGER,
+    DESCRICAO VARCHAR(250),
+    DEBANT NUMERIC(15, 2),
+    CREDANT NUMERIC(15, 2),
+    DEBMES NUMERIC(15, 2),
+    CREDMES NUMERIC(15, 2),
+    DEBACUM NUMERIC(15, 2),
+    CREDACUM NUMERIC(15, 2),
+    DEBSALDO NUMERIC(15, 2),
+    CREDSALDO NUMERIC(15, 2))
+AS
+DECLARE VARIABLE CONTA VARCHAR(30);
+DECLARE VARIABLE NOME VARCHAR(250);
+DECLARE VARIABLE LISTA VARCHAR(2000);
+DECLARE VARIABLE T_DEBANT NUMERIC(18, 2) = 0;
+DECLARE VARIABLE T_CREDANT NUMERIC(18, 2) = 0;
+DECLARE VARIABLE T_DEBMES NUMERIC(18, 2) = 0;
+DECLARE VARIABLE T_CREDMES NUMERIC(18, 2) = 0;
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('con_bf_verif', COALESCE(CAST(:ENT1 AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENT2 AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    LISTA = REPLACE(COALESCE(:ENTIDADES, ''), ' ', '');
+    NLINHA = 0;
+    FOR SELECT REPLACE(L.ECTCE_CODIGO, '.', ''), L.COC_CODIGO,
+               SUM(IIF(J.MES IN (0, 99) OR J.MES < :MES, COALESCE(L.DEBITO, 0), 0)),
+               SUM(IIF(J.MES IN (0, 99) OR J.MES < :MES, COALESCE(L.CREDITO, 0), 0)),
+               SUM(IIF(J.MES = :MES, COALESCE(L.DEBITO, 0), 0)),
+               SUM(IIF(J.MES = :MES, COALESCE(L.CREDITO, 0), 0))
+          FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L
+          JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO AND J.EXE_ANO = L.EXE_ANO
+                                         AND J.ENT_CODIGO = L.ENT_CODIGO)
+         WHERE J.EXE_ANO = :EXERCICIO
+           AND J.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
+           AND POSITION(',' || J.ENT_CODIGO || ',' IN :LISTA) > 0
+           AND (J.MES IN (0, 99) OR J.MES BETWEEN 1 AND :MES)
+           AND (L.ECTCE_CODIGO STARTING WITH '111' OR REPLACE(L.ECTCE_CODIGO, '.', '') STARTING WITH '1135')
+         GROUP BY 1, 2
+         ORDER BY 1, 2
+          INTO :CONTA, :CODRED, :DEBANT, :CREDANT, :DEBMES, :CREDMES
+    DO
+    BEGIN
+        NLINHA = NLINHA + 1;
+        DESCRICAO = NULL;
+        SELECT FIRST 1 C.COC_DESCRICAO FROM CON_CONTA_CORRENTE C WHERE C.COC_CODIGO = :CODRED
+          INTO :DESCRICAO;
+        SELECT D.DESCRICAO FROM TORVANE_DESCRICAO_CONTA(:EXERCICIO, :CONTA) D INTO :NOME;
+        DESCRICAO = COALESCE(DESCRICAO || ' - ', '') || COALESCE(NOME, CONTA);
+        DEBACUM = DEBANT + DEBMES;
+        CREDACUM = CREDANT + CREDMES;
+        DEBSALDO = MAXVALUE(DEBACUM - CREDACUM, 0);
+        CREDSALDO = MAXVALUE(CREDACUM - DEBACUM, 0);
+        T_DEBANT = T_DEBANT + DEBANT;
+        T_CREDANT = T_CREDANT + CREDANT;
+        T_DEBMES = T_DEBMES + DEBMES;
+        T_CREDMES = T_CREDMES + CREDMES;
+        SUSPEND;
+    END
+    NLINHA = NLINHA + 1;
+    CODRED = NULL;
+    DESCRICAO = 'Total das disponibilidades';
+    DEBANT = T_DEBANT;
+    CREDANT = T_CREDANT;
+    DEBMES = T_DEBMES;
+    CREDMES = T_CREDMES;
+    DEBACUM = DEBANT + DEBMES;
+    CREDACUM = CREDANT + CREDMES;
+    DEBSALDO = MAXVALUE(DEBACUM - CREDACUM, 0);
+    CREDSALDO = MAXVALUE(CREDACUM - DEBACUM, 0);
+    SUSPEND;
+END^
+SET TERM ; ^
+
+GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_LIVROS_SALDO_FONTE;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOC TO PROCEDURE TORVANE_LIVROS_SALDO_FONTE;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOO TO PROCEDURE TORVANE_LIVROS_SALDO_FONTE;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO PROCEDURE TORVANE_LIVROS_SALDO_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO ROLE SUBADMIN;
+GRANT SELECT ON TBO_FONTERECURSOS TO PROCEDURE TORVANE_DESCRICAO_FONTE;
+GRANT SELECT ON TBO_FONTERECURSOS_PADRAO TO PROCEDURE TORVANE_DESCRICAO_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_FONTE TO ROLE SUBADMIN;
+GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_DESCRICAO_CONTA;
+GRANT SELECT ON PLANO_CONTASPCASP_PADRAO TO PROCEDURE TORVANE_DESCRICAO_CONTA;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_CONTA TO ROLE SUBADMIN;
+
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE NCSP_RELACAO_MAPA;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_FONTE TO PROCEDURE NCSP_RELACAO_MAPA;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_RELACAO_MAPA;
+GRANT EXECUTE ON PROCEDURE NCSP_RELACAO_MAPA TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE NCSP_INCONSISTENCIA_DDR;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_CONTA TO PROCEDURE NCSP_INCONSISTENCIA_DDR;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_INCONSISTENCIA_DDR;
+GRANT EXECUTE ON PROCEDURE NCSP_INCONSISTENCIA_DDR TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE NCSP_INCONSISTENCIA_72X82114;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_FONTE TO PROCEDURE NCSP_INCONSISTENCIA_72X82114;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_INCONSISTENCIA_72X82114;
+GRANT EXECUTE ON PROCEDURE NCSP_INCONSISTENCIA_72X82114 TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE NCSP_INCONSISTENCIA_DDR_FONTE;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_INCONSISTENCIA_DDR_FONTE;
+GRANT EXECUTE ON PROCEDURE NCSP_INCONSISTENCIA_DDR_FONTE TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT SELECT ON CON_LANC_MOVIMENTO_EXTRA TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA_AJUSTES TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_INCONSISTENCIA_ANEXO17;
+GRANT EXECUTE ON PROCEDURE NCSP_INCONSISTENCIA_ANEXO17 TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_LIVROS_SALDO_FONTE TO PROCEDURE SP_LRF_BG_ANEXO17_DETALHE;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_CONTA TO PROCEDURE SP_LRF_BG_ANEXO17_DETALHE;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_BG_ANEXO17_DETALHE;
+GRANT EXECUTE ON PROCEDURE SP_LRF_BG_ANEXO17_DETALHE TO ROLE SUBADMIN;
+GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE CON_BF_VERIF;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO PROCEDURE CON_BF_VERIF;
+GRANT SELECT ON CON_CONTA_CORRENTE TO PROCEDURE CON_BF_VERIF;
+GRANT EXECUTE ON PROCEDURE TORVANE_DESCRICAO_CONTA TO PROCEDURE CON_BF_VERIF;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_BF_VERIF;
+GRANT EXECUTE ON PROCEDURE CON_BF_VERIF TO ROLE SUBADMIN;
