@@ -73,6 +73,27 @@ ANNEXES = [
 PERIODS = {
     "REL_RGF_Anexo_I": "[ULTIMO]: [MES_I]/[ANO_I] a [MES_F]/[ANO_F] - Poder [PODER] [CAMARA]",
 }
+# The RREO's period names its bimester (1 to 6), the one that ends in the period's last month.
+RREO_PERIOD = "[M1] a [M2] de [Ano] - [(MES_AUX + 1) div 2]º bimestre"
+
+# The column heads of the annexes whose fields carry short names (a field's own name, "_" as a
+# blank, elsewhere).
+RREO_ANEXO_I_TITLES = {
+    "COLUNA__PREVISAO_INICIAL": "Previsão Inicial", "COLUNA__PREVISAO_ATUALIZADA": "Previsão Atualizada (a)",
+    "COLUNA__NO_BIMESTRE": "Realizadas no Bimestre (b)", "COLUNA__PERC_B_A": "% (b/a)",
+    "COLUNA__ATE_O_BIMESTRE": "Realizadas até o Bimestre (c)", "COLUNA__PERC_C_A": "% (c/a)",
+    "COLUNA__SALDO": "Saldo (a-c)",
+    "COLUNA__DOTACAO_INICIAL": "Dotação Inicial (d)", "COLUNA__DOTACAO_ATUALIZADA": "Dotação Atualizada (e)",
+    "COLUNA__EMPENHADAS_BIMESTRE": "Empenhadas no Bimestre", "COLUNA__EMPENHADAS_ATE": "Empenhadas até o Bimestre (f)",
+    "COLUNA__SALDO_EMPENHO": "Saldo (g) = (e-f)", "COLUNA__LIQUIDADAS_BIMESTRE": "Liquidadas no Bimestre",
+    "COLUNA__LIQUIDADAS_ATE": "Liquidadas até o Bimestre (h)", "COLUNA__SALDO_LIQUIDACAO": "Saldo (i) = (e-h)",
+    "COLUNA__PAGAS_ATE": "Pagas até o Bimestre (j)",
+    "COLUNA__RESTOS_NAO_PROCESSADOS": "Inscritas em Restos a Pagar Não Processados (k)",
+}
+TITLES = {
+    "Rel_RREO_Anexo_I": RREO_ANEXO_I_TITLES,
+    "Rel_RREO_Anexo_I_2015": RREO_ANEXO_I_TITLES,
+}
 
 # (file, the file it varies, captions or None to keep its parent's).
 VARIANTS = [
@@ -110,18 +131,18 @@ XML = [
 ]
 
 
-def tables(captions, datasets):
+def tables(captions, datasets, titles=None):
     out = []
     for i, caption in enumerate(captions):
         table = {"dataset": datasets[i] if datasets else "Cds_grupo%d" % (i + 1), "columns": "fields",
-                 "grid": True, "titles": {"DESCRICAO": "Descrição"}}
+                 "grid": True, "titles": dict({"DESCRICAO": "Descrição"}, **(titles or {}))}
         if caption:
             table["caption"] = caption
         out.append(table)
     return out
 
 
-def child(parent, comment, title=None, captions=None, datasets=None, period=None):
+def child(parent, comment, title=None, captions=None, datasets=None, period=None, titles=None):
     tree = {"format": "torvane-report/1", "parent": parent}
     if title:
         objects = [{"name": "Titulo", "text": title}]
@@ -129,7 +150,7 @@ def child(parent, comment, title=None, captions=None, datasets=None, period=None
             objects.append({"name": "Periodo", "text": period})
         tree["bands"] = [{"name": "TituloAnexo", "objects": objects}]
     if captions:
-        tree["tables"] = tables(captions, datasets)
+        tree["tables"] = tables(captions, datasets, titles)
     return "// " + comment + "\n// Written by tools/gen-lrf-annex-templates.py.\n" + \
         json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
 
@@ -140,7 +161,8 @@ def main():
     files = {}
     for name, title, captions, datasets in ANNEXES:
         files[name] = child("Padrao/frxAnexoLRF.fr3", "The annex " + name + ".", title, captions,
-                            datasets, PERIODS.get(name))
+                            datasets, PERIODS.get(name, RREO_PERIOD if title.startswith(RREO) else None),
+                            TITLES.get(name))
     datasets_of = {name: datasets for name, _, _, datasets in ANNEXES}
     for name, base, captions in VARIANTS:
         datasets = datasets_of[base]

@@ -1,0 +1,92 @@
+// The RREO of the year of ScenarioYear.hpp, printed for its first and its last bimester: each
+// annex's lines, its totals beside the same figures in the Balanço Orçamentário and the
+// budget-law annexes, and the bimester its heading names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ScenarioYear.hpp"
+
+namespace scenario_year {
+
+class RreoSummaryAnnexesTest : public TScenarioYearSuite {
+protected:
+    // The print of the bimester that ends in month AMes2, from January.
+    static TResult Bimester(int ATag, int AMes2, TJson AOptions = TJson::object()) {
+        AOptions["mes1"] = 1;
+        AOptions["mes2"] = AMes2;
+        const TResult printed = PrintOf(ATag, AOptions);
+        EXPECT_EQ(printed.Status, 2) << ATag << ": " << printed.Message
+                                     << Session->Server().Console();
+        return printed;
+    }
+    // The figures printed after ACaption on its line, as numbers ("1.234,56" and "-5,00").
+    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
+        std::vector<double> figures;
+        const size_t at = AText.find(ACaption);
+        EXPECT_NE(at, std::string::npos) << ACaption << "\n" << AText;
+        if (at == std::string::npos)
+            return figures;
+        const size_t from = at + ACaption.size();
+        const std::string line = AText.substr(from, AText.find('\n', from) - from);
+        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
+        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
+            std::string digits;
+            for (char c : (*it)[1].str())
+                if (c != '.') digits += c == ',' ? '.' : c;
+            figures.push_back(std::atof(digits.c_str()));
+        }
+        return figures;
+    }
+};
+
+// Annex 1 sets revenue by category and origin beside expense by category and group: 39.000,00
+// realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 41.754,21
+// committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 150.000,00; the
+// deficit between them closes its total as it closes the Balanço Orçamentário's.
+TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
+    const TResult annex = Bimester(24, 2);
+    const TResult balance = Bimester(63, 2);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(annex.Text.find("JANEIRO a FEVEREIRO de 2024 - 1º bimestre"), std::string::npos)
+        << annex.Text;
+    using V = std::vector<double>;
+    // Forecast, updated (a), in the bimester (b), % (b/a), up to it (c), % (c/a), (a-c).
+    EXPECT_EQ(Figures(annex.Text, "    Impostos "), (V{340000, 340000, 39000, 11.47, 39000, 11.47, 301000}));
+    EXPECT_EQ(Figures(annex.Text, "DÉFICIT (VI)"), (V{2754.21}));
+    EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
+              (V{340000, 340000, 39000, 11.47, 41754.21, 12.28, 298245.79}));
+    // Appropriation (d), (e); committed in and up to the bimester (f), (e-f); liquidated in and
+    // up to it (h), (e-h); paid (j); restos not processed only in the last bimester.
+    const V expense{150000, 150000, 41754.21, 41754.21, 108245.79, 20000, 20000, 130000, 10234.57, 0};
+    EXPECT_EQ(Figures(annex.Text, "  Outras Despesas Correntes"), expense);
+    EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"), expense);
+    // The Balanço Orçamentário: realised with the deficit; committed, liquidated, paid.
+    EXPECT_EQ(Figures(balance.Text, "TOTAL (VII) = (V + VI)")[2], 41754.21);
+    EXPECT_EQ(Figures(balance.Text, "TOTAL (XIV) = (XII + XIII)"),
+              (V{150000, 150000, 41754.21, 20000, 10234.57, 108245.79}));
+    // The intra-budget tables, empty in this year.
+    EXPECT_EQ(Figures(annex.Text, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)"), (V{0, 0, 0, 0, 0, 0, 0}));
+    const std::vector<std::string> calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RREO_ANEXO1_DESPESA(2024, 1, 2, ,1,, 1)"),
+              calls.end());
+}
+
+// In the last bimester what was realised and committed in January lies before the bimester, and
+// what was committed and not liquidated goes to restos not processed.
+TEST_F(RreoSummaryAnnexesTest, AnnexOneInTheLastBimesterInscribesTheRestos) {
+    const TResult annex = Bimester(24, 12);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(annex.Text.find("JANEIRO a DEZEMBRO de 2024 - 6º bimestre"), std::string::npos)
+        << annex.Text;
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
+              (V{340000, 340000, 0, 0, 41754.21, 12.28, 298245.79}));
+    EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"),
+              (V{150000, 150000, 0, 41754.21, 108245.79, 0, 20000, 130000, 10234.57, 21754.21}));
+}
+
+}  // namespace scenario_year
