@@ -14,6 +14,33 @@ namespace scenario_year {
 
 class RreoSummaryAnnexesTest : public TScenarioYearSuite {
 protected:
+    // Beside the year's administration, an appropriation of education (12.361, 3.3.90.30,
+    // 40.000,00) with a commitment of 10.000,00 on 15/01, not liquidated.
+    static void SetUpTestSuite() {
+        TScenarioYearSuite::SetUpTestSuite();
+        if (HasFailure())
+            return;
+        Saved("dotação 13",
+              Send("PUT", "despesa/",
+                   {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 13},
+                    {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "12"},
+                    {"desSubfuncao", "361"}, {"desPrograma", "0001"}, {"desProjat", "2001"},
+                    {"desC1", "3"}, {"desC2", "3"}, {"desC3", "90"}, {"desC4", "30"},
+                    {"desC5", "00"}, {"desC6", "00"}, {"desCaracterizacao", "Dotação 13"},
+                    {"fonteIduso", 1}, {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
+                    {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"},
+                    {"desValorFixa", 40000}, {"reoEstmesTotal", 40000}, {"reoEstmes1", 40000},
+                    {"idOrgao", 10}}));
+        Saved("empenho D",
+              Send("POST", "empenho/",
+                   {{"empData", "15/01/2024"}, {"desCodreduzido", 13}, {"desSubelemento", "01"},
+                    {"creCodigo", 10}, {"tdespCodigo", 1}, {"empHistorico", "Empenho D"},
+                    {"empValor", 10000}, {"empRef", 5}, {"empSupFundos", 0},
+                    {"empenhoFonte", TJson::array({Source("valor", 10000)})},
+                    {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}}));
+        WaitJobsEnded();
+    }
+
     // The print of the bimester that ends in month AMes2, from January.
     static TResult Bimester(int ATag, int AMes2, TJson AOptions = TJson::object()) {
         AOptions["mes1"] = 1;
@@ -44,8 +71,8 @@ protected:
 };
 
 // Annex 1 sets revenue by category and origin beside expense by category and group: 39.000,00
-// realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 41.754,21
-// committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 150.000,00; the
+// realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 51.754,21
+// committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 190.000,00; the
 // deficit between them closes its total as it closes the Balanço Orçamentário's.
 TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     const TResult annex = Bimester(24, 2);
@@ -56,18 +83,19 @@ TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     using V = std::vector<double>;
     // Forecast, updated (a), in the bimester (b), % (b/a), up to it (c), % (c/a), (a-c).
     EXPECT_EQ(Figures(annex.Text, "    Impostos "), (V{340000, 340000, 39000, 11.47, 39000, 11.47, 301000}));
-    EXPECT_EQ(Figures(annex.Text, "DÉFICIT (VI)"), (V{2754.21}));
+    EXPECT_EQ(Figures(annex.Text, "DÉFICIT (VI)"), (V{12754.21}));
     EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
-              (V{340000, 340000, 39000, 11.47, 41754.21, 12.28, 298245.79}));
+              (V{340000, 340000, 39000, 11.47, 51754.21, 15.22, 288245.79}));
     // Appropriation (d), (e); committed in and up to the bimester (f), (e-f); liquidated in and
     // up to it (h), (e-h); paid (j); restos not processed only in the last bimester.
-    const V expense{150000, 150000, 41754.21, 41754.21, 108245.79, 20000, 20000, 130000, 10234.57, 0};
+    const V expense{190000, 190000, 51754.21, 51754.21, 138245.79, 20000, 20000, 170000, 10234.57, 0};
     EXPECT_EQ(Figures(annex.Text, "  Outras Despesas Correntes"), expense);
     EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"), expense);
     // The Balanço Orçamentário: realised with the deficit; committed, liquidated, paid.
-    EXPECT_EQ(Figures(balance.Text, "TOTAL (VII) = (V + VI)")[2], 41754.21);
+    const std::vector<double> realised = Figures(balance.Text, "TOTAL (VII) = (V + VI)");
+    EXPECT_EQ(realised.size() > 2 ? realised[2] : 0, 51754.21);
     EXPECT_EQ(Figures(balance.Text, "TOTAL (XIV) = (XII + XIII)"),
-              (V{150000, 150000, 41754.21, 20000, 10234.57, 108245.79}));
+              (V{190000, 190000, 51754.21, 20000, 10234.57, 138245.79}));
     // The intra-budget tables, empty in this year.
     EXPECT_EQ(Figures(annex.Text, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)"), (V{0, 0, 0, 0, 0, 0, 0}));
     const std::vector<std::string> calls = Calls();
@@ -84,9 +112,34 @@ TEST_F(RreoSummaryAnnexesTest, AnnexOneInTheLastBimesterInscribesTheRestos) {
         << annex.Text;
     using V = std::vector<double>;
     EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
-              (V{340000, 340000, 0, 0, 41754.21, 12.28, 298245.79}));
+              (V{340000, 340000, 0, 0, 51754.21, 15.22, 288245.79}));
     EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"),
-              (V{150000, 150000, 0, 41754.21, 108245.79, 0, 20000, 130000, 10234.57, 21754.21}));
+              (V{190000, 190000, 0, 51754.21, 138245.79, 0, 20000, 170000, 10234.57, 31754.21}));
+}
+
+// Annex 2 gives each function the totals of its subfunctions (administration 04.122 and
+// education 12.361), as the budget law's annex 8 appropriates them by function, and its total
+// the share liquidated of all that was appropriated (20.000,00 of 190.000,00), not the sum of
+// the lines' shares; its heading names the bimester.
+TEST_F(RreoSummaryAnnexesTest, AnnexTwoFunctionsCarryTheirSubfunctions) {
+    const TResult annex = Bimester(25, 2);
+    const TResult byFunction = Bimester(68, 2);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NE(annex.Text.find("JANEIRO a FEVEREIRO - 1º bimestre"), std::string::npos) << annex.Text;
+    using V = std::vector<double>;
+    // Initial, updated; committed in and up to the bimester; liquidated in and up to it; % of
+    // the updated; balance; restos not processed.
+    EXPECT_EQ(Figures(annex.Text, "04                Administração"),
+              (V{150000, 150000, 41754.21, 41754.21, 20000, 20000, 13.33, 108245.79, 0}));
+    EXPECT_EQ(Figures(annex.Text, "Administração Geral"),
+              (V{150000, 150000, 41754.21, 41754.21, 20000, 20000, 13.33, 108245.79, 0}));
+    EXPECT_EQ(Figures(annex.Text, "12                Educação"),
+              (V{40000, 40000, 10000, 10000, 0, 0, 0, 30000, 0}));
+    EXPECT_EQ(Figures(annex.Text, "DESPESAS EXCETO INTRA-ORÇAMENTÁRIAS"),
+              (V{190000, 190000, 51754.21, 51754.21, 20000, 20000, 10.53, 138245.79, 0}));
+    EXPECT_EQ(Figures(annex.Text, "01                Legislativa"), (V{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (const char* figure : {"150.000,00", "40.000,00", "190.000,00"})
+        EXPECT_NE(byFunction.Text.find(figure), std::string::npos) << figure << byFunction.Text;
 }
 
 }  // namespace scenario_year
