@@ -3,6 +3,7 @@
 // budget-law annexes, and the bimester its heading names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -15,30 +16,43 @@ namespace scenario_year {
 class RreoSummaryAnnexesTest : public TScenarioYearSuite {
 protected:
     // Beside the year's administration, an appropriation of education (12.361, 3.3.90.30,
-    // 40.000,00) with a commitment of 10.000,00 on 15/01, not liquidated.
+    // 40.000,00) with a commitment D of 10.000,00 and one of urban investment (15.451,
+    // 4.4.90.52, 25.000,00) with a commitment E of 6.000,00, both on 15/01 and not liquidated.
     static void SetUpTestSuite() {
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        Saved("dotação 13",
+        Appropriation(13, "12", "361", "3", "30", 40000);
+        Appropriation(14, "15", "451", "4", "52", 25000);
+        Commit("D", 13, 10000);
+        Commit("E", 14, 6000);
+        WaitJobsEnded();
+    }
+    static void Appropriation(int ACode, const char* AFunction, const char* ASubfunction,
+                              const char* ACategory, const char* AElement, double AValue) {
+        Saved("dotação " + std::to_string(ACode),
               Send("PUT", "despesa/",
-                   {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 13},
-                    {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "12"},
-                    {"desSubfuncao", "361"}, {"desPrograma", "0001"}, {"desProjat", "2001"},
-                    {"desC1", "3"}, {"desC2", "3"}, {"desC3", "90"}, {"desC4", "30"},
-                    {"desC5", "00"}, {"desC6", "00"}, {"desCaracterizacao", "Dotação 13"},
+                   {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
+                    {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", AFunction},
+                    {"desSubfuncao", ASubfunction}, {"desPrograma", "0001"},
+                    {"desProjat", "2001"}, {"desC1", ACategory},
+                    {"desC2", std::string(ACategory) == "4" ? "4" : "3"}, {"desC3", "90"},
+                    {"desC4", AElement}, {"desC5", "00"}, {"desC6", "00"},
+                    {"desCaracterizacao", "Dotação " + std::to_string(ACode)},
                     {"fonteIduso", 1}, {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
                     {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"},
-                    {"desValorFixa", 40000}, {"reoEstmesTotal", 40000}, {"reoEstmes1", 40000},
-                    {"idOrgao", 10}}));
-        Saved("empenho D",
+                    {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
+                    {"reoEstmes1", AValue}, {"idOrgao", 10}}));
+    }
+    static void Commit(const char* AName, int AAppropriation, double AValue) {
+        Saved(std::string("empenho ") + AName,
               Send("POST", "empenho/",
-                   {{"empData", "15/01/2024"}, {"desCodreduzido", 13}, {"desSubelemento", "01"},
-                    {"creCodigo", 10}, {"tdespCodigo", 1}, {"empHistorico", "Empenho D"},
-                    {"empValor", 10000}, {"empRef", 5}, {"empSupFundos", 0},
-                    {"empenhoFonte", TJson::array({Source("valor", 10000)})},
+                   {{"empData", "15/01/2024"}, {"desCodreduzido", AAppropriation},
+                    {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                    {"empHistorico", std::string("Empenho ") + AName}, {"empValor", AValue},
+                    {"empRef", 5}, {"empSupFundos", 0},
+                    {"empenhoFonte", TJson::array({Source("valor", AValue)})},
                     {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}}));
-        WaitJobsEnded();
     }
 
     // The print of the bimester that ends in month AMes2, from January.
@@ -71,8 +85,8 @@ protected:
 };
 
 // Annex 1 sets revenue by category and origin beside expense by category and group: 39.000,00
-// realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 51.754,21
-// committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 190.000,00; the
+// realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 57.754,21
+// committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 215.000,00; the
 // deficit between them closes its total as it closes the Balanço Orçamentário's.
 TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     const TResult annex = Bimester(24, 2);
@@ -83,19 +97,22 @@ TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     using V = std::vector<double>;
     // Forecast, updated (a), in the bimester (b), % (b/a), up to it (c), % (c/a), (a-c).
     EXPECT_EQ(Figures(annex.Text, "    Impostos "), (V{340000, 340000, 39000, 11.47, 39000, 11.47, 301000}));
-    EXPECT_EQ(Figures(annex.Text, "DÉFICIT (VI)"), (V{12754.21}));
+    EXPECT_EQ(Figures(annex.Text, "DÉFICIT (VI)"), (V{18754.21}));
     EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
-              (V{340000, 340000, 39000, 11.47, 51754.21, 15.22, 288245.79}));
+              (V{340000, 340000, 39000, 11.47, 57754.21, 16.99, 282245.79}));
     // Appropriation (d), (e); committed in and up to the bimester (f), (e-f); liquidated in and
     // up to it (h), (e-h); paid (j); restos not processed only in the last bimester.
-    const V expense{190000, 190000, 51754.21, 51754.21, 138245.79, 20000, 20000, 170000, 10234.57, 0};
-    EXPECT_EQ(Figures(annex.Text, "  Outras Despesas Correntes"), expense);
-    EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"), expense);
+    EXPECT_EQ(Figures(annex.Text, "  Outras Despesas Correntes"),
+              (V{190000, 190000, 51754.21, 51754.21, 138245.79, 20000, 20000, 170000, 10234.57, 0}));
+    EXPECT_EQ(Figures(annex.Text, "  Investimentos"),
+              (V{25000, 25000, 6000, 6000, 19000, 0, 0, 25000, 0, 0}));
+    EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"),
+              (V{215000, 215000, 57754.21, 57754.21, 157245.79, 20000, 20000, 195000, 10234.57, 0}));
     // The Balanço Orçamentário: realised with the deficit; committed, liquidated, paid.
     const std::vector<double> realised = Figures(balance.Text, "TOTAL (VII) = (V + VI)");
-    EXPECT_EQ(realised.size() > 2 ? realised[2] : 0, 51754.21);
+    EXPECT_EQ(realised.size() > 2 ? realised[2] : 0, 57754.21);
     EXPECT_EQ(Figures(balance.Text, "TOTAL (XIV) = (XII + XIII)"),
-              (V{190000, 190000, 51754.21, 20000, 10234.57, 138245.79}));
+              (V{215000, 215000, 57754.21, 20000, 10234.57, 157245.79}));
     // The intra-budget tables, empty in this year.
     EXPECT_EQ(Figures(annex.Text, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)"), (V{0, 0, 0, 0, 0, 0, 0}));
     const std::vector<std::string> calls = Calls();
@@ -112,15 +129,15 @@ TEST_F(RreoSummaryAnnexesTest, AnnexOneInTheLastBimesterInscribesTheRestos) {
         << annex.Text;
     using V = std::vector<double>;
     EXPECT_EQ(Figures(annex.Text, "TOTAL (VII) = (V + VI)"),
-              (V{340000, 340000, 0, 0, 51754.21, 15.22, 288245.79}));
+              (V{340000, 340000, 0, 0, 57754.21, 16.99, 282245.79}));
     EXPECT_EQ(Figures(annex.Text, "TOTAL (XIV) = (XII + XIII)"),
-              (V{190000, 190000, 0, 51754.21, 138245.79, 0, 20000, 170000, 10234.57, 31754.21}));
+              (V{215000, 215000, 0, 57754.21, 157245.79, 0, 20000, 195000, 10234.57, 37754.21}));
 }
 
-// Annex 2 gives each function the totals of its subfunctions (administration 04.122 and
-// education 12.361), as the budget law's annex 8 appropriates them by function, and its total
-// the share liquidated of all that was appropriated (20.000,00 of 190.000,00), not the sum of
-// the lines' shares; its heading names the bimester.
+// Annex 2 gives each function the totals of its subfunctions (administration 04.122, education
+// 12.361, urbanism 15.451), as the budget law's annex 8 appropriates them by function, and its
+// total the share liquidated of all that was appropriated (20.000,00 of 215.000,00), not the sum
+// of the lines' shares; its heading names the bimester.
 TEST_F(RreoSummaryAnnexesTest, AnnexTwoFunctionsCarryTheirSubfunctions) {
     const TResult annex = Bimester(25, 2);
     const TResult byFunction = Bimester(68, 2);
@@ -135,11 +152,54 @@ TEST_F(RreoSummaryAnnexesTest, AnnexTwoFunctionsCarryTheirSubfunctions) {
               (V{150000, 150000, 41754.21, 41754.21, 20000, 20000, 13.33, 108245.79, 0}));
     EXPECT_EQ(Figures(annex.Text, "12                Educação"),
               (V{40000, 40000, 10000, 10000, 0, 0, 0, 30000, 0}));
+    EXPECT_EQ(Figures(annex.Text, "15                Urbanismo"),
+              (V{25000, 25000, 6000, 6000, 0, 0, 0, 19000, 0}));
     EXPECT_EQ(Figures(annex.Text, "DESPESAS EXCETO INTRA-ORÇAMENTÁRIAS"),
-              (V{190000, 190000, 51754.21, 51754.21, 20000, 20000, 10.53, 138245.79, 0}));
+              (V{215000, 215000, 57754.21, 57754.21, 20000, 20000, 9.3, 157245.79, 0}));
     EXPECT_EQ(Figures(annex.Text, "01                Legislativa"), (V{0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    for (const char* figure : {"150.000,00", "40.000,00", "190.000,00"})
+    for (const char* figure : {"150.000,00", "40.000,00", "25.000,00", "215.000,00"})
         EXPECT_NE(byFunction.Text.find(figure), std::string::npos) << figure << byFunction.Text;
+}
+
+// Annex 6 sets the primary revenue beside the primary expense, both without the financial
+// yield, credit, debt and intra-budget natures; the primary result above the line is the
+// revenue realised less what was paid of the year's expense and of the restos (39.000,00 -
+// 10.234,57 - 2.222,22 - 1.000,00), and with no interest the nominal result is the same; what
+// no route keeps (the LDO's targets, the methodological adjustment) prints as not kept.
+TEST_F(RreoSummaryAnnexesTest, AnnexSixSetsThePrimaryAndNominalResults) {
+    const TResult annex = Bimester(26, 2);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(annex.Text, "RECEITA PRIMÁRIA TOTAL (IX) = (III + VIII)"), (V{340000, 39000}));
+    // Updated appropriation; committed, liquidated, paid up to the bimester.
+    EXPECT_EQ(Figures(annex.Text, "DESPESAS PRIMÁRIAS DE CAPITAL (XVII) = (XIII - XIV - XV - XVI)"),
+              (V{25000, 6000, 0, 0}));
+    EXPECT_EQ(Figures(annex.Text, "DESPESA PRIMÁRIA TOTAL (XIX) = (XII + XVII + XVIII)"),
+              (V{215000, 57754.21, 20000, 10234.57}));
+    EXPECT_EQ(Figures(annex.Text, "(-) Restos a Pagar Processados Pagos"), (V{2222.22}));
+    EXPECT_EQ(Figures(annex.Text, "(-) Restos a Pagar Não Processados Pagos"), (V{1000}));
+    EXPECT_EQ(Figures(annex.Text, "RESULTADO PRIMÁRIO - Acima da Linha (XX)"), (V{25543.21}));
+    EXPECT_EQ(Figures(annex.Text, "RESULTADO NOMINAL - Acima da Linha (XXV) = (XX + XXIV)"),
+              (V{25543.21}));
+    EXPECT_NE(annex.Text.find("Não mantido neste sistema: nenhuma rota registra as metas do Anexo"),
+              std::string::npos);
+    const std::vector<std::string> calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RREO_LINHAS(RREO6_PRIMARIO, 2024, 1, 2, ,1,, 0)"),
+              calls.end());
+}
+
+// Annex 9 sets the credit operations beside the capital expense: none realised against the
+// 6.000,00 committed of 25.000,00 of investment, so the golden rule's result is negative.
+TEST_F(RreoSummaryAnnexesTest, AnnexNineSetsCreditOperationsBesideCapitalExpense) {
+    const TResult annex = Bimester(27, 2);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(annex.Text, "RECEITAS DE OPERAÇÕES DE CRÉDITO (I)"), (V{0, 0, 0}));
+    // Updated appropriation, committed, not executed.
+    EXPECT_EQ(Figures(annex.Text, "DESPESAS DE CAPITAL (II)"), (V{25000, 6000, 19000}));
+    EXPECT_EQ(Figures(annex.Text, " Investimentos"), (V{25000, 6000, 19000}));
+    EXPECT_EQ(Figures(annex.Text, "RESULTADO PARA APURAÇÃO DA REGRA DE OURO (III) = (I - II)"),
+              (V{-25000, -6000}));
 }
 
 }  // namespace scenario_year

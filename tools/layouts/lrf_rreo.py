@@ -2,16 +2,17 @@
 # Treasury's Manual de Demonstrativos Fiscais, 14th edition (exercise 2024), over the revenue and
 # expense natures (Portaria Interministerial STN/SOF 163/2001, revenue origins of the 2018
 # structure). Read by tools/gen-layout-seed.py into schema/22_lrf_groups_rreo.sql.
-# Each row: (code, title, level, bold, base, items, sum, positive, hidden, figure).
+# Each row: (code, title, level, bold, base, items, sum, positive, hidden, figure, side).
 
-R, D = "RECEITA", "DESPESA"
+R, D, P, NP, PR = "RECEITA", "DESPESA", "PCASP", "RESTOS_NP", "RESTOS_P"
 TODA_RECEITA = "1,2,7,8"
 TODA_DESPESA = "3,4,7,9"
 INTRA = "3191,3291,3391,4491,4591,4691"
 
 
-def t(code, title, level, bold="N", base="", items="", soma="", pos="N", hidden="N", fig=None):
-    return (code, title, level, bold, base, items, soma, pos, hidden, fig)
+def t(code, title, level, bold="N", base="", items="", soma="", pos="N", hidden="N", fig=None,
+      lado=None):
+    return (code, title, level, bold, base, items, soma, pos, hidden, fig, lado)
 
 
 # Annex 1, the budget balance: revenue by category and origin (the taxes by kind), the
@@ -92,13 +93,133 @@ RREO1_DESPESA_INTRA = [
     t("D46", "Amortização da Dívida", 3, base=D, items="4691"),
 ]
 
+# Annex 6, the primary and nominal results above the line: the primary revenue (without the
+# financial investments' yield, credit operations, loans repaid and asset sales), the primary
+# expense (without interest, debt amortisation and the loans granted), both without the
+# intra-budget natures; the result is the revenue realised less what was paid, the restos paid
+# included.
+RENDIMENTOS = "1321"
+PRIMARIA_CORRENTE = "1,-%s" % RENDIMENTOS
+PRIMARIA_CAPITAL = "2,-21,-22,-23"
+DESPESA_PRIMARIA = "31,-3191,33,-3391,44,-4491,45,-4591,-459066,-459064,9"
+RESTOS_PRIMARIOS = "31,33,44,45,-459066,-459064"
+
+RREO6_RECEITA = [
+    t("RI", "RECEITAS CORRENTES (I)", 1, "S", soma="R11,R12,R13,R17,R19"),
+    t("R11", "Impostos, Taxas e Contribuições de Melhoria", 2, base=R, items="11"),
+    t("R12", "Contribuições", 2, base=R, items="12"),
+    t("R13", "Receita Patrimonial", 2, soma="RII,R13O"),
+    t("RII", "Aplicações Financeiras (II)", 3, base=R, items=RENDIMENTOS),
+    t("R13O", "Outras Receitas Patrimoniais", 3, base=R, items="13,-" + RENDIMENTOS),
+    t("R17", "Transferências Correntes", 2, base=R, items="17"),
+    t("R19", "Demais Receitas Correntes", 2, base=R, items="14,15,16,19"),
+    t("RIII", "RECEITAS PRIMÁRIAS CORRENTES (III) = (I - II)", 1, "S", soma="RI,-RII"),
+    t("RIV", "RECEITAS DE CAPITAL (IV)", 1, "S", soma="RV,RVI,RVII,R24,R29"),
+    t("RV", "Operações de Crédito (V)", 2, base=R, items="21"),
+    t("RVI", "Amortização de Empréstimos (VI)", 2, base=R, items="23"),
+    t("RVII", "Alienação de Bens (VII)", 2, base=R, items="22"),
+    t("R24", "Transferências de Capital", 2, base=R, items="24"),
+    t("R29", "Outras Receitas de Capital", 2, base=R, items="25,26,27,28,29"),
+    t("RVIII", "RECEITAS PRIMÁRIAS DE CAPITAL (VIII) = (IV - V - VI - VII)", 1, "S",
+      soma="RIV,-RV,-RVI,-RVII"),
+    t("RIX", "RECEITA PRIMÁRIA TOTAL (IX) = (III + VIII)", 1, "S", soma="RIII,RVIII"),
+]
+
+RREO6_DESPESA = [
+    t("DX", "DESPESAS CORRENTES (X)", 1, "S", soma="D31,DXI,D33"),
+    t("D31", "Pessoal e Encargos Sociais", 2, base=D, items="31,-3191"),
+    t("DXI", "Juros e Encargos da Dívida (XI)", 2, base=D, items="32,-3291"),
+    t("D33", "Outras Despesas Correntes", 2, base=D, items="33,-3391"),
+    t("DXII", "DESPESAS PRIMÁRIAS CORRENTES (XII) = (X - XI)", 1, "S", soma="DX,-DXI"),
+    t("DXIII", "DESPESAS DE CAPITAL (XIII)", 1, "S", soma="D44,D45,DXVI"),
+    t("D44", "Investimentos", 2, base=D, items="44,-4491"),
+    t("D45", "Inversões Financeiras", 2, soma="DXIV,DXV,D45O"),
+    t("DXIV", "Concessão de Empréstimos e Financiamentos (XIV)", 3, base=D, items="459066"),
+    t("DXV", "Aquisição de Título de Capital já Integralizado (XV)", 3, base=D, items="459064"),
+    t("D45O", "Demais Inversões Financeiras", 3, base=D, items="45,-4591,-459066,-459064"),
+    t("DXVI", "Amortização da Dívida (XVI)", 2, base=D, items="46,-4691"),
+    t("DXVII", "DESPESAS PRIMÁRIAS DE CAPITAL (XVII) = (XIII - XIV - XV - XVI)", 1, "S",
+      soma="DXIII,-DXIV,-DXV,-DXVI"),
+    t("DXVIII", "RESERVA DE CONTINGÊNCIA (XVIII)", 1, "S", base=D, items="9"),
+    t("DXIX", "DESPESA PRIMÁRIA TOTAL (XIX) = (XII + XVII + XVIII)", 1, "S",
+      soma="DXII,DXVII,DXVIII"),
+]
+
+
+def primario(prefixo):
+    return [
+        t(prefixo + "R", "Receita Primária Total (IX)", 2, base=R,
+          items=PRIMARIA_CORRENTE + "," + PRIMARIA_CAPITAL, fig=4),
+        t(prefixo + "D", "(-) Despesa Primária Paga", 2, base=D, items=DESPESA_PRIMARIA, fig=8),
+        t(prefixo + "P", "(-) Restos a Pagar Processados Pagos", 2, base=PR, items=RESTOS_PRIMARIOS,
+          fig=4),
+        t(prefixo + "N", "(-) Restos a Pagar Não Processados Pagos", 2, base=NP,
+          items=RESTOS_PRIMARIOS, fig=4),
+    ]
+
+
+def juros(prefixo):
+    return [
+        t(prefixo + "A", "Juros, Encargos e Variações Monetárias Ativos (XXII)", 2, base=R,
+          items=RENDIMENTOS, fig=4),
+        t(prefixo + "P", "(-) Juros, Encargos e Variações Monetárias Passivos (XXIII)", 2, base=D,
+          items="32,-3291", fig=8),
+    ]
+
+
+RREO6_PRIMARIO = primario("X") + [
+    t("XX", "RESULTADO PRIMÁRIO - Acima da Linha (XX)", 1, "S", soma="XR,-XD,-XP,-XN"),
+]
+RREO6_JUROS = juros("J") + [
+    t("XXIV", "RESULTADO DOS JUROS NOMINAIS - Acima da Linha (XXIV) = (XXII - XXIII)", 1, "S",
+      soma="JA,-JP"),
+]
+RREO6_NOMINAL = [t("H" + c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], "S", c[9])
+                 for c in primario("X") + juros("J")] + [
+    t("XX", "Resultado Primário - Acima da Linha (XX)", 2, soma="HXR,-HXD,-HXP,-HXN"),
+    t("XXIV", "Resultado dos Juros Nominais - Acima da Linha (XXIV)", 2, soma="HJA,-HJP"),
+    t("XXV", "RESULTADO NOMINAL - Acima da Linha (XXV) = (XX + XXIV)", 1, "S", soma="XX,XXIV"),
+]
+
+# Below the line: the consolidated debt (loans and financing, short and long term, and the
+# debt's other obligations) less the cash, at the previous exercise's end and at the period's.
+RREO6_DIVIDA = [
+    t("DC", "DÍVIDA CONSOLIDADA (XXVI)", 1, "S", base=P, items="212,222", lado="C"),
+    t("DD", "DEDUÇÕES (XXVII)", 1, "S", soma="DD1"),
+    t("DD1", "Disponibilidade de Caixa", 2, base=P, items="111", lado="D"),
+    t("DCL", "DÍVIDA CONSOLIDADA LÍQUIDA (XXVIII) = (XXVI - XXVII)", 1, "S", soma="DC,-DD"),
+]
+
+# Annex 9, the golden rule: credit operations beside the capital expense.
+RREO9_RECEITA = [
+    t("RI", "RECEITAS DE OPERAÇÕES DE CRÉDITO (I)", 1, "S", soma="R211,R212"),
+    t("R211", "Operações de Crédito Internas", 2, base=R, items="211"),
+    t("R212", "Operações de Crédito Externas", 2, base=R, items="212"),
+]
+RREO9_DESPESA = [
+    t("DII", "DESPESAS DE CAPITAL (II)", 1, "S", soma="D44,D45,D46"),
+    t("D44", "Investimentos", 2, base=D, items="44"),
+    t("D45", "Inversões Financeiras", 2, base=D, items="45"),
+    t("D46", "Amortização da Dívida", 2, base=D, items="46"),
+]
+RREO9_RESULTADO = [
+    t("XR", "Receitas de Operações de Crédito (I)", 2, base=R, items="21"),
+    t("XD", "(-) Despesas de Capital (II)", 2, base=D, items="44,45,46"),
+    t("III", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO (III) = (I - II)", 1, "S", soma="XR,-XD"),
+]
+
 STATEMENTS = [
     ("RREO1_RECEITA", RREO1_RECEITA), ("RREO1_DESPESA", RREO1_DESPESA),
     ("RREO1_RECEITA_INTRA", RREO1_RECEITA_INTRA), ("RREO1_DESPESA_INTRA", RREO1_DESPESA_INTRA),
+    ("RREO6_RECEITA", RREO6_RECEITA), ("RREO6_DESPESA", RREO6_DESPESA),
+    ("RREO6_PRIMARIO", RREO6_PRIMARIO), ("RREO6_JUROS", RREO6_JUROS),
+    ("RREO6_NOMINAL", RREO6_NOMINAL), ("RREO6_DIVIDA", RREO6_DIVIDA),
+    ("RREO9_RECEITA", RREO9_RECEITA), ("RREO9_DESPESA", RREO9_DESPESA),
+    ("RREO9_RESULTADO", RREO9_RESULTADO),
 ]
 
 ROWS = []
 for dem, lines in STATEMENTS:
-    for i, (code, title, level, bold, base, items, soma, pos, hidden, fig) in enumerate(lines, 1):
-        ROWS.append(line(dem, i * 10, code, title, level, bold, hidden, base, "NATUREZA", items, soma,
-                         pos, None, 1, fig))
+    for i, (code, title, level, bold, base, items, soma, pos, hidden, fig, lado) in enumerate(lines, 1):
+        ROWS.append(line(dem, i * 10, code, title, level, bold, hidden, base,
+                         "CONTA" if base == P else "NATUREZA", items, soma, pos, lado, 1, fig))
