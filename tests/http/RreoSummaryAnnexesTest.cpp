@@ -202,4 +202,46 @@ TEST_F(RreoSummaryAnnexesTest, AnnexNineSetsCreditOperationsBesideCapitalExpense
               (V{-25000, -6000}));
 }
 
+// Annex 4 reads only the entities of the own pension regime (their budget unit of the kind
+// "RPPS"): with none its lines are 0; once the entity is one, its whole year counts.
+TEST_F(RreoSummaryAnnexesTest, AnnexFourReadsOnlyThePensionRegimesEntities) {
+    using V = std::vector<double>;
+    const TResult none = Bimester(31, 2);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Figures(none.Text, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS (III) = (I + II)"), (V{0, 0, 0}));
+    EXPECT_EQ(Figures(none.Text, "RESULTADO PREVIDENCIÁRIO (VII) = (III - VI)"), (V{0, 0, 0}));
+    EXPECT_NE(none.Text.find("RECEITAS PREVIDENCIÁRIAS - RPPS (PLANO FINANCEIRO)"), std::string::npos);
+
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO TI_TIPO_UNIDADE_ORCAMENTARIA (CODIGO, DESCRICAO, ABREVIACAO)"
+                   " VALUES (9, 'Regime próprio de previdência', 'RPPS') MATCHING (CODIGO)");
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = 9 WHERE ENT_CODIGO = 1");
+    const TResult rpps = Bimester(31, 2);
+    db->ExecuteSql("UPDATE CON_ENTIDADE SET TIPO_UNIDADEG = NULL WHERE ENT_CODIGO = 1");
+    ASSERT_FALSE(HasFailure());
+    // Forecast, updated, realised; appropriation, updated, committed, liquidated, paid.
+    EXPECT_EQ(Figures(rpps.Text, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS (III) = (I + II)"),
+              (V{340000, 340000, 39000}));
+    EXPECT_EQ(Figures(rpps.Text, "TOTAL DAS DESPESAS PREVIDENCIÁRIAS (VI) = (IV + V)"),
+              (V{215000, 215000, 57754.21, 20000, 10234.57}));
+    EXPECT_EQ(Figures(rpps.Text, "RESULTADO PREVIDENCIÁRIO (VII) = (III - VI)"),
+              (V{-18754.21, 19000, 28765.43}));
+}
+
+// No route keeps public-private partnerships: annex 13 prints its lines at 0 and says so; the
+// actuarial projection (tag 34) says it is the actuary's, not a figure of this system.
+TEST_F(RreoSummaryAnnexesTest, WhatNoRouteKeepsPrintsAsNotKept) {
+    const TResult ppp = Bimester(148, 2);
+    const TResult actuarial = Bimester(34, 2);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(ppp.Text, "TOTAL DE ATIVOS"), (V{0, 0, 0}));
+    EXPECT_EQ(Figures(ppp.Text, "TOTAL DAS DESPESAS CONSIDERADAS PARA O LIMITE (I)"), (V{0, 0}));
+    EXPECT_NE(ppp.Text.find("Nenhuma rota deste sistema registra contratos de parcerias"),
+              std::string::npos) << ppp.Text;
+    EXPECT_NE(actuarial.Text.find("não é calculada nem mantida por este sistema"), std::string::npos)
+        << actuarial.Text;
+    EXPECT_NE(actuarial.Text.find("JANEIRO a FEVEREIRO de 2024 - 1º bimestre"), std::string::npos);
+}
+
 }  // namespace scenario_year

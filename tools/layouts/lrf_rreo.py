@@ -208,6 +208,43 @@ RREO9_RESULTADO = [
     t("III", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO (III) = (I - II)", 1, "S", soma="XR,-XD"),
 ]
 
+# Annex 4, the own pension regime (RPPS): the revenue and expense of the listed entities whose
+# budget unit is of the kind "RPPS" (none: every line 0). No document separates the financial
+# plan from the pension plan, so all of it is the pension plan's.
+RREO4_RECEITA = [
+    t("RI", "RECEITAS CORRENTES (I)", 1, "S", soma="R12,R13,R16,R19,R7"),
+    t("R12", "Receita de Contribuições", 2, base=R, items="12"),
+    t("R13", "Receita Patrimonial", 2, base=R, items="13"),
+    t("R16", "Receita de Serviços", 2, base=R, items="16"),
+    t("R19", "Outras Receitas Correntes", 2, base=R, items="11,14,15,17,19"),
+    t("R7", "Receitas Correntes Intraorçamentárias", 2, base=R, items="7"),
+    t("RII", "RECEITAS DE CAPITAL (II)", 1, "S", base=R, items="2,8"),
+    t("RIII", "TOTAL DAS RECEITAS PREVIDENCIÁRIAS (III) = (I + II)", 1, "S", soma="RI,RII"),
+]
+RREO4_DESPESA = [
+    t("DIV", "BENEFÍCIOS (IV)", 1, "S", soma="D01,D03,D05"),
+    t("D01", "Aposentadorias", 2, base=D, items="319001,319101"),
+    t("D03", "Pensões por Morte", 2, base=D, items="319003,319103"),
+    t("D05", "Outros Benefícios Previdenciários", 2, base=D, items="319005,319105,339005"),
+    t("DV", "OUTRAS DESPESAS PREVIDENCIÁRIAS (V)", 1, "S",
+      base=D, items="3,4,-319001,-319101,-319003,-319103,-319005,-319105,-339005"),
+    t("DVI", "TOTAL DAS DESPESAS PREVIDENCIÁRIAS (VI) = (IV + V)", 1, "S", soma="DIV,DV"),
+]
+RREO4_RESULTADO = [
+    t("XR", "Total das Receitas Previdenciárias (III)", 2, base=R, items=TODA_RECEITA, fig=4),
+    t("XD", "(-) Total das Despesas Previdenciárias (VI)", 2, base=D, items=TODA_DESPESA),
+    t("VII", "RESULTADO PREVIDENCIÁRIO (VII) = (III - VI)", 1, "S", soma="XR,-XD"),
+]
+RREO4_RESERVA = [
+    t("RES", "VALOR", 1, "S", base=D, items="7"),
+]
+RREO4_BENS = [
+    t("BD", "BENS E DIREITOS DO RPPS", 1, "S", soma="B111,B114,B12"),
+    t("B111", "Caixa e Equivalentes de Caixa", 2, base=P, items="111", lado="D"),
+    t("B114", "Investimentos e Aplicações", 2, base=P, items="114", lado="D"),
+    t("B12", "Outros Bens e Direitos", 2, base=P, items="12", lado="D"),
+]
+
 STATEMENTS = [
     ("RREO1_RECEITA", RREO1_RECEITA), ("RREO1_DESPESA", RREO1_DESPESA),
     ("RREO1_RECEITA_INTRA", RREO1_RECEITA_INTRA), ("RREO1_DESPESA_INTRA", RREO1_DESPESA_INTRA),
@@ -216,6 +253,9 @@ STATEMENTS = [
     ("RREO6_NOMINAL", RREO6_NOMINAL), ("RREO6_DIVIDA", RREO6_DIVIDA),
     ("RREO9_RECEITA", RREO9_RECEITA), ("RREO9_DESPESA", RREO9_DESPESA),
     ("RREO9_RESULTADO", RREO9_RESULTADO),
+    ("RREO4_RECEITA", RREO4_RECEITA), ("RREO4_DESPESA", RREO4_DESPESA),
+    ("RREO4_RESULTADO", RREO4_RESULTADO), ("RREO4_RESERVA", RREO4_RESERVA),
+    ("RREO4_BENS", RREO4_BENS),
 ]
 
 ROWS = []
