@@ -105,7 +105,7 @@ RREO_TITLES = {
     "COLUNA__PREVISTO": "Previsão - Dotação", "COLUNA__REALIZADO": "Realizadas - Empenhadas",
     "COLUNA__PREVISAO_INICIAL": "Previsão Inicial", "COLUNA__DOTACAO_INICIAL": "Dotação Inicial",
     "COLUNA__REGISTROS_DO_EXERCICIO": "Registros do Exercício",
-    "COLUNA__EXERCICIO_CORRENTE": "Exercício Corrente",
+    "COLUNA__EXERCICIO_CORRENTE": "Exercício Corrente", "COLUNA__SALDO": "Saldo",
 }
 # The RREO's column heads take up to three lines.
 RREO_STYLE = {"rowHeight": 4.5, "headerHeight": 11, "headerFont": {"bold": True},
@@ -114,6 +114,8 @@ TITLES = {
     "Rel_LRF_RREO_ANEXO4": RREO_TITLES,
     "Rel_LRF_RREO_ANEXO6": RREO_TITLES,
     "Rel_LRF_RREO_ANEXO13": RREO_TITLES,
+    "Rel_RREO_Anexo_XIV": RREO_TITLES,
+    "Rel_RREO_Anexo_XIV_BIM_2015": RREO_TITLES,
     "Rel_LRF_RREO_ANEXO9": RREO_TITLES,
     "Rel_RREO_Anexo_I": RREO_ANEXO_I_TITLES,
     "Rel_RREO_Anexo_I_2015": RREO_ANEXO_I_TITLES,

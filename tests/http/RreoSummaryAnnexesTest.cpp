@@ -244,4 +244,43 @@ TEST_F(RreoSummaryAnnexesTest, WhatNoRouteKeepsPrintsAsNotKept) {
     EXPECT_NE(actuarial.Text.find("JANEIRO a FEVEREIRO de 2024 - 1º bimestre"), std::string::npos);
 }
 
+// Annex 11 prints the asset sales by kind (none this year); what their resources paid for rests
+// on a source of asset sales the shipped register of sources lacks, and it says so.
+TEST_F(RreoSummaryAnnexesTest, AnnexElevenPrintsTheAssetSales) {
+    const TResult annex = Bimester(29, 2);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(annex.Text, "RECEITAS DE ALIENAÇÃO DE ATIVOS (I)"), (V{0, 0, 0}));
+    EXPECT_NE(annex.Text.find("não tem fonte de alienação de bens"), std::string::npos) << annex.Text;
+    EXPECT_NE(annex.Text.find("JANEIRO a FEVEREIRO de 2024 - 1º bimestre"), std::string::npos);
+}
+
+// The simplified statement (annex 14) carries the totals the other annexes print: the budget
+// balance of annex 1, the primary and nominal results of annex 6, the restos (152: 3.000,00
+// inscribed, 500,00 cancelled, 1.000,00 paid; 151 paid in full), the capital expense of annex 9.
+TEST_F(RreoSummaryAnnexesTest, AnnexFourteenCarriesTheOtherAnnexesTotals) {
+    const TResult annex = Bimester(59, 2);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"Previsão Inicial da Receita", 340000}, {"Receitas Realizadas", 39000},
+        {"Déficit Orçamentário", 18754.21}, {"Dotação Inicial", 215000},
+        {"Créditos Adicionais", 0}, {"Despesas Empenhadas", 57754.21},
+        {"Despesas Liquidadas", 20000}, {"Despesas Pagas", 10234.57},
+        {"Superávit Orçamentário", 0}, {"RESULTADO PRIMÁRIO - Acima da Linha (XX)", 25543.21},
+        {"RESULTADO NOMINAL - Acima da Linha (XXV) = (XX + XXIV)", 25543.21},
+        {"Restos a Pagar Processados - Inscrição", 2222.22},
+        {"Restos a Pagar Processados - Pagamento até o Bimestre", 2222.22},
+        {"Restos a Pagar Processados - Saldo a Pagar", 0},
+        {"Restos a Pagar Não Processados - Inscrição", 3000},
+        {"Restos a Pagar Não Processados - Cancelamento até o Bimestre", 500},
+        {"Restos a Pagar Não Processados - Pagamento até o Bimestre", 1000},
+        {"Total - Saldo a Pagar", 1500}, {"Operações de Crédito", 0},
+        {"Despesas de Capital", 6000}, {"Receitas Previdenciárias Realizadas", 0},
+        {"Receita de Alienação de Ativos", 0}};
+    for (const auto& [caption, figure] : cases)
+        EXPECT_EQ(Figures(annex.Text, caption), (V{figure})) << caption;
+    EXPECT_NE(annex.Text.find("Apurada no Anexo 3 (Receita Corrente Líquida)"), std::string::npos);
+}
+
 }  // namespace scenario_year

@@ -245,6 +245,62 @@ RREO4_BENS = [
     t("B12", "Outros Bens e Direitos", 2, base=P, items="12", lado="D"),
 ]
 
+# Annex 11, the revenue of asset sales by kind of asset.
+RREO11_RECEITA = [
+    t("RI", "RECEITAS DE ALIENAÇÃO DE ATIVOS (I)", 1, "S", soma="R221,R222,R223"),
+    t("R221", "Receita de Alienação de Bens Móveis", 2, base=R, items="221"),
+    t("R222", "Receita de Alienação de Bens Imóveis", 2, base=R, items="222"),
+    t("R223", "Receita de Alienação de Bens Intangíveis", 2, base=R, items="223"),
+]
+
+# Annex 14, the simplified statement: the totals of the other annexes' statements, one figure
+# (up to the bimester) each.
+RREO14_BALANCO = [
+    t("PI", "Previsão Inicial da Receita", 2, base=R, items=TODA_RECEITA, fig=1),
+    t("PA", "Previsão Atualizada da Receita", 2, base=R, items=TODA_RECEITA, fig=2),
+    t("RR", "Receitas Realizadas", 2, base=R, items=TODA_RECEITA, fig=4),
+    t("XD", "Despesa empenhada", 2, base=D, items=TODA_DESPESA, hidden="S", fig=4),
+    t("DEF", "Déficit Orçamentário", 2, soma="XD,-RR", pos="S"),
+    t("DI", "Dotação Inicial", 2, base=D, items=TODA_DESPESA, fig=1),
+    t("DA", "Dotação Atualizada", 2, base=D, items=TODA_DESPESA, fig=2),
+    t("CA", "Créditos Adicionais", 2, soma="DA,-DI"),
+    t("DE", "Despesas Empenhadas", 2, base=D, items=TODA_DESPESA, fig=4),
+    t("DL", "Despesas Liquidadas", 2, base=D, items=TODA_DESPESA, fig=6),
+    t("DP", "Despesas Pagas", 2, base=D, items=TODA_DESPESA, fig=8),
+    t("SUP", "Superávit Orçamentário", 2, soma="RR,-DE", pos="S"),
+]
+RREO14_FUNCAO = [
+    t("DE", "Despesas Empenhadas", 2, base=D, items=TODA_DESPESA, fig=4),
+    t("DL", "Despesas Liquidadas", 2, base=D, items=TODA_DESPESA, fig=6),
+]
+RREO14_RESTOS = [
+    t("PI1", "Inscritos em exercícios anteriores", 2, base=PR, items="3,4", hidden="S", fig=1),
+    t("PI2", "Inscritos no exercício anterior", 2, base=PR, items="3,4", hidden="S", fig=2),
+    t("PI", "Restos a Pagar Processados - Inscrição", 2, soma="PI1,PI2"),
+    t("PC", "Restos a Pagar Processados - Cancelamento até o Bimestre", 2, base=PR, items="3,4", fig=5),
+    t("PP", "Restos a Pagar Processados - Pagamento até o Bimestre", 2, base=PR, items="3,4", fig=4),
+    t("PS", "Restos a Pagar Processados - Saldo a Pagar", 2, base=PR, items="3,4", fig=6),
+    t("NI1", "Inscritos em exercícios anteriores", 2, base=NP, items="3,4", hidden="S", fig=1),
+    t("NI2", "Inscritos no exercício anterior", 2, base=NP, items="3,4", hidden="S", fig=2),
+    t("NI", "Restos a Pagar Não Processados - Inscrição", 2, soma="NI1,NI2"),
+    t("NC", "Restos a Pagar Não Processados - Cancelamento até o Bimestre", 2, base=NP, items="3,4", fig=5),
+    t("NP", "Restos a Pagar Não Processados - Pagamento até o Bimestre", 2, base=NP, items="3,4", fig=4),
+    t("NS", "Restos a Pagar Não Processados - Saldo a Pagar", 2, base=NP, items="3,4", fig=6),
+    t("TS", "Total - Saldo a Pagar", 1, "S", soma="PS,NS"),
+]
+RREO14_CREDITO = [
+    t("OC", "Operações de Crédito", 2, base=R, items="21", fig=4),
+    t("DK", "Despesas de Capital", 2, base=D, items="44,45,46", fig=4),
+]
+RREO14_PREVIDENCIA = [
+    t("RP", "Receitas Previdenciárias Realizadas", 2, base=R, items=TODA_RECEITA, fig=4),
+    t("DP", "Despesas Previdenciárias Liquidadas", 2, base=D, items=TODA_DESPESA, fig=6),
+    t("RES", "Resultado Previdenciário", 1, "S", soma="RP,-DP"),
+]
+RREO14_ALIENACAO = [
+    t("RA", "Receita de Alienação de Ativos", 2, base=R, items="22", fig=4),
+]
+
 STATEMENTS = [
     ("RREO1_RECEITA", RREO1_RECEITA), ("RREO1_DESPESA", RREO1_DESPESA),
     ("RREO1_RECEITA_INTRA", RREO1_RECEITA_INTRA), ("RREO1_DESPESA_INTRA", RREO1_DESPESA_INTRA),
@@ -256,6 +312,10 @@ STATEMENTS = [
     ("RREO4_RECEITA", RREO4_RECEITA), ("RREO4_DESPESA", RREO4_DESPESA),
     ("RREO4_RESULTADO", RREO4_RESULTADO), ("RREO4_RESERVA", RREO4_RESERVA),
     ("RREO4_BENS", RREO4_BENS),
+    ("RREO11_RECEITA", RREO11_RECEITA),
+    ("RREO14_BALANCO", RREO14_BALANCO), ("RREO14_FUNCAO", RREO14_FUNCAO),
+    ("RREO14_RESTOS", RREO14_RESTOS), ("RREO14_CREDITO", RREO14_CREDITO),
+    ("RREO14_PREVIDENCIA", RREO14_PREVIDENCIA), ("RREO14_ALIENACAO", RREO14_ALIENACAO),
 ]
 
 ROWS = []
