@@ -283,4 +283,19 @@ TEST_F(RreoSummaryAnnexesTest, AnnexFourteenCarriesTheOtherAnnexesTotals) {
     EXPECT_NE(annex.Text.find("Apurada no Anexo 3 (Receita Corrente Líquida)"), std::string::npos);
 }
 
+// Every RREO annex prints for the bimesters' send and for the closing one (December), each
+// heading naming its bimester; annex 21, whose lines no route keeps, says so.
+TEST_F(RreoSummaryAnnexesTest, EveryAnnexPrintsForBothSends) {
+    for (int month : {4, 12})
+        for (int tag : {24, 26, 27, 29, 31, 59, 148, 398}) {
+            SCOPED_TRACE(std::to_string(tag) + " " + std::to_string(month));
+            const TResult annex = Bimester(tag, month);
+            EXPECT_NE(annex.Text.find(month == 4 ? "- 2º bimestre" : "- 6º bimestre"),
+                      std::string::npos) << annex.Text;
+            if (tag == 398)
+                EXPECT_NE(annex.Text.find("demonstrativo complementar não constam do Manual"),
+                          std::string::npos) << annex.Text;
+        }
+}
+
 }  // namespace scenario_year
