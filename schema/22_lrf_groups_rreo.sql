@@ -558,7 +558,7 @@ BEGIN
     DO
     BEGIN
         NUMERO = NUMERO + 1;
-        DESCRICAO = LPAD('', 2 * (COALESCE(V_NIVEL, 1) - 1), ' ') || COALESCE(V_TITULO, '');
+        DESCRICAO = LPAD('', MAXVALUE(0, 2 * (COALESCE(V_NIVEL, 1) - 1)), ' ') || COALESCE(V_TITULO, '');
         SUSPEND;
     END
 END^
@@ -604,7 +604,7 @@ BEGIN
     DO
     BEGIN
         NUMERO = NUMERO + 1;
-        DESCRICAO = LPAD('', 2 * (COALESCE(V_NIVEL, 1) - 1), ' ') || COALESCE(V_TITULO, '');
+        DESCRICAO = LPAD('', MAXVALUE(0, 2 * (COALESCE(V_NIVEL, 1) - 1)), ' ') || COALESCE(V_TITULO, '');
         IF (CODIGO = 'DEF') THEN
         BEGIN
             V_DEFICIT = COALESCE(W4, 0);
@@ -670,7 +670,7 @@ BEGIN
     DO
     BEGIN
         NUMERO = NUMERO + 1;
-        DESCRICAO = LPAD('', 2 * (COALESCE(V_NIVEL, 1) - 1), ' ') || COALESCE(V_TITULO, '');
+        DESCRICAO = LPAD('', MAXVALUE(0, 2 * (COALESCE(V_NIVEL, 1) - 1)), ' ') || COALESCE(V_TITULO, '');
         IF (CODIGO = 'SUP') THEN
         BEGIN
             V_SUPERAVIT = COALESCE(W4, 0);
