@@ -87,7 +87,8 @@ protected:
 // Annex 1 sets revenue by category and origin beside expense by category and group: 39.000,00
 // realised of a forecast of 340.000,00 (the tax item, 40.000,00 less the restitution), 57.754,21
 // committed (less annulments), 20.000,00 liquidated and 10.234,57 paid of 215.000,00; the
-// deficit between them closes its total as it closes the Balanço Orçamentário's.
+// deficit between them closes its total as it closes the Balanço Orçamentário's, and the same
+// figures print in the budget law's annexes 10 and 11.
 TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     const TResult annex = Bimester(24, 2);
     const TResult balance = Bimester(63, 2);
@@ -113,6 +114,13 @@ TEST_F(RreoSummaryAnnexesTest, AnnexOneClosesOnTheBudgetBalancesTotals) {
     EXPECT_EQ(realised.size() > 2 ? realised[2] : 0, 57754.21);
     EXPECT_EQ(Figures(balance.Text, "TOTAL (XIV) = (XII + XIII)"),
               (V{215000, 215000, 57754.21, 20000, 10234.57, 157245.79}));
+    // Annex 10 (revenue) and annex 11 (expense, up to the month) of the budget law.
+    const TResult annex10 = PrintOf(2, {{"mes1", 1}});
+    const TResult annex11 = PrintOf(131, {{"desp1", 11}, {"desp2", 14}, {"mes1", 1}, {"mes2", 1}});
+    for (const char* figure : {"340.000,00", "39.000,00"})
+        EXPECT_NE(annex10.Text.find(figure), std::string::npos) << figure << annex10.Text;
+    for (const char* figure : {"215.000,00", "57.754,21", "20.000,00", "10.234,57"})
+        EXPECT_NE(annex11.Text.find(figure), std::string::npos) << figure << annex11.Text;
     // The intra-budget tables, empty in this year.
     EXPECT_EQ(Figures(annex.Text, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)"), (V{0, 0, 0, 0, 0, 0, 0}));
     const std::vector<std::string> calls = Calls();
