@@ -483,13 +483,13 @@ DOCS["REL_RREO_ANEXO_II_LRF_EXPORTACAO.fr3"] = document(
     "REL_RREO_ANEXO_II_LRF_EXPORTACAO", True,
     "DEMONSTRATIVO DA EXECUÇÃO DAS DESPESAS POR FUNÇÃO E SUBFUNÇÃO",
     ["Relatório resumido da execução orçamentária - Anexo II (LRF, art. 52, inciso II, alínea c)",
-     "Exercício de [Ano] - [M1] a [M2] - bimestre [BIMESTRE]"],
+     "Exercício de [Ano] - [M1] a [M2] - [(StrToInt(BIMESTRE) + 1) div 2]º bimestre"],
     [Part("frxDB_SelExec_Desp", RREO, totals=False)], consol=True,
     comment="Expense by function and subfunction, fiscal-responsibility summary (report tag 25).")
 DOCS["REL_RREO_ANEXO_II_LRF_EXPORTACAO_2015.fr3"] = variant(
     "REL_RREO_ANEXO_II_LRF_EXPORTACAO.fr3", None,
     ["Relatório resumido da execução orçamentária - Anexo II (LRF, art. 52, inciso II, alínea c) - a partir de 2015",
-     "Exercício de [Ano] - [M1] a [M2] - bimestre [BIMESTRE]"], landscape=True,
+     "Exercício de [Ano] - [M1] a [M2] - [(StrToInt(BIMESTRE) + 1) div 2]º bimestre"], landscape=True,
     comment="Expense by function and subfunction from 2015 (report tag 25).")
 
 FS = lambda a, b, ta, tb: [C("Função/Subf.", "FUNCAO_SUBFUNCAO", 18), C("Subfunção", "DESCRICAO", 50),

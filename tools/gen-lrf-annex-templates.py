@@ -25,12 +25,18 @@ def G(*captions):
 ANNEXES = [
     # RREO and RGF annexes read by groups.
     ("Rel_LRF_RREO_ANEXO4", RREO + " - ANEXO 4 - DEMONSTRATIVO DAS RECEITAS E DESPESAS PREVIDENCIÁRIAS", None, None),
-    ("Rel_LRF_RREO_ANEXO6", RREO + " - ANEXO 6 - DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL", None, None),
+    ("Rel_LRF_RREO_ANEXO6", RREO + " - ANEXO 6 - DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL",
+     G("RECEITAS PRIMÁRIAS", "DESPESAS PRIMÁRIAS", "RESULTADO PRIMÁRIO - ACIMA DA LINHA",
+       "JUROS NOMINAIS - ACIMA DA LINHA", "RESULTADO NOMINAL - ACIMA DA LINHA",
+       "DÍVIDA CONSOLIDADA LÍQUIDA", "RESULTADO NOMINAL - ABAIXO DA LINHA", "AJUSTE METODOLÓGICO",
+       "RESULTADO PRIMÁRIO - ABAIXO DA LINHA", "META DE RESULTADO PRIMÁRIO (LDO)",
+       "META DE RESULTADO NOMINAL (LDO)", "INFORMAÇÕES ADICIONAIS"), None),
     ("Rel_LRF_RREO_ANEXO8", RREO + " - ANEXO 8 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO", None, None),
     ("Rel_LRF_RREO_ANEXO9", RREO + " - ANEXO 9 - DEMONSTRATIVO DAS RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPESAS DE CAPITAL",
      G("RECEITAS DE OPERAÇÕES DE CRÉDITO", "DESPESAS DE CAPITAL", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO"), None),
     ("Rel_LRF_RREO_ANEXO12", RREO + " - ANEXO 12 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE", None, None),
-    ("Rel_LRF_RREO_ANEXO13", RREO + " - ANEXO 13 - DEMONSTRATIVO DAS PARCERIAS PÚBLICO-PRIVADAS", None, None),
+    ("Rel_LRF_RREO_ANEXO13", RREO + " - ANEXO 13 - DEMONSTRATIVO DAS PARCERIAS PÚBLICO-PRIVADAS",
+     G("IMPACTO DAS CONTRATAÇÕES DE PPP", "DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP CONTRATADAS"), None),
     ("Rel_LRF_RREO_ANEXO21", RREO + " - ANEXO 21 - DEMONSTRATIVO COMPLEMENTAR", None, None),
     ("Rel_LRF_RGF_ANEXO2", RGF + " - ANEXO 2 - DEMONSTRATIVO DA DÍVIDA CONSOLIDADA LÍQUIDA",
      G("DÍVIDA CONSOLIDADA", "DEDUÇÕES", "OUTROS VALORES NÃO INTEGRANTES DA DC"), None),
@@ -73,11 +79,66 @@ ANNEXES = [
 PERIODS = {
     "REL_RGF_Anexo_I": "[ULTIMO]: [MES_I]/[ANO_I] a [MES_F]/[ANO_F] - Poder [PODER] [CAMARA]",
 }
+# The RREO's period names its bimester (1 to 6), the one that ends in the period's last month.
+RREO_PERIOD = "[M1] a [M2] de [Ano] - [(MES_AUX + 1) div 2]º bimestre"
+
+# The column heads of the annexes whose fields carry short names (a field's own name, "_" as a
+# blank, elsewhere).
+RREO_ANEXO_I_TITLES = {
+    "COLUNA__PREVISAO_INICIAL": "Previsão Inicial", "COLUNA__PREVISAO_ATUALIZADA": "Previsão Atualizada (a)",
+    "COLUNA__NO_BIMESTRE": "Realizadas no Bimestre (b)", "COLUNA__PERC_B_A": "% (b/a)",
+    "COLUNA__ATE_BIMESTRE": "Realizadas até o Bimestre (c)", "COLUNA__PERC_C_A": "% (c/a)",
+    "COLUNA__SALDO": "Saldo (a-c)",
+    "COLUNA__DOTACAO_INICIAL": "Dotação Inicial (d)", "COLUNA__DOTACAO_ATUALIZADA": "Dotação Atualizada (e)",
+    "COLUNA__EMPENHADAS_BIMESTRE": "Empenhadas no Bimestre", "COLUNA__EMPENHADAS_ATE": "Empenhadas até o Bimestre (f)",
+    "COLUNA__SALDO_EMPENHO": "Saldo (g) = (e-f)", "COLUNA__LIQUIDADAS_BIMESTRE": "Liquidadas no Bimestre",
+    "COLUNA__LIQUIDADAS_ATE": "Liquidadas até o Bimestre (h)", "COLUNA__SALDO_LIQUIDACAO": "Saldo (i) = (e-h)",
+    "COLUNA__PAGAS_ATE": "Pagas até o Bimestre (j)",
+    "COLUNA__RESTOS_NAO_PROCESSADOS": "Inscritas em RP Não Processados (k)",
+}
+RREO_TITLES = {
+    "COLUNA__PREVISAO_ATUALIZADA": "Previsão Atualizada", "COLUNA__RECEITAS_REALIZADAS": "Receitas Realizadas até o Bimestre",
+    "COLUNA__DOTACAO_ATUALIZADA": "Dotação Atualizada", "COLUNA__EMPENHADAS": "Despesas Empenhadas até o Bimestre",
+    "COLUNA__LIQUIDADAS": "Despesas Liquidadas até o Bimestre", "COLUNA__PAGAS": "Despesas Pagas até o Bimestre",
+    "COLUNA__ATE_BIMESTRE": "Até o Bimestre", "COLUNA__EXERCICIO_ANTERIOR": "Em 31/Dez do Exercício Anterior",
+    "COLUNA__SALDO_NAO_REALIZADO": "Saldo não Realizado", "COLUNA__SALDO_NAO_EXECUTADO": "Saldo não Executado",
+    "COLUNA__PREVISTO": "Previsão - Dotação", "COLUNA__REALIZADO": "Realizadas - Empenhadas",
+    "COLUNA__PREVISAO_INICIAL": "Previsão Inicial", "COLUNA__DOTACAO_INICIAL": "Dotação Inicial",
+    "COLUNA__REGISTROS_DO_EXERCICIO": "Registros do Exercício",
+    "COLUNA__EXERCICIO_CORRENTE": "Exercício Corrente", "COLUNA__SALDO": "Saldo",
+}
+# The RREO's column heads take up to three lines.
+RREO_STYLE = {"rowHeight": 4.5, "headerHeight": 11, "headerFont": {"bold": True},
+              "totalFont": {"bold": True}}
+TITLES = {
+    "Rel_LRF_RREO_ANEXO4": RREO_TITLES,
+    "Rel_LRF_RREO_ANEXO6": RREO_TITLES,
+    "Rel_LRF_RREO_ANEXO13": RREO_TITLES,
+    "Rel_RREO_Anexo_XIV": RREO_TITLES,
+    "Rel_RREO_Anexo_XIV_BIM_2015": RREO_TITLES,
+    "Rel_LRF_RREO_ANEXO9": RREO_TITLES,
+    "Rel_RREO_Anexo_I": RREO_ANEXO_I_TITLES,
+    "Rel_RREO_Anexo_I_2015": RREO_ANEXO_I_TITLES,
+}
 
 # (file, the file it varies, captions or None to keep its parent's).
 VARIANTS = [
     ("Rel_LRF_RREO_ANEXO4_v1", "Rel_LRF_RREO_ANEXO4", None),
-    ("Rel_LRF_RREO_ANEXO4_v2", "Rel_LRF_RREO_ANEXO4", None),
+    ("Rel_LRF_RREO_ANEXO4_v2", "Rel_LRF_RREO_ANEXO4",
+     G("RECEITAS PREVIDENCIÁRIAS - RPPS (PLANO PREVIDENCIÁRIO)",
+       "DESPESAS PREVIDENCIÁRIAS - RPPS (PLANO PREVIDENCIÁRIO)",
+       "RESULTADO PREVIDENCIÁRIO - RPPS (PLANO PREVIDENCIÁRIO)",
+       "RECURSOS RPPS ARRECADADOS EM EXERCÍCIOS ANTERIORES", "RESERVA ORÇAMENTÁRIA DO RPPS",
+       "APORTES DE RECURSOS PARA O PLANO PREVIDENCIÁRIO DO RPPS",
+       "BENS E DIREITOS DO RPPS (PLANO PREVIDENCIÁRIO)",
+       "RECEITAS PREVIDENCIÁRIAS - RPPS (PLANO FINANCEIRO)",
+       "DESPESAS PREVIDENCIÁRIAS - RPPS (PLANO FINANCEIRO)",
+       "RESULTADO PREVIDENCIÁRIO - RPPS (PLANO FINANCEIRO)",
+       "APORTES DE RECURSOS PARA O PLANO FINANCEIRO DO RPPS",
+       "BENS E DIREITOS DO RPPS (PLANO FINANCEIRO)", "BENEFÍCIOS MANTIDOS PELO TESOURO",
+       "RECEITAS DA ADMINISTRAÇÃO DO RPPS", "DESPESAS DA ADMINISTRAÇÃO DO RPPS",
+       "RESULTADO DA ADMINISTRAÇÃO DO RPPS", "BENS E DIREITOS DA ADMINISTRAÇÃO DO RPPS",
+       "INFORMAÇÕES ADICIONAIS", "NOTAS")),
     ("Rel_LRF_RREO_ANEXO6_V1", "Rel_LRF_RREO_ANEXO6", None),
     ("Rel_LRF_RREO_ANEXO8_v2", "Rel_LRF_RREO_ANEXO8", None),
     ("Rel_LRF_RREO_ANEXO8_v3", "Rel_LRF_RREO_ANEXO8", None),
@@ -110,18 +171,18 @@ XML = [
 ]
 
 
-def tables(captions, datasets):
+def tables(captions, datasets, titles=None):
     out = []
     for i, caption in enumerate(captions):
         table = {"dataset": datasets[i] if datasets else "Cds_grupo%d" % (i + 1), "columns": "fields",
-                 "grid": True, "titles": {"DESCRICAO": "Descrição"}}
+                 "grid": True, "titles": dict({"DESCRICAO": "Descrição"}, **(titles or {}))}
         if caption:
             table["caption"] = caption
         out.append(table)
     return out
 
 
-def child(parent, comment, title=None, captions=None, datasets=None, period=None):
+def child(parent, comment, title=None, captions=None, datasets=None, period=None, titles=None):
     tree = {"format": "torvane-report/1", "parent": parent}
     if title:
         objects = [{"name": "Titulo", "text": title}]
@@ -129,7 +190,9 @@ def child(parent, comment, title=None, captions=None, datasets=None, period=None
             objects.append({"name": "Periodo", "text": period})
         tree["bands"] = [{"name": "TituloAnexo", "objects": objects}]
     if captions:
-        tree["tables"] = tables(captions, datasets)
+        tree["tables"] = tables(captions, datasets, titles)
+        if titles:
+            tree["tableStyle"] = RREO_STYLE
     return "// " + comment + "\n// Written by tools/gen-lrf-annex-templates.py.\n" + \
         json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
 
@@ -140,7 +203,8 @@ def main():
     files = {}
     for name, title, captions, datasets in ANNEXES:
         files[name] = child("Padrao/frxAnexoLRF.fr3", "The annex " + name + ".", title, captions,
-                            datasets, PERIODS.get(name))
+                            datasets, PERIODS.get(name, RREO_PERIOD if title.startswith(RREO) else None),
+                            TITLES.get(name))
     datasets_of = {name: datasets for name, _, _, datasets in ANNEXES}
     for name, base, captions in VARIANTS:
         datasets = datasets_of[base]
@@ -148,7 +212,8 @@ def main():
             # A new layout reads its further groups under the base's naming: frxDB..._G<n>.
             datasets = [datasets[i] if i < len(datasets) else datasets[0] + "_G%d" % (i + 1)
                         for i in range(len(captions))]
-        files[name] = child(base + ".fr3", "A variant of " + base + ".", None, captions, datasets)
+        files[name] = child(base + ".fr3", "A variant of " + base + ".", None, captions, datasets,
+                            titles=TITLES.get(base))
     for number, variants in XML:
         base = "Rel_BG_XML%d" % number
         title = "ANEXO %d - PRESTAÇÃO DE CONTAS ANUAL (TCE-MS)" % number

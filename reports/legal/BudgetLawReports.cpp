@@ -270,30 +270,43 @@ std::string MascaraFuncional(TPrint& P, TDataSetRow::TBinds& ABinds) {
     return out;
 }
 
-// Tag 25's rows: every function of TBO_FUNCAO in both groups, one total row per group and the
-// procedure's rows.
+// Tag 25's rows: every function of TBO_FUNCAO in both groups with the totals of its
+// subfunctions, one total row per group and the procedure's rows.
 std::shared_ptr<IDataSet> Funcoes25(TPrint& P) {
     const std::string call =
         "SP_LRF_RREO_ANEXO_II(1, :EXE_ANO, :MES1, :MES2, '00', '99', '000', '999', 1, 1, :ENTIDADES)";
-    const std::string zeros =
-        "CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__PREV, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__ORC,"
-        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__EMP_BIM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__EMP_ACUM,"
-        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__LIQ_BIM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__LIQ_ACUM,"
-        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__RESTOS_NPROCESSADOS,"
-        " CAST(0.0 AS NUMERIC(14, 2)) AS COLUNA__PE_LIQ1, CAST(0.0 AS DOUBLE PRECISION) AS COLUNA__PE_LIQ2,"
-        " CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__SALDO, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__SALDO_C,"
-        " CAST(NULL AS VARCHAR(60)) AS DESCRICAOM, CAST(0.0 AS NUMERIC(15, 2)) AS COLUNA__RESTOS";
+    // What was liquidated of the appropriation, in per cent, over a set of rows.
+    const std::string percent =
+        "IIF(COALESCE(SUM(R.ORC), 0) = 0, 0, SUM(R.LIQ_ACUM) * 100.0 / SUM(R.ORC))";
+    const std::string function =
+        "COALESCE(S.PREV, 0) AS COLUNA__PREV, COALESCE(S.ORC, 0) AS COLUNA__ORC,"
+        " COALESCE(S.EMP_BIM, 0) AS COLUNA__EMP_BIM, COALESCE(S.EMP_ACUM, 0) AS COLUNA__EMP_ACUM,"
+        " COALESCE(S.LIQ_BIM, 0) AS COLUNA__LIQ_BIM, COALESCE(S.LIQ_ACUM, 0) AS COLUNA__LIQ_ACUM,"
+        " COALESCE(S.RESTOS_NPROCESSADOS, 0) AS COLUNA__RESTOS_NPROCESSADOS,"
+        " CAST(COALESCE(S.PE_LIQ1, 0) AS NUMERIC(14, 2)) AS COLUNA__PE_LIQ1,"
+        " CAST(COALESCE(S.PE_LIQ2, 0) AS DOUBLE PRECISION) AS COLUNA__PE_LIQ2,"
+        " COALESCE(S.SALDO, 0) AS COLUNA__SALDO, COALESCE(S.SALDO_C, 0) AS COLUNA__SALDO_C,"
+        " CAST(NULL AS VARCHAR(60)) AS DESCRICAOM,"
+        " COALESCE(S.EMP_ACUM, 0) - COALESCE(S.LIQ_ACUM, 0) AS COLUNA__RESTOS";
     const std::string sql =
         "SELECT T.TIPOFUNCAO, CAST(F.FUN_FUNCAO AS VARCHAR(10)) AS FUNCAO,"
         " CAST(NULL AS VARCHAR(10)) AS SUBFUNCAO, CAST(F.FUN_DESCRICAO AS VARCHAR(250)) AS DESCRICAO, " +
-        zeros +
+        function +
         " FROM TBO_FUNCAO F CROSS JOIN (SELECT 2 AS TIPOFUNCAO FROM RDB$DATABASE UNION ALL"
         " SELECT 1 FROM RDB$DATABASE) T"
+        " LEFT JOIN (SELECT R.TIPOFUNCAO, R.FUNCAO, SUM(R.PREV) AS PREV, SUM(R.ORC) AS ORC, SUM(R.EMP_BIM) AS EMP_BIM,"
+        " SUM(R.EMP_ACUM) AS EMP_ACUM, SUM(R.LIQ_BIM) AS LIQ_BIM, SUM(R.LIQ_ACUM) AS LIQ_ACUM,"
+        " SUM(R.RESTOS_NPROCESSADOS) AS RESTOS_NPROCESSADOS,"
+        " " + percent + " AS PE_LIQ1, " + percent + " AS PE_LIQ2,"
+        " SUM(R.SALDO) AS SALDO, COALESCE(SUM(R.ORC), 0) - COALESCE(SUM(R.EMP_ACUM), 0) AS SALDO_C"
+        " FROM " + call + " R GROUP BY R.TIPOFUNCAO, R.FUNCAO) S"
+        " ON (S.TIPOFUNCAO = T.TIPOFUNCAO AND S.FUNCAO = CAST(F.FUN_FUNCAO AS VARCHAR(10)))"
         " UNION"
         " SELECT R.TIPOFUNCAO, CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(10)),"
         " CAST(NULL AS VARCHAR(250)), SUM(R.PREV), SUM(R.ORC), SUM(R.EMP_BIM), SUM(R.EMP_ACUM),"
         " SUM(R.LIQ_BIM), SUM(R.LIQ_ACUM), SUM(R.RESTOS_NPROCESSADOS),"
-        " CAST(SUM(R.PE_LIQ1) AS NUMERIC(14, 2)), SUM(R.PE_LIQ2), SUM(R.SALDO),"
+        " CAST(" + percent + " AS NUMERIC(14, 2)), CAST(" + percent + " AS DOUBLE PRECISION),"
+        " SUM(R.SALDO),"
         " COALESCE(SUM(R.ORC), 0) - COALESCE(SUM(R.EMP_ACUM), 0),"
         " CAST(CASE R.TIPOFUNCAO WHEN 2 THEN 'DESPESAS EXCETO INTRA-ORÇAMENTÁRIAS'"
         " WHEN 1 THEN 'DESPESAS INTRA-ORÇAMENTÁRIAS' ELSE '' END AS VARCHAR(60)),"
