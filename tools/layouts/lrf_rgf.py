@@ -84,8 +84,52 @@ PESSOAL = [
       soma="PES_BRUTA,-PES_NCOMP"),
 ]
 
+# RGF_DIVIDA: the consolidated debt (RGF annex 2) from the journal's balances of the PCASP
+# liabilities (credit less debit) and what is deducted from it: the cash of the financial
+# assets less the restos a pagar processados (those carried and the exercise's liquidated and
+# not paid), never below zero, and the other financial assets.
+P, RP = "PCASP", "RESTOS_P"
+DIVIDA = [
+    t("DC", "DÍVIDA CONSOLIDADA - DC (I)", 1, "S", soma="DC_EMP,DC_FIN,DC_OUT"),
+    t("DC_EMP", "Empréstimos", 2, base=P, items="2121,2122,2221,2222"),
+    t("DC_FIN", "Financiamentos", 2, base=P, items="2123,2124,2223,2224"),
+    # Instalment plans, court-ordered debts and the other debts are not told apart by the
+    # accounts the events of this server post to: the line prints 0,00 (docs/REPORTS.md).
+    t("DC_OUT", "Parcelamento e Renegociação de Dívidas, Precatórios e Outras Dívidas", 2),
+    t("DED", "DEDUÇÕES (II)", 1, "S", soma="DED_CAIXA,DED_HAVERES"),
+    t("DED_CAIXA", "Disponibilidade de Caixa", 2, "S", soma="DED_BRUTA,-DED_RPP"),
+    t("DED_BRUTA", "Disponibilidade de Caixa Bruta", 3, base=P, items="111"),
+    t("DED_RPP", "(-) Restos a Pagar Processados", 3, soma="DED_RPP_ANT,DED_LIQ,-DED_PAGO"),
+    t("DED_HAVERES", "Demais Haveres Financeiros", 2, base=P, items="114"),
+    t("DCL", "DÍVIDA CONSOLIDADA LÍQUIDA (DCL) (III) = (I - II)", 1, "S", soma="DC,-DED"),
+]
+# Beside it, not part of the debt: the restos a pagar não processados outstanding.
+
+# RGF_OPERACOES: the credit operations of the exercise (RGF annex 4), the revenue of category
+# 2.1 realised; the anticipation of budget revenue is no budget revenue and no extra-budget type
+# of this server marks it: its line prints 0,00 (docs/REPORTS.md).
+OPERACOES = [
+    t("OPC", "OPERAÇÕES DE CRÉDITO SUJEITAS AO LIMITE PARA FINS DE CONTRATAÇÃO (I)", 1, "S",
+      soma="OPC_MOB,OPC_INT,OPC_EXT"),
+    t("OPC_MOB", "Mobiliária", 2),
+    t("OPC_INT", "Contratual Interna", 2, base=R, items="211"),
+    t("OPC_EXT", "Contratual Externa", 2, base=R, items="212"),
+    t("ARO", "OPERAÇÕES DE CRÉDITO POR ANTECIPAÇÃO DA RECEITA ORÇAMENTÁRIA (II)", 1, "S"),
+]
+
 ROWS = []
-for dem, lines in (("RCL", RCL), ("RGF_PESSOAL", PESSOAL)):
+for dem, lines in (("RCL", RCL), ("RGF_PESSOAL", PESSOAL), ("RGF_DIVIDA", DIVIDA),
+                   ("RGF_OPERACOES", OPERACOES)):
     for i, (code, title, level, bold, base, items, soma) in enumerate(lines, 1):
-        ROWS.append(line(dem, i * 10, code, title, level, bold, "N", base, "NATUREZA", items,
-                         soma))
+        ROWS.append(line(dem, i * 10, code, title, level, bold, "N", base,
+                         "CONTA" if base == P else "NATUREZA", items, soma,
+                         "S" if code == "DED_CAIXA" else "N", "C" if code.startswith("DC_") else
+                         ("D" if base == P else None)))
+# The restos processados deducted: those carried (outstanding), and the exercise's expense
+# liquidated less paid up to the period's end; computed, not printed.
+for i, (code, base, items, fig) in enumerate((("DED_RPP_ANT", RP, "3,4", 6), ("DED_LIQ", D, "3,4", 6),
+                                              ("DED_PAGO", D, "3,4", 8)), 1):
+    ROWS.append(line("RGF_DIVIDA", 900 + i, code, code, 3, "N", "S", base, "NATUREZA", items,
+                     figura=fig))
+ROWS.append(line("RGF_DIVIDA", 1000, "RPNP", "Restos a Pagar Não Processados", 2, "N", "N",
+                 "RESTOS_NP", "NATUREZA", "3,4", figura=6))
