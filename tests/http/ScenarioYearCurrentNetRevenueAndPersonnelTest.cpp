@@ -201,4 +201,23 @@ TEST_F(ScenarioYearCurrentNetRevenueAndPersonnelTest, PersonnelExpenseIsMeasured
     EXPECT_DOUBLE_EQ(liquidated.begin()->second.AsFloat(), 18000);
 }
 
+// The statement of personnel expense (tag 74) reads the same lines: the RCL's revenue lines
+// (the deduction negative) month and twelve months, the payroll's element liquidated, and the
+// totals apart with the share of the RCL and the limits.
+TEST_F(ScenarioYearCurrentNetRevenueAndPersonnelTest, ThePersonnelStatementReadsTheSameLines) {
+    const TResult printed = PrintOf(74, {{"mes1", 1}, {"mes2", 1}, {"tipoValor", 2}});
+    ASSERT_EQ(printed.Status, 2) << printed.Message;
+    const std::string& text = printed.Text;
+    EXPECT_TRUE(Has(text, R"(171151\s+Cota-Parte do FPM\s+25\.000,00\s+45\.000,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(121501\s+Contribuição do Servidor para o Plano de Previdência\s+-1\.200,00\s+-1\.200,00)"))
+        << text;
+    EXPECT_TRUE(Has(text, R"(Total\s+64\.000,00\s+84\.000,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Pessoal Ativo\s+319011\s+Vencimentos e Vantagens Fixas - Pessoal Civil\s+18\.000,00\s+18\.000,00)")) << text;
+    const size_t totals = At(text, "Apuração");
+    EXPECT_GT(At(text, "DESPESA TOTAL COM PESSOAL"), totals);  // only among the totals
+    // Twelve months: 18.000,00 of 84.000,00 is 21,43 %; prudential 51,30 % of the RCL, maximum 54 %.
+    EXPECT_TRUE(Has(text, R"(DESPESA TOTAL COM PESSOAL\s+18\.000,00\s+18\.000,00\s+21,43\s+43\.092,00\s+45\.360,00\s+51,30)"))
+        << text;
+}
+
 }  // namespace scenario_year
