@@ -194,6 +194,12 @@ TEST_F(ScenarioYearCurrentNetRevenueAndPersonnelTest, PersonnelExpenseIsMeasured
                                         R"(\s+48,60)"))
             << annex.Text;
     }
+    // Its detail (tag 339, annex 8 of the RGF) prints the same first two groups.
+    const TResult detail = PrintOf(339, {{"mes1", 1}, {"mes2", 1}});
+    ASSERT_EQ(detail.Status, 2) << detail.Message;
+    EXPECT_TRUE(Has(detail.Text, R"(DESPESA LÍQUIDA COM PESSOAL \(III\) = \(I - II\)\s+18\.000,00\s+0,00)"))
+        << detail.Text;
+    EXPECT_TRUE(Has(detail.Text, R"(Pessoal Ativo\s+18\.000,00\s+0,00)")) << detail.Text;
     // The liquidated figure is the appropriation's own: the same the execution ledger gives.
     const auto liquidated = Session->Database()->GetValueFromSql(
         "SELECT SUM(X.LIQ_ACUM) AS V FROM TORVANE_EXECUCAO_DOTACAO(2024, 1, 12, ',1,') X"
