@@ -96,19 +96,6 @@ PROCS = [
     ("GASTOS_EDUCACAO_DESPESA", GASTOS_IN, GASTOS + [("RELATORIO_GASTOS", "VARCHAR(1)")]),
     ("GASTOS_SAUDE_DESPESA", GASTOS_IN, GASTOS),
     ("GASTOS_FUNDEF_DESPESA", GASTOS_IN + [("FONTE_EXERCICIO", I, None)], GASTOS),
-    ("GASTOS_PESSOAL_DESPESA",
-     [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
-      ("ESTAGIO", I, None), ("FORMA", "VARCHAR(1)", None), ("CAMARA", "VARCHAR(1)", None),
-      ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA, ("FOLHA", "VARCHAR(1)", None),
-      ("PATRONAL", "VARCHAR(1) DEFAULT 'S'", None)],
-     [("CODENTIDADE", I), ("FUNCIONAL", K), ("ID_GRUPO", I), ("DES_GRUPO", V), ("DES_CODIGO", K),
-      ("DES_ANO", I), ("DES_DESCRICAO", V)] +
-     [(c, N) for c in ("DES_VALOR_MES", "DES_ACUMULADO", "DES_TOTAL_MES", "DES_TOTAL_ACUMULADO", "PER_MES",
-                       "PER_ACUMULADO", "MINIMO_APLICAR_MES", "MINIMO_APLICAR_ACUM", "PER_DESPESAS",
-                       "PRUDENCIAL_MES", "PRUDENCIAL_ACUM", "PERC_PRUDENCIAL")]),
-    ("LEI_101_ANEXO_III", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("P4", I, None),
-                           ("SOMENTE_EXERCICIO", "VARCHAR(1)", None), LISTA],
-     [("REO_CODIGO", K), ("REO_DESCRICAO", V), ("V_M1", N), ("TOTAL", N), ("T_M1", N), ("T_TOTAL", N)]),
 ]
 
 

@@ -33,10 +33,6 @@ PROCS = [
                        ("PERIODO", "VARCHAR(1)", None)],
      [("GRUPO_XML", "INTEGER"), ("COD_TCEMS", K), ("DESCRICAO", V), ("SALDO_ANTERIOR", N),
       ("SALDO_1", N), ("SALDO_2", N), ("SALDO_3", N)]),
-    # RGF simplified statement, block by block (A, P, D, G, O, R): the annex lines.
-    ("RGF_ANEXO_VIII", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
-                        ("ENTIDADE", "INTEGER", None), ("BLOCO", "VARCHAR(1)", "key:BLOCO"), LIST],
-     [("LINHA", "INTEGER"), ("DESCRICAO", V), ("VALOR", N), ("PERCENTUAL", N), ("LIMITE", N)]),
     # Annual-accounts annexes 28 and 52 of the audit court: the court's lines.
     ("SP_LRF_BG_ANEXO28", [("EXE_ANO", "INTEGER", "exe"), LIST],
      [("GRUPO", "INTEGER"), ("SUBGRUPO", "INTEGER"), ("NUMERO", "INTEGER"), ("NUMERO_R", "INTEGER"),

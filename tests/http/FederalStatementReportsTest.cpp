@@ -258,34 +258,7 @@ TEST_F(FederalStatementReportsTest, TransferMonthBeforeTheCompetencia) {
     }
 }
 
-// The personnel statement: the procedure's expense lines (with a code) and its total lines
-// (without) in their own datasets, over the net current revenue.
-TEST_F(FederalStatementReportsTest, PersonnelLinesAndTotalsApart) {
-    auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_GASTOS_PESSOAL_DESPESA");
-    db->ExecuteSql("DELETE FROM TORVANE_LEI_101_ANEXO_III");
-    db->ExecuteSql("INSERT INTO TORVANE_LEI_101_ANEXO_III (ID, ENT_CODIGO, EXE_ANO, MES, REO_CODIGO, REO_DESCRICAO, V_M1,"
-                   " TOTAL) VALUES (1, 1, 2024, 6, '1.0.0.0', 'RECEITA CORRENTE LÍQUIDA', 90000, 540000)");
-    const auto linha = [&](int AId, TFieldValue ACodigo, const char* ADescricao, const char* AValor) {
-        db->ExecuteSql("INSERT INTO TORVANE_GASTOS_PESSOAL_DESPESA (ID, ENT_CODIGO, EXE_ANO, MES, ID_GRUPO, DES_GRUPO,"
-                       " DES_CODIGO, DES_ANO, DES_DESCRICAO, DES_VALOR_MES, DES_ACUMULADO, DES_TOTAL_ACUMULADO,"
-                       " PER_ACUMULADO, PRUDENCIAL_ACUM) VALUES (?, 1, 2024, 6, 1, 'Pessoal ativo', ?, 2024, ?, ?, ?, ?,"
-                       " 48.5, 277020)",
-                       {AId, ACodigo, std::string(ADescricao), std::string(AValor), std::string(AValor),
-                        std::string(AValor)});
-    };
-    linha(1, std::string("31901100"), "Vencimentos e vantagens fixas", "250000");
-    linha(2, std::string("31901300"), "Obrigações patronais", "11900");
-    linha(3, TFieldValue(), "DESPESA TOTAL COM PESSOAL", "261900");
-    const TResult printed = Printed(Body(74, {{"mes2", 6}}));
-    ASSERT_EQ(printed.Status, 2) << printed.Message;
-    const std::string& text = printed.Text;
-    EXPECT_LT(At(text, "RECEITA CORRENTE LÍQUIDA"), At(text, "Vencimentos e vantagens fixas"));
-    At(text, "540.000,00");
-    const size_t apuracao = At(text, "Apuração");
-    EXPECT_GT(At(text, "DESPESA TOTAL COM PESSOAL"), apuracao);  // only among the totals
-    At(text, "261.900,00");
-    At(text, "277.020,00");
-}
+// The personnel statement's lines and totals are computed from the year's documents:
+// ScenarioYearCurrentNetRevenueAndPersonnelTest.ThePersonnelStatementReadsTheSameLines.
 
 }  // namespace federal_statement_tests

@@ -280,9 +280,7 @@ TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
 // RGF statement by block, empty before 2014 (tag 58).
 TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_RGF_ANEXO_VIII");
     TResult r;
-    int id = 0;
     db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_RREO_ANEXO_XIII");
     for (int year : {2025, 2026})
         db->ExecuteSql(
@@ -296,18 +294,11 @@ TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
     for (const char* part : {"PROJEÇÃO ATUARIAL", "2025", "2026", "900,00", "5.400,00"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
 
-    for (const char* bloco : {"A", "P", "D", "G", "O", "R"})
-        for (int year : {2013, 2024})
-            db->ExecuteSql(
-                "INSERT INTO TORVANE_RGF_ANEXO_VIII (ID, ENT_CODIGO, EXE_ANO, MES, BLOCO, LINHA,"
-                " DESCRICAO, VALOR) VALUES (?, 1, ?, 1, ?, 1, ?, 10)",
-                {++id, year, std::string(bloco),
-                 "Linha " + std::string(bloco) + " de " + std::to_string(year)});
     r = Printed({{"tagRelatorio", 58}, {"mes1", 1}, {"mes2", 12}}, 2013, 12);
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_TRUE(Has(r.Text, "RECEITA CORRENTE LÍQUIDA")) << r.Text;
     EXPECT_TRUE(Has(r.Text, "RESTOS A PAGAR")) << r.Text;
-    EXPECT_FALSE(Has(r.Text, "Linha")) << "no block before 2014:\n" << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Receita Corrente Líquida")) << "no block before 2014:\n" << r.Text;
     db->ExecuteSql("DELETE FROM TORVANE_CHAMADAS_SUBSTITUTAS");
     r = Printed({{"tagRelatorio", 58}, {"mes1", 1}, {"mes2", 12}}, 2024, 12);
     ASSERT_EQ(r.Status, 2) << r.Message;
@@ -315,9 +306,9 @@ TEST_F(LrfAnnexReportsTest, TheFixedAnnexesReadTheirProcedures) {
               (std::vector<std::string>{"2024, 12, 1, A, ,1,", "2024, 12, 1, P, ,1,",
                                         "2024, 12, 1, D, ,1,", "2024, 12, 1, G, ,1,",
                                         "2024, 12, 1, O, ,1,", "2024, 12, 1, R, ,1,"}));
-    EXPECT_TRUE(Has(r.Text, "Linha A de 2024")) << r.Text;
-    EXPECT_TRUE(Has(r.Text, "Linha R de 2024")) << r.Text;
-    EXPECT_FALSE(Has(r.Text, "de 2013")) << r.Text;
+    // The blocks are computed (the figures: ScenarioYearFiscalManagementReportTest).
+    EXPECT_TRUE(Has(r.Text, "Receita Corrente Líquida")) << r.Text;
+    EXPECT_TRUE(Has(r.Text, "Disponibilidade de Caixa Líquida")) << r.Text;
 }
 
 // RGF annex 1 for August 2023: the twelve months run from September 2022 to August 2023; its
