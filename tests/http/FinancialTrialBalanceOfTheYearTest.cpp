@@ -39,21 +39,7 @@ protected:
         Saved("lançamento da receita de fevereiro",
               Answer(client.Post(kApi + "lancreceita/", entry.dump(), "application/json")));
         WaitJobsEnded();
-        TJson months = TJson::array();
-        for (int month : {99, 0, 1, 2}) months.push_back({{"mes", month}});
-        const TAnswer started =
-            Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-                 {{"entidade", 1},
-                  {"exercicio", 2024},
-                  {"mesSelecionado", 2},
-                  {"ultimoMes", 2},
-                  {"Geracao", 0},
-                  {"usuario", "ana"},
-                  {"encerrarCompetencia", true},
-                  {"meses", months}});
-        ASSERT_EQ(started.Status, 200) << started.Body.dump();
-        const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
-        ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+        GenerateBooks({99, 0, 1, 2});
     }
 
     // The figures ("1.234,56", "-5,00") printed on the first line of ACaption, after it.

@@ -90,6 +90,21 @@ protected:
         return Printed(body, 2024, 1);
     }
 
+    // Book generation of AMonths (month codes; the last one the run's last month, the
+    // competência closed when AClosing) through its route; fails the suite unless it ends done.
+    static void GenerateBooks(const std::vector<int>& AMonths, bool AClosing = true) {
+        TJson months = TJson::array();
+        for (int month : AMonths) months.push_back({{"mes", month}});
+        const TAnswer started = Send(
+            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", AMonths.back()},
+             {"ultimoMes", AMonths.back()}, {"Geracao", 0}, {"usuario", "ana"},
+             {"encerrarCompetencia", AClosing}, {"meses", months}});
+        ASSERT_EQ(started.Status, 200) << started.Body.dump();
+        const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
+        ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    }
+
     // The source 1.500 as each kind of document's source rows name it.
     static TJson Source(const char* AValueKey, double AValue) {
         return TJson{{"fonte", 500},      {"iduso", 1},           {"desdobramento", 0},

@@ -21,21 +21,7 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        TJson months = TJson::array();
-        for (int month : {99, 0, 1}) months.push_back({{"mes", month}});
-        const TAnswer started =
-            Send("POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-                 {{"entidade", 1},
-                  {"exercicio", 2024},
-                  {"mesSelecionado", 1},
-                  {"ultimoMes", 1},
-                  {"Geracao", 0},
-                  {"usuario", "ana"},
-                  {"encerrarCompetencia", false},
-                  {"meses", months}});
-        ASSERT_EQ(started.Status, 200) << started.Body.dump();
-        const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
-        ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+        GenerateBooks({99, 0, 1}, false);
     }
     // The texts of the print set in a bold face (pdftohtml's XML: each text with its font).
     static std::set<std::string> BoldTexts(const std::string& APdf) {
