@@ -17,7 +17,9 @@
 --               and unit, "02001"), 'FONTE'; for 'RECEITA' 'NATUREZA' or 'FONTE'; for 'PCASP'
 --               'CONTA' (the account's digits) or 'FINANCEIRO' (the account's digits after its
 --               financial attribute, "F1" the financial assets, "P2" the permanent liabilities and
---               equity).
+--               equity); for 'DESPESA' also 'FUNC_FONTE' (function and source, "12.1500")
+--               and 'FONTE_NAT' (source and nature, "1540.31"), for the lines that take one
+--               only within the other.
 --   ITENS       the prefixes it sums, separated by commas; one written "-31" is subtracted.
 --   LADO        for 'PCASP': 'D' sums debit less credit, 'C' credit less debit.
 --   SOMA        the codes of the lines it adds up, separated by commas; "-X" is subtracted.
@@ -354,6 +356,8 @@ BEGIN
                             WHEN 'FONTE' THEN F.FONTE
                             WHEN 'CONTA' THEN F.CONTA
                             WHEN 'FINANCEIRO' THEN F.FINANCEIRO
+                            WHEN 'FUNC_FONTE' THEN F.FUNCAO || '.' || F.FONTE
+                            WHEN 'FONTE_NAT' THEN F.FONTE || '.' || F.NATUREZA
                         END) STARTING WITH :V_ITEM
                   INTO :S1, :S2, :S3, :S4, :S5, :S6, :S7, :S8;
                 IF (V_FIGURA BETWEEN 1 AND 8) THEN

@@ -35,10 +35,6 @@ SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO",
 RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
          "INSC_P_ANTERIORES", "INSC_P_EXERCICIO_ANT", "P_PAGO", "P_CANCELADO")
 RP_V1 = ("NPROCVALOR", "NPROCPAGO", "NPROCCANC", "PROCVALOR", "PROCPAGO", "PROCCANC")
-GASTOS_IN = [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
-             ("ESTAGIO", I, None), LISTA]
-GASTOS = [("LINHA", I), ("FUNCIONAL", K), ("DESCRICAO", V), ("VALOR_MES", N), ("VALOR_ACUMULADO", N),
-          ("PERCENTUAL", N)]
 
 PROCS = [
     # The explanatory notes of the accounts: the customer's notes with their balances.
@@ -116,11 +112,8 @@ PROCS = [
      SISTN_ELEMENTO + [(v, N) for v in ("EMPENHO", "LIQUIDADO", "PAGAMENTO", "PROCESSADO", "N_PROCESSADO")]),
     ("SP_REL_SISTN_DESP_ORC_RESTOS_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V2]),
     ("SP_REL_SISTN_DESP_ORC_RESTOS", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V1]),
-    # The minimum-spending statements: which expense counts towards each minimum and on which
-    # revenue base it is measured are the audit court's rules.
-    ("GASTOS_EDUCACAO_DESPESA", GASTOS_IN, GASTOS + [("RELATORIO_GASTOS", "VARCHAR(1)")]),
-    ("GASTOS_SAUDE_DESPESA", GASTOS_IN, GASTOS),
-    ("GASTOS_FUNDEF_DESPESA", GASTOS_IN + [("FONTE_EXERCICIO", I, None)], GASTOS),
+    # The personnel statement: which expense counts towards the limit is the audit court's rule.
+    # (The education, health and FUNDEB statements are computed: schema/22_lrf_groups_siope.sql.)
     ("GASTOS_PESSOAL_DESPESA",
      [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
       ("ESTAGIO", I, None), ("FORMA", "VARCHAR(1)", None), ("CAMARA", "VARCHAR(1)", None),
