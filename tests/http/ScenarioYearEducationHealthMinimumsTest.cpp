@@ -232,3 +232,37 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, ThePrintsShowTheBaseAndTheCounte
 }
 
 }  // namespace scenario_year
+
+namespace scenario_year {
+
+// The RREO annexes 8 and 12 read their groups from the same lines: the base, the quadros by
+// sub-function and the check of the minimum agree with the minimum statements above.
+TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) {
+    struct TCase {
+        int Tag;
+        std::vector<std::string> Patterns;
+    };
+    const TCase cases[] = {
+        {242,
+         {R"(Cota-Parte FPM\s+720\.000,00\s+720\.000,00\s+60\.000,00\s+8,33)",
+          R"(TOTAL DA RECEITA DE IMPOSTOS\s+340\.000,00\s+340\.000,00\s+39\.000,00)",
+          R"(Ensino Fundamental\s+50\.000,00\s+50\.000,00\s+20\.000,00\s+4\.000,00\s+0,00\s+0,00)",
+          R"(Percentual aplicado \(%\)\s+20,20\s+4,04\s+0,00)",
+          R"(Valor mínimo a aplicar \(25%\)\s+24\.750,00)",
+          R"(Remuneração dos profissionais da educação básica\s+14\.000,00\s+0,00\s+0,00)",
+          R"(Percentual aplicado \(%\)\s+70,00\s+0,00\s+0,00)",
+          "Informação não mantida por este sistema"}},
+        {241,
+         {R"(Atenção Básica\s+40\.000,00\s+40\.000,00\s+9\.000,00\s+0,00\s+0,00\s+0,00)",
+          R"(Valor mínimo a aplicar \(15%\)\s+14\.850,00)",
+          R"(Percentual aplicado \(%\)\s+9,09\s+0,00\s+0,00)"}},
+    };
+    for (const TCase& c : cases) {
+        const TResult print = PrintOf(c.Tag, {{"mes1", 1}, {"mes2", 2}});
+        ASSERT_EQ(print.Status, 2) << c.Tag << " " << print.Message;
+        for (const std::string& pattern : c.Patterns)
+            EXPECT_TRUE(Has(print.Text, pattern)) << c.Tag << " " << pattern << "\n" << print.Text;
+    }
+}
+
+}  // namespace scenario_year
