@@ -27,9 +27,6 @@ RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERI
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
 
-SIOPS_IN = [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA, ("PATRONAL", I, None)]
-SIOPS_DESPESA = [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("DOTACAO_INICIAL", N),
-                 ("DOTACAO_ATUALIZADA", N), ("EMPENHADO", N), ("LIQUIDADO", N), ("PAGO", N)]
 SISTN_FUNCAO = [("INFOINTRA", I), ("FUN_FUNCAO", K), ("SUB_SUBFUNCAO", K), ("F_DESC", V), ("SUB_DESC", V)]
 SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO", V)]
 RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
@@ -95,16 +92,7 @@ PROCS = [
      [("DESCRICAO", V), ("VALOR", N)]),
     ("SP_REL_TCE_ANEXO_XLVI", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA],
      [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
-    # SIOPS: which expense and revenue count as health spending, by the federal system's rules.
-    ("SP_REL_SIOPS_DESPESAS_ORC", SIOPS_IN, SIOPS_DESPESA),
-    ("SP_REL_SIOPS_DESP_FUNCAO", SIOPS_IN, [("FUNCAO", K), ("SUBFUNCAO", K)] + SIOPS_DESPESA),
-    ("SP_REL_SIOPS_RECEITAS", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES1", I, None),
-                               ("MES", I, "mes"), ("CONSOLIDADO", I, None), ("P6", I, None), LISTA],
-     [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("PREVISAO_INICIAL", N),
-      ("PREVISAO_ATUALIZADA", N), ("REALIZADO", N), ("PERCENTUAL", N)]),
-    ("SP_REL_SIOPS_DESP_FONTE", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"),
-                                 ("TIPO", I, "key:TIPO"), LISTA, ("PATRONAL", I, None)],
-     [("FONTE", K)] + SIOPS_DESPESA),
+    # (SIOPS is computed: schema/22_lrf_groups_siope.sql.)
     # SISTN: the National Treasury's layouts of the balance and the restos a pagar.
     ("SP_REL_SISTN_RP_FUNCAO_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V2]),
     ("SP_REL_SISTN_RP_FUNCAO", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V1]),

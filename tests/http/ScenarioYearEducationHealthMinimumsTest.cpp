@@ -20,8 +20,12 @@ namespace minimums {
 constexpr double kTaxes = 39000, kFpm = 60000, kBase = kTaxes + kFpm, kFundeb = 20000;
 // Committed in January: education from the taxes, health from the taxes, the FUNDEB's pay of
 // teachers (3.1.90.11) and its other expense; 4.000,00 of the education commitment liquidated.
-constexpr double kEducation = 20000, kHealth = 9000, kFundebPay = 14000, kFundebOther = 3000,
+constexpr double kEducation = 20000, kFundebPay = 14000, kFundebOther = 3000,
                  kEducationLiquidated = 4000;
+// Health: 9.000,00 of material and 1.000,00 of the employer's social contribution (3.1.90.13),
+// which the SIOPS statements may leave out.
+constexpr double kHealthMaterial = 9000, kHealthPatronal = 1000,
+                 kHealth = kHealthMaterial + kHealthPatronal;
 }  // namespace minimums
 
 class ScenarioYearEducationHealthMinimumsTest : public TScenarioYearSuite {
@@ -40,7 +44,10 @@ protected:
                 minimums::kFundeb);
         const TJson education = CommitOn(Appropriation(21, "12", "361", "33", "30", 500, 50000), 500,
                                          minimums::kEducation);
-        CommitOn(Appropriation(22, "10", "301", "33", "30", 500, 40000), 500, minimums::kHealth);
+        CommitOn(Appropriation(22, "10", "301", "33", "30", 500, 40000), 500,
+                 minimums::kHealthMaterial);
+        CommitOn(Appropriation(25, "10", "301", "31", "13", 500, 5000), 500,
+                 minimums::kHealthPatronal, 4);
         CommitOn(Appropriation(23, "12", "361", "31", "11", 540, 30000), 540, minimums::kFundebPay,
                  4);
         CommitOn(Appropriation(24, "12", "365", "33", "30", 540, 10000), 540, minimums::kFundebOther);
@@ -199,8 +206,8 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, EachMinimumIsTheCountedExpenseOv
     }
     // Only the counted lines print: the FUNDEB's expense in function 12 is not education's.
     EXPECT_EQ(Rows("SELECT * FROM GASTOS_EDUCACAO_DESPESA(1, 2024, 1, 0, 1, ',1,')").size(), 1u);
-    // 20.000,00 of 99.000,00 is 20,20 %, below the 25 % the constitution asks; 9.000,00 is
-    // 9,09 %, below the 15 %; 14.000,00 of the 20.000,00 of the FUNDEB is its 70 %.
+    // 20.000,00 of 99.000,00 is 20,20 %, below the 25 % the constitution asks; 10.000,00 is
+    // 10,10 %, below the 15 %; 14.000,00 of the 20.000,00 of the FUNDEB is its 70 %.
     EXPECT_DOUBLE_EQ(Percent(kEducation, kBase), 20.20);
     EXPECT_DOUBLE_EQ(Percent(kFundebPay, kFundeb), 70.00);
 }
@@ -217,7 +224,7 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, ThePrintsShowTheBaseAndTheCounte
           R"(custeadas com receitas de impostos\s+20\.000,00\s+20\.000,00\s+20,20)", "EMPENHADO"}},
         {75,
          {R"(Total\s+99\.000,00\s+99\.000,00)",
-          R"(custeadas com receitas de impostos\s+9\.000,00\s+9\.000,00\s+9,09)"}},
+          R"(custeadas com receitas de impostos\s+10\.000,00\s+10\.000,00\s+10,10)"}},
         {89,
          {R"(Transferências de Recursos do FUNDEB\s+20\.000,00\s+20\.000,00)",
           R"(\(mínimo de 70%\)\s+14\.000,00\s+14\.000,00\s+70,00)",
@@ -253,9 +260,9 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) 
           R"(Percentual aplicado \(%\)\s+70,00\s+0,00\s+0,00)",
           "Informação não mantida por este sistema"}},
         {241,
-         {R"(Atenção Básica\s+40\.000,00\s+40\.000,00\s+9\.000,00\s+0,00\s+0,00\s+0,00)",
+         {R"(Atenção Básica\s+45\.000,00\s+45\.000,00\s+10\.000,00\s+0,00\s+0,00\s+0,00)",
           R"(Valor mínimo a aplicar \(15%\)\s+14\.850,00)",
-          R"(Percentual aplicado \(%\)\s+9,09\s+0,00\s+0,00)"}},
+          R"(Percentual aplicado \(%\)\s+10,10\s+0,00\s+0,00)"}},
     };
     for (const TCase& c : cases) {
         const TResult print = PrintOf(c.Tag, {{"mes1", 1}, {"mes2", 2}});
@@ -263,6 +270,57 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) 
         for (const std::string& pattern : c.Patterns)
             EXPECT_TRUE(Has(print.Text, pattern)) << c.Tag << " " << pattern << "\n" << print.Text;
     }
+}
+
+}  // namespace scenario_year
+
+namespace scenario_year {
+
+// SIOPS reads the same year: the health expense by nature and by sub-function, with and
+// without the employer's contributions, by group of sources, and the revenue base.
+TEST_F(ScenarioYearEducationHealthMinimumsTest, SiopsStatementsReadTheHealthExpense) {
+    using namespace minimums;
+    struct TCase {
+        std::string Sql;
+        const char* Line;
+        double Committed;
+    };
+    const auto by = [](const std::string& AProcedure, int APatronal) {
+        return "SELECT ESPECIFICACAO AS DESCRICAO, EMPENHADO AS VALOR_MES, EMPENHADO AS"
+               " VALOR_ACUMULADO, NULL AS PERCENTUAL FROM " + AProcedure + "(2024, 1, 1, ',1,', " +
+               std::to_string(APatronal) + ")";
+    };
+    const TCase cases[] = {
+        {by("SP_REL_SIOPS_DESPESAS_ORC", 0), "Outras Despesas Correntes", kHealthMaterial},
+        {by("SP_REL_SIOPS_DESPESAS_ORC", 0), "Pessoal e Encargos Sociais", kHealthPatronal},
+        {by("SP_REL_SIOPS_DESPESAS_ORC", 1), "Pessoal e Encargos Sociais", 0},
+        {by("SP_REL_SIOPS_DESPESAS_ORC", 0), "TOTAL DAS DESPESAS COM SAÚDE", kHealth},
+        {by("SP_REL_SIOPS_DESPESAS_ORC", 1), "TOTAL DAS DESPESAS COM SAÚDE", kHealthMaterial},
+        {by("SP_REL_SIOPS_DESP_FUNCAO", 0), "Atenção Básica", kHealth},
+        {by("SP_REL_SIOPS_DESP_FUNCAO", 1), "Atenção Básica", kHealthMaterial},
+        {"SELECT ESPECIFICACAO AS DESCRICAO, EMPENHADO AS VALOR_MES, EMPENHADO AS VALOR_ACUMULADO,"
+         " NULL AS PERCENTUAL FROM SP_REL_SIOPS_DESP_FONTE(2024, 1, 1, 1, ',1,', 1)",
+         "Recursos não Vinculados de Impostos", kHealthMaterial},
+        {"SELECT ESPECIFICACAO AS DESCRICAO, REALIZADO AS VALOR_MES, REALIZADO AS VALOR_ACUMULADO,"
+         " PERCENTUAL FROM SP_REL_SIOPS_RECEITAS(1, 2024, 1, 1, 0, 0, ',1,')",
+         "Cota-Parte FPM", kFpm},
+    };
+    for (const TCase& c : cases) {
+        const auto rows = Rows(c.Sql);
+        ASSERT_EQ(rows.count(c.Line), 1u) << c.Sql << " " << c.Line;
+        EXPECT_DOUBLE_EQ(rows.at(c.Line).Month, c.Committed) << c.Sql << " " << c.Line;
+    }
+    // The SUS transfers' table has no row: the year's health expense is all from source 1.500.
+    EXPECT_TRUE(Rows("SELECT ESPECIFICACAO AS DESCRICAO, 0 AS VALOR_MES, 0 AS VALOR_ACUMULADO,"
+                     " NULL AS PERCENTUAL FROM SP_REL_SIOPS_DESP_FONTE(2024, 1, 1, 2, ',1,', 0)")
+                    .empty());
+    // The print of the expense by source, the employer's contributions kept: the table of the
+    // own resources.
+    const TResult print =
+        PrintOf(251, {{"relAnual", 1}, {"desprezarValoresObrigacoesPatronais", "N"}});
+    ASSERT_EQ(print.Status, 2) << print.Message;
+    EXPECT_TRUE(Has(print.Text, R"(1500\s+Recursos não Vinculados de Impostos\s+45\.000,00\s+45\.000,00\s+10\.000,00)"))
+        << print.Text;
 }
 
 }  // namespace scenario_year

@@ -188,6 +188,44 @@ QUADROS_DESPESA = [
                                           "TOTAL DAS DESPESAS COM SAÚDE")),
     ("ASPS12_RECURSOS", ASPS_RECURSOS),
 ]
+# SIOPS: the expense of function 10 by category and group of nature and by sub-function; the
+# "_SP" statements leave out the employer's social contributions (elements 3.1.90.13 and
+# 3.1.91.13), as the federal system's statements may.
+SIOPS_NATUREZA = [
+    ("DC", "DESPESAS CORRENTES", 1, "3"),
+    ("D31", "Pessoal e Encargos Sociais", 2, "31"),
+    ("D32", "Juros e Encargos da Dívida", 2, "32"),
+    ("D33", "Outras Despesas Correntes", 2, "33"),
+    ("DK", "DESPESAS DE CAPITAL", 1, "4"),
+    ("D44", "Investimentos", 2, "44"),
+    ("D45", "Inversões Financeiras", 2, "45"),
+    ("D46", "Amortização da Dívida", 2, "46"),
+]
+PATRONAIS = ("319013", "319113")
+
+
+def sem_patronais(items):
+    """The patterns of CHAVE items less the employer's contributions they take in."""
+    out = items.split(",")
+    for item in items.split(","):
+        funcao, sub, fonte, natureza = item.split(".")
+        for element in PATRONAIS:
+            if element.startswith(natureza.rstrip("%")):
+                out.append("-" + ".".join((funcao, sub, fonte, element + "%")))
+    return ",".join(out)
+
+
+for suffix, adjust in (("", lambda items: items), ("_SP", sem_patronais)):
+    lines = [(code, title, level, ("CHAVE", adjust(chave("10", natureza=prefix + "%"))), "")
+             for code, title, level, prefix in SIOPS_NATUREZA]
+    lines.append(("T", "TOTAL DAS DESPESAS COM SAÚDE", 1, None, "DC,DK"))
+    QUADROS_DESPESA.append(("SIOPS_NATUREZA" + suffix, lines))
+    lines = [(code, title, level, ("CHAVE", adjust(items)) if dim == "CHAVE" else None, soma)
+             for code, title, level, (dim, items), soma in
+             [(c, t, l, i if i else ("", ""), so) for c, t, l, i, so in
+              subfuncoes("S", "10", "%", ASPS_SUBFUNCOES, "TOTAL DAS DESPESAS COM SAÚDE")]]
+    QUADROS_DESPESA.append(("SIOPS_SUBFUNCAO" + suffix, lines))
+
 # Lines of level 3 with no title are figures other lines need: computed, not printed.
 HIDDEN = {"FT", "FP", "F10", "ASPS_IMP"}
 
