@@ -242,8 +242,9 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, ThePrintsShowTheBaseAndTheCounte
 
 namespace scenario_year {
 
-// The RREO annexes 8 and 12 read their groups from the same lines: the base, the quadros by
-// sub-function and the check of the minimum agree with the minimum statements above.
+// The RREO annexes 8 (tags 242 and 32) and 12 (241) and SIOPE's annex 1 (333) read their groups
+// from the same lines: the base, the quadros by sub-function and the check of the minimum agree
+// with the minimum statements above.
 TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) {
     struct TCase {
         int Tag;
@@ -259,6 +260,10 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) 
           R"(Remuneração dos profissionais da educação básica\s+14\.000,00\s+0,00\s+0,00)",
           R"(Percentual aplicado \(%\)\s+70,00\s+0,00\s+0,00)",
           "Informação não mantida por este sistema"}},
+        {333,
+         {R"(Ensino Fundamental\s+80\.000,00\s+80\.000,00\s+34\.000,00\s+4\.000,00\s+0,00\s+0,00)",
+          R"(TOTAL GERAL DAS DESPESAS COM MDE\s+90\.000,00\s+90\.000,00\s+37\.000,00)"}},
+        {32, {R"(Percentual aplicado \(%\)\s+20,20\s+4,04\s+0,00)"}},
         {241,
          {R"(Atenção Básica\s+45\.000,00\s+45\.000,00\s+10\.000,00\s+0,00\s+0,00\s+0,00)",
           R"(Valor mínimo a aplicar \(15%\)\s+14\.850,00)",

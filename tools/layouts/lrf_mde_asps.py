@@ -299,3 +299,6 @@ for annex, quadros in ((8, ANEXO8), (12, ANEXO12)):
     for envio in (0, 1):
         for grupo, (caption, kind, statement) in enumerate(quadros, 1):
             GRUPOS.append((2024, annex, 1, envio, grupo, kind, statement))
+# SIOPE (the federal system on public education budgets), annex 1 (annex type 8888, one group,
+# no send): the expense of function 12 by sub-function, whatever its source.
+GRUPOS.append((2024, 1, 8888, 0, 1, "D", "MDE8_TOTAL_SUBFUNCAO"))
