@@ -27,7 +27,6 @@ RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERI
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
 
-SISTN_FUNCAO = [("INFOINTRA", I), ("FUN_FUNCAO", K), ("SUB_SUBFUNCAO", K), ("F_DESC", V), ("SUB_DESC", V)]
 SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO", V)]
 RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
          "INSC_P_ANTERIORES", "INSC_P_EXERCICIO_ANT", "P_PAGO", "P_CANCELADO")
@@ -94,8 +93,7 @@ PROCS = [
      [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
     # (SIOPS is computed: schema/22_lrf_groups_siope.sql.)
     # SISTN: the National Treasury's layouts of the balance and the restos a pagar.
-    ("SP_REL_SISTN_RP_FUNCAO_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V2]),
-    ("SP_REL_SISTN_RP_FUNCAO", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V1]),
+    # (The restos by function are computed: schema/22_lrf_groups_siope.sql.)
     ("SP_REL_SISTN_DESPESAS_ORC", [("EXERCICIO", I, "exe"), LISTA],
      SISTN_ELEMENTO + [(v, N) for v in ("EMPENHO", "LIQUIDADO", "PAGAMENTO", "PROCESSADO", "N_PROCESSADO")]),
     ("SP_REL_SISTN_DESP_ORC_RESTOS_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V2]),
@@ -125,8 +123,7 @@ PROCS = [
 # Names that clash once cut to 31 characters take a short form.
 CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE",
            "SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
-           "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS",
-           "SP_REL_SISTN_RP_FUNCAO_V2": "TORVANE_SP_REL_SISTN_RP_FUNC_V2"}
+           "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS"}
 cut = writer.table_of
 writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
 

@@ -329,3 +329,38 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SiopsStatementsReadTheHealthExpe
 }
 
 }  // namespace scenario_year
+
+namespace scenario_year {
+
+// SISTN's restos by function: the scenario's restos of 2023 (function 12, sub-function 361):
+// 2.222,22 processed, paid; 3.000,00 not processed, 500,00 cancelled, 1.000,00 liquidated and
+// paid. Both layouts carry the same restos.
+TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnRestosByFunctionAreTheRestosDocuments) {
+    const auto v2 = Session->Database()->GetValueFromSql(
+        "SELECT SUM(INSC_P_EXERCICIO_ANT) AS P, SUM(P_PAGO) AS PP, SUM(INSC_NP_EXERCICIO_ANT) AS NP,"
+        " SUM(NP_LIQUIDADO) AS NL, SUM(NP_PAGO) AS NPP, SUM(NP_CANCELADO) AS NC,"
+        " SUM(INSC_P_ANTERIORES + INSC_NP_ANTERIORES) AS ANT, MAX(F_DESC) AS F"
+        " FROM SP_REL_SISTN_RP_FUNCAO_V2(2024, ',1,')"
+        " WHERE INFOINTRA = 1 AND FUN_FUNCAO = '12' AND SUB_SUBFUNCAO = '361'");
+    const std::map<std::string, double> expected = {{"P", 2222.22}, {"PP", 2222.22}, {"NP", 3000},
+                                                    {"NL", 1000},   {"NPP", 1000},   {"NC", 500},
+                                                    {"ANT", 0}};
+    for (const auto& [column, value] : expected)
+        EXPECT_DOUBLE_EQ(v2.at(column).AsFloat(), value) << column;
+    EXPECT_EQ(v2.at("F").AsString(), "Educação");
+    const auto v1 = Session->Database()->GetValueFromSql(
+        "SELECT SUM(NPROCVALOR) AS NP, SUM(NPROCPAGO) AS NPP, SUM(NPROCCANC) AS NC,"
+        " SUM(PROCVALOR) AS P, SUM(PROCPAGO) AS PP FROM SP_REL_SISTN_RP_FUNCAO(2024, ',1,')");
+    EXPECT_DOUBLE_EQ(v1.at("NP").AsFloat(), 3000);
+    EXPECT_DOUBLE_EQ(v1.at("NPP").AsFloat(), 1000);
+    EXPECT_DOUBLE_EQ(v1.at("NC").AsFloat(), 500);
+    EXPECT_DOUBLE_EQ(v1.at("P").AsFloat(), 2222.22);
+    EXPECT_DOUBLE_EQ(v1.at("PP").AsFloat(), 2222.22);
+    const TResult print = PrintOf(228);
+    ASSERT_EQ(print.Status, 2) << print.Message;
+    EXPECT_TRUE(Has(print.Text, R"(12\s+361\s+Educação\s+Ensino Fundamental\s+0,00\s+3\.000,00\s+1\.000,00)"
+                                R"(\s+1\.000,00\s+500,00\s+0,00\s+2\.222,22\s+2\.222,22\s+0,00)"))
+        << print.Text;
+}
+
+}  // namespace scenario_year
