@@ -27,10 +27,6 @@ RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERI
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
 
-SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO", V)]
-RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
-         "INSC_P_ANTERIORES", "INSC_P_EXERCICIO_ANT", "P_PAGO", "P_CANCELADO")
-RP_V1 = ("NPROCVALOR", "NPROCPAGO", "NPROCCANC", "PROCVALOR", "PROCPAGO", "PROCCANC")
 
 PROCS = [
     # The explanatory notes of the accounts: the customer's notes with their balances.
@@ -91,15 +87,9 @@ PROCS = [
      [("DESCRICAO", V), ("VALOR", N)]),
     ("SP_REL_TCE_ANEXO_XLVI", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA],
      [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
-    # (SIOPS is computed: schema/22_lrf_groups_siope.sql.)
-    # SISTN: the National Treasury's layouts of the balance and the restos a pagar.
-    # (The restos by function are computed: schema/22_lrf_groups_siope.sql.)
-    ("SP_REL_SISTN_DESPESAS_ORC", [("EXERCICIO", I, "exe"), LISTA],
-     SISTN_ELEMENTO + [(v, N) for v in ("EMPENHO", "LIQUIDADO", "PAGAMENTO", "PROCESSADO", "N_PROCESSADO")]),
-    ("SP_REL_SISTN_DESP_ORC_RESTOS_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V2]),
-    ("SP_REL_SISTN_DESP_ORC_RESTOS", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V1]),
+    # (SIOPS, SISTN and the education, health and FUNDEB statements are computed:
+    # schema/22_lrf_groups_siope.sql.)
     # The personnel statement: which expense counts towards the limit is the audit court's rule.
-    # (The education, health and FUNDEB statements are computed: schema/22_lrf_groups_siope.sql.)
     ("GASTOS_PESSOAL_DESPESA",
      [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
       ("ESTAGIO", I, None), ("FORMA", "VARCHAR(1)", None), ("CAMARA", "VARCHAR(1)", None),
@@ -121,9 +111,7 @@ PROCS = [
 
 
 # Names that clash once cut to 31 characters take a short form.
-CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE",
-           "SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
-           "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS"}
+CLASHES = {"NCSP_INCONSISTENCIA_DDR_FONTE": "TORVANE_NCSP_INCONS_DDR_FONTE"}
 cut = writer.table_of
 writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
 

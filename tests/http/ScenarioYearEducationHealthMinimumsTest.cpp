@@ -364,3 +364,43 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnRestosByFunctionAreTheResto
 }
 
 }  // namespace scenario_year
+
+namespace scenario_year {
+
+// SISTN's statements by nature: every level of the appropriations' natures with what was
+// committed, liquidated and paid in the exercise (the category's the same as the execution's
+// total), and the restos by nature as the restos by function give them.
+TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnByNatureAddsTheExecutionAndTheRestos) {
+    const auto total = Session->Database()->GetValueFromSql(
+        "SELECT SUM(EMP_ACUM) AS E, SUM(LIQ_ACUM) AS L, SUM(PAGO_ACUM) AS P"
+        " FROM TORVANE_EXECUCAO_DOTACAO(2024, 1, 12, ',1,')");
+    const auto category = Session->Database()->GetValueFromSql(
+        "SELECT EMPENHO AS E, LIQUIDADO AS L, PAGAMENTO AS P, NEGRITO AS B, DESCRICAO AS D"
+        " FROM SP_REL_SISTN_DESPESAS_ORC(2024, ',1,') WHERE ELEMENTO = '3.0.00.00.00.00'");
+    for (const char* column : {"E", "L", "P"})
+        EXPECT_DOUBLE_EQ(category.at(column).AsFloat(), total.at(column).AsFloat()) << column;
+    EXPECT_EQ(category.at("B").AsInteger(), 1);
+    EXPECT_EQ(category.at("D").AsString(), "Despesas Correntes");
+    const auto pay = Session->Database()->GetValueFromSql(
+        "SELECT EMPENHO AS E, N_PROCESSADO AS N, NEGRITO AS B, COD_RED AS C"
+        " FROM SP_REL_SISTN_DESPESAS_ORC(2024, ',1,') WHERE ELEMENTO = '3.1.90.11.00.00'");
+    EXPECT_DOUBLE_EQ(pay.at("E").AsFloat(), minimums::kFundebPay);
+    EXPECT_DOUBLE_EQ(pay.at("N").AsFloat(), minimums::kFundebPay);
+    EXPECT_EQ(pay.at("B").AsInteger(), 0);
+    EXPECT_EQ(pay.at("C").AsInteger(), 0);  // the register of categories is empty here
+    const auto restos = Session->Database()->GetValueFromSql(
+        "SELECT INSC_P_EXERCICIO_ANT AS P, NP_CANCELADO AS NC, NP_PAGO AS NP"
+        " FROM SP_REL_SISTN_DESP_ORC_RESTOS_V2(2024, ',1,') WHERE ELEMENTO = '3.3.90.39.00.00'");
+    EXPECT_DOUBLE_EQ(restos.at("P").AsFloat(), 2222.22);
+    EXPECT_DOUBLE_EQ(restos.at("NC").AsFloat(), 500);
+    EXPECT_DOUBLE_EQ(restos.at("NP").AsFloat(), 1000);
+    for (const int tag : {229, 230}) {
+        const TResult print = PrintOf(tag);
+        ASSERT_EQ(print.Status, 2) << tag << " " << print.Message;
+        EXPECT_TRUE(Has(print.Text, tag == 229 ? R"(Vencimentos e Vantagens Fixas - Pessoal Civil\s+14\.000,00)"
+                                               : R"(Outros Serviços de Terceiros - Pessoa Jurídica)"))
+            << tag << "\n" << print.Text;
+    }
+}
+
+}  // namespace scenario_year
