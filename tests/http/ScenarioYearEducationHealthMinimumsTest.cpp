@@ -394,8 +394,11 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnByNatureAddsTheExecutionAnd
     EXPECT_DOUBLE_EQ(restos.at("P").AsFloat(), 2222.22);
     EXPECT_DOUBLE_EQ(restos.at("NC").AsFloat(), 500);
     EXPECT_DOUBLE_EQ(restos.at("NP").AsFloat(), 1000);
+    // Reduced codes the register of categories does not know leave the restos by nature
+    // unbounded: every element prints.
     for (const int tag : {229, 230}) {
-        const TResult print = PrintOf(tag);
+        const TResult print = PrintOf(tag, tag == 230 ? TJson{{"natdesp1", 987654}, {"natdesp2", 987655}}
+                                                      : TJson::object());
         ASSERT_EQ(print.Status, 2) << tag << " " << print.Message;
         EXPECT_TRUE(Has(print.Text, tag == 229 ? R"(Vencimentos e Vantagens Fixas - Pessoal Civil\s+14\.000,00)"
                                                : R"(Outros Serviços de Terceiros - Pessoa Jurídica)"))
