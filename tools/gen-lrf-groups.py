@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the shipped group statements of annexes read by groups (TORVANE_GRUPO_ANEXO_PADRAO)
 from a table's GRUPOS: (edition, annex, type, send, group, kind, statement), kind R a quadro of
-revenue lines, D of expense lines, L the check of a minimum, N a figure no document of this
-server keeps. The output goes between "-- group statements:" and "-- end of group statements".
+revenue lines, D of expense lines, L the check of a minimum, P the restos of a function, N a
+figure no document of this server keeps. The output goes between "-- group statements:" and "-- end of group statements".
 
     python3 tools/gen-lrf-groups.py schema/22_lrf_groups_siope.sql tools/layouts/lrf_mde_asps.py
 """
@@ -23,6 +23,9 @@ TEXTS = {
     "L": ("SELECT NUMERO, DESCRICAO AS " + ESPECIFICACAO + ", EMPENHADA AS COLUNA__EMPENHADAS,"
           " LIQUIDADA AS COLUNA__LIQUIDADAS, PAGA AS COLUNA__PAGAS"
           " FROM MDE_ASPS_LIMITE({s}, " + ARGS + ")"),
+    "P": ("SELECT NUMERO, DESCRICAO AS " + ESPECIFICACAO + ", INSCRITOS AS COLUNA__INSCRITOS,"
+          " CANCELADOS AS COLUNA__CANCELADOS, LIQUIDADOS AS COLUNA__LIQUIDADOS, PAGOS AS COLUNA__PAGOS,"
+          " A_PAGAR AS COLUNA__A_PAGAR FROM MDE_ASPS_RESTOS({s}, " + ARGS + ")"),
     "N": ("SELECT 1 AS NUMERO, CAST('Informação não mantida por este sistema' AS VARCHAR(100)) AS "
           + ESPECIFICACAO + " FROM RDB$DATABASE"),
 }

@@ -259,7 +259,11 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) 
           R"(Valor mínimo a aplicar \(25%\)\s+24\.750,00)",
           R"(Remuneração dos profissionais da educação básica\s+14\.000,00\s+0,00\s+0,00)",
           R"(Percentual aplicado \(%\)\s+70,00\s+0,00\s+0,00)",
-          "Informação não mantida por este sistema"}},
+          "Informação não mantida por este sistema",
+          // The restos of 2023 in function 12: 3.000,00 not processed (500,00 cancelled, 1.000,00
+          // liquidated and paid) and 2.222,22 processed, paid.
+          R"(Restos a pagar não processados\s+3\.000,00\s+500,00\s+1\.000,00\s+1\.000,00\s+1\.500,00)",
+          R"(TOTAL\s+5\.222,22\s+500,00\s+1\.000,00\s+3\.222,22\s+1\.500,00)"}},
         {333,
          {R"(Ensino Fundamental\s+80\.000,00\s+80\.000,00\s+34\.000,00\s+4\.000,00\s+0,00\s+0,00)",
           R"(TOTAL GERAL DAS DESPESAS COM MDE\s+90\.000,00\s+90\.000,00\s+37\.000,00)"}},

@@ -255,7 +255,8 @@ for dem, lines in (("MDE_APLICACAO", MDE), ("ASPS_APLICACAO", ASPS),
 # (TORVANE_GRUPO_ANEXO_PADRAO), one quadro each, from the edition of exercise 2024 on, for the
 # bimesters (send 0) and the year's close (send 1). Read by tools/gen-lrf-groups.py.
 # (caption, kind, statement): kind R a quadro of revenue lines, D of expense lines, L the check
-# of a minimum (its statement the area), N a figure no document of this server keeps.
+# of a minimum (its statement the area), P the restos of the function named, N a figure no
+# document of this server keeps.
 ANEXO8 = [
     ("RECEITA DE IMPOSTOS", "R", "MDE8_IMPOSTOS"),
     ("RECEITA DE TRANSFERÊNCIAS CONSTITUCIONAIS E LEGAIS", "R", "MDE8_TRANSFERENCIAS"),
@@ -273,7 +274,7 @@ ANEXO8 = [
     ("RECEITAS ADICIONAIS PARA O FINANCIAMENTO DO ENSINO", "R", "MDE8_RECEITAS_ADICIONAIS"),
     ("DESPESAS CUSTEADAS COM RECEITAS ADICIONAIS PARA O FINANCIAMENTO DO ENSINO", "D", "MDE8_DESPESAS_ADICIONAIS"),
     ("TOTAL GERAL DAS DESPESAS COM MDE", "D", "MDE8_TOTAL_SUBFUNCAO"),
-    ("RESTOS A PAGAR DE DESPESAS COM MDE", "N", ""),
+    ("RESTOS A PAGAR DE DESPESAS COM MDE", "P", "12"),
     ("CONTROLE DA DISPONIBILIDADE FINANCEIRA - RECEITAS DE IMPOSTOS", "N", ""),
     ("CONTROLE DA DISPONIBILIDADE FINANCEIRA - FUNDEB", "N", ""),
     ("CONCILIAÇÃO BANCÁRIA DO FUNDEB", "N", ""),
@@ -286,7 +287,7 @@ ANEXO12 = [
     ("APURAÇÃO DAS DESPESAS PARA FINS DE LIMITE MÍNIMO", "D", "ASPS_APLICACAO"),
     ("APURAÇÃO DO CUMPRIMENTO DO LIMITE MÍNIMO PARA APLICAÇÃO EM ASPS", "L", "ASPS"),
     ("CONTROLE DO VALOR REFERENTE AO PERCENTUAL MÍNIMO NÃO CUMPRIDO EM EXERCÍCIOS ANTERIORES", "N", ""),
-    ("EXECUÇÃO DE RESTOS A PAGAR", "N", ""),
+    ("EXECUÇÃO DE RESTOS A PAGAR", "P", "10"),
     ("CONTROLE DOS RESTOS A PAGAR CANCELADOS OU PRESCRITOS", "N", ""),
     ("RECEITAS ADICIONAIS PARA O FINANCIAMENTO DA SAÚDE NÃO COMPUTADAS NO CÁLCULO DO MÍNIMO", "N", ""),
     ("DESPESAS COM SAÚDE NÃO COMPUTADAS NO CÁLCULO DO MÍNIMO", "D", "ASPS12_NAO_COMPUTADAS"),
