@@ -3,7 +3,8 @@
 // (12) and health (10) from the tax revenue (source 1.500) and from the FUNDEB (source 1.540).
 // The base is the taxes and the constitutional transfers realised; the education statement
 // counts the expense of function 12 paid from the taxes, the health one that of function 10,
-// the FUNDEB one what its sources paid, the professionals' pay first.
+// the FUNDEB one what its sources paid, the professionals' pay first. The RREO annexes 8 and 12,
+// SIOPE, SIOPS and SISTN read the same lines and documents and must agree with them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -238,10 +239,6 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, ThePrintsShowTheBaseAndTheCounte
     }
 }
 
-}  // namespace scenario_year
-
-namespace scenario_year {
-
 // The RREO annexes 8 (tags 242 and 32) and 12 (241) and SIOPE's annex 1 (333) read their groups
 // from the same lines: the base, the quadros by sub-function and the check of the minimum agree
 // with the minimum statements above.
@@ -280,10 +277,6 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, TheRreoAnnexesReadTheSameLines) 
             EXPECT_TRUE(Has(print.Text, pattern)) << c.Tag << " " << pattern << "\n" << print.Text;
     }
 }
-
-}  // namespace scenario_year
-
-namespace scenario_year {
 
 // SIOPS reads the same year: the health expense by nature and by sub-function, with and
 // without the employer's contributions, by group of sources, and the revenue base.
@@ -332,10 +325,6 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SiopsStatementsReadTheHealthExpe
         << print.Text;
 }
 
-}  // namespace scenario_year
-
-namespace scenario_year {
-
 // SISTN's restos by function: the scenario's restos of 2023 (function 12, sub-function 361):
 // 2.222,22 processed, paid; 3.000,00 not processed, 500,00 cancelled, 1.000,00 liquidated and
 // paid. Both layouts carry the same restos.
@@ -366,10 +355,6 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnRestosByFunctionAreTheResto
                                 R"(\s+1\.000,00\s+500,00\s+0,00\s+2\.222,22\s+2\.222,22\s+0,00)"))
         << print.Text;
 }
-
-}  // namespace scenario_year
-
-namespace scenario_year {
 
 // SISTN's statements by nature: every level of the appropriations' natures with what was
 // committed, liquidated and paid in the exercise (the category's the same as the execution's
