@@ -5,6 +5,11 @@
 -- 2024), annexes 8 and 12 of the RREO; an entity's own lines replace them
 -- (docs/areas/statements.md). The lines are written by tools/gen-layout-seed.py from
 -- tools/layouts/lrf_mde_asps.py.
+--
+-- Here too: the minimum statements (GASTOS_*), the quadros the RREO annexes 8 and 12 and SIOPE's
+-- annex 1 read by groups, and their group statements (written by tools/gen-lrf-groups.py from
+-- the same table, at the end); the SIOPS statements (SP_REL_SIOPS_*) over the health lines; the
+-- SISTN statements (SP_REL_SISTN_*) over the execution and the restos documents.
 
 -- lines:
 MERGE INTO TORVANE_DEMONSTRATIVO_LINHA L
