@@ -17,7 +17,9 @@
 --               and unit, "02001"), 'FONTE'; for 'RECEITA' 'NATUREZA' or 'FONTE'; for 'PCASP'
 --               'CONTA' (the account's digits) or 'FINANCEIRO' (the account's digits after its
 --               financial attribute, "F1" the financial assets, "P2" the permanent liabilities and
---               equity).
+--               equity); for 'DESPESA' also 'CHAVE', function, sub-function, source and
+--               nature joined by dots, its items patterns of LIKE ("12.%.1500.%": function 12
+--               paid from source 1.500), for the lines that take one key within another.
 --   ITENS       the prefixes it sums, separated by commas; one written "-31" is subtracted.
 --   LADO        for 'PCASP': 'D' sums debit less credit, 'C' credit less debit.
 --   SOMA        the codes of the lines it adds up, separated by commas; "-X" is subtracted.
@@ -344,7 +346,10 @@ BEGIN
                        COALESCE(SUM(F.V7), 0), COALESCE(SUM(F.V8), 0)
                   FROM TORVANE_DEMONSTRATIVO_FATO F
                  WHERE F.BASE = :V_BASE
-                   AND (CASE :V_DIMENSAO
+                   AND ((:V_DIMENSAO = 'CHAVE'
+                         AND F.FUNCAO || '.' || F.SUBFUNCAO || '.' || F.FONTE || '.' || F.NATUREZA
+                             LIKE :V_ITEM)
+                     OR (CASE :V_DIMENSAO
                             WHEN 'NATUREZA' THEN F.NATUREZA
                             WHEN 'FUNCAO' THEN F.FUNCAO
                             WHEN 'SUBFUNCAO' THEN F.SUBFUNCAO
@@ -354,7 +359,7 @@ BEGIN
                             WHEN 'FONTE' THEN F.FONTE
                             WHEN 'CONTA' THEN F.CONTA
                             WHEN 'FINANCEIRO' THEN F.FINANCEIRO
-                        END) STARTING WITH :V_ITEM
+                        END) STARTING WITH :V_ITEM)
                   INTO :S1, :S2, :S3, :S4, :S5, :S6, :S7, :S8;
                 IF (V_FIGURA BETWEEN 1 AND 8) THEN
                 BEGIN

@@ -27,18 +27,6 @@ RESTOS = [("LINHA", I), ("ESPECIFICACAO", V), ("NEGRITO", I), ("INSCRITOS_ANTERI
           ("INSCRITOS_ULTIMO", N), ("LIQUIDADOS", N), ("PAGOS", N), ("CANCELADOS", N),
           ("SALDO", N)]
 
-SIOPS_IN = [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA, ("PATRONAL", I, None)]
-SIOPS_DESPESA = [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("DOTACAO_INICIAL", N),
-                 ("DOTACAO_ATUALIZADA", N), ("EMPENHADO", N), ("LIQUIDADO", N), ("PAGO", N)]
-SISTN_FUNCAO = [("INFOINTRA", I), ("FUN_FUNCAO", K), ("SUB_SUBFUNCAO", K), ("F_DESC", V), ("SUB_DESC", V)]
-SISTN_ELEMENTO = [("COD_RED", I), ("NEGRITO", I), ("ELEMENTO", K), ("DESCRICAO", V)]
-RP_V2 = ("INSC_NP_ANTERIORES", "INSC_NP_EXERCICIO_ANT", "NP_LIQUIDADO", "NP_PAGO", "NP_CANCELADO",
-         "INSC_P_ANTERIORES", "INSC_P_EXERCICIO_ANT", "P_PAGO", "P_CANCELADO")
-RP_V1 = ("NPROCVALOR", "NPROCPAGO", "NPROCCANC", "PROCVALOR", "PROCPAGO", "PROCCANC")
-GASTOS_IN = [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES", I, "mes"), ("CONSOLIDADO", I, None),
-             ("ESTAGIO", I, None), LISTA]
-GASTOS = [("LINHA", I), ("FUNCIONAL", K), ("DESCRICAO", V), ("VALOR_MES", N), ("VALOR_ACUMULADO", N),
-          ("PERCENTUAL", N)]
 
 PROCS = [
     # The explanatory notes of the accounts: the customer's notes with their balances.
@@ -74,35 +62,13 @@ PROCS = [
      [("DESCRICAO", V), ("VALOR", N)]),
     ("SP_REL_TCE_ANEXO_XLVI", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"), LISTA],
      [("GRUPO", I), ("ORDEM", I), ("CODIGO", K), ("DESCRICAO", V), ("VALOR", N)]),
-    # SIOPS: which expense and revenue count as health spending, by the federal system's rules.
-    ("SP_REL_SIOPS_DESPESAS_ORC", SIOPS_IN, SIOPS_DESPESA),
-    ("SP_REL_SIOPS_DESP_FUNCAO", SIOPS_IN, [("FUNCAO", K), ("SUBFUNCAO", K)] + SIOPS_DESPESA),
-    ("SP_REL_SIOPS_RECEITAS", [("ENTIDADE", I, None), ("EXERCICIO", I, "exe"), ("MES1", I, None),
-                               ("MES", I, "mes"), ("CONSOLIDADO", I, None), ("P6", I, None), LISTA],
-     [("LINHA", I), ("NIVEL", I), ("ESPECIFICACAO", V), ("PREVISAO_INICIAL", N),
-      ("PREVISAO_ATUALIZADA", N), ("REALIZADO", N), ("PERCENTUAL", N)]),
-    ("SP_REL_SIOPS_DESP_FONTE", [("EXERCICIO", I, "exe"), ("MES1", I, None), ("MES", I, "mes"),
-                                 ("TIPO", I, "key:TIPO"), LISTA, ("PATRONAL", I, None)],
-     [("FONTE", K)] + SIOPS_DESPESA),
-    # SISTN: the National Treasury's layouts of the balance and the restos a pagar.
-    ("SP_REL_SISTN_RP_FUNCAO_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V2]),
-    ("SP_REL_SISTN_RP_FUNCAO", [("EXERCICIO", I, "exe"), LISTA], SISTN_FUNCAO + [(v, N) for v in RP_V1]),
-    ("SP_REL_SISTN_DESPESAS_ORC", [("EXERCICIO", I, "exe"), LISTA],
-     SISTN_ELEMENTO + [(v, N) for v in ("EMPENHO", "LIQUIDADO", "PAGAMENTO", "PROCESSADO", "N_PROCESSADO")]),
-    ("SP_REL_SISTN_DESP_ORC_RESTOS_V2", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V2]),
-    ("SP_REL_SISTN_DESP_ORC_RESTOS", [("EXERCICIO", I, "exe"), LISTA], SISTN_ELEMENTO + [(v, N) for v in RP_V1]),
-    # The minimum-spending statements: which expense counts towards each minimum and on which
-    # revenue base it is measured are the audit court's rules.
-    ("GASTOS_EDUCACAO_DESPESA", GASTOS_IN, GASTOS + [("RELATORIO_GASTOS", "VARCHAR(1)")]),
-    ("GASTOS_SAUDE_DESPESA", GASTOS_IN, GASTOS),
-    ("GASTOS_FUNDEF_DESPESA", GASTOS_IN + [("FONTE_EXERCICIO", I, None)], GASTOS),
+    # (SIOPS, SISTN and the education, health and FUNDEB statements are computed:
+    # schema/22_lrf_groups_siope.sql.)
 ]
 
 
 # Names that clash once cut to 31 characters take a short form.
-CLASHES = {"SP_REL_SISTN_DESP_ORC_RESTOS_V2": "TORVANE_SISTN_DESP_RESTOS_V2",
-           "SP_REL_SISTN_DESP_ORC_RESTOS": "TORVANE_SISTN_DESP_RESTOS",
-           "SP_REL_SISTN_RP_FUNCAO_V2": "TORVANE_SP_REL_SISTN_RP_FUNC_V2"}
+CLASHES = {}
 cut = writer.table_of
 writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
 

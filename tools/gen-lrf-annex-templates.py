@@ -21,6 +21,14 @@ def G(*captions):
     return list(captions)
 
 
+# The captions of annexes whose groups this server ships: the quadros of their table.
+def shipped(table, name):
+    import runpy
+    here = os.path.dirname(os.path.abspath(__file__))
+    quadros = runpy.run_path(os.path.join(here, "layouts", table), init_globals={"line": lambda *a, **k: None})[name]
+    return [caption for caption, _, _ in quadros]
+
+
 # (file, title, captions, datasets): datasets None reads Cds_grupo1 ... in the captions' order.
 ANNEXES = [
     # RREO and RGF annexes read by groups.
@@ -31,10 +39,12 @@ ANNEXES = [
        "DÍVIDA CONSOLIDADA LÍQUIDA", "RESULTADO NOMINAL - ABAIXO DA LINHA", "AJUSTE METODOLÓGICO",
        "RESULTADO PRIMÁRIO - ABAIXO DA LINHA", "META DE RESULTADO PRIMÁRIO (LDO)",
        "META DE RESULTADO NOMINAL (LDO)", "INFORMAÇÕES ADICIONAIS"), None),
-    ("Rel_LRF_RREO_ANEXO8", RREO + " - ANEXO 8 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO", None, None),
+    ("Rel_LRF_RREO_ANEXO8", RREO + " - ANEXO 8 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO",
+     shipped("lrf_mde_asps.py", "ANEXO8"), None),
     ("Rel_LRF_RREO_ANEXO9", RREO + " - ANEXO 9 - DEMONSTRATIVO DAS RECEITAS DE OPERAÇÕES DE CRÉDITO E DESPESAS DE CAPITAL",
      G("RECEITAS DE OPERAÇÕES DE CRÉDITO", "DESPESAS DE CAPITAL", "RESULTADO PARA APURAÇÃO DA REGRA DE OURO"), None),
-    ("Rel_LRF_RREO_ANEXO12", RREO + " - ANEXO 12 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE", None, None),
+    ("Rel_LRF_RREO_ANEXO12", RREO + " - ANEXO 12 - DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
+     shipped("lrf_mde_asps.py", "ANEXO12"), None),
     ("Rel_LRF_RREO_ANEXO13", RREO + " - ANEXO 13 - DEMONSTRATIVO DAS PARCERIAS PÚBLICO-PRIVADAS",
      G("IMPACTO DAS CONTRATAÇÕES DE PPP", "DESPESAS DE CARÁTER CONTINUADO DERIVADAS DE PPP CONTRATADAS"), None),
     ("Rel_LRF_RREO_ANEXO21", RREO + " - ANEXO 21 - DEMONSTRATIVO COMPLEMENTAR", None, None),

@@ -141,23 +141,6 @@ TEST_F(FederalStatementReportsTest, SistnByFunctionListsTheClassification) {
     At(narrow.Text, "Demais Subfunções - Saúde");  // its classification has 999
 }
 
-// SISTN restos by element without known reduced codes lists every element; with codes, the range.
-TEST_F(FederalStatementReportsTest, SistnRestosByElementUnboundedWithoutCodes) {
-    auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_SISTN_DESP_RESTOS_V2");
-    const auto elemento = [&](int AId, const char* AElemento, const char* ADescricao) {
-        db->ExecuteSql("INSERT INTO TORVANE_SISTN_DESP_RESTOS_V2 (ID, ENT_CODIGO, EXE_ANO, MES, COD_RED, NEGRITO,"
-                       " ELEMENTO, DESCRICAO, NP_PAGO) VALUES (?, 1, 2024, 1, ?, 0, ?, ?, 10)",
-                       {AId, AId, std::string(AElemento), std::string(ADescricao)});
-    };
-    elemento(1, "3.1.90.11", "Vencimentos");
-    elemento(2, "4.4.90.51", "Obras e instalações");
-    const TResult printed = Printed(Body(230, {{"natdesp1", 987654}, {"natdesp2", 987655}}));
-    ASSERT_EQ(printed.Status, 2) << printed.Message;
-    At(printed.Text, "Vencimentos");
-    At(printed.Text, "Obras e instalações");
-}
-
 // SIOPS expense execution: the nature's description from the expense table from 2025, from the
 // sub-elements before; natures without an element in the table drop out.
 TEST_F(FederalStatementReportsTest, SiopsExecutionNatureByExercise) {
