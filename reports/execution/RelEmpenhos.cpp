@@ -254,6 +254,19 @@ std::string PorEmpenho(TReportPrint::TContext& AContext, int ATag) {
     return f.consolidado != 0 ? "Empenhos_Tipo_Empenho_consol.fr3" : "Empenhos_Tipo_Empenho.fr3";
 }
 
+// The period the list was asked for, as its heading names it: the years of the commitments
+// when they were narrowed, then the dates of the filter; the exercise when neither was asked
+// (the filter's open range, years 1900 to 2500, is no period to print).
+std::string PeriodoPedido(const TFilterReport& f, int AExercicio) {
+    std::string periodo;
+    if (f.ano1 != "1900" || f.ano2 != "2500")
+        periodo = "anos " + f.ano1 + " a " + f.ano2;
+    if (f.data_inicial != "01/01/1900" || f.data_final != "31/12/2500")
+        periodo += (periodo.empty() ? "" : " - ") + std::string("de ") + f.data_inicial + " a " +
+                   f.data_final;
+    return periodo.empty() ? "exercício de " + std::to_string(AExercicio) : periodo;
+}
+
 std::string Part(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
     const int tag = AContext.Params.TagRelatorio;
@@ -299,7 +312,8 @@ std::string Part(TReportPrint::TContext& AContext) {
               [filtro, p](const IDataSetCursor& ARow) { return Pagamentos(filtro, p, ARow); });
     AddDetail(AContext, "cds_pagamento_det", "CDS_Pag_Emp", "",
               [filtro](const IDataSetCursor& ARow) { return FontesPagamento(filtro, ARow); });
-    report.addVariable("ANO1", TFieldValue(f.ano1))
+    report.addVariable("PERIODO", TFieldValue(PeriodoPedido(f, p.Exercicio)))
+        .addVariable("ANO1", TFieldValue(f.ano1))
         .addVariable("ANO2", TFieldValue(f.ano2))
         .addVariable("TIPO_EMP", TFieldValue(TipoEmp(f.tipo_cons)))
         .addVariable("QUEBRAPORCONTRATO", TFieldValue(QuebraPorContrato(f.contrato1)))
