@@ -986,6 +986,12 @@ private:
                 NewPage(false);
                 continue;
             }
+            // A part that would keep none of the band's lines (a row cut above its first
+            // line) is no part: the band goes whole to the next page when it fits one.
+            if (fitsAPage && BodyHasRows && !KeepsALine(R, room)) {
+                NewPage(false);
+                continue;
+            }
             TRendered rest = SplitAt(R, room);
             if (rest.Items.empty() && rest.Height <= kEpsilon) {
                 const double kept = R.Height;
@@ -1000,12 +1006,35 @@ private:
         }
     }
 
+    // Whether cutting R at AHeight leaves a line of one of its texts above the cut (or R has
+    // no text that the cut crosses).
+    static bool KeepsALine(const TRendered& R, double AHeight) {
+        bool crossed = false;
+        for (const TItem& item : R.Items) {
+            const auto* text = std::get_if<TTextItem>(&item);
+            if (!text || text->Text.empty())
+                continue;
+            if (text->Box.Y + text->Box.H <= AHeight + kEpsilon)
+                return true;
+            if (text->Box.Y >= AHeight - kEpsilon)
+                continue;
+            crossed = true;
+            const double inner = AHeight - text->Box.Y - 2 * text->PaddingMm;
+            if (inner > 0 && TReportText::FitBytes(text->Text, text->Font,
+                                                   std::max(1.0, text->Box.W - 2 * text->PaddingMm),
+                                                   text->WordWrap, inner) > 0)
+                return true;
+        }
+        return !crossed;
+    }
+
     // Cuts a rendered band at AHeight: R keeps what fits, the result holds the rest (texts cut
     // at a line), moved up to start at 0.
     TRendered SplitAt(TRendered& R, double AHeight) {
         TRendered rest;
         rest.Band = R.Band;
         std::vector<TItem> keep;
+        double restHeight = 0;
         for (TItem& item : R.Items) {
             std::visit(
                 [&](auto& it) {
@@ -1054,6 +1083,16 @@ private:
                         second.HasValue = false;
                         second.Box.Y = 0;
                         second.Box.H = it.Box.Y + it.Box.H - AHeight;
+                        if (!second.Text.empty()) {
+                            // The lines that go on need their room on the next page.
+                            const double needed =
+                                TReportText::HeightMm(second.Text, second.Font,
+                                                      std::max(1.0, second.Box.W - 2 * second.PaddingMm),
+                                                      second.WordWrap) +
+                                2 * second.PaddingMm;
+                            second.Box.H = std::max(second.Box.H, needed);
+                            restHeight = std::max(restHeight, second.Box.H);
+                        }
                         keep.emplace_back(first);
                         if (!second.Text.empty() || second.Frame.Any())
                             rest.Items.emplace_back(second);
@@ -1077,7 +1116,7 @@ private:
                 },
                 item);
         }
-        rest.Height = std::max(0.0, R.Height - AHeight);
+        rest.Height = std::max(restHeight, R.Height - AHeight);
         R.Items = std::move(keep);
         R.Height = std::min(R.Height, AHeight);
         return rest;

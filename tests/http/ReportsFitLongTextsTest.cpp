@@ -211,3 +211,33 @@ TEST_F(ReportsFitLongTextsTest, EtXlsxGivesTheSpreadsheet) {
 }
 
 }  // namespace reports_fit_long_texts_tests
+
+namespace reports_fit_long_texts_tests {
+
+// The statements of the year's suites print over the long texts without a text out of its
+// place: the budget-law annexes, the patrimonial statements (the balance sheet in its two
+// kinds) and the floating debt.
+TEST_F(ReportsFitLongTextsTest, TheYearsStatementsPrintOverTheLongTexts) {
+    const std::vector<std::pair<int, TJson>> cases = {
+        {62, {{"mes2", 1}}},
+        {64, {{"mes2", 1}, {"orgao1", "2"}, {"orgao2", "2"}}},
+        {65, {{"mes2", 1}}},
+        {68, {{"mes2", 1}}},
+        {69, {{"mes2", 1}, {"anuTipo", "0"}}},
+        {72, {{"mes2", 1}, {"anuTipo", "1"}}},
+        {67, {{"mes2", 12}, {"tipo", 0}, {"relEncerramento", 0}}},
+        {67, {{"mes2", 12}, {"tipo", 2}, {"relEncerramento", 1}}},
+        {70, {{"mes2", 12}, {"descricaobalanco", true}}},
+        {265, {{"mes2", 12}}},
+        {266, {{"mes2", 12}, {"separarfonterecursos", "S"}}},
+        {279, {{"mes2", 12}}},
+    };
+    for (const auto& [tag, options] : cases) Shown(tag, options);
+    // The balance sheet's page break falls on its totals' row: the row goes whole to the next
+    // page instead of being cut above its first line (and lost).
+    const std::string sheet = Shown(67, {{"mes2", 12}, {"tipo", 0}, {"relEncerramento", 0}});
+    for (const char* total : {"TOTAL DO ATIVO", "TOTAL DO PASSIVO E PATRIMÔNIO LÍQUIDO"})
+        EXPECT_NE(sheet.find(total), std::string::npos) << total << "\n" << sheet;
+}
+
+}  // namespace reports_fit_long_texts_tests
