@@ -125,6 +125,25 @@ private:
                                                 {"docCodigo", 1}}})}}));
         if (payment.contains("op") && payment["op"].is_array() && !payment["op"].empty())
             Order = payment["op"][0].value("opNumero", 0);
+        // Restos of 2023 with a figure of nine digits, wider than the restos statement's
+        // columns at their size.
+        Saved("restos de nove dígitos",
+              Send("POST", "empenhorestos/",
+                   {{"empNEmpenho", 153}, {"empAno", 2023}, {"empData", "10/05/2023"},
+                    {"empDia", 10}, {"mesMes", 5}, {"empTipoEmpenho", 1},
+                    {"creCodigo", 10}, {"tdespCodigo", 1},
+                    {"empHistorico", Long("Obra", "FIMRESTOS")}, {"desOrgao", "02"},
+                    {"desUnidade", "001"}, {"desFuncao", "12"}, {"desSubfuncao", "361"},
+                    {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"},
+                    {"desC2", "3"}, {"desC3", "90"}, {"desC4", "39"}, {"desC5", "00"},
+                    {"desC6", "00"}, {"desSubelemento", "01"}, {"desCodreduzido", 61},
+                    {"empValor", 987654321}, {"empDisponivel", 987654321}, {"empLiquidado", 0},
+                    {"empPago", 0}, {"empRef", 8}, {"empSupFundos", 0}, {"resProcessado", 0},
+                    {"fonteIduso", 1}, {"fonteRecursos", "500"},
+                    {"empenhoRestosFonte",
+                     TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                    {"valor", 987654321}, {"processado", 0},
+                                    {"drgrpCodigo", 1}}})}}));
         // The kinds of extra-budget account are a register of the customer's; the bank
         // statement names the kind in the history of an extra-budget payment.
         Session->Database()->ExecuteSql(
@@ -144,7 +163,8 @@ private:
 
 // Every report that shows the long texts prints them whole, without a text out of its place:
 // the bank statement, the revenue of the month, the payment order, the annulment note, the
-// restos statement and the commitment lists in their three layouts.
+// restos statement (its nine-digit figures set smaller on one line) and the commitment lists in
+// their three layouts.
 TEST_F(ReportsFitLongTextsTest, EveryLongTextPrintsWholeInItsCell) {
     ASSERT_GT(Annulment, 0);
     ASSERT_GT(Order, 0);
@@ -156,7 +176,7 @@ TEST_F(ReportsFitLongTextsTest, EveryLongTextPrintsWholeInItsCell) {
         {11, TJson::object(), {"FIMRECEITA"}},
         {17, {{"op1", Order}, {"op2", Order}}, {"FIMCREDOR"}},
         {20, {{"nanulacao1", Annulment}, {"nanulacao2", Annulment}}, {"FIMCREDOR", "FIMANULACAO"}},
-        {28, {{"mes2", 1}}, {}},
+        {28, {{"mes2", 1}}, {"987.657.321,00"}},
         {43, {{"comCredor", true}}, {"FIMCREDOR"}},
         {43, {{"comHistorico", true}}, {"FIMEMPENHO"}},
         {43, {{"sintetico", 1}, {"separarfonterecursos", "S"}}, {}},
