@@ -255,16 +255,12 @@ std::string PorEmpenho(TReportPrint::TContext& AContext, int ATag) {
 }
 
 // The period the list was asked for, as its heading names it: the years of the commitments
-// when they were narrowed, then the dates of the filter; the exercise when neither was asked
-// (the filter's open range, years 1900 to 2500, is no period to print).
+// when they were narrowed (the filter's open range, 1900 to 2500, is no period), then the dates.
 std::string PeriodoPedido(const TFilterReport& f, int AExercicio) {
-    std::string periodo;
-    if (f.ano1 != "1900" || f.ano2 != "2500")
-        periodo = "anos " + f.ano1 + " a " + f.ano2;
-    if (f.data_inicial != "01/01/1900" || f.data_final != "31/12/2500")
-        periodo += (periodo.empty() ? "" : " - ") + std::string("de ") + f.data_inicial + " a " +
-                   f.data_final;
-    return periodo.empty() ? "exercício de " + std::to_string(AExercicio) : periodo;
+    const std::string datas = PeriodoDasDatas(f, AExercicio);
+    if (f.ano1 == "1900" && f.ano2 == "2500")
+        return datas;
+    return "anos " + f.ano1 + " a " + f.ano2 + " - " + datas;
 }
 
 std::string Part(TReportPrint::TContext& AContext) {

@@ -189,15 +189,20 @@ TEST_F(ReportsFitLongTextsTest, EveryLongTextPrintsWholeInItsCell) {
     }
 }
 
-// The commitment list names the period asked, not the filter's open range of years; the years
-// show when they were asked.
-TEST_F(ReportsFitLongTextsTest, TheCommitmentListNamesThePeriodAsked) {
+// The headings name the period asked, not the filter's open range: the commitment list (its
+// years only when they were asked) and the revenue of the month.
+TEST_F(ReportsFitLongTextsTest, HeadingsNameThePeriodAsked) {
     const std::string text = Shown(43);
     EXPECT_NE(text.find("Empenhos Geral - de 01/01/2024 a 31/01/2024"), std::string::npos) << text;
     EXPECT_EQ(text.find("1900"), std::string::npos) << text;
     const std::string years = Shown(43, {{"ano1", "2020"}, {"ano2", "2024"}});
     EXPECT_NE(years.find("anos 2020 a 2024 - de 01/01/2024 a 31/01/2024"), std::string::npos)
         << years;
+    const std::string revenue = Shown(11, {{"dataInicial", "16/01/2024"}, {"dataFinal", "17/01/2024"}});
+    EXPECT_NE(revenue.find("Período: de 16/01/2024 a 17/01/2024"), std::string::npos) << revenue;
+    const std::string open = Shown(11, {{"dataInicial", "01/01/1900"}, {"dataFinal", "31/12/2500"}});
+    EXPECT_NE(open.find("Período: exercício de 2024"), std::string::npos) << open;
+    EXPECT_EQ(open.find("1900"), std::string::npos) << open;
 }
 
 // "etXLSX" is the spreadsheet, as "etXLS" is; a name of no export type stays a PDF.
