@@ -687,8 +687,9 @@ private:
         }
         fits.resize(r.Items.size());
         // Page footers keep their height: the room of every page's body is counted without
-        // them, so a taller footer would cover the last rows.
-        if (ABand.Kind != TBandKind::PageFooter) {
+        // them, so a taller footer would cover the last rows. The last page's own footers (the
+        // signatories) are measured as they render, and may grow.
+        if (ABand.Kind != TBandKind::PageFooter || ABand.LastPageOnly) {
             Grow(r, fits);
             Contain(r, fits);
         }

@@ -144,9 +144,18 @@ private:
                      TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
                                     {"valor", 987654321}, {"processado", 0},
                                     {"drgrpCodigo", 1}}})}}));
+        // The revenue of the month signed by a signatory of long name and position (the
+        // signatories of a report are registers of the customer's).
+        auto db = Session->Database();
+        db->ExecuteSql("INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO) VALUES (9701, ?, ?)",
+                       {TFieldValue(Long("Ana", "FIMASSINANTE")), TFieldValue(Long("Secretária", "FIMCARGO"))});
+        db->ExecuteSql("INSERT INTO CON_RELAT_ASSIN (ID, COD_RELATORIO, COD_ASSIN, SISTEMA)"
+                       " VALUES (9702, 11, 9701, 'C')");
+        db->ExecuteSql("INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA, ENT_CODIGO)"
+                       " VALUES (9703, 9701, 1)");
         // The kinds of extra-budget account are a register of the customer's; the bank
         // statement names the kind in the history of an extra-budget payment.
-        Session->Database()->ExecuteSql(
+        db->ExecuteSql(
             "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA) VALUES (6, ?, 1)",
             {TFieldValue(Long("Consignação", "FIMEXTRA"))});
         Saved("pagamento extra longo",
@@ -162,7 +171,7 @@ private:
 };
 
 // Every report that shows the long texts prints them whole, without a text out of its place:
-// the bank statement, the revenue of the month, the payment order, the annulment note, the
+// the bank statement, the revenue of the month (and its signatory), the payment order, the annulment note, the
 // restos statement (its nine-digit figures set smaller on one line) and the commitment lists in
 // their three layouts.
 TEST_F(ReportsFitLongTextsTest, EveryLongTextPrintsWholeInItsCell) {
@@ -173,7 +182,7 @@ TEST_F(ReportsFitLongTextsTest, EveryLongTextPrintsWholeInItsCell) {
                            {"mesmafolha", "1"}};
     const std::vector<std::tuple<int, TJson, std::vector<const char*>>> cases = {
         {4, extrato, {"FIMEXTRA", "Total do período", "SALDO ATUAL"}},
-        {11, TJson::object(), {"FIMRECEITA"}},
+        {11, TJson::object(), {"FIMRECEITA", "FIMASSINANTE", "FIMCARGO"}},
         {17, {{"op1", Order}, {"op2", Order}}, {"FIMCREDOR"}},
         {20, {{"nanulacao1", Annulment}, {"nanulacao2", Annulment}}, {"FIMCREDOR", "FIMANULACAO"}},
         {28, {{"mes2", 1}}, {"987.657.321,00"}},
