@@ -1,6 +1,7 @@
 #include "reports/engine/FastReport.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "framework/Ascii.hpp"
@@ -33,6 +34,23 @@ void CheckFileName(const std::string& AName) {
     if (AName.empty() || AName == "." || AName == ".." ||
         AName.find_first_of("/\\:") != std::string::npos)
         throw TReportError("Nome de arquivo inválido: " + AName);
+}
+
+// The texts the layout had to draw outside their place are logged, each once; with
+// TORVANE_REPORT_OVERFLOW=fail (the test programs set it) they fail the print, so no report
+// the tests print overprints or cuts a text unnoticed.
+void ReportOverflows(const std::string& ATemplate, const std::vector<std::string>& AOverflows) {
+    if (AOverflows.empty())
+        return;
+    std::string all;
+    for (size_t i = 0; i < AOverflows.size() && i < 10; ++i)
+        all += (i ? "; " : "") + AOverflows[i];
+    if (AOverflows.size() > 10)
+        all += "; e mais " + std::to_string(AOverflows.size() - 10);
+    TLibFunctions::PrintLogs(Tlogs{"TLibFastReport.TextoForaDoLugar", ATemplate + ": " + all}, false);
+    const char* mode = std::getenv("TORVANE_REPORT_OVERFLOW");
+    if (mode && std::string(mode) == "fail")
+        throw TReportError("Texto fora do seu lugar no relatório (" + ATemplate + "): " + all);
 }
 
 }  // namespace
@@ -349,15 +367,18 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     document.Author = kAuthor;
     // A PDF is drawn a page at a time as the layout finishes it; the other formats take the
     // whole document.
+    std::vector<std::string> overflows;
     const auto writePdf = [&](const std::string& AFile) {
         report::TPdfWriter writer(AFile, document);
         report::LayoutReport(compiled, *FData, FDoublePass,
-                             [&](report::TPage&& APage) { writer.AddPage(APage); });
+                             [&](report::TPage&& APage) { writer.AddPage(APage); }, &overflows);
         writer.Finish();
+        ReportOverflows(fileName, overflows);
     };
     const auto layOut = [&] {
-        report::TDocument laid = report::LayoutReport(compiled, *FData, FDoublePass);
+        report::TDocument laid = report::LayoutReport(compiled, *FData, FDoublePass, &overflows);
         document.Pages = std::move(laid.Pages);
+        ReportOverflows(fileName, overflows);
     };
 
     CheckFileName(AReportParams.Name);
@@ -400,8 +421,9 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
                              [&](report::TPage&& APage) { columns.Add(APage); });
         report::TXlsxWriter writer(full.string(), document, columns);
         report::LayoutReport(compiled, *FData, FDoublePass,
-                             [&](report::TPage&& APage) { writer.AddPage(APage); });
+                             [&](report::TPage&& APage) { writer.AddPage(APage); }, &overflows);
         writer.Finish();
+        ReportOverflows(fileName, overflows);
     } else if (type == TExportType::etRTF) {
         layOut();
         report::WriteRtf(document, full.string());

@@ -1,6 +1,7 @@
 #include "reports/engine/ReportLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -628,9 +629,12 @@ private:
         r.Band = &ABand;
         r.Height = ABand.Height;
         std::vector<size_t> stretched;
+        std::vector<TFit> fits;  // one per item
         for (const TTemplateObject& o : ABand.Objects) {
             if (!Holds(o.Visible))
                 continue;
+            fits.resize(r.Items.size());
+            fits.push_back(TFit{&o});
             const TBox box{BodyLeft + AOffsetX + o.Box.X, o.Box.Y, o.Box.W, o.Box.H};
             switch (o.Type) {
                 case TTemplateObject::TType::Text: {
@@ -653,16 +657,9 @@ private:
                     }
                     if (o.Link)
                         item.Link = o.Link->Text.Render(*this, TReportFormat{});
-                    if (o.Stretch && ABand.Stretch) {
-                        const double needed =
-                            TReportText::HeightMm(item.Text, item.Font,
-                                                  std::max(1.0, box.W - 2 * item.PaddingMm),
-                                                  item.WordWrap) +
-                            2 * item.PaddingMm;
-                        item.Box.H = std::max(box.H, needed);
-                        r.Height = std::max(r.Height, item.Box.Y + item.Box.H);
+                    fits.back().Needed = FitText(item, o);
+                    if (o.Stretch && ABand.Stretch)
                         stretched.push_back(r.Items.size());
-                    }
                     r.Items.emplace_back(std::move(item));
                     break;
                 }
@@ -688,12 +685,165 @@ private:
                     break;
             }
         }
+        fits.resize(r.Items.size());
+        // Page footers keep their height: the room of every page's body is counted without
+        // them, so a taller footer would cover the last rows. The last page's own footers (the
+        // signatories) are measured as they render, and may grow.
+        if (ABand.Kind != TBandKind::PageFooter || ABand.LastPageOnly) {
+            Grow(r, fits);
+            Contain(r, fits);
+        }
         // Stretching texts all reach the band's new bottom, so frames line up.
         for (size_t i : stretched) {
             auto& item = std::get<TTextItem>(r.Items[i]);
-            item.Box.H = r.Height - item.Box.Y;
+            item.Box.H = std::max(item.Box.H, r.Height - item.Box.Y);
         }
+        CheckFits(r, fits);
         return r;
+    }
+
+    // --- texts that need more room than their box --------------------------------------------
+
+    // What a rendered item needs: its object and, for a text, the height of its text inside
+    // the padding (-1 for other items and empty texts).
+    struct TFit {
+        const TTemplateObject* Object = nullptr;
+        double Needed = -1;
+    };
+
+    // Sets the text to fit its box's width: an unwrapped line wider than the box is set
+    // smaller within the object's "shrink" limit, or else wrapped. Answers the height the text
+    // then needs inside the padding.
+    static double FitText(TTextItem& AItem, const TTemplateObject& AObject) {
+        if (AItem.Text.empty())
+            return -1;
+        const double width = std::max(1.0, AItem.Box.W - 2 * AItem.PaddingMm);
+        if (!AItem.WordWrap && !TReportText::LinesFit(AItem.Text, AItem.Font, width)) {
+            bool fitted = false;
+            if (AObject.ShrinkMinPt > 0 && AObject.ShrinkMinPt < AItem.Font.SizePt) {
+                const double wide = TReportText::WidthMm(AItem.Text, AItem.Font);
+                TFont smaller = AItem.Font;
+                smaller.SizePt = std::max(AObject.ShrinkMinPt,
+                                          std::floor(AItem.Font.SizePt * width / wide * 0.98 * 10) / 10);
+                for (; !fitted && smaller.SizePt >= AObject.ShrinkMinPt; smaller.SizePt -= 0.25)
+                    if (TReportText::LinesFit(AItem.Text, smaller, width)) {
+                        AItem.Font = smaller;
+                        fitted = true;
+                    }
+            }
+            if (!fitted)
+                AItem.WordWrap = true;
+        }
+        return TReportText::HeightMm(AItem.Text, AItem.Font, width, AItem.WordWrap);
+    }
+
+    // A text taller than its box grows the box; what stands below it in the band moves down
+    // by as much, and the frames, fills and rules of its row reach its new bottom, so the next
+    // row (or band) starts below it.
+    static void Grow(TRendered& R, const std::vector<TFit>& AFits) {
+        struct TGrown {
+            double Top, Bottom, By;
+        };
+        std::vector<TGrown> grown;
+        for (size_t i = 0; i < R.Items.size(); ++i) {
+            const auto* text = std::get_if<TTextItem>(&R.Items[i]);
+            if (!text || AFits[i].Needed < 0)
+                continue;
+            const double by = AFits[i].Needed + 2 * text->PaddingMm - text->Box.H;
+            if (by > kEpsilon)
+                grown.push_back({text->Box.Y, text->Box.Y + text->Box.H, by});
+        }
+        if (grown.empty())
+            return;
+        // How far a point of the band at AY moves down: the most that the grown texts ending
+        // above it moved their bottoms.
+        std::sort(grown.begin(), grown.end(),
+                  [](const TGrown& A, const TGrown& B) { return A.Bottom < B.Bottom; });
+        std::vector<double> moved(grown.size(), 0);  // how far each grown text's bottom moves
+        const auto down = [&](double AY, size_t AUpTo) {
+            double d = 0;
+            for (size_t j = 0; j < AUpTo; ++j)
+                if (grown[j].Bottom <= AY + kEpsilon)
+                    d = std::max(d, moved[j]);
+            return d;
+        };
+        for (size_t j = 0; j < grown.size(); ++j)
+            moved[j] = down(grown[j].Top, j) + grown[j].By;
+        const auto at = [&](double AY) { return AY + down(AY, grown.size()); };
+        for (size_t i = 0; i < R.Items.size(); ++i)
+            std::visit(
+                [&](auto& it) {
+                    using T = std::decay_t<decltype(it)>;
+                    if constexpr (std::is_same_v<T, TLineItem>) {
+                        it.Y1 = at(it.Y1);
+                        it.Y2 = at(it.Y2);
+                    } else {
+                        const double top = it.Box.Y, bottom = it.Box.Y + it.Box.H;
+                        double grows = 0;
+                        if constexpr (std::is_same_v<T, TTextItem>)
+                            grows = std::max(0.0, AFits[i].Needed + 2 * it.PaddingMm - it.Box.H);
+                        it.Box.Y = at(top);
+                        double newBottom = it.Box.Y + it.Box.H + grows;
+                        bool framed = false;
+                        if constexpr (std::is_same_v<T, TTextItem>)
+                            framed = it.Frame.Any() || it.Fill.has_value();
+                        if constexpr (std::is_same_v<T, TRectItem>)
+                            framed = true;
+                        if (framed)
+                            newBottom = std::max(newBottom, at(bottom));
+                        it.Box.H = newBottom - it.Box.Y;
+                    }
+                },
+                R.Items[i]);
+        double bottom = at(R.Height);
+        for (size_t j = 0; j < grown.size(); ++j) bottom = std::max(bottom, grown[j].Bottom + moved[j]);
+        R.Height = bottom;
+    }
+
+    // A text that reaches below its band makes the band as tall as the text, so the band below
+    // starts under it.
+    static void Contain(TRendered& R, const std::vector<TFit>& AFits) {
+        for (size_t i = 0; i < R.Items.size(); ++i) {
+            const auto* text = std::get_if<TTextItem>(&R.Items[i]);
+            if (!text || AFits[i].Needed < 0)
+                continue;
+            const double drawn = text->VAlign == TVAlign::Top
+                                     ? std::min(text->Box.H, AFits[i].Needed + 2 * text->PaddingMm)
+                                     : text->Box.H;
+            R.Height = std::max(R.Height, text->Box.Y + drawn);
+        }
+    }
+
+    // Records every text the page shows outside its box or its band: cut by its box, or
+    // running over the band below.
+    void CheckFits(const TRendered& R, const std::vector<TFit>& AFits) {
+        if (FirstPass || !Overflows)
+            return;
+        for (size_t i = 0; i < R.Items.size(); ++i) {
+            const auto* text = std::get_if<TTextItem>(&R.Items[i]);
+            if (!text || AFits[i].Needed < 0)
+                continue;
+            const double room = text->Box.H - 2 * text->PaddingMm;
+            const double needed = AFits[i].Needed;
+            const double width = std::max(1.0, text->Box.W - 2 * text->PaddingMm);
+            if (needed > room + 0.05 || (!text->WordWrap && !TReportText::LinesFit(text->Text, text->Font, width)))
+                Overflow(*R.Band, AFits[i].Object->Name, text->Text, "cortado pela sua caixa");
+            else if (text->Box.Y + text->PaddingMm + needed > R.Height + 0.05)
+                Overflow(*R.Band, AFits[i].Object->Name, text->Text, "sobre a banda seguinte");
+        }
+    }
+
+    void Overflow(const TTemplateBand& ABand, const std::string& AObject, const std::string& AText,
+                  const std::string& AWhat) {
+        if (FirstPass || !Overflows)
+            return;
+        std::string text = AText.substr(0, 60);
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();  // no half letter
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+            text.pop_back();
+        Overflows->push_back("página " + std::to_string(Page) + ", banda " + ABand.Name +
+                             (AObject.empty() ? "" : ", " + AObject) + ": \"" + text + "\" " + AWhat);
     }
 
     // A title, summary or footer band with a dataset: its objects once per row, across.
@@ -824,6 +974,8 @@ private:
             if (!R.Band->Split && fitsAPage) {
                 if (!BodyHasRows && Y <= BodyTop + kEpsilon) {
                     // A fresh page has no more room: the band goes here, clipped at the footer.
+                    if (height > room + kEpsilon)
+                        Overflow(*R.Band, "", "", "passa do fim da página");
                     Put(std::move(R), Y);
                     Y += height;
                     return;
@@ -832,6 +984,12 @@ private:
                 continue;
             }
             if (room < 2 && BodyHasRows) {  // no useful room for a first part
+                NewPage(false);
+                continue;
+            }
+            // A part that would keep none of the band's lines (a row cut above its first
+            // line) is no part: the band goes whole to the next page when it fits one.
+            if (fitsAPage && BodyHasRows && !KeepsALine(R, room)) {
                 NewPage(false);
                 continue;
             }
@@ -849,12 +1007,35 @@ private:
         }
     }
 
+    // Whether cutting R at AHeight leaves a line of one of its texts above the cut (or R has
+    // no text that the cut crosses).
+    static bool KeepsALine(const TRendered& R, double AHeight) {
+        bool crossed = false;
+        for (const TItem& item : R.Items) {
+            const auto* text = std::get_if<TTextItem>(&item);
+            if (!text || text->Text.empty())
+                continue;
+            if (text->Box.Y + text->Box.H <= AHeight + kEpsilon)
+                return true;
+            if (text->Box.Y >= AHeight - kEpsilon)
+                continue;
+            crossed = true;
+            const double inner = AHeight - text->Box.Y - 2 * text->PaddingMm;
+            if (inner > 0 && TReportText::FitBytes(text->Text, text->Font,
+                                                   std::max(1.0, text->Box.W - 2 * text->PaddingMm),
+                                                   text->WordWrap, inner) > 0)
+                return true;
+        }
+        return !crossed;
+    }
+
     // Cuts a rendered band at AHeight: R keeps what fits, the result holds the rest (texts cut
     // at a line), moved up to start at 0.
     TRendered SplitAt(TRendered& R, double AHeight) {
         TRendered rest;
         rest.Band = R.Band;
         std::vector<TItem> keep;
+        double restHeight = 0;
         for (TItem& item : R.Items) {
             std::visit(
                 [&](auto& it) {
@@ -862,11 +1043,25 @@ private:
                     if constexpr (std::is_same_v<T, TLineItem>) {
                         if (std::max(it.Y1, it.Y2) <= AHeight + kEpsilon) {
                             keep.emplace_back(it);
-                        } else {
+                        } else if (std::min(it.Y1, it.Y2) >= AHeight - kEpsilon) {
                             TLineItem moved = it;
                             moved.Y1 -= AHeight;
                             moved.Y2 -= AHeight;
                             rest.Items.emplace_back(moved);
+                        } else {
+                            // A rule across the cut (a column's side): its part above on this
+                            // page, the rest from the top of the next.
+                            const double t = (AHeight - it.Y1) / (it.Y2 - it.Y1);
+                            const double x = it.X1 + (it.X2 - it.X1) * t;
+                            TLineItem above = it, below = it;
+                            (it.Y1 < it.Y2 ? above.Y2 : above.Y1) = AHeight;
+                            (it.Y1 < it.Y2 ? above.X2 : above.X1) = x;
+                            (it.Y1 < it.Y2 ? below.Y1 : below.Y2) = AHeight;
+                            (it.Y1 < it.Y2 ? below.X1 : below.X2) = x;
+                            below.Y1 -= AHeight;
+                            below.Y2 -= AHeight;
+                            keep.emplace_back(above);
+                            rest.Items.emplace_back(below);
                         }
                     } else if (it.Box.Y + it.Box.H <= AHeight + kEpsilon) {
                         keep.emplace_back(it);
@@ -889,16 +1084,40 @@ private:
                         second.HasValue = false;
                         second.Box.Y = 0;
                         second.Box.H = it.Box.Y + it.Box.H - AHeight;
+                        if (!second.Text.empty()) {
+                            // The lines that go on need their room on the next page.
+                            const double needed =
+                                TReportText::HeightMm(second.Text, second.Font,
+                                                      std::max(1.0, second.Box.W - 2 * second.PaddingMm),
+                                                      second.WordWrap) +
+                                2 * second.PaddingMm;
+                            second.Box.H = std::max(second.Box.H, needed);
+                            restHeight = std::max(restHeight, second.Box.H);
+                        }
                         keep.emplace_back(first);
                         if (!second.Text.empty() || second.Frame.Any())
                             rest.Items.emplace_back(second);
+                    } else if constexpr (std::is_same_v<T, TRectItem>) {
+                        // A frame across the cut closes at the page's end and opens again on
+                        // the next: its sides continue, its top and bottom stay where they are.
+                        TRectItem first = it, second = it;
+                        first.Box.H = AHeight - it.Box.Y;
+                        first.Frame.Bottom = false;
+                        second.Box.Y = 0;
+                        second.Box.H = it.Box.Y + it.Box.H - AHeight;
+                        second.Frame.Top = false;
+                        keep.emplace_back(first);
+                        rest.Items.emplace_back(second);
                     } else {
-                        keep.emplace_back(it);  // pictures are not cut
+                        // Pictures are not cut: one across the cut goes on with the next page.
+                        T moved = it;
+                        moved.Box.Y = 0;
+                        rest.Items.emplace_back(moved);
                     }
                 },
                 item);
         }
-        rest.Height = std::max(0.0, R.Height - AHeight);
+        rest.Height = std::max(restHeight, R.Height - AHeight);
         R.Items = std::move(keep);
         R.Height = std::min(R.Height, AHeight);
         return rest;
@@ -916,6 +1135,12 @@ private:
         }
         Doc.Pages.back().Bands.push_back(std::move(placed));
     }
+
+public:
+    // Where the second pass records what it drew outside its place; null for no record.
+    std::vector<std::string>* Overflows = nullptr;
+
+private:
 
     void NewPage(bool AFirst) {
         if (!AFirst)
@@ -1039,16 +1264,18 @@ private:
 
 }  // namespace
 
-TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass) {
+TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                       std::vector<std::string>* AOverflows) {
     TDocument document;
     LayoutReport(ATemplate, AData, ADoublePass,
-                 [&](TPage&& APage) { document.Pages.push_back(std::move(APage)); });
+                 [&](TPage&& APage) { document.Pages.push_back(std::move(APage)); }, AOverflows);
     return document;
 }
 
 void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
-                  const TPageSink& ASink) {
+                  const TPageSink& ASink, std::vector<std::string>* AOverflows) {
     TLayout layout(ATemplate, AData);
+    layout.Overflows = AOverflows;
     int pages = 0;
     if (ADoublePass) {
         // Pass one only counts the pages (and records the totals headers show): none is kept.

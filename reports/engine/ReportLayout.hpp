@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reports/engine/ReportDocument.hpp"
 #include "reports/engine/ReportTemplate.hpp"
@@ -63,13 +64,18 @@ public:
 
 // Throws TReportError for a band the template links wrongly (a footer of no group, a detail of
 // no master) or a dataset it names and the data does not have.
-TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass);
+TDocument LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
+                       std::vector<std::string>* AOverflows = nullptr);
 
 // The same, handing each page to ASink as soon as it is finished (its footers placed) instead of
 // keeping it: a writer that takes pages one by one holds one page of the report at a time. The
 // sink's document has no pages of its own; its title and the like are the caller's.
+// With AOverflows, every text the pages show outside its place is recorded there, one line
+// each ("página 2, banda DadosTabela, Coluna3: \"...\" cortado pela sua caixa"): a text cut
+// by its box (a page footer's, which keeps its height, or a line that cannot wrap), a text
+// running over the band below, a band taller than a page's body.
 using TPageSink = std::function<void(TPage&& APage)>;
 void LayoutReport(const TTemplate& ATemplate, ILayoutData& AData, bool ADoublePass,
-                  const TPageSink& ASink);
+                  const TPageSink& ASink, std::vector<std::string>* AOverflows = nullptr);
 
 }  // namespace report

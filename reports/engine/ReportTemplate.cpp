@@ -233,7 +233,7 @@ void ExpandOne(TJsonTree& ATree, const TJsonTree& table, const TJsonTree& style,
         cell["stretch"] = true;
         if (grid)
             cell["frame"] = true;
-        for (const char* key : {"align", "format", "font"})
+        for (const char* key : {"align", "format", "font", "shrink"})
             if (column.contains(key)) {
                 cell[key] = column[key];
                 if (std::string(key) == "align")
@@ -588,7 +588,7 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
         if (type == "text")
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text", "format", "font", "align", "valign", "wrap", "stretch",
-                                "frame", "fill", "padding", "link", "html"});
+                                "shrink", "frame", "fill", "padding", "link", "html"});
         else
             R.Only(AObject, P, {"type", "name", "left", "top", "width", "height", "visible",
                                 "text"});
@@ -614,6 +614,9 @@ TTemplateObject CompileObject(const TReader& R, const TJsonTree& AObject, const 
                                                 TVAlign::Top);
         object.WordWrap = R.Bool(AObject, P, "wrap", true);
         object.Stretch = R.Bool(AObject, P, "stretch", false);
+        object.ShrinkMinPt = R.Number(AObject, P, "shrink", 0);
+        if (object.ShrinkMinPt < 0)
+            R.Error(P + "/shrink", "tamanho mínimo não pode ser negativo");
         if (AObject.contains("frame"))
             object.Frame = R.Frame(AObject["frame"], P + "/frame");
         if (AObject.contains("fill"))

@@ -78,6 +78,9 @@ struct TTemplateObject {
     TVAlign VAlign = TVAlign::Top;
     bool WordWrap = true;
     bool Stretch = false;
+    // An unwrapped text wider than its box is set smaller, down to this size in points, to
+    // stay on one line; 0 (or a text still too wide) wraps it instead.
+    double ShrinkMinPt = 0;
     TFrame Frame;
     std::optional<TColor> Fill;
     double PaddingMm = 0.5;

@@ -505,6 +505,12 @@ double TReportText::HeightMm(const std::string& AText, const TFont& AFont, doubl
     return PtToMm(LayoutHeightPt(MeasureLayout(AText, AFont, AWidthMm, AWrap).get()));
 }
 
+bool TReportText::LinesFit(const std::string& AText, const TFont& AFont, double AWidthMm) {
+    double height = 0;
+    if (AText.empty() || SurelyOneLine(AText, AFont, MmToPt(AWidthMm), height))
+        return true;
+    return FitsOneLine(MmToPt(WidthMm(AText, AFont)), MmToPt(AWidthMm));
+}
 double TReportText::WidthMm(const std::string& AText, const TFont& AFont) {
     thread_local TSimpleText simple;
     if (ShapeSimple(AText, AFont, simple))

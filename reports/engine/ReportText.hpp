@@ -18,6 +18,8 @@ public:
                            bool AWrap);
     // The width of the widest line, unwrapped.
     static double WidthMm(const std::string& AText, const TFont& AFont);
+    // Whether every line of the unwrapped text is narrower than AWidthMm.
+    static bool LinesFit(const std::string& AText, const TFont& AFont, double AWidthMm);
     // The height of one line of the font.
     static double LineHeightMm(const TFont& AFont);
     // The text as it reads: an html text (AFont.Html) without its formatting tags.

@@ -254,6 +254,15 @@ std::string PorEmpenho(TReportPrint::TContext& AContext, int ATag) {
     return f.consolidado != 0 ? "Empenhos_Tipo_Empenho_consol.fr3" : "Empenhos_Tipo_Empenho.fr3";
 }
 
+// The period the list was asked for, as its heading names it: the years of the commitments
+// when they were narrowed (the filter's open range, 1900 to 2500, is no period), then the dates.
+std::string PeriodoPedido(const TFilterReport& f, int AExercicio) {
+    const std::string datas = PeriodoDasDatas(f, AExercicio);
+    if (f.ano1 == "1900" && f.ano2 == "2500")
+        return datas;
+    return "anos " + f.ano1 + " a " + f.ano2 + " - " + datas;
+}
+
 std::string Part(TReportPrint::TContext& AContext) {
     TFilterReport& f = AContext.Filter;
     const int tag = AContext.Params.TagRelatorio;
@@ -299,7 +308,8 @@ std::string Part(TReportPrint::TContext& AContext) {
               [filtro, p](const IDataSetCursor& ARow) { return Pagamentos(filtro, p, ARow); });
     AddDetail(AContext, "cds_pagamento_det", "CDS_Pag_Emp", "",
               [filtro](const IDataSetCursor& ARow) { return FontesPagamento(filtro, ARow); });
-    report.addVariable("ANO1", TFieldValue(f.ano1))
+    report.addVariable("PERIODO", TFieldValue(PeriodoPedido(f, p.Exercicio)))
+        .addVariable("ANO1", TFieldValue(f.ano1))
         .addVariable("ANO2", TFieldValue(f.ano2))
         .addVariable("TIPO_EMP", TFieldValue(TipoEmp(f.tipo_cons)))
         .addVariable("QUEBRAPORCONTRATO", TFieldValue(QuebraPorContrato(f.contrato1)))

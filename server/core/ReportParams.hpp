@@ -34,6 +34,7 @@ struct TReportParams {
     int CodigoSistemaInterno = 0;
 };
 
-// The member named (letters in any case), e.g. "etPDF" or "etpdf"; etUnknow for other names.
+// The member named (letters in any case), e.g. "etPDF" or "etpdf", or "etXLSX" for etXLS;
+// etUnknow for other names.
 TExportType ExportTypeFromName(std::string_view AName);
 std::string ExportTypeName(TExportType AType);

@@ -36,6 +36,7 @@ std::string Part(TReportPrint::TContext& AContext) {
         .addVariable("Quebrar_Paginas_Relatorio", TFieldValue(f.quebra_relatorio));
     AddListaEntidades(AContext, ListaConsolidada(f));
     AContext.Report.addVariable("vTitulo", TFieldValue("ReportTitle"));
+    AContext.Report.addVariable("PERIODO", TFieldValue(PeriodoDasDatas(f, p.Exercicio)));
     return "Receita_mes.fr3";
 }
 

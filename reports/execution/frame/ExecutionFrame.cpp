@@ -75,6 +75,12 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem
     return prologue;
 }
 
+std::string PeriodoDasDatas(const TFilterReport& f, int AExercicio) {
+    if (f.data_inicial == "01/01/1900" && f.data_final == "31/12/2500")
+        return "exercício de " + std::to_string(AExercicio);
+    return "de " + f.data_inicial + " a " + f.data_final;
+}
+
 int64_t Numero(const std::string& AText, const char* ACampo) {
     const std::string text = TAscii::Trim(AText);
     if (!Digits(text))

@@ -55,6 +55,11 @@ int Entidade(const TReportParams& AParams);
 // The filter of the print ("Não foi encontrado os parâmetros para a requisição." without one).
 TFilterReport& Filter(TReportParams& AParams);
 
+// The dates of the filter as a heading names them ("de 01/01/2024 a 31/01/2024"); "exercício de
+// <year>" when the request left both at the filter's open range (1900 to 2500), which is no
+// period to print.
+std::string PeriodoDasDatas(const TFilterReport& f, int AExercicio);
+
 // A number held as text: digits only (blanks around it allowed), else refused with ACampo.
 int64_t Numero(const std::string& AText, const char* ACampo);
 // Integers between commas (blanks allowed), else "Lista de entidades inválida: <texto>".
