@@ -72,13 +72,8 @@ PROCS = [
                                      ("ENTIDADES", "VARCHAR(2000)", "list")],
      LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
               ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
-    # Permanent assets: the customer's patrimony and stock accounts, which no table here keeps.
-    ("CON_BAL_ATIVO_PERMANENTE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                                  ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                                  ("TIPO", "VARCHAR(1)", "key:TIPO"),
-                                  ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("GRUPO", "VARCHAR(60)"), ("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("AQUISICAO", N),
-              ("INCORPORACAO", N), ("ALIENACAO", N), ("OUTRAS_BAIXAS", N), ("SALDO_SEGUINTE", N)]),
+    # Permanent assets: in schema/22_layouts_asset_statements.sql, computed from 2015 from the
+    # journal and with its own old-chart rows before.
 ]
 
 
