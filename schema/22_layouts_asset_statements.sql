@@ -1,6 +1,6 @@
 -- The asset statements of Lei 4.320/1964 over the journal: the permanent assets (tags 79 and
--- 194, CON_BAL_ATIVO_PERMANENTE) and the realisable assets (the lines TORVANE_MOVIMENTO_ATIVO
--- gives the statement ATIVO_REALIZAVEL). Their lines are declared (ATIVO_PERMANENTE,
+-- 194, CON_BAL_ATIVO_PERMANENTE) and the realisable assets (tag 118 and the assets of annex 17,
+-- which CON_BAL_ANEXO_17 of schema/22_layouts_floating_debt.sql takes from here). Their lines are declared (ATIVO_PERMANENTE,
 -- ATIVO_REALIZAVEL), written by tools/gen-layout-seed.py from tools/layouts/asset_statements.py:
 -- the groups of the chart (investments 1.2.2, fixed assets 1.2.3, intangible assets 1.2.4, the
 -- stock 1.1.5 under "ALMOXARIFADO"; the credits 1.1.2, 1.1.3 and the long-term realisable assets
