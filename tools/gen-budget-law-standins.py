@@ -35,7 +35,8 @@ PROCS = [
               ("SALDO_ATUAL", N)]),
     # Balance sheets and statements (up to 2014): the customer's closing rules. The financial
     # trial balance (CON_BF, CON_BF_JUNTA) is in schema/22_layouts_financial_trial_balance.sql,
-    # computed from 2015 and with its own old-chart rows before.
+    # the active debt (CON_BAL_DIVIDA_ATIVA, _ANALIT) in schema/22_budget_law_active_debt.sql,
+    # both computed from 2015 and with their own old-chart rows before.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
@@ -51,17 +52,6 @@ PROCS = [
                           ("P", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
                           ("ENTIDADES", "VARCHAR(2000)", "list")],
      TWO_SIDED),
-    ("CON_BAL_DIVIDA_ATIVA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                              ("EXERCICIO", "VARCHAR(10)", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                              ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("DESCRICAO", V), ("SALDO_ANT", N), ("INSCRICAO", N), ("BAIXA", N), ("CANC", N),
-              ("SALDO", N)]),
-    ("CON_BAL_DIVIDA_ATIVA_ANALIT", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                                     ("EXERCICIO", "VARCHAR(10)", "exe"),
-                                     ("CONSOLIDADO", "INTEGER", None),
-                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("CODIGO", K), ("CONTRIBUINTE", V), ("DESCRICAO", V), ("SALDO_ANT", N),
-              ("INSCRICAO", N), ("BAIXA", N), ("CANC", N), ("SALDO", N)]),
     ("CON_BAL_ORC", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
                      ("P", "INTEGER", None), ("ANUTIPO", "VARCHAR(10)", None),
