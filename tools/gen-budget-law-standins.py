@@ -58,10 +58,8 @@ PROCS = [
                      ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
      LINHA + [("R_DESCRICAO", V), ("R_PREVISAO", N), ("R_EXECUCAO", N), ("R_DIFERENCA", N),
               ("D_DESCRICAO", V), ("D_FIXACAO", N), ("D_EXECUCAO", N), ("D_DIFERENCA", N)]),
-    ("SP_REL_DEMONSTRATIVO_MENSAL", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
-                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
-              ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
+    # The pension regime's monthly statement (SP_REL_DEMONSTRATIVO_MENSAL) is in
+    # schema/22_budget_law_rpps_monthly.sql, computed from 2015.
     # Permanent assets: in schema/22_layouts_asset_statements.sql, computed from 2015 from the
     # journal and with its own old-chart rows before.
 ]
