@@ -35,7 +35,8 @@ PROCS = [
               ("SALDO_ATUAL", N)]),
     # Balance sheets and statements (up to 2014): the customer's closing rules. The financial
     # trial balance (CON_BF, CON_BF_JUNTA) is in schema/22_layouts_financial_trial_balance.sql,
-    # computed from 2015 and with its own old-chart rows before.
+    # the active debt (CON_BAL_DIVIDA_ATIVA, _ANALIT) in schema/22_budget_law_active_debt.sql,
+    # both computed from 2015 and with their own old-chart rows before.
     ("CON_BAL_FIN_JUNTA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
                            ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
                            ("PARAMETRO", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
@@ -51,34 +52,16 @@ PROCS = [
                           ("P", "INTEGER", None), ("PARTE", "VARCHAR(1)", "key:PARTE"),
                           ("ENTIDADES", "VARCHAR(2000)", "list")],
      TWO_SIDED),
-    ("CON_BAL_DIVIDA_ATIVA", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                              ("EXERCICIO", "VARCHAR(10)", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                              ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("DESCRICAO", V), ("SALDO_ANT", N), ("INSCRICAO", N), ("BAIXA", N), ("CANC", N),
-              ("SALDO", N)]),
-    ("CON_BAL_DIVIDA_ATIVA_ANALIT", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                                     ("EXERCICIO", "VARCHAR(10)", "exe"),
-                                     ("CONSOLIDADO", "INTEGER", None),
-                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("CODIGO", K), ("CONTRIBUINTE", V), ("DESCRICAO", V), ("SALDO_ANT", N),
-              ("INSCRICAO", N), ("BAIXA", N), ("CANC", N), ("SALDO", N)]),
     ("CON_BAL_ORC", [("ENTIDADE", "INTEGER", None), ("EXERCICIO", "INTEGER", "exe"),
                      ("MES", "INTEGER", "mes"), ("CONSOLIDADO", "INTEGER", None),
                      ("P", "INTEGER", None), ("ANUTIPO", "VARCHAR(10)", None),
                      ("ENTIDADES", "VARCHAR(2000)", "list"), ("DATA_FINAL", "DATE", None)],
      LINHA + [("R_DESCRICAO", V), ("R_PREVISAO", N), ("R_EXECUCAO", N), ("R_DIFERENCA", N),
               ("D_DESCRICAO", V), ("D_FIXACAO", N), ("D_EXECUCAO", N), ("D_DIFERENCA", N)]),
-    ("SP_REL_DEMONSTRATIVO_MENSAL", [("EXERCICIO", "INTEGER", "exe"), ("MES", "INTEGER", "mes"),
-                                     ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("R_NIVEL", "INTEGER"), ("R_RUBRICA", K), ("R_DESCRICAO", V), ("R_VALOR", N),
-              ("D_NIVEL", "INTEGER"), ("D_RUBRICA", K), ("D_DESCRICAO", V), ("D_VALOR", N)]),
-    # Permanent assets: the customer's patrimony and stock accounts, which no table here keeps.
-    ("CON_BAL_ATIVO_PERMANENTE", [("MES", "INTEGER", "mes"), ("ENTIDADE", "INTEGER", None),
-                                  ("EXERCICIO", "INTEGER", "exe"), ("CONSOLIDADO", "INTEGER", None),
-                                  ("TIPO", "VARCHAR(1)", "key:TIPO"),
-                                  ("ENTIDADES", "VARCHAR(2000)", "list")],
-     LINHA + [("GRUPO", "VARCHAR(60)"), ("DESCRICAO", V), ("SALDO_ANTERIOR", N), ("AQUISICAO", N),
-              ("INCORPORACAO", N), ("ALIENACAO", N), ("OUTRAS_BAIXAS", N), ("SALDO_SEGUINTE", N)]),
+    # The pension regime's monthly statement (SP_REL_DEMONSTRATIVO_MENSAL) is in
+    # schema/22_budget_law_rpps_monthly.sql, computed from 2015.
+    # Permanent assets: in schema/22_layouts_asset_statements.sql, computed from 2015 from the
+    # journal and with its own old-chart rows before.
 ]
 
 

@@ -541,6 +541,8 @@ void AddExpenseMembers(std::vector<TMember>& members) {
             " SUM(ALIENACAO) AS ALIENACAO, SUM(OUTRAS_BAIXAS) AS OUTRAS_BAIXAS,"
             " SUM(SALDO_SEGUINTE) AS SALDO_SEGUINTE";
         grupos.GroupBy = "GRUPO, DESCRICAO";
+        // In the order of the statement's lines, not of their names.
+        grupos.OrderBy = "MIN(LINHA)";
         grupos.Condition = almoxarifado;
         grupos.When = [](TPrint& P) { return Tag(P) == 79; };
         TDataSetRow todos{"CDS_ATIVO", "CON_BAL_ATIVO_PERMANENTE",

@@ -324,7 +324,7 @@ TEST_F(BudgetLawReportsTest, EveryMemberCallsItsSourcesAndPrintsItsTemplate) {
 }
 
 // Annex 17 lists the inactive accounts unless anuTipo is "0"; with NAOREALIZAVELANEXO17 "S"
-// the procedure is called for entity 0.
+// the procedure is called for entity 0. (Up to 2014 its assets are the customer's rows.)
 TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
     auto db = Session->Database();
     db->ExecuteSql("DELETE FROM TORVANE_CON_BAL_ANEXO_17");
@@ -332,7 +332,7 @@ TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
                            const char* ASaldo) {
         db->ExecuteSql("INSERT INTO TORVANE_CON_BAL_ANEXO_17 (ID, ENT_CODIGO, EXE_ANO, MES, LINHA,"
                        " TIPO, DESCRICAO, INATIVAR_CONTA, SALDO_ANT, SALDO) VALUES"
-                       " (?, 1, 2024, 3, ?, ?, ?, ?, ?, ?)",
+                       " (?, 1, 2014, 3, ?, ?, ?, ?, ?, ?)",
                        {AId, AId, std::string(ATipo), std::string(ADescricao), AInativa,
                         std::string(ASaldo), std::string(ASaldo)});
     };
@@ -347,7 +347,7 @@ TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
     };
     for (const TCase& c : {TCase{"0", false}, TCase{"1", true}, TCase{"", true}}) {
         SCOPED_TRACE(c.AnuTipo);
-        const TResult printed = Printed(Body(72, {{"anuTipo", c.AnuTipo}}));
+        const TResult printed = Printed(Body(72, {{"anuTipo", c.AnuTipo}}), 2014);
         ASSERT_EQ(printed.Status, 2) << printed.Message;
         const size_t ativo = At(printed.Text, "Restos a pagar processados");
         const size_t passivo = At(printed.Text, "Passivo");
@@ -359,11 +359,11 @@ TEST_F(BudgetLawReportsTest, Annex17InactiveAccountsAndTheEntityByTheSetting) {
     }
     db->ExecuteSql("UPDATE CON_CONFIGURACOES SET NAOREALIZAVELANEXO17 = 'S' WHERE ENT_CODIGO = 1");
     SetUp_Clear();
-    const TResult zero = Printed(Body(72));
+    const TResult zero = Printed(Body(72), 2014);
     db->ExecuteSql("UPDATE CON_CONFIGURACOES SET NAOREALIZAVELANEXO17 = 'N' WHERE ENT_CODIGO = 1");
     ASSERT_EQ(zero.Status, 2) << zero.Message;
     ASSERT_FALSE(Calls().empty());
-    EXPECT_EQ(Calls().front(), "CON_BAL_ANEXO_17(12, 0, 2024, 0, 0, ,1,, N)");
+    EXPECT_EQ(Calls().front(), "CON_BAL_ANEXO_17(12, 0, 2014, 0, 0, ,1,, N)");
 }
 
 // The credits opened are the decrees saved of the exercise, with their supplements and

@@ -2,8 +2,9 @@
 -- (part 'P') follow from the documents this server keeps: the restos a pagar carried into the
 -- exercise (TORVANE_RESTOS_EMPENHOS, the one definition of their figures) and the extra-budget
 -- deposits and consignations (the receipts and payments of the extra-budget account types). The
--- assets side (part 'A', which the balance of realisable assets prints too) are the customer's
--- realisable accounts, which no document here holds: they stay the rows of its table.
+-- assets side (part 'A', which the balance of realisable assets prints too) are, from 2015, the
+-- lines of the realisable assets over the journal (ATIVO_REALIZAVEL, TORVANE_MOVIMENTO_ATIVO of
+-- schema/22_layouts_asset_statements.sql); up to 2014 the customer's rows of its table.
 
 -- The customer's rows of annex 17: only those of TIPO 'A' are read (see CON_BAL_ANEXO_17).
 CREATE TABLE TORVANE_CON_BAL_ANEXO_17 (
@@ -57,10 +58,14 @@ CREATE GLOBAL TEMPORARY TABLE TORVANE_ANEXO17_LINHA (
 --     was annulled of its receipts. SALDO = SALDO_ANT + INSCRICAO + RESTAB - BAIXA - CANC;
 --     RESTAB is 0 (no document re-establishes a floating debt) and VALOR is the SALDO. A type
 --     inactivated by the period's end has INATIVAR_CONTA 1.
---   'A' lines: the rows of TORVANE_CON_BAL_ANEXO_17 of TIPO 'A', exercise and entity in the
---     list, MES not after the call's, as the customer gave them.
--- The T...2 columns of a computed line are its part's totals. ENTIDADE, CONSOLIDADO, P and
--- CONTABILIZACAO are taken and not read.
+--   'A' lines, from 2015: the lines of ATIVO_REALIZAVEL (the credits 1.1.2 and 1.1.3, the
+--     long-term realisable assets 1.2.1): SALDO_ANT the balance at the exercise's start,
+--     INSCRICAO the debits and BAIXA the credits of months 1 to MES on their accounts, SALDO
+--     and VALOR the balance at its end; RESTAB and CANC are 0. Up to 2014 the rows of
+--     TORVANE_CON_BAL_ANEXO_17 of TIPO 'A', exercise and entity in the list, MES not after the
+--     call's, as the customer gave them.
+-- The T...2 columns of a computed line are its part's totals. ENTIDADE picks the entity's own
+-- lines of the realisable assets; CONSOLIDADO, P and CONTABILIZACAO are taken and not read.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_BAL_ANEXO_17 (
     MES INTEGER,
@@ -190,6 +195,46 @@ BEGIN
     END
     DELETE FROM TORVANE_ANEXO17_LINHA;
 
+    TIPO = 'A';
+    IF (EXERCICIO >= 2015) THEN
+    BEGIN
+        N = 0;
+        FOR SELECT M.LINHA, M.TITULO, M.SALDO_ANTERIOR, M.DEBITO, M.CREDITO
+              FROM TORVANE_MOVIMENTO_ATIVO('ATIVO_REALIZAVEL', :EXERCICIO,
+                                           MAXVALUE(COALESCE(:MES, 12), 1),
+                                           :LISTA, :ENTIDADE) M
+             ORDER BY M.LINHA
+              INTO :LINHA, :DESCRICAO, :SALDO_ANT, :INSCRICAO, :BAIXA
+        DO
+        BEGIN
+            N = N + 1;
+            INSERT INTO TORVANE_ANEXO17_LINHA (LINHA, DESCRICAO, SALDO_ANT, INSCRICAO, BAIXA,
+                                               CANC, INATIVAR_CONTA)
+            VALUES (:N, :DESCRICAO, :SALDO_ANT, :INSCRICAO, :BAIXA, 0, 0);
+        END
+        OBS = NULL;
+        RESTAB = 0;
+        TRESTAB2 = 0;
+        SELECT COALESCE(SUM(L.SALDO_ANT), 0), COALESCE(SUM(L.INSCRICAO), 0),
+               COALESCE(SUM(L.BAIXA), 0), COALESCE(SUM(L.CANC), 0)
+          FROM TORVANE_ANEXO17_LINHA L
+          INTO :TSALDO_ANT2, :TINSCRICAO2, :TBAIXA2, :TCANC2;
+        TSALDO2 = TSALDO_ANT2 + TINSCRICAO2 + TRESTAB2 - TBAIXA2 - TCANC2;
+        FOR SELECT L.LINHA, L.DESCRICAO, L.SALDO_ANT, L.INSCRICAO, L.BAIXA, L.CANC,
+                   L.INATIVAR_CONTA, L.DATA_INATIVACAO
+              FROM TORVANE_ANEXO17_LINHA L
+             ORDER BY L.LINHA
+              INTO :LINHA, :DESCRICAO, :SALDO_ANT, :INSCRICAO, :BAIXA, :CANC, :INATIVAR_CONTA,
+                   :DATA_INATIVACAO
+        DO
+        BEGIN
+            SALDO = SALDO_ANT + INSCRICAO + RESTAB - BAIXA - CANC;
+            VALOR = SALDO;
+            SUSPEND;
+        END
+        EXIT;
+    END
+
     FOR SELECT D.LINHA, D.OBS, D.VALOR, D.DESCRICAO, D.SALDO_ANT, D.INSCRICAO, D.RESTAB,
                D.BAIXA, D.CANC, D.SALDO, D.TSALDO_ANT2, D.TINSCRICAO2, D.TRESTAB2, D.TBAIXA2,
                D.TCANC2, D.TSALDO2, D.TIPO, D.INATIVAR_CONTA, D.DATA_INATIVACAO
@@ -213,5 +258,6 @@ GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO PROCEDURE CON_BAL_ANEXO_17;
 GRANT SELECT ON CON_LANC_MOVIMENTO_EXTRA TO PROCEDURE CON_BAL_ANEXO_17;
 GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO PROCEDURE CON_BAL_ANEXO_17;
 GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE CON_BAL_ANEXO_17;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOVIMENTO_ATIVO TO PROCEDURE CON_BAL_ANEXO_17;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_BAL_ANEXO_17;
 GRANT EXECUTE ON PROCEDURE CON_BAL_ANEXO_17 TO ROLE SUBADMIN;
