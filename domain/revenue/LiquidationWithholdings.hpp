@@ -19,7 +19,7 @@ struct TConLancMovExtraReceitasDetalhe;
 // The withholdings (consignações) of a liquidation: what the save of a new liquidation books
 // for them and what its delete removes. A new liquidation's withholdings ("receita_extra",
 // "receita_orcamentaria") are settled by one automatic payment of the liquidation (negative
-// number) with its payment order; each becomes an extra-budget receipt or a budget revenue
+// number) with its payment order and a bank debit for each bank credit of a withholding; each becomes an extra-budget receipt or a budget revenue
 // entry of kind "C" with the bank rows the body carried, and a funding-source row of that
 // payment. Everything runs on the caller's connection, inside the caller's transaction; any
 // failure raises and the caller rolls the whole save back. The liquidation area reaches these
@@ -66,6 +66,9 @@ private:
                                                    IConnection& AConnection);
     static void geraFontesPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
                                     IConnection& AConnection);
+    // The automatic payment's bank debits: what its withholdings put into their accounts.
+    static void geraLancamentosPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                         TRequestContent& ASnapshot, IConnection& AConnection);
 };
 
 // What the withholdings of a liquidation and of a restos liquidation
