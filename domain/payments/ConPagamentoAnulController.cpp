@@ -286,8 +286,9 @@ void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         .Data = data,
         .Dia = StrToDateOnly(data).Decode().Day,
         .Mes = m.Fmes_anulacao,
-        .Historico = "Anul. Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
-                     N(m.Fpag_numero) + " - Anul. nº " + N(m.Fpanu_numero)};
+        .Historico = "Anul. Pag. Empenho nº " + N(m.Femp_n_empenho) +
+                     (Withholding(m) ? std::string(" - retenção") : " - parc. nº " + N(m.Fpag_numero)) +
+                     " - Anul. nº " + N(m.Fpanu_numero)};
     for (const auto& fonte : m.FpagamentoFonteAnul)
         if (fonte && Pays(*fonte, m))
             TPaymentAnnulment::CreditBack(*fonte, fonte->Fanulado, tie, run.Snapshot,
