@@ -277,27 +277,12 @@ void TLiquidationWithholdings::geraLancamentosPagamento(TConLiquidacaoDetalhe& A
     const TConPagamento& p = ARetencoes.Pagamento;
     const std::string historico = "Pag. Empenho nº " + N(AModel.Femp_n_empenho) +
                                   " - retenção - OP nº " + N(ARetencoes.OpNumero);
-    // The money the withholdings put into their accounts is the money the payment takes out of
-    // them: a debit for each credit row, on its account and source and of its amount, tied to
-    // the payment.
-    const auto debit = [&](const TConCcLancamentos& ACredit) {
-        TConCcLancamentos b = ACredit;
-        b.Fid = kNullInt;
-        b.Fccl_operacao = "DB";
-        Tie(b, p.Flvr_razao_financeiro, p.Fid_lvrdiario, p.Fent_codigo, p.Fexe_ano, p.Fpag_data,
-            p.Fpag_dia, p.Fpag_mes);
-        b.Fccl_data = p.Fpag_data;
-        b.Fccl_historico = historico;
-        TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot, AConnection);
-    };
-    for (const auto& receipt : ARetencoes.Extra)
-        for (const auto& row : Given(receipt->FreceitaFinanceiro))
-            if (row->Fccl_operacao == "CD")
-                debit(*row);
-    for (const auto& entry : ARetencoes.Orcamentaria)
-        for (const auto& row : Given(entry->FreceitaFinanceiro))
-            if (row->Fccl_operacao != "DB")
-                debit(*row);
+    WritePaymentDebits(ARetencoes.Extra, ARetencoes.Orcamentaria, p.Flvr_razao_financeiro,
+                       p.Fid_lvrdiario, p.Fent_codigo, p.Fexe_ano, p.Fpag_data, p.Fpag_dia,
+                       p.Fpag_mes, historico, [&](TConCcLancamentos& b) {
+                           TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot,
+                                                           AConnection);
+                       });
 }
 
 void TLiquidationWithholdings::ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,

@@ -175,6 +175,34 @@ using TBankRowStep = std::function<void(TConCcLancamentos&)>;
 void WriteReceiptRows(const TConLancMovExtraReceitasDetalhe& AReceipt, size_t AHistorico,
                       const TBankRowStep& AClassify, const TBankRowStep& AWrite);
 
+// The bank debits of the payment that settles withholdings: for each bank credit of a
+// withholding (an extra-budget receipt's "CD" rows, a budget entry's rows other than "DB"), a
+// debit ("DB") of its account, source and amount, tied to the payment (Tie with ALvr and
+// AIdLvrdiario, on its date ADate, ADia, AMes), with the history AHistorico, each through AWrite.
+// What the withholdings put into their accounts, the payment takes out.
+template <class TExtras, class TEntries>
+void WritePaymentDebits(const TExtras& AExtras, const TEntries& AEntries, int ALvr,
+                        int AIdLvrdiario, int AEnt, int AExe, const std::string& ADate, int ADia,
+                        int AMes, const std::string& AHistorico, const TBankRowStep& AWrite) {
+    const auto debit = [&](const TConCcLancamentos& ACredit) {
+        TConCcLancamentos b = ACredit;
+        b.Fid = kNullInt;
+        b.Fccl_operacao = "DB";
+        Tie(b, ALvr, AIdLvrdiario, AEnt, AExe, ADate, ADia, AMes);
+        b.Fccl_data = ADate;
+        b.Fccl_historico = AHistorico;
+        AWrite(b);
+    };
+    for (const auto& receipt : AExtras)
+        for (const auto& row : Given(receipt->FreceitaFinanceiro))
+            if (row->Fccl_operacao == "CD")
+                debit(*row);
+    for (const auto& entry : AEntries)
+        for (const auto& row : Given(entry->FreceitaFinanceiro))
+            if (row->Fccl_operacao != "DB")
+                debit(*row);
+}
+
 // A source row of the withholding payment APagNumero (id AIdPagamento) for the withholding AW
 // (its commitment, exercise and entity) of kind ATipo ("E" extra-budget, "O" budget), with its
 // reduced code, extra-budget kind and value: it names no source of its own.
