@@ -42,6 +42,9 @@ protected:
         TJson Options;
         int Pages;
         std::vector<std::string> Texts;
+        // Signed by the two signatories of the notes (the collection document is signed by the
+        // treasury's own).
+        bool Signed = true;
     };
 
     // The pages of a print ("Página 1 de 3": 3).
@@ -91,6 +94,13 @@ TEST_F(ScenarioYearSignedNotesTest, EachNoteIsADocumentOneSigns) {
         {"anulação de receita", 156, TJson::object(), 1,
          {"NOTA DE ANULAÇÃO DE RECEITA", "Anulação de Receita nº 1 - 17/01/2024", "1.000,00",
           "Valor por extenso: Um Mil Reais."}},
+        {"documento de arrecadação", 42,
+         {{"tipoRec", "O"}, {"tipoDam", 0}, {"nlanc1", 1}, {"nlanc2", 9}, {"rec1", 0},
+          {"rec2", 999}},
+         1,
+         {"DOCUMENTO DE ARRECADAÇÃO - DAM", "DAM nº 1", "40.000,00",
+          "Valor por extenso: Quarenta Mil Reais."},
+         false},
         {"decreto", 45,
          {{"strentidadesselecionadas", "1"}, {"ndecreto", 1}, {"decNdecreto", 1},
           {"decTipo", 1}, {"entCodigo2", 1}},
@@ -105,14 +115,15 @@ TEST_F(ScenarioYearSignedNotesTest, EachNoteIsADocumentOneSigns) {
             EXPECT_NE(printed.Text.find(text), std::string::npos) << text << "\n" << printed.Text;
         // Every page carries its document's title and its signatories.
         const std::string title = n.Texts.front().substr(0, n.Texts.front().find(','));
-        for (const std::string& repeated : {title, std::string("Helena Prado"),
-                                            std::string("Prefeita Municipal"),
-                                            std::string("Otávio Reis")}) {
+        std::vector<std::string> repeated = {title};
+        if (n.Signed)
+            repeated.insert(repeated.end(), {"Helena Prado", "Prefeita Municipal", "Otávio Reis"});
+        for (const std::string& text : repeated) {
             int count = 0;
-            for (size_t at = printed.Text.find(repeated); at != std::string::npos;
-                 at = printed.Text.find(repeated, at + repeated.size()))
+            for (size_t at = printed.Text.find(text); at != std::string::npos;
+                 at = printed.Text.find(text, at + text.size()))
                 ++count;
-            EXPECT_EQ(count, n.Pages) << repeated << "\n" << printed.Text;
+            EXPECT_EQ(count, n.Pages) << text << "\n" << printed.Text;
         }
         for (const char* absent : {"Modelo", "nº -", "nº 0 "})
             EXPECT_EQ(printed.Text.find(absent), std::string::npos) << absent << "\n"
