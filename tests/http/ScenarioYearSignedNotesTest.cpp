@@ -27,6 +27,18 @@ protected:
             db->ExecuteSql("INSERT INTO CON_ASSINATURAS_ENTIDADE (ID, CODIGO_ASSINATURA,"
                            " ENT_CODIGO) VALUES (?, ?, 1)",
                            {TFieldValue(code), TFieldValue(code)});
+        // And 300,00 of C's liquidation is annulled, for the annulment's note.
+        const TJson& c = Liquidation[1];
+        Saved("anulação da liquidação de C",
+              Send("POST", "liquidacaoanul",
+                   {{"lanuCodigo", 0}, {"liqNumero", c["liqNumero"]},
+                    {"empNEmpenho", c["empNEmpenho"]}, {"idLiquidacao", c["id"]},
+                    {"idEmpenho", c["idEmpenho"]}, {"lanuData", "29/01/2024"}, {"lanuMes", 1},
+                    {"lanuDia", 29}, {"lanuValor", 300}, {"liqMotivo", "Serviço não prestado"},
+                    {"liquidacaoAnulacaoFonte",
+                     TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                                    {"drgrpCodigo", 1}, {"drespCodigo", 500},
+                                    {"destrecCodigo", "0000000"}, {"valorAnulacao", 300}}})}}));
         int id = 700;
         for (int tag : {15, 17, 19, 20, 21, 45, 47, 151, 152, 156})
             for (int code : {71, 72})
@@ -74,6 +86,9 @@ TEST_F(ScenarioYearSignedNotesTest, EachNoteIsADocumentOneSigns) {
          {"NOTA DE LIQUIDAÇÃO", "Liquidação nº 1 do Empenho nº 1", "12.000,00",
           "Valor por extenso: Doze Mil Reais.", "Oito Mil Reais.",
           "Liquidação nº 1 do Empenho nº 152", "Valor por extenso: Um Mil Reais."}},
+        {"anulação de liquidação", 151, TJson::object(), 1,
+         {"NOTA DE ANULAÇÃO DE LIQUIDAÇÃO", "da Liquidação nº 1 do Empenho nº 3", "300,00",
+          "Valor por extenso: Trezentos Reais."}},
         // The withholding's own order reads as what it pays, not by its number below zero.
         {"ordem de pagamento", 17, TJson::object(), 3,
          {"NOTA DE ORDEM DE PAGAMENTO", "Empenho nº 1 Liquidação nº 1 Pagamento das retenções",
