@@ -39,8 +39,21 @@ protected:
                      TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
                                     {"drgrpCodigo", 1}, {"drespCodigo", 500},
                                     {"destrecCodigo", "0000000"}, {"valorAnulacao", 300}}})}}));
+        // And 34,57 of the INSS paid over is annulled, for the extra-budget annulment's note,
+        // which names the organ of the movement's unit.
+        db->ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
+                       " ORG_UNIDADE, ORG_DESCRICAO) VALUES (900, 900, 2024, 1, '02', '000',"
+                       " 'Secretaria de Administração')");
+        const int movement = Int("SELECT ID FROM CON_LANC_MOVIMENTO_EXTRA");
+        TJson annulment =
+            Saved("pagamento extra", Send("GET", "movimentoextra/detalhe/?id=" +
+                                                     std::to_string(movement)));
+        annulment["dataAnulacao"] = "30/01/2024";
+        annulment["anuMotivo"] = "Repassado a maior";
+        annulment["pagValorAnulado"] = 34.57;
+        Saved("anulação do pagamento extra", Send("POST", "movimentoextra/anulacao", annulment));
         int id = 700;
-        for (int tag : {15, 17, 19, 20, 21, 45, 47, 151, 152, 156})
+        for (int tag : {15, 17, 19, 20, 21, 45, 47, 151, 152, 156, 211})
             for (int code : {71, 72})
                 db->ExecuteSql("INSERT INTO CON_RELAT_ASSIN (ID, COD_RELATORIO, COD_ASSIN, SISTEMA,"
                                " ORDEM) VALUES (?, ?, ?, 'C', ?)",
@@ -116,6 +129,10 @@ TEST_F(ScenarioYearSignedNotesTest, EachNoteIsADocumentOneSigns) {
          {"DOCUMENTO DE ARRECADAÇÃO - DAM", "DAM nº 1", "40.000,00",
           "Valor por extenso: Quarenta Mil Reais."},
          false},
+        {"anulação de pagamento extraorçamentário", 211,
+         {{"rec1", 0}, {"rec2", 999999}, {"conta1", "0"}, {"conta2", "9999999"}}, 1,
+         {"NOTA DE ANULAÇÃO DE PAGAMENTO EXTRAORÇAMENTÁRIO", "Anulação do Pagamento Extra nº 4",
+          "34,57", "Valor por extenso: Trinta e Quatro Reais e Cinquenta e Sete Centavos."}},
         {"decreto", 45,
          {{"strentidadesselecionadas", "1"}, {"ndecreto", 1}, {"decNdecreto", 1},
           {"decTipo", 1}, {"entCodigo2", 1}},
