@@ -85,14 +85,6 @@ USING (
     SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1 FROM RDB$DATABASE
     UNION ALL
     SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 310, 15, 3, '', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação', 'P', '21311000000', 'EXTRA', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 311, 15, 3, '31', NULL, 'RET', 1504, 'Pagamento por retenção: obrigação transferida à consignação (pessoal)', 'P', '21111000000', 'EXTRA', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 320, 16, 3, '', NULL, 'RET', 1604, 'Anulação de pagamento por retenção: obrigação transferida à consignação', 'P', '21311000000', 'EXTRA', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 321, 16, 3, '31', NULL, 'RET', 1604, 'Anulação de pagamento por retenção: obrigação transferida à consignação (pessoal)', 'P', '21111000000', 'EXTRA', -1 FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
         DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
 ON E.ID = S.ID

@@ -461,21 +461,19 @@ BEGIN
                 DO
                     SUSPEND;
             END
-            -- A payment; a withholding payment (numbered below 0, kind 'RET') with the extra-budget account
-            -- of its liquidation's first withholding.
+            -- A payment; a withholding payment (numbered below 0) too: it takes out of the bank what its
+            -- withholdings' receipts put in.
             IF (RELACAO IS NULL OR POSITION(',15,' IN RELACAO) > 0) THEN
             BEGIN
                 ID_TABELA = 15;
                 DESCRICAO_TABELA = 'CON_PAGAMENTO';
                 FOR SELECT P.ID, P.ENT_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA), P.PAG_DATA, CAST(NULLIF(TRIM(LEFT(P.PAG_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       P.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(P.PAG_NUMERO < 0, 'RET', NULL) AS VARCHAR(3)), P.PAG_VALOR,
+                       P.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID)),
                        D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), '')),
-                       (SELECT FIRST 1 X.TCE_CODIGO FROM CON_LANC_MOV_EXTRA_RECEITA X
-                         WHERE P.PAG_NUMERO < 0 AND X.EXE_ANO = P.EXE_ANO AND X.ENT_CODIGO = P.ENT_CODIGO
-                           AND X.EMP_N_EMPENHO = E.EMP_N_EMPENHO AND X.LIQ_NUMERO = P.LIQ_NUMERO ORDER BY X.ID)
+                       CAST(NULL AS INTEGER)
                   FROM CON_PAGAMENTO P
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
                   LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
@@ -490,21 +488,18 @@ BEGIN
                 DO
                     SUSPEND;
             END
-            -- An annulment of a payment; of a withholding payment (numbered below 0, kind 'RET')
-            -- with the extra-budget account of its liquidation's first withholding, as the payment.
+            -- An annulment of a payment, of a withholding payment too (numbered below 0), as the payment.
             IF (RELACAO IS NULL OR POSITION(',16,' IN RELACAO) > 0) THEN
             BEGIN
                 ID_TABELA = 16;
                 DESCRICAO_TABELA = 'CON_PAGAMENTO_ANUL';
                 FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.DATA_ANULACAO), A.DATA_ANULACAO, CAST(NULLIF(TRIM(LEFT(A.PANU_MOTIVO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO_ANU, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(P.PAG_NUMERO < 0, 'RET', NULL) AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
+                       A.NCLVR_LCTO_ANU, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
                        D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), '')),
-                       (SELECT FIRST 1 X.TCE_CODIGO FROM CON_LANC_MOV_EXTRA_RECEITA X
-                         WHERE P.PAG_NUMERO < 0 AND X.EXE_ANO = P.EXE_ANO AND X.ENT_CODIGO = P.ENT_CODIGO
-                           AND X.EMP_N_EMPENHO = E.EMP_N_EMPENHO AND X.LIQ_NUMERO = P.LIQ_NUMERO ORDER BY X.ID)
+                       CAST(NULL AS INTEGER)
                   FROM CON_PAGAMENTO_ANUL A
                   JOIN CON_PAGAMENTO P ON (P.ID = A.ID_PAGAMENTO)
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)

@@ -8,6 +8,8 @@
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
+#include "framework/Logs.hpp"
+#include "framework/SystemConfig.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportPrint.hpp"
@@ -82,7 +84,10 @@ std::string Build(TReportPrint::TContext& AContext, const TNote<TQuery>& ANote) 
                                 [&params, scroll = ANote.AfterScroll](const IDataSetCursor& ARow) {
                                     scroll(params, ARow);
                                 });
-    return ANote.Template(AContext);
+    // The note prints no template name: the log says which one it was.
+    std::string name = ANote.Template(AContext);
+    TLibFunctions::PrintLogs(Tlogs{"[TNotePrint.Template]", name}, Settings().ShowLogs);
+    return name;
 }
 
 // Registers the print of ANote (Build under Run) as the report operation AKey

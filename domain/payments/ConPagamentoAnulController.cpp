@@ -266,7 +266,14 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
     });
 }
 
-// The money the annulment gives back to the accounts its paying source rows ("F") name, as
+// A source row that took money out of a bank account: a paying source ("F"), or any row of a
+// withholding payment, which took out of the withholding's account what its receipt put in.
+template <class TSource>
+bool Pays(const TSource& s, const TAnnulmentSave& m) {
+    return TAscii::Trim(s.Ftipo) == "F" || Withholding(m);
+}
+
+// The money the annulment gives back to the accounts its paying source rows (Pays) name, as
 // bank credits tied to its journal entry (the source rows' delete removes them with them).
 void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     const std::string data = TAscii::Trim(m.Fdata_anulacao);
@@ -279,10 +286,11 @@ void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
         .Data = data,
         .Dia = StrToDateOnly(data).Decode().Day,
         .Mes = m.Fmes_anulacao,
-        .Historico = "Anul. Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
-                     N(m.Fpag_numero) + " - Anul. nº " + N(m.Fpanu_numero)};
+        .Historico = "Anul. Pag. Empenho nº " + N(m.Femp_n_empenho) +
+                     (Withholding(m) ? std::string(" - retenção") : " - parc. nº " + N(m.Fpag_numero)) +
+                     " - Anul. nº " + N(m.Fpanu_numero)};
     for (const auto& fonte : m.FpagamentoFonteAnul)
-        if (fonte && TAscii::Trim(fonte->Ftipo) == "F")
+        if (fonte && Pays(*fonte, m))
             TPaymentAnnulment::CreditBack(*fonte, fonte->Fanulado, tie, run.Snapshot,
                                           run.Connection);
 }
@@ -305,7 +313,7 @@ void HoldAsThePayment(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     }
     std::vector<int> accounts;
     for (const auto& fonte : m.FpagamentoFonteAnul)
-        if (fonte && TAscii::Trim(fonte->Ftipo) == "F" && fonte->Fcoc_codigo != kNullInt)
+        if (fonte && Pays(*fonte, m) && fonte->Fcoc_codigo != kNullInt)
             accounts.push_back(fonte->Fcoc_codigo);
     TBalanceLock::HoldEach(run.Connection, TBalanceOwners::BankAccount, std::move(accounts));
 }

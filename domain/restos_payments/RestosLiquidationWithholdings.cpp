@@ -194,7 +194,20 @@ void TRestosLiquidationWithholdings::GeraRetencoes(TConLiquidacaoRestosDetalhe& 
         }
     }
 
-    // 8. The payment's source rows: the extra-budget withholdings first, then the budget ones;
+    // 8. The payment's bank debits: what the withholdings put into their accounts, it takes out.
+    WritePaymentDebits(
+        extras, entries, pagamento.Flvr_razao_financeiro, pagamento.Fid_lvrdiario,
+        AModel.Fent_codigo, AModel.Fexe_ano, pagamento.Fpag_data, pagamento.Fpag_dia,
+        pagamento.Fpag_mes,
+        FirstChars("Pag. Restos nº " + N(AModel.Femp_n_empenho) + "/" + N(AModel.Femp_ano) +
+                       " - retenção - OP nº " + N(ordem.Fop_numero),
+                   kHistoricoBanco),
+        [&](TConCcLancamentos& b) {
+            TRequestContent snapshot(&Req);
+            TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, snapshot, AConnection);
+        });
+
+    // 9. The payment's source rows: the extra-budget withholdings first, then the budget ones;
     // the save numbers their SEQ within the payment.
     TConPagamentoRestosFonteDAO fontes(AConnection);
     const auto source = [&](const auto& w, const char* ATipo, int ACodReduzido, int ATce,
@@ -237,7 +250,14 @@ void TRestosLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacaoRestos&
         {{"EMP", emp}, {"ANO", ano}, {"EXE", exe}, {"ENT", ent}, {"LIQ", liq}});
     const std::vector<TPaymentKey> pagamentos = PaymentKeys(*stored);
     TConPagamentoRestosFonteDAO fontes(AConnection);
-    for (const TPaymentKey& pagamento : pagamentos) fontes.DeleteRecordByIdMaster(pagamento.Id);
+    for (const TPaymentKey& pagamento : pagamentos) {
+        // Its bank debits, tied to its journal entry.
+        AConnection.ExecuteSql(
+            "DELETE FROM CON_CC_LANCAMENTOS CC WHERE CC.CCL_OPERACAO = 'DB' AND EXISTS (SELECT 1"
+            " FROM CON_PAGAMENTO_RESTOS P WHERE P.ID = ? AND P.ID_LVRDIARIO = CC.ID_LVRDIARIO)",
+            {TFieldValue(pagamento.Id)});
+        fontes.DeleteRecordByIdMaster(pagamento.Id);
+    }
     TConPagamentoRestosDAO(AConnection).DeleteRecordByLiquidacao(emp, ent, exe, ano, liq);
     TConPagamentoRestosLiquidacaoDAO pagas(AConnection);
     for (const TPaymentKey& pagamento : pagamentos) pagas.DeleteRecordByIdMaster(pagamento.Id);

@@ -31,6 +31,9 @@ struct TLiquidationWithholdings::TRetencoes {
     std::vector<std::shared_ptr<TConLancMovExtraReceitasDetalhe>> Extra;
     std::vector<std::shared_ptr<TConLancReceitasDetalhe>> Orcamentaria;
     std::shared_ptr<TTboFonterecursos> FonteRetencao;
+    // The automatic payment as stored: its ledger links, date and payment order.
+    TConPagamento Pagamento;
+    int OpNumero = kNullInt;
 };
 
 namespace LiquidationWithholdingsDetail {
@@ -100,6 +103,7 @@ void TLiquidationWithholdings::GeraRetencoes(TConLiquidacaoDetalhe& AModel, int 
     geraReceitaOrcamentaria(AModel, retencoes, ASnapshot, AConnection);
     geraLancamentosReceitaOrcamentaria(retencoes, ASnapshot, AConnection);
     geraFontesPagamento(AModel, retencoes, AConnection);
+    geraLancamentosPagamento(AModel, retencoes, ASnapshot, AConnection);
     // The answer and the book queue read the withholdings as stored.
     for (size_t i = 0; i < retencoes.Extra.size(); ++i)
         AModel.Freceita_extra[i] = retencoes.Extra[i]->Marshal();
@@ -120,6 +124,7 @@ void TLiquidationWithholdings::geraPagamentoRetencao(TConLiquidacaoDetalhe& AMod
     TConPagamentoDAO(AConnection).AppendEditRecord(pagamento, TTipoAcaoGravar::tpPost, ASnapshot);
     AModel.FIdPagamentoRetencao = pagamento.Fid;
     AModel.FpagNumero = pagamento.Fpag_numero;
+    ARetencoes.Pagamento = pagamento;
     for (const auto& receipt : ARetencoes.Extra) {
         receipt->Fold_lvr_razao = pagamento.Flvr_razao_financeiro;
         receipt->Fid_lvrdiario = pagamento.Fid_lvrdiario;
@@ -142,6 +147,7 @@ void TLiquidationWithholdings::geraOrdemPagamento(TConLiquidacaoDetalhe& AModel,
     ordem.Femp_ano = kNullInt;
     ordem.Fop_tipo = 0;
     TConOpDAO(AConnection).AppendEditRecord(ordem, TTipoAcaoGravar::tpPost, Req);
+    ARetencoes.OpNumero = ordem.Fop_numero;
     for (const auto& receipt : ARetencoes.Extra)
         receipt->Fop_numero = ordem.Fop_numero;
     for (const auto& entry : ARetencoes.Orcamentaria)
@@ -263,6 +269,22 @@ void TLiquidationWithholdings::geraFontesPagamento(TConLiquidacaoDetalhe& AModel
         source(*e, "O", e->Freo_codigo, kNullInt, e->Frec_valor, e->Frec_num_dam);
 }
 
+void TLiquidationWithholdings::geraLancamentosPagamento(TConLiquidacaoDetalhe& AModel,
+                                                        TRetencoes& ARetencoes,
+                                                        TRequestContent& ASnapshot,
+                                                        IConnection& AConnection) {
+    using namespace LiquidationWithholdingsDetail;
+    const TConPagamento& p = ARetencoes.Pagamento;
+    const std::string historico = "Pag. Empenho nº " + N(AModel.Femp_n_empenho) +
+                                  " - retenção - OP nº " + N(ARetencoes.OpNumero);
+    WritePaymentDebits(ARetencoes.Extra, ARetencoes.Orcamentaria, p.Flvr_razao_financeiro,
+                       p.Fid_lvrdiario, p.Fent_codigo, p.Fexe_ano, p.Fpag_data, p.Fpag_dia,
+                       p.Fpag_mes, historico, [&](TConCcLancamentos& b) {
+                           TTreasuryCalls::GravaLancamento(b, TTipoAcaoGravar::tpPost, ASnapshot,
+                                                           AConnection);
+                       });
+}
+
 void TLiquidationWithholdings::ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
                                               IConnection& AConnection) {
     ADetalhe.clearExtra();
@@ -293,6 +315,14 @@ void TLiquidationWithholdings::ExcluiRetencoes(const TConLiquidacao& ALiquidacao
         {{"LIQ", liq}, {"EMP", emp}, {"ENT", ent}, {"EXE", exe}});
     const std::vector<TWithholdingRules::TPaymentKey> pagamentos =
         TWithholdingRules::PaymentKeys(*stored);
+    // The bank debits of the automatic payment, tied to its journal entry.
+    AConnection.ExecuteSql(
+        "DELETE FROM CON_CC_LANCAMENTOS CC WHERE CC.EXE_ANO = ? AND CC.ENT_CODIGO = ? AND"
+        " CC.CCL_OPERACAO = 'DB' AND EXISTS (SELECT 1 FROM CON_PAGAMENTO P WHERE"
+        " P.ID_LVRDIARIO = CC.ID_LVRDIARIO AND P.PAG_NUMERO <= 0 AND P.LIQ_NUMERO = ? AND"
+        " P.EMP_N_EMPENHO = ? AND P.ENT_CODIGO = ? AND P.EXE_ANO = ?)",
+        {TFieldValue(exe), TFieldValue(ent), TFieldValue(liq), TFieldValue(emp), TFieldValue(ent),
+         TFieldValue(exe)});
     TConPagamentoFonteDAO fontes(AConnection);
     for (const auto& pagamento : pagamentos) fontes.DeleteRecordBypagamento(pagamento.Id);
     TConPagamentoDAO(AConnection).DeleteRecordByLiquidacao(liq, emp, ent, exe);

@@ -19,7 +19,7 @@ struct TConLancMovExtraReceitasDetalhe;
 // The withholdings (consignações) of a liquidation: what the save of a new liquidation books
 // for them and what its delete removes. A new liquidation's withholdings ("receita_extra",
 // "receita_orcamentaria") are settled by one automatic payment of the liquidation (negative
-// number) with its payment order; each becomes an extra-budget receipt or a budget revenue
+// number) with its payment order and a bank debit for each bank credit of a withholding; each becomes an extra-budget receipt or a budget revenue
 // entry of kind "C" with the bank rows the body carried, and a funding-source row of that
 // payment. Everything runs on the caller's connection, inside the caller's transaction; any
 // failure raises and the caller rolls the whole save back. The liquidation area reaches these
@@ -66,6 +66,9 @@ private:
                                                    IConnection& AConnection);
     static void geraFontesPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
                                     IConnection& AConnection);
+    // The automatic payment's bank debits: what its withholdings put into their accounts.
+    static void geraLancamentosPagamento(TConLiquidacaoDetalhe& AModel, TRetencoes& ARetencoes,
+                                         TRequestContent& ASnapshot, IConnection& AConnection);
 };
 
 // What the withholdings of a liquidation and of a restos liquidation
@@ -171,6 +174,34 @@ void Classify(TRow& ARow, const TModel& AModel, int ADesdobramento, int AIpc11,
 using TBankRowStep = std::function<void(TConCcLancamentos&)>;
 void WriteReceiptRows(const TConLancMovExtraReceitasDetalhe& AReceipt, size_t AHistorico,
                       const TBankRowStep& AClassify, const TBankRowStep& AWrite);
+
+// The bank debits of the payment that settles withholdings: for each bank credit of a
+// withholding (an extra-budget receipt's "CD" rows, a budget entry's rows other than "DB"), a
+// debit ("DB") of its account, source and amount, tied to the payment (Tie with ALvr and
+// AIdLvrdiario, on its date ADate, ADia, AMes), with the history AHistorico, each through AWrite.
+// What the withholdings put into their accounts, the payment takes out.
+template <class TExtras, class TEntries>
+void WritePaymentDebits(const TExtras& AExtras, const TEntries& AEntries, int ALvr,
+                        int AIdLvrdiario, int AEnt, int AExe, const std::string& ADate, int ADia,
+                        int AMes, const std::string& AHistorico, const TBankRowStep& AWrite) {
+    const auto debit = [&](const TConCcLancamentos& ACredit) {
+        TConCcLancamentos b = ACredit;
+        b.Fid = kNullInt;
+        b.Fccl_operacao = "DB";
+        Tie(b, ALvr, AIdLvrdiario, AEnt, AExe, ADate, ADia, AMes);
+        b.Fccl_data = ADate;
+        b.Fccl_historico = AHistorico;
+        AWrite(b);
+    };
+    for (const auto& receipt : AExtras)
+        for (const auto& row : Given(receipt->FreceitaFinanceiro))
+            if (row->Fccl_operacao == "CD")
+                debit(*row);
+    for (const auto& entry : AEntries)
+        for (const auto& row : Given(entry->FreceitaFinanceiro))
+            if (row->Fccl_operacao != "DB")
+                debit(*row);
+}
 
 // A source row of the withholding payment APagNumero (id AIdPagamento) for the withholding AW
 // (its commitment, exercise and entity) of kind ATipo ("E" extra-budget, "O" budget), with its

@@ -233,15 +233,16 @@ TEST_F(BankBookOfAnnulmentsTest, AnnulmentsMoveTheBankBookAndEveryReportClosesOn
     const int annulmentId = annulment["id"];
     EXPECT_EQ(BankRowsOf("CON_PAGAMENTO_ANUL", annulmentId), "CD 80.00 1.500");
 
-    // 10.000,00 + 1.000,00 - 100,00 + 20,00 - 480,00 + 80,00; every row of the account has a
-    // source, so the balances by source add up to the account's.
-    ASSERT_EQ(Identity(), "10520.00");
+    // 10.000,00 + 1.000,00 - 100,00 + 20,00 - 20,00 (the withholding received and its payment)
+    // - 480,00 + 80,00; every row of the account has a source, so the balances by source add up
+    // to the account's.
+    ASSERT_EQ(Identity(), "10500.00");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE COC_CODIGO = 3 AND"
                    " (FONTE_RECURSOS IS NULL OR FONTE_IDUSO IS NULL)"),
               "0");
     EXPECT_EQ(Text("SELECT CAST(SALDO AS VARCHAR(20)) FROM TORVANE_SALDO_CONTA(2024, 1, 3,"
                    " '2024-12-31')"),
-              "10520.00");
+              "10500.00");
 
     // The bank statement closes on it, and its balances by source give it too.
     const std::string statement = Printed(
@@ -251,14 +252,14 @@ TEST_F(BankBookOfAnnulmentsTest, AnnulmentsMoveTheBankBookAndEveryReportClosesOn
          {"mesmafolha", "1"}, {"entidadeSelecionada", 1}, {"demonstraInvestimentoVinc", "N"},
          {"fonte1", "0"}, {"fonte2", "9999"}, {"desdobramento1", "0"},
          {"desdobramento2", "9999999"}, {"tipofonte", "P"}});
-    EXPECT_TRUE(Has(statement, R"(18/03/2024[^\n]*80,00[^\n]*10\.520,00)")) << statement;
+    EXPECT_TRUE(Has(statement, R"(18/03/2024[^\n]*80,00[^\n]*10\.500,00)")) << statement;
     EXPECT_TRUE(Has(statement, R"(06/03/2024[^\n]*100,00[^\n]*10\.900,00)")) << statement;
 
     // The daily bulletin of the restitution's day and of the annulment's day.
     for (const auto& [day, pattern] :
          std::vector<std::pair<int, std::string>>{
              {6, R"(6\s+11\.000,00\s+0,00\s+100,00\s+10\.900,00)"},
-             {18, R"(18\s+10\.440,00\s+80,00\s+0,00\s+10\.520,00)"}}) {
+             {18, R"(18\s+10\.420,00\s+80,00\s+0,00\s+10\.500,00)"}}) {
         SCOPED_TRACE(day);
         const std::string bulletin =
             Printed({{"tagRelatorio", 14}, {"unificado", 0}, {"dia1", day}, {"dia2", day}});
@@ -276,7 +277,7 @@ TEST_F(BankBookOfAnnulmentsTest, AnnulmentsMoveTheBankBookAndEveryReportClosesOn
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE CCL_OPERACAO = 'DB' AND"
                    " CCL_VALOR = 100"),
               "0");
-    EXPECT_EQ(Identity(), "10540.00");
+    EXPECT_EQ(Identity(), "10520.00");
 }
 
 }  // namespace bank_book_of_annulments_tests

@@ -695,7 +695,8 @@ TEST_F(ConLiquidacaoRestosTest,
               "E50.00,O150.00");
     EXPECT_EQ(Count("CON_LANC_MOV_EXTRA_RECEITA", "LIQ_NUMERO = 1 AND EMP_ANO = 2022"), "1");
     EXPECT_EQ(Count("CON_LANC_RECEITA", "LIQ_NUMERO = 1 AND EMP_ANO = 2022"), "1");
-    EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "2");
+    // The receipts' credits and the retention payment's debits.
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "4");
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA IN (8, 22)"), "2");
 
     // The delete takes the withholdings and the retention payment with the liquidation.

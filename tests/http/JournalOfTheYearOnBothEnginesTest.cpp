@@ -158,9 +158,10 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
         {"53", -inscribed},
         {"631", 3000},
         {"632", 2222.22},
-        // The withholding moves 234,57 of the creditor's liability to the consignation, which
-        // its receipt credits and the movement that pays it over debits.
-        {"21881", 234.57},
+        // The withholding's receipt credits the consignation with 234,57 and the movement that
+        // pays it over debits it: nothing is left (its payment takes the creditor's liability
+        // out of the bank, as any payment).
+        {"21881", 0},
     };
     for (const TAccount& a : before) {
         SCOPED_TRACE(a.Prefix);

@@ -177,14 +177,18 @@ TEST_F(LiquidationWithholdingsTest, ANewLiquidationBooksItsWithholdingsAndAnUpda
                    " REC_DATA || '/' || REC_HISTORICO || '/' || REO_CODIGO FROM CON_LANC_RECEITA"),
               "1/C/50.00/1/61/2024/1/2024-03-10/Serviços de março/70");
     // Their bank rows: the receipt's value over its two accounts in the body's proportion,
-    // the revenue's as given; cleared, document 3, tied to their withholding's journal entry.
+    // the revenue's as given; cleared, document 3, tied to their withholding's journal entry;
+    // then the automatic payment's debit of each, which takes out what the receipt put in.
     EXPECT_EQ(Text("SELECT LIST(R, ' | ') FROM (SELECT C.COC_CODIGO || ':' || C.CCL_VALOR ||"
                    " ':' || C.CCL_HISTORICO || ':' || C.CCL_CHEQUE_TICADO || ':' || C.DOC_CODIGO ||"
                    " ':' || C.CCL_TICAGEM_DATA || ':' || C.MES_MES AS R FROM CON_CC_LANCAMENTOS C"
                    " ORDER BY C.ID)"),
               "3:60.00:Rec. Extra - INSS - Lanc. nº 1:1:3:2024-03-10:3 | "
               "4:40.00:Rec. Extra - INSS - Lanc. nº 1:1:3:2024-03-10:3 | "
-              "3:50.00:Receita Orçamentária - 1.1.1.2.5.0.1.0.00.00 - Lanc. nº 1:1:3:2024-03-10:3");
+              "3:50.00:Receita Orçamentária - 1.1.1.2.5.0.1.0.00.00 - Lanc. nº 1:1:3:2024-03-10:3 | "
+              "3:60.00:Pag. Empenho nº 61 - retenção - OP nº 1:1:3:2024-03-10:3 | "
+              "4:40.00:Pag. Empenho nº 61 - retenção - OP nº 1:1:3:2024-03-10:3 | "
+              "3:50.00:Pag. Empenho nº 61 - retenção - OP nº 1:1:3:2024-03-10:3");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS C", "EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M"
                                            " WHERE M.ID_LVRDIARIO = C.ID_LVRDIARIO)"),
               "2");
@@ -236,11 +240,12 @@ TEST_F(LiquidationWithholdingsTest, TheDeleteRemovesWhatTheSaveBooked) {
     TLiquidationWithholdings::ExcluiRetencoes(stored, snapshot, *db);
 
     EXPECT_EQ(Booked(), "CON_PAGAMENTO=1 CON_OP=1 CON_PAGAMENTO_FONTE=2"
-                        " CON_LANC_MOV_EXTRA_RECEITA=1 CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=3");
+                        " CON_LANC_MOV_EXTRA_RECEITA=1 CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=6");
     for (const char* table : {"CON_PAGAMENTO", "CON_OP", "CON_PAGAMENTO_FONTE",
                               "CON_LANC_MOV_EXTRA_RECEITA", "CON_LANC_RECEITA"})
         EXPECT_EQ(Count(table, "LIQ_NUMERO = 1"), "0") << table;
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "CCL_HISTORICO CONTAINING 'Lanc. nº 2'"), "3");
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "CCL_HISTORICO CONTAINING 'OP nº 2'"), "3");
 
     // The delete of the liquidation does the same through its route.
     auto client = Session->Client();

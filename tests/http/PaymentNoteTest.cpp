@@ -233,6 +233,7 @@ TEST_F(PaymentNoteTest, TheSettingTheOrderKindAndTheStateChooseTheTemplate) {
           TCase{243, "MT", 0, 1, "recibo_op"}}) {
         SCOPED_TRACE(std::to_string(c.Tag) + " " + c.Modelo);
         Settings(c.State, c.PagOrdem);
+        const size_t logged = Session->Server().Console().size();
         // The body's pagOrdem is the entity's setting's, whatever the request says.
         const TPrinted printed = PrintIn({{"tagRelatorio", c.Tag},
                                           {"entidadeSelecionada", 1},
@@ -242,13 +243,12 @@ TEST_F(PaymentNoteTest, TheSettingTheOrderKindAndTheStateChooseTheTemplate) {
                                           {"op2", 37}});
         ASSERT_EQ(printed.Protocol.value("status", -1), 2)
             << printed.Protocol.dump() << Session->Server().Console();
-        const std::string modelo = "Modelo: " + std::string(c.Modelo);
-        const size_t at = printed.Text.find(modelo);
-        ASSERT_NE(at, std::string::npos) << printed.Text;
-        // Exactly that model: no longer name that starts with it.
-        const char next =
-            at + modelo.size() < printed.Text.size() ? printed.Text[at + modelo.size()] : ' ';
-        EXPECT_TRUE(next == ' ' || next == '\n') << printed.Text;
+        // The template the print logged (the note itself names none).
+        const std::string log = Session->Server().Console().substr(logged);
+        EXPECT_NE(log.find("[TNotePrint.Template] " + std::string(c.Modelo) + ".fr3"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(printed.Text.find("Modelo"), std::string::npos) << printed.Text;
         const bool numbered = c.Tag == 243 || c.PagOrdem == 1;
         EXPECT_EQ(printed.Text.find("Ordem de Pagamento nº 37") != std::string::npos, numbered)
             << printed.Text;

@@ -240,13 +240,18 @@ TEST_F(RestosLiquidationWithholdingsTest, ANewLiquidationBooksItsRetentionPaymen
                    " REC_DATA || '/' || REC_HISTORICO FROM CON_LANC_RECEITA"),
               "1/C/150.00/3/61/2022/1/2024-03-10/Serviços de março");
     // Their bank rows: cleared on the date, document 3, tied to their withholding's journal
-    // entry; the entry's keeps the date and value it was given.
+    // entry; the entry's keeps the date and value it was given. Then the retention payment's
+    // debit of each: what the withholdings put in, it takes out.
     EXPECT_EQ(Text("SELECT LIST(R, ' | ') FROM (SELECT C.COC_CODIGO || ':' || C.CCL_OPERACAO ||"
                    " ':' || C.CCL_VALOR || ':' || C.CCL_HISTORICO || ':' || C.CCL_CHEQUE_TICADO ||"
                    " ':' || C.DOC_CODIGO || ':' || C.CCL_DATA || ':' || C.CCL_TICAGEM_DATA || ':'"
                    " || C.MES_MES AS R FROM CON_CC_LANCAMENTOS C ORDER BY C.ID)"),
               "3:CD:50.00:Rec. Extra - INSS - Lanc. nº 1:1:3:2024-03-10:2024-03-10:3 | "
               "4:CD:150.00:Rec. Orçamentária - ISS retido - Lanc.nº 1:1:3:2024-03-10:"
+              "2024-03-10:3 | "
+              "3:DB:50.00:Pag. Restos nº 61/2022 - retenção - OP nº 1:1:3:2024-03-10:"
+              "2024-03-10:3 | "
+              "4:DB:150.00:Pag. Restos nº 61/2022 - retenção - OP nº 1:1:3:2024-03-10:"
               "2024-03-10:3");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS C",
                     "EXISTS (SELECT 1 FROM CON_LANC_MOV_EXTRA_RECEITA M"
@@ -424,7 +429,7 @@ TEST_F(RestosLiquidationWithholdingsTest, TheDeleteRemovesWhatTheSaveBooked) {
     EXPECT_EQ(Booked(),
               "CON_PAGAMENTO_RESTOS=1 CON_OP=1 CON_PAGAMENTO_RESTOS_LIQUIDACAO=1"
               " CON_PAGAMENTO_RESTOS_FONTE=2 CON_LANC_MOV_EXTRA_RECEITA=1"
-              " CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=2");
+              " CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=4");
     EXPECT_EQ(Text("SELECT PAG_NUMERO FROM CON_PAGAMENTO_RESTOS"), "-2");
     EXPECT_EQ(Text("SELECT LIQ_NUMERO FROM CON_OP"), "4");
     EXPECT_EQ(Text("SELECT LIST(DISTINCT PAG_NUMERO) FROM CON_PAGAMENTO_RESTOS_FONTE"), "-2");
@@ -439,7 +444,7 @@ TEST_F(RestosLiquidationWithholdingsTest, TheDeleteRemovesWhatTheSaveBooked) {
     TRestosLiquidationWithholdings::ExcluiRetencoes(*other, snapshot, *db);
     ASSERT_TRUE(db->CommitTransaction());
     EXPECT_EQ(Count("CON_PAGAMENTO_RESTOS"), "1");
-    EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "2");
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "4");
 }
 
 // The liquidation route books them with a new liquidation and its delete removes them.
@@ -463,7 +468,7 @@ TEST_F(RestosLiquidationWithholdingsTest, TheLiquidationRouteBooksAndDeletesThem
     EXPECT_EQ(Booked(),
               "CON_PAGAMENTO_RESTOS=1 CON_OP=1 CON_PAGAMENTO_RESTOS_LIQUIDACAO=1"
               " CON_PAGAMENTO_RESTOS_FONTE=2 CON_LANC_MOV_EXTRA_RECEITA=1"
-              " CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=2");
+              " CON_LANC_RECEITA=1 CON_CC_LANCAMENTOS=4");
 
     const TAnswer deleted = Answer(
         client.Delete("/api/v1/torvane/contabil/liquidacaorestos/" + data["id"].dump(), context));

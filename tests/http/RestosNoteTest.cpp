@@ -123,6 +123,7 @@ TEST_F(RestosNoteTest, TheCommitmentNotePrintsEachCommitmentWithItsSourcesInTheS
           std::pair{"", "nota_empenho_restos"}}) {
         SCOPED_TRACE(state);
         State(state);
+        const size_t logged = Session->Server().Console().size();
         const TPrinted printed = PrintNote({{"tagRelatorio", 19},
                                             {"entidadeSelecionada", 1},
                                             {"emp1", 15},
@@ -131,11 +132,15 @@ TEST_F(RestosNoteTest, TheCommitmentNotePrintsEachCommitmentWithItsSourcesInTheS
                                             {"unidade1", "7"}});
         ASSERT_EQ(printed.Protocol.value("status", -1), 2)
             << printed.Protocol.dump() << Session->Server().Console();
-        ExpectShown(printed.Text, {"Modelo: " + std::string(modelo),
-                                   "Empenho de Restos nº 15/2023", "Empenho de Restos nº 16/2023",
+        ExpectShown(printed.Text, {"Empenho de Restos nº 15/2023", "Empenho de Restos nº 16/2023",
                                    "Comercial Sul", "Material de expediente", "Fonte 1500.0",
                                    "1.300,00"});
-        EXPECT_EQ(printed.Text.find("Restos_MT") != std::string::npos, std::string(state) == "MT");
+        // The template the print logged; the note names none.
+        EXPECT_NE(Session->Server().Console().substr(logged).find(
+                      "[TNotePrint.Template] " + std::string(modelo) + ".fr3"),
+                  std::string::npos)
+            << Session->Server().Console().substr(logged);
+        EXPECT_EQ(printed.Text.find("Modelo"), std::string::npos) << printed.Text;
     }
     State("");
 }
@@ -145,8 +150,8 @@ TEST_F(RestosNoteTest, TheAnnulmentNotePrintsItsSourcesAndTheSignatoriesOfItsOrg
         PrintNote({{"tagRelatorio", 21}, {"entidadeSelecionada", 1}, {"emp1", 15}, {"emp2", 15}});
     ASSERT_EQ(printed.Protocol.value("status", -1), 2)
         << printed.Protocol.dump() << Session->Server().Console();
-    ExpectShown(printed.Text, {"Modelo: nota_empenho_restos_anulacao",
-                               "Anulação nº 3 do Empenho de Restos nº 15/2023", "250,00",
+    EXPECT_EQ(printed.Text.find("Modelo"), std::string::npos) << printed.Text;
+    ExpectShown(printed.Text, {"Anulação nº 3 do Empenho de Restos nº 15/2023", "250,00",
                                "Fonte 1500.0", "Cancelamento por decreto", "Clara Reis"});
 }
 

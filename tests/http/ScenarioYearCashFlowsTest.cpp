@@ -101,9 +101,9 @@ TEST_F(ScenarioYearCashFlowsTest, CashAtStartWithNetFlowsIsCashAtEnd) {
 }
 
 // The lines are the ledgers' figures: the tax realised (less its restitution), the expense paid
-// with the restos paid, the INSS withheld and paid over (extra-budget); the withholding counts
-// among the expense paid without leaving the bank, so the other operating receipts hold it a
-// second time and the cash agrees. Nothing invests or finances this year.
+// with the restos paid, the INSS withheld and paid over (extra-budget); the withholding's
+// payment counts among the expense paid and its receipt among the other operating receipts,
+// once each, as the bank moved. Nothing invests or finances this year.
 TEST_F(ScenarioYearCashFlowsTest, FlowsAreTheRevenueRealisedAndWhatWasPaid) {
     const double realised = Number("SELECT SUM(REALIZADO) FROM TORVANE_RECEITA_REALIZADA"
                                    " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024");
@@ -117,8 +117,8 @@ TEST_F(ScenarioYearCashFlowsTest, FlowsAreTheRevenueRealisedAndWhatWasPaid) {
     for (const TCase& c : std::initializer_list<TCase>{
              {"Receitas Derivadas e Originárias", realised},
              {"Transferências Correntes Recebidas", 0},
-             {"Outros Ingressos Operacionais", 2 * withheld},
-             {"OPERACIONAIS INGRESSOS", realised + 2 * withheld},
+             {"Outros Ingressos Operacionais", withheld},
+             {"OPERACIONAIS INGRESSOS", realised + withheld},
              {"Pessoal e Demais Despesas",
               figures::kPaid11 + figures::kPaid12 + restosPaid},
              {"Juros e Encargos da Dívida", 0},

@@ -107,7 +107,7 @@ TEST_F(ScenarioYearLedgerOnBothEnginesTest, TheAppropriationsFiguresAreOneSet) {
         // Each bank account's balance beside what its commitments took: committed less
         // annulled, liquidated, paid.
         {"empenhos por conta", 421, {{"dataFinal", "31/12/2024"}},
-         {"30.777,78", "15.000,00", "41.754,21", "20.000,00", "10.234,57"}},
+         {"30.543,21", "15.000,00", "41.754,21", "20.000,00", "10.234,57"}},
         {"decreto", 45,
          {{"strentidadesselecionadas", "1"}, {"ndecreto", 1}, {"decNdecreto", 1},
           {"decTipo", 1}, {"entCodigo2", 1}, {"dataFinal", "31/12/2024"}},
@@ -126,9 +126,10 @@ TEST_F(ScenarioYearLedgerOnBothEnginesTest, RevenueRealisedIsTheEntriesLessTheRe
 }
 
 TEST_F(ScenarioYearLedgerOnBothEnginesTest, TheBankIdentityHoldsInEveryReport) {
-    // Account 3: 10.000,00 + 40.000,00 - 1.000,00 + 234,57 - 2.222,22 - 1.000,00 - 10.000,00
-    // - 5.678,90 + 5.678,90 - 234,57 - 5.000,00; account 4: 10.000,00 + 5.000,00.
-    EXPECT_EQ(Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2024, 1, 3, '2024-01-31')"), 30777.78);
+    // Account 3: 10.000,00 + 40.000,00 - 1.000,00 + 234,57 - 234,57 (the withholding received and
+    // its payment) - 2.222,22 - 1.000,00 - 10.000,00 - 5.678,90 + 5.678,90 - 234,57 - 5.000,00;
+    // account 4: 10.000,00 + 5.000,00.
+    EXPECT_EQ(Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2024, 1, 3, '2024-01-31')"), 30543.21);
     EXPECT_EQ(Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2024, 1, 4, '2024-01-31')"), 15000);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE FONTE_RECURSOS IS NULL"), 0);
     ExpectPrints({
@@ -137,17 +138,17 @@ TEST_F(ScenarioYearLedgerOnBothEnginesTest, TheBankIdentityHoldsInEveryReport) {
           {"contabilizacao", "N"}, {"separarfonterecursos", "N"}, {"mesmafolha", "1"},
           {"demonstraInvestimentoVinc", "N"}, {"fonte1", "0"}, {"fonte2", "9999"},
           {"desdobramento1", "0"}, {"desdobramento2", "9999999"}, {"tipofonte", "P"}},
-         {"30.777,78", "15.000,00"}},
+         {"30.543,21", "15.000,00"}},
         {"extrato por fonte", 4,
          {{"ban1", "000"}, {"ban2", "999"}, {"coc1", "000"}, {"coc2", "999"},
           {"contabilizacao", "N"}, {"separarfonterecursos", "S"}, {"mesmafolha", "1"},
           {"demonstraInvestimentoVinc", "N"}, {"fonte1", "0"}, {"fonte2", "9999"},
           {"desdobramento1", "0"}, {"desdobramento2", "9999999"}, {"tipofonte", "P"}},
-         {"30.777,78", "15.000,00", "Saldos por fonte de recursos", "45.777,78"}},
+         {"30.543,21", "15.000,00", "Saldos por fonte de recursos", "45.543,21"}},
         // The bulletin of the last day: both accounts together, nothing moved that day.
         {"boletim diário", 14, {{"unificado", 0}, {"dia1", 1}, {"dia2", 31}},
-         {"45.777,78"}},
-        {"saldos por fonte", 374, {{"mes2", 1}}, {"45.777,78"}},
+         {"45.543,21"}},
+        {"saldos por fonte", 374, {{"mes2", 1}}, {"45.543,21"}},
     });
 }
 

@@ -196,7 +196,7 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnThe
     const double opening =
         Number("SELECT SUM(SALDO_INICIAL) FROM CON_CONTA_CORRENTE_FONTE WHERE ENT_CODIGO = 1 AND"
                " EXE_ANO = 2024 AND COC_CODIGO IN (3, 4)");
-    EXPECT_EQ(closing, 45777.78);
+    EXPECT_NEAR(closing, 45543.21, 0.001);
     EXPECT_EQ(opening, 20000);
     const std::string bank = " X WHERE X.ECTCE_CODIGO = '11111060000'";
     EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() + bank + " AND X.MES = 1"),
@@ -205,7 +205,7 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnThe
               opening);
     const TResult trial = PrintOf(280, {{"mes2", 1}, {"tipoBalancete", 0}, {"tiposistematce", "P"}});
     ASSERT_EQ(trial.Status, 2) << trial.Message;
-    EXPECT_NE(Row(trial.Text, "11111060000").find("45.777,78"), std::string::npos) << trial.Text;
+    EXPECT_NE(Row(trial.Text, "11111060000").find("45.543,21"), std::string::npos) << trial.Text;
 }
 
 // The balance-update job writes each month's balances again from the journal: lost balance rows
