@@ -124,15 +124,14 @@ TEST_F(ScenarioYearBookChecksTest, ChecksPrintNoFindingWhereTheJournalAgrees) {
 }
 
 // The control map sets each source's cash beside its DDR free and committed: the figures are
-// the journal's, the difference what the cash holds beyond both (here the restos paid, whose
-// availability the opening load does not carry in, and the withholding).
+// the journal's, the difference what the cash holds beyond both.
 TEST_F(ScenarioYearBookChecksTest, ControlMapSetsTheCashBesideTheDdr) {
     const TResult map = Print(349);
     EXPECT_TRUE(Has(map.Text, "1500")) << map.Text;
     const std::string row = "FROM NCSP_RELACAO_MAPA(2024, 1, ',1,') WHERE FONTERECURSOS = '1500'";
     const double bank = Number("SELECT SALDO_BANCO " + row);
     EXPECT_NEAR(bank, Balance("111", "1500"), 0.001);
-    EXPECT_NEAR(bank, 40000 - 1000 - 10000 - 3222.22, 0.001);
+    EXPECT_NEAR(bank, 40000 - 1000 - 10234.57 - 3222.22, 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_DDR " + row), -Balance("82111", "1500"), 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_A_PAGAR " + row),
                 -Balance("82112", "1500") - Balance("82113", "1500"), 0.001);

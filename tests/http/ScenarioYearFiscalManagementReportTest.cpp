@@ -62,7 +62,8 @@ protected:
 TEST_F(ScenarioYearFiscalManagementReportTest, CashAndRestosBySource) {
     const double cash = Cash(), liquidated = 1765.43 + 8000, restos = 1500,
                  committed = 18000 + 3754.21;
-    ASSERT_DOUBLE_EQ(cash, 45777.78);  // 20.000 + 39.000 - 10.000 - 3.222,22 (restos)
+    // 20.000 + 39.000 - 10.234,57 (with the withholding's payment) - 3.222,22 (restos)
+    ASSERT_DOUBLE_EQ(cash, 45543.21);
     const double before = cash - liquidated - restos, after = before - committed;
     const TResult annex = PrintOf(56, {{"mes1", 1}, {"mes2", 1}});
     ASSERT_EQ(annex.Status, 2) << annex.Message;
