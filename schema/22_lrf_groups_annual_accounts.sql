@@ -24,6 +24,8 @@ BEGIN
     DESCRICAO = CASE
         WHEN ANEXO IN (5, 26, 42, 49) THEN
             'Linhas lançadas pela entidade na entrada deste anexo; sua impressão não é feita por este servidor.'
+        WHEN ANEXO = 53 THEN
+            'Os investimentos do RPPS constam da rota de investimentos; sua impressão por classificação não é feita por este servidor.'
         WHEN ANEXO = 11 THEN
             'Não apurado à parte: os créditos adicionais constam da dotação atualizada do grupo 1.'
         WHEN ANEXO = 13 THEN
