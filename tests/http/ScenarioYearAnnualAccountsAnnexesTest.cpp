@@ -86,4 +86,40 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex17IsTheBudgetLawsFloatingDebt
     }
 }
 
+// Annex 18 prints the changes in equity the entity typed in through its route, under the line
+// of the exercise's layout.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex18PrintsTheChangesInEquityTypedIn) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA, DESCRICAO)"
+        " VALUES (91801, 2024, 18, 3, 1, 1, 'Saldo inicial do exercício')");
+    Saved("mutação", Send("POST", "bg/mutacoespatrimonio/",
+                          {{"linha", 1}, {"patrimonioSocial", 1000}, {"resultadosAcumulados", 250.5},
+                           {"total", 1250.5}}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO WHERE EXE_ANO = 2024"
+                  " AND ENT_CODIGO = 1 AND LINHA = 1 AND TOTAL = 1250.5"),
+              1);
+    const TResult court = Annual(316, 12);
+    ASSERT_EQ(court.Status, 2) << court.Message;
+    EXPECT_EQ(Figures(court.Text, "Saldo inicial do exercício"),
+              (std::vector<std::string>{"1.000,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                        "250,50", "0,00", "1.250,50"}))
+        << court.Text;
+}
+
+// Annexes 10 and 11 read the year's execution: the revenue item forecast and realised (less its
+// restitution), the appropriation 11 updated by the decree, committed less the annulment,
+// liquidated, paid with the withholding's payment, and its balance.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annexes10And11ReadTheBudgetsExecution) {
+    const TResult revenue = Annual(302), expense = Annual(318);
+    ASSERT_EQ(revenue.Status, 2) << revenue.Message;
+    ASSERT_EQ(expense.Status, 2) << expense.Message;
+    EXPECT_EQ(Figures(revenue.Text, "Imposto sobre serviços"),
+              (std::vector<std::string>{"340.000,00", "39.000,00", "-301.000,00"}))
+        << revenue.Text;
+    EXPECT_EQ(Figures(expense.Text, "04.122.0001.3.3.90.30.00.00"),
+              (std::vector<std::string>{"100.000,00", "20.000,00", "0,00", "120.000,00",
+                                        "33.754,21", "12.000,00", "10.234,57", "86.245,79"}))
+        << expense.Text;
+}
+
 }  // namespace scenario_year
