@@ -122,4 +122,19 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annexes10And11ReadTheBudgetsExecut
         << expense.Text;
 }
 
+// Annex 12 of the annual accounts is the Balanço Orçamentário: its revenue and expense lines
+// carry the same figures as the statement's own print.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex12IsTheBudgetBalance) {
+    const TResult court = Annual(362), balance = PrintOf(63, {{"mes2", 1}});
+    ASSERT_EQ(court.Status, 2) << court.Message;
+    ASSERT_EQ(balance.Status, 2) << balance.Message;
+    for (const char* line : {"SUBTOTAL DAS RECEITAS (III) = (I + II)", "Outras Despesas Correntes",
+                             "DÉFICIT (VI)"}) {
+        const auto printed = Figures(court.Text, line);
+        EXPECT_FALSE(printed.empty()) << line << "\n" << court.Text;
+        EXPECT_EQ(printed, Figures(balance.Text, line)) << line << "\n" << court.Text
+                                                        << balance.Text;
+    }
+}
+
 }  // namespace scenario_year
