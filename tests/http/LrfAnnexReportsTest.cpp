@@ -414,7 +414,6 @@ TEST_F(LrfAnnexReportsTest, FailuresEndThePrintWithTheirText) {
         {{{"tagRelatorio", 288}, {"qtdGruposAnexo", 21}},
          "Quantidade de grupos do anexo inválida: 21"},
         {{{"tagRelatorio", 289}}, "Parâmetro : \"UNIDADE\" não encontrado"},
-        {{{"tagRelatorio", 291}}, "Não foi encontrada consulta para o Grupo"},
         {{{"tagRelatorio", 26}, {"strentidadesselecionadas", "1) OR (1=1"}},
          "Lista de entidades inválida: 1) OR (1=1"},
         {{{"tagRelatorio", 333}, {"strentidadesselecionadas", "1;2"}},
@@ -425,6 +424,10 @@ TEST_F(LrfAnnexReportsTest, FailuresEndThePrintWithTheirText) {
         EXPECT_EQ(r.Status, 4) << c.Body.dump();
         EXPECT_EQ(r.Message, c.Message) << c.Body.dump();
     }
+    // An annex with no group statement for its exercise (the shipped ones are of 2024 on).
+    const TResult none = Printed({{"tagRelatorio", 291}, {"mes2", 6}}, 2023);
+    EXPECT_EQ(none.Status, 4);
+    EXPECT_EQ(none.Message, "Não foi encontrada consulta para o Grupo");
     // A stored text the database refuses fails with the database's message.
     const TResult r = Printed({{"tagRelatorio", 286}, {"mes2", 6}});
     EXPECT_EQ(r.Status, 4);
