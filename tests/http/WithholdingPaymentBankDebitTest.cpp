@@ -22,25 +22,17 @@ protected:
                     " ':' || C.CCL_HISTORICO AS R FROM CON_CC_LANCAMENTOS C WHERE C.COC_CODIGO = 3"
                     " AND C.CCL_DATA = '" + ADate + "' ORDER BY C.ID)");
     }
-    // The lines of the patrimonial book of the journal entry of payment AId: account, debit and
-    // credit, after January's books are generated.
-    static std::string PaymentLines(int AId) {
-        TJson months = TJson::array();
-        for (int month : {99, 0, 1}) months.push_back({{"mes", month}});
-        const TAnswer started = Send(
-            "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
-            {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}, {"ultimoMes", 1},
-             {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
-             {"meses", months}});
-        EXPECT_EQ(started.Status, 200) << started.Body.dump();
-        const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
-        EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    // The lines of the patrimonial book of the journal entry of document AId of posting code
+    // ATabela (15 a payment, 16 its annulment): account, debit and credit, after January's
+    // books are generated.
+    static std::string EntryLines(int ATabela, int AId) {
+        GenerateBooks({99, 0, 1}, false);
         return Text("SELECT LIST(R, ' | ') FROM (SELECT L.ECTCE_CODIGO || ':' || L.DEBITO || ':' ||"
                     " L.CREDITO AS R FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L JOIN"
                     " TORVANE_LIVRO_DOCUMENTO D ON (D.ID_NCLIVRO = L.ID_NCLIVRO AND"
                     " D.EXE_ANO = L.EXE_ANO AND D.ENT_CODIGO = L.ENT_CODIGO) WHERE D.EXE_ANO = 2024"
-                    " AND D.ENT_CODIGO = 1 AND D.ID_TABELA = 15 AND D.ID_DOCUMENTO = " +
-                    std::to_string(AId) + " ORDER BY L.DEBITO DESC)");
+                    " AND D.ENT_CODIGO = 1 AND D.ID_TABELA = " + std::to_string(ATabela) +
+                    " AND D.ID_DOCUMENTO = " + std::to_string(AId) + " ORDER BY L.DEBITO DESC)");
     }
 };
 
@@ -57,7 +49,7 @@ TEST_F(WithholdingPaymentBankDebitTest, WhatTheWithholdingsPutInTheirPaymentTake
     ASSERT_GT(id, 0);
     // Its journal entry is a payment's: the creditor's liability against the bank, nothing on
     // the consignation (which the receipt credits once).
-    EXPECT_EQ(PaymentLines(id), "21311000000:234.57:0.00 | 11111060000:0.00:234.57");
+    EXPECT_EQ(EntryLines(15, id), "21311000000:234.57:0.00 | 11111060000:0.00:234.57");
 }
 
 TEST_F(WithholdingPaymentBankDebitTest, TheAnnulmentOfAWithholdingPaymentGivesTheBankBackItsDebit) {
@@ -104,6 +96,12 @@ TEST_F(WithholdingPaymentBankDebitTest, TheAnnulmentOfAWithholdingPaymentGivesTh
               "DB:100.00:Pag. Empenho nº " + e + " - retenção - OP nº " + order);
     EXPECT_EQ(BankRows("2024-01-27"),
               "CD:100.00:Anul. Pag. Empenho nº " + e + " - retenção - Anul. nº 2");
+    // Its journal entry is a payment annulment's: the bank back against the creditor's
+    // liability.
+    const int annulled = Int("SELECT ID FROM CON_PAGAMENTO_ANUL WHERE ID_PAGAMENTO = " +
+                             std::to_string(id));
+    ASSERT_GT(annulled, 0);
+    EXPECT_EQ(EntryLines(16, annulled), "11111060000:100.00:0.00 | 21311000000:0.00:100.00");
 }
 
 }  // namespace scenario_year
