@@ -468,8 +468,8 @@ DOCS["Rel_TRIBUNAL_ANEXO_11.fr3"] = document(
            C("A empenhar", "A_EMP", 21, True)])],
     comment="Annex 11 of the audit court (report tags 3 and 131).")
 
-RREO = [C("Função", "FUNCAO", 10), C("Subf.", "SUBFUNCAO", 10),
-        C("Especificação", "=[frxDB_SelExec_Desp.DESCRICAO][frxDB_SelExec_Desp.DESCRICAOM]", 72),
+RREO = [C("Função", "FUNCAO", 13), C("Subf.", "SUBFUNCAO", 10),
+        C("Especificação", "=[frxDB_SelExec_Desp.DESCRICAO][frxDB_SelExec_Desp.DESCRICAOM]", 69),
         C("Dotação inicial", "COLUNA__PREV", 22, True, False),
         C("Dotação atualizada", "COLUNA__ORC", 22, True, False),
         C("Empenhadas no bimestre", "COLUNA__EMP_BIM", 22, True, False),
