@@ -13,24 +13,6 @@ namespace scenario_year {
 
 class PensionMonthlyStatementOfTheYearTest : public TScenarioYearSuite {
 protected:
-    // The figures ("1.234,56", "-5,00") printed after ACaption on its line.
-    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
-        std::vector<double> figures;
-        const size_t at = AText.find(ACaption);
-        EXPECT_NE(at, std::string::npos) << ACaption << "\n" << AText;
-        if (at == std::string::npos)
-            return figures;
-        const size_t from = at + ACaption.size();
-        const std::string line = AText.substr(from, AText.find('\n', from) - from);
-        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
-        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
-            std::string digits;
-            for (char c : (*it)[1].str())
-                if (c != '.') digits += c == ',' ? '.' : c;
-            figures.push_back(std::stod(digits));
-        }
-        return figures;
-    }
 };
 
 // January: the tax realised less its restitution beside the two elements committed (less the

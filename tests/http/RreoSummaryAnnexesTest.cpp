@@ -64,39 +64,6 @@ protected:
                                      << Session->Server().Console();
         return printed;
     }
-    // The figures printed after ACaption on its line, as numbers ("1.234,56" and "-5,00"). A
-    // run of blanks inside the caption (between a code and its title) stands for any run, as
-    // the columns' widths set it.
-    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
-        std::vector<double> figures;
-        const size_t lead = ACaption.find_first_not_of(' ');
-        std::string pattern = ACaption.substr(0, lead);
-        for (size_t i = lead; i < ACaption.size(); ++i) {
-            if (ACaption.compare(i, 2, "  ") == 0) {
-                pattern += " +";
-                i = ACaption.find_first_not_of(' ', i) - 1;
-            } else if (std::string("\\^$.|?*+()[]{}").find(ACaption[i]) != std::string::npos) {
-                pattern += std::string("\\") + ACaption[i];
-            } else {
-                pattern += ACaption[i];
-            }
-        }
-        std::smatch found;
-        const bool matched = std::regex_search(AText, found, std::regex(pattern));
-        EXPECT_TRUE(matched) << ACaption << "\n" << AText;
-        if (!matched)
-            return figures;
-        const size_t from = static_cast<size_t>(found.position(0) + found.length(0));
-        const std::string line = AText.substr(from, AText.find('\n', from) - from);
-        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
-        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
-            std::string digits;
-            for (char c : (*it)[1].str())
-                if (c != '.') digits += c == ',' ? '.' : c;
-            figures.push_back(std::atof(digits.c_str()));
-        }
-        return figures;
-    }
 };
 
 // Annex 1 sets revenue by category and origin beside expense by category and group: 39.000,00

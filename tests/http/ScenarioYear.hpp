@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <regex>
 #include <string>
 
 #include "LegalPrint.hpp"
@@ -103,6 +105,40 @@ protected:
         ASSERT_EQ(started.Status, 200) << started.Body.dump();
         const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
         ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    }
+
+    // The figures ("1.234,56", "-5,00") printed after ACaption on its line (failing the test
+    // when no line has it). A run of blanks inside the caption, between a code and its title,
+    // stands for any run: the print's column widths set how many there are.
+    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
+        std::vector<double> figures;
+        const size_t lead = std::min(ACaption.find_first_not_of(' '), ACaption.size());
+        std::string pattern = ACaption.substr(0, lead);
+        for (size_t i = lead; i < ACaption.size(); ++i) {
+            if (ACaption.compare(i, 2, "  ") == 0) {
+                pattern += " +";
+                while (i + 1 < ACaption.size() && ACaption[i + 1] == ' ') ++i;
+            } else if (std::string("\\^$.|?*+()[]{}").find(ACaption[i]) != std::string::npos) {
+                pattern += std::string("\\") + ACaption[i];
+            } else {
+                pattern += ACaption[i];
+            }
+        }
+        std::smatch found;
+        const bool matched = std::regex_search(AText, found, std::regex(pattern));
+        EXPECT_TRUE(matched) << ACaption << "\n" << AText;
+        if (!matched)
+            return figures;
+        const size_t from = static_cast<size_t>(found.position(0) + found.length(0));
+        const std::string line = AText.substr(from, AText.find('\n', from) - from);
+        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
+        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
+            std::string digits;
+            for (char c : (*it)[1].str())
+                if (c != '.') digits += c == ',' ? '.' : c;
+            figures.push_back(std::stod(digits));
+        }
+        return figures;
     }
 
     // The source 1.500 as each kind of document's source rows name it.

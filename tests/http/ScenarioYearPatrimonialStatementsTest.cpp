@@ -37,24 +37,6 @@ protected:
                       " AND L.ECTCE_CODIGO STARTING WITH '" + APrefix + "'" +
                       (AWithClosing ? "" : " AND J.MES <> 98"));
     }
-    // The figures printed after ACaption on its line, as numbers ("1.234,56" and "-5,00").
-    static std::vector<double> Figures(const std::string& AText, const std::string& ACaption) {
-        std::vector<double> figures;
-        const size_t at = AText.find(ACaption);
-        EXPECT_NE(at, std::string::npos) << ACaption << "\n" << AText;
-        if (at == std::string::npos)
-            return figures;
-        const size_t from = at + ACaption.size();
-        const std::string line = AText.substr(from, AText.find('\n', from) - from);
-        static const std::regex number(R"((-?[\d.]+,\d\d)(?![\d]))");
-        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
-            std::string digits;
-            for (char c : (*it)[1].str())
-                if (c != '.') digits += c == ',' ? '.' : c;
-            figures.push_back(std::atof(digits.c_str()));
-        }
-        return figures;
-    }
     static double First(const std::string& AText, const std::string& ACaption) {
         const std::vector<double> figures = Figures(AText, ACaption);
         EXPECT_FALSE(figures.empty()) << ACaption << "\n" << AText;
