@@ -18,9 +18,10 @@ SET TERM ^ ;
 --     one revenue row per analytic item that realised something in the month (REALIZADO:
 --     entries less annulments and restitutions of the month, TORVANE_RECEITA_REALIZADA).
 -- Other months (0, the opening load; 98, the closing) keep no execution and are left alone.
--- CONTANATUREZA is the nature's five parts joined (eight digits), FONTERECURSOS the source with
--- its use in front (1500, as the ledger's FONTE), FONTE_DESCRICAO the three-digit source's
--- description, DRGRP_CODIGO and DRESP_CODIGO the appropriation's destination group and
+-- CONTANATUREZA is the nature's five parts joined (eight digits) and DESCRICAO its description
+-- (the exercise's, else the national one of its element), FONTERECURSOS the source with its use
+-- in front (1500, as the ledger's FONTE) and FONTE_DESCRICAO the three-digit source's
+-- description (the exercise's, else the national one), DRGRP_CODIGO and DRESP_CODIGO the appropriation's destination group and
 -- specification; RUBRICA the revenue item's classification without its dots (as the revenue
 -- entries show it, the deduction's kind after a category 9), REO_CATECONOMICA its category.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_EXECUCAO_MES (
@@ -109,12 +110,18 @@ BEGIN
                T.DES_PROGRAMA, T.DES_PROJAT, T.AC_CODIGO,
                COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') || COALESCE(T.DES_C3, '') ||
                COALESCE(T.DES_C4, '') || COALESCE(T.DES_C5, ''),
-               (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
-                 WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
-                   AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
+               COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
+                          WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
+                            AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
+                            AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
+                        (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
+                          WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
+                            AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
                COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
-               (SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
-                 WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
+               COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
+                          WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
+                        (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
+                          WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
                T.DRGRP_CODIGO, T.DRESP_CODIGO, COALESCE(T.DES_VALOR_FIXA, 0), T.ID_REMESSA
           FROM TBO_DESPESA T
          WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
@@ -174,6 +181,8 @@ GRANT SELECT ON TBO_DESPESA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TI_DESPESA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TBO_FONTE_RECURSOS TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON TI_DESPESA_PADRAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON TBO_FONTERECURSOS_PADRAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_DOTACAO_MOVIMENTO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO ROLE SUBADMIN;

@@ -112,7 +112,8 @@ TEST_F(ScenarioYearExecutionBalancesTest, ARerunWritesTheSameRowsAgain) {
 
 // The statements that read the balances print the year: the SIOPS expense execution (341), the
 // SIOPE one (347) and the budget-financial execution statement (395), each with the
-// appropriations' budget, updated budget, committed, liquidated and paid.
+// appropriations' budget, updated budget, committed, liquidated and paid, and the book
+// verification (338) with the revenue's forecast and realisation beside them.
 TEST_F(ScenarioYearExecutionBalancesTest, StatementsOverTheBalancesPrintTheYear) {
     struct TCase {
         int Tag;
@@ -125,9 +126,11 @@ TEST_F(ScenarioYearExecutionBalancesTest, StatementsOverTheBalancesPrintTheYear)
                        "50.000,00", "30.000,00", "8.000,00"}},
         {347, months, {"100.000,00", "120.000,00", "33.754,21", "12.000,00", "10.234,57",
                        "50.000,00", "30.000,00", "8.000,00"}},
-        {395, months, {"Fonte 1500", "33903000", "33903900", "100.000,00", "120.000,00",
+        {395, months, {"Fonte 1500 - Recursos não Vinculados de Impostos", "33903000", "Material de Consumo", "33903900", "100.000,00", "120.000,00",
                        "33.754,21", "12.000,00", "10.234,57", "30.000,00", "8.000,00",
                        "41.754,21"}},
+        // The book verification's revenue and expense, month 99 counted as the opening.
+        {338, {{"mes2", 1}}, {"340.000,00", "39.000,00", "33.754,21", "10.234,57", "8.000,00"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tag);
