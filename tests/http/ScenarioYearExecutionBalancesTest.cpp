@@ -102,11 +102,21 @@ TEST_F(ScenarioYearExecutionBalancesTest, BalancesAreTheStatementsFigures) {
     EXPECT_EQ(Number("SELECT COUNT(*)" + revenue + " AND RUBRICA = '111250100000'"), 2);
 }
 
-// A second run of the same months writes the same rows, not a second set.
-TEST_F(ScenarioYearExecutionBalancesTest, ARerunWritesTheSameRowsAgain) {
+// A second run of the same months writes the same rows, not a second set; the balance-update
+// job writes them too, from the budget month to the month asked, where they were lost.
+TEST_F(ScenarioYearExecutionBalancesTest, ARerunAndTheBalanceUpdateWriteTheSameRowsAgain) {
     const std::string first = Rows();
     ASSERT_FALSE(first.empty());
     GenerateBooks({99, 0, 1}, false);
+    EXPECT_EQ(Rows(), first);
+
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM CON_NCDESPESAS WHERE ANO = 2024 AND ENT_CODIGO = 1");
+    db->ExecuteSql("DELETE FROM CON_NCRECEITAS WHERE ANO = 2024 AND ENT_CODIGO = 1");
+    const TAnswer started = Send("POST", "atualizarsaldos/?entidade=1&exercicio=2024&idusuario=1",
+                                 {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    EXPECT_EQ(WaitProtocol(started.Body["data"].value("id", "")).value("status", -1), 2);
     EXPECT_EQ(Rows(), first);
 }
 
