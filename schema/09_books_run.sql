@@ -192,9 +192,22 @@ BEGIN
     END
 END^
 
+-- The month's balances of the budget execution (CON_NCDESPESAS, CON_NCRECEITAS). Their tables
+-- and the ledger they are read from load later: schema/31_books_execution_balances.sql writes
+-- its body; here it writes nothing.
+CREATE OR ALTER PROCEDURE TORVANE_SALDO_EXECUCAO_MES (
+    P_ANO INTEGER,
+    P_ENTIDADE INTEGER,
+    P_MES INTEGER)
+AS
+BEGIN
+END^
+
 -- The balance of a month's accounts: the month's per-account sums of the three line tables
 -- replace its rows of the balance table (MES_ENCERRAMENTO the month on a closing update, kind
--- 'G'). Every balance update of the run and of the balance-update job writes it this way.
+-- 'G'), and the month's balances of the budget execution are written again
+-- (TORVANE_SALDO_EXECUCAO_MES). Every balance update of the run and of the balance-update job
+-- writes it this way.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_CONTAS_MES (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -217,6 +230,7 @@ BEGIN
               SELECT P.ECTCE_CODIGO, P.DEBITO, P.CREDITO FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP P
               WHERE P.ENT_CODIGO = :P_ENTIDADE AND P.EXE_ANO = :P_ANO AND P.MES = :P_MES) L
         GROUP BY L.ECTCE_CODIGO;
+    EXECUTE PROCEDURE TORVANE_SALDO_EXECUCAO_MES(:P_ANO, :P_ENTIDADE, :P_MES);
 END^
 
 -- The balance of a month after its books: the month's journal entries get CONTA_GERADA 'S' and
@@ -302,6 +316,8 @@ GRANT EXECUTE ON PROCEDURE NCSP_LIVROS_ABERTURA_APLIC TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE NCSP_VERIFICA_LIVROS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE NCSP_ATUALIZA_CONTAS_DIARIO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE TORVANE_SALDO_CONTAS_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS_DIARIO;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS_LIVROS;
