@@ -261,9 +261,9 @@ void WriteBankRows(const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run
         .Data = data,
         .Dia = DayOf(data),
         .Mes = TPaymentRules::MonthYearOf(data, false).Month,
-        .Historico = "Anul. Pag. Restos Empenho nº " + N(m.Femp_n_empenho) + "/" +
-                     N(m.Femp_ano) +
-                     (Withholding(m) ? std::string(" - retenção") : " - parc. nº " + N(m.Fpag_numero))};
+        .Historico =
+            "Anul. Pag. Restos Empenho nº " + N(m.Femp_n_empenho) + "/" + N(m.Femp_ano) +
+            (Withholding(m) ? std::string(" - retenção") : " - parc. nº " + N(m.Fpag_numero))};
     if (Withholding(m))
         return WriteWithholdingCredits(m, tie, run);
     auto rows = c.GetDataSet(
@@ -282,8 +282,8 @@ void WriteBankRows(const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run
         fonte.Fdrgrp_codigo = Whole(r.ValueByName("DRGRP_CODIGO"));
         fonte.Fdresp_codigo = Whole(r.ValueByName("DRESP_CODIGO"));
         fonte.Fdestrec_codigo = r.ValueByName("DESTREC_CODIGO").AsString();
-        TPaymentAnnulment::CreditBack(fonte, r.ValueByName("ANULADO").AsFloat(), tie,
-                                      run.Snapshot, c);
+        TPaymentAnnulment::CreditBack(fonte, r.ValueByName("ANULADO").AsFloat(), tie, run.Snapshot,
+                                      c);
     }
 }
 

@@ -119,10 +119,11 @@ protected:
     }
     // The bank rows of ADate: operation, account, amount, source and history, in order.
     static std::string BankRows(const std::string& ADate) {
-        return Text("SELECT LIST(R, ' | ') FROM (SELECT C.CCL_OPERACAO || ' ' || C.COC_CODIGO ||"
-                    " ' ' || C.CCL_VALOR || ' ' || C.FONTE_IDUSO || '.' || C.FONTE_RECURSOS ||"
-                    " ' ' || C.CCL_HISTORICO AS R FROM CON_CC_LANCAMENTOS C WHERE C.CCL_DATA = '" +
-                    ADate + "' ORDER BY C.COC_CODIGO, C.CCL_OPERACAO, C.ID)");
+        return Text(
+            "SELECT LIST(R, ' | ') FROM (SELECT C.CCL_OPERACAO || ' ' || C.COC_CODIGO ||"
+            " ' ' || C.CCL_VALOR || ' ' || C.FONTE_IDUSO || '.' || C.FONTE_RECURSOS ||"
+            " ' ' || C.CCL_HISTORICO AS R FROM CON_CC_LANCAMENTOS C WHERE C.CCL_DATA = '" +
+            ADate + "' ORDER BY C.COC_CODIGO, C.CCL_OPERACAO, C.ID)");
     }
     // The balances of accounts 3 and 4 at the end of the year.
     static std::string Balances() {
@@ -141,8 +142,9 @@ protected:
     // The annulment of the retention payment AId on 15/03/2024 of AExtra of its extra-budget
     // source row and ABudget of its budget one.
     static TAnswer Annul(int AId, double AExtra, double ABudget) {
-        const std::string of = " FROM CON_PAGAMENTO_RESTOS_FONTE WHERE ID_PAGAMENTO = " +
-                               std::to_string(AId) + " AND TIPO = ";
+        const std::string of =
+            " FROM CON_PAGAMENTO_RESTOS_FONTE WHERE ID_PAGAMENTO = " + std::to_string(AId) +
+            " AND TIPO = ";
         const int extra = std::stoi(Text("SELECT ID" + of + "'E'"));
         const int budget = std::stoi(Text("SELECT ID" + of + "'O'"));
         const TJson body{
