@@ -1,5 +1,7 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -19,6 +21,7 @@
 #include "domain/restos_payments/ConPagamentoRestosFonteDAO.hpp"
 #include "domain/restos_payments/ConPagamentoRestosLiquidacaoDAO.hpp"
 #include "domain/restos_payments/RestosPaymentSave.hpp"
+#include "domain/revenue/LiquidationWithholdings.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -30,9 +33,11 @@
 #include "server/http/HorseResponse.hpp"
 
 // The annulment of a restos payment: written into the payment row, its source and liquidation
-// rows, the bank credits of its paying sources (tied to the row's ID_LVRDIARIO_ANUL) and, for a retention payment, automatic annulments ("P") of the liquidations it paid;
-// its removal clears all of that again. Each runs in one transaction with its book-queue rows.
-// The save is a declaration of the document frame (TDocumentFlow::Save).
+// rows, the bank credits of its paying sources (for a retention payment, of its bank debits),
+// tied to the row's ID_LVRDIARIO_ANUL, and, for a retention payment, automatic annulments ("P")
+// of the liquidations it paid; its removal clears all of that again. Each runs in one
+// transaction with its book-queue rows. The save is a declaration of the document frame
+// (TDocumentFlow::Save).
 namespace ConPagamentoRestosAnulacaoDetail {
 
 const std::string kNaoEncontrada = "Anulação de Pagamento de Restos não encontrada.";
@@ -172,9 +177,68 @@ void DeleteBankRows(IConnection& AConnection, int AId) {
         {TFieldValue(AId)});
 }
 
+// A bank row's integer column, kNullInt when null.
+int Whole(const TFieldValue& AValue) {
+    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
+}
+
+// The bank credits of a retention payment's annulment: its source rows name no account, but
+// the payment took out of the withholdings' accounts what they put in (its "DB" rows, tied to
+// its journal link). Each debit is given back on its account and source, in its share of what
+// the annulment annuls of the payment's source rows (the whole debit when all is annulled).
+void WriteWithholdingCredits(const TConPagamentoRestosDetalhe& m,
+                             const TPaymentAnnulment::TBankTie& ATie, TDocumentFlow::TRun& run) {
+    IConnection& c = run.Connection;
+    const auto annulled = TDocumentFlow::FirstRow(
+        c,
+        "SELECT COALESCE(SUM(F.ANULADO), 0) AS ANULADO FROM CON_PAGAMENTO_RESTOS_FONTE F"
+        " WHERE F.ID_PAGAMENTO = :ID",
+        {{"ID", m.Fid}});
+    const double value = annulled ? annulled->DataSet().ValueByName("ANULADO").AsFloat() : 0;
+    auto rows = c.GetDataSet(
+        "SELECT CC.COC_CODIGO, CC.CCL_VALOR, CC.FONTE_IDUSO, CC.FONTE_RECURSOS,"
+        " CC.DESDOBRAMENTO_FONTE, CC.DRGRP_CODIGO, CC.DRESP_CODIGO, CC.DESTREC_CODIGO"
+        " FROM CON_CC_LANCAMENTOS CC JOIN CON_PAGAMENTO_RESTOS P"
+        " ON (P.ID_LVRDIARIO = CC.ID_LVRDIARIO AND P.EXE_ANO = CC.EXE_ANO"
+        " AND P.ENT_CODIGO = CC.ENT_CODIGO)"
+        " WHERE P.ID = :ID AND CC.CCL_OPERACAO = 'DB' ORDER BY CC.ID",
+        false);
+    rows->addParameter("ID", m.Fid);
+    rows->open();
+    std::vector<std::shared_ptr<TConCcLancamentos>> debits;
+    for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next()) {
+        auto b = std::make_shared<TConCcLancamentos>();
+        b->Fccl_operacao = "DB";
+        b->Fcoc_codigo = Whole(r.ValueByName("COC_CODIGO"));
+        b->Fccl_valor = r.ValueByName("CCL_VALOR").AsFloat();
+        b->Ffonte_iduso = Whole(r.ValueByName("FONTE_IDUSO"));
+        b->Ffonte_recursos = Whole(r.ValueByName("FONTE_RECURSOS"));
+        b->Fdesdobramento_fonte = Whole(r.ValueByName("DESDOBRAMENTO_FONTE"));
+        b->Fdrgrp_codigo = Whole(r.ValueByName("DRGRP_CODIGO"));
+        b->Fdresp_codigo = Whole(r.ValueByName("DRESP_CODIGO"));
+        b->Fdestrec_codigo = r.ValueByName("DESTREC_CODIGO").AsString();
+        debits.push_back(b);
+    }
+    // Shared by the debits' values: all of each when the annulment annuls all.
+    const std::vector<double> amounts = TWithholdingRules::BankAmounts(debits, value);
+    for (size_t i = 0; i < debits.size(); ++i) {
+        const TConCcLancamentos& b = *debits[i];
+        TConPagamentoRestosFonte fonte;
+        fonte.Fcoc_codigo = b.Fcoc_codigo;
+        fonte.Fiduso = b.Ffonte_iduso;
+        fonte.Ffonte = b.Ffonte_recursos;
+        fonte.Fdesdobramento = b.Fdesdobramento_fonte;
+        fonte.Fdrgrp_codigo = b.Fdrgrp_codigo;
+        fonte.Fdresp_codigo = b.Fdresp_codigo;
+        fonte.Fdestrec_codigo = b.Fdestrec_codigo;
+        TPaymentAnnulment::CreditBack(fonte, amounts[i], ATie, run.Snapshot, c);
+    }
+}
+
 // The money the annulment gives back to the accounts its stored paying source rows ("F") name,
-// as bank credits of what each row annuls, tied to the annulment's journal link (given to the
-// payment row on its first annulment).
+// as bank credits of what each row annuls, or for a retention payment to the accounts it took
+// its withholdings out of (WriteWithholdingCredits), tied to the annulment's journal link
+// (given to the payment row on its first annulment).
 void WriteBankRows(const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     IConnection& c = run.Connection;
     DeleteBankRows(c, m.Fid);
@@ -182,40 +246,44 @@ void WriteBankRows(const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run
         "UPDATE CON_PAGAMENTO_RESTOS SET ID_LVRDIARIO_ANUL = COALESCE(ID_LVRDIARIO_ANUL,"
         " GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1)) WHERE ID = ?",
         {TFieldValue(m.Fid)});
+    const auto links = TDocumentFlow::FirstRow(
+        c, "SELECT ID_LVRDIARIO_ANUL, LVR_RAZAO_FIN_ANU FROM CON_PAGAMENTO_RESTOS WHERE ID = :ID",
+        {{"ID", m.Fid}});
+    if (!links)
+        return;
+    const std::string data = TAscii::Trim(m.Fdata_anulacao);
+    const TPaymentAnnulment::TBankTie tie{
+        .ExeAno = m.Fexe_ano,
+        .EntCodigo = m.Fent_codigo,
+        .Usuario = run.Dados.idusuario,
+        .Lvr = Whole(links->DataSet().ValueByName("LVR_RAZAO_FIN_ANU")),
+        .IdLvrdiario = Whole(links->DataSet().ValueByName("ID_LVRDIARIO_ANUL")),
+        .Data = data,
+        .Dia = DayOf(data),
+        .Mes = TPaymentRules::MonthYearOf(data, false).Month,
+        .Historico =
+            "Anul. Pag. Restos Empenho nº " + N(m.Femp_n_empenho) + "/" + N(m.Femp_ano) +
+            (Withholding(m) ? std::string(" - retenção") : " - parc. nº " + N(m.Fpag_numero))};
+    if (Withholding(m))
+        return WriteWithholdingCredits(m, tie, run);
     auto rows = c.GetDataSet(
-        "SELECT P.ID_LVRDIARIO_ANUL, P.LVR_RAZAO_FIN_ANU, F.COC_CODIGO, F.IDUSO, F.FONTE,"
-        " F.DESDOBRAMENTO, F.DRGRP_CODIGO, F.DRESP_CODIGO, F.DESTREC_CODIGO, F.ANULADO"
-        " FROM CON_PAGAMENTO_RESTOS P JOIN CON_PAGAMENTO_RESTOS_FONTE F ON F.ID_PAGAMENTO = P.ID"
-        " WHERE P.ID = :ID AND F.TIPO = 'F' AND F.ANULADO > 0 ORDER BY F.ID",
+        "SELECT F.COC_CODIGO, F.IDUSO, F.FONTE, F.DESDOBRAMENTO, F.DRGRP_CODIGO,"
+        " F.DRESP_CODIGO, F.DESTREC_CODIGO, F.ANULADO FROM CON_PAGAMENTO_RESTOS_FONTE F"
+        " WHERE F.ID_PAGAMENTO = :ID AND F.TIPO = 'F' AND F.ANULADO > 0 ORDER BY F.ID",
         false);
     rows->addParameter("ID", m.Fid);
     rows->open();
-    const std::string data = TAscii::Trim(m.Fdata_anulacao);
-    const auto whole = [](const TFieldValue& AValue) {
-        return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-    };
     for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next()) {
-        const TPaymentAnnulment::TBankTie tie{
-            .ExeAno = m.Fexe_ano,
-            .EntCodigo = m.Fent_codigo,
-            .Usuario = run.Dados.idusuario,
-            .Lvr = whole(r.ValueByName("LVR_RAZAO_FIN_ANU")),
-            .IdLvrdiario = whole(r.ValueByName("ID_LVRDIARIO_ANUL")),
-            .Data = data,
-            .Dia = DayOf(data),
-            .Mes = TPaymentRules::MonthYearOf(data, false).Month,
-            .Historico = "Anul. Pag. Restos Empenho nº " + N(m.Femp_n_empenho) + "/" +
-                         N(m.Femp_ano) + " - parc. nº " + N(m.Fpag_numero)};
         TConPagamentoRestosFonte fonte;
-        fonte.Fcoc_codigo = whole(r.ValueByName("COC_CODIGO"));
-        fonte.Fiduso = whole(r.ValueByName("IDUSO"));
-        fonte.Ffonte = whole(r.ValueByName("FONTE"));
-        fonte.Fdesdobramento = whole(r.ValueByName("DESDOBRAMENTO"));
-        fonte.Fdrgrp_codigo = whole(r.ValueByName("DRGRP_CODIGO"));
-        fonte.Fdresp_codigo = whole(r.ValueByName("DRESP_CODIGO"));
+        fonte.Fcoc_codigo = Whole(r.ValueByName("COC_CODIGO"));
+        fonte.Fiduso = Whole(r.ValueByName("IDUSO"));
+        fonte.Ffonte = Whole(r.ValueByName("FONTE"));
+        fonte.Fdesdobramento = Whole(r.ValueByName("DESDOBRAMENTO"));
+        fonte.Fdrgrp_codigo = Whole(r.ValueByName("DRGRP_CODIGO"));
+        fonte.Fdresp_codigo = Whole(r.ValueByName("DRESP_CODIGO"));
         fonte.Fdestrec_codigo = r.ValueByName("DESTREC_CODIGO").AsString();
-        TPaymentAnnulment::CreditBack(fonte, r.ValueByName("ANULADO").AsFloat(), tie,
-                                      run.Snapshot, c);
+        TPaymentAnnulment::CreditBack(fonte, r.ValueByName("ANULADO").AsFloat(), tie, run.Snapshot,
+                                      c);
     }
 }
 
