@@ -21,8 +21,8 @@ SET TERM ^ ;
 -- CONTANATUREZA is the nature's five parts joined (eight digits) and DESCRICAO its description
 -- (the exercise's, else the national one of its element), FONTERECURSOS the source with its use
 -- in front (1500, as the ledger's FONTE) and FONTE_DESCRICAO the three-digit source's
--- description (the exercise's, else the national one), DRGRP_CODIGO and DRESP_CODIGO the appropriation's destination group and
--- specification; RUBRICA the revenue item's classification without its dots (as the revenue
+-- description (the exercise's, else the national one), DRGRP_CODIGO and DRESP_CODIGO the
+-- appropriation's destination group and the destination's own code within it; RUBRICA the revenue item's classification without its dots (as the revenue
 -- entries show it, the deduction's kind after a category 9), REO_CATECONOMICA its category.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_EXECUCAO_MES (
     P_ANO INTEGER,
