@@ -1,6 +1,6 @@
 -- The monthly statement of the pension regime (tag 217, SP_REL_DEMONSTRATIVO_MENSAL): the revenue
 -- the listed entities realised in the month beside the expense they committed in it, face to
--- face line by line. From 2015 its lines are the year's own codes: each revenue item of the
+-- face line by line. Its lines are the year's own codes: each revenue item of the
 -- forecast (its nature, as R_RUBRICA "1.2.1.8.01.1.1", and description) with what the entries
 -- of the month realised less their restitutions (TORVANE_RECEITA_REALIZADA), and each element of
 -- expense of the appropriations (category, group, modality and element, "3.1.90.01", named by
@@ -8,25 +8,7 @@
 -- its annulments (TORVANE_EXECUCAO_DOTACAO); a line of no figure is left out. So a pension
 -- regime's contributions, investment income, benefits (3.1.90.01, 3.1.90.03) and administration
 -- print under their own codes; the totals of the print are the month's revenue and expense.
--- Every line is of level 1. Up to 2014 it returns the rows of its own table, as the other
--- statements of the old chart do (docs/REPORTS.md says why).
-
-CREATE TABLE TORVANE_SP_REL_DEMONSTRATIVO_ME (
-    ID INTEGER NOT NULL,
-    ENT_CODIGO INTEGER,
-    EXE_ANO INTEGER,
-    MES INTEGER,
-    LINHA INTEGER,
-    R_NIVEL INTEGER,
-    R_RUBRICA VARCHAR(20),
-    R_DESCRICAO VARCHAR(250),
-    R_VALOR NUMERIC(15, 2),
-    D_NIVEL INTEGER,
-    D_RUBRICA VARCHAR(20),
-    D_DESCRICAO VARCHAR(250),
-    D_VALOR NUMERIC(15, 2),
-    CONSTRAINT PK_SP_REL_DEMONSTRATIVO_ME PRIMARY KEY (ID)
-);
+-- Every line is of level 1.
 
 -- The lines of each side of one call, numbered in their order, before they are set face to face.
 CREATE GLOBAL TEMPORARY TABLE TORVANE_DEMONSTRATIVO_MENSAL_L (
@@ -61,21 +43,6 @@ DECLARE VARIABLE V_VALOR NUMERIC(15, 2);
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_REL_DEMONSTRATIVO_MENSAL', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
     V_LISTA = REPLACE(COALESCE(ENTIDADES, ''), ' ', '');
-    IF (EXERCICIO <= 2014) THEN
-    BEGIN
-        FOR SELECT D.LINHA, D.R_NIVEL, D.R_RUBRICA, D.R_DESCRICAO, D.R_VALOR, D.D_NIVEL,
-                   D.D_RUBRICA, D.D_DESCRICAO, D.D_VALOR
-          FROM TORVANE_SP_REL_DEMONSTRATIVO_ME D
-         WHERE D.EXE_ANO = :EXERCICIO
-           AND D.MES <= :MES
-           AND POSITION(',' || D.ENT_CODIGO || ',' IN :V_LISTA) > 0
-         ORDER BY D.ID
-          INTO :LINHA, :R_NIVEL, :R_RUBRICA, :R_DESCRICAO, :R_VALOR, :D_NIVEL, :D_RUBRICA,
-               :D_DESCRICAO, :D_VALOR
-        DO
-            SUSPEND;
-        EXIT;
-    END
     DELETE FROM TORVANE_DEMONSTRATIVO_MENSAL_L;
 
     -- The revenue realised in the month, by nature of the forecast's items.
@@ -146,9 +113,7 @@ BEGIN
 END^
 SET TERM ; ^
 
-GRANT ALL ON TORVANE_SP_REL_DEMONSTRATIVO_ME TO ROLE SUBADMIN;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_MENSAL_L TO ROLE SUBADMIN;
-GRANT SELECT ON TORVANE_SP_REL_DEMONSTRATIVO_ME TO PROCEDURE SP_REL_DEMONSTRATIVO_MENSAL;
 GRANT ALL ON TORVANE_DEMONSTRATIVO_MENSAL_L TO PROCEDURE SP_REL_DEMONSTRATIVO_MENSAL;
 GRANT SELECT ON TBO_RECEITA TO PROCEDURE SP_REL_DEMONSTRATIVO_MENSAL;
 GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE SP_REL_DEMONSTRATIVO_MENSAL;
