@@ -205,9 +205,7 @@ END^
 
 -- The balance of a month's accounts: the month's per-account sums of the three line tables
 -- replace its rows of the balance table (MES_ENCERRAMENTO the month on a closing update, kind
--- 'G'), and the month's balances of the budget execution are written again
--- (TORVANE_SALDO_EXECUCAO_MES). Every balance update of the run and of the balance-update job
--- writes it this way.
+-- 'G'). Every balance update of the run and of the balance-update job writes it this way.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_CONTAS_MES (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -230,7 +228,6 @@ BEGIN
               SELECT P.ECTCE_CODIGO, P.DEBITO, P.CREDITO FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP P
               WHERE P.ENT_CODIGO = :P_ENTIDADE AND P.EXE_ANO = :P_ANO AND P.MES = :P_MES) L
         GROUP BY L.ECTCE_CODIGO;
-    EXECUTE PROCEDURE TORVANE_SALDO_EXECUCAO_MES(:P_ANO, :P_ENTIDADE, :P_MES);
 END^
 
 -- The balance of a month after its books: the month's journal entries get CONTA_GERADA 'S' and
@@ -253,8 +250,11 @@ BEGIN
     EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
 END^
 
--- The balance of the accounts of a month (the run's step before the sequence numbers, and the
--- balance-update job's every month): the month's balance written again.
+-- The balance of the accounts of a month (the run's step before the sequence numbers, once
+-- per month it writes, and the balance-update job's every month): the month's balance written
+-- again, and its balances of the budget execution (TORVANE_SALDO_EXECUCAO_MES), which come
+-- from the documents, not the journal: the balance updates after each month's books and after
+-- each regenerated entry leave them alone.
 CREATE OR ALTER PROCEDURE NCSP_ATUALIZA_CONTAS (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -267,6 +267,7 @@ BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_ATUALIZA_CONTAS',
         COALESCE(:P_ANO, 'null') || ', ' || COALESCE(:P_ENTIDADE, 'null') || ', ' || COALESCE(:P_MES, 'null') || ', ' || COALESCE(:P_TIPO, 'null') || ', ' || COALESCE(CAST(:P_DATA AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_MODO, 'null'));
     EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
+    EXECUTE PROCEDURE TORVANE_SALDO_EXECUCAO_MES(:P_ANO, :P_ENTIDADE, :P_MES);
 END^
 
 -- The sequence numbers of the entries of the exercise (only logged).
@@ -317,7 +318,7 @@ GRANT EXECUTE ON PROCEDURE NCSP_VERIFICA_LIVROS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE NCSP_ATUALIZA_CONTAS_DIARIO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE TORVANE_SALDO_CONTAS_MES;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS_DIARIO;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS_LIVROS;

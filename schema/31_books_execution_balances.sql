@@ -1,7 +1,8 @@
 -- The month balances of the budget execution that the books keep: CON_NCDESPESAS per month,
--- entity and appropriation, CON_NCRECEITAS per month, entity and revenue item. Every balance
--- update of a month (TORVANE_SALDO_CONTAS_MES, schema/09_books_run.sql) writes the month's rows
--- again from the execution ledger, so a rerun replaces them. This file loads after every
+-- entity and appropriation, CON_NCRECEITAS per month, entity and revenue item. The balance
+-- update of a month (NCSP_ATUALIZA_CONTAS, schema/09_books_run.sql: once per month of a run and
+-- every month of the balance-update job) writes the month's rows again from the execution
+-- ledger, so a rerun replaces them. This file loads after every
 -- definition of the two tables (the last in schema/30_esfinge_loa.sql) and after the ledger.
 
 SET TERM ^ ;
@@ -186,4 +187,4 @@ GRANT SELECT ON TBO_FONTERECURSOS_PADRAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES
 GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_DOTACAO_MOVIMENTO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE TORVANE_SALDO_CONTAS_MES;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS;
