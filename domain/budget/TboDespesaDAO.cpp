@@ -68,9 +68,7 @@ const char* const kCommonColumns =
 
 const char* const kOrder = " ORDER BY D.DES_CODREDUZIDO, D.EXE_ANO, D.ENT_CODIGO";
 
-const char* const kExecucao =
-    " LEFT JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, NULL, NULL)"
-    " M ON (1 = 1)";
+const std::string kExecucao = std::string(" LEFT JOIN ") + kExecucaoDotacao + " M ON (1 = 1)";
 
 std::string IntegrationSelect() {
     return std::string("SELECT ") + kCommonColumns +

@@ -6,6 +6,14 @@
 #include "framework/RequestRef.hpp"
 #include "server/core/AccessTypes.hpp"
 
+// The execution of the appropriation a query reads as D (a row of TBO_DESPESA) over its whole
+// exercise, computed from its documents: a procedure call to join, as in
+// "FROM TBO_DESPESA D LEFT JOIN <this> M ON (1 = 1)"; M.EMPENHADO, M.LIQUIDADO, M.PAGO,
+// M.BLOQUEIO and the others of TORVANE_DOTACAO_MOVIMENTO. The table's own balance columns
+// (DESP_SALDO_*) keep what an import wrote and are never read for a figure.
+inline constexpr const char* kExecucaoDotacao =
+    "TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, NULL, NULL)";
+
 // The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
 // transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
 // into the request's query and calling getTboDespesa.

@@ -4,6 +4,7 @@
 // REL_DOTACOES_BLOQUEADAS.
 #include <string>
 
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "reports/budget/BudgetPairs.hpp"
 
@@ -21,10 +22,16 @@ const char* const kValor =
 std::shared_ptr<IDataSet> TRelBloqueioDAO::getDatasetMaster() {
     const TFilterReport& f = FRequest.Filter();
     TBudgetStatement s;
-    s << "SELECT * FROM tbo_despesa WHERE exe_ano = " + s.Bind(FRequest.Exercicio) +
-             " AND ent_codigo = " + s.Bind(FRequest.Entidade) +
-             " AND DESP_SALDO_BLOQUEADO>0 AND des_codreduzido BETWEEN " + s.Bind(f.desp1) +
-             " AND " + s.Bind(f.desp2);
+    // The appropriations that hold a blocked balance now, computed from their blocks and releases.
+    s << "SELECT * FROM (SELECT D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, D.DES_ORGAO,"
+         " D.DES_UNIDADE, D.DES_FUNCAO, D.DES_SUBFUNCAO, D.DES_PROGRAMA, D.DES_PROJAT, D.DES_C1,"
+         " D.DES_C2, D.DES_C3, D.DES_C4, D.DES_C5, D.DES_C6, D.DES_CARACTERIZACAO,"
+         " CAST(COALESCE(M.BLOQUEIO, 0) AS NUMERIC(15, 2)) AS DESP_SALDO_BLOQUEADO"
+         " FROM TBO_DESPESA D LEFT JOIN " + std::string(kExecucaoDotacao) + " M ON (1 = 1)"
+         " WHERE D.EXE_ANO = " + s.Bind(FRequest.Exercicio) +
+             " AND D.ENT_CODIGO = " + s.Bind(FRequest.Entidade) +
+             " AND D.DES_CODREDUZIDO BETWEEN " + s.Bind(f.desp1) + " AND " + s.Bind(f.desp2) +
+             ") X WHERE X.DESP_SALDO_BLOQUEADO > 0 ORDER BY X.DES_CODREDUZIDO";
     return s.Query(FRequest.Connection());
 }
 

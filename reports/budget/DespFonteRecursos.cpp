@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "framework/ClientData.hpp"
 #include "reports/budget/BudgetPairs.hpp"
 
@@ -92,10 +93,12 @@ std::shared_ptr<IDataSet> TRelDespFonteRecursosDAO::getDatasetMaster() {
                  "), 0) - COALESCE((SELECT " + amount.Subtracted + movement(amount.SubtractedDate) +
                  "), 0)) " + amount.Name;
     }
-    s << ", SUM(D.DESP_TOTAL_ORC_ATUALIZADO) DESP_TOTAL_ORC_ATUALIZADO"
+    // The current budget of the appropriation is its execution's, from the decrees.
+    s << ", SUM(M.ATUAL) DESP_TOTAL_ORC_ATUALIZADO"
          " FROM TBO_DESPESA D JOIN TBO_FONTE_RECURSOS F ON (CAST(D.FONTE_RECURSOS AS INTEGER) ="
          " F.CODIGO AND F.VERSAO_ESTADO = " +
-             s.Bind(versao) + " AND F.EXE_ANO = D.EXE_ANO)";
+             s.Bind(versao) + " AND F.EXE_ANO = D.EXE_ANO) LEFT JOIN " + kExecucaoDotacao +
+             " M ON (1 = 1)";
     s << " WHERE D.EXE_ANO = " + s.Bind(FRequest.Exercicio) + " AND D.ENT_CODIGO BETWEEN " +
              s.Bind(consolidado ? 0 : entidade) + " AND " + s.Bind(consolidado ? 99 : entidade) +
              " AND D.ENT_CODIGO IN (" + s.List(entities) + ")" +

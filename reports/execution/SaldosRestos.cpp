@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "reports/engine/ReportOperations.hpp"
@@ -267,14 +268,15 @@ std::string PorArea(TReportPrint::TContext& AContext, const TArea& AArea, std::s
 }
 
 // Tag 240: the dotações of the selected entities summed by program, each program matched in
-// the dotação's own entity.
+// the dotação's own entity; what they committed, liquidated and paid is their execution.
 std::string Programas(TReportPrint::TContext& AContext) {
     const TPrologue p = Prologue(AContext.Params, TForm::SemCompetencia);
     TStatement s("SELECT D.DES_PROGRAMA || ' - ' || P.PRO_DESCRICAO AS PROGRAMA,"
-                 " SUM(D.DES_VALOR_FIXA) AS ORCADO, SUM(D.DESP_SALDO_EMPENHADO) AS EMPENHADO,"
-                 " SUM(D.DESP_SALDO_LIQUIDADO) AS LIQUIDADO, SUM(D.DESP_SALDO_PAGO) AS PAGO"
+                 " SUM(D.DES_VALOR_FIXA) AS ORCADO, SUM(M.EMPENHADO) AS EMPENHADO,"
+                 " SUM(M.LIQUIDADO) AS LIQUIDADO, SUM(M.PAGO) AS PAGO"
                  " FROM TBO_DESPESA D JOIN TBO_PROGRAMA P ON (P.EXE_ANO = D.EXE_ANO"
                  " AND P.PRO_PROGRAMA = D.DES_PROGRAMA AND P.ENT_CODIGO = D.ENT_CODIGO)"
+                 " LEFT JOIN " + std::string(kExecucaoDotacao) + " M ON (1 = 1)"
                  " WHERE D.EXE_ANO = ");
     s.Value(p.Exercicio)
         .Add(" AND POSITION(',' || D.ENT_CODIGO || ',' IN ")

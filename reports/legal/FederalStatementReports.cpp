@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/DataSet.hpp"
@@ -153,13 +154,15 @@ const char* const kTotalIntra = "TOTAL DA DESPESA POR FUNÇÃO (INTRAORÇAMENTÁ
 std::shared_ptr<IDataSet> DespesaFuncao(TPrint& P) {
     const TFilterReport& f = P.Filter();
     const bool todas = Pad(TAscii::Trim(f.subfuncao1), 3) == "000" && Pad(TAscii::Trim(f.subfuncao2), 3) == "999";
+    // Each appropriation's execution over the exercise, from its documents.
     const std::string valores =
-        "COALESCE(D.DESP_SALDO_EMPENHADO, 0) AS EMPENHO, COALESCE(D.DESP_SALDO_LIQUIDADO, 0) AS LIQUIDADO,"
-        " COALESCE(D.DESP_SALDO_PAGO, 0) AS PAGAMENTO,"
-        " COALESCE(D.DESP_SALDO_LIQUIDADO, 0) - COALESCE(D.DESP_SALDO_PAGO, 0) AS PROCESSADO,"
-        " COALESCE(D.DESP_SALDO_EMPENHADO, 0) - COALESCE(D.DESP_SALDO_LIQUIDADO, 0) AS N_PROCESSADO";
+        "COALESCE(M.EMPENHADO, 0) AS EMPENHO, COALESCE(M.LIQUIDADO, 0) AS LIQUIDADO,"
+        " COALESCE(M.PAGO, 0) AS PAGAMENTO,"
+        " COALESCE(M.LIQUIDADO, 0) - COALESCE(M.PAGO, 0) AS PROCESSADO,"
+        " COALESCE(M.EMPENHADO, 0) - COALESCE(M.LIQUIDADO, 0) AS N_PROCESSADO";
+    const std::string execucao = std::string(" LEFT JOIN ") + kExecucaoDotacao + " M ON (1 = 1)";
     const std::string zeros = "0, 0, 0, 0, 0";
-    const std::string despesa = " FROM TBO_DESPESA D WHERE D.EXE_ANO = :EXE_ANO AND " + NaLista("D") +
+    const std::string despesa = " FROM TBO_DESPESA D" + execucao + " WHERE D.EXE_ANO = :EXE_ANO AND " + NaLista("D") +
                                 " AND D.DES_FUNCAO BETWEEN :F1 AND :F2 AND D.DES_SUBFUNCAO BETWEEN :S1 AND :S2";
     const std::string normal = " AND COALESCE(D.DES_C3, '') <> '91'";
     const std::string texto = "CAST(%s AS VARCHAR(250))";
@@ -192,7 +195,7 @@ std::shared_ptr<IDataSet> DespesaFuncao(TPrint& P) {
         " " + t("COALESCE(FS.FUN_DESCRICAO, (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = D.DES_FUNCAO))") +
         ", " + t("COALESCE(FS.SUB_DESCRICAO, 'Demais Subfunções - ' || (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU"
                  " WHERE FU.FUN_FUNCAO = D.DES_FUNCAO))") + ", " + valores +
-        " FROM TBO_DESPESA D LEFT JOIN TI_FUNCAO_SUBFUNCAO FS ON FS.FUN_FUNCAO = D.DES_FUNCAO"
+        " FROM TBO_DESPESA D" + execucao + " LEFT JOIN TI_FUNCAO_SUBFUNCAO FS ON FS.FUN_FUNCAO = D.DES_FUNCAO"
         " AND FS.SUB_SUBFUNCAO = D.DES_SUBFUNCAO WHERE D.EXE_ANO = :EXE_ANO AND " + NaLista("D") +
         " AND D.DES_FUNCAO BETWEEN :F1 AND :F2 AND D.DES_SUBFUNCAO BETWEEN :S1 AND :S2" + normal +
         // 6. every pair of the classification, zero
@@ -280,12 +283,12 @@ std::shared_ptr<IDataSet> DespesaPrograma(TPrint& P) {
     const TFilterReport& f = P.Filter();
     const std::string sql =
         "SELECT G.PRO_PROGRAMA, G.PRO_DESCRICAO, COALESCE(SUM(D.DES_VALOR_FIXA), 0) AS FIXADO,"
-        " COALESCE(SUM(D.DESP_SALDO_EMPENHADO), 0) AS EMPENHO, COALESCE(SUM(D.DESP_SALDO_LIQUIDADO), 0) AS LIQUIDADO,"
-        " COALESCE(SUM(D.DESP_SALDO_PAGO), 0) AS PAGAMENTO,"
-        " COALESCE(SUM(D.DESP_SALDO_LIQUIDADO), 0) - COALESCE(SUM(D.DESP_SALDO_PAGO), 0) AS PROCESSADO,"
-        " COALESCE(SUM(D.DESP_SALDO_EMPENHADO), 0) - COALESCE(SUM(D.DESP_SALDO_LIQUIDADO), 0) AS N_PROCESSADO"
+        " COALESCE(SUM(M.EMPENHADO), 0) AS EMPENHO, COALESCE(SUM(M.LIQUIDADO), 0) AS LIQUIDADO,"
+        " COALESCE(SUM(M.PAGO), 0) AS PAGAMENTO,"
+        " COALESCE(SUM(M.LIQUIDADO), 0) - COALESCE(SUM(M.PAGO), 0) AS PROCESSADO,"
+        " COALESCE(SUM(M.EMPENHADO), 0) - COALESCE(SUM(M.LIQUIDADO), 0) AS N_PROCESSADO"
         " FROM TBO_PROGRAMA G JOIN TBO_DESPESA D ON D.DES_PROGRAMA = G.PRO_PROGRAMA AND D.EXE_ANO = G.EXE_ANO"
-        " AND D.ENT_CODIGO = G.ENT_CODIGO"
+        " AND D.ENT_CODIGO = G.ENT_CODIGO LEFT JOIN " + std::string(kExecucaoDotacao) + " M ON (1 = 1)"
         " WHERE D.EXE_ANO = :EXE_ANO AND " + NaLista("D") + " AND G.PRO_PROGRAMA BETWEEN :P1 AND :P2"
         " GROUP BY G.PRO_PROGRAMA, G.PRO_DESCRICAO ORDER BY G.PRO_PROGRAMA";
     return OpenStatement(P, sql, {{"EXE_ANO", P.Values.Exercicio}, {"LISTA", P.Lista()},

@@ -690,8 +690,8 @@ protected:
         row(2, 2, "L", "400", "2024-02-10", 1, "Liberação parcial");
         row(3, 3, "B", "200", "2024-02-15", 0, "Bloqueio da obra");
         row(4, 4, "L", "200", "2024-02-20", 3, "Liberação total");
-        // 5002: a release without the block it releases, for a commitment whose reserve names
-        // block 5 and holds 150,00 of it.
+        // 5002: a release of 300,00 without the block it releases, for a commitment whose
+        // reserve names block 5 and holds 150,00 of it (200,00 of the block still held).
         Appropriation(502, 5002, 301, "10000", 2024, 1, "500", 0, "350");
         auto db = Session->Database();
         db->ExecuteSql(
@@ -701,7 +701,7 @@ protected:
         db->ExecuteSql(
             "INSERT INTO CON_SALDO_BLOQUEADO (ID, SBL_CODIGO, EXE_ANO, ENT_CODIGO, SBL_BLOQUIADO,"
             " SBL_DATA, SBL_VALOR, SBL_HISTORICO, DES_CODIGO, ID_DESPESA, EMP_N_EMPENHO)"
-            " VALUES (6, 6, 2024, 1, 'L', '2024-04-05', 999, 'Empenho da compra', 5002, 502, 77)");
+            " VALUES (6, 6, 2024, 1, 'L', '2024-04-05', 300, 'Empenho da compra', 5002, 502, 77)");
         db->ExecuteSql(
             "INSERT INTO CON_EMPENHO_RESERVA (ID, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO, SBL_CODIGO,"
             " SBL_BLOQUEADO, VALOR) VALUES (1, 77, 2024, 1, 5, 'B', 150)");
@@ -734,7 +734,7 @@ TEST_F(BloqueioTest, ReleaseOfACommitmentJoinsItsReservesBlock) {
     EXPECT_NE(line.find(" 5 Liberação"), std::string::npos) << line;  // its group
     EXPECT_NE(line.find("150,00"), std::string::npos) << line;
     EXPECT_NE(line.find("350,00"), std::string::npos) << line;
-    EXPECT_EQ(line.find("999,00"), std::string::npos) << line;
+    EXPECT_EQ(line.find("300,00"), std::string::npos) << line;
 }
 
 TEST_F(BloqueioTest, RelationOfBlocksByKindAndBalance) {

@@ -114,13 +114,21 @@ TEST_F(FederalStatementReportsTest, SistnByFunctionListsTheClassification) {
     ASSERT_EQ(empty.Status, 2) << empty.Message;
     At(empty.Text, "Ensino Fundamental");
     At(empty.Text, "Demais Subfunções - Educação");
+    // An appropriation with one commitment, its liquidation and its payment: the statement sums
+    // the execution of the documents.
     const auto despesa = [&](int AId, const char* AFuncao, const char* ASub, const char* AC3, const char* AEmp,
                              const char* ALiq, const char* APago) {
         db->ExecuteSql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_FUNCAO, DES_SUBFUNCAO,"
-                       " DES_PROGRAMA, DES_C3, DESP_SALDO_EMPENHADO, DESP_SALDO_LIQUIDADO, DESP_SALDO_PAGO)"
-                       " VALUES (?, 1, 2024, ?, ?, ?, '0001', ?, ?, ?, ?)",
-                       {AId, AId, std::string(AFuncao), std::string(ASub), std::string(AC3), std::string(AEmp),
-                        std::string(ALiq), std::string(APago)});
+                       " DES_PROGRAMA, DES_C3) VALUES (?, 1, 2024, ?, ?, ?, '0001', ?)",
+                       {AId, AId, std::string(AFuncao), std::string(ASub), std::string(AC3)});
+        db->ExecuteSql("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, EMP_DATA,"
+                       " EMP_VALOR) VALUES (?, ?, 1, 2024, ?, '2024-01-10', ?)",
+                       {AId, AId, AId, std::string(AEmp)});
+        db->ExecuteSql("INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_DATA, LIQ_VALOR)"
+                       " VALUES (?, ?, '2024-01-11', ?)", {AId, AId, std::string(ALiq)});
+        db->ExecuteSql("INSERT INTO CON_PAGAMENTO (ID, ID_EMPENHO, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, PAG_NUMERO,"
+                       " PAG_DATA, PAG_VALOR) VALUES (?, ?, ?, 1, 2024, 1, '2024-01-12', ?)",
+                       {AId, AId, AId, std::string(APago)});
     };
     despesa(75101, "10", "301", "90", "100", "80", "50");
     despesa(75102, "10", "305", "90", "20", "20", "20");  // no pair in the classification
