@@ -369,7 +369,7 @@ std::vector<TMember> Build() {
     }
     bancos.Template = [](TPrint&) { return std::string("Rel_DemContasBancarias.fr3"); };
     bancos.Variables = [](TPrint& P) {
-        const auto date = TryStrToDate(TAscii::Trim(P.Filter().data_final));
+        const auto date = TryStrToDate(TAscii::Trim(HeadingEndDate(P.Filter(), P.Values.Exercicio)));
         P.Var("Data_inicial", date ? TLibFunctions::DataExtenso(*date) : std::string());
     };
 
