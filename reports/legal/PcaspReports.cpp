@@ -462,9 +462,9 @@ void Variaveis(TPrint& P) {
     else if (tipoSistema == "C")
         sistema += "Controle";
     const std::string encerramento = carga ? "" : f.rel_encerramento == 1 ? " - ENCERRAMENTO" : " - NORMAL";
-    const std::string modelo = carga ? " Carga Inicial "
-                                     : "Período " + HeadingStartDate(f, P.Values.Exercicio) + " à " +
-                                           HeadingEndDate(f, P.Values.Exercicio) + " - Mensal";
+    const std::string inicio = HeadingStartDate(f, P.Values.Exercicio);
+    const std::string fim = HeadingEndDate(f, P.Values.Exercicio);
+    const std::string modelo = carga ? " Carga Inicial " : "Período " + inicio + " à " + fim + " - Mensal";
     P.Var("CONSOLIDADO", f.consolidado);
     P.Var("LIVRO", Blank(f.id_nlivropacasp) ? std::string("0") : TAscii::Trim(f.id_nlivropacasp));
     P.Var("SepararFonteRecursos", TAscii::Trim(f.separarfonterecursos) == "S");
