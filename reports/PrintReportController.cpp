@@ -426,10 +426,13 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
 
     TLibFastReport::CheckOutputPath(path);
     FReportParams.Path = path;
-    const std::string dataExtenso = DateInWords(filter->data_final, filter->mes_selecionado);
     filter->tipo_entidade = tipoEntidade;
     if (filter->tag_relatorio == 13)
         filter->data_inicial = filter->data_final;
+    // What the headings name of the date range: an open bound is the exercise's.
+    const std::string dataInicio = HeadingStartDate(*filter, context.exercicio);
+    const std::string dataFim = HeadingEndDate(*filter, context.exercicio);
+    const std::string dataExtenso = DateInWords(dataFim, filter->mes_selecionado);
     if (TAscii::Trim(filter->strentidadesselecionadas) != contextEntity) {
         auto list = dao.getEntidadelista(filter->strentidadesselecionadas);
         TClientDataSet& rows = list->DataSet();
@@ -479,10 +482,10 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
         {"Dia2", integer(filter->dia2)},
         {"ANO_RESTO1", text(filter->ano1)},
         {"ANO_RESTO2", text(filter->ano2)},
-        {"Data1", text(filter->data_inicial)},
-        {"data_inicial", text(filter->data_inicial)},
-        {"Data2", text(filter->data_final)},
-        {"data_final", text(filter->data_final)},
+        {"Data1", text(dataInicio)},
+        {"data_inicial", text(dataInicio)},
+        {"Data2", text(dataFim)},
+        {"data_final", text(dataFim)},
         {"SEPARARFONTERECURSOS", TFieldValue(filter->separarfonterecursos == "S")},
         {"DEMONSTRAR_LIQUIDACAO", integer(filter->demonstrar_liquidacao)},
         {"MESMAFOLHA", text(filter->mesmafolha)},

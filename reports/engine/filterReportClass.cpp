@@ -89,3 +89,21 @@ std::shared_ptr<TFilterReport> JsonStringToModel<TFilterReport>(std::string_view
         return nullptr;
     return JsonToModel<TFilterReport>(json);
 }
+
+namespace {
+const TFilterReport& DefaultFilter() {
+    static const TFilterReport defaults;
+    return defaults;
+}
+}  // namespace
+
+std::string HeadingStartDate(const TFilterReport& AFilter, int AExercicio) {
+    return AFilter.data_inicial == DefaultFilter().data_inicial
+               ? "01/01/" + std::to_string(AExercicio)
+               : AFilter.data_inicial;
+}
+
+std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio) {
+    return AFilter.data_final == DefaultFilter().data_final ? "31/12/" + std::to_string(AExercicio)
+                                                            : AFilter.data_final;
+}

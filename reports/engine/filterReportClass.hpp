@@ -341,6 +341,12 @@ public:
     static const std::vector<TFieldValue>& Defaults();
 };
 
+// The dates a heading names for the filter's date range: a bound left open (its default,
+// "01/01/1900" or "31/12/2500") is the first or last day of the exercise AExercicio, which is all
+// a print of that exercise can hold; a bound the request gave is kept as it came.
+std::string HeadingStartDate(const TFilterReport& AFilter, int AExercicio);
+std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio);
+
 // The binder of the print request body, in place of the generic one for this class: the
 // defaults first, then each member whose key the body holds takes its value (the key's letter
 // case is ignored when the body lacks the exact key, except for a key that another key of the

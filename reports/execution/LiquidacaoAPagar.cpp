@@ -298,8 +298,9 @@ std::string Part(TReportPrint::TContext& AContext) {
             TFieldValue(TAscii::Trim(f.tipodata_relatorio) == "P" ? " Por Data de Pagamento" : ""))
         .addVariable("LIQAPAGAR", TFieldValue(Sim(f.LiqApagar) ? "À PAGAR" : ""))
         .addVariable("Exibe_NFLiquidacao", TFieldValue(f.Exibe_NFLiquidacao))
-        .addVariable("PERIODO", TFieldValue("Período de " + TAscii::Trim(f.data_inicial) + " a " +
-                                            TAscii::Trim(f.data_final)));
+        .addVariable("PERIODO",
+                     TFieldValue("Período de " + TAscii::Trim(HeadingStartDate(f, exercicio)) +
+                                 " a " + TAscii::Trim(HeadingEndDate(f, exercicio))));
     return Modelo(f);
 }
 

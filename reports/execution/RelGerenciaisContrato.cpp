@@ -411,7 +411,8 @@ std::string Part(TReportPrint::TContext& AContext) {
             TAscii::Trim(TConEntidadeDAO(AContext.Connection).getEntAbrev(*AContext.Params.request));
         auto master = r.Master(AContext.Params).Query(AContext.Connection);
         r.Variaveis(AContext);
-        AContext.Report.addVariable("data1", TFieldValue(f.data_final))
+        AContext.Report
+            .addVariable("data1", TFieldValue(HeadingEndDate(f, Exercicio(AContext.Params))))
             .addVariable("DEMONSTRAR_LIQUIDACAO", TFieldValue(f.demonstrar_liquidacao))
             .AddDataSet("frxCds_Padrao", master, true);
         AddListaEntidades(AContext, lista);

@@ -695,7 +695,7 @@ std::vector<TMember> Build() {
 
     // Annexes 7 and 8: one statement each, the period's month and end as captions.
     const auto mesEData = [](TPrint& P) {
-        P.Var("data1", P.Filter().data_final);
+        P.Var("data1", HeadingEndDate(P.Filter(), P.Values.Exercicio));
         P.Var("MES2", Mes(P.Filter().mes2));
     };
     for (const auto& [tag, key, name, source, file] :
@@ -807,7 +807,7 @@ std::vector<TMember> Build() {
             const bool rpps = P.Settings().Fbalanco_patrimonial_rpps == 2;
             P.Var("ANEXO", rpps ? "BALANÇO PATRIMONIAL DO REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL"
                                 : "BALANÇO PATRIMONIAL");
-            P.Var("data1", P.Filter().data_final);
+            P.Var("data1", HeadingEndDate(P.Filter(), P.Values.Exercicio));
             P.Var("MES2", Mes(P.Filter().mes2));
             P.Var("modelo", rpps ? "BALANÇO PATRIMONIAL, NOS TERMOS DA PORTARIA PT/MPS Nº 95 DE 06 "
                                    "DE MARÇO DE 2007"
@@ -969,7 +969,7 @@ std::vector<TMember> Build() {
                 modelo = Tag(P) == 116 ? "Nos termos da Portaria nº. 916/2003 MPAS" : "";
             }
             P.Var("TITULO", titulo);
-            P.Var("data1", P.Filter().data_final);
+            P.Var("data1", HeadingEndDate(P.Filter(), P.Values.Exercicio));
             P.Var("MES2", Mes(P.Filter().mes2));
             P.Var("modelo", modelo);
         };

@@ -399,8 +399,8 @@ void Part(const TMember& AMember, TReportPrint::TContext& AContext, std::string&
     // The shared month and period captions, as the rules left the filter.
     print.Var("Mes2", Mes(f.mes2));
     print.Var("MES_FINAL", f.mes2);
-    print.Var("data_inicial", f.data_inicial);
-    print.Var("data_final", f.data_final);
+    print.Var("data_inicial", HeadingStartDate(f, print.Values.Exercicio));
+    print.Var("data_final", HeadingEndDate(f, print.Values.Exercicio));
     std::vector<const TDataSetRow*> rows;
     for (const TDataSetRow& row : AMember.DataSets)
         if (!row.When || row.When(print))

@@ -369,7 +369,8 @@ std::vector<TMember> Build() {
     }
     bancos.Template = [](TPrint&) { return std::string("Rel_DemContasBancarias.fr3"); };
     bancos.Variables = [](TPrint& P) {
-        const auto date = TryStrToDate(TAscii::Trim(P.Filter().data_final));
+        const std::string fim = HeadingEndDate(P.Filter(), P.Values.Exercicio);
+        const auto date = TryStrToDate(TAscii::Trim(fim));
         P.Var("Data_inicial", date ? TLibFunctions::DataExtenso(*date) : std::string());
     };
 

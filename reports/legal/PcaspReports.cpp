@@ -401,7 +401,8 @@ void Prepara(TPrint& P) {
     } else {
         f.tipo_exercicio = "EXERCÍCIO";
         f.periodo_aplic = "M";
-        f.periodo_sistema = "DATA " + f.data_inicial + " À " + f.data_final;
+        f.periodo_sistema = "DATA " + HeadingStartDate(f, P.Values.Exercicio) + " À " +
+                            HeadingEndDate(f, P.Values.Exercicio);
     }
     f.tipo = f.periodo_aplic == "C" ? 1 : 0;
     if (IsTag(P, {67, 258}))
@@ -461,8 +462,9 @@ void Variaveis(TPrint& P) {
     else if (tipoSistema == "C")
         sistema += "Controle";
     const std::string encerramento = carga ? "" : f.rel_encerramento == 1 ? " - ENCERRAMENTO" : " - NORMAL";
-    const std::string modelo = carga ? " Carga Inicial "
-                                     : "Período " + f.data_inicial + " à " + f.data_final + " - Mensal";
+    const std::string inicio = HeadingStartDate(f, P.Values.Exercicio);
+    const std::string fim = HeadingEndDate(f, P.Values.Exercicio);
+    const std::string modelo = carga ? " Carga Inicial " : "Período " + inicio + " à " + fim + " - Mensal";
     P.Var("CONSOLIDADO", f.consolidado);
     P.Var("LIVRO", Blank(f.id_nlivropacasp) ? std::string("0") : TAscii::Trim(f.id_nlivropacasp));
     P.Var("SepararFonteRecursos", TAscii::Trim(f.separarfonterecursos) == "S");

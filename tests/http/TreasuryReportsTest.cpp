@@ -395,9 +395,11 @@ TEST_F(TreasuryReportsTest, CashConference) {
     TJson other = body;
     other["tagRelatorio"] = 133;
     EXPECT_EQ(Text(other), text);
-    // Without a date: the conference at 31/12/2500, February's posting included.
+    // Without a date: the conference of the whole range, February's posting included, headed
+    // by the exercise's last day.
     const std::string semData = Text({{"tagRelatorio", 133}});
-    EXPECT_NE(semData.find("31/12/2500"), std::string::npos) << semData;
+    EXPECT_NE(semData.find("Saldos em 31/12/2024"), std::string::npos) << semData;
+    EXPECT_EQ(semData.find("2500"), std::string::npos) << semData;
     EXPECT_TRUE(Has(semData, R"(11\s+Movimento Geral[^\n]*2\.049,00)")) << semData;
 }
 

@@ -28,7 +28,7 @@ std::string ConferenciaCaixa(TReportPrint::TContext& AContext) {
         .AddDataSet("ClntDS_Conferencia_Caixa",
                     TConferenciaCaixaDAO::Conferencia(f, p).Query(AContext.Connection), true)
         .addVariable("vTitulo", TFieldValue("Conferência de Caixa"))
-        .addVariable("DataFinal", TFieldValue(f.data_final));
+        .addVariable("DataFinal", TFieldValue(HeadingEndDate(f, p.Exercicio)));
     return TConferenciaCaixaDAO::Template(TLibFunctions::getVersaoEstado());
 }
 

@@ -19,7 +19,8 @@ std::string Part(TReportPrint::TContext& AContext) {
                   return TRelSaldosBancariosDAO::Contas(f, p, Inteiro(ABanco, "BAN_CODIGO"));
               });
     AContext.Report.addVariable("total_valor", TFieldValue("0"))
-        .addVariable("Data_inicial", TFieldValue(TLibFunctions::DataExtenso(Data(f.data_final))))
+        .addVariable("Data_inicial",
+                     TFieldValue(TLibFunctions::DataExtenso(Data(HeadingEndDate(f, p.Exercicio)))))
         .addVariable("MESMA_FOLHA", TFieldValue(f.mesmafolha))
         .addVariable("QUEBRAR_TIPO_CONTA", TFieldValue(f.quebrar_TipoContaCorrente));
     return TRelSaldosBancariosDAO::Template(f.separarfonterecursos);

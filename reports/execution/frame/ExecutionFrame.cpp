@@ -76,9 +76,11 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem
 }
 
 std::string PeriodoDasDatas(const TFilterReport& f, int AExercicio) {
-    if (f.data_inicial == "01/01/1900" && f.data_final == "31/12/2500")
+    const std::string inicio = HeadingStartDate(f, AExercicio);
+    const std::string fim = HeadingEndDate(f, AExercicio);
+    if (inicio == "01/01/" + std::to_string(AExercicio) && fim == "31/12/" + std::to_string(AExercicio))
         return "exercício de " + std::to_string(AExercicio);
-    return "de " + f.data_inicial + " a " + f.data_final;
+    return "de " + inicio + " a " + fim;
 }
 
 int64_t Numero(const std::string& AText, const char* ACampo) {
