@@ -35,7 +35,8 @@ TEST_F(ScenarioYearSourceRegisterTest, TheExerciseHoldsEveryNationalSource) {
               2);
 }
 
-// The payment list answers every payment of the year, with its source named.
+// The payment list answers every payment of the year, with its source named, and the
+// detail of one of them.
 TEST_F(ScenarioYearSourceRegisterTest, ThePaymentListAnswersTheYearsPayments) {
     const int payments =
         Int("SELECT COUNT(*) FROM CON_PAGAMENTO WHERE EXE_ANO = 2024 AND ENT_CODIGO = 1");
@@ -48,6 +49,10 @@ TEST_F(ScenarioYearSourceRegisterTest, ThePaymentListAnswersTheYearsPayments) {
     EXPECT_EQ(static_cast<int>(rows.size()), payments) << list.Body.dump();
     for (const TJson& row : rows)
         EXPECT_FALSE(row.value("fonteDescricao", std::string()).empty()) << row.dump();
+    // And a payment's detail finds it.
+    const int id = Int("SELECT MIN(ID) FROM CON_PAGAMENTO WHERE EXE_ANO = 2024 AND PAG_NUMERO > 0");
+    const TAnswer detail = Send("GET", "pagamento/detalhe/?id=" + std::to_string(id));
+    EXPECT_EQ(detail.Status, 200) << detail.Body.dump();
 }
 
 // The expense by source (207) lists each appropriation of the year under its source with what
