@@ -275,3 +275,22 @@ TEST_F(ReportsFitLongTextsTest, TheYearsStatementsPrintOverTheLongTexts) {
 }
 
 }  // namespace reports_fit_long_texts_tests
+namespace reports_fit_long_texts_tests {
+
+// Every tag the server prints, over the year with its books and the long texts: none draws a text
+// outside its place (the test programs turn such a record into a failed print). A tag may still
+// refuse for its own reasons (one not implemented here, a sibling system's group, a missing
+// model); most print.
+TEST_F(ReportsFitLongTextsTest, EveryTagPrintsTheLongTextsInsideTheirBoxes) {
+    GenerateBooks({99, 0, 1});
+    int printed = 0;
+    for (int tag = 1; tag <= 430; ++tag) {
+        const TResult r = PrintOf(tag, {{"mes1", 1}, {"mes2", 1}, {"periodo", 1}, {"tipo", 1}});
+        EXPECT_EQ(r.Message.find("Texto fora do seu lugar"), std::string::npos)
+            << tag << ": " << r.Message;
+        printed += r.Status == 2;
+    }
+    EXPECT_GE(printed, 350);
+}
+
+}  // namespace reports_fit_long_texts_tests
