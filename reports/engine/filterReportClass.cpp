@@ -107,3 +107,8 @@ std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio) {
     return AFilter.data_final == DefaultFilter().data_final ? "31/12/" + std::to_string(AExercicio)
                                                             : AFilter.data_final;
 }
+
+std::string HeadingPeriod(const TFilterReport& AFilter, int AExercicio) {
+    return TAscii::Trim(HeadingStartDate(AFilter, AExercicio)) + " a " +
+           TAscii::Trim(HeadingEndDate(AFilter, AExercicio));
+}

@@ -346,6 +346,8 @@ public:
 // a print of that exercise can hold; a bound the request gave is kept as it came.
 std::string HeadingStartDate(const TFilterReport& AFilter, int AExercicio);
 std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio);
+// The range as a heading names it: "01/01/2024 a 31/01/2024", through the two dates above.
+std::string HeadingPeriod(const TFilterReport& AFilter, int AExercicio);
 
 // The binder of the print request body, in place of the generic one for this class: the
 // defaults first, then each member whose key the body holds takes its value (the key's letter

@@ -98,9 +98,7 @@ std::string Part(TReportPrint::TContext& AContext) {
     AddListaEntidades(AContext, consolidada);
     AContext.Report.addVariable("vTitulo", TFieldValue("ReportTitle"))
         .addVariable("periodo",
-                     TFieldValue(tag == 8 ? std::string()
-                                          : HeadingStartDate(f, p.Exercicio) + " a " +
-                                                HeadingEndDate(f, p.Exercicio)))
+                     TFieldValue(tag == 8 ? std::string() : HeadingPeriod(f, p.Exercicio)))
         .addVariable("mes", TFieldValue(f.mes2 >= 1 && f.mes2 <= 12 ? MonthName(f.mes2) : ""));
     if (tag == 8)
         AContext.Report.addVariable("HISTORICO", TFieldValue(f.pag_ordem == 1));

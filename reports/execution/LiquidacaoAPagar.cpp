@@ -298,9 +298,7 @@ std::string Part(TReportPrint::TContext& AContext) {
             TFieldValue(TAscii::Trim(f.tipodata_relatorio) == "P" ? " Por Data de Pagamento" : ""))
         .addVariable("LIQAPAGAR", TFieldValue(Sim(f.LiqApagar) ? "À PAGAR" : ""))
         .addVariable("Exibe_NFLiquidacao", TFieldValue(f.Exibe_NFLiquidacao))
-        .addVariable("PERIODO",
-                     TFieldValue("Período de " + TAscii::Trim(HeadingStartDate(f, exercicio)) +
-                                 " a " + TAscii::Trim(HeadingEndDate(f, exercicio))));
+        .addVariable("PERIODO", TFieldValue("Período de " + HeadingPeriod(f, exercicio)));
     return Modelo(f);
 }
 

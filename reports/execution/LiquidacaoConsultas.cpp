@@ -186,12 +186,6 @@ TStatement BalancoTceMt(TContext& AContext, const TPrologue& p) {
     return s;
 }
 
-// "Período de 01/01/2024 a 31/01/2024", a bound left open named by the exercise's day.
-std::string PeriodoDe(const TFilterReport& f, int AExercicio) {
-    return "Período de " + TAscii::Trim(HeadingStartDate(f, AExercicio)) + " a " +
-           TAscii::Trim(HeadingEndDate(f, AExercicio));
-}
-
 void SemVariaveis(TContext&) {}
 
 void VariaveisLiquidadas(TContext& AContext) {
@@ -201,7 +195,7 @@ void VariaveisLiquidadas(TContext& AContext) {
 void VariaveisRetencao(TContext& AContext) {
     const TFilterReport& f = AContext.Filter;
     AContext.Report.addVariable("CONTA_EXTRA", TFieldValue("IRRF"))
-        .addVariable("periodo", TFieldValue(PeriodoDe(f, Exercicio(AContext.Params))));
+        .addVariable("periodo", TFieldValue("Período de " + HeadingPeriod(f, Exercicio(AContext.Params))));
 }
 
 void VariaveisFonte(TContext& AContext) {
@@ -274,7 +268,7 @@ std::string Part(TContext& AContext) {
         c.Variaveis(AContext);
         // The captions of the header: the period and the month reported.
         AContext.Report
-            .addVariable("PERIODO", TFieldValue(PeriodoDe(f, prologue.Exercicio)))
+            .addVariable("PERIODO", TFieldValue("Período de " + HeadingPeriod(f, prologue.Exercicio)))
             .addVariable("MES_REFERENCIA", TFieldValue(f.mes2));
         return c.Escolha(f, c.Template);
     }

@@ -76,11 +76,10 @@ TPrologue Prologue(TReportParams& AParams, TForm AForm, const char* AMesMensagem
 }
 
 std::string PeriodoDasDatas(const TFilterReport& f, int AExercicio) {
-    const std::string inicio = HeadingStartDate(f, AExercicio);
-    const std::string fim = HeadingEndDate(f, AExercicio);
-    if (inicio == "01/01/" + std::to_string(AExercicio) && fim == "31/12/" + std::to_string(AExercicio))
-        return "exercício de " + std::to_string(AExercicio);
-    return "de " + inicio + " a " + fim;
+    const std::string ano = std::to_string(AExercicio);
+    if (HeadingStartDate(f, AExercicio) == "01/01/" + ano && HeadingEndDate(f, AExercicio) == "31/12/" + ano)
+        return "exercício de " + ano;
+    return "de " + HeadingPeriod(f, AExercicio);
 }
 
 int64_t Numero(const std::string& AText, const char* ACampo) {
