@@ -5,16 +5,50 @@
 
 SET TERM ^ ;
 
+-- The restos the exercise P_ANO inscribes at its close, per commitment and funding source, for
+-- the entities of P_ENTIDADES (',1,'): TP_EMPENHO 'E' a commitment of the exercise, 'R' a restos
+-- of an earlier year carried into it and still outstanding; PROCESSADO what is liquidated and not
+-- paid, NAO_PROCESSADO what is committed (less annulled) and not liquidated; only rows with
+-- something to carry. The commitments' figures come from the execution ledger, which loads later:
+-- schema/32_restos_carry_over.sql writes its body; here it gives nothing.
+CREATE OR ALTER PROCEDURE TORVANE_RESTOS_INSCRICAO (
+    P_ANO INTEGER,
+    P_ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    TP_EMPENHO VARCHAR(1),
+    ID_EMPENHO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    EMP_ANO INTEGER,
+    IDUSO INTEGER,
+    FONTE VARCHAR(10),
+    DESDOBRAMENTO INTEGER,
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(20),
+    PROCESSADO NUMERIC(15, 2),
+    NAO_PROCESSADO NUMERIC(15, 2))
+AS
+BEGIN
+    IF (1 = 0) THEN
+        SUSPEND;
+END^
+
 -- The closing entries of the entities of P_ENTIDADES (',1,') in exercise P_ANO, from the balances
--- of their journal lines of every month but the closing's own (98). P_ENCERRA 0, the closing of
--- the exercise: entry 1 closes the budget accounts of the exercise (classes 5.2 and 6.2, each
--- account's balance reversed), entry 2 the control accounts of the resources available by
--- destination (7.2.1 and 8.2.1), entry 3 the result accounts (VPD class 3, VPA class 4) against
--- the result of the exercise (2.3.7.1.1.01). P_ENCERRA 1, the closing of the restos: entry 4
--- inscribes the restos of the exercise (committed not liquidated: 5.3.1.7 / 6.3.1.7; liquidated
--- not paid: 5.3.2.7 / 6.3.2.7), entry 5 closes the restos of earlier years paid or cancelled
--- against their inscription (6.3.1.4, 6.3.1.9 to 5.3.1.1; 6.3.2.2, 6.3.2.9 to 5.3.2.1). Every
--- entry balances in its book; one row per account and side.
+-- of their journal lines of every month but the closing's own (98), each line with the funding
+-- source its account's lines carry (FONTERECURSOS, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO), so
+-- that every entry balances per book and per source. P_ENCERRA 0, the closing of the exercise:
+-- entry 1 closes the budget accounts (classes 5.2 and 6.2, each account's balance reversed);
+-- entry 2 closes, of the resources available by destination, only what was used (8.2.1.1.4)
+-- against the control 7.2.1.1.1.01, so the resources available (8.2.1.1.1) and committed
+-- (8.2.1.1.2 by commitment, 8.2.1.1.3 by liquidation) go on into the next exercise with their
+-- control; entry 3 closes the result accounts (VPD class 3, VPA class 4) against the result of
+-- the exercise (2.3.7.1.1.01). P_ENCERRA 1, the closing of the restos: entry 4 inscribes the
+-- restos of the exercise per commitment and source (TORVANE_RESTOS_INSCRICAO, 'E': committed
+-- not liquidated D 5.3.1.7 C 6.3.1.7; liquidated not paid D 5.3.2.7 C 6.3.2.7), entry 5 closes
+-- the restos of earlier years paid or cancelled against their inscription, per commitment and
+-- source (6.3.1.4, 6.3.1.9 to 5.3.1.1; 6.3.2.2, 6.3.2.9 to 5.3.2.1), so that what is still
+-- outstanding stays inscribed. The restos lines carry their commitment (EMP_N_EMPENHO, EMP_ANO).
 CREATE OR ALTER PROCEDURE TORVANE_ENCERRAMENTO_CONTAS (
     P_ANO INTEGER,
     P_ENTIDADES VARCHAR(500),
@@ -29,13 +63,21 @@ RETURNS (
     CREDITO NUMERIC(18, 2),
     HISTORICO VARCHAR(1000),
     CDEVENTOCONTABIL INTEGER,
-    TIPO_CALCULO_FINANC VARCHAR(1))
+    TIPO_CALCULO_FINANC VARCHAR(1),
+    FONTERECURSOS VARCHAR(100),
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(100),
+    EMP_N_EMPENHO INTEGER,
+    EMP_ANO INTEGER)
 AS
 DECLARE VARIABLE SALDO NUMERIC(18, 2);
-DECLARE VARIABLE RESULTADO NUMERIC(18, 2);
+DECLARE VARIABLE PROCESSADO NUMERIC(18, 2);
+DECLARE VARIABLE NAO_PROCESSADO NUMERIC(18, 2);
 DECLARE VARIABLE CONTA VARCHAR(30);
 DECLARE VARIABLE CONTRA VARCHAR(30);
 DECLARE VARIABLE LADO INTEGER;
+DECLARE VARIABLE PAR INTEGER;
 BEGIN
     EXE_ANO = P_ANO;
     FOR SELECT E.ENT_CODIGO FROM CON_ENTIDADE E
@@ -45,57 +87,63 @@ BEGIN
     BEGIN
         IF (COALESCE(P_ENCERRA, 0) = 0) THEN
         BEGIN
-            -- Entries 1 to 3: each account's balance (debits less credits) reversed.
-            RESULTADO = 0;
-            FOR SELECT X.LANCAMENTO, X.LIVRO, X.CONTA, SUM(X.DEBITO - X.CREDITO)
-                  FROM (SELECT IIF(L.ECTCE_CODIGO STARTING WITH '5' OR L.ECTCE_CODIGO STARTING WITH '6', 1, 2) AS LANCAMENTO,
-                               CAST('O' AS VARCHAR(1)) AS LIVRO, L.ECTCE_CODIGO AS CONTA, L.DEBITO, L.CREDITO
+            -- Entries 1 to 3, per account and source: X.VALOR is what the closing line posts
+            -- (debit less credit): each closed account's balance reversed, and the counterpart
+            -- (7.2.1.1.1.01, 2.3.7.1.1.01) the balance of what its entry closed.
+            EMP_N_EMPENHO = NULL;
+            EMP_ANO = NULL;
+            FOR SELECT X.LANCAMENTO, X.LIVRO, X.CONTA, X.FONTE, X.GRUPO, X.ESPECIFICACAO,
+                       X.DETALHE, SUM(X.VALOR)
+                  FROM (SELECT 1 AS LANCAMENTO, CAST('O' AS VARCHAR(1)) AS LIVRO,
+                               CAST(L.ECTCE_CODIGO AS VARCHAR(30)) AS CONTA,
+                               L.FONTERECURSOS AS FONTE, L.DRGRP_CODIGO AS GRUPO,
+                               L.DRESP_CODIGO AS ESPECIFICACAO, L.DESTREC_CODIGO AS DETALHE,
+                               L.CREDITO - L.DEBITO AS VALOR
                           FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO L
                           JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
                          WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
                            AND (L.ECTCE_CODIGO STARTING WITH '52' OR L.ECTCE_CODIGO STARTING WITH '62')
                         UNION ALL
-                        SELECT 2, 'C', L.ECTCE_CODIGO, L.DEBITO, L.CREDITO
+                        SELECT 2, 'C', L.ECTCE_CODIGO, L.FONTERECURSOS, L.DRGRP_CODIGO,
+                               L.DRESP_CODIGO, L.DESTREC_CODIGO, L.CREDITO - L.DEBITO
                           FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC L
                           JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
                          WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
-                           AND (L.ECTCE_CODIGO STARTING WITH '721' OR L.ECTCE_CODIGO STARTING WITH '821')
+                           AND L.ECTCE_CODIGO STARTING WITH '82114'
                         UNION ALL
-                        SELECT 3, 'P', L.ECTCE_CODIGO, L.DEBITO, L.CREDITO
+                        SELECT 2, 'C', '72111010000', L.FONTERECURSOS, L.DRGRP_CODIGO,
+                               L.DRESP_CODIGO, L.DESTREC_CODIGO, L.DEBITO - L.CREDITO
+                          FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC L
+                          JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
+                         WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
+                           AND L.ECTCE_CODIGO STARTING WITH '82114'
+                        UNION ALL
+                        SELECT 3, 'P', L.ECTCE_CODIGO, L.FONTERECURSOS, L.DRGRP_CODIGO,
+                               L.DRESP_CODIGO, L.DESTREC_CODIGO, L.CREDITO - L.DEBITO
+                          FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L
+                          JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
+                         WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
+                           AND (L.ECTCE_CODIGO STARTING WITH '3' OR L.ECTCE_CODIGO STARTING WITH '4')
+                        UNION ALL
+                        SELECT 3, 'P', '23711010000', L.FONTERECURSOS, L.DRGRP_CODIGO,
+                               L.DRESP_CODIGO, L.DESTREC_CODIGO, L.DEBITO - L.CREDITO
                           FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L
                           JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
                          WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
                            AND (L.ECTCE_CODIGO STARTING WITH '3' OR L.ECTCE_CODIGO STARTING WITH '4')) X
-                 GROUP BY 1, 2, 3
-                HAVING SUM(X.DEBITO - X.CREDITO) <> 0
-                 ORDER BY 1, 3
-                  INTO :LANCAMENTO, :TIPO_LIVRO, :ECTCE_CODIGO, :SALDO
+                 GROUP BY 1, 2, 3, 4, 5, 6, 7
+                HAVING SUM(X.VALOR) <> 0
+                 ORDER BY 1, 4, 5, 6, 7, 3
+                  INTO :LANCAMENTO, :TIPO_LIVRO, :ECTCE_CODIGO, :FONTERECURSOS, :DRGRP_CODIGO,
+                       :DRESP_CODIGO, :DESTREC_CODIGO, :SALDO
             DO
             BEGIN
                 HISTORICO = DECODE(LANCAMENTO, 1, 'Encerramento das contas orçamentárias do exercício',
-                                   2, 'Encerramento das contas de controle da disponibilidade de recursos',
+                                   2, 'Encerramento da disponibilidade por destinação de recursos utilizada',
                                    'Apuração do resultado do exercício');
                 CDEVENTOCONTABIL = 9800 + LANCAMENTO;
-                DEBITO = IIF(SALDO < 0, -SALDO, 0);
-                CREDITO = IIF(SALDO > 0, SALDO, 0);
-                IF (LANCAMENTO = 3) THEN
-                    RESULTADO = RESULTADO + SALDO;
-                TIPO_CALCULO_FINANC = NULL;
-                SELECT FIRST 1 P.TIPO_CALCULO_FINANC FROM PLANO_CONTASPCASP P
-                 WHERE P.EXE_ANO = :P_ANO AND P.ETCE_CODIGO = :ECTCE_CODIGO
-                  INTO :TIPO_CALCULO_FINANC;
-                SUSPEND;
-            END
-            -- The result of the exercise: VPA less VPD (a surplus is a credit).
-            IF (RESULTADO <> 0) THEN
-            BEGIN
-                LANCAMENTO = 3;
-                TIPO_LIVRO = 'P';
-                ECTCE_CODIGO = '23711010000';
-                HISTORICO = 'Apuração do resultado do exercício';
-                CDEVENTOCONTABIL = 9803;
-                DEBITO = IIF(RESULTADO > 0, RESULTADO, 0);
-                CREDITO = IIF(RESULTADO < 0, -RESULTADO, 0);
+                DEBITO = IIF(SALDO > 0, SALDO, 0);
+                CREDITO = IIF(SALDO < 0, -SALDO, 0);
                 TIPO_CALCULO_FINANC = NULL;
                 SELECT FIRST 1 P.TIPO_CALCULO_FINANC FROM PLANO_CONTASPCASP P
                  WHERE P.EXE_ANO = :P_ANO AND P.ETCE_CODIGO = :ECTCE_CODIGO
@@ -105,33 +153,65 @@ BEGIN
         END
         ELSE
         BEGIN
-            -- Entries 4 and 5: pairs of accounts, the amount the credit balance of the source
-            -- accounts.
             TIPO_LIVRO = 'O';
-            FOR SELECT M.LANCAMENTO, M.CONTA, M.CONTRA,
-                       (SELECT COALESCE(SUM(L.CREDITO - L.DEBITO), 0)
-                          FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO L
-                          JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
-                         WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
-                           AND L.ECTCE_CODIGO STARTING WITH M.ORIGEM)
-                  FROM (SELECT 4 AS LANCAMENTO, CAST('53170000000' AS VARCHAR(30)) AS CONTA,
-                               CAST('63170000000' AS VARCHAR(30)) AS CONTRA, CAST('6221301' AS VARCHAR(30)) AS ORIGEM FROM RDB$DATABASE
-                        UNION ALL SELECT 4, '53170000000', '63170000000', '6221302' FROM RDB$DATABASE
-                        UNION ALL SELECT 4, '53270000000', '63270000000', '6221303' FROM RDB$DATABASE
-                        UNION ALL SELECT 5, '63140000000', '53110000000', '6314' FROM RDB$DATABASE
-                        UNION ALL SELECT 5, '63190000000', '53110000000', '6319' FROM RDB$DATABASE
-                        UNION ALL SELECT 5, '63220000000', '53210000000', '6322' FROM RDB$DATABASE
-                        UNION ALL SELECT 5, '63290000000', '53210000000', '6329' FROM RDB$DATABASE) M
-                 ORDER BY 1
-                  INTO :LANCAMENTO, :CONTA, :CONTRA, :SALDO
+            TIPO_CALCULO_FINANC = NULL;
+            -- Entry 4: each commitment's restos, per source, from the documents.
+            LANCAMENTO = 4;
+            HISTORICO = 'Inscrição de restos a pagar do exercício';
+            CDEVENTOCONTABIL = 9804;
+            FOR SELECT R.EMP_N_EMPENHO, R.EMP_ANO, CAST(R.IDUSO || R.FONTE AS VARCHAR(100)),
+                       R.DRGRP_CODIGO, R.DRESP_CODIGO, R.DESTREC_CODIGO, R.PROCESSADO,
+                       R.NAO_PROCESSADO
+                  FROM TORVANE_RESTOS_INSCRICAO(:P_ANO, ',' || :ENT_CODIGO || ',') R
+                 WHERE R.TP_EMPENHO = 'E'
+                 ORDER BY R.EMP_N_EMPENHO, R.IDUSO, R.FONTE, R.DESDOBRAMENTO
+                  INTO :EMP_N_EMPENHO, :EMP_ANO, :FONTERECURSOS, :DRGRP_CODIGO, :DRESP_CODIGO,
+                       :DESTREC_CODIGO, :PROCESSADO, :NAO_PROCESSADO
             DO
             BEGIN
-                HISTORICO = IIF(LANCAMENTO = 4, 'Inscrição de restos a pagar do exercício',
-                                'Encerramento dos restos a pagar pagos e cancelados');
-                CDEVENTOCONTABIL = 9800 + LANCAMENTO;
-                TIPO_CALCULO_FINANC = NULL;
+                PAR = 0;
+                WHILE (PAR < 2) DO
+                BEGIN
+                    SALDO = IIF(PAR = 0, NAO_PROCESSADO, PROCESSADO);
+                    LADO = 0;
+                    WHILE (SALDO > 0 AND LADO < 2) DO
+                    BEGIN
+                        ECTCE_CODIGO = DECODE(PAR * 2 + LADO, 0, '53170000000', 1, '63170000000',
+                                              2, '53270000000', '63270000000');
+                        DEBITO = IIF(LADO = 0, SALDO, 0);
+                        CREDITO = IIF(LADO = 0, 0, SALDO);
+                        SUSPEND;
+                        LADO = LADO + 1;
+                    END
+                    PAR = PAR + 1;
+                END
+            END
+            -- Entry 5: pairs of accounts, the amount the credit balance of the source accounts,
+            -- per commitment and source.
+            LANCAMENTO = 5;
+            HISTORICO = 'Encerramento dos restos a pagar pagos e cancelados';
+            CDEVENTOCONTABIL = 9805;
+            FOR SELECT M.CONTA, M.CONTRA, L.EMP_N_EMPENHO, L.EMP_ANO, L.FONTERECURSOS,
+                       L.DRGRP_CODIGO, L.DRESP_CODIGO, L.DESTREC_CODIGO,
+                       SUM(L.CREDITO - L.DEBITO)
+                  FROM (SELECT CAST('63140000000' AS VARCHAR(30)) AS CONTA,
+                               CAST('53110000000' AS VARCHAR(30)) AS CONTRA,
+                               CAST('6314' AS VARCHAR(30)) AS ORIGEM FROM RDB$DATABASE
+                        UNION ALL SELECT '63190000000', '53110000000', '6319' FROM RDB$DATABASE
+                        UNION ALL SELECT '63220000000', '53210000000', '6322' FROM RDB$DATABASE
+                        UNION ALL SELECT '63290000000', '53210000000', '6329' FROM RDB$DATABASE) M
+                  JOIN CON_NCLIVROS_DIARIO_CTAS_SALDOO L ON (L.ECTCE_CODIGO STARTING WITH M.ORIGEM)
+                  JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
+                 WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
+                 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8
+                HAVING SUM(L.CREDITO - L.DEBITO) > 0
+                 ORDER BY 1, 4, 3, 5
+                  INTO :CONTA, :CONTRA, :EMP_N_EMPENHO, :EMP_ANO, :FONTERECURSOS, :DRGRP_CODIGO,
+                       :DRESP_CODIGO, :DESTREC_CODIGO, :SALDO
+            DO
+            BEGIN
                 LADO = 0;
-                WHILE (SALDO > 0 AND LADO < 2) DO
+                WHILE (LADO < 2) DO
                 BEGIN
                     ECTCE_CODIGO = IIF(LADO = 0, CONTA, CONTRA);
                     DEBITO = IIF(LADO = 0, SALDO, 0);
@@ -248,32 +328,20 @@ BEGIN
         ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
         COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' || COALESCE(:P_8, 'null') ||
         ', ' || COALESCE(:P_ENCERRA, 'null'));
-    -- The closing entries computed from the journal of the exercise (TORVANE_ENCERRAMENTO_CONTAS).
-    FOR SELECT
-        NULL, C.EXE_ANO, C.ENT_CODIGO, 98, 3, :P_DATA_FINAL, C.HISTORICO, C.DEBITO, C.CREDITO,
-        C.CDEVENTOCONTABIL, 'ENCERRAMENTO', 98, NULL, NULL, C.LANCAMENTO, C.ECTCE_CODIGO,
-        C.TIPO_LIVRO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-        C.TIPO_CALCULO_FINANC, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+    -- The closing entries computed from the journal of the exercise (TORVANE_ENCERRAMENTO_CONTAS),
+    -- with their sources and, for the restos, their commitments.
+    MES = 98;
+    TMC_CODIGO = 3;
+    MCC_DATA = P_DATA_FINAL;
+    DESCRICAO_TABELA = 'ENCERRAMENTO';
+    ID_TABELA = 98;
+    FOR SELECT C.EXE_ANO, C.ENT_CODIGO, C.HISTORICO, C.DEBITO, C.CREDITO, C.CDEVENTOCONTABIL,
+               C.LANCAMENTO, C.ECTCE_CODIGO, C.TIPO_LIVRO, C.TIPO_CALCULO_FINANC, C.FONTERECURSOS,
+               C.DRGRP_CODIGO, C.DRESP_CODIGO, C.DESTREC_CODIGO, C.EMP_N_EMPENHO, C.EMP_ANO
         FROM TORVANE_ENCERRAMENTO_CONTAS(:P_ANO, :P_ENTIDADES, :P_ENCERRA) C
-        INTO
-        :NCLVR_LCTO, :EXE_ANO, :ENT_CODIGO, :MES, :TMC_CODIGO, :MCC_DATA, :HISTORICO, :DEBITO,
-        :CREDITO, :CDEVENTOCONTABIL, :DESCRICAO_TABELA, :ID_TABELA, :ENT_CODIGO2, :NCLVR_LCTO2,
-        :LANCAMENTO, :ECTCE_CODIGO, :TIPO_LIVRO, :TIPO_SALDO, :CONTA_DO_APLIC,
-        :LANCAMENTO_SALDO_ANTERIOR, :SALDOANTERIOR_DEBITO, :SALDOANTERIOR_CREDITO, :CONTANATUREZA,
-        :CPF_CNPJ_CREDOR, :FONTERECURSOS, :CONTACORRENTE, :DESTINACAO, :DOTACAO_ORCAMENTARIO,
-        :PROGRAMATRABALHO, :ESPRC_CODIGO, :ORG_ORGAO, :NRCONTRATO, :NRCONVENIO, :EMP_N_EMPENHO,
-        :EMP_ANO, :OBRA, :PAGAMENTO_DOC, :DES_SUBELEMENTO, :DESDOBRAMENTO, :AJUS_VP, :AJUS_TIPO_VP,
-        :ENT_INTERFINAN, :DES_FUNCAO, :CDTCE_CONTACORRENTE, :TIPO_COD_CONTACORRENTE,
-        :TIPO_CALCULO_FINANC, :ENCERRA, :TRANS_TIPO, :COC_CODIGO, :BANCO, :AGENCIA,
-        :COC_TIPO_CONTA, :CONTACOR, :TIPO_ARQUIVO, :NOME_ARQUIVO, :CHAVE_SICOM, :TCE_CODIGO,
-        :SUBLIVRO, :CODIGO_UG, :TOPR_CODIGO, :TMOVF_CODIGO, :CONTANATUREZA_ORIGINAL,
-        :ESPRC_CODIGO_ORIGINAL, :INVAR_TIPOOPERACAO, :INVAR_CORTE, :INVAR_INICIAL, :INVAR_PERDA,
-        :DESPESA_MDE_ASP, :COMPOE_DC, :EM_LIQUIDACAO, :RESTO_SEM_DISP_CAIXA, :PARC_CODIGO,
-        :PARCMOV_NUMPARCELA, :PARC_ANO, :MDIV_TIPO, :MDIV_TIPO_ATUALIZACAO, :DRGRP_CODIGO,
-        :DRESP_CODIGO, :DESTREC_CODIGO, :ID_CONTRATO
+        INTO :EXE_ANO, :ENT_CODIGO, :HISTORICO, :DEBITO, :CREDITO, :CDEVENTOCONTABIL, :LANCAMENTO,
+             :ECTCE_CODIGO, :TIPO_LIVRO, :TIPO_CALCULO_FINANC, :FONTERECURSOS, :DRGRP_CODIGO,
+             :DRESP_CODIGO, :DESTREC_CODIGO, :EMP_N_EMPENHO, :EMP_ANO
     DO
         SUSPEND;
     IF (COALESCE(P_ENCERRA, 0) <> 1) THEN
@@ -322,6 +390,8 @@ GRANT EXECUTE ON PROCEDURE NCSP_LIVROS_DIARIO_ENCERRA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_LIVROS_DIARIO_ENCERRA;
 GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_NOTAS TO PROCEDURE NCSP_LIVROS_DIARIO_ENCERRA;
 GRANT EXECUTE ON PROCEDURE TORVANE_ENCERRAMENTO_CONTAS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_INSCRICAO TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_INSCRICAO TO PROCEDURE TORVANE_ENCERRAMENTO_CONTAS;
 GRANT EXECUTE ON PROCEDURE TORVANE_ENCERRAMENTO_CONTAS TO PROCEDURE NCSP_LIVROS_DIARIO_ENCERRA;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE TORVANE_ENCERRAMENTO_CONTAS;
 GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_ENCERRAMENTO_CONTAS;

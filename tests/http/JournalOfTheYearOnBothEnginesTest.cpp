@@ -2,7 +2,8 @@
 // accounting events, the budget month, the opening load, January and the year-end closing: every
 // entry balances in its book and every month in all books, the bank accounts' PCASP accounts move
 // as their statements, the budget and restos accounts are the execution ledger, and the closing
-// leaves the budget, control and result accounts at zero with the result of the year in equity.
+// leaves the budget and result accounts and the resources used at zero, with the result of the
+// year in equity and the resources available and committed kept.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -174,12 +175,18 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
                 inscribed - cancelled - restosPaid, 0.001);
     const double result = CreditBalance("4") + CreditBalance("3");
 
-    // After the closing: the budget accounts of the year, the control of the available
-    // resources and the result accounts are zero, the result is in equity, the restos of the
-    // year are inscribed (committed not liquidated, liquidated not paid) and the restos paid or
-    // cancelled leave their inscription.
+    // After the closing: the budget accounts of the year, the resources used and the result
+    // accounts are zero, the resources available and committed stay with their control, the
+    // result is in equity, the restos of the year are inscribed (committed not liquidated,
+    // liquidated not paid) and the restos paid or cancelled leave their inscription.
+    const double available = CreditBalance("82111");
     const TAccount after[] = {
-        {"52", 0},  {"62", 0}, {"721", 0}, {"821", 0}, {"3", 0}, {"4", 0},
+        {"52", 0},  {"62", 0}, {"82114", 0}, {"3", 0}, {"4", 0},
+        {"82111", available},
+        {"82112", committed - liquidated + 1500},
+        {"82113", liquidated - paid},
+        {"821", available + committed - liquidated + 1500 + liquidated - paid},
+        {"721", -(available + committed - liquidated + 1500 + liquidated - paid)},
         {"23711010000", result},
         {"6317", committed - liquidated},
         {"6327", liquidated - paid},

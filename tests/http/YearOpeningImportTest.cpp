@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -24,7 +25,7 @@ protected:
         auto db = Session->Database();
         for (const char* table :
              {"CON_HISTORICOSALDO_INICIAL", "CON_EMPENHO_RESTOS", "CON_EMPENHO_RESTOS_FONTE",
-              "TRANSPORTA_RESTOS_SEL_DADOS", "CON_NCGERACAO_LIVROS", "TORVANE_CHAMADAS_SUBSTITUTAS",
+              "CON_NCGERACAO_LIVROS", "TORVANE_CHAMADAS_SUBSTITUTAS",
               "TORVANE_FALHAS_SUBSTITUTAS", "CON_CC_LANCAMENTOS", "TBO_FONTE_DESDOBRAMENTO"})
             db->ExecuteSql(std::string("DELETE FROM ") + table);
         db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, TIPO_UNIDADEG,"
@@ -40,13 +41,37 @@ protected:
         db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
                        " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES"
                        " (9001, 2024, 1, '500', 0, 'Recursos livres', 'Sem desdobramento')");
-        for (int number : {10, 11})
-            db->ExecuteSql(
-                "INSERT INTO TRANSPORTA_RESTOS_SEL_DADOS (EXE_ANO, EMP_N_EMPENHO, EMP_DIA, MES_MES,"
-                " EMP_ANO, CRE_CODIGO, CRE_NOME, ENT_CODIGO, ENT_NOME, EMP_VALOR_RES, TIPO_EMPENHO,"
-                " DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO) VALUES (2024, ?, 5, 3, 2023, 7,"
-                " 'Papelaria Central', 1, 'Prefeitura', ?, 'O', 1, 500, '0')",
-                {number, number * 10.5});
+        // The candidates: restos of 2022 and 2021 carried into 2023 and still outstanding at its
+        // end, entered through the restos route of 2023.
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2023) MATCHING (EXE_ANO)");
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES"
+                       " (1, 'Ordinário') MATCHING (TDES_CODIGO)");
+        for (const auto& [number, year, value] :
+             {std::tuple{10, 2022, 105.0}, {11, 2022, 115.5}, {11, 2021, 3.0}})
+            Inscribe2023(number, year, value);
+    }
+
+    // A restos of AYear carried into 2023, unprocessed, of source 1.500.
+    static void Inscribe2023(int ANumber, int AYear, double AValue) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2023"}, {"competencia", "1"}});
+        const TJson body = {
+            {"empNEmpenho", ANumber}, {"empAno", AYear}, {"empData", "10/05/" + std::to_string(AYear)},
+            {"empDia", 10}, {"mesMes", 5}, {"empTipoEmpenho", 1}, {"creCodigo", 7},
+            {"tdespCodigo", 1}, {"empHistorico", "Material de expediente"}, {"desOrgao", "02"},
+            {"desUnidade", "001"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+            {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+            {"desSubelemento", "01"}, {"desCodreduzido", 61}, {"empValor", AValue},
+            {"empDisponivel", AValue}, {"empLiquidado", 0}, {"empPago", 0}, {"empRef", 8},
+            {"empSupFundos", 0}, {"resProcessado", 0}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+            {"empenhoRestosFonte",
+             TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", AValue},
+                            {"processado", 0}, {"drgrpCodigo", 1}}})}};
+        const TAnswer saved = Answer(
+            client.Post(kBase + "empenhorestos/", body.dump(), "application/json"));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     }
 
     static TAnswer Get(const std::string& APath) {
@@ -73,7 +98,7 @@ protected:
         }
         return row;
     }
-    static TJson Commitment(int ANumber, int AYear = 2023, int AEntity = 1) {
+    static TJson Commitment(int ANumber, int AYear = 2022, int AEntity = 1) {
         return {{"empNEmpenho", ANumber}, {"empAno", AYear},     {"entCodigo", AEntity},
                 {"exeAno", 2024},         {"tipoEmpenho", "O"},  {"entNome", "Prefeitura"}};
     }
@@ -105,7 +130,7 @@ TEST_F(YearOpeningImportTest, TheSelectionListNeedsItsConsolidationAndAnOpenOpen
     const TAnswer list = Get("importacaorestos/?consolidado=N");
     ASSERT_EQ(list.Status, 200) << list.Body.dump();
     const auto& rows = list.Body["data"]["transportaRestosselArray"];
-    ASSERT_EQ(rows.size(), 2u) << list.Body.dump();
+    ASSERT_EQ(rows.size(), 3u) << list.Body.dump();
     EXPECT_EQ(rows[0]["empNEmpenho"], 10);
     EXPECT_EQ(rows[0]["exeAno"], 2024);
     EXPECT_EQ(rows[1]["creNome"], "Papelaria Central");
@@ -133,22 +158,18 @@ TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
         {"carries two commitments", -1, Selection({Commitment(10), Commitment(11)}), 2,
          {"\"tagRelatorio\":402", "\"consolidadorestos\":\"N\""}, 2},
         {"refuses one carried over already", -1, Selection({Commitment(10)}), 4,
-         {"Este empenho 10/2023 já foi transportado para restos na entidade Prefeitura"}, 2},
+         {"Este empenho 10/2022 já foi transportado para restos na entidade Prefeitura"}, 2},
         {"refuses missing fields", -1,
          Selection({{{"empNEmpenho", 0}, {"entCodigo", 1}, {"exeAno", 2024}}}), 4,
          {"O campo emp_ano está em branco.", "O campo emp_n_empenho está em branco.", "empAno"}, 2},
-        {"refuses another entity's commitment", -1, Selection({Commitment(10, 2023, 2)}), 4,
+        {"refuses another entity's commitment", -1, Selection({Commitment(10, 2022, 2)}), 4,
          {"A entidade 2 não faz parte desta importação."}, 2},
         {"refuses an empty selection", -1, Selection({}), 4, {"[]"}, 2},
-        {"waits for the other import's fresh lock", 2, Selection({Commitment(11, 2022)}), 4,
+        {"waits for the other import's fresh lock", 2, Selection({Commitment(11, 2021)}), 4,
          {"está realizando a importação", ".Entidade 1"}, 2},
-        {"takes over a stale lock", 9, Selection({Commitment(11, 2022)}), 2,
+        {"takes over a stale lock", 9, Selection({Commitment(11, 2021)}), 2,
          {"\"tagRelatorio\":402"}, 2},
     };
-    Session->Database()->ExecuteSql(
-        "INSERT INTO TRANSPORTA_RESTOS_SEL_DADOS (EXE_ANO, EMP_N_EMPENHO, EMP_ANO, CRE_CODIGO,"
-        " ENT_CODIGO, EMP_VALOR_RES, TIPO_EMPENHO, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO)"
-        " VALUES (2024, 11, 2022, 7, 1, 3, 'O', 1, 500, '0')");
     int restos = 0;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -162,7 +183,7 @@ TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
             EXPECT_NE(row.value("responseContent", "").find(text), std::string::npos)
                 << text << "\n" << row.dump();
         restos += c.Status == 2 ? static_cast<int>(c.Body["transportaRestosselImportacao"].size()) : 0;
-        EXPECT_EQ(Count("CON_EMPENHO_RESTOS"), restos);
+        EXPECT_EQ(Count("CON_EMPENHO_RESTOS WHERE EXE_ANO = 2024"), restos);
         if (c.Status == 2) {
             EXPECT_EQ(Flag(), "N");
             EXPECT_EQ(Count("CON_HISTORICOSALDO_INICIAL"), 0);
@@ -179,7 +200,7 @@ TEST_F(YearOpeningImportTest, TheCarryOverEndsAtTwoOrFourAndLeavesNoLock) {
                                     {"consolidadorestos", "N"}});
     ASSERT_EQ(printed.Protocol.value("status", -1), 2) << printed.Protocol.dump();
     for (const char* shown :
-         {"1500.0 - Recursos livres", "10/2023", "11/2023", "11/2022", "7 - Papelaria Central",
+         {"1500.0 - Recursos livres", "10/2022", "11/2022", "11/2021", "7 - Papelaria Central",
           "105,00", "115,50", "223,50"})
         EXPECT_NE(printed.Text.find(shown), std::string::npos) << shown << "\n" << printed.Text;
 }

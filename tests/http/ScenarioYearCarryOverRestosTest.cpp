@@ -1,0 +1,287 @@
+// The scenario year (ScenarioYear.hpp) closed and carried into 2025: the year-end closing keeps
+// the resources available and committed by destination per source and closes only what was used,
+// every closing line names its source, the restos of the year are inscribed one line pair per
+// commitment and kind with what the documents leave (processed: liquidated less paid; not
+// processed: committed less annulled less liquidated); 2025 is opened, its carry-over lists those
+// commitments and writes them as restos of 2025, a second carry-over changes nothing, and a
+// restos of 2024 is liquidated and paid in 2025 and its month's books are generated.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "ScenarioYear.hpp"
+
+namespace scenario_year {
+
+const char* const kBooks[] = {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOP"};
+
+class ScenarioYearCarryOverRestosTest : public TScenarioYearSuite {
+protected:
+    static void SetUpTestSuite() {
+        TScenarioYearSuite::SetUpTestSuite();
+        if (HasFailure())
+            return;
+        GenerateBooks({99, 0, 1});
+    }
+
+    static double Number(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+    }
+    // The 2024 journal lines of the three books, with the entry's month.
+    static std::string Lines(const std::string& AWhere) {
+        std::string lines;
+        for (const char* table : kBooks)
+            lines += std::string(lines.empty() ? "" : " UNION ALL ") +
+                     "SELECT J.MES, L.ECTCE_CODIGO, L.FONTERECURSOS,"
+                     " L.EMP_N_EMPENHO, L.EMP_ANO, L.DEBITO, L.CREDITO, '" + table + "' AS LIVRO,"
+                     " L.ID_NCLIVRO FROM " + table +
+                     " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
+                     " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2024 AND " + AWhere;
+        return "(" + lines + ")";
+    }
+    // Credits less debits per source of the accounts starting with APrefix, with the closing or
+    // before it.
+    static std::map<std::string, double> BySource(const std::string& APrefix, bool AWithClosing) {
+        std::map<std::string, double> sums;
+        auto data = Session->Database()->GetDataSet(
+            "SELECT COALESCE(X.FONTERECURSOS, '-') AS F, SUM(X.CREDITO - X.DEBITO) AS V FROM " +
+            Lines("L.ECTCE_CODIGO STARTING WITH '" + APrefix + "'" +
+                  (AWithClosing ? "" : " AND J.MES <> 98")) +
+            " X GROUP BY 1");
+        auto& rows = data->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next())
+            sums[rows.ValueByName("F").AsString()] = rows.ValueByName("V").AsFloat();
+        return sums;
+    }
+    static httplib::Client Client2025() {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2025"}, {"competencia", "1"}});
+        return client;
+    }
+    static TAnswer Send2025(const std::string& AMethod, const std::string& APath,
+                            const TJson& ABody = TJson::object()) {
+        auto client = Client2025();
+        if (AMethod == "GET")
+            return Answer(client.Get(kApi + APath));
+        if (AMethod == "PUT")
+            return Answer(client.Put(kApi + APath, ABody.dump(), "application/json"));
+        return Answer(client.Post(kApi + APath, ABody.dump(), "application/json"));
+    }
+    // The restos of 2025 by commitment number and year: value and processed value.
+    static std::map<std::pair<int, int>, std::pair<double, double>> Restos2025() {
+        std::map<std::pair<int, int>, std::pair<double, double>> restos;
+        const TAnswer list = Send2025("GET", "empenhorestos/?limit=100");
+        EXPECT_EQ(list.Status, 200) << list.Body.dump();
+        const TJson& rows = list.Body["data"]["conEmpenhoRestoss"];
+        if (!rows.is_array())
+            return restos;
+        for (const TJson& row : rows)
+            restos[{row.value("empNEmpenho", 0), row.value("empAno", 0)}] = {
+                row.value("empValor", 0.0), row.value("empValorProcessado", 0.0)};
+        return restos;
+    }
+    static TJson CarryOver(const TJson& ACandidates) {
+        const TAnswer started = Send2025("POST", "importacaorestos/?consolidado=N",
+                                         {{"transportaRestosselImportacao", ACandidates}});
+        EXPECT_EQ(started.Status, 200) << started.Body.dump();
+        return WaitProtocol(started.Body["data"].value("id", ""));
+    }
+    static int Emp(int ACommitment) { return Commitment[ACommitment].value("empNEmpenho", 0); }
+};
+
+TEST_F(ScenarioYearCarryOverRestosTest, TheClosingKeepsTheResourcesBySourceAndInscribesEachCommitment) {
+    // Every closing line names its source, and every closing entry balances per book and source.
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM " + Lines("J.MES = 98") +
+                     " X WHERE COALESCE(X.FONTERECURSOS, '') = ''"),
+              0);
+    EXPECT_GT(Number("SELECT COUNT(*) FROM " + Lines("J.MES = 98") + " X"), 0);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM (SELECT X.LIVRO, X.ID_NCLIVRO, X.FONTERECURSOS FROM " +
+                     Lines("J.MES = 98") +
+                     " X GROUP BY 1, 2, 3 HAVING SUM(X.DEBITO) <> SUM(X.CREDITO))"),
+              0);
+
+    // The resources available and committed go on per source; what was used is closed against
+    // the control; the budget and result accounts close.
+    struct TKept {
+        const char* Prefix;
+        bool Kept;
+    };
+    for (const TKept& k : {TKept{"82111", true}, {"82112", true}, {"82113", true},
+                           {"82114", false}, {"52", false}, {"62", false}, {"3", false},
+                           {"4", false}}) {
+        SCOPED_TRACE(k.Prefix);
+        const auto before = BySource(k.Prefix, false);
+        const auto after = BySource(k.Prefix, true);
+        EXPECT_FALSE(before.empty());
+        for (const auto& [source, value] : before) {
+            SCOPED_TRACE(source);
+            EXPECT_NE(source, "-");
+            EXPECT_NEAR(after.count(source) ? after.at(source) : 0, k.Kept ? value : 0, 0.001);
+        }
+    }
+    EXPECT_NE(BySource("82114", false)["1500"], 0);
+    // The control of the resources equals the resources, source by source.
+    const auto control = BySource("721", true);
+    for (const auto& [source, value] : BySource("821", true)) {
+        SCOPED_TRACE(source);
+        EXPECT_NEAR(control.count(source) ? -control.at(source) : 0, value, 0.001);
+    }
+
+    // The restos of the year: one line pair per commitment and kind, with the commitment's
+    // figures. A: 30.000,00 committed, 12.000,00 liquidated, 10.234,57 paid (the withholding's
+    // own payment included); B: 5.000,00 less 1.245,79 annulled; C: 8.000,00 liquidated, its
+    // payment annulled.
+    const std::map<int, std::pair<double, double>> expected = {
+        {Emp(0), {18000, 1765.43}}, {Emp(1), {3754.21, 0}}, {Emp(2), {0, 8000}}};
+    std::map<int, std::pair<double, double>> inscribed;
+    auto data = Session->Database()->GetDataSet(
+        "SELECT X.EMP_N_EMPENHO AS N, X.EMP_ANO AS A, X.ECTCE_CODIGO AS C, COUNT(*) AS Q,"
+        " SUM(X.DEBITO) AS D, SUM(X.CREDITO) AS K FROM " +
+        Lines("J.MES = 98 AND (L.ECTCE_CODIGO STARTING WITH '5317' OR L.ECTCE_CODIGO STARTING"
+              " WITH '6317' OR L.ECTCE_CODIGO STARTING WITH '5327' OR L.ECTCE_CODIGO STARTING"
+              " WITH '6327')") +
+        " X GROUP BY 1, 2, 3");
+    auto& rows = data->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::string account = rows.ValueByName("C").AsString();
+        SCOPED_TRACE(account);
+        EXPECT_EQ(rows.ValueByName("A").AsInteger(), 2024);
+        EXPECT_EQ(rows.ValueByName("Q").AsInteger(), 1);
+        const int number = static_cast<int>(rows.ValueByName("N").AsInteger());
+        const double debit = rows.ValueByName("D").AsFloat(), credit = rows.ValueByName("K").AsFloat();
+        if (account.rfind("5317", 0) == 0)
+            inscribed[number].first += debit;
+        else if (account.rfind("5327", 0) == 0)
+            inscribed[number].second += debit;
+        else
+            EXPECT_NEAR(debit, 0, 0.001);
+        if (account[0] == '6')
+            EXPECT_GT(credit, 0);
+    }
+    ASSERT_EQ(inscribed.size(), expected.size());
+    for (const auto& [number, figures] : expected) {
+        SCOPED_TRACE(number);
+        EXPECT_NEAR(inscribed[number].first, figures.first, 0.001);
+        EXPECT_NEAR(inscribed[number].second, figures.second, 0.001);
+    }
+    // The restos of 2023 still outstanding stay inscribed: 152 keeps its 1.500,00 unprocessed.
+    EXPECT_NEAR(-Number("SELECT SUM(X.CREDITO - X.DEBITO) FROM " +
+                        Lines("L.ECTCE_CODIGO STARTING WITH '5311' AND L.EMP_N_EMPENHO = 152") +
+                        " X"),
+                1500, 0.001);
+}
+
+TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndTheyArePaidThere) {
+    // The user's path: open 2025, open its January (which gives the opening month its row).
+    ASSERT_EQ(Send2025("PUT", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}).Status, 200);
+    EXPECT_EQ(Send2025("GET", "importacaorestos/?consolidado=N").Body["data"].value(
+                  "transportaRestosselArray", TJson::array()).size(),
+              0u)
+        << "no opening month yet";
+    const TAnswer opened = Answer(Client2025().Post(kApi + "competencia/abertura/n/1", "{}",
+                                                    "application/json"));
+    ASSERT_EQ(opened.Status, 200) << opened.Body.dump();
+
+    // The candidates: each commitment of 2024 with what it carries, and restos 152 of 2023.
+    const TAnswer list = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const TJson candidates = list.Body["data"]["transportaRestosselArray"];
+    std::map<std::pair<int, int>, double> listed;
+    for (const TJson& c : candidates) {
+        EXPECT_EQ(c.value("exeAno", 0), 2025);
+        EXPECT_EQ(c.value("entCodigo", 0), 1);
+        listed[{c.value("empNEmpenho", 0), c.value("empAno", 0)}] += c.value("empValorRes", 0.0);
+    }
+    const std::map<std::pair<int, int>, double> expected = {{{Emp(0), 2024}, 19765.43},
+                                                            {{Emp(1), 2024}, 3754.21},
+                                                            {{Emp(2), 2024}, 8000},
+                                                            {{152, 2023}, 1500}};
+    ASSERT_EQ(listed.size(), expected.size()) << list.Body.dump();
+    for (const auto& [key, value] : expected) {
+        SCOPED_TRACE(std::to_string(key.first) + "/" + std::to_string(key.second));
+        EXPECT_NEAR(listed[key], value, 0.001);
+    }
+    EXPECT_EQ(candidates[0].value("creNome", ""), "Papelaria");
+
+    const TJson done = CarryOver(candidates);
+    ASSERT_EQ(done.value("status", -1), 2) << done.dump() << Session->Server().Console();
+    // One restos commitment each, with its value and processed share.
+    const std::map<std::pair<int, int>, std::pair<double, double>> restos = {
+        {{Emp(0), 2024}, {19765.43, 1765.43}},
+        {{Emp(1), 2024}, {3754.21, 0}},
+        {{Emp(2), 2024}, {8000, 8000}},
+        {{152, 2023}, {1500, 0}}};
+    const auto carried = Restos2025();
+    ASSERT_EQ(carried.size(), restos.size());
+    for (const auto& [key, figures] : restos) {
+        SCOPED_TRACE(std::to_string(key.first) + "/" + std::to_string(key.second));
+        ASSERT_TRUE(carried.count(key));
+        EXPECT_NEAR(carried.at(key).first, figures.first, 0.001);
+        EXPECT_NEAR(carried.at(key).second, figures.second, 0.001);
+    }
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_EMPENHO_RESTOS_FONTE WHERE EXE_ANO = 2025"
+                     " AND IDUSO = 1 AND FONTE = '500'"),
+              4);
+
+    // A second carry-over is refused and changes nothing.
+    const TJson again = CarryOver(candidates);
+    EXPECT_EQ(again.value("status", -1), 4) << again.dump();
+    EXPECT_NE(again.value("responseContent", "").find("já foi transportado"), std::string::npos)
+        << again.dump();
+    EXPECT_EQ(Restos2025(), carried);
+
+    // Commitment A, partly processed, is liquidated for 2.000,00 of its unprocessed share and
+    // paid for its processed share and that liquidation in 2025; January's books post them.
+    const int restosId = static_cast<int>(Number(
+        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EXE_ANO = 2025 AND EMP_ANO = 2024 AND"
+        " EMP_N_EMPENHO = " + std::to_string(Emp(0))));
+    const TAnswer liquidated = Send2025(
+        "POST", "liquidacaorestos/",
+        {{"liqNumero", 0}, {"idEmpenho", restosId}, {"empNEmpenho", Emp(0)}, {"empAno", 2024},
+         {"liqData", "15/01/2025"}, {"liqMes", 1}, {"liqDia", 15},
+         {"liqHistorico", "Entrega restante"}, {"liqValor", 2000}, {"liqTipo", 1},
+         {"pessMatricula", 77},
+         {"liquidacaoRestosFonte",
+          TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", 2000}}})}});
+    ASSERT_EQ(liquidated.Status, 200) << liquidated.Body.dump();
+    for (const auto& [liquidation, value] : {std::pair{0, 1765.43}, {1, 2000.0}}) {
+        SCOPED_TRACE(liquidation);
+        const TAnswer paid = Send2025(
+            "POST", "pagamentorestos/",
+            {{"id", 0}, {"idEmpenho", restosId}, {"empNEmpenho", Emp(0)}, {"empAno", 2024},
+             {"pagNumero", 0}, {"pagData", "20/01/2025"}, {"pagMes", 1}, {"pagDia", 20},
+             {"pagValor", value}, {"pagHistorico", "Pagamento de restos"},
+             {"op", TJson::array({TJson::object()})},
+             {"fontePagamento", TJson::array({{{"tipo", "F"}, {"iduso", 1}, {"fonte", 500},
+                                               {"desdobramento", 0}, {"cocCodigo", 3},
+                                               {"valor", value}}})},
+             {"pagamentoLiquidacao", TJson::array({{{"liqNumero", liquidation}, {"iduso", 1},
+                                                    {"fonte", 500}, {"liqValor", value}}})},
+             {"financeiro", TJson::array({Bank(3, value)})}});
+        ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    }
+    WaitJobsEnded();
+    EXPECT_NEAR(Number("SELECT SUM(APAGAR) FROM TORVANE_RESTOS_EMPENHOS(',1,', 2025) WHERE"
+                       " EMP_N_EMPENHO = " + std::to_string(Emp(0)) + " AND EMP_ANO = 2024"),
+                19765.43 - 1765.43 - 2000, 0.001);
+
+    TJson months = TJson::array({{{"mes", 0}}, {{"mes", 1}}});
+    const TAnswer started = Send2025(
+        "POST", "contabilizar/?entidade=1&exercicio=2025&idusuario=1&imprimerelatorio=n",
+        {{"entidade", 1}, {"exercicio", 2025}, {"mesSelecionado", 1}, {"ultimoMes", 1},
+         {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false}, {"meses", months}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const TJson generated = WaitProtocol(started.Body["data"].value("id", ""));
+    EXPECT_EQ(generated.value("status", -1), 2) << generated.dump() << Session->Server().Console();
+    // The restos liquidation and the two payments of January have their entries.
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
+                     " EXE_ANO = 2025 AND MES = 1 AND ID_TABELA IN (17, 18)"),
+              3);
+}
+
+}  // namespace scenario_year
