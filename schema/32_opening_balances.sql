@@ -27,8 +27,10 @@ SET TERM ^ ;
 
 -- The closing balances of exercise P_ANO of entity P_ENTIDADE that open the next exercise: one
 -- row per book (LIVRO 'P' or 'C'), account and the attributes its lines carry, SALDO the debit
--- balance (negative: a credit balance). An account whose lines add up to nothing gives no row,
--- nor does a split of an account that adds up to nothing.
+-- balance (negative: a credit balance), the splits of nothing left out. Every split is kept,
+-- also of an account whose splits add up to nothing (a closing line without a source beside the
+-- lines by source it closed), so that each source opens as its lines left it and 7.2.1 still
+-- equals 8.2.1 source by source.
 CREATE OR ALTER PROCEDURE TORVANE_SALDOS_ENCERRAMENTO (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER)
@@ -45,11 +47,8 @@ RETURNS (
     SALDO NUMERIC(18, 2))
 AS
 BEGIN
-    FOR SELECT G.LIVRO, G.CONTA, G.CALCULO, G.FONTE, G.DESDOBRAMENTO, G.COC, G.DRGRP, G.DRESP,
-               G.DESTREC, G.SALDO
-          FROM (SELECT A.LIVRO, A.CONTA, A.CALCULO, A.FONTE, A.DESDOBRAMENTO, A.COC, A.DRGRP,
-                       A.DRESP, A.DESTREC, A.SALDO,
-                       SUM(A.SALDO) OVER (PARTITION BY A.LIVRO, A.CONTA) AS TOTAL
+    FOR SELECT A.LIVRO, A.CONTA, A.CALCULO, A.FONTE, A.DESDOBRAMENTO, A.COC, A.DRGRP, A.DRESP,
+               A.DESTREC, A.SALDO
                   FROM (SELECT Y.LIVRO,
                                -- The result of the exercise, and what classes 3 and 4 still
                                -- hold (with no attributes), open as accumulated results.
@@ -96,9 +95,9 @@ BEGIN
                                  WHERE J.EXE_ANO = :P_ANO AND J.ENT_CODIGO = :P_ENTIDADE
                                    AND (L.ECTCE_CODIGO STARTING WITH '7'
                                         OR L.ECTCE_CODIGO STARTING WITH '8')) Y
-                         GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9) A) G
-         WHERE G.SALDO <> 0 AND G.TOTAL <> 0
-         ORDER BY IIF(G.LIVRO = 'P', 0, 1), G.CONTA, G.FONTE, G.COC
+                         GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9) A
+         WHERE A.SALDO <> 0
+         ORDER BY IIF(A.LIVRO = 'P', 0, 1), A.CONTA, A.FONTE, A.COC
           INTO :LIVRO, :CONTA, :TIPO_CALCULO_FINANC, :FONTERECURSOS, :DESDOBRAMENTO_FONTE,
                :COC_CODIGO, :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO, :SALDO
     DO

@@ -230,7 +230,7 @@ TEST_F(ScenarioYearOpeningBalancesTest, TheResourcesAvailableOpenEqualBySource) 
         "L.FONTERECURSOS");
     for (auto& [source, balance] : destined) balance = -balance;
     ExpectSame(available, destined);
-    // And as 2024's closing left them.
+    // And each source as 2024's journal left it.
     ExpectSame(Balances("CON_NCLIVROS_DIARIO_CTAS_SALDOC", 2024, "L.ECTCE_CODIGO STARTING WITH '721'",
                         "L.FONTERECURSOS"),
                available);
