@@ -1,20 +1,20 @@
 -- The shipped accounting events of the control book (the resources available by destination,
--- 7.2.1 / 8.2.1) for the restos, the extra-budget documents and the restos carried into the
--- exercise (schema/09_books_events.sql): the restos carried in open their share of the resources
--- as committed (unprocessed, 8.2.1.1.2) or as liquidated (processed, 8.2.1.1.3); their
--- liquidation, payment and cancellation move it on as the exercise's own commitments do; an
--- extra-budget receipt is a compensatory entry (8.2.1.1.3) that its payment uses. A row goes in
--- only where its ID is missing.
+-- 7.2.1 / 8.2.1) for the restos, the extra-budget documents (schema/09_books_events.sql): the
+-- restos carried into the exercise bring their share of the resources, committed or liquidated,
+-- in the opening journal note (the previous exercise's closing balances), so their opening load
+-- (code 4) posts no control entry; their liquidation, payment and cancellation move that share on
+-- as the exercise's own commitments do; an extra-budget receipt is a compensatory entry
+-- (8.2.1.1.3) that its payment uses. A row goes in only where its ID is missing.
+
+-- The restos' opening-load control entries shipped before (IDs 520 and 521) would count the
+-- share the opening note already carries a second time.
+DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ID IN (520, 521) AND ENT_CODIGO IS NULL;
 
 MERGE INTO TORVANE_EVENTO_CONTABIL E
 USING (
-    SELECT 520, 4, 2, CAST('P' AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 403,
-           CAST('Restos a pagar processados inscritos: disponibilidade comprometida por liquidação' AS VARCHAR(200)),
-           CAST('72111010000' AS VARCHAR(30)), CAST('82113000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 521, 4, 2, 'N', NULL, 403, 'Restos a pagar não processados inscritos: disponibilidade comprometida por empenho', '72111010000', '82112000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 522, 17, 3, NULL, NULL, 1703, 'Liquidação de restos: disponibilidade comprometida por liquidação', '82112000000', '82113000000', 1 FROM RDB$DATABASE
+    SELECT 522, 17, 3, CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 1703,
+           CAST('Liquidação de restos: disponibilidade comprometida por liquidação' AS VARCHAR(200)),
+           CAST('82112000000' AS VARCHAR(30)), CAST('82113000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
     UNION ALL
     SELECT 523, 34, 3, NULL, NULL, 3403, 'Anulação de liquidação de restos: disponibilidade comprometida por liquidação', '82112000000', '82113000000', -1 FROM RDB$DATABASE
     UNION ALL

@@ -1,9 +1,8 @@
 -- The year-opening imports, as far as they read tables of later subsystems (restos, treasury,
 -- contracts): the columns they read, and stand-ins of the customer's procedures
--- CON_MANU_ATU_SALDO_CONT_DOTACAO and TRANSPORTA_SALDO_INICIAL (TRANSPORTA_RESTOS_SEL is in
--- 32_restos_carry_over.sql). This file
--- runs after those subsystems' own files, so their tables exist with their keys. The import
--- lock itself is in 10_imports.sql.
+-- CON_MANU_ATU_SALDO_CONT_DOTACAO (the restos carry-over is in 32_restos_carry_over.sql, the
+-- opening-balance import in 32_opening_balances.sql). This file runs after those subsystems' own
+-- files, so their tables exist with their keys. The import lock itself is in 10_imports.sql.
 
 CREATE TABLE CON_EMPENHO_RESTOS_FONTE (
     EMP_N_EMPENHO INTEGER,
@@ -69,21 +68,8 @@ BEGIN
         P_EXE_ANO || ',' || P_2 || ',' || P_3);
 END^
 
--- The opening balances of one entity: logged only (the customer's procedure writes them).
-CREATE OR ALTER PROCEDURE TRANSPORTA_SALDO_INICIAL (
-    P_ENTIDADE INTEGER,
-    P_EXE_ANO INTEGER,
-    P_USUARIO INTEGER,
-    P_DATA DATE)
-AS
-BEGIN
-    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('TRANSPORTA_SALDO_INICIAL',
-        P_ENTIDADE || ',' || P_EXE_ANO || ',' || P_USUARIO);
-END^
 SET TERM ; ^
 
 GRANT ALL ON CON_LANC_MOV_EXTRA_VINC TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_MANU_ATU_SALDO_CONT_DOTACAO;
-GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
 GRANT EXECUTE ON PROCEDURE CON_MANU_ATU_SALDO_CONT_DOTACAO TO ROLE SUBADMIN;
-GRANT EXECUTE ON PROCEDURE TRANSPORTA_SALDO_INICIAL TO ROLE SUBADMIN;

@@ -143,12 +143,13 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
         {"62213", committed},
         {"62213030000", liquidated - paid},
         {"62213040000", paid},
-        // The resources available by destination: what is committed and not liquidated (the
-        // restos not processed still outstanding too), liquidated and not paid (the restos and
-        // the consignation leave nothing), and used: the year's payments, the restos paid and
-        // the consignation paid over.
-        {"82112", committed - liquidated + 1500},
-        {"82113", liquidated - paid},
+        // The resources available by destination: what is committed and not liquidated,
+        // liquidated and not paid (the consignation leaves nothing), and used: the year's
+        // payments, the restos paid and the consignation paid over. The restos' share opens
+        // in the opening journal note, which this year has not, so what the restos moved on
+        // (152: 500,00 cancelled and 1.000,00 liquidated; 151: 2.222,22 paid) shows alone.
+        {"82112", committed - liquidated - 1500},
+        {"82113", liquidated - paid - 2222.22},
         {"82114", paid + 1000 + 2222.22 + 234.57},
         {"6311", 3000 - 500 - 1000},
         {"6313", 0},
