@@ -179,15 +179,16 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
     // After the closing: the budget accounts of the year, the resources used and the result
     // accounts are zero, the resources available and committed stay with their control, the
     // result is in equity, the restos of the year are inscribed (committed not liquidated,
-    // liquidated not paid) and the restos paid or cancelled leave their inscription.
+    // liquidated not paid) and the restos paid or cancelled leave their inscription. The
+    // committed shares keep what the restos moved on, as before the closing (no opening note).
     const double available = CreditBalance("82111");
     const TAccount after[] = {
         {"52", 0},  {"62", 0}, {"82114", 0}, {"3", 0}, {"4", 0},
         {"82111", available},
-        {"82112", committed - liquidated + 1500},
-        {"82113", liquidated - paid},
-        {"821", available + committed - liquidated + 1500 + liquidated - paid},
-        {"721", -(available + committed - liquidated + 1500 + liquidated - paid)},
+        {"82112", committed - liquidated - 1500},
+        {"82113", liquidated - paid - 2222.22},
+        {"821", available + committed - liquidated - 1500 + liquidated - paid - 2222.22},
+        {"721", -(available + committed - liquidated - 1500 + liquidated - paid - 2222.22)},
         {"23711010000", result},
         {"6317", committed - liquidated},
         {"6327", liquidated - paid},
