@@ -28,7 +28,9 @@ protected:
             return;
         auto db = Session->Database();
         for (const char* sql :
-             {"INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+             {// The test servers start with their years opened: 2025 is made new again.
+              "DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
               " PNL_CODREDUZIDO, COC_CONTROLA_SALDO) VALUES (31, 1, 'Movimento', 501, 0)",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
               " PNL_CODREDUZIDO, COC_CONTROLA_SALDO) VALUES (32, 1, 'Aplicação', 502, 0)",
