@@ -9,12 +9,18 @@ std::string RefusalText(int AYear) {
 }
 
 std::string Refusal(IConnection& AConnection, int AYear) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT FIRST 1 EXE_ANO FROM CON_EXERCICIO WHERE EXE_ANO = :ANO", false);
-    rows->addParameter("ANO", AYear);
-    if (!rows->open().DataSet().IsEmpty())
-        return {};
-    return RefusalText(AYear);
+    // A lookup outside the caller's transaction leaves none open behind it.
+    const bool inCallers = AConnection.InTransaction();
+    bool opened = false;
+    {
+        auto rows = AConnection.GetDataSet(
+            "SELECT FIRST 1 EXE_ANO FROM CON_EXERCICIO WHERE EXE_ANO = :ANO", false);
+        rows->addParameter("ANO", AYear);
+        opened = !rows->open().DataSet().IsEmpty();
+    }
+    if (!inCallers && AConnection.InTransaction())
+        AConnection.CommitTransaction();
+    return opened ? std::string() : RefusalText(AYear);
 }
 
 void Require(IConnection& AConnection, int AYear) {

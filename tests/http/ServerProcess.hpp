@@ -224,7 +224,7 @@ private:
         ::stat(test_build::Executable(), &exe);
         const std::string version = std::to_string(exe.st_size) + "|" +
                                     std::to_string(exe.st_mtim.tv_sec) + "." +
-                                    std::to_string(exe.st_mtim.tv_nsec) + "|exercicios";
+                                    std::to_string(exe.st_mtim.tv_nsec) + "|exercicios sem gatilhos";
         test_templates::CopyTemplate("first-start", test_build::Executable(), version, MakeFirstStart,
                                      database);
     }
@@ -248,8 +248,9 @@ private:
 
     // Only an opened exercise takes postings, book generations and prints. The tests write the
     // registers of their years themselves (by SQL or through their routes), so the years
-    // 2013 to 2030 are opened bare: the chart, sources and natures that opening installs are
-    // taken out again, and a test that wants them inserts its year anew.
+    // 2013 to 2030 are opened bare: their rows go in while the exercise's triggers are off, so
+    // that nothing of what opening installs is there, and the file keeps no freed pages. A test
+    // that wants those registers inserts its year anew.
     static void OpenTestExercises(const std::filesystem::path& ADatabase) {
         TConnectionParams params;
         params.Protocol = TProtocolConnection::pcLocal;
@@ -258,14 +259,22 @@ private:
         params.charSet = "ISO8859_1";
         auto db = TDatabase::Create(params);
         db->Connect();
+        std::vector<std::string> triggers;
+        auto rows = db->GetDataSet(
+            "SELECT TRIM(RDB$TRIGGER_NAME) NAME FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME ="
+            " 'CON_EXERCICIO' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0",
+            false);
+        TClientDataSet& found = rows->open().DataSet();
+        for (found.First(); !found.Eof(); found.Next())
+            triggers.push_back(found.ValueByName("NAME").AsString());
+        rows.reset();
+        for (const std::string& trigger : triggers)
+            db->ExecuteSql("ALTER TRIGGER " + trigger + " INACTIVE");
         for (int year = 2013; year <= 2030; ++year)
             db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (" + std::to_string(year) +
                            ")");
-        for (const char* table : {"PLANO_CONTASPCASP", "TBO_FONTERECURSOS",
-                                  "TBO_FONTERECURSOS_STN", "TBO_FONTE_RECURSOS", "TI_DESPESA",
-                                  "TI_ELEMENTO"})
-            db->ExecuteSql(std::string("DELETE FROM ") + table +
-                           " WHERE EXE_ANO BETWEEN 2013 AND 2030");
+        for (const std::string& trigger : triggers)
+            db->ExecuteSql("ALTER TRIGGER " + trigger + " ACTIVE");
     }
 
     bool FStartedBefore = false;
