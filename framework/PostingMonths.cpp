@@ -1,9 +1,11 @@
 #include "framework/PostingMonths.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
 #include "framework/ModelBase.hpp"
+#include "framework/OpenedExercise.hpp"
 
 namespace TPostedDocuments {
 const TPostedDocument Commitment{
@@ -116,6 +118,16 @@ TPostingMonths& TPostingMonths::Stored(const TPostedDocument& ADocument,
 
 std::string TPostingMonths::Refusal() const {
     using namespace postingMonthsDetail;
+    // A month of an exercise that was never opened takes nothing, whatever its own row says.
+    std::vector<int> years;
+    for (const TMonth& month : FMonths) {
+        if (std::find(years.begin(), years.end(), month.Year) != years.end())
+            continue;
+        years.push_back(month.Year);
+        if (std::string refusal = TOpenedExercise::Refusal(FConnection, month.Year);
+            !refusal.empty())
+            return refusal;
+    }
     for (const TMonth& month : FMonths) {
         auto rows = FConnection.GetDataSet(
             "SELECT COM_STATUS FROM CON_COMPETENCIA WHERE ENT_CODIGO = :ENTIDADE AND"

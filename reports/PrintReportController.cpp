@@ -15,6 +15,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"
@@ -279,6 +280,10 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                       PrintReportDetail::CheckPeriod(
                                           *body, Req.Header("exercicio"));
                                   }
+                                  // Every report reads the registers of the request's exercise.
+                                  TOpenedExercise::Require(
+                                      *TLibFunctionsDatabase::newConnection(Req),
+                                      DadosCompetenciaOf(Req).exercicio);
                                   auto protocol = TJobLauncher::Launch(Req, "-printReport");
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });

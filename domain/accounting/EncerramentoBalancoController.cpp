@@ -12,6 +12,7 @@
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -162,6 +163,8 @@ void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidad
         bodyEntity != 0 && !TEntityAccess::RequireEntity(Req, Res, bodyEntity))
         return;
     auto connection = TLibFunctionsDatabase::newConnection(Req);
+    // The books are made of the exercise's chart: a year never opened has none.
+    TOpenedExercise::Require(*connection, AExercicio);
     TRegistroGeracaoDAO locks(*connection);
     TRegistroGeracao lock;
     lock.Fexe_ano = AExercicio;

@@ -37,7 +37,7 @@ inline void OpenExercise(testing_support::TSession& ASession) {
     auto db = ASession.Database();
     db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
                    " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)");
-    db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
+    db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
 }
 
 // Saves a note of ALines dated ADay of AMonth 2024, in the competência of that month, of kind of

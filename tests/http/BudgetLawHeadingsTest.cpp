@@ -1,5 +1,6 @@
 // The headings of the budget-law prints name the exercise of the request and the period of the
-// print, also for an exercise the exercise register has no row for.
+// print, also for an exercise whose register row holds nothing but its year (a print needs the
+// exercise opened).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -12,6 +13,8 @@ namespace scenario_year {
 class BudgetLawHeadingsTest : public TScenarioYearSuite {};
 
 TEST_F(BudgetLawHeadingsTest, EveryHeadingNamesTheExerciseAndThePeriod) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2031) MATCHING (EXE_ANO)");
     struct TCase {
         int Tag;
         TJson Options;

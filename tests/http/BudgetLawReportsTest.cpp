@@ -61,7 +61,7 @@ protected:
         dotacao(72002, 1, "02", "001", "500");
         dotacao(72003, 1, "02", "002", "250");
         dotacao(72004, 2, "01", "001", "80");
-        db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
+        db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
     }
 
     static void SetUp_Clear() {

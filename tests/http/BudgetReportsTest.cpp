@@ -38,9 +38,10 @@ protected:
         sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV, "
             "ENT_TIPO_ENTIDADE)"
             " VALUES (2, 'Câmara de Teste', 'CM', 2) MATCHING (ENT_CODIGO)");
-        for (int year : {2022, 2023, 2024})
-            sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?) MATCHING (EXE_ANO)",
-                {year});
+        for (int year : {2022, 2023, 2024}) {
+            sql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = ?", {year});
+            sql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?)", {year});
+        }
         const auto category = [&](int ACode, const char* AC1, const char* AC2, const char* AC3,
                                   const char* AC4, const char* ADescricao) {
             sql("INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
@@ -1724,7 +1725,7 @@ protected:
                              const std::vector<TFieldValue>& AParams = {}) {
             db->ExecuteSql(AText, AParams);
         };
-        sql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2013) MATCHING (EXE_ANO)");
+        sql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2013; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2013); END");
         sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA, PCASP_CODIGO)"
             " VALUES (711, 'INSS retido', 0, '218810101')");
         sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA)"

@@ -51,6 +51,7 @@ protected:
         TSchemaDatabaseTest::SetUp();
         if (IsSkipped())
             return;
+        OpenExercise(2024);
         Db().ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (10, 'Ana', 'F')");
         Db().ExecuteSql(
             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_ORGAO, DES_UNIDADE, DES_FUNCAO,"

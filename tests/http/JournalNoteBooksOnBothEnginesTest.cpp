@@ -30,7 +30,7 @@ protected:
               " MATCHING (ENT_CODIGO)",
               "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
               " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)",
-              "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)"})
+              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END"})
             Session->Database()->ExecuteSql(sql);
     }
 

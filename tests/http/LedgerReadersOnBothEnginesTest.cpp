@@ -45,7 +45,7 @@ protected:
               " '0000000', 10000)",
               "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
               " MATCHING (ENT_CODIGO)",
-              "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)"})
+              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END"})
             Session->Database()->ExecuteSql(sql);
         const TJson appropriation = {
             {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},

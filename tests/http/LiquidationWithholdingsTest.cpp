@@ -66,8 +66,10 @@ protected:
              {"CON_LIQUIDACAO", "CON_LIQUIDACAO_FONTE", "CON_PAGAMENTO", "CON_OP",
               "CON_PAGAMENTO_FONTE", "CON_LANC_MOV_EXTRA_RECEITA", "CON_LANC_RECEITA",
               "CON_CC_LANCAMENTOS", "CON_NCLISTA_GERACAO", "CON_NCGERACAO_LIVROS",
-              "TBO_FONTERECURSOS", "CON_EXERCICIO"})
+              "TBO_FONTERECURSOS"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
+        // The exercise stays open; only the flag a test sets goes.
+        Session->Database()->ExecuteSql("UPDATE CON_EXERCICIO SET IPC_11 = NULL");
     }
 
     // A liquidation of 1,000.00 of commitment 61 on 10/03 of the year, one funding source,
@@ -280,7 +282,7 @@ TEST_F(LiquidationWithholdingsTest, AFailingStepLeavesNothing) {
 // The funding source of the extra-budget withholdings and of their bank credits.
 TEST_F(LiquidationWithholdingsTest, TheWithholdingSourceFrom2023On) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2023, 0)");
+    db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2023; INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2023, 0); END");
     db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
                    " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (9001, 2023,"
                    " 1, '502', 0, '', 'Retenções', 'S')");

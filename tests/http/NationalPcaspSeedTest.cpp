@@ -35,6 +35,7 @@ protected:
 
 TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart) {
     // Nothing before the exercise exists.
+    Session->Database()->ExecuteSql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024");
     EXPECT_EQ(Get("planocontaspcasp/?etceCodigo=62213010000").Status, 200);
     const TAnswer opened = Answer(Session->Client().Put(
         kBase + "exercicio/", R"({"exeAno": 2024, "exeFechado": 0})", "application/json"));

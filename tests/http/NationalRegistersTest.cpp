@@ -45,7 +45,9 @@ protected:
     }
 
     // Opens an exercise through the exercise route, as a new installation does.
+    // AYear opened as new: the test servers start with their years' rows, so its row goes first.
     static void OpenExercise(int AYear) {
+        Session->Database()->ExecuteSql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = ?", {AYear});
         const TJson body = {{"exeAno", AYear}, {"exeFechado", 0}, {"exeOrcAtivo", 0}};
         const TAnswer saved = Answer(Session->Client().Post(
             "/api/v1/torvane/contabil/exercicio", body.dump(), "application/json"));

@@ -34,7 +34,7 @@ protected:
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                        " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
         db->ExecuteSql(
-            "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)");
+            "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
     }
 
     static httplib::Headers Context() { return {{"exercicio", "2024"}, {"competencia", "3"}}; }

@@ -86,9 +86,11 @@ protected:
     void SetUp() override {
         for (const char* table : kBooked)
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
-        for (const char* table : {"TBO_FONTERECURSOS", "CON_EXERCICIO", "CON_LIQUIDACAO_RESTOS",
+        for (const char* table : {"TBO_FONTERECURSOS", "CON_LIQUIDACAO_RESTOS",
                                   "CON_LIQUIDACAO_RESTOS_FONTE"})
             Session->Database()->ExecuteSql(std::string("DELETE FROM ") + table);
+        // The exercise stays open; only the flag a test sets goes.
+        Session->Database()->ExecuteSql("UPDATE CON_EXERCICIO SET IPC_11 = NULL");
     }
 
     static THorseRequest Request(int AEntidade = 1) {
@@ -397,7 +399,7 @@ TEST_F(RestosLiquidationWithholdingsTest, TheExtraBudgetReceiptsSource) {
 
     // ipc11 0 and a withholding source in 2024: source 869 of use 1, split 0, on the receipt
     // and its credit; the debit keeps what it was given.
-    db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2024, 0)");
+    db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO, IPC_11) VALUES (2024, 0); END");
     db->ExecuteSql(
         "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
         " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, RETENCAO_EXTRA) VALUES (9001, 2024,"

@@ -23,6 +23,7 @@
 #include "../support/Ports.hpp"
 #include "../support/TemplateFile.hpp"
 
+#include "framework/Connection.hpp"
 #include "server/core/JsonWebToken.hpp"
 
 namespace testing_support {
@@ -223,12 +224,13 @@ private:
         ::stat(test_build::Executable(), &exe);
         const std::string version = std::to_string(exe.st_size) + "|" +
                                     std::to_string(exe.st_mtim.tv_sec) + "." +
-                                    std::to_string(exe.st_mtim.tv_nsec);
+                                    std::to_string(exe.st_mtim.tv_nsec) + "|exercicios sem gatilhos";
         test_templates::CopyTemplate("first-start", test_build::Executable(), version, MakeFirstStart,
                                      database);
     }
 
-    // A first start of the executable in a folder of its own, stopped cleanly.
+    // A first start of the executable in a folder of its own, stopped cleanly, with the
+    // exercises the tests use opened.
     static bool MakeFirstStart(const std::filesystem::path& ATemplate) {
         namespace fs = std::filesystem;
         TServerProcess first;
@@ -237,8 +239,42 @@ private:
             return false;
         first.Signal(SIGTERM);
         std::error_code ec;
-        return first.WaitExit(std::chrono::seconds(60)) == 0 &&
-               fs::copy_file(first.Home / "TORVANE_CONTABIL.FDB", ATemplate, ec);
+        if (first.WaitExit(std::chrono::seconds(60)) != 0 ||
+            !fs::copy_file(first.Home / "TORVANE_CONTABIL.FDB", ATemplate, ec))
+            return false;
+        OpenTestExercises(ATemplate);
+        return true;
+    }
+
+    // Only an opened exercise takes postings, book generations and prints. The tests write the
+    // registers of their years themselves (by SQL or through their routes), so the years
+    // 2013 to 2030 are opened bare: their rows go in while the exercise's triggers are off, so
+    // that nothing of what opening installs is there, and the file keeps no freed pages. A test
+    // that wants those registers inserts its year anew.
+    static void OpenTestExercises(const std::filesystem::path& ADatabase) {
+        TConnectionParams params;
+        params.Protocol = TProtocolConnection::pcLocal;
+        params.Database = ADatabase.string();
+        params.UserName = "SYSDBA";
+        params.charSet = "ISO8859_1";
+        auto db = TDatabase::Create(params);
+        db->Connect();
+        std::vector<std::string> triggers;
+        auto rows = db->GetDataSet(
+            "SELECT TRIM(RDB$TRIGGER_NAME) NAME FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME ="
+            " 'CON_EXERCICIO' AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0",
+            false);
+        TClientDataSet& found = rows->open().DataSet();
+        for (found.First(); !found.Eof(); found.Next())
+            triggers.push_back(found.ValueByName("NAME").AsString());
+        rows.reset();
+        for (const std::string& trigger : triggers)
+            db->ExecuteSql("ALTER TRIGGER " + trigger + " INACTIVE");
+        for (int year = 2013; year <= 2030; ++year)
+            db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (" + std::to_string(year) +
+                           ")");
+        for (const std::string& trigger : triggers)
+            db->ExecuteSql("ALTER TRIGGER " + trigger + " ACTIVE");
     }
 
     bool FStartedBefore = false;

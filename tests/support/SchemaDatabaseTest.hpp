@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "framework/PoolManager.hpp"
 #include "framework/SchemaUpdater.hpp"
@@ -25,6 +26,17 @@ protected:
     }
 
     IConnection& Db() { return *FConnection; }
+
+    // Opens exercise AYear as the test servers' years are opened: its row alone, the registers
+    // its opening installs taken out again, so that the test writes its own. Called before the
+    // test writes any register of that year.
+    void OpenExercise(int AYear) {
+        Db().ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?)", {AYear});
+        for (const char* table : {"PLANO_CONTASPCASP", "TBO_FONTERECURSOS",
+                                  "TBO_FONTERECURSOS_STN", "TBO_FONTE_RECURSOS", "TI_DESPESA",
+                                  "TI_ELEMENTO"})
+            Db().ExecuteSql(std::string("DELETE FROM ") + table + " WHERE EXE_ANO = ?", {AYear});
+    }
 
     std::unique_ptr<TTestDatabase> FDb;
     std::shared_ptr<IConnection> FConnection;

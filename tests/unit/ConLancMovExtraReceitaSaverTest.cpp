@@ -21,6 +21,7 @@ protected:
         TSchemaDatabaseTest::SetUp();
         if (IsSkipped())
             return;
+        OpenExercise(2024);
         Db().ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO)"
                         " VALUES (7, 'INSS retido')");
         Db().ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"

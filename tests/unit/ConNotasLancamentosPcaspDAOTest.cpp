@@ -19,6 +19,12 @@ using test_database::TEngine;
 
 class NotesDb : public test_database::TSchemaDatabaseTest {
 protected:
+    void SetUp() override {
+        TSchemaDatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        OpenExercise(2024);
+    }
     static THorseRequest Request(const std::string& AMonth = "3",
                                  const std::string& AYear = "2024") {
         return test_requests::LiveRequest({{"exercicio", AYear},

@@ -23,6 +23,7 @@ protected:
         TSchemaDatabaseTest::SetUp();
         if (IsSkipped())
             return;
+        OpenExercise(2024);
         Db().ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
