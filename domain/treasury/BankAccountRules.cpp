@@ -28,6 +28,14 @@ std::string EntityKind(IConnection& AConnection, int AEntity) {
     return Text(row.ValueByName("ABREVIACAO"));
 }
 
+// Whether the exercise has a chart to judge an account by (an exercise never opened has none).
+bool HasChart(IConnection& AConnection, int AExercicio) {
+    auto chart = AConnection.GetDataSet(
+        "SELECT FIRST 1 1 AS N FROM PLANO_CONTASPCASP P WHERE P.EXE_ANO IN (:EXE, 9999)", false);
+    chart->addParameter("EXE", AExercicio).open();
+    return !chart->DataSet().IsEmpty();
+}
+
 }  // namespace BankAccountRulesDetail
 
 std::string TBankAccountRules::BookCode(const std::string& ACode) {
@@ -62,6 +70,8 @@ std::string TBankAccountRules::PcaspRefusal(IConnection& AConnection, const std:
         .addParameter("VERSAO", TLibFunctions::getVersaoEstado())
         .open();
     TClientDataSet& row = account->DataSet();
+    if (row.IsEmpty() && !HasChart(AConnection, AExercicio))
+        return {};
     if (row.IsEmpty())
         return named + " não existe no PCASP do exercício " + std::to_string(AExercicio) +
                ": informe uma conta analítica de bancos (1.1.1).";

@@ -18,7 +18,8 @@ std::string BookCode(const std::string& ACode);
 // AExercicio, or empty when it can: it must be an analytic account ('A') of the exercise's chart
 // under the cash and cash equivalents group (1.1.1), and not an account of the own pension
 // regime (its or its parent's title names "RPPS", or the chart marks it PCASP_RPPS 'S') unless
-// the entity is of the RPPS type. A blank code is not judged here.
+// the entity is of the RPPS type. A blank code is not judged here, nor any code in an exercise
+// without a chart.
 std::string PcaspRefusal(IConnection& AConnection, const std::string& APcasp, int AExercicio,
                          int AEntity);
 
