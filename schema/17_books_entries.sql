@@ -785,7 +785,8 @@ END^
 -- of a document share ID_TABELA and LANCAMENTO (the document's ID). A reversed event (SINAL -1)
 -- exchanges debit and credit and is marked as a reversal (TMC_CODIGO 6; else 1). The token
 -- 'BANCO' is the PCASP account of the document's bank account in the exercise (its adjustment of
--- the exercise, else its own; 11111060000, bank accounts of the other kinds, when it has none).
+-- the exercise, else its own); an event on 'BANCO' of a document whose bank account has none, or
+-- that names no bank account, is refused: the books never guess a bank account.
 -- NCLVR_LCTO is the document's book link when it names an entry of the same code, entity and
 -- exercise (the entry a queued regeneration rewrites).
 CREATE OR ALTER PROCEDURE TORVANE_LANCAMENTOS_EVENTOS (
@@ -951,13 +952,13 @@ BEGIN
             IF (CONTA_CORRENTE IS NOT NULL) THEN
                 SELECT COALESCE(
                            (SELECT FIRST 1 NULLIF(TRIM(A.PCASP_CODIGO), '') FROM CON_CONTA_CORRENTE_AJUSTES A
-                             WHERE A.COC_CODIGO = C.COC_CODIGO AND A.ENT_CODIGO = C.ENT_CODIGO
+                             WHERE A.COC_CODIGO = C.COC_CODIGO AND A.ENT_CODIGO = :ENT_CODIGO
                                AND A.EXE_ANO = :P_ANO),
                            NULLIF(TRIM(C.PCASP_CODIGO), ''))
                   FROM CON_CONTA_CORRENTE C
-                 WHERE C.COC_CODIGO = :CONTA_CORRENTE AND C.ENT_CODIGO = :ENT_CODIGO
+                 WHERE C.COC_CODIGO = :CONTA_CORRENTE
                   INTO :CONTA_D;
-            CONTA_D = COALESCE(RPAD(REPLACE(CONTA_D, '.', ''), 11, '0'), '11111060000');
+            CONTA_D = RPAD(REPLACE(CONTA_D, '.', ''), 11, '0');
             IF (LADO = 0) THEN
                 CONTA_BANCO = CONTA_D;
             ELSE
@@ -996,6 +997,26 @@ BEGIN
                 EXCEPTION TORVANE_EVENTO_INVALIDO
                     'A origem do valor ' || EV_ORIGEM || ' do evento contábil ' ||
                     COALESCE(EV_CODIGO, '') || ' é desconhecida.';
+            -- The bank account of an event on 'BANCO' must have its PCASP account.
+            CONTA_CORRENTE = NULL;
+            IF (EV_DEBITO = 'BANCO' AND CONTA_BANCO IS NULL) THEN
+                CONTA_CORRENTE = COALESCE(COC_CODIGO, -1);
+            ELSE IF (EV_CREDITO = 'BANCO' AND CONTA_SAIDA IS NULL) THEN
+                CONTA_CORRENTE = COALESCE(COC_SAIDA, COC_CODIGO, -1);
+            IF (CONTA_CORRENTE = -1) THEN
+                EXCEPTION TORVANE_EVENTO_INVALIDO
+                    'O documento ' || ID_DOCUMENTO || ' (' || COALESCE(DESCRICAO_TABELA, '') ||
+                    ') não informa a conta bancária que o evento contábil ' ||
+                    COALESCE(EV_CODIGO, '') || ' movimenta.';
+            IF (CONTA_CORRENTE IS NOT NULL) THEN
+            BEGIN
+                EV_DESCRICAO = NULL;
+                SELECT C.COC_DESCRICAO FROM CON_CONTA_CORRENTE C WHERE C.COC_CODIGO = :CONTA_CORRENTE
+                  INTO :EV_DESCRICAO;
+                EXCEPTION TORVANE_EVENTO_INVALIDO
+                    'A conta bancária ' || CONTA_CORRENTE || ' (' || COALESCE(TRIM(EV_DESCRICAO), '') ||
+                    ') não tem conta contábil do PCASP: informe-a no cadastro da conta bancária.';
+            END
             CONTA_D = DECODE(EV_DEBITO, 'BANCO', CONTA_BANCO, 'EXTRA', CONTA_EXTRA,
                              'INVESTIMENTO', CONTA_INVESTIMENTO, EV_DEBITO);
             CONTA_C = DECODE(EV_CREDITO, 'BANCO', CONTA_SAIDA, 'EXTRA', CONTA_EXTRA,

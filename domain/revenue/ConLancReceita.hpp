@@ -93,6 +93,8 @@ struct TConLancReceita : TModel<TConLancReceita> {
     int Fiduso = 0;
     int Ffonte = 0;
     std::string Fdestrec_codigo;
+    // The revenue item's REO_ANAL as the save reads it ('S' analytic); never marshalled.
+    std::string Freo_anal;
 
     static const TModelTable& ModelTable();
     // Each member's column and how the save writes it.

@@ -232,8 +232,9 @@ void TConLancReceitaDAO::ReadRevenueItem(TConLancReceita& AEntry) {
     AEntry.Fdescricao.clear();
     AEntry.Ftipo_alienacao_bens.clear();
     AEntry.Freceita_divida.clear();
+    AEntry.Freo_anal.clear();
     auto item = FConnection.GetDataSet(std::string("SELECT") + kRevenueItemColumns +
-                                           " FROM TBO_RECEITA R WHERE R.ID = :ID"
+                                           ", R.REO_ANAL FROM TBO_RECEITA R WHERE R.ID = :ID"
                                            " AND R.EXE_ANO = :EXE AND R.ENT_CODIGO = :ENT",
                                        false);
     item->addParameter("ID", AEntry.Fid_receita)
@@ -248,6 +249,7 @@ void TConLancReceitaDAO::ReadRevenueItem(TConLancReceita& AEntry) {
     AEntry.Fdescricao = Text(row.ValueByName("DESCRICAO"));
     AEntry.Ftipo_alienacao_bens = Text(row.ValueByName("TIPO_ALIENACAO_BENS"));
     AEntry.Freceita_divida = Text(row.ValueByName("RECEITA_DIVIDA"));
+    AEntry.Freo_anal = Text(row.ValueByName("REO_ANAL"));
 }
 
 bool TConLancReceitaDAO::ReadStoredLinks(TConLancReceita& AEntry) {

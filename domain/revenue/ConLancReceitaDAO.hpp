@@ -43,8 +43,9 @@ public:
     TReturnError ValidaExclusao(TRequestRef Req, int Aid);
 
     // The revenue item's derived columns of entry AEntry as the list gives them ("rubrica",
-    // "descricao", "tipoAlienacaoBens", "receitaDivida"), read from its "idReceita" within its
-    // exercise and entity; cleared when there is no such item.
+    // "descricao", "tipoAlienacaoBens", "receitaDivida") and whether it is analytic (REO_ANAL),
+    // read from its "idReceita" within its exercise and entity; cleared when there is no such
+    // item.
     void ReadRevenueItem(TConLancReceita& AEntry);
     // What ties the stored entry of AEntry's number (exercise and entity) to its origin:
     // "protocolo", "cdlote", "movInvestimento", "opNumero" and "movContribRpps" are taken from

@@ -116,6 +116,10 @@ TReturnError TConLancReceitaValidation::validaReceita(const TConLancReceitasDeta
              " A Receita selecionada Não pertence a uma conta de receita válida.Verifique se "
              "existe uma conta com este código, se existir verifique se ela foi cadastrada como "
              "analítica."},
+            // Only an analytic item takes entries: the budget's forecast is posted for those.
+            {[&] { return !e.Frubrica.empty() && TAscii::Trim(e.Freo_anal) != "S"; }, "id_receita",
+             "A receita " + TAscii::Trim(e.Frubrica) + " (" + TAscii::Trim(e.Fdescricao) +
+                 ") é sintética: lance a receita numa rubrica analítica (campo reoAnal \"S\")."},
             {[&] { return alienacao && e.Ftce_codigo <= 0 && ADados.exercicio < 2014; },
              "tce_codigo", "Atenção! O campo Conta Patrimonial não pode ficar em branco."},
             {[&] {

@@ -9,7 +9,8 @@ struct TKvDadosCompetencia;
 // The rules a budget revenue entry must meet before it is saved, in their fixed order; every
 // rule that fails adds its (path, message) pair, and the result's status is true only when none
 // did. The entry carries the derived columns of its revenue item ("rubrica",
-// "tipoAlienacaoBens", "receitaDivida") as the save read them.
+// "tipoAlienacaoBens", "receitaDivida", and REO_ANAL) as the save read them; an item that is
+// not analytic takes no entry.
 namespace TConLancReceitaValidation {
 
 // Who saves: the revenue entry screen, or a payment posting its withholdings. A withholding is

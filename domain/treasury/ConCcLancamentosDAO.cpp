@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "domain/treasury/BankAccountRules.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Filters.hpp"
@@ -267,6 +268,13 @@ TConCcLancamentos& TConCcLancamentosDAO::Write(TConCcLancamentos& APosting,
                                                TTipoAcaoGravar AAction, int AUser) {
     using namespace ConCcLancamentosDAODetail;
     TConCcLancamentos& P = APosting;
+    // Money moves only on a bank account whose PCASP account the journal can post to.
+    if (P.Fcoc_codigo != kNullInt) {
+        const std::string refusal =
+            TBankAccountRules::WithoutPcasp(FConnection, P.Fcoc_codigo, P.Fent_codigo, P.Fexe_ano);
+        if (!refusal.empty())
+            throw std::invalid_argument(refusal);
+    }
     const auto insertNext = [&](bool AWithId) {
         TNumbering::InsertWithNextNumber(
             FConnection, "CON_CC_LANCAMENTOS", "CCL_NLANC",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/treasury/BankAccountRules.hpp"
 #include "domain/treasury/ConContaCorrenteAjustesDAO.hpp"
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
 #include "domain/treasury/PensionCalls.hpp"
@@ -172,6 +173,27 @@ bool ListedEntitiesAllowed(THorseRequest& Req, THorseResponse& Res, const std::s
     return true;
 }
 
+// The account's own PCASP account (in the request's exercise) and each adjustment's (in its
+// exercise) must be analytic bank accounts the entity may use.
+void PcaspRules(TReturnError& AErrors, const TConContaCorrenteDetalhe& m, IConnection& AConnection,
+                const TKvDadosCompetencia& ADados) {
+    const int entity = m.Fent_codigo > 0 ? m.Fent_codigo : ADados.entidade;
+    const std::string own =
+        TBankAccountRules::PcaspRefusal(AConnection, m.Fpcasp_codigo, ADados.exercicio, entity);
+    if (!own.empty())
+        AErrors.add(&m, "pcasp_codigo", own);
+    for (const auto& ajuste : m.Fajustes) {
+        if (!ajuste)
+            continue;
+        const std::string refusal = TBankAccountRules::PcaspRefusal(
+            AConnection, ajuste->Fpcasp_codigo,
+            ajuste->Fexe_ano > 0 ? ajuste->Fexe_ano : ADados.exercicio, entity);
+        if (!refusal.empty())
+            AErrors.add(ajuste.get(), "pcasp_codigo", refusal);
+    }
+    AErrors.status = AErrors.errorCount() == 0;
+}
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const bool caixa = Req.Path().find("contaCaixa") != std::string::npos;
     auto record = BodyRecord(Req);
@@ -207,10 +229,12 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     }
     if (!ChildEntitiesAllowed(Req, Res, m))
         return;
-    const TReturnError errors = validaContaCorrente(m, dao, caixa, action);
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    TReturnError errors = validaContaCorrente(m, dao, caixa, action);
+    if (!caixa)
+        PcaspRules(errors, m, *connection, dados);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TResourceHandler::InTransaction(*connection, [&] {
         TConContaCorrenteAjustesDAO ajustes(*connection);
         if (action == TTipoAcaoGravar::tpPut)

@@ -196,8 +196,8 @@ TEST_F(BancoAgenciaTest, ReferencesKeepBanksAndAgencies) {
     const int code = agency.Body["data"]["ageCodigo"].get<int>();
     db->ExecuteSql("UPDATE CON_CREDOR SET CRE_BANCO = ? WHERE CRE_CODIGO = 801", {bank});
     db->ExecuteSql(
-        "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, BAN_CODIGO, AGE_CODIGO)"
-        " VALUES (801, 1, NULL, ?)",
+        "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, BAN_CODIGO, AGE_CODIGO, PCASP_CODIGO)"
+        " VALUES (801, 1, NULL, ?, '11111190000')",
         {code});
     db->ExecuteSql(
         "INSERT INTO CON_CREDOR_CONTA_CORRENTE (CRE_CODIGO, BAN_CODIGO, AGE_CODIGO, COC_CONTA)"

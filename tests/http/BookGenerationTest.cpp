@@ -530,7 +530,7 @@ TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {
         SCOPED_TRACE(c.Name);
         SetUp();
         MonthToGenerate(1);
-        Entry(900001, 1, nullptr, "11111060000", 40);  // January's books of an earlier run
+        Entry(900001, 1, nullptr, "11111190000", 40);  // January's books of an earlier run
         Session->Database()->ExecuteSql(
             "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_LIVROS_DIARIO')");
         Book(book_notes::Patrimonial(1), "Lancamento 10");  // queued by its save
@@ -593,12 +593,12 @@ TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAs
     MonthToGenerate(1);
     Postings(40);
     Book(book_notes::Patrimonial(23), "Lancamento 1", 2);  // February's
-    Entry(900001, 1, "R1", "11111060000", 7);  // a sent entry of January
-    Entry(900002, 0, nullptr, "11111060000", 11);
+    Entry(900001, 1, "R1", "11111190000", 7);  // a sent entry of January
+    Entry(900002, 0, nullptr, "11111190000", 11);
     Entry(900003, 99, nullptr, "52111000000", 13);
     Entry(900004, 3, nullptr, "72111010000", 17);
     // February was sent with its one entry; its note is still there.
-    Entry(900005, 2, "R2", "11111060000", 19);
+    Entry(900005, 2, "R2", "11111190000", 19);
     Session->Database()->ExecuteSql(
         "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, DATA_GERACAO, PROTOCOLO)"
         " VALUES (2024, 1, 2, '2024-03-01', 'R2')");

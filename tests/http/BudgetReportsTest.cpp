@@ -1306,8 +1306,8 @@ protected:
         sql("INSERT INTO CON_LANC_RECEITA_ANULACAO (ID, RANU_CODIGO, ENT_CODIGO, EXE_ANO,"
             " RANU_DATA, REC_NLANC, RANU_VALOR, ID_LANCRECEITA) VALUES (1, 1, 1, 2024,"
             " '2024-03-01', 3, 100, 3)");
-        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (10, 1,"
-            " 'Conta Arrecadação')");
+        sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES (10, 1,"
+            " 'Conta Arrecadação', '11111190000')");
         // Batch 77 of the tax system: an IPTU item and one whose tax code is unknown; batch 88
         // of the payroll system.
         const auto item = [&](int AId, int ALote, int AItem, int ASistema, int AImposto, int AAno,
@@ -1789,7 +1789,7 @@ protected:
         sql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO) VALUES (71, '0001-9',"
             " 71)");
         sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA,"
-            " BAN_CODIGO, AGE_CODIGO) VALUES (7, 1, 'Movimento', '12345-6', 71, 71)");
+            " BAN_CODIGO, AGE_CODIGO, PCASP_CODIGO) VALUES (7, 1, 'Movimento', '12345-6', 71, 71, '11111190000')");
         const auto posting = [&](int AId, const char* AOperacao, const char* AValor, int ALvr) {
             sql("INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, CCL_VALOR, COC_CODIGO,"
                 " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ID_LVRDIARIO, CCL_DATA,"

@@ -37,8 +37,8 @@ protected:
                  " CRE_PORTECREDOR) VALUES (731, 'Construtora Sul', 'J', '11222333000181', 1)",
                  "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (731,"
                  " 'Ordinário')",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-                 " (731, 1, 'Movimento')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+                 " (731, 1, 'Movimento', '11111190000')",
                  "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
                  " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
                  " DESTREC_CODIGO, SALDO_INICIAL) VALUES (731, 2024, 1, 731, 1, '500', 0, 1, 500,"
@@ -46,8 +46,8 @@ protected:
                  "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
                  " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA,"
                  " REO_SUBALINEA, REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6,"
-                 " REO_DESCRICAO) VALUES (731, 731, 1, 2024, '1', '1', '1', '2', '5', '0', '1',"
-                 " '0', '00', '00', 'ISS')",
+                 " REO_DESCRICAO, REO_ANAL) VALUES (731, 731, 1, 2024, '1', '1', '1', '2', '5', '0', '1',"
+                 " '0', '00', '00', 'ISS', 'S')",
                  "INSERT INTO TBO_RECEITA_FONTE (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
                  " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, PERC_FONTE, DRGRP_CODIGO,"
                  " DRESP_CODIGO, DESTREC_CODIGO) VALUES (731, 731, 1, 2024, 1, '500', 0, 100, 1,"

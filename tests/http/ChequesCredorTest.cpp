@@ -171,15 +171,15 @@ protected:
                  " '002')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
                  " CONTA_UNIDADEGESTORA, COC_AGENCIA, COC_CONTA, COC_INICIO_CONTROLE,"
-                 " COC_ASSINATURA1, COC_CARGO1, COC_ASSINATURA2, COC_CARGO2) VALUES (7, 1,"
+                 " COC_ASSINATURA1, COC_CARGO1, COC_ASSINATURA2, COC_CARGO2, PCASP_CODIGO) VALUES (7, 1,"
                  " 'Movimento', 1, 'S', '0001', '777-7', '2024-01-01', 'Ana Prefeita', 'Prefeita',"
-                 " 'Bruno Tesoureiro', 'Tesoureiro')",
+                 " 'Bruno Tesoureiro', 'Tesoureiro', '11111190000')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-                 " CONTA_UNIDADEGESTORA, COC_CONTA, COC_INICIO_CONTROLE) VALUES (8, 1, 'Sem leiaute',"
-                 " 2, 'S', '888-8', '2024-01-01')",
+                 " CONTA_UNIDADEGESTORA, COC_CONTA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES (8, 1, 'Sem leiaute',"
+                 " 2, 'S', '888-8', '2024-01-01', '11111190000')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-                 " CONTA_UNIDADEGESTORA, COC_CONTA, COC_INICIO_CONTROLE) VALUES (9, 2, 'Outra',"
-                 " 1, 'S', '999-9', '2024-01-01')",
+                 " CONTA_UNIDADEGESTORA, COC_CONTA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES (9, 2, 'Outra',"
+                 " 1, 'S', '999-9', '2024-01-01', '11111190000')",
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (10, 'João da Silva/ME')",
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (11, 'Maria Souza')",
                  "UPDATE CON_ENTIDADE SET ENT_CIDADE = 'São Paulo' WHERE ENT_CODIGO = 1",

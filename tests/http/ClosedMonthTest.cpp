@@ -38,8 +38,8 @@ protected:
                  " VALUES (1, 2024, '2001', 'Manutenção')",
                  "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
                  " ORG_UNIDADE, ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '001', 'Secretaria')",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                 " VALUES (75, 1, 'Movimento')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (75, 1, 'Movimento', '11111190000')",
                  "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
                  " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
                  " DESTREC_CODIGO, SALDO_INICIAL) VALUES (76, 2024, 1, 75, 1, '500', 0, 1, 500,"

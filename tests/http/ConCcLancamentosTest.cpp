@@ -22,10 +22,10 @@ protected:
             return;
         auto db = Session->Database();
         for (const char* sql :
-             {"INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-              " VALUES (7, 1, 'Movimento')",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-              " VALUES (8, 1, 'Aplicação')",
+             {"INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+              " VALUES (7, 1, 'Movimento', '11111190000')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+              " VALUES (8, 1, 'Aplicação', '11111190000')",
               "INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO, DOC_TIPODOCUMENTO)"
               " VALUES (1, 'Cheque', 1, 1)",
               "INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO, DOC_TIPODOCUMENTO)"

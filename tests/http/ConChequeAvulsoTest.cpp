@@ -29,10 +29,10 @@ protected:
               " MATCHING (ENT_CODIGO)",
               "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Fundo')"
               " MATCHING (ENT_CODIGO)",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA)"
-              " VALUES (7, 1, 'Movimento', '1234-5')",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA)"
-              " VALUES (8, 2, 'Fundo movimento', '9876-0')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA, PCASP_CODIGO)"
+              " VALUES (7, 1, 'Movimento', '1234-5', '11111190000')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA, PCASP_CODIGO)"
+              " VALUES (8, 2, 'Fundo movimento', '9876-0', '11111190000')",
               "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (40, 'Papelaria Central')"})
             db->ExecuteSql(sql);
     }

@@ -37,12 +37,12 @@ protected:
               " ORG_DESCRICAO) VALUES (10, 1, 2024, 1, '02', '01', 'Secretaria')",
               "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, CRE_PORTECREDOR)"
               " VALUES (10, 'Papelaria', 'J', '11222333000181', 1)",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-              " (3, 1, 'Movimento')",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-              " (4, 1, 'Aplicação')",
-              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-              " (5, 1, 'Vinculada')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+              " (3, 1, 'Movimento', '11111190000')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+              " (4, 1, 'Aplicação', '11111190000')",
+              "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+              " (5, 1, 'Vinculada', '11111190000')",
               "INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (1, 'Ordinário')"})
             db->ExecuteSql(sql);
         const TAnswer answer = PutAppropriation(201, 1000000.0);

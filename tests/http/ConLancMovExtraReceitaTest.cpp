@@ -32,8 +32,8 @@ protected:
             return;
         auto db = Session->Database();
         const TFieldValue uf(TLibFunctions::getVersaoEstado());
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (85, 1, 'Arrecadação')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (85, 1, 'Arrecadação', '11111190000')");
         for (int year : {2024, 2021}) {
             const std::string y = std::to_string(year);
             db->ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"

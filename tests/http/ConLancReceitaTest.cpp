@@ -29,21 +29,28 @@ protected:
         const std::string item =
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_DEDUCAO, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
-            " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES ";
+            " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO, REO_ANAL) VALUES ";
         // ISS (code 51, with three sources), a deduction (52), an item without sources (53) and
         // an item of entity 2 (9504).
         db->ExecuteSql(item +
                        "(9501, 51, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
-                       " '00', '00', 'ISS')");
+                       " '00', '00', 'ISS', 'S')");
         db->ExecuteSql(item +
                        "(9502, 52, 1, 2024, '9', '5', '1', '1', '2', '5', '0', '1', '0',"
-                       " '00', '00', 'Dedução do ISS')");
+                       " '00', '00', 'Dedução do ISS', 'S')");
         db->ExecuteSql(item +
                        "(9503, 53, 1, 2024, '1', NULL, '1', '1', '2', '5', '0', '2', '0',"
-                       " '00', '00', 'Taxas')");
+                       " '00', '00', 'Taxas', 'S')");
         db->ExecuteSql(item +
                        "(9504, 51, 2, 2024, '1', NULL, '1', '1', '2', '5', '0', '1', '0',"
-                       " '00', '00', 'ISS de outra entidade')");
+                       " '00', '00', 'ISS de outra entidade', 'S')");
+        // Two synthetic items: REO_ANAL 'N', and none at all (an item saved without "reoAnal").
+        db->ExecuteSql(item +
+                       "(9505, 54, 1, 2024, '1', NULL, '1', '1', '1', '2', '5', '0', '1',"
+                       " '00', '00', 'Impostos sobre o patrimônio', 'N')");
+        db->ExecuteSql(item +
+                       "(9506, 55, 1, 2024, '1', NULL, '1', '1', '1', '2', '0', '0', '0',"
+                       " '00', '00', 'Impostos', NULL)");
         int id = 9511;
         for (const auto& [fonte, perc] : std::vector<std::pair<std::string, std::string>>{
                  {"500", "33.33"}, {"501", "33.33"}, {"502", "33.34"}})
@@ -61,8 +68,12 @@ protected:
             " VALUES (952, '3021-7', 951)");
         db->ExecuteSql(
             "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-            " COC_CONTA, BAN_CODIGO, AGE_CODIGO) VALUES (55, 1, 'Arrecadação',"
-            " '88123-4', 951, 952)");
+            " COC_CONTA, BAN_CODIGO, AGE_CODIGO, PCASP_CODIGO) VALUES (55, 1, 'Arrecadação',"
+            " '88123-4', 951, 952, '11111190000')");
+        // An account whose PCASP account was never given.
+        db->ExecuteSql(
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA)"
+            " VALUES (56, 1, 'Sem classificação', '88124-2')");
         // The prints read the entity's settings.
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)");
@@ -167,6 +178,49 @@ TEST_F(ConLancReceitaTest, AnAmountPastEveryColumnIsRefused) {
     EXPECT_EQ(overflow->status, 400) << overflow->body;
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(Session->Client().Get("/checkStatus")->status, 200);
+}
+
+// Only an analytic revenue item takes entries (the budget's month posts the forecast of those
+// alone), and money comes in only on a bank account with its PCASP account: a refusal names
+// the item or the account, and writes nothing.
+TEST_F(ConLancReceitaTest, EntriesGoOnlyToAnalyticItemsAndBankAccountsWithTheirPcaspAccount) {
+    struct TCase {
+        int Item;
+        int Code;
+        int Account;
+        std::string Path;
+        std::string Message;
+    };
+    const TCase cases[] = {
+        {9505, 54, 55, "idReceita",
+         "A receita 1.1.1.1.2.5.0.1.00.00 (Impostos sobre o patrimônio) é sintética: lance a "
+         "receita numa rubrica analítica (campo reoAnal \"S\")."},
+        {9506, 55, 55, "idReceita",
+         "A receita 1.1.1.1.2.0.0.0.00.00 (Impostos) é sintética: lance a receita numa rubrica "
+         "analítica (campo reoAnal \"S\")."},
+        {9501, 51, 56, "",
+         "A conta bancária 56 (Sem classificação) não tem conta contábil do PCASP: informe-a no "
+         "cadastro da conta bancária."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Item);
+        TJson body = Body(150);
+        body["idReceita"] = c.Item;
+        body["reoCodigo"] = c.Code;
+        body["receitaFinanceiro"][0]["cocCodigo"] = c.Account;
+        const TAnswer refused = Send("POST", body);
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        if (c.Path.empty())
+            EXPECT_EQ(refused.Body.value("error", ""), c.Message) << refused.Body.dump();
+        else
+            EXPECT_TRUE(Has(refused, c.Path, c.Message)) << refused.Body.dump();
+    }
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_RECEITA"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO"), "0");
+    // The analytic item on the classified account is saved.
+    const TAnswer saved = Send("POST", Body(150));
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
 }
 
 TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
@@ -444,10 +498,10 @@ TEST_F(ConLancReceitaTest, CounterpartAndTaxLotRoutes) {
     // Entry 8, whose ledger link 4411 moved 80.00 into account 4411, and its annulment, whose
     // link 4413 took 20.00 back from account 4413.
     for (const std::string& sql : std::vector<std::string>{
-             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-             " VALUES (4411, 1, 'Arrecadação') MATCHING (COC_CODIGO)",
-             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-             " VALUES (4413, 1, 'Estorno') MATCHING (COC_CODIGO)",
+             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+             " VALUES (4411, 1, 'Arrecadação', '11111190000') MATCHING (COC_CODIGO)",
+             "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+             " VALUES (4413, 1, 'Estorno', '11111190000') MATCHING (COC_CODIGO)",
              "INSERT INTO CON_LANC_RECEITA (ID, REC_NLANC, EXE_ANO, ENT_CODIGO, ID_RECEITA,"
              " REO_CODIGO, REC_DATA, REC_VALOR, LVR_RAZAO_FINANCEIRO) VALUES (95912, 8, 2024, 1,"
              " 9501, 51, '2024-03-10', 80, 4411)",

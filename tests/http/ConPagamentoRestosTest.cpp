@@ -34,8 +34,8 @@ protected:
         auto db = Session->Database();
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (880, 'Construtora Delta')",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                 " VALUES (85, 1, 'Movimento restos')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (85, 1, 'Movimento restos', '11111190000')",
                  "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
                  " ORG_UNIDADE, ORG_DESCRICAO) VALUES (881, 881, 2024, 1, '02', '001', 'Obras')",
                  // Restos commitment 81 of 2022 carried into 2024: 5,000.00 liquidated, 1,000.00
@@ -790,8 +790,8 @@ TEST_F(ConPagamentoRestosTest, ANewPaymentWritesItsWithholdingsAsRevenueEntriesO
     Session->Database()->ExecuteSql(
         "UPDATE OR INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
         " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA,"
-        " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (8870, 87, 1,"
-        " 2024, '1', '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido') MATCHING (ID)");
+        " REO_SUBALINEA1, REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO, REO_ANAL) VALUES (8870, 87, 1,"
+        " 2024, '1', '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido', 'S') MATCHING (ID)");
     Session->Database()->ExecuteSql("DELETE FROM CON_LANC_RECEITA");
     TJson body = Body(-1);
     body["fontePagamento"] = TJson::array({{{"tipo", "O"}, {"codReduzido", 87}, {"valor", 100}}});

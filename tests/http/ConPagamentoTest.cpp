@@ -33,15 +33,15 @@ protected:
         auto db = Session->Database();
         db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
                        " VALUES (970, 'Fornecedora Ômega', 'J', '11222333000181')");
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (75, 1, 'Movimento')");
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (76, 1, 'Sem saldo')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (75, 1, 'Movimento', '11111190000')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (76, 1, 'Sem saldo', '11111190000')");
         db->ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
-            " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (9770, 70, 1, 2024, '1',"
-            " '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido')");
+            " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO, REO_ANAL) VALUES (9770, 70, 1, 2024, '1',"
+            " '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido', 'S')");
         // Commitment 71 of 2024 (two liquidations of 1,000.00) and of 2013 (one).
         for (int year : {2024, 2013}) {
             const std::string y = std::to_string(year), k = year == 2024 ? "" : "3";

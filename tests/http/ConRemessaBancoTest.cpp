@@ -40,7 +40,7 @@ protected:
               "INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, AGE_NOME) VALUES (7, '1234',"
               " 'Centro')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-              " COC_CONTA, AGE_CODIGO) VALUES (41, 1, 'Movimento geral', '5566-7', 7)",
+              " COC_CONTA, AGE_CODIGO, PCASP_CODIGO) VALUES (41, 1, 'Movimento geral', '5566-7', 7, '11111190000')",
               "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (501, 'João da Ação')",
               "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (502, 'Maria Boletos')",
               "INSERT INTO CON_CREDOR_CONTA_CORRENTE (ID, CRE_CODIGO, BAN_CODIGO, AGE_CODIGO,"

@@ -102,8 +102,8 @@ TEST_F(ConRppsInvestAjustesDAOTest, KeyHoldsTheInvestmentYearAndASecondSaveRepla
 
 TEST_F(ConRppsInvestAjustesDAOTest, ListKeepsToTheEntityAndTheYearsUpToTheExercise) {
     auto db = Session->Database();
-    db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                   " VALUES (?, 1, 'Conta do RPPS')",
+    db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                   " VALUES (?, 1, 'Conta do RPPS', '11111190000')",
                    {kCode});
     db->ExecuteSql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, TIPO,"
                    " ESPECIFICACAO) VALUES (2024, '96103', 'MS', 'A', 'Aplicações do RPPS')");

@@ -76,11 +76,11 @@ protected:
                 std::to_string(id++) + ", 71, 1, 2024, 1, '" + fonte + "', 0, " + perc + ", 1, " +
                 fonte + ", '0000000')");
         db->ExecuteSql(
-            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-            " VALUES (77, 1, 'Conta do RPPS')");
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+            " VALUES (77, 1, 'Conta do RPPS', '11111190000')");
         db->ExecuteSql(
-            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-            " VALUES (78, 1, 'Aplicações do RPPS')");
+            "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+            " VALUES (78, 1, 'Aplicações do RPPS', '11111190000')");
         // The investment's account carries the revenue's sources and two more (100 of the
         // exercise, 200 of earlier ones); 999 is linked nowhere.
         for (const char* fonte : {"500", "501", "502", "100", "200"})

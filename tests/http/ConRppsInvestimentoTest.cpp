@@ -158,10 +158,10 @@ TEST_F(ConRppsInvestimentoTest, TheSaveChecksEveryRuleAndStoresByNaturalKeyInThe
 TEST_F(ConRppsInvestimentoTest, TheListShowsTheYearsAdjustmentAndTheDetailNamesWhatItRefersTo) {
     Sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (9701, 'Fundo A', 'J')");
     Sql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (9702, 'Banco B', 'J')");
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-        " (9711, 1, 'Conta 2024')");
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-        " (9712, 1, 'Conta aplicação')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+        " (9711, 1, 'Conta 2024', '11111190000')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+        " (9712, 1, 'Conta aplicação', '11111190000')");
     TJson body = Investment();
     body["cocCodigoInv"] = 9712;
     body["investimentoAjustes"] =

@@ -23,6 +23,8 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
+        // The exercise's chart, which the PCASP accounts are checked against.
+        db->ExecuteSql("EXECUTE PROCEDURE TORVANE_PCASP_EXERCICIO(2024)");
         // The posting columns the closing reads, for a database whose posting table does not
         // have them yet.
         for (const char* column :
@@ -40,7 +42,7 @@ protected:
     static TJson Account(const TJson& AChanges = TJson::object()) {
         TJson body = {{"cocDescricao", "Banco Movimento"}, {"banCodigo", 1},
                       {"cocAgencia", "1234"},              {"contaUnidadegestora", "S"},
-                      {"cocConta", "55001-2"},             {"pcaspCodigo", "111110200"},
+                      {"cocConta", "55001-2"},             {"pcaspCodigo", "1.1.1.1.1.19"},
                       {"cocDataAbertura", "02/01/2024"},   {"tipoAplicacao", "M"},
                       {"naturezaRecurso", "L"},            {"cocInicioControle", "02/01/2024"},
                       {"cocTipoconta", "1"},               {"entCodigo", 1},
@@ -103,6 +105,61 @@ TEST_F(ContaCorrenteTest, SaveRulesAreAnsweredTogetherAndWriteNothing) {
                                                             {"naturezaRecurso", ""}}));
     EXPECT_EQ(outside.Status, 200) << outside.Body.dump();
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONTA_CORRENTE"), before + 1);
+}
+
+// A bank account posts its money to its PCASP account: the save takes only an analytic account of
+// the exercise's chart under cash and cash equivalents (1.1.1), never the own pension regime's
+// accounts for an entity that is not of that regime, for the account and for its adjustments.
+TEST_F(ContaCorrenteTest, ThePcaspAccountIsAnAnalyticBankAccountOfTheChart) {
+    struct TCase {
+        std::string Pcasp;
+        bool Adjustment;
+        std::string Message;  // empty: saved
+    };
+    const TCase cases[] = {
+        {"1.1.1.1.1.19", false, ""},
+        {"11111500000", false, ""},
+        {"1.1.1.1.1.19.00", true, ""},
+        {"1.1.1.1.1", false,
+         "A conta contábil 1.1.1.1.1 (CAIXA E EQUIVALENTES DE CAIXA EM MOEDA NACIONAL - "
+         "CONSOLIDAÇÃO) é sintética: informe uma conta analítica do PCASP."},
+        {"1.1.1.1.1.06", false,
+         "A conta contábil 1.1.1.1.1.06 (CONTA ÚNICA RPPS) é sintética: informe uma conta "
+         "analítica do PCASP."},
+        {"1.1.1.1.1.06.01", false,
+         "A conta contábil 1.1.1.1.1.06.01 (BANCOS CONTA MOVIMENTO - RPPS) é do regime próprio de "
+         "previdência (RPPS): só uma entidade RPPS a usa."},
+        {"1.1.2.1.1", false,
+         "A conta contábil 1.1.2.1.1 (CRÉDITOS TRIBUTÁRIOS A RECEBER - CONSOLIDAÇÃO) não é uma "
+         "conta de caixa e equivalentes de caixa (1.1.1): a conta bancária deve ter uma conta "
+         "analítica de bancos."},
+        {"1.1.1.1.1.77", false,
+         "A conta contábil 1.1.1.1.1.77 não existe no PCASP do exercício 2024: informe uma conta "
+         "analítica de bancos (1.1.1)."},
+        {"1.1.1.1.1", true,
+         "A conta contábil 1.1.1.1.1 (CAIXA E EQUIVALENTES DE CAIXA EM MOEDA NACIONAL - "
+         "CONSOLIDAÇÃO) é sintética: informe uma conta analítica do PCASP."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Pcasp + (c.Adjustment ? " (ajuste)" : ""));
+        const int before = Count("SELECT COUNT(*) N FROM CON_CONTA_CORRENTE");
+        TJson changes = {{"cocDescricao", "Conta " + c.Pcasp}};
+        if (c.Adjustment)
+            changes["ajustes"] = {{{"exeAno", 2024}, {"entCodigo", 1}, {"pcaspCodigo", c.Pcasp}}};
+        else
+            changes["pcaspCodigo"] = c.Pcasp;
+        const TAnswer answer = Post("contacorrente/", Account(changes));
+        if (c.Message.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+            EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONTA_CORRENTE"), before + 1);
+            continue;
+        }
+        ASSERT_EQ(answer.Status, 400) << answer.Body.dump();
+        ASSERT_EQ(answer.Body["data"].size(), 1u) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"][0].value("path", ""), "pcaspCodigo");
+        EXPECT_EQ(answer.Body["data"][0].value("message", ""), c.Message);
+        EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONTA_CORRENTE"), before);
+    }
 }
 
 TEST_F(ContaCorrenteTest, CodeZeroOutsideTheCashRouteIsANewAccountNotACashCopy) {
@@ -185,7 +242,7 @@ TEST_F(ContaCorrenteTest, DeleteIsRefusedForPostingsAndBalanceAndTakesTheChildre
                           {"fonteRecursos", 501}, {"desdobramentoFonte", 1}, {"ativo", "S"}};
     const int plain = NewAccount({{"fontes", {source}},
                                   {"ajustes", {{{"exeAno", 2024}, {"entCodigo", 1},
-                                                {"pcaspCodigo", "111110300"}}}}});
+                                                {"pcaspCodigo", "1.1.1.1.1.50"}}}}});
     const TAnswer deleted =
         Answer(Session->Client().Delete(kRoot + "contacorrente/" + std::to_string(plain)));
     EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();

@@ -33,8 +33,8 @@ protected:
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (7, 1, 'Folha')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (7, 1, 'Folha', '11111190000')");
         // The appropriations of the rows: organ 02, unit 01, source 1.500.0.
         const std::string despesa =
             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"

@@ -37,7 +37,7 @@ protected:
                  "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME, FEBRABAN) VALUES (9701,"
                  " 'Caixa Econômica', '104')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-                 " BAN_CODIGO) VALUES (9701, 1, 'Arrecadação', 9701)",
+                 " BAN_CODIGO, PCASP_CODIGO) VALUES (9701, 1, 'Arrecadação', 9701, '11111190000')",
                  // The heading 971 of 2024 (receipts) and of 2023 (the tax year of lot 502).
                  "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
                  " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA,"

@@ -260,10 +260,10 @@ protected:
 TEST_F(IpcLoteTest, ImportChecks) {
     testing_support::TTynStandIn tyn(FDb);
     tyn.Reply(kLoteValor, 200, R"({"data":[]})");
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (7, 1, 'A')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES (7, 1, 'A', '11111190000')");
     Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-        " COC_DTENCERRAMENTO) VALUES (8, 1, 'Encerrada', '2023-12-31')");
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (9, 2, 'B')");
+        " COC_DTENCERRAMENTO, PCASP_CODIGO) VALUES (8, 1, 'Encerrada', '2023-12-31', '11111190000')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES (9, 2, 'B', '11111190000')");
     const std::string month = "empDataPadrao: Você está tentando lançar um Empenho com a data no "
                               "mês de %. Não é permitido o lançamento de um Empenho fora do mês "
                               "selecionado no momento";
@@ -385,7 +385,7 @@ TEST_F(IpcLoteTest, ImportAsksThePayrollSystem) {
                                    {{"codReduzido", 502}, {"valorTyn", 50.009}, {"LOTES", "12"}},
                                    {{"codReduzido", 503}, {"valorTyn", 9}, {"LOTES", "13"}}})}}
                   .dump());
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (7, 1, 'A')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES (7, 1, 'A', '11111190000')");
     Despesa(1, 501, 99.99);
     Despesa(2, 502, 50);
     Despesa(3, 501, 1000, 2);
@@ -529,7 +529,7 @@ TEST_F(IpcLoteTest, ImportJobRefusesLotsImportedBefore) {
               TJson{{"data", TJson::array({{{"codReduzido", 501}, {"valorTyn", 100},
                                             {"LOTES", "12;13"}}})}}
                   .dump());
-    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES (7, 1, 'A')");
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES (7, 1, 'A', '11111190000')");
     Despesa(1, 501, 1000);
     Empenho(1, 5, Lot(12, 3));
     Empenho(2, 6, Lot(13, 3));

@@ -31,8 +31,8 @@ protected:
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (55, 1, 'Arrecadação')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (55, 1, 'Arrecadação', '11111190000')");
         // ISS (51) and its deduction (52, category 9); 53 has a source the account lacks.
         Receita(2024, 51, "1");
         Receita(2024, 52, "9");
@@ -43,8 +43,8 @@ protected:
         Fonte(2024, 53, "500", "0", true);
         Fonte(2024, 53, "500", "1002000", false);
         // Account 56 moves only source 500/0.
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (56, 1, 'Movimento')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (56, 1, 'Movimento', '11111190000')");
         db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_FONTE (COC_CODIGO, ENT_CODIGO, EXE_ANO,"
                        " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ATIVO) VALUES"
                        " (56, 1, 2024, 1, '500', 0, 'S')");

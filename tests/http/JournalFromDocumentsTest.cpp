@@ -405,4 +405,54 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparat
     Session->Database()->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
 }
 
+// The bank lines of the documents go to the PCASP account of their bank account: its own, or its
+// adjustment of the exercise when it has one. A bank account without any fails the run naming
+// it, and the journal stays as it was: the books never post to a guessed account.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, TheBankLinesGoToTheBankAccountsPcaspAccountOnly) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+    }
+    const auto lines = [](const std::string& AAccount) {
+        return Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L WHERE"
+                      " L.ENT_CODIGO = 1 AND L.EXE_ANO = 2024 AND L.ECTCE_CODIGO = '" +
+                      AAccount + "'");
+    };
+    auto db = Session->Database();
+    FullRun();
+    const double own = lines("11111500000");
+    EXPECT_GT(own, 0);
+    EXPECT_EQ(lines("11111190000"), 0);
+
+    db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_AJUSTES (COC_CODIGO, EXE_ANO, ENT_CODIGO,"
+                   " PCASP_CODIGO) VALUES (75, 2024, 1, '1.1.1.1.1.19')");
+    FullRun();
+    EXPECT_EQ(lines("11111500000"), 0);
+    EXPECT_EQ(lines("11111190000"), own);
+
+    // A bank account stored before its PCASP account was required.
+    db->ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_AJUSTES WHERE COC_CODIGO = 75");
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = NULL WHERE COC_CODIGO = 75");
+    const std::vector<double> before = Totals();
+    TJson months = TJson::array();
+    for (int month : {99, 0, 1}) months.push_back({{"mes", month}, {"EncerrarCompetencia", false}});
+    const TJson failed = Generate({{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1},
+                                   {"ultimoMes", 1}, {"Geracao", 0}, {"usuario", "ana"},
+                                   {"meses", months}},
+                                  4);
+    // A full run answers its findings' text; the child logs the failing step's cause.
+    EXPECT_NE(Session->Server().Console().find(
+                  "A conta bancária 75 (Movimento) não tem conta contábil do PCASP: "
+                  "informe-a no cadastro da conta bancária."),
+              std::string::npos)
+        << failed.dump();
+    EXPECT_EQ(Totals(), before);
+    EXPECT_EQ(lines("11111060000"), 0);
+
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50.00' WHERE COC_CODIGO = 75");
+    FullRun();
+    EXPECT_EQ(lines("11111500000"), own);
+}
+
 }  // namespace journal_from_documents_tests

@@ -71,7 +71,7 @@ protected:
 TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLedgerAndCloses) {
     // The two bank accounts are booked on PCASP accounts of their own.
     auto db = Session->Database();
-    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.06' WHERE COC_CODIGO = 3");
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.19' WHERE COC_CODIGO = 3");
     db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
     GenerateWithClosing();
     if (HasFatalFailure())
@@ -105,7 +105,7 @@ TEST_F(JournalOfTheYearOnBothEnginesTest, TheYearsJournalBalancesAgreesWithTheLe
 
     // Each bank account's PCASP account moves as its statement (the opening balances belong to
     // the opening journal note): the transfer takes from the one and gives to the other.
-    for (const auto& [account, pcasp] : {std::pair{3, "11111060000"}, {4, "11111500000"}}) {
+    for (const auto& [account, pcasp] : {std::pair{3, "11111190000"}, {4, "11111500000"}}) {
         SCOPED_TRACE(account);
         const double statement =
             Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2024, 1, " + std::to_string(account) +

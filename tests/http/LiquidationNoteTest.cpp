@@ -211,8 +211,8 @@ protected:
         // Exercise 2018: what was written under 801's posting, its bank row (the expense's own,
         // left out) and a withholding.
         for (const std::string& sql : std::vector<std::string>{
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO) VALUES"
-                 " (8011, 1, 'Despesa principal')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+                 " (8011, 1, 'Despesa principal', '11111190000')",
                  "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO,"
                  " COC_CODIGO, CCL_VALOR, CCL_OPERACAO) VALUES (8011, 2018, 1, 8010, 8011, 33.33,"
                  " 'DB')",

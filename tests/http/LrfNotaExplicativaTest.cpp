@@ -32,8 +32,8 @@ protected:
                  // A print reads the entity's settings.
                  "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO) VALUES (1, 1)"
                  " MATCHING (ID)",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO)"
-                 " VALUES (55, 1, 'Conta movimento', 1)",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO, PCASP_CODIGO)"
+                 " VALUES (55, 1, 'Conta movimento', 1, '11111190000')",
                  // Entity 2 holds line 4 of annex 12 with an individual note; a note of 2023.
                  "INSERT INTO LRF_ANEXO_NOTA_EXPLICATIVA (ID, EXE_ANO, ENT_CODIGO, NUMERO, TIPO,"
                  " CONSOLIDADO, LINHA, DESCRICAO, NOTA_EXPLICATIVA) VALUES (1, 2024, 2, 12, 3, 0,"

@@ -37,8 +37,8 @@ protected:
                  " VALUES (5, 2024, 'S', 'S')",
                  "INSERT INTO TI_CONTA_CORRENTE (CODIGO, EXE_ANO, OBRA, ANO_INSCRICAO)"
                  " VALUES (7, 2024, 'S', 'S')",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                 " VALUES (4, 1, 'Conta movimento')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (4, 1, 'Conta movimento', '11111190000')",
                  "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MT' WHERE ID = 1",
                  // What a restos commitment of 2023 carried into 2024 needs.
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"

@@ -93,9 +93,9 @@ protected:
         // another order of the same entry; in 2013, a bank row and a withholding of order 39.
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-                 " COC_AGENCIA, PNL_CODREDUZIDO) VALUES (77, 1, 'Banco do Brasil', '0123', 11)",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                 " VALUES (78, 1, 'Banco antigo')",
+                 " COC_AGENCIA, PNL_CODREDUZIDO, PCASP_CODIGO) VALUES (77, 1, 'Banco do Brasil', '0123', 11, '11111190000')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (78, 1, 'Banco antigo', '11111190000')",
                  "INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO) VALUES (9701, 'Cheque')",
                  "INSERT INTO CON_CC_LANCAMENTOS (ID, EXE_ANO, ENT_CODIGO, LVR_LANC_RAZAO,"
                  " COC_CODIGO, CCL_VALOR, CCL_OPERACAO, DOC_CODIGO, CCL_NUMERO_DOC, FONTE_IDUSO,"

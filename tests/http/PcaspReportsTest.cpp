@@ -425,7 +425,7 @@ TEST_F(PcaspReportsTest, OpeningBankBalancesThatDiffer) {
     Clear();
     for (const auto& [conta, descricao] : {std::pair{7601, "Conta movimento"}, std::pair{7602, "Conta FUNDEB"}})
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, COC_CONTA,"
-                       " COC_AGENCIA) VALUES (?, 1, ?, ?, '0001') MATCHING (COC_CODIGO)",
+                       " COC_AGENCIA, PCASP_CODIGO) VALUES (?, 1, ?, ?, '0001', '11111190000') MATCHING (COC_CODIGO)",
                        {conta, std::string(descricao), "CC-" + std::to_string(conta)});
     const auto fonte = [&](int AId, int AConta, const char* ASaldo) {
         db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, COC_CODIGO, ENT_CODIGO, EXE_ANO, FONTE_IDUSO,"

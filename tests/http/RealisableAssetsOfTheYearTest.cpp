@@ -28,7 +28,7 @@ protected:
                                        "Créditos tributários de exercícios anteriores", 1),
                   0);
         ASSERT_NE(book_notes::SaveNote(*Session, 1, 28,
-                                       {{"11111060000", "P", "D", kReceived},
+                                       {{"11111190000", "P", "D", kReceived},
                                         {"11211000000", "P", "C", kReceived}},
                                        "Recebimento de créditos tributários"),
                   0);

@@ -29,8 +29,8 @@ protected:
         db->ExecuteSql("INSERT INTO CON_AGENCIA (AGE_CODIGO, AGE_AGENCIA, BAN_CODIGO)"
                        " VALUES (9752, '3021-7', 9751)");
         db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-                       " COC_CONTA, BAN_CODIGO, AGE_CODIGO) VALUES (" +
-                       std::to_string(kConta) + ", 1, 'Arrecadação', '88123-4', 9751, 9752)");
+                       " COC_CONTA, BAN_CODIGO, AGE_CODIGO, PCASP_CODIGO) VALUES (" +
+                       std::to_string(kConta) + ", 1, 'Arrecadação', '88123-4', 9751, 9752, '11111190000')");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                        " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
         db->ExecuteSql(

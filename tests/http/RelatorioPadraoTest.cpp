@@ -37,8 +37,8 @@ protected:
         const auto account = [&](int ACoc, int ABanco, const char* ADescricao) {
             db->ExecuteSql(
                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-                " COC_AGENCIA, COC_CONTA, BAN_CODIGO, CONTA_UNIDADEGESTORA) VALUES"
-                " (?, 1, ?, '1234', '5678-9', ?, 'S')",
+                " COC_AGENCIA, COC_CONTA, BAN_CODIGO, CONTA_UNIDADEGESTORA, PCASP_CODIGO) VALUES"
+                " (?, 1, ?, '1234', '5678-9', ?, 'S', '11111190000')",
                 {ACoc, std::string(ADescricao), ABanco});
         };
         account(11, 1, "Conta Movimento");

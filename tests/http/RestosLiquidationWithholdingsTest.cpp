@@ -55,8 +55,8 @@ protected:
         db->ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
-            " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO) VALUES (9870, 70, 1, 2024, '1',"
-            " '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido')");
+            " REO_SUBALINEA2, REO_DET5, REO_DET6, REO_DESCRICAO, REO_ANAL) VALUES (9870, 70, 1, 2024, '1',"
+            " '1', '1', '2', '5', '0', '1', '0', '00', '00', 'ISS retido', 'S')");
         // Restos commitment 61 of 2022 carried into 2024, for the liquidation route.
         db->ExecuteSql(
             "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"

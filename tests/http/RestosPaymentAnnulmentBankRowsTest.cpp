@@ -24,8 +24,8 @@ protected:
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
                  " VALUES (610, 'Construtora Horizonte', 'J', '11222333000181')",
-                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                 " VALUES (61, 1, 'Movimento geral')",
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (61, 1, 'Movimento geral', '11111190000')",
                  "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
                  " MATCHING (ENT_CODIGO)"})
             db->ExecuteSql(sql);

@@ -20,7 +20,7 @@ protected:
         if (HasFailure())
             return;
         auto db = Session->Database();
-        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.06' WHERE COC_CODIGO = 3");
+        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.19' WHERE COC_CODIGO = 3");
         db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
         GenerateBooks({99, 0, 1});
     }

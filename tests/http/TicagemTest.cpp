@@ -31,23 +31,23 @@ protected:
              {"INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME) VALUES (1, 'Banco Um')",
               "INSERT INTO CON_BANCO (BAN_CODIGO, BAN_NOME) VALUES (2, 'Banco Dois')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_AGENCIA, COC_CONTA, COC_INICIO_CONTROLE) VALUES"
-              " (7, 1, 'Movimento', 1, 'S', '0001', '777-7', '2024-01-01')",
+              " CONTA_UNIDADEGESTORA, COC_AGENCIA, COC_CONTA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES"
+              " (7, 1, 'Movimento', 1, 'S', '0001', '777-7', '2024-01-01', '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, COC_DTENCERRAMENTO) VALUES"
-              " (21, 1, 'Encerrada no dia', 1, 'S', '2024-01-01', '2024-02-29')",
+              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, COC_DTENCERRAMENTO, PCASP_CODIGO) VALUES"
+              " (21, 1, 'Encerrada no dia', 1, 'S', '2024-01-01', '2024-02-29', '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, COC_DTENCERRAMENTO) VALUES"
-              " (22, 1, 'Encerrada na véspera', 2, 'S', '2024-01-01', '2024-02-28')",
+              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, COC_DTENCERRAMENTO, PCASP_CODIGO) VALUES"
+              " (22, 1, 'Encerrada na véspera', 2, 'S', '2024-01-01', '2024-02-28', '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE) VALUES"
-              " (23, 1, 'Controle futuro', 1, 'S', '2024-03-01')",
+              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES"
+              " (23, 1, 'Controle futuro', 1, 'S', '2024-03-01', '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE) VALUES"
-              " (24, 2, 'Outra entidade', 1, 'S', '2024-01-01')",
+              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES"
+              " (24, 2, 'Outra entidade', 1, 'S', '2024-01-01', '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, BAN_CODIGO,"
-              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE) VALUES"
-              " (25, 1, 'Fora da unidade', 1, 'N', '2024-01-01')"})
+              " CONTA_UNIDADEGESTORA, COC_INICIO_CONTROLE, PCASP_CODIGO) VALUES"
+              " (25, 1, 'Fora da unidade', 1, 'N', '2024-01-01', '11111190000')"})
             db->ExecuteSql(sql);
     }
     void SetUp() override { Session->Database()->ExecuteSql("DELETE FROM CON_CC_LANCAMENTOS"); }

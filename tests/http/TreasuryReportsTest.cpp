@@ -40,7 +40,7 @@ protected:
         const auto conta = [&](int ACodigo, int AEntidade, int ABanco, const char* ADescricao,
                                const char* AEncerramento) {
             sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, BAN_CODIGO, COC_DESCRICAO,"
-                " COC_AGENCIA, COC_CONTA, COC_DTENCERRAMENTO) VALUES (?, ?, ?, ?, '0001', ?, ?)",
+                " COC_AGENCIA, COC_CONTA, COC_DTENCERRAMENTO, PCASP_CODIGO) VALUES (?, ?, ?, ?, '0001', ?, ?, '11111190000')",
                 {ACodigo, AEntidade, ABanco, std::string(ADescricao),
                  std::to_string(ACodigo) + "-X",
                  AEncerramento ? TFieldValue(std::string(AEncerramento)) : TFieldValue()});

@@ -33,8 +33,8 @@ protected:
             " VALUES (?, '3', '3', '90', ?, '00', '00', ?)";
         db->ExecuteSql(category, {61, "30", "Material de consumo"});
         db->ExecuteSql(category, {62, "39", "Outros serviços"});
-        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO)"
-                       " VALUES (61, 1, 'Movimento')");
+        db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (61, 1, 'Movimento', '11111190000')");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO,"
                        " DOC_TIPODOCUMENTO) VALUES (61, 'Aviso de crédito', 2, 4)"
                        " MATCHING (DOC_CODIGO)");

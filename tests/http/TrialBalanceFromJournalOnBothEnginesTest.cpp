@@ -21,11 +21,15 @@ class TrialBalanceFromJournalOnBothEnginesTest : public TScenarioYearSuite {
 protected:
     static void SetUpTestSuite() {
         TScenarioYearSuite::SetUpTestSuite();
+        // Both bank accounts are movement accounts of the banks' one PCASP account here.
+        if (!HasFailure())
+            Session->Database()->ExecuteSql(
+                "UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '11111190000' WHERE COC_CODIGO = 4");
         // The banks' opening balances, carried in by the accountant's note of the opening
         // period, as a first year on this server starts.
         if (!HasFailure())
             book_notes::SaveNote(*Session, 1, 1,
-                                 {{"11111060000", "P", "D", 20000},
+                                 {{"11111190000", "P", "D", 20000},
                                   {"23711020000", "P", "C", 20000}},
                                  "Saldos bancários de abertura", 1);
         if (!HasFailure())
@@ -186,7 +190,7 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheEventsPrintListsTheShippedEv
         EXPECT_NE(printed.Text.find(title), std::string::npos) << title << "\n" << printed.Text;
 }
 
-// Accounts 3 and 4 have no PCASP account of their own: both are booked on 1.1.1.1.1.06, whose
+// Accounts 3 and 4 are both booked on 1.1.1.1.1.19 (banks' movement accounts), whose
 // opening load is their opening balances, whose January is what their statements moved, and
 // whose closing is their two statements' balances.
 TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnTheBankStatementsBalance) {
@@ -198,14 +202,14 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheBanksPcaspAccountClosesOnThe
                " EXE_ANO = 2024 AND COC_CODIGO IN (3, 4)");
     EXPECT_NEAR(closing, 45543.21, 0.001);
     EXPECT_EQ(opening, 20000);
-    const std::string bank = " X WHERE X.ECTCE_CODIGO = '11111060000'";
+    const std::string bank = " X WHERE X.ECTCE_CODIGO = '11111190000'";
     EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() + bank + " AND X.MES = 1"),
               closing - opening);
     EXPECT_EQ(Number("SELECT SUM(X.DEBITO) - SUM(X.CREDITO) FROM " + Lines() + bank + " AND X.MES = 0"),
               opening);
     const TResult trial = PrintOf(280, {{"mes2", 1}, {"tipoBalancete", 0}, {"tiposistematce", "P"}});
     ASSERT_EQ(trial.Status, 2) << trial.Message;
-    EXPECT_NE(Row(trial.Text, "11111060000").find("45.543,21"), std::string::npos) << trial.Text;
+    EXPECT_NE(Row(trial.Text, "11111190000").find("45.543,21"), std::string::npos) << trial.Text;
 }
 
 // The balance-update job writes each month's balances again from the journal: lost balance rows
@@ -247,7 +251,7 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheJournalCheckFindsNothingInTh
         std::string Finding;
     } cases[] = {
         {"a line without its counterpart",
-         {{"11111060000", 100, 0}, {"21311000000", 0, 90}},
+         {{"11111190000", 100, 0}, {"21311000000", 0, 90}},
          "30|O lançamento 990001 de Janeiro não fecha no livro Patrimonial: débitos 100.00,"
          " créditos 90.00."},
         {"an account the chart lacks",
