@@ -31,9 +31,11 @@ protected:
              {// The test servers start with their years opened: 2025 is made new again.
               "DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-              " PNL_CODREDUZIDO, COC_CONTROLA_SALDO) VALUES (31, 1, 'Movimento', 501, 0)",
+              " PNL_CODREDUZIDO, COC_CONTROLA_SALDO, PCASP_CODIGO)"
+              " VALUES (31, 1, 'Movimento', 501, 0, '11111190000')",
               "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
-              " PNL_CODREDUZIDO, COC_CONTROLA_SALDO) VALUES (32, 1, 'Aplicação', 502, 0)",
+              " PNL_CODREDUZIDO, COC_CONTROLA_SALDO, PCASP_CODIGO)"
+              " VALUES (32, 1, 'Aplicação', 502, 0, '11111500000')",
               "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE,"
               " CONTROLAR_SALDO_FONTE_TRANSF) VALUES (1, 1, 0, 0) MATCHING (ID)",
               "UPDATE OR INSERT INTO CON_DOCUMENTO (DOC_CODIGO, DOC_DOCUMENTO, DOC_TIPO,"

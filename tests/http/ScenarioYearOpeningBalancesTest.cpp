@@ -19,9 +19,6 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        auto db = Session->Database();
-        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.06' WHERE COC_CODIGO = 3");
-        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
         // 2024: the budget, the opening load, January and December with the year-end closing.
         Generate(2024, {99, 0, 1, 12}, true);
         if (HasFailure())
