@@ -3,8 +3,9 @@
 // every closing line names its source, the restos of the year are inscribed one line pair per
 // commitment and kind with what the documents leave (processed: liquidated less paid; not
 // processed: committed less annulled less liquidated); 2025 is opened, its carry-over lists those
-// commitments and writes them as restos of 2025, a second carry-over changes nothing, and a
-// restos of 2024 is liquidated and paid in 2025 and its month's books are generated.
+// commitments and writes them as restos of 2025, a second carry-over changes nothing, the opening
+// balances of 2025 are imported, and a restos of 2024 is liquidated and paid in 2025 from the
+// money 2024 left in the bank, and its month's books are generated.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -235,6 +236,21 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
         << again.dump();
     EXPECT_EQ(Restos2025(), carried);
 
+    // The opening balances of 2025 come from 2024's closing: account 3 opens with what 2024
+    // left in it.
+    const std::string bank2024 =
+        "SELECT SALDO FROM TORVANE_SALDO_CONTA(2024, 1, 3, '2024-12-31')";
+    const double left = Number(bank2024);
+    EXPECT_GT(left, 3765.43);
+    const TAnswer import = Send2025("POST", "importacaosaldosiniciais/?consolidado=N",
+                                    {{"exeAno", 2025}});
+    ASSERT_EQ(import.Status, 200) << import.Body.dump();
+    const TJson imported = WaitProtocol(import.Body["data"].value("id", ""));
+    ASSERT_EQ(imported.value("status", -1), 2) << imported.dump() << Session->Server().Console();
+    WaitJobsEnded();
+    EXPECT_NEAR(Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2025, 1, 3, '2025-01-01')"), left,
+                0.001);
+
     // Commitment A, partly processed, is liquidated for 2.000,00 of its unprocessed share and
     // paid for its processed share and that liquidation in 2025; January's books post them.
     const int restosId = static_cast<int>(Number(
@@ -282,6 +298,37 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
                      " EXE_ANO = 2025 AND MES = 1 AND ID_TABELA IN (17, 18)"),
               3);
+
+    // The payments took from account 3 what 2024 left there, and the bank never went into
+    // credit; the journal's bank account of account 3 opens 2025 with 2024's closing balance
+    // and moves by the same payments. (The fixture's 2024 opening balances are rows of the bank
+    // register with no opening note, so the 2024 journal itself holds 10.000,00 less than the
+    // register: the comparison is journal to journal.)
+    const double after = Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2025, 1, 3, '2025-01-31')");
+    EXPECT_NEAR(after, left - 1765.43 - 2000, 0.001);
+    EXPECT_GE(after, 0);
+    const auto journalBank = [&](int AYear, const char* AMonths) {
+        return Number("SELECT SUM(L.DEBITO - L.CREDITO) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L"
+                      " JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
+                      " J.ENT_CODIGO = 1 AND J.EXE_ANO = " + std::to_string(AYear) +
+                      " AND J.MES IN (" + AMonths + ") AND L.ECTCE_CODIGO = '11111190000'");
+    };
+    const double closed2024 = journalBank(2024, "99, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 98");
+    EXPECT_NEAR(journalBank(2025, "0"), closed2024, 0.001);
+    EXPECT_NEAR(journalBank(2025, "0, 1"), closed2024 - 1765.43 - 2000, 0.001);
+    // The resources control of 2025 equals its resources, source by source.
+    auto ddr = Session->Database()->GetDataSet(
+        "SELECT COALESCE(L.FONTERECURSOS, '-') AS F, SUM(IIF(L.ECTCE_CODIGO STARTING WITH '721',"
+        " L.DEBITO - L.CREDITO, L.DEBITO - L.CREDITO)) AS V FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC L"
+        " JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE J.ENT_CODIGO = 1 AND"
+        " J.EXE_ANO = 2025 AND (L.ECTCE_CODIGO STARTING WITH '721' OR L.ECTCE_CODIGO STARTING"
+        " WITH '821') GROUP BY 1");
+    int sources = 0;
+    for (auto& rows = ddr->DataSet(); !rows.Eof(); rows.Next(), ++sources) {
+        SCOPED_TRACE(rows.ValueByName("F").AsString());
+        EXPECT_NEAR(rows.ValueByName("V").AsFloat(), 0, 0.001);
+    }
+    EXPECT_GT(sources, 0);
 }
 
 }  // namespace scenario_year
