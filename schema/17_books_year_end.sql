@@ -10,10 +10,12 @@ SET TERM ^ ;
 -- of an earlier year carried into it and still outstanding; PROCESSADO what is liquidated and not
 -- paid, NAO_PROCESSADO what is committed (less annulled) and not liquidated; only rows with
 -- something to carry. The commitments' figures come from the execution ledger, which loads later:
--- schema/32_restos_carry_over.sql writes its body; here it gives nothing.
+-- schema/32_restos_carry_over.sql writes its body; here it gives nothing. P_EMPENHO (the ID of
+-- one commitment of the exercise) narrows it to that commitment's rows.
 CREATE OR ALTER PROCEDURE TORVANE_RESTOS_INSCRICAO (
     P_ANO INTEGER,
-    P_ENTIDADES VARCHAR(2000))
+    P_ENTIDADES VARCHAR(2000),
+    P_EMPENHO INTEGER = NULL)
 RETURNS (
     ENT_CODIGO INTEGER,
     TP_EMPENHO VARCHAR(1),

@@ -13,10 +13,12 @@ SET TERM ^ ;
 -- it leaves to pay at the close: PROCESSADO liquidated less paid, NAO_PROCESSADO committed less
 -- annulled less liquidated; and per restos of an earlier year carried into P_ANO ('R', EMP_ANO
 -- its own year) what is still outstanding of its processed and unprocessed shares. Rows with
--- nothing to carry are left out.
+-- nothing to carry are left out. With P_EMPENHO (the ID of a commitment of P_ANO) only that
+-- commitment's rows, read through the ledger's own filter of one commitment.
 CREATE OR ALTER PROCEDURE TORVANE_RESTOS_INSCRICAO (
     P_ANO INTEGER,
-    P_ENTIDADES VARCHAR(2000))
+    P_ENTIDADES VARCHAR(2000),
+    P_EMPENHO INTEGER = NULL)
 RETURNS (
     ENT_CODIGO INTEGER,
     TP_EMPENHO VARCHAR(1),
@@ -40,7 +42,7 @@ BEGIN
     FOR SELECT F.ENT, F.TP_EMPENHO, F.NEMP, F.EMP_ANO, F.IDUSO, F.FONTE, F.DESDOBRAMENTO,
                COALESCE(F.EMP, 0), COALESCE(F.ANUL, 0), COALESCE(F.LIQ, 0), COALESCE(F.PAGO, 0)
           FROM TORVANE_EMPENHO_FONTES(:P_ENTIDADES, :P_ANO, CAST(:P_ANO || '-01-01' AS DATE),
-                                      CAST(:P_ANO || '-12-31' AS DATE)) F
+                                      CAST(:P_ANO || '-12-31' AS DATE), NULL, :P_EMPENHO) F
           INTO :ENT_CODIGO, :TP_EMPENHO, :EMP_N_EMPENHO, :EMP_ANO, :IDUSO, :FONTE,
                :DESDOBRAMENTO, :EMP, :ANUL, :LIQ, :PAGO
     DO
@@ -130,6 +132,7 @@ DECLARE VARIABLE V_PROCESSADO NUMERIC(15, 2);
 DECLARE VARIABLE V_NAO_PROCESSADO NUMERIC(15, 2);
 DECLARE VARIABLE V_IDUSO INTEGER;
 DECLARE VARIABLE V_FONTE VARCHAR(10);
+DECLARE VARIABLE V_FILTRO INTEGER;
 BEGIN
     V_ANTERIOR = P_EXE_ANO - 1;
     IF (P_MODO = 1) THEN
@@ -138,8 +141,19 @@ BEGIN
             P_EXE_ANO || ',' || COALESCE(P_TIPO, '') || ',' || P_EMPENHO || ',' || P_ANO || ',' ||
             P_ENTIDADE || ',1,' || COALESCE(P_USUARIO, ''));
         V_ENTIDADES = ',' || P_ENTIDADE || ',';
+        -- A commitment of the closed exercise is read alone (the ledger's filter by its ID); a
+        -- restos of an earlier year is found among the exercise's restos.
+        V_FILTRO = NULL;
+        IF (P_ANO = V_ANTERIOR) THEN
+        BEGIN
+            SELECT E.ID FROM CON_EMPENHO E
+             WHERE E.EMP_N_EMPENHO = :P_EMPENHO AND E.ENT_CODIGO = :P_ENTIDADE
+               AND E.EXE_ANO = :V_ANTERIOR
+              INTO :V_FILTRO;
+            V_FILTRO = COALESCE(V_FILTRO, -1);
+        END
         SELECT SUM(R.PROCESSADO), SUM(R.NAO_PROCESSADO), MIN(R.ID_EMPENHO)
-          FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES) R
+          FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES, :V_FILTRO) R
          WHERE R.EMP_N_EMPENHO = :P_EMPENHO AND R.EMP_ANO = :P_ANO
           INTO :V_PROCESSADO, :V_NAO_PROCESSADO, :V_ORIGEM;
         IF (V_ORIGEM IS NULL) THEN
@@ -164,7 +178,8 @@ BEGIN
             DELETE FROM CON_EMPENHO_RESTOS R WHERE R.ID = :V_ID;
         END
         -- The first source with something to carry names the commitment's own source.
-        SELECT FIRST 1 R.IDUSO, R.FONTE FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES) R
+        SELECT FIRST 1 R.IDUSO, R.FONTE
+          FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES, :V_FILTRO) R
          WHERE R.EMP_N_EMPENHO = :P_EMPENHO AND R.EMP_ANO = :P_ANO
           INTO :V_IDUSO, :V_FONTE;
         IF (P_ANO = V_ANTERIOR) THEN
@@ -247,7 +262,7 @@ BEGIN
         SELECT :V_ID, R.EMP_N_EMPENHO, R.EMP_ANO, :P_EXE_ANO, R.ENT_CODIGO, R.IDUSO, R.FONTE,
                R.DESDOBRAMENTO, R.DRGRP_CODIGO, R.DRESP_CODIGO, R.DESTREC_CODIGO,
                R.NAO_PROCESSADO, R.PROCESSADO
-          FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES) R
+          FROM TORVANE_RESTOS_INSCRICAO(:V_ANTERIOR, :V_ENTIDADES, :V_FILTRO) R
          WHERE R.EMP_N_EMPENHO = :P_EMPENHO AND R.EMP_ANO = :P_ANO;
         EXIT;
     END
