@@ -1,8 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Logs.hpp"
 #include "server/Server.hpp"
 
 int main(int argc, char** argv) {
-    return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
+    const int code = Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
+    // The log lines are written by a thread of their own: they go before the process ends.
+    TLibFunctions::FlushLogs();
+    return code;
 }

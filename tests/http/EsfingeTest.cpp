@@ -3,6 +3,7 @@
 // dispatch of the pending events. The audit court's service is a stand-in on a local port
 // that checks what it gets and answers what each test scripts.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <httplib.h>
 
 #include <chrono>
@@ -573,11 +574,24 @@ TEST_F(EsfingeTest, NoSecretReachesTheLog) {
     Annulment(9951);
     ASSERT_EQ(RunJob(ExportOf(9951)).value("status", -1), 2);
     ASSERT_EQ(Answer(Client().Get(std::string(kRoot) + "/auth/2222")).Status, 200);
+    // The server writes its log lines off the requests' wait: read until the last request's
+    // line is in.
     std::vector<std::string> lines;
-    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
-        if (entry.path().extension() == ".log")
-            for (const std::string& line : log_database::ReadLines(entry.path()))
-                lines.push_back(line);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (bool last = false; !last && std::chrono::steady_clock::now() < until;) {
+        lines.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
+            if (entry.path().extension() == ".log")
+                for (const std::string& line : log_database::ReadLines(entry.path())) {
+                    lines.push_back(line);
+                    last = last || line.find("/auth/2222") != std::string::npos;
+                }
+        if (!last)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("/auth/2222") != std::string::npos;
+    }));
     lines.push_back(Server->Console());
     ASSERT_GT(lines.size(), 1u);
     for (const std::string& line : lines)

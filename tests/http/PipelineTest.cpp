@@ -2,7 +2,9 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -151,13 +153,23 @@ TEST_F(PipelineTest, RequestLogLinesGoToTheirFiles) {
     ASSERT_TRUE(client.Get("/api/v1/torvane/statusprotocol/123"));
     ASSERT_TRUE(client.Post("/api/v1/torvane/wsMessage", "{}", "application/json"));
 
+    // The server writes its log lines off the requests' wait: read until the last of them is in.
     std::string daily, socket;
-    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
-        if (entry.path().extension() == ".log")
-            daily += log_database::ReadText(entry.path());
-    for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
-        if (entry.path().extension() == ".log")
-            socket += log_database::ReadText(entry.path());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        daily.clear();
+        socket.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "log"))
+            if (entry.path().extension() == ".log")
+                daily += log_database::ReadText(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(Server->Home / "socket"))
+            if (entry.path().extension() == ".log")
+                socket += log_database::ReadText(entry.path());
+        if (daily.find("forjado") != std::string::npos &&
+            socket.find("wsMessage") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < until);
 
     EXPECT_NE(daily.find(":- METHOD: GET ORIGEM: 1 USER:   ROTA:  /rota/no/log [99]-> forjado "
                          "IP_CLIENT: 10.1.1.1 GW: 127.0.0.1 AGENT: agente [31m \n"),

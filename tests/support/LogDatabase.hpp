@@ -9,6 +9,7 @@
 
 #include "TestDatabase.hpp"
 #include "framework/Connection.hpp"
+#include "framework/Logs.hpp"
 
 namespace log_database {
 
@@ -25,9 +26,11 @@ inline long LineNumber(const std::string& ALine) {
 }
 
 // The CONTENT of every row, in the order written (DATA_CRIACAO, then the line number when
-// AByLineNumber); no rows when the file does not exist.
+// AByLineNumber); no rows when the file does not exist. The lines this process logged before
+// the call are written first (another process's lines are its own to have written).
 inline std::vector<std::string> ReadLines(const std::filesystem::path& AFile,
                                           bool AByLineNumber = false) {
+    TLibFunctions::FlushLogs();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(AFile, ec))
         return {};
