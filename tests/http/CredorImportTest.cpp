@@ -377,10 +377,12 @@ TEST_F(CredorImportTest, AnswersWhatCannotBeImportedAndWritesNothing) {
         if (c.Status == 200) {
             EXPECT_EQ(AnsweredCode(answer), c.Answered) << answer.Body.dump();
         } else {
-            EXPECT_EQ(answer.Body["data"].is_string() ? answer.Body["data"].get<std::string>()
-                                                      : std::string(),
-                      c.Data);
-            const std::string error = answer.Body["error"].get<std::string>();
+            EXPECT_EQ(answer.Body.contains("data") && answer.Body["data"].is_string()
+                          ? answer.Body["data"].get<std::string>()
+                          : std::string(),
+                      c.Data)
+                << answer.Body.dump();
+            const std::string error = answer.Body.value("error", std::string());
             if (c.Error.ends_with("...")) {
                 const std::string head = c.Error.substr(0, c.Error.size() - 3);
                 EXPECT_TRUE(error.starts_with(head) && error.size() > head.size()) << error;
