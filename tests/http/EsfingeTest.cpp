@@ -251,6 +251,11 @@ TEST_F(EsfingeTest, AUserActsOnlyAsTheUgsOfItsEntity) {
             Answer(Client().Post(std::string(kRoot) + "/config", row.dump(), "application/json"));
         ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     }
+    ASSERT_EQ(Answer(Client().Put("/api/v1/torvane/contabil/grupo/usuario/",
+                                  Json{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}.dump(),
+                                  "application/json"))
+                  .Status,
+              200);
     const TAnswer user = Answer(Client().Post(
         "/api/v1/torvane/contabil/user/",
         Json{{"userName", "CAROL"}, {"userNome", "CAROL"},
