@@ -321,13 +321,15 @@ TJson TEsfingeConfigControllerClass::sendAnswer(TRequestRef ARequest,
         SetLine(request.FHeader, kAuthHeader, token);
         TRecResponse response = TLibFunctions::sendRequest(request, true);
         if (response.StatusCode == 401) {
+            // A refused token: one new login and one resend, which only a 201 accepts.
             doAuth(ARequest);
             SetLine(request.FHeader, kAuthHeader, LoginState().Token);
             response = TLibFunctions::sendRequest(request, true);
-        }
-        // A resend after a refused token is as good as a first send: 200 and 201 both accept.
-        if (response.StatusCode != 200 && response.StatusCode != 201)
+            if (response.StatusCode != 201)
+                throw std::runtime_error(response.Content);
+        } else if (response.StatusCode != 200 && response.StatusCode != 201) {
             throw std::runtime_error(response.Content);
+        }
         Log("[TEsfingeConfigControllerClass.response]", response.Content);
         request.FcanClear = true;
         request.clear();

@@ -298,6 +298,82 @@ void CompleteTipoContaCorrente(TLinha& L, THorseRequest& Req, IConnection& Aconn
     });
 }
 
+// The first row of ASql with AValues bound, or nothing.
+template <typename TFill>
+bool FirstRow(IConnection& AConnection, const char* ASql,
+              std::initializer_list<std::pair<const char*, TFieldValue>> AValues, TFill AFill) {
+    auto query = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AValues) query->addParameter(name, value);
+    TClientDataSet& rows = query->open().DataSet();
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    AFill(rows);
+    return true;
+}
+
+// A new note may not take the number of a stored one: a POST naming a number that the entity
+// and exercise already use changes that note only when it is that note (its id).
+void CheckNumber(const TNota& ANota, const THorseRequest& Req, const TKvDadosCompetencia& ADados,
+                 IConnection& AConnection, TReturnError& AErrors) {
+    if (Req.Method != "POST" || ANota.Fcodigo < 1 || ANota.Fcodigo == kNullInt)
+        return;
+    int storedId = 0;
+    if (!FirstRow(AConnection,
+                  "SELECT ID FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE CODIGO = :CODIGO"
+                  " AND EXE_ANO = :EXE_ANO AND ENT_CODIGO = :ENT_CODIGO",
+                  {{"CODIGO", ANota.Fcodigo},
+                   {"EXE_ANO", ADados.exercicio},
+                   {"ENT_CODIGO", ADados.entidade}},
+                  [&](TClientDataSet& ARows) {
+                      storedId = static_cast<int>(ARows.ValueByName("ID").AsInteger());
+                  }))
+        return;
+    if (ANota.Fid != storedId)
+        AErrors.add(&ANota, "codigo",
+                    "Já existe a nota de lançamento " + std::to_string(ANota.Fcodigo) +
+                        " neste exercício: uma nota nova não pode tomar o seu número.");
+}
+
+// What a line names: an account of the exercise's chart that takes postings (a synthetic one
+// only sums its children) and a bank account of the note's entity. Its amount was held to what
+// a column keeps by the binder.
+void CheckLine(TLinha& L, const TKvDadosCompetencia& ADados, IConnection& AConnection,
+               TReturnError& AErrors) {
+    const std::string etce = TAscii::Trim(L.Fetce_codigo);
+    if (!etce.empty()) {
+        std::string tipo;
+        FirstRow(AConnection,
+                 "SELECT FIRST 1 TIPO FROM PLANO_CONTASPCASP WHERE EXE_ANO = :EXE_ANO"
+                 " AND ETCE_CODIGO = :ETCE_CODIGO",
+                 {{"EXE_ANO", ADados.exercicio}, {"ETCE_CODIGO", etce}},
+                 [&](TClientDataSet& ARows) {
+                     tipo = TAscii::Upper(TAscii::Trim(ARows.ValueByName("TIPO").AsString()));
+                 });
+        if (tipo == "S")
+            AErrors.add(&L, "etce_codigo",
+                        "A conta PCASP " + etce +
+                            " é sintética: lance a nota numa conta analítica do plano de contas "
+                            "do exercício.");
+    }
+    if (L.Fcoc_codigo > 0 && L.Fcoc_codigo != kNullInt) {
+        int entidade = 0;
+        const bool found = FirstRow(
+            AConnection, "SELECT ENT_CODIGO FROM CON_CONTA_CORRENTE WHERE COC_CODIGO = :COC_CODIGO",
+            {{"COC_CODIGO", L.Fcoc_codigo}}, [&](TClientDataSet& ARows) {
+                const TFieldValue value = ARows.ValueByName("ENT_CODIGO");
+                entidade = value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
+            });
+        const std::string conta = std::to_string(L.Fcoc_codigo);
+        if (!found)
+            AErrors.add(&L, "coc_codigo", "A conta bancária " + conta + " não está cadastrada.");
+        else if (entidade != ADados.entidade)
+            AErrors.add(&L, "coc_codigo",
+                        "A conta bancária " + conta + " não é da entidade " +
+                            std::to_string(ADados.entidade) + " da nota.");
+    }
+}
+
 }  // namespace ConNotasLancamentosPcaspValidacaoDetail
 
 namespace TConNotasLancamentosPcaspValidacao {
@@ -323,6 +399,7 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
             .Stored(TPostedDocuments::JournalNote,
                     {ANota.Fcodigo, ANota.Fexe_ano, ANota.Fent_codigo})
             .AddTo(errors, "dataLancamento");
+        CheckNumber(ANota, Req, dados, Aconnection, errors);
         for (const TNotaRule& rule : NotaRules()) {
             if (!rule.Fails(context))
                 continue;
@@ -338,6 +415,7 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
             for (const TLinhaRule& rule : LinhaRules())
                 if (rule.Fails(L))
                     errors.add(&L, rule.Key, rule.Message);
+            CheckLine(L, dados, Aconnection, errors);
             const std::string side = TAscii::Trim(L.Ftipo_lancamento);
             if (side == "D")
                 debito += L.Fvalor;

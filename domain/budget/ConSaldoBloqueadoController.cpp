@@ -281,6 +281,9 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
                     storedValor = stored->Items.front()->Fsbl_valor;
                 }
             });
+        // A change names the movement it changes by its number.
+        if (AAction == TTipoAcaoGravar::tpPut && m.Fsbl_codigo < 1)
+            errors.add(&m, "sbl_codigo", "O campo Código do Bloqueio/Liberação está em branco.");
         if (m.Fdes_codigo == kNullInt)
             errors.add(&m, "des_codigo", "O campo Dotação está em branco.");
         const std::string tipo = TAscii::Trim(m.Fsbl_bloquiado);

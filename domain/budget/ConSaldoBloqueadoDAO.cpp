@@ -336,7 +336,8 @@ TReturnError TConSaldoBloqueadoDAO::VerificaExclusaoBloqueio(TRequestRef Req, in
         TClientDataSet& rows = found->DataSet();
         double used = 0;
         int quotation = 0;
-        if (!rows.IsEmpty()) {
+        const bool listed = !rows.IsEmpty();
+        if (listed) {
             rows.First();
             const TFieldValue u = rows.ValueByName("SBL_SALDO_UTILIZADO");
             const TFieldValue q = rows.ValueByName("CDCOTACAO");
@@ -350,6 +351,22 @@ TReturnError TConSaldoBloqueadoDAO::VerificaExclusaoBloqueio(TRequestRef Req, in
         if (quotation != 0 && Context(Req).idSistemaOrigem != 8)
             errors.add(nullptr, "undefined",
                        "Esse Registro só pode ser excluído pelo módulo do Controle Interno.");
+        // A block whose balance a release freed stays while the release points at it.
+        auto releases = FConnection.GetDataSet(
+            "SELECT FIRST 1 L.SBL_CODIGO FROM CON_SALDO_BLOQUEADO B JOIN CON_SALDO_BLOQUEADO L"
+            " ON L.EXE_ANO = B.EXE_ANO AND L.ENT_CODIGO = B.ENT_CODIGO AND L.SBL_BLOQUIADO = 'L'"
+            " AND L.SBL_CODDESBLOQ = B.SBL_CODIGO"
+            " WHERE B.ID = :SBL_ID AND B.SBL_BLOQUIADO = 'B' ORDER BY L.SBL_CODIGO",
+            false);
+        releases->addParameter("SBL_ID", Aid).open();
+        TClientDataSet& release = releases->DataSet();
+        if (listed && !release.IsEmpty()) {
+            release.First();
+            errors.add(nullptr, "undefined",
+                       "Não é possível excluir o bloqueio, porque ele tem a liberação " +
+                           release.ValueByName("SBL_CODIGO").AsString() +
+                           ": exclua antes as liberações do bloqueio.");
+        }
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;

@@ -330,10 +330,19 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         TConEmpenhoAnulacaoFonteDAO(*connection).DeleteRecordByEmpenhoAnul(id);
         Req.Query = {{"idEmpenhoAnul", std::to_string(id)}};
         auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
-        TConRequisicaoDAO(*connection).AnulacaoByEmpenho(stored->Items.front()->Fid_empenho, false);
         TContractLines::Delete<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(*connection,
                                                                                       id);
         deleted = dao.DeleteRecordById(id);
+        // The requisitions stay annulled while another annulment of the commitment stands.
+        const int commitment = stored->Items.front()->Fid_empenho;
+        if (deleted) {
+            auto others = connection->GetDataSet(
+                "SELECT FIRST 1 ID FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = :ID_EMPENHO",
+                false);
+            others->addParameter("ID_EMPENHO", commitment);
+            if (others->open().DataSet().IsEmpty())
+                TConRequisicaoDAO(*connection).AnulacaoByEmpenho(commitment, false);
+        }
         enviarExclusaoAnulacaoContrato(contractLines.get(), *connection, Req);
     });
     if (!deleted)

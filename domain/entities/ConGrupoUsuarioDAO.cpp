@@ -22,6 +22,8 @@ constexpr const char* kUpsertGrupo =
     "UPDATE OR INSERT INTO CON_GRUPOUSUARIO (GRU_CODIGO, GRU_NOME, USUARIO, DATAMOD)"
     " VALUES (?, ?, ?, CURRENT_DATE) MATCHING (GRU_CODIGO)";
 
+constexpr const char* kDeletePlanos = "DELETE FROM CON_PLANO_ACESSO WHERE GRU_CODIGO = ?";
+
 constexpr const char* kUsersOfGroup =
     "SELECT FIRST 1 USER_ID FROM CON_SYS_USERS WHERE GRU_CODIGO = :GRU_CODIGO";
 constexpr const char* kLinkedUser =
@@ -47,6 +49,9 @@ TConGrupoUsuario& TConGrupoUsuarioDAO::AppendEditRecord(TConGrupoUsuario& AConGr
         AConGrupo.Fgru_codigo = TNumbering::InsertWithNextNumber(
             FConnection, "CON_GRUPOUSUARIO", "GRU_CODIGO", [&](int ACode) {
                 FConnection.ExecuteSql(kInsertGrupo, {ACode, name, context.idusuario});
+                // A new group starts with no rights: plan rows a group of this code left
+                // behind (deleted before its plans went with it) are not its plan.
+                FConnection.ExecuteSql(kDeletePlanos, {ACode});
             });
     } else {
         FConnection.ExecuteSql(kUpsertGrupo, {AConGrupo.Fgru_codigo, name, context.idusuario});
@@ -56,6 +61,8 @@ TConGrupoUsuario& TConGrupoUsuarioDAO::AppendEditRecord(TConGrupoUsuario& AConGr
 
 bool TConGrupoUsuarioDAO::DeleteRecordById(int Aid) {
     try {
+        // The group's access plan goes with it, in the same transaction.
+        FConnection.ExecuteSql(ConGrupoUsuarioDAODetail::kDeletePlanos, {Aid});
         return FConnection.ExecuteSql("DELETE FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = ?", {Aid}) >
                0;
     } catch (const std::exception& e) {

@@ -74,12 +74,25 @@ std::optional<std::vector<int>> LinksOf(const TJson& ABody) {
     return codes;
 }
 
-// Every rule of the save, all answered at once: the login name and the linked entities.
+// Every rule of the save, all answered at once: the login name, the group and the linked
+// entities. A group is checked when the save names one other than the stored user's: a user
+// kept in a group stored before this rule is not refused for it.
 TReturnError Validate(IConnection& AConnection, const TConSysUser& AUser, int AUserId,
-                      const std::optional<std::vector<int>>& ALinks) {
+                      const std::optional<std::vector<int>>& ALinks, int AStoredGroup) {
     TReturnError errors;
     TUserSaveRules::ValidateLogin(AConnection, AUser.Fuser_name, AUserId, &AUser, "user_name",
                                   errors);
+    const int group = AUser.Fgru_codigo;
+    if (group != 0 && group != kNullInt && group != AStoredGroup) {
+        auto stored = AConnection.GetDataSet(
+            "SELECT GRU_CODIGO FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = :GRU_CODIGO", false);
+        stored->addParameter("GRU_CODIGO", group);
+        if (stored->open().DataSet().IsEmpty()) {
+            errors.add(&AUser, "gru_codigo",
+                       "O grupo de usuários " + std::to_string(group) + " não está cadastrado.");
+            errors.status = false;
+        }
+    }
     if (ALinks) {
         for (int code : *ALinks) {
             auto entity = AConnection.GetDataSet(
@@ -128,7 +141,8 @@ void Save(THorseRequest& Req, THorseResponse& Res, TTipoAcaoGravar ATipo,
             KeepProtectedMembers(*user, *stored);
 
         std::lock_guard guard(TUserSaveRules::SaveLock());
-        const TReturnError errors = Validate(*connection, *user, userId, links);
+        const TReturnError errors =
+            Validate(*connection, *user, userId, links, stored ? stored->Fgru_codigo : 0);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
         // Row, links and the database login's grant commit together or not at all: the grant

@@ -175,11 +175,11 @@ const TReinfLevel& R4010Tree() {
                           .Table = &TReinfR4010RendPgto::Storage(),
                           .Create = New<TReinfR4010RendPgtoDetalhe>,
                           .Levels = paymentLevels}}},
-             // Present, even empty, the array replaces the stored plans; absent, they stay.
+             // A body with plans replaces the stored ones; absent or empty, they stay.
              {.ArrayName = "opSaudeDetalheArray",
               .Table = &TReinfR4010OpSaude::Storage(),
               .Create = New<TReinfR4010OpSaudeDetalhe>,
-              .Replace = TReinfReplace::WhenPresent,
+              .Replace = TReinfReplace::WhenCarried,
               .Levels = {{.ArrayName = "opSaudeReembArray",
                           .Table = &TReinfR4010OpSaudeReemb::Storage(),
                           .Create = New<TReinfR4010OpSaudeReemb>},

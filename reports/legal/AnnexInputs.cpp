@@ -1,5 +1,7 @@
 #include "reports/legal/AnnexInputs.hpp"
 
+#include <cmath>
+
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
@@ -35,6 +37,10 @@ TFieldValue DateOrNull(const std::string& AValue) {
     if (trimmed.empty())
         return TFieldValue();
     return TFieldValue(StrToDateOnly(trimmed));
+}
+
+long long StoredCents(double AValue) {
+    return std::llround(TLibFunctions::Arredondar(AValue) * 100);
 }
 
 bool SameCents(double ALeft, double ARight) {

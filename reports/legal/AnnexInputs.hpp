@@ -90,5 +90,8 @@ TFieldValue TextOrNull(const std::string& AValue);
 TFieldValue DateOrNull(const std::string& AValue);
 // Two amounts equal once both are cut (not rounded) to cents.
 bool SameCents(double ALeft, double ARight);
+// The cents a NUMERIC(..,2) column keeps of an amount: rounded, half away from zero on the
+// decimal as written (5.005 keeps 5.01), as the engine stores a bound value.
+long long StoredCents(double AValue);
 
 }  // namespace TAnnexInputs

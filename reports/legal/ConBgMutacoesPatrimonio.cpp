@@ -1,5 +1,7 @@
 #include "reports/legal/ConBgMutacoesPatrimonio.hpp"
 
+#include "reports/legal/AnnexInputs.hpp"
+
 const TModelTable& TConBgMutacoesPatrimonio::ModelTable() {
     using T = TConBgMutacoesPatrimonio;
     static const TModelTable table = MakeModelTable<T>(
@@ -20,7 +22,11 @@ const TModelTable& TConBgMutacoesPatrimonio::ModelTable() {
     return table;
 }
 
-double TConBgMutacoesPatrimonio::Soma() const {
-    return Fpatrimonio_social + Fadiantamento + Freserva_capital + Fajustes + Freserva_lucros +
-           Fdemais_reservas + Fresultados_acumulados + Facoes_cotas;
+long long TConBgMutacoesPatrimonio::SomaArmazenada() const {
+    long long cents = 0;
+    for (double amount : {Fpatrimonio_social, Fadiantamento, Freserva_capital, Fajustes,
+                          Freserva_lucros, Fdemais_reservas, Fresultados_acumulados, Facoes_cotas})
+        cents += TAnnexInputs::StoredCents(amount);
+    return cents;
 }
+

@@ -25,8 +25,8 @@ struct TConBgMutacoesPatrimonio : TModel<TConBgMutacoesPatrimonio> {
     std::string Fdescricao;
 
     static const TModelTable& ModelTable();
-    // The sum of the eight amounts.
-    double Soma() const;
+    // The sum of the eight amounts as the table keeps them (each rounded to cents), in cents.
+    long long SomaArmazenada() const;
 };
 
 using TConBgMutacoesPatrimonioArrayList = TModelListOf<TConBgMutacoesPatrimonio>;

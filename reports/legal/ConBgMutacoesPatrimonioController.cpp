@@ -13,7 +13,8 @@ TReturnError TConBgMutacoesPatrimonioController::validaMutacoesPatrimonio(
     try {
         if (TAnnexInputs::Number(AMutacoes.Flinha) <= 0)
             errors.add(nullptr, "linha", "O campo Especificação está em branco. Favor preenchê-lo.");
-        if (!TAnnexInputs::SameCents(AMutacoes.Soma(), AMutacoes.Ftotal))
+        // The row the table keeps adds up: each amount and the total as they are stored.
+        if (AMutacoes.SomaArmazenada() != TAnnexInputs::StoredCents(AMutacoes.Ftotal))
             errors.add(nullptr, "total", "O valor total deve ser igual a soma dos valores");
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {

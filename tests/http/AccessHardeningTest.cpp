@@ -61,6 +61,11 @@ protected:
 
     static int NewUser(const std::string& AName, const std::string& APassword,
                        const TJson& AEntities) {
+        // The ordinary users' group the user joins (a user names only a stored group).
+        EXPECT_EQ(Send(Session->Token(), "PUT", kV1 + "grupo/usuario/",
+                       TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}, "1")
+                      .Status,
+                  200);
         const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/",
                                    TJson{{"userName", AName},
                                          {"userNome", AName},

@@ -108,7 +108,9 @@ TJson Mutacao(int AId, int ALinha, std::vector<double> AAmounts, double ATotal) 
     return row;
 }
 
-TEST_F(AnnualAccountsInputsTest, ChangesInEquityCheckTheLineAndTheTotalCutToCents) {
+// The total is checked against the amounts as the table keeps them, each rounded to cents, so
+// a saved row always adds up.
+TEST_F(AnnualAccountsInputsTest, ChangesInEquityCheckTheLineAndTheTotalAsStored) {
     const char* const kLinha = "O campo Especificação está em branco. Favor preenchê-lo.";
     const char* const kTotal = "O valor total deve ser igual a soma dos valores";
     const struct {
@@ -118,8 +120,9 @@ TEST_F(AnnualAccountsInputsTest, ChangesInEquityCheckTheLineAndTheTotalCutToCent
     } cases[] = {
         {"line 0 and a wrong total", Mutacao(0, 0, {5, 5}, 11), {{"linha", kLinha}, {"total", kTotal}}},
         {"no line at all", TJson{{"total", 0}}, {{"linha", kLinha}}},
-        {"10.009 against 10.01", Mutacao(0, 1, {10, 0.009}, 10.01), {{"total", kTotal}}},
-        {"10.009 against 10.00", Mutacao(0, 1, {10, 0.009}, 10.00), {}},
+        {"10 + 0.009 against 10.00", Mutacao(0, 1, {10, 0.009}, 10.00), {{"total", kTotal}}},
+        {"5.004 + 5.005 against 10.00", Mutacao(0, 1, {5.004, 5.005}, 10.00), {{"total", kTotal}}},
+        {"5.004 + 5.005 against 10.01", Mutacao(0, 1, {5.004, 5.005}, 10.01), {}},
         {"0.1 + 0.2 against 0.3", Mutacao(0, 2, {0, 0, 0, 0, 0, 0, 0.1, 0.2}, 0.3), {}},
     };
     for (const auto& c : cases) {
@@ -135,6 +138,11 @@ TEST_F(AnnualAccountsInputsTest, ChangesInEquityCheckTheLineAndTheTotalCutToCent
     EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO WHERE ENT_CODIGO = 1"
                     " AND EXE_ANO = 2024 AND LINHA IN (1, 2) AND ID IN (1, 2)"),
               "2");
+    // What was stored adds up to its total.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO WHERE PATRIMONIO_SOCIAL +"
+                    " ADIANTAMENTO + RESERVA_CAPITAL + AJUSTES + RESERVA_LUCROS + DEMAIS_RESERVAS"
+                    " + RESULTADOS_ACUMULADOS + ACOES_COTAS <> TOTAL"),
+              "0");
     Sql("DELETE FROM CON_BG_MUTACOES_PATRIMONIO");
 }
 

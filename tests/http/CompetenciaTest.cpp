@@ -417,7 +417,12 @@ TEST_F(CompetenciaTest, ReopeningTakesTheCounterKeyOfItsMonth) {
 }
 
 TEST_F(CompetenciaTest, OnlyAdministratorsCloseFinaliseAndReopen) {
-    // An ordinary user of entity 3, created by the administrator.
+    // An ordinary user of entity 3, created by the administrator in the ordinary users' group.
+    ASSERT_EQ(Answer(Session->Client().Put("/api/v1/torvane/contabil/grupo/usuario/",
+                                           TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}.dump(),
+                                           "application/json"))
+                  .Status,
+              200);
     const TAnswer saved = Answer(Session->Client().Post(
         "/api/v1/torvane/contabil/user/", {{"entidade", "1"}},
         TJson{{"userName", "CONTADORA"},

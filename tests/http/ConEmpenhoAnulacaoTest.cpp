@@ -330,6 +330,34 @@ TEST_F(ConEmpenhoAnulacaoTest, EditCheckAndDeletes) {
     EXPECT_EQ(again.Body.value("error", ""), "Anulação de Empenho não encontrado.");
 }
 
+// The commitment's requisitions are marked annulled by its annulments and stay so while one of
+// them stands: deleting one of two keeps the mark, deleting the last clears it.
+TEST_F(ConEmpenhoAnulacaoTest, RequisitionsStayAnnulledWhileAnAnnulmentStands) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM CON_REQUISICAO WHERE CODIGO = 9951");
+    db->ExecuteSql("INSERT INTO CON_REQUISICAO (CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EXE_ANO,"
+                   " ENT_CODIGO) VALUES (9951, 931, 931, 2024, 1)");
+    const auto status = [&] {
+        const TFieldValue value =
+            db->GetValueFromSql("SELECT STATUS N FROM CON_REQUISICAO WHERE CODIGO = 9951")["N"];
+        return value.IsNull() ? std::string("null") : value.AsString();
+    };
+    std::vector<int> ids;
+    for (int i = 0; i < 2; ++i) {
+        const TAnswer saved = Save(Body(30));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        ids.push_back(saved.Body["data"].value("id", 0));
+        EXPECT_EQ(status(), "A");
+    }
+    for (const auto& [id, left] : {std::pair{ids[0], "A"}, std::pair{ids[1], "null"}}) {
+        const TAnswer deleted = Answer(Session->Client().Delete(kRoot + std::to_string(id)));
+        EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+        EXPECT_TRUE(deleted.Body.value("status", false)) << deleted.Body.dump();
+        EXPECT_EQ(status(), left) << id;
+    }
+    db->ExecuteSql("DELETE FROM CON_REQUISICAO WHERE CODIGO = 9951");
+}
+
 TEST_F(ConEmpenhoAnulacaoTest, ChildListsSourceDeleteAndContractCheckKeepToTheRequestsEntity) {
     TProcurementStandIn procurement(Session->Database());
     TJson body = Body();

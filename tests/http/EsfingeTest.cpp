@@ -252,6 +252,11 @@ TEST_F(EsfingeTest, AUserActsOnlyAsTheUgsOfItsEntity) {
             Answer(Client().Post(std::string(kRoot) + "/config", row.dump(), "application/json"));
         ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     }
+    ASSERT_EQ(Answer(Client().Put("/api/v1/torvane/contabil/grupo/usuario/",
+                                  Json{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}.dump(),
+                                  "application/json"))
+                  .Status,
+              200);
     const TAnswer user = Answer(Client().Post(
         "/api/v1/torvane/contabil/user/",
         Json{{"userName", "CAROL"}, {"userNome", "CAROL"},
@@ -335,25 +340,28 @@ TEST_F(EsfingeTest, AUgCodeIsOneNumberAndAFailedLoginSaysWhy) {
 }
 
 // The transport's statuses, through the export of a commitment annulment: 200 and 201 accept,
-// a refused token logs in once more and sends again, anything else fails with the answer.
+// a refused token logs in once more and sends again, where only 201 accepts; anything else
+// fails with the answer.
 TEST_F(EsfingeTest, TheTransportAcceptsRetriesOnceAndRecordsTheRemittance) {
     struct TCase {
         std::vector<std::pair<int, std::string>> Replies;
         int Status;
         size_t Sends;
         size_t Logins;  // after the job's own first login
-        std::string Code;
+        std::string Code;   // of an accepted send
+        Json Errors;        // of a failed one: what the answer's body lists
     };
     const std::string accepted201 = R"({"codigoRegistroInformacao":"C201","idRemessaOnline":51})";
     const std::string accepted200 = R"({"CodigoRegistroInformacao":"C200","IdRemessaOnline":52})";
     const std::vector<TCase> cases = {
-        {{{201, accepted201}}, 2, 1, 0, "C201"},
-        {{{200, accepted200}}, 2, 1, 0, "C200"},
+        {{{201, accepted201}}, 2, 1, 0, "C201", {}},
+        {{{200, accepted200}}, 2, 1, 0, "C200", {}},
         {{{401, "{}"}, {201, R"({"codigoRegistroInformacao":"R201","idRemessaOnline":53})"}},
-         2, 2, 1, "R201"},
+         2, 2, 1, "R201", {}},
         {{{401, "{}"}, {200, R"({"codigoRegistroInformacao":"R200","idRemessaOnline":54})"}},
-         2, 2, 1, "R200"},
-        {{{500, R"({"mensagem":"Falha interna"})"}}, 4, 1, 0, ""},
+         4, 2, 1, "", Json::array()},
+        {{{500, R"({"mensagem":"Falha interna"})"}}, 4, 1, 0, "",
+         Json::array({{{"path", "ESTORNO"}, {"message", "Falha interna"}}})},
     };
     int id = 9600;
     for (const TCase& c : cases) {
@@ -383,7 +391,7 @@ TEST_F(EsfingeTest, TheTransportAcceptsRetriesOnceAndRecordsTheRemittance) {
             const Json content = Content(protocol);
             EXPECT_EQ(content["mensagem"],
                       "Não foi possível enviar o estorno do empenho 15/2024 para o sistema e-Sfinge");
-            EXPECT_EQ(content["erros"], Json::parse(R"([{"path":"ESTORNO","message":"Falha interna"}])"));
+            EXPECT_EQ(content["erros"], c.Errors);
         }
     }
 }

@@ -166,8 +166,8 @@ TEST_F(GrupoUsuarioTest, DeleteKeepsGroupsWithUsersAndTellsAMissingOne) {
     EXPECT_EQ(deleted.Body["status"], true);
     EXPECT_EQ(deleted.Body["data"], "Grupo excluído.");
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = " + Code(code)), 0);
-    // The plan rows stay.
-    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_PLANO_ACESSO WHERE GRU_CODIGO = " + Code(code)), 1);
+    // The group's plan went with it.
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_PLANO_ACESSO WHERE GRU_CODIGO = " + Code(code)), 0);
 
     const TAnswer missing = Delete(Code(code));
     EXPECT_EQ(missing.Status, 200) << missing.Body.dump();
@@ -179,6 +179,43 @@ TEST_F(GrupoUsuarioTest, DeleteKeepsGroupsWithUsersAndTellsAMissingOne) {
         EXPECT_EQ(refused.Status, 400) << bad;
         EXPECT_EQ(refused.Body["data"], "Falha ao excluir o Grupo.") << bad;
     }
+}
+
+// The code of a deleted group is given again to the next new group, which starts with no
+// rights: neither the deleted group's plan nor rows an older database kept for that code.
+TEST_F(GrupoUsuarioTest, ANewGroupStartsWithNoRights) {
+    const auto plans = [](int64_t ACode) {
+        const TAnswer list = Get("plano/?gruCodigo=" + Code(ACode));
+        EXPECT_EQ(list.Status, 200) << list.Body.dump();
+        return list.Body["data"].value("conPlanoAcessoArray", TJson::array()).size();
+    };
+    const TAnswer first = Send("POST", TJson{{"gruCodigo", 0},
+                                             {"gruNome", "Auditores"},
+                                             {"planoAcesso",
+                                              {Plano("CON", 1, "Empenhos", "S"),
+                                               Plano("CON", 2, "Pagamentos", "S")}}}
+                                           .dump());
+    ASSERT_EQ(first.Status, 200) << first.Body.dump();
+    const int64_t code = first.Body["data"]["gruCodigo"];
+    ASSERT_EQ(plans(code), 2u);
+    ASSERT_EQ(Delete(Code(code)).Status, 200);
+
+    const TAnswer second =
+        Send("POST", TJson{{"gruCodigo", 0}, {"gruNome", "Estagiários"}}.dump());
+    ASSERT_EQ(second.Status, 200) << second.Body.dump();
+    EXPECT_EQ(second.Body["data"]["gruCodigo"], code);
+    EXPECT_EQ(plans(code), 0u);
+
+    // Rows left under the next code by a delete of before are not the new group's either.
+    const int64_t next = code + 1;
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_PLANO_ACESSO (GRU_CODIGO, ACE_SISTEMA, ACE_CODIGO, ACE_INSERIR)"
+        " VALUES (?, 'CON', 1, 'S')",
+        {static_cast<int>(next)});
+    const TAnswer third = Send("POST", TJson{{"gruCodigo", 0}, {"gruNome", "Revisores"}}.dump());
+    ASSERT_EQ(third.Status, 200) << third.Body.dump();
+    EXPECT_EQ(third.Body["data"]["gruCodigo"], next);
+    EXPECT_EQ(plans(next), 0u);
 }
 
 // New groups saved at the same moment each keep their own code: none overwrites another, and

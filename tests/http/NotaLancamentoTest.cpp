@@ -39,6 +39,12 @@ protected:
                  " VALUES (7, 2024, 'S', 'S')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
                  " VALUES (4, 1, 'Conta movimento', '11111190000')",
+                 // Another entity's bank account, and a synthetic account of the chart.
+                 "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+                 " VALUES (5, 2, 'Conta da Câmara', '11111190000')",
+                 "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
+                 " TIPO_COD_CONTACORRENTE, TIPO) VALUES (2024, '21310000000', 'MT', 'Fornecedores',"
+                 " 8, 'S')",
                  "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MT' WHERE ID = 1",
                  // What a restos commitment of 2023 carried into 2024 needs.
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
@@ -190,6 +196,32 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
         {"instalments waived",
          Note(TJson::array({parcelFree, Line("36110010000", "C", 10)})),
          {}},
+        // The front-end sends the account's current-account type with the line.
+        {"synthetic account",
+         Note(TJson::array({[] {
+                                TJson l = Line("21310000000", "D", 1);
+                                l["tipoCodContacorrente"] = 8;
+                                return l;
+                            }(),
+                            Line("36110010000", "C", 1)})),
+         {"etceCodigo: A conta PCASP 21310000000 é sintética: lance a nota numa conta analítica "
+          "do plano de contas do exercício."}},
+        {"another entity's bank account",
+         Note(TJson::array({[] {
+                                TJson l = CashLine("D", 100);
+                                l["cocCodigo"] = 5;
+                                return l;
+                            }(),
+                            Line("36110010000", "C", 100)})),
+         {"cocCodigo: A conta bancária 5 não é da entidade 1 da nota."}},
+        {"unknown bank account",
+         Note(TJson::array({[] {
+                                TJson l = CashLine("D", 100);
+                                l["cocCodigo"] = 77;
+                                return l;
+                            }(),
+                            Line("36110010000", "C", 100)})),
+         {"cocCodigo: A conta bancária 77 não está cadastrada."}},
         {"account not in the chart",
          Note(TJson::array({Line("99999999999", "D", 1), Line("36110010000", "C", 1)})),
          {": A conta PCASP 99999999999 não foi encontrada no plano de contas do exercício."}},
@@ -205,8 +237,66 @@ TEST_F(NotaLancamentoTest, SaveAnswersEveryRuleAtOnce) {
         EXPECT_EQ(answer.Body.value("status", true), false);
         EXPECT_EQ(Messages(answer), c.Messages) << answer.Body.dump();
     }
+    // An amount beyond what a column keeps is refused naming its field.
+    const TAnswer huge = Post(
+        "", Note(TJson::array({Line("36110010000", "D", 1e15), Line("36110010000", "C", 1e15)})));
+    EXPECT_EQ(huge.Status, 400) << huge.Body.dump();
+    EXPECT_EQ(huge.Body.value("error", ""),
+              "Valor inválido para o campo valor: 1e+15 está fora dos valores que o campo guarda "
+              "(de -9.999.999.999.999,99 a 9.999.999.999.999,99).")
+        << huge.Body.dump();
     EXPECT_EQ(Value("SELECT COUNT(*) N FROM CON_NOTAS_LANCAMENTOS_PCASP"), 3)
         << "only the three valid notes were written";
+}
+
+// A new note may not take a stored note's number: a POST naming it is refused unless it names
+// that note by its id too (an edit), and the stored note and its lines stay as they were.
+TEST_F(NotaLancamentoTest, ANewNoteDoesNotTakeAStoredNotesNumber) {
+    const TAnswer saved = Post("", Note(TJson::array({Line("36110010000", "D", 100),
+                                                      Line("36110010000", "C", 100)})));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int codigo = saved.Body["data"].value("codigo", 0);
+    const int id = saved.Body["data"].value("id", 0);
+    ASSERT_GT(codigo, 0);
+    const auto with = [&](int AId, const std::string& ADescricao) {
+        TJson note = Note(TJson::array({Line("36110010000", "D", 7), Line("36110010000", "C", 7)}));
+        note["codigo"] = codigo;
+        if (AId != 0)
+            note["id"] = AId;
+        note["descricao"] = ADescricao;
+        return note;
+    };
+    const std::string taken = "codigo: Já existe a nota de lançamento " + std::to_string(codigo) +
+                              " neste exercício: uma nota nova não pode tomar o seu número.";
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        std::vector<std::string> Messages;  // empty: saved
+        std::string Stored;                 // the stored note's description after it
+        int64_t Total;                      // and its lines' total
+    };
+    const std::vector<TCase> cases = {
+        {"a new note with the number", with(0, "Outra"), {taken}, "Ajuste", 200},
+        {"another note's id with the number", with(id + 1000, "Outra"), {taken}, "Ajuste", 200},
+        {"the note itself", with(id, "Corrigida"), {}, "Corrigida", 14},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Post("", c.Body);
+        if (c.Messages.empty()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        } else {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(Messages(answer), c.Messages) << answer.Body.dump();
+        }
+        EXPECT_EQ(Value("SELECT COUNT(*) N FROM CON_NOTAS_LANCAMENTOS_PCASP"), 1);
+        EXPECT_EQ(Session->Database()
+                      ->GetValueFromSql("SELECT DESCRICAO N FROM CON_NOTAS_LANCAMENTOS_PCASP")["N"]
+                      .AsString(),
+                  c.Stored);
+        EXPECT_EQ(Value("SELECT CAST(SUM(VALOR) AS INTEGER) N FROM CON_NOTAS_LANCAMENTOS_PCASP_DET"),
+                  c.Total);
+    }
 }
 
 TEST_F(NotaLancamentoTest, CashNoteReversalAndDelete) {

@@ -95,6 +95,21 @@ TEST_F(OpenDateRangeHeadingsTest, OpenBoundsAreTheExercisesFirstAndLastDay) {
     }
 }
 
+// The bank balances of an open end are those of the date their heading names: an account
+// closed after the exercise still had its balance on its last day.
+TEST_F(OpenDateRangeHeadingsTest, BankBalancesOfAnOpenEndAreThoseOfTheExercisesLastDay) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET COC_DTENCERRAMENTO = '2025-02-10'"
+                   " WHERE COC_CODIGO = 4");
+    for (const TJson& options : {TJson::object(), TJson{{"separarfonterecursos", "S"}}}) {
+        const std::string text = Shown(38, options);
+        EXPECT_TRUE(Has(text, "Saldos em 31 de Dezembro de 2024")) << options.dump() << "\n" << text;
+        EXPECT_TRUE(Has(text, "Aplicação")) << options.dump() << "\n" << text;
+        EXPECT_TRUE(Has(text, "Movimento")) << options.dump() << "\n" << text;
+    }
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET COC_DTENCERRAMENTO = NULL WHERE COC_CODIGO = 4");
+}
+
 TEST_F(OpenDateRangeHeadingsTest, DatesTheRequestGaveArePrintedAsTheyCame) {
     const TJson january = {{"dataInicial", "05/01/2024"}, {"dataFinal", "31/01/2024"}};
     const std::vector<std::pair<int, std::string>> cases = {

@@ -459,7 +459,7 @@ TEST_F(ReinfR4010Test, AnIncomeLeftOutOfAnUpdateTakesItsWholeSubtree) {
     EXPECT_EQ(Count("REINF_R4010_OP_DEPENDPL_DEP"), 1);
 }
 
-TEST_F(ReinfR4010Test, HealthPlansStayWhenAbsentAndGoWithAnEmptyArrayDependantsAlwaysReplaced) {
+TEST_F(ReinfR4010Test, HealthPlansStayWhenAbsentOrEmptyDependantsAlwaysReplaced) {
     const int id = Saved(FullEvent()).value("id", 0);
     ASSERT_GT(id, 0);
     const std::vector<std::string> plans = {"REINF_R4010_OP_SAUDE", "REINF_R4010_OP_SAUDE_REEMB",
@@ -478,10 +478,17 @@ TEST_F(ReinfR4010Test, HealthPlansStayWhenAbsentAndGoWithAnEmptyArrayDependantsA
     body["depArray"] = {{{"cpfdep", kCpf2Masked}, {"reldep", 1}, {"nomedep", "Outro"}}};
     Saved(body, true);
     for (const std::string& table : plans)
-        EXPECT_EQ(Count(table), 0) << table;
+        EXPECT_EQ(Count(table), 1) << table;
     EXPECT_EQ(Count("REINF_R4010_DEP"), 1);
     EXPECT_EQ(Count("REINF_R4010_DEP", std::string("CPFDEP = '") + kCpf2 + "'"), 1);
-    EXPECT_EQ(Detail(id)["opSaudeDetalheArray"], TJson::array());
+    EXPECT_EQ(Detail(id)["opSaudeDetalheArray"].size(), 1u);
+
+    // A body that carries plans replaces the stored ones.
+    body = Detail(id);
+    body["opSaudeDetalheArray"] = TJson::array({HealthPlan()});
+    body["opSaudeDetalheArray"][0].erase("id");
+    Saved(body, true);
+    EXPECT_EQ(Count("REINF_R4010_OP_SAUDE"), 1);
 }
 
 // One broken rule: the change that breaks it, the path and the message of its entry.

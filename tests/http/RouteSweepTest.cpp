@@ -149,6 +149,13 @@ TEST_F(EntitySweepTest, NoReadRouteShowsAnotherEntitysRows) {
              "INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, CONT_TIPO, ENT_CODIGO, CONT_DATA,"
              " CONT_OBJ_CONTRATO) VALUES (1, '1', 2024, 1, 2, '2024-01-10', '" + kMark + "')"})
         db->ExecuteSql(sql);
+    // An ordinary user, in the ordinary users' group.
+    ASSERT_EQ(Answer(Session->Client().Put(
+                         "/api/v1/torvane/contabil/grupo/usuario/",
+                         nlohmann::ordered_json{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}.dump(),
+                         "application/json"))
+                  .Status,
+              200);
     const TAnswer saved = Answer(Session->Client().Post(
         "/api/v1/torvane/contabil/user/",
         nlohmann::ordered_json{{"userName", "CAROL"},

@@ -178,6 +178,8 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
     TJson raiseFour = Block(4, 150.00);
     raiseFour["id"] = storedFour;
     raiseFour["sblCodigo"] = 2;
+    TJson unnumbered = raiseFour;
+    unnumbered.erase("sblCodigo");
     TJson march = Block(5, 10.00);
     march["sblData"] = "15/03/2024";
     TJson blank = Block(5, 10.00);
@@ -194,6 +196,10 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
         {"new block above 99.99", "bloqueiodotacao", Block(1, 100.00), {tooHigh}},
         {"new block of all 100.00", "bloqueiodotacao", Block(2, 100.00), {}},
         {"raise by 50 with 49.99 left", "bloqueiodotacao", raiseThree, {tooHigh}},
+        {"change without its number",
+         "bloqueiodotacao",
+         unnumbered,
+         {"sblCodigo: O campo Código do Bloqueio/Liberação está em branco."}},
         {"raise by 50 with 50.00 left", "bloqueiodotacao", raiseFour, {}},
         {"block below its used part",
          "bloqueio",
@@ -257,6 +263,10 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
         "Não é possível excluir o bloqueio, porque já existe valor utilizado em empenhos.";
     const std::string quotedText =
         "Esse Registro só pode ser excluído pelo módulo do Controle Interno.";
+    // Block 4 has two releases: it goes only after both.
+    const std::string releasedText =
+        "Não é possível excluir o bloqueio, porque ele tem a liberação 1: exclua antes as "
+        "liberações do bloqueio.";
     const auto id = [](int AId) { return std::to_string(AId); };
     struct TCase {
         std::string Route;
@@ -267,6 +277,7 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
         int Id;
     };
     const std::vector<TCase> cases = {
+        {"bloqueiodotacao/" + id(plain), {}, 400, {"undefined: " + releasedText}, false, plain},
         {"bloqueiodotacao/" + id(usedBlock), {}, 400, {"undefined: " + usedText}, false, usedBlock},
         {"bloqueiodotacao/" + id(quoted), {}, 400, {"undefined: " + quotedText}, false, quoted},
         {"bloqueio/" + id(both),
@@ -283,8 +294,12 @@ TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {
         {"bloqueiodotacao/" + id(plainRelease), {}, 200, {}, false, plainRelease},
         {"bloqueiodotacao/" + id(quoted), {{"idsistemaorigem", "8"}}, 200, {}, true, quoted},
         {"desbloqueiodotacao/" + id(plainRelease), {}, 200, {}, true, plainRelease},
-        {"bloqueiodotacao/" + id(plain), {}, 200, {}, true, plain},
+        {"bloqueio/" + id(plain), {}, 400,
+         {"undefined: " + std::string("Não é possível excluir o bloqueio, porque ele tem a "
+                                      "liberação 2: exclua antes as liberações do bloqueio.")},
+         false, plain},
         {"bloqueio/" + id(reserve), {}, 200, {}, true, reserve},
+        {"bloqueiodotacao/" + id(plain), {}, 200, {}, true, plain},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Route);

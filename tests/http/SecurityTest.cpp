@@ -798,7 +798,12 @@ protected:
             "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_TIPO_ENTIDADE, IMPORTACAO,"
             " FILTRO_ENTIDADES_MARCADO, USUARIO, DATAMOD) VALUES (2, 'CAMARA', 2, 'N', 'S', 0,"
             " CURRENT_DATE)");
-        // Created by the administrator through the resource, with its entity link.
+        // Created by the administrator through the resource, with its entity link, in the
+        // ordinary users' group.
+        ASSERT_EQ(Send(Session->Token(), "PUT", kV1 + "grupo/usuario/",
+                       TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}, "1")
+                      .Status,
+                  200);
         const auto saved = Send(Session->Token(), "POST", kV1 + "user/",
                                 TJson{{"userName", "BOB"},
                                       {"userNome", "Bob"},

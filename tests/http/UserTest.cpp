@@ -253,6 +253,51 @@ TEST_F(UserTest, FailuresAnswerTheRoutesTexts) {
     EXPECT_EQ(invalid.Body["error"], "");
 }
 
+// A user's group is one that exists: a new user or a change naming another code is refused
+// with the member's message and nothing is written; a group saved first is taken.
+TEST_F(UserTest, TheGroupOfAUserIsAStoredGroup) {
+    const int id = Create({{"userName", "AGRUPADO"}, {"userPws", "p"}, {"userPwshash", Hash("p")}});
+    const TAnswer group = Send("POST", "/api/v1/torvane/contabil/grupo/usuario/",
+                               TJson{{"gruCodigo", 0}, {"gruNome", "Tesouraria"}}.dump());
+    ASSERT_EQ(group.Status, 200) << group.Body.dump();
+    const int stored = group.Body["data"]["gruCodigo"];
+    const int missing = stored + 50;
+    const TJson refused = TJson::array(
+        {{{"path", "gruCodigo"},
+          {"message", "O grupo de usuários " + std::to_string(missing) + " não está cadastrado."}}});
+    struct TCase {
+        const char* Name;
+        std::string Method;
+        TJson Body;
+        TJson Refusal;  // null: saved
+    };
+    const TCase cases[] = {
+        {"new user, no such group", "POST", {{"userName", "SEMGRUPO"}, {"gruCodigo", missing}},
+         refused},
+        {"change to no such group", "PUT",
+         {{"userId", id}, {"userName", "AGRUPADO"}, {"gruCodigo", missing}}, refused},
+        {"change to a stored group", "PUT",
+         {{"userId", id}, {"userName", "AGRUPADO"}, {"gruCodigo", stored}}, nullptr},
+        {"no group", "POST", {{"userName", "AVULSO"}, {"gruCodigo", 0}}, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send(c.Method, kUser, c.Body.dump());
+        if (c.Refusal.is_null()) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"], c.Refusal) << answer.Body.dump();
+    }
+    EXPECT_EQ(Row(id)["GRU_CODIGO"], std::to_string(stored));
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) N FROM CON_SYS_USERS WHERE USER_NAME = 'SEMGRUPO'")
+                      ["N"]
+                  .AsInteger(),
+              0);
+}
+
 TEST_F(UserTest, AUserCreatedHereLogsIn) {
     const int id = Create({{"userName", "MARIA"},
                            {"userPwshash", Hash("senha da maria")},

@@ -15,9 +15,15 @@ std::string Ordem(const std::string& AQuebrarTipo, const std::string& ASepararFo
     return ordem;
 }
 
+// The date of the balances: the one the heading names, so an end left open is the exercise's
+// last day.
+TDateTime DataSaldos(const TFilterReport& f, const TPrologue& p) {
+    return Data(HeadingEndDate(f, p.Exercicio));
+}
+
 TStatement Bancos(const TFilterReport& f, const TPrologue& p) {
     const int64_t ban1 = Numero(f.ban1, "ban1"), ban2 = Numero(f.ban2, "ban2");
-    const TDateTime data = Data(f.data_final);
+    const TDateTime data = DataSaldos(f, p);
     TStatement s("SELECT * FROM CON_BANCO WHERE 1 = 1");
     s.Between("BAN_CODIGO", ban1, ban2)
         .Add(" AND BAN_CODIGO IN (SELECT BAN_CODIGO FROM CON_BANCO_COC_LANCAMENTO(")
@@ -35,7 +41,7 @@ TStatement Bancos(const TFilterReport& f, const TPrologue& p) {
 
 TStatement Contas(const TFilterReport& f, const TPrologue& p, int64_t ABanco) {
     const bool fonte = f.separarfonterecursos == "S";
-    const TDateTime data = Data(f.data_final);
+    const TDateTime data = DataSaldos(f, p);
     TStatement s(fonte ? "SELECT * FROM SEL_SALDO_CC_FONTE(" : "SELECT * FROM SEL_SALDO_CC(");
     s.Values({p.Entidade, p.Exercicio, ABanco, Numero(f.coc1, "coc1"), Numero(f.coc2, "coc2"), data,
               f.consolidado, Numero(f.comvalor, "comvalor"), p.EntreVirgulas()})
