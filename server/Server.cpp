@@ -23,6 +23,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
+#include "framework/Processes.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SchemaUpdater.hpp"
@@ -236,11 +237,29 @@ constexpr std::chrono::seconds kEngineStopLimit{3};
     std::_Exit(ACode);
 }
 
+// How long the job children get, from the stop's SIGTERM, to end their protocols themselves.
+constexpr std::chrono::seconds kChildrenStopGrace{3};
+
+// The job children of this server do not outlive it: each gets SIGTERM (it ends its protocol
+// and leaves the engine), and those still running after kChildrenStopGrace are killed with
+// their groups; their protocols are left to the next start (log/protocolos-sem-fim.txt).
+void EndJobChildren() {
+    for (const TLibFunctions::TStartedChild& child :
+         TLibFunctions::EndStartedChildren(kChildrenStopGrace)) {
+        TLibFunctions::printMemo("[Tserver.Stop] Processo de trabalho encerrado com o servidor: " +
+                                     std::to_string(child.Pid),
+                                 "");
+        if (child.Words.size() > TJobState::kProtocol)
+            TJobChildren::RecordUnended(child.Words[TJobState::kProtocol]);
+    }
+}
+
 // The end of the process: the server stops (every thread that works on the database ends,
 // then every attachment is detached) and the database engine is shut down, all within
 // kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
+    EndJobChildren();
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
@@ -516,6 +535,12 @@ void Tserver::initializeVars() {
     settings.MaxOpenBodyKB = std::max(1, ini.ReadInteger(section, "MaxOpenBodyKB", settings.MaxOpenBodyKB));
     settings.MaxBodyMB = std::max(1, ini.ReadInteger(section, "MaxBodyMB", settings.MaxBodyMB));
     settings.MaxUploadMB = std::max(1, ini.ReadInteger(section, "MaxUploadMB", settings.MaxUploadMB));
+    for (const auto& [key, limit] :
+         {std::pair{"PrintTimeLimitSeconds", &settings.PrintTimeLimitSeconds},
+          std::pair{"BookGenerationTimeLimitSeconds", &settings.BookGenerationTimeLimitSeconds},
+          std::pair{"EsfingeSendTimeLimitSeconds", &settings.EsfingeSendTimeLimitSeconds},
+          std::pair{"JobTimeLimitSeconds", &settings.JobTimeLimitSeconds}})
+        *limit = std::max(1, ini.ReadInteger(section, key, *limit));
     settings.NotifyAllowedHosts = ini.ReadString(section, "NotifyAllowedHosts", "");
     settings.AuditBodyExcerptKB =
         std::max(1, ini.ReadInteger(section, "AuditBodyExcerptKB", settings.AuditBodyExcerptKB));
