@@ -950,4 +950,41 @@ TEST_F(JobTest, AStoppedServerLeavesNoChildBehind) {
     }
 }
 
+// A generation whose server is killed ends its protocol and gives its lock back itself: the
+// next generation asked for after the restart is a run of its own, not the dead run's answer.
+TEST_F(JobTest, AKilledServersGenerationGivesItsLockBack) {
+    auto& server = Session->Server();
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const std::string dead = Launch("contabilizar", {{"duble", true},
+                                                     {"passos", 1},
+                                                     {"aguardaArquivo", "nunca.txt"}})["id"];
+    const auto locks = [&] {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO WHERE ID_PROTOCOLO = '" +
+                              dead + "'")["N"]
+            .AsInteger();
+    };
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while ((Protocol(dead).value("status", 0) != 1 || locks() == 0) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(locks(), 1);
+    server.Signal(SIGKILL);
+    server.WaitExit(std::chrono::seconds(15));
+    until = std::chrono::steady_clock::now() + 40s;
+    while (!JobChildrenOf(server.Home).empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(JobChildrenOf(server.Home).empty());
+    // The child ended its protocol (it could: the server died outside the engine); the lock
+    // went with it, before any start could clear it.
+    EXPECT_EQ(locks(), 0);
+
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    const TJson ended = Protocol(dead);
+    EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+    const TJson next = Launch("contabilizar", {{"duble", true}});
+    EXPECT_NE(next.value("id", ""), dead);
+    EXPECT_EQ(WaitEnd(next["id"]).value("status", -1), 2);
+}
+
 }  // namespace job_tests
