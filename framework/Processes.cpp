@@ -43,6 +43,10 @@ TChildren& Children() {
     return *children;
 }
 
+// How long a child past its bound has, from SIGTERM, to end by itself (a job child ends within
+// 25 s of the signal even when stuck in the database engine).
+constexpr std::chrono::seconds kStopGrace{30};
+
 // Waits for the child's end for at most ALimit (0: without a bound); false when it is still
 // running then. The child is not collected here.
 bool EndsWithin(pid_t AChild, std::chrono::seconds ALimit) {
@@ -172,9 +176,15 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
     // Nobody waits for a job, but its exit must be collected so it leaves no zombie behind; a
     // child past its bound is killed with its group (it leads one: it started its own session).
     std::thread([child, ALimit, onEnd = std::move(AOnEnd)] {
+        // A child past its bound is asked to stop first (it ends its protocol and leaves the
+        // database engine, whose shared locks a killed process can leave taken) and killed
+        // when it has not ended after kStopGrace.
         const bool pastLimit = !EndsWithin(child, ALimit);
-        if (pastLimit)
-            kill(-child, SIGKILL);
+        if (pastLimit) {
+            kill(-child, SIGTERM);
+            if (!EndsWithin(child, kStopGrace))
+                kill(-child, SIGKILL);
+        }
         int status = 0;
         pid_t ended = 0;
         while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {

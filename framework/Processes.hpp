@@ -33,11 +33,12 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
 enum class TChildEnd {
     Well,       // exit code 0
     Failed,     // another exit code, or a signal
-    PastLimit,  // still running at its time bound: it was killed, with its process group
+    PastLimit,  // still running at its time bound: it was ended, with its process group
 };
 
-// The same, with the child's time bound: a child still running ALimit after its start is
-// killed (SIGKILL to its process group, which it leads) and AOnEnd is told PastLimit. A limit of
+// The same, with the child's time bound: a child still running ALimit after its start gets
+// SIGTERM, and SIGKILL 30 s later when it still runs (both to its process group, which it
+// leads), and AOnEnd is told PastLimit. A limit of
 // 0 leaves it unbounded. AOnEnd is not called for a child that EndStartedChildren ended.
 bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        const std::vector<std::string>& AEnvironment, std::chrono::seconds ALimit,

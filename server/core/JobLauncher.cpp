@@ -82,11 +82,15 @@ std::vector<std::string> CommandLine(THorseRequest& Req, const std::string& ASwi
 
 // Ends a protocol its child left open. The launching request is gone by then: its snapshot,
 // kept in memory, addresses the user's message.
+// AOverFailure also replaces the text of a protocol that already failed: a child ended at its
+// bound is asked to stop, and ends its protocol with the stop's text before the launcher can
+// say why it was stopped.
 void EndOpenProtocol(const TRequestContent& ASnapshot, const std::string& AProtocolId,
-                     const std::string& AMessage) {
+                     const std::string& AMessage, bool AOverFailure = false) {
     try {
         auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
-        if (!row || (row->Fstatus != kProtocolRegistered && row->Fstatus != kProtocolRunning))
+        if (!row || (row->Fstatus != kProtocolRegistered && row->Fstatus != kProtocolRunning &&
+                     !(AOverFailure && row->Fstatus == kProtocolFailed)))
             return;
         row->Fstatus = kProtocolFailed;
         row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
@@ -147,10 +151,11 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
             if (AEnd == TLibFunctions::TChildEnd::Well)
                 return;
             TJobLauncher::ClearAfterDeath(id);
-            JobLauncher::EndOpenProtocol(*snapshot, id,
-                                         AEnd == TLibFunctions::TChildEnd::PastLimit
-                                             ? JobLauncher::PastLimitText(limit)
-                                             : JobLauncher::kEndedAbnormally);
+            if (AEnd == TLibFunctions::TChildEnd::PastLimit)
+                JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::PastLimitText(limit),
+                                             true);
+            else
+                JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
         });
     if (!started) {
         JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kNotStarted);
