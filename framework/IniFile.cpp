@@ -3,6 +3,7 @@
 
 #include <ini.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -30,12 +31,35 @@ TIniFile::TIniFile(std::filesystem::path AFileName) : FFileName(std::move(AFileN
 
 void TIniFile::Load() {
     FValues.clear();
+    FSections.clear();
+    FErrorLine = 0;
     std::ifstream in(FFileName, std::ios::binary);
     if (!in)
         return;
-    std::stringstream text;
-    text << in.rdbuf();
-    ini_parse_string(text.str().c_str(), StoreValue, &FValues);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    // The parser reads up to the first NUL: the line holding one is no line of the file's.
+    const size_t nul = text.find('\0');
+    const int parsed = ini_parse_string(text.c_str(), StoreValue, &FValues);
+    FErrorLine = parsed > 0 ? parsed : 0;
+    if (nul != std::string::npos) {
+        const int nulLine = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n'));
+        if (FErrorLine == 0 || nulLine < FErrorLine)
+            FErrorLine = nulLine;
+    }
+    std::istringstream lines(text.substr(0, nul));
+    for (std::string line; std::getline(lines, line);) {
+        line = TAscii::Trim(line);
+        const size_t close = line.find(']');
+        if (!line.empty() && line.front() == '[' && close != std::string::npos)
+            FSections.push_back(TAscii::Lower(TAscii::Trim(line.substr(1, close - 1))));
+    }
+}
+
+bool TIniFile::HasSection(const std::string& ASection) const {
+    return std::find(FSections.begin(), FSections.end(), TAscii::Lower(ASection)) !=
+           FSections.end();
 }
 
 bool TIniFile::Exists() const {

@@ -1,12 +1,17 @@
 #include "framework/Processes.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "framework/JobChildren.hpp"
@@ -23,6 +28,53 @@ std::vector<char*> ArgumentVector(const std::string& program,
     for (const auto& arg : arguments) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     return argv;
+}
+
+// The children started and not yet collected, and whether the process stops (from then on no
+// child's end is reported: the stop ends them and records what they leave).
+struct TChildren {
+    std::mutex Lock;
+    std::map<pid_t, std::vector<std::string>> Running;
+    bool Stopping = false;
+};
+
+TChildren& Children() {
+    static auto* children = new TChildren;  // never destroyed: waiter threads outlive main
+    return *children;
+}
+
+// How long a child past its bound has, from SIGTERM, to end by itself (a job child ends within
+// 25 s of the signal even when stuck in the database engine).
+constexpr std::chrono::seconds kStopGrace{30};
+
+// Waits for the child's end for at most ALimit (0: without a bound); false when it is still
+// running then. The child is not collected here.
+bool EndsWithin(pid_t AChild, std::chrono::seconds ALimit) {
+    if (ALimit.count() <= 0)
+        return true;
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, AChild, 0));
+    if (handle < 0)
+        return true;  // already collected, or the kernel has no handles: waitpid decides
+    const auto until = std::chrono::steady_clock::now() + ALimit;
+    bool ended = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd watched{handle, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(std::min<long long>(left.count(), 60000)));
+        if (ready > 0) {
+            ended = true;
+            break;
+        }
+        if (ready < 0 && errno != EINTR) {
+            ended = true;  // cannot watch: waitpid waits
+            break;
+        }
+    }
+    close(handle);
+    return ended;
 }
 
 }  // namespace ProcessesDetail
@@ -62,6 +114,16 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
 bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        const std::vector<std::string>& AEnvironment,
                        std::function<void(bool AEndedWell)> AOnEnd) {
+    std::function<void(TChildEnd)> onEnd;
+    if (AOnEnd)
+        onEnd = [onEnd = std::move(AOnEnd)](TChildEnd AEnd) { onEnd(AEnd == TChildEnd::Well); };
+    return StartSelfDetached(AArguments, AEnvironment, std::chrono::seconds(0), std::move(onEnd));
+}
+
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       const std::vector<std::string>& AEnvironment, std::chrono::seconds ALimit,
+                       std::function<void(TChildEnd AEnd)> AOnEnd) {
+    using namespace ProcessesDetail;
     const std::string exe = TProgramFolder::ExecutablePath().string();
     auto argv = ProcessesDetail::ArgumentVector(exe, AArguments);
     // The server's environment, then the marks of a job child of this server and the child's
@@ -94,23 +156,93 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
     // connection close when the server ends, whatever children live on.
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
+    std::vector<std::string> words{exe};
+    words.insert(words.end(), AArguments.begin(), AArguments.end());
     pid_t child = 0;
-    const int result =
-        posix_spawn(&child, exe.c_str(), &files, &attributes, argv.data(), envp.data());
+    int result = 0;
+    {
+        // Registered under the lock it was started under: a stop that begins meanwhile sees it.
+        std::lock_guard lock(Children().Lock);
+        if (Children().Stopping)
+            result = ECANCELED;
+        else
+            result = posix_spawn(&child, exe.c_str(), &files, &attributes, argv.data(), envp.data());
+        if (result == 0)
+            Children().Running[child] = words;
+    }
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) return false;
-    // Nobody waits for a job, but its exit must be collected so it leaves no zombie behind.
-    std::thread([child, onEnd = std::move(AOnEnd)] {
+    // Nobody waits for a job, but its exit must be collected so it leaves no zombie behind; a
+    // child past its bound is killed with its group (it leads one: it started its own session).
+    std::thread([child, ALimit, onEnd = std::move(AOnEnd)] {
+        // A child past its bound is asked to stop first (it ends its protocol and leaves the
+        // database engine, whose shared locks a killed process can leave taken) and killed
+        // when it has not ended after kStopGrace.
+        const bool pastLimit = !EndsWithin(child, ALimit);
+        if (pastLimit) {
+            kill(-child, SIGTERM);
+            if (!EndsWithin(child, kStopGrace))
+                kill(-child, SIGKILL);
+        }
         int status = 0;
         pid_t ended = 0;
         while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
+        bool stopping = false;
+        {
+            std::lock_guard lock(Children().Lock);
+            Children().Running.erase(child);
+            stopping = Children().Stopping;
+        }
         const bool endedWell = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (onEnd)
-            onEnd(endedWell);
+        if (onEnd && !stopping)
+            onEnd(pastLimit ? TChildEnd::PastLimit
+                            : endedWell ? TChildEnd::Well : TChildEnd::Failed);
     }).detach();
     return true;
+}
+
+std::vector<TStartedChild> EndStartedChildren(std::chrono::milliseconds AGrace) {
+    using namespace ProcessesDetail;
+    std::map<pid_t, std::vector<std::string>> running;
+    {
+        std::lock_guard lock(Children().Lock);
+        Children().Stopping = true;
+        running = Children().Running;
+    }
+    // The children are collected by their waiter threads; a child still registered has not
+    // been collected, so its id (and its group's) is still its own.
+    const auto stillRunning = [&](pid_t APid) {
+        std::lock_guard lock(Children().Lock);
+        return Children().Running.count(APid) > 0;
+    };
+    {
+        std::lock_guard lock(Children().Lock);
+        for (const auto& entry : Children().Running) kill(-entry.first, SIGTERM);
+    }
+    const auto until = std::chrono::steady_clock::now() + AGrace;
+    const auto anyRunning = [&] {
+        for (const auto& entry : running)
+            if (stillRunning(entry.first))
+                return true;
+        return false;
+    };
+    while (anyRunning() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::vector<TStartedChild> killed;
+    {
+        std::lock_guard lock(Children().Lock);
+        for (const auto& [pid, words] : running)
+            if (Children().Running.count(pid) > 0) {
+                kill(-pid, SIGKILL);
+                killed.push_back({pid, words});
+            }
+    }
+    const auto killedBy = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (anyRunning() && std::chrono::steady_clock::now() < killedBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return killed;
 }
 
 void CaptureConsoleOutput(const std::string& ACommand, const std::string& AParameters,

@@ -1,4 +1,7 @@
 #pragma once
+#include <sys/types.h>
+
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +28,32 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
 bool StartSelfDetached(const std::vector<std::string>& AArguments,
                        const std::vector<std::string>& AEnvironment,
                        std::function<void(bool AEndedWell)> AOnEnd);
+
+// How a child started by StartSelfDetached ended.
+enum class TChildEnd {
+    Well,       // exit code 0
+    Failed,     // another exit code, or a signal
+    PastLimit,  // still running at its time bound: it was ended, with its process group
+};
+
+// The same, with the child's time bound: a child still running ALimit after its start gets
+// SIGTERM, and SIGKILL 30 s later when it still runs (both to its process group, which it
+// leads), and AOnEnd is told PastLimit. A limit of
+// 0 leaves it unbounded. AOnEnd is not called for a child that EndStartedChildren ended.
+bool StartSelfDetached(const std::vector<std::string>& AArguments,
+                       const std::vector<std::string>& AEnvironment, std::chrono::seconds ALimit,
+                       std::function<void(TChildEnd AEnd)> AOnEnd);
+
+// A child of this process started by StartSelfDetached: its id and its command line.
+struct TStartedChild {
+    pid_t Pid = 0;
+    std::vector<std::string> Words;  // the executable and its arguments
+};
+
+// Ends every child this process started that is still running (the server stops): SIGTERM to
+// each child's process group, SIGKILL to those still running after AGrace. From the call on, no
+// AOnEnd of a child runs. The children that had to be killed.
+std::vector<TStartedChild> EndStartedChildren(std::chrono::milliseconds AGrace);
 
 // Splits a command line the way CaptureConsoleOutput does.
 std::vector<std::string> SplitCommandLine(const std::string& ACommandLine);

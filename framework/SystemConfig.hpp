@@ -118,6 +118,13 @@ struct TSettings {
     int MaxOpenBodyKB = 16;
     int MaxBodyMB = 64;
     int MaxUploadMB = 512;
+    // The seconds a job child may run before it is ended and its protocol fails
+    // ("Vuvivova.ini"): a print, a book generation (its queue included), an e-Sfinge send, and
+    // every other job.
+    int PrintTimeLimitSeconds = 1800;
+    int BookGenerationTimeLimitSeconds = 14400;
+    int EsfingeSendTimeLimitSeconds = 7200;
+    int JobTimeLimitSeconds = 14400;
     // The addresses besides loopback that may call the update notice and the socket-hub
     // message routes (comma-separated).
     std::string NotifyAllowedHosts;

@@ -129,4 +129,11 @@ void NameTheMembers(TJson& AAnswer, const TJson& ABody) {
     TooLongTextDetail::Walk(AAnswer, ABody);
 }
 
+std::string RefusalOf(const std::string& AMember, const std::string& AText, size_t ALimit) {
+    if (TooLongTextDetail::Characters(AText) <= ALimit)
+        return {};
+    return "O campo " + AMember + " excede o tamanho permitido: o limite é de " +
+           std::to_string(ALimit) + " caracteres.";
+}
+
 }  // namespace TTooLongText

@@ -22,4 +22,9 @@ std::string NameTheMember(const std::string& AText, const TJson& ABody);
 // an entry whose message names one member gets that member as its "path" when it had none.
 void NameTheMembers(TJson& AAnswer, const TJson& ABody);
 
+// The refusal of a member's text longer than ALimit characters, in the same words ("O campo
+// <member> excede o tamanho permitido: o limite é de <n> caracteres."); empty when it fits
+// (blanks at the end do not count). For texts no statement bounds.
+std::string RefusalOf(const std::string& AMember, const std::string& AText, size_t ALimit);
+
 }  // namespace TTooLongText

@@ -178,6 +178,16 @@ bool IsSelectableMonth(int AMonth) {
     return (AMonth >= 0 && AMonth <= 12) || AMonth == 98 || AMonth == 99;
 }
 
+// The title is printed in the page header: no statement bounds it, so it is bounded here as the
+// registers' titles are (250 characters). A longer one is refused by the route, and by the job
+// for a body that reached it another way.
+constexpr size_t kTitleLimit = 250;
+
+std::string TitleRefusal(const TJson& ABody) {
+    return TTooLongText::RefusalOf("titleRelatorio", TextMember(ABody, "titleRelatorio"),
+                                   kTitleLimit);
+}
+
 // A period no report can cover is refused before a job starts: an exercise that is no year
 // (the body's "exeAno", else the header "exercicio"), a month outside the codes above, a
 // start date after the end date.
@@ -277,6 +287,11 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                       if (!PrintReportDetail::MaySeeNamedEntities(Req, Res,
                                                                                   *body))
                                           return;
+                                      if (const std::string refusal =
+                                              PrintReportDetail::TitleRefusal(*body);
+                                          !refusal.empty())
+                                          return TResourceHandler::AnswerError(Res, refusal,
+                                                                               400);
                                       PrintReportDetail::CheckPeriod(
                                           *body, Req.Header("exercicio"));
                                   }
@@ -318,6 +333,14 @@ void TPrintReportController::print(const std::string& AidProtocol) {
         TProtocolRequestController::UpdateProtocol(context, *row, nullptr, TtypeProcesso::tpFile,
                                                    TtypeMessage::tmPrivate, false);
     };
+    if (const std::string refusal =
+            PrintReportDetail::TitleRefusal(PrintReportDetail::BodyObject(context));
+        !refusal.empty()) {
+        row->Fresponse_content = refusal;
+        row->Fdata_fim = TReportSetup::EndMoment(TDateTime::Now());
+        store(kProtocolFailed);
+        throw std::runtime_error(refusal);
+    }
     try {
         store(kProtocolRunning);
         MakeRelatorio(*objConnection, AidProtocol);

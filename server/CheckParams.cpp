@@ -106,7 +106,13 @@ void EndEarly(const std::string& AWhy) {
         auto written = std::make_shared<std::promise<bool>>();
         std::future<bool> ended = written->get_future();
         std::thread([protocolId, written, AWhy] {
-            written->set_value(TCheckParams::FailProtocol(protocolId, AWhy));
+            const bool ended = TCheckParams::FailProtocol(protocolId, AWhy);
+            // Its generation lock and queue rows go with it: a lock left behind would answer
+            // this ended protocol to every generation asked for until nobody refreshed it for
+            // minutes.
+            if (ended)
+                TJobLauncher::ClearAfterDeath(protocolId);
+            written->set_value(ended);
         }).detach();
         // Not written in time (the engine stalled by the dead server) or not at all: the next
         // start ends it.

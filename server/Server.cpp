@@ -11,6 +11,11 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "framework/ClientData.hpp"
@@ -23,9 +28,11 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
+#include "framework/Processes.hpp"
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SchemaUpdater.hpp"
+#include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/AuditTrail.hpp"
 #include "server/CheckParams.hpp"
@@ -79,6 +86,91 @@ TIniFile ConfigFile() {
 
 void Log(const std::string& text) {
     TLibFunctions::PrintLogs(text, true);
+}
+
+// One server serves a program folder: the first to start holds an exclusive lock (flock) on
+// "servidor.lock" there for its whole life, and a second start on the same folder ends. The
+// lock goes with the process, however it ends. Job children never take it: they work for the
+// server that holds it.
+class THomeLock {
+public:
+    // Empty when this process holds the folder's lock (it may already have); otherwise what
+    // keeps it from taking it.
+    static std::string Take() {
+        const fs::path file = TProgramFolder::File("servidor.lock");
+        std::lock_guard guard(Lock());
+        if (Held().Descriptor >= 0 && Held().File == file)
+            return {};
+        const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return "não foi possível abrir " + file.string() + ": " + std::strerror(errno) + ".";
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int why = errno;
+            char owner[32] = {};
+            const ssize_t read = ::pread(descriptor, owner, sizeof owner - 1, 0);
+            ::close(descriptor);
+            if (why != EWOULDBLOCK)
+                return "não foi possível travar " + file.string() + ": " + std::strerror(why) + ".";
+            std::string pid = read > 0 ? TAscii::Trim(std::string(owner, static_cast<size_t>(read))) : "";
+            return "outro servidor" + (pid.empty() ? std::string() : " (processo " + pid + ")") +
+                   " já atende a pasta " + TProgramFolder::Path().string() +
+                   ". Pare-o antes de iniciar este, ou use outra pasta (TORVANE_HOME).";
+        }
+        if (Held().Descriptor >= 0)
+            ::close(Held().Descriptor);  // another folder's: this process serves this one now
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(descriptor, 0) == 0) {
+            const ssize_t written = ::pwrite(descriptor, pid.data(), pid.size(), 0);
+            (void)written;
+        }
+        Held() = {descriptor, file};
+        return {};
+    }
+
+private:
+    struct THeld {
+        int Descriptor = -1;
+        fs::path File;
+    };
+    static THeld& Held() {
+        static THeld held;
+        return held;
+    }
+    static std::mutex& Lock() {
+        static std::mutex lock;
+        return lock;
+    }
+};
+
+// What keeps the settings file from being used, or empty. A file that is not there is no
+// refusal: the start goes on with the defaults and says so. A file that is there must be an
+// INI file with the program's section, a port the system can open and no token-signing key
+// left empty (every login would fail).
+std::string SettingsRefusal(const std::string& ASection) {
+    const fs::path file = TProgramFolder::File("Vuvivova.ini");
+    const TIniFile ini(file);
+    if (!ini.Exists())
+        return {};
+    const std::string where = file.string();
+    if (ini.ErrorLine() > 0)
+        return where + ": a linha " + std::to_string(ini.ErrorLine()) +
+               " não é uma linha de configuração ([seção] ou chave=valor).";
+    if (!ini.HasSection(ASection))
+        return where + " não tem a seção [" + ASection + "].";
+    const std::string port = TAscii::Trim(ini.ReadString(ASection, "port", ""));
+    if (!port.empty()) {
+        const std::optional<int64_t> number = TStrictNumber::ToInt64(port);
+        if (!number || *number > 65535)
+            return where + ": port=" + port + " não é uma porta válida (de 1 a 65535).";
+    }
+    const std::string absent = "\x01";
+    for (const char* key : {"AccessTokenKey", "RefreshTokenKey"}) {
+        const std::string value = ini.ReadString(ASection, key, absent);
+        if (value != absent && TAscii::Trim(value).empty())
+            return where + ": a chave " + key +
+                   " está vazia. Remova a linha e execute tools/setup.sh para gerá-la.";
+    }
+    return {};
 }
 
 // What a start that waits too long on its database tells the operator.
@@ -236,11 +328,29 @@ constexpr std::chrono::seconds kEngineStopLimit{3};
     std::_Exit(ACode);
 }
 
+// How long the job children get, from the stop's SIGTERM, to end their protocols themselves.
+constexpr std::chrono::seconds kChildrenStopGrace{3};
+
+// The job children of this server do not outlive it: each gets SIGTERM (it ends its protocol
+// and leaves the engine), and those still running after kChildrenStopGrace are killed with
+// their groups; their protocols are left to the next start (log/protocolos-sem-fim.txt).
+void EndJobChildren() {
+    for (const TLibFunctions::TStartedChild& child :
+         TLibFunctions::EndStartedChildren(kChildrenStopGrace)) {
+        TLibFunctions::printMemo("[Tserver.Stop] Processo de trabalho encerrado com o servidor: " +
+                                     std::to_string(child.Pid),
+                                 "");
+        if (child.Words.size() > TJobState::kProtocol)
+            TJobChildren::RecordUnended(child.Words[TJobState::kProtocol]);
+    }
+}
+
 // The end of the process: the server stops (every thread that works on the database ends,
 // then every attachment is detached) and the database engine is shut down, all within
 // kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
+    EndJobChildren();
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
@@ -362,6 +472,12 @@ void Tserver::setConfigSystem() {
 bool Tserver::initialize() {
     try {
         FormatSettings();
+        // Before anything of the folder is touched: the children another server of it runs
+        // are that server's, alive, and its databases are in use.
+        if (const std::string refusal = THomeLock::Take(); !refusal.empty()) {
+            Log("[Tserver.initialize:] O servidor não será iniciado: " + refusal);
+            return false;
+        }
         // The job children an earlier server of this folder left behind (it was killed, or
         // died) may still hold its databases, the log store among them, and one stuck inside
         // the engine stalls every process that opens them: they end before anything is opened.
@@ -377,6 +493,15 @@ bool Tserver::initialize() {
                 TJobChildren::RecordUnended(orphan.Words[TJobState::kProtocol]);
         }
         setConfigSystem();
+        if (const std::string refusal = SettingsRefusal(IniSection()); !refusal.empty()) {
+            Log("[Tserver.initialize:] Configuração inválida em " + refusal +
+                " Corrija o arquivo e inicie o servidor novamente.");
+            return false;
+        }
+        if (!ConfigFile().Exists())
+            Log("[Tserver.initialize:] " + TProgramFolder::File("Vuvivova.ini").string() +
+                " não existe: o servidor inicia com os valores padrão (porta " +
+                std::to_string(Settings().Port) + ").");
         initializeVars();
         TKvServer::pathDatabase(false);
         InstallUserCreation();
@@ -516,6 +641,12 @@ void Tserver::initializeVars() {
     settings.MaxOpenBodyKB = std::max(1, ini.ReadInteger(section, "MaxOpenBodyKB", settings.MaxOpenBodyKB));
     settings.MaxBodyMB = std::max(1, ini.ReadInteger(section, "MaxBodyMB", settings.MaxBodyMB));
     settings.MaxUploadMB = std::max(1, ini.ReadInteger(section, "MaxUploadMB", settings.MaxUploadMB));
+    for (const auto& [key, limit] :
+         {std::pair{"PrintTimeLimitSeconds", &settings.PrintTimeLimitSeconds},
+          std::pair{"BookGenerationTimeLimitSeconds", &settings.BookGenerationTimeLimitSeconds},
+          std::pair{"EsfingeSendTimeLimitSeconds", &settings.EsfingeSendTimeLimitSeconds},
+          std::pair{"JobTimeLimitSeconds", &settings.JobTimeLimitSeconds}})
+        *limit = std::max(1, ini.ReadInteger(section, key, *limit));
     settings.NotifyAllowedHosts = ini.ReadString(section, "NotifyAllowedHosts", "");
     settings.AuditBodyExcerptKB =
         std::max(1, ini.ReadInteger(section, "AuditBodyExcerptKB", settings.AuditBodyExcerptKB));

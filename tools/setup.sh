@@ -18,6 +18,8 @@ grep -q "^\[$SECTION\]" "$INI" || printf '[%s]\n' "$SECTION" >>"$INI"
 # The server never invents its secrets (token-signing keys, the base of the database
 # administrator password): they are written here, once, at random.
 for key in AccessTokenKey RefreshTokenKey DatabaseKeyBase; do
+  # An empty key stops the server's start: it is written anew like a missing one.
+  sed -i "/^$key=[[:space:]]*$/Id" "$INI"
   if ! grep -qi "^$key=" "$INI"; then
     value=$(openssl rand -hex 32)
     [ "$key" = DatabaseKeyBase ] && value=${value:0:28}

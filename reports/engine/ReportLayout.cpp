@@ -14,6 +14,7 @@ namespace report {
 namespace {
 
 constexpr double kEpsilon = 0.01;  // mm
+constexpr double kUsefulRoom = 2;   // mm: less of a page holds no part of a band
 
 // ---------------------------------------------------------------------------------------------
 // The band structure: which headers, groups, details and footers belong to which data band.
@@ -969,6 +970,17 @@ private:
                 return;
             }
             const double bodyHeight = BodyBottom() - BodyTop;
+            // Page headers that leave the body no useful room (a heading taller than the page)
+            // leave no later page more of it: a new page, or a part of the band, would only
+            // start the same page again. The band goes here, past the page's end, and that is
+            // recorded.
+            if (bodyHeight < kUsefulRoom) {
+                Overflow(*R.Band, "", "", "passa do fim da página");
+                Put(std::move(R), Y);
+                Y += height;
+                BodyHasRows = true;
+                return;
+            }
             const bool fitsAPage = R.Height <= bodyHeight + kEpsilon;
             // A band that fits a fresh page goes there whole, unless it may split.
             if (!R.Band->Split && fitsAPage) {
@@ -983,7 +995,7 @@ private:
                 NewPage(false);
                 continue;
             }
-            if (room < 2 && BodyHasRows) {  // no useful room for a first part
+            if (room < kUsefulRoom && BodyHasRows) {  // no useful room for a first part
                 NewPage(false);
                 continue;
             }

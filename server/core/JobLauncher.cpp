@@ -1,5 +1,6 @@
 #include "server/core/JobLauncher.hpp"
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/Processes.hpp"
+#include "framework/SystemConfig.hpp"
 #include "server/core/JobState.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -20,6 +22,30 @@ namespace JobLauncher {
 const std::string kEndedAbnormally =
     "O processo do protocolo terminou de forma inesperada, sem concluir o trabalho.";
 const std::string kNotStarted = "Não foi possível iniciar o processo do protocolo.";
+
+// The time bound of a job by its switch (the settings of Vuvivova.ini).
+std::chrono::seconds TimeLimitOf(const std::string& ASwitch) {
+    const std::string job = TAscii::Lower(ASwitch);
+    const TSettings& settings = Settings();
+    if (job == "-printreport")
+        return std::chrono::seconds(settings.PrintTimeLimitSeconds);
+    if (job == "-contabilizar" || job == "-atualizarsaldos")
+        return std::chrono::seconds(settings.BookGenerationTimeLimitSeconds);
+    if (job == "-esfinge")
+        return std::chrono::seconds(settings.EsfingeSendTimeLimitSeconds);
+    return std::chrono::seconds(settings.JobTimeLimitSeconds);
+}
+
+// The protocol's text for a child ended at its bound: the bound in minutes when it is whole
+// minutes, in seconds otherwise.
+std::string PastLimitText(std::chrono::seconds ALimit) {
+    const long long seconds = ALimit.count();
+    const std::string bound = seconds % 60 == 0
+                                  ? std::to_string(seconds / 60) + (seconds == 60 ? " minuto" : " minutos")
+                                  : std::to_string(seconds) + (seconds == 1 ? " segundo" : " segundos");
+    return "O processo do protocolo passou do tempo limite de " + bound +
+           " e foi encerrado sem concluir o trabalho.";
+}
 
 // One word of the command line: no blanks inside, never empty.
 std::string WordOf(const std::string& AValue, const std::string& AWhenEmpty) {
@@ -56,11 +82,15 @@ std::vector<std::string> CommandLine(THorseRequest& Req, const std::string& ASwi
 
 // Ends a protocol its child left open. The launching request is gone by then: its snapshot,
 // kept in memory, addresses the user's message.
+// AOverFailure also replaces the text of a protocol that already failed: a child ended at its
+// bound is asked to stop, and ends its protocol with the stop's text before the launcher can
+// say why it was stopped.
 void EndOpenProtocol(const TRequestContent& ASnapshot, const std::string& AProtocolId,
-                     const std::string& AMessage) {
+                     const std::string& AMessage, bool AOverFailure = false) {
     try {
         auto row = TProtocolRequestController::GetProtocol(AProtocolId, nullptr);
-        if (!row || (row->Fstatus != kProtocolRegistered && row->Fstatus != kProtocolRunning))
+        if (!row || (row->Fstatus != kProtocolRegistered && row->Fstatus != kProtocolRunning &&
+                     !(AOverFailure && row->Fstatus == kProtocolFailed)))
             return;
         row->Fstatus = kProtocolFailed;
         row->Fresponse_content = TJson{{"Error", AMessage}}.dump();
@@ -114,13 +144,19 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
     auto snapshot = std::make_shared<TRequestContent>(&Req);
     snapshot->RequestReference = nullptr;
     const auto words = JobLauncher::CommandLine(Req, ASwitch, id, AFlag, AValue);
-    const bool started = TLibFunctions::StartSelfDetached(words, [snapshot, id](bool endedWell) {
-        // A queued job ends normally with its protocol still registered: it waits its turn.
-        if (!endedWell) {
+    const std::chrono::seconds limit = JobLauncher::TimeLimitOf(ASwitch);
+    const bool started = TLibFunctions::StartSelfDetached(
+        words, {}, limit, [snapshot, id, limit](TLibFunctions::TChildEnd AEnd) {
+            // A queued job ends normally with its protocol still registered: it waits its turn.
+            if (AEnd == TLibFunctions::TChildEnd::Well)
+                return;
             TJobLauncher::ClearAfterDeath(id);
-            JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
-        }
-    });
+            if (AEnd == TLibFunctions::TChildEnd::PastLimit)
+                JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::PastLimitText(limit),
+                                             true);
+            else
+                JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kEndedAbnormally);
+        });
     if (!started) {
         JobLauncher::EndOpenProtocol(*snapshot, id, JobLauncher::kNotStarted);
         throw std::runtime_error(JobLauncher::kNotStarted);

@@ -84,6 +84,41 @@ TEST_F(PrintRequestRefusalsTest, APrintWithoutExerciseOrCompetenciaStartsNoJob) 
     EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
 }
 
+// The title is printed in the page header and reaches no statement: it is bounded as the
+// registers' titles are, 250 characters (letters, not bytes), and a longer one starts no job.
+TEST_F(PrintRequestRefusalsTest, ATitleLongerThanItsBoundStartsNoJob) {
+    const std::string refusal =
+        "O campo titleRelatorio excede o tamanho permitido: o limite é de 250 caracteres.";
+    std::string accented;
+    for (int i = 0; i < 250; ++i) accented += "ã";
+    const struct {
+        int Tag;
+        std::string Title;
+        bool Refused;
+    } cases[] = {
+        {2, std::string(16000, 'T'), true},
+        {10, std::string(16000, 'T'), true},
+        {181, std::string(251, 'T'), true},
+        {181, accented + "o", true},
+        {181, accented, false},
+        {181, std::string(250, 'T') + "   ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Tag) + " " + std::to_string(c.Title.size()));
+        const int64_t before = Protocols();
+        const TAnswer answer = Print({{"tagRelatorio", c.Tag}, {"titleRelatorio", c.Title}}, {});
+        if (c.Refused) {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(answer.Body.value("error", ""), refusal) << answer.Body.dump();
+            EXPECT_EQ(Protocols(), before);
+            continue;
+        }
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson protocol = WaitProtocol(answer.Body["data"].value("id", ""));
+        EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    }
+}
+
 // The creditors of the commitments compare the Simples option as a text of 10 characters at
 // most; a longer one fails the job naming its member, whatever else of the body is long (the
 // title names the document and reaches no statement).

@@ -246,6 +246,82 @@ TEST_F(StartupTest, BusyPortEndsTheServerWithAFailure) {
     }
 }
 
+// Settings the server cannot serve with stop the start with code 1 and a line that names the
+// file and what is wrong, before any database is opened; a file that is not there is no such
+// fault: the start goes on with the defaults and says so.
+TEST_F(StartupTest, SettingsThatCannotServeStopTheStart) {
+    const std::string keys = "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n";
+    std::string garbage = "\x7f" "ELF";
+    for (int i = 0; i < 512; ++i) garbage += static_cast<char>((i * 151 + 7) % 256);
+    const struct {
+        const char* Label;
+        std::string Content;
+        std::string Says;
+    } cases[] = {
+        {"binary", garbage, "não é uma linha de configuração"},
+        {"no section", "port=21000\n" + keys, "não tem a seção [TORVANE_CONTABIL]"},
+        {"port past 65535", "[TORVANE_CONTABIL]\nport=70000\n" + keys,
+         "port=70000 não é uma porta válida (de 1 a 65535)."},
+        {"port not a number", "[TORVANE_CONTABIL]\nport=21000x\n" + keys,
+         "port=21000x não é uma porta válida"},
+        {"empty access key", "[TORVANE_CONTABIL]\nAccessTokenKey=\nRefreshTokenKey=r\n",
+         "a chave AccessTokenKey está vazia. Remova a linha e execute tools/setup.sh"},
+        {"blank refresh key", "[TORVANE_CONTABIL]\nAccessTokenKey=a\nRefreshTokenKey=  \n",
+         "a chave RefreshTokenKey está vazia."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        TServerProcess server;
+        std::ofstream(server.Home / "Vuvivova.ini", std::ios::binary | std::ios::trunc) << c.Content;
+        server.Start({"-RunService"});
+        EXPECT_EQ(server.WaitExit(std::chrono::seconds(45)), 1) << server.Console();
+        const std::string console = server.Console();
+        EXPECT_NE(console.find("[Tserver.initialize:] Configuração inválida em " +
+                               (server.Home / "Vuvivova.ini").string()),
+                  std::string::npos)
+            << console;
+        EXPECT_NE(console.find(c.Says), std::string::npos) << console;
+        EXPECT_EQ(console.find("Server rodando"), std::string::npos) << console;
+        EXPECT_FALSE(fs::exists(DatabaseOf(server))) << "a start that refuses opens nothing";
+    }
+    // Without the file the start goes on with the defaults (its port may be taken by another
+    // program: the line comes before the port is opened).
+    TServerProcess server;
+    fs::remove(server.Home / "Vuvivova.ini");
+    server.Start({"-RunService"});
+    EXPECT_TRUE(server.WaitConsole("Vuvivova.ini não existe: o servidor inicia com os valores "
+                                   "padrão (porta 20010).",
+                                   60s))
+        << server.Console();
+    EXPECT_EQ(server.Console().find("Configuração inválida"), std::string::npos);
+}
+
+// One server serves a program folder: a second start on a folder another running server serves
+// ends with code 1 and says which process serves it, before it touches the folder's databases
+// or port; the first goes on serving, and once it stops the folder can be served again.
+TEST_F(StartupTest, ASecondServerOnTheSameFolderEnds) {
+    TServerProcess first;
+    ASSERT_TRUE(first.StartListening(kAdminEnvironment)) << first.Console();
+    const std::vector<std::string> roles[] = {{"-RunService"}, {}};
+    for (const auto& role : roles) {
+        SCOPED_TRACE(role.empty() ? "desktop" : role[0]);
+        TServerProcess second;
+        second.Start(role, {{"TORVANE_HOME", first.Home.string()}, {"TERM", "dumb"}});
+        EXPECT_EQ(second.WaitExit(std::chrono::seconds(45)), 1) << second.Console();
+        EXPECT_NE(second.Console().find("O servidor não será iniciado: outro servidor (processo " +
+                                        std::to_string(first.Pid) + ") já atende a pasta " +
+                                        first.Home.string()),
+                  std::string::npos)
+            << second.Console();
+        EXPECT_EQ(second.Console().find("Não foi possível abrir a porta"), std::string::npos)
+            << second.Console();
+        EXPECT_EQ(LoginStatus(first), 201);
+    }
+    first.Signal(SIGTERM);
+    ASSERT_EQ(first.WaitExit(), 0) << first.Console();
+    ExpectServingStart(first);
+}
+
 // A start whose database does not answer (here a "Firebird server" that takes the connection
 // and never replies) ends within its bound with code 1 and says what to look at.
 TEST_F(StartupTest, AStartThatWaitsOnItsDatabaseEndsWithinItsBound) {

@@ -853,4 +853,138 @@ TEST_F(JobTest, AChildAskedToStopEndsItsProtocolAndItself) {
     EXPECT_TRUE(JobChildrenOf(server.Home).empty());
 }
 
+// Every job child has a time bound of its kind (Vuvivova.ini): one still running past it is
+// killed with its process group, and its protocol fails saying so; a job that ends within its
+// bound is untouched, and the server goes on serving.
+TEST_F(JobTest, AChildPastItsTimeBoundIsEndedAndItsProtocolFails) {
+    auto& server = Session->Server();
+    const std::filesystem::path ini = server.Home / "Vuvivova.ini";
+    const std::string kept = testing_support::ReadFile(ini);
+    const auto restart = [&](const std::string& AIni) {
+        std::ofstream(ini, std::ios::trunc) << AIni;
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(std::chrono::seconds(60)), 0) << server.Console();
+        ASSERT_TRUE(server.StartListening()) << server.Console();
+    };
+    restart(kept + "PrintTimeLimitSeconds=2\nBookGenerationTimeLimitSeconds=3\n"
+                   "EsfingeSendTimeLimitSeconds=4\nJobTimeLimitSeconds=120\n");
+    if (HasFatalFailure())
+        return;
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 1) "
+        "MATCHING (ID)");
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const TJson never = {{"duble", true}, {"passos", 1}, {"aguardaArquivo", "nunca.txt"}};
+    const struct {
+        const char* Job;
+        std::string Query;
+        TJson Body;
+        int Status;
+        std::string Contains;
+    } cases[] = {
+        {"printreport", "", never, 4, "passou do tempo limite de 2 segundos"},
+        {"contabilizar", "", never, 4, "passou do tempo limite de 3 segundos"},
+        {"esfinge", "?flag=-t&valor=EMP", {{"duble", true}, {"esperaMs", 120000}}, 4,
+         "passou do tempo limite de 4 segundos"},
+        {"publicarelatorios", "", {{"duble", true}}, 2, "Publicação de relatórios concluída"},
+    };
+    std::vector<std::string> ids;
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& c : cases) ids.push_back(Launch(c.Job, c.Body, c.Query)["id"]);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].Job);
+        const TJson row = WaitEnd(ids[i], nullptr, cases[i].Contains, 60s);
+        EXPECT_EQ(row.value("status", -1), cases[i].Status) << row.dump();
+        EXPECT_NE(row.value("responseContent", "").find(cases[i].Contains), std::string::npos)
+            << row.dump();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 4s);
+    auto until = std::chrono::steady_clock::now() + 30s;
+    while (!JobChildrenOf(server.Home).empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(JobChildrenOf(server.Home).empty());
+    // The ended generation's lock went with it: a new one starts a run of its own.
+    const TJson next = Launch("contabilizar", {{"duble", true}});
+    EXPECT_NE(next.value("id", ""), ids[1]);
+    EXPECT_EQ(WaitEnd(next["id"]).value("status", -1), 2);
+    restart(kept);
+}
+
+// A server asked to stop takes its job children with it: a running one ends its protocol
+// itself, one that cannot (stopped here) is killed with the stop, and no child outlives the
+// server; the next start ends the protocol the killed one left open.
+TEST_F(JobTest, AStoppedServerLeavesNoChildBehind) {
+    auto& server = Session->Server();
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const TJson running = Launch("contabilizar", {{"duble", true},
+                                                  {"passos", 1},
+                                                  {"aguardaArquivo", "nunca.txt"}});
+    const TJson stopped = Launch("conciliacaobancaria", {{"duble", true}, {"esperaMs", 120000}});
+    auto until = std::chrono::steady_clock::now() + 60s;
+    std::map<pid_t, std::string> children;
+    while (children.size() < 2 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(50ms);
+        children = JobChildrenOf(server.Home);
+    }
+    ASSERT_EQ(children.size(), 2u);
+    while (Protocol(running["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    for (const auto& [pid, mark] : children) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+        const std::string words((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (words.find("-conciliacaobancaria") != std::string::npos)
+            kill(pid, SIGSTOP);
+    }
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(30)), 0) << server.Console();
+    EXPECT_TRUE(JobChildrenOf(server.Home).empty());
+    for (const auto& [pid, mark] : children) EXPECT_NE(kill(pid, 0), 0) << pid;
+
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    EXPECT_EQ(server.Console().find("Processo deixado por um servidor anterior encerrado"),
+              std::string::npos)
+        << server.Console();
+    for (const TJson* job : {&running, &stopped}) {
+        const TJson ended = WaitEnd((*job)["id"], nullptr, "", 30s);
+        EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+    }
+}
+
+// A generation whose server is killed ends its protocol and gives its lock back itself: the
+// next generation asked for after the restart is a run of its own, not the dead run's answer.
+TEST_F(JobTest, AKilledServersGenerationGivesItsLockBack) {
+    auto& server = Session->Server();
+    std::filesystem::remove(server.Home / "nunca.txt");
+    const std::string dead = Launch("contabilizar", {{"duble", true},
+                                                     {"passos", 1},
+                                                     {"aguardaArquivo", "nunca.txt"}})["id"];
+    const auto locks = [&] {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO WHERE ID_PROTOCOLO = '" +
+                              dead + "'")["N"]
+            .AsInteger();
+    };
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while ((Protocol(dead).value("status", 0) != 1 || locks() == 0) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(locks(), 1);
+    server.Signal(SIGKILL);
+    server.WaitExit(std::chrono::seconds(15));
+    until = std::chrono::steady_clock::now() + 40s;
+    while (!JobChildrenOf(server.Home).empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(JobChildrenOf(server.Home).empty());
+    // The child ended its protocol (it could: the server died outside the engine); the lock
+    // went with it, before any start could clear it.
+    EXPECT_EQ(locks(), 0);
+
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    const TJson ended = Protocol(dead);
+    EXPECT_EQ(ended.value("status", -1), 4) << ended.dump();
+    const TJson next = Launch("contabilizar", {{"duble", true}});
+    EXPECT_NE(next.value("id", ""), dead);
+    EXPECT_EQ(WaitEnd(next["id"]).value("status", -1), 2);
+}
+
 }  // namespace job_tests

@@ -2,6 +2,8 @@
 // written files, read back with the PDF tools a user would use (pdftotext, pdfinfo, pdffonts,
 // pdfimages) and unzip for spreadsheets.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/PoolManager.hpp"
@@ -626,6 +629,72 @@ TEST_F(ReportEngineTest, AThousandRowsStayUnderTheirSizeBound) {
     const int lines = static_cast<int>(Lines(text).size());
     EXPECT_GE(paragraphs, 1000);
     EXPECT_LE(paragraphs, lines + 10) << lines;
+}
+
+// A heading taller than the page (a title of thousands of characters wraps in the page header)
+// leaves the body no room: the layout still ends, whatever it then draws outside its place.
+// Each print runs in a child process, so a layout that never ends fails the case, not the run.
+TEST_F(ReportEngineTest, AHeadingTallerThanThePageStillEnds) {
+    const struct {
+        const char* Parent;
+        size_t TitleLength;
+    } cases[] = {
+        {"Padrao/frxPadraoRetrato.fr3", 16000},
+        {"Padrao/frxPadraoPaisagem.fr3", 40000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Parent) + " " + std::to_string(c.TitleLength));
+        std::string title;
+        while (title.size() < c.TitleLength) title += "Relatório longo ";
+        title.resize(c.TitleLength);
+        const fs::path failure = Home / "falha.txt";
+        fs::remove(failure);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 0;
+            try {
+                auto rows = std::make_shared<TClientDataSet>();
+                rows->SetFieldDefs({Def("ITEM", TFieldType::ftString)});
+                for (int i = 1; i <= 40; ++i) rows->Append({"Item " + std::to_string(i)});
+                TLibFastReport report;
+                Common(report);
+                report.addVariable("Str_Titulo_Relatorio", title);
+                report.AddDataSet("frxDB", rows);
+                report.LoadFastReport(Template("titulo.fr3", std::string(R"({
+                  "format": "torvane-report/1", "parent": ")") + c.Parent + R"(",
+                  "bands": [{"name": "Dados", "type": "masterData", "dataset": "frxDB", "height": 5,
+                    "objects": [{"type": "text", "left": 0, "top": 0, "width": 80, "height": 5,
+                                 "text": "[frxDB.ITEM]"}]}]})"));
+                TReportParams params = Params();
+                params.TitleRelatorio = title;
+                report.PrintReport(params);
+            } catch (const std::exception& e) {
+                test_files::WriteWhole(failure, e.what());
+                code = 2;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "a impressão não terminou em 60 s";
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        // It ends either with its file or with the record of what it drew outside the page.
+        if (WEXITSTATUS(status) == 2)
+            EXPECT_NE(test_files::ReadWhole(failure).find("fim da página"), std::string::npos)
+                << test_files::ReadWhole(failure).substr(0, 2000);
+        else
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 // What a report cannot print fails with its own text, and writes nothing.
