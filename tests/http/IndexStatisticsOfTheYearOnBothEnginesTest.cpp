@@ -34,7 +34,7 @@ TEST_F(IndexStatisticsOfTheYearOnBothEnginesTest, ABookGenerationComputesThemAnd
         EXPECT_GT(Selectivity(index), 0) << index;
 
     // Rows that arrive while no server runs (a restored copy, a load by another tool).
-    TServerProcess& server = Session->Server();
+    auto& server = Session->Server();
     server.Signal(SIGTERM);
     ASSERT_EQ(server.WaitExit(std::chrono::seconds(60)), 0) << server.Console();
     auto db = Session->Database();
