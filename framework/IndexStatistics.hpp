@@ -23,9 +23,10 @@
 // A computation runs when its transaction commits and reads the index alone: it takes no lock
 // that a save waits for. Statements prepared after it get plans from the new figures; those a
 // running server prepared before keep theirs: the process's statement caches are cleared (as
-// for every statement that changes objects), while a stored procedure keeps the plan it was
-// compiled with in each attachment that already ran it, until that attachment ends (an idle
-// pooled one within 90 s, every one at a restart).
+// for every statement that changes objects), while a stored procedure keeps the plans it was
+// compiled with while the engine keeps it loaded (per attachment on the embedded engine, an idle
+// pooled one ending within 90 s; on a Firebird server until the database's last attachment
+// ends): a restart gives every procedure plans from the new figures.
 namespace TIndexStatistics {
 
 // The tables whose indexes are kept computed.
