@@ -13,6 +13,7 @@
 #include "framework/IniFile.hpp"
 #include "framework/Json.hpp"
 #include "framework/ProgramFolder.hpp"
+#include "framework/RequestRef.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "framework/TextHelpers.hpp"

@@ -35,3 +35,12 @@ BEGIN
     END
 END^
 SET TERM ; ^
+
+-- The row counts at which the statistics of a table's indexes were last computed
+-- (framework/IndexStatistics), and under TABELA '*' the time of the last count.
+CREATE TABLE TORVANE_ESTATISTICA_INDICES (
+    TABELA VARCHAR(63) NOT NULL,
+    LINHAS BIGINT,
+    CALCULADO TIMESTAMP,
+    CONSTRAINT PK_TORVANE_ESTATISTICA_INDICES PRIMARY KEY (TABELA)
+);

@@ -14,6 +14,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/IndexStatistics.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/Logs.hpp"
@@ -179,6 +180,7 @@ void RunBatch(const TBatchJob& ABatch) {
             row.Fresponse_content = *report;
             Update(job, TtypeProcesso::tpCallReport, TtypeMessage::tmPrivate);
         }
+        TIndexStatistics::AfterBulkChange();
         if (ABatch.Generate)
             ABatch.Generate(job, result);
         else

@@ -18,6 +18,7 @@
 #include "esfinge/EsfingeListEventosController.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/IndexStatistics.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/LocalStorage.hpp"
@@ -158,6 +159,7 @@ void RunLot(const TLotRoutine& ARoutine,
     }
     if (result.status) {
         Log(ARoutine.Tag, "validou status");
+        TIndexStatistics::AfterBulkChange();
         finish(kProtocolFinished, successKind);
     } else {
         Log(ARoutine.Tag, "não validou status");

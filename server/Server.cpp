@@ -22,6 +22,7 @@
 #include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
+#include "framework/IndexStatistics.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/DatabaseSlots.hpp"
 #include "framework/JobChildren.hpp"
@@ -199,6 +200,14 @@ std::string StalledStartText(int ASeconds) {
 // Vuvivova.ini, 120 by default).
 int StartLimitSeconds() {
     return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
+}
+
+// How long a count of the document, journal and balance tables' rows is good for before the
+// next one may compute their indexes' statistics again ("IndexStatisticsCheckMinutes" of
+// Vuvivova.ini, 10 by default; 0 counts at every book generation, import and lot).
+std::chrono::seconds IndexStatisticsCheck() {
+    const int minutes = ConfigFile().ReadInteger(IniSection(), "IndexStatisticsCheckMinutes", 10);
+    return std::chrono::minutes(std::max(0, minutes));
 }
 
 // How many requests do database work at once ("DatabaseSlots" of Vuvivova.ini; the machine's
@@ -466,6 +475,7 @@ void Tserver::ClearOldFiles(const fs::path& ABase, fs::file_time_type ANow) {
 
 void Tserver::setConfigSystem() {
     TRegisterRouters::setConfigSystem();
+    TIndexStatistics::SetCheckInterval(IndexStatisticsCheck());
     Settings().ServiceName = Settings().SystemName + "_" + std::to_string(Settings().Port);
 }
 
@@ -508,6 +518,9 @@ bool Tserver::initialize() {
         if (!PrepareEmbeddedDatabase())
             return false;
         TCheckParams::EndUnended();
+        // A database whose indexes were made empty (or restored without their figures) gets
+        // them before the first request plans a statement on it.
+        TIndexStatistics::AtStartUp();
         TDatabaseSlots::Configure(DatabaseSlots());
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)

@@ -9,6 +9,7 @@
 #include "domain/accounting/ConNclivrosDiario.hpp"
 #include "domain/accounting/RegistroGeracaoDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/IndexStatistics.hpp"
 #include "framework/Json.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -739,6 +740,7 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
     if (!outermost)
         return;
     release();
+    TIndexStatistics::AfterBulkChange();
     Report(TExecuteAction::eaTerminate);
 }
 
