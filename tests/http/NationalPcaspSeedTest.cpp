@@ -69,7 +69,8 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
         {"62213010000", "CRÉDITO EMPENHADO A LIQUIDAR", "A", "C", "O", "", 6, "62213000000"},
         {"62213040000", "CRÉDITO EMPENHADO LIQUIDADO PAGO", "A", "C", "O", "", 6, "62213000000"},
         {"63110000000", "RP NÃO PROCESSADOS A LIQUIDAR", "A", "C", "O", "", 4, "63100000000"},
-        {"72111010000", "RECURSOS LIVRES", "A", "D", "C", "", 6, "72111000000"},
+        {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "A", "D", "C", "", 5,
+         "72110000000"},
         {"82111010000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS A UTILIZAR", "A", "C", "C",
          "", 6, "82111000000"},
         {"82114000000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS UTILIZADA", "A", "C", "C", "",
@@ -77,7 +78,7 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
         {"11111010000", "CAIXA", "A", "D", "P", "F", 6, "11111000000"},
         {"21881000000", "VALORES RESTITUÍVEIS - CONSOLIDAÇÃO", "A", "C", "P", "F", 5,
          "21880000000"},
-        {"23711010000", "SUPERÁVITS OU DÉFICITS DO EXERCÍCIO", "A", "C", "P", "P", 6,
+        {"23711010000", "SUPERÁVITS OU DÉFICITS DO EXERCÍCIO", "A", "C", "P", "", 6,
          "23711000000"},
         {"10000000000", "ATIVO", "S", "D", "P", "", 1, ""}};
     for (const Case& c : cases) {
@@ -141,7 +142,9 @@ std::map<std::string, TListed> ReadList() {
                 code += c;
         code += "00";
         const bool mixed = f.at(3) == "M";
-        const std::string side = std::string("1357").find(code[0]) != std::string::npos ? "D" : "C";
+        // A mixed nature keeps the class's side, the other one for a reducing account.
+        const bool debit = (std::string("1357").find(code[0]) != std::string::npos) != (f.at(5) == "S");
+        const std::string side = debit ? "D" : "C";
         list[code] = {f.at(1), f.at(2), mixed ? side : f.at(3), mixed ? "S" : "",
                       f.at(4), f.at(5), f.at(6) == "X" ? "" : f.at(6), f.at(6) == "X" ? "X" : ""};
     }
