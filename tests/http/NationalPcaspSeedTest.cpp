@@ -309,6 +309,12 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(shipped, {"36000000000", kLosses, "A", "D"});
     Db().ExecuteSql(shipped, {"32000000000", "BENEFÍCIOS PREVIDENCIÁRIOS E ASSISTENCIAIS", "A", "D"});
     Db().ExecuteSql(shipped, {"52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA", "S", "D"});
+    Db().ExecuteSql(shipped, {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "S", "D"});
+    Db().ExecuteSql(shipped, {"72111010000", "RECURSOS LIVRES", "A", "D"});
+    Db().ExecuteSql(shipped, {"72111020000", "RECURSOS VINCULADOS", "A", "D"});
+    Db().ExecuteSql(shipped, {"52121000000", "PREVISÃO ADICIONAL DA RECEITA", "A", "D"});
+    Db().ExecuteSql("UPDATE PLANO_CONTASPCASP_PADRAO SET ECTCE_PAI = '72111000000'"
+                    " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')");
     const char* chart =
         "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA,"
         " ESPECIFICACAO, TIPO, TIPO_SALDO) VALUES (2023, ?, '', 'N', ?, ?, 'D')";
@@ -316,6 +322,9 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(chart, {"52111000000", "Previsão da entidade", "A"});
     Db().ExecuteSql(chart, {"36000000000", kLosses, "A"});
     Db().ExecuteSql(chart, {"32000000000", "Benefícios da entidade", "A"});
+    Db().ExecuteSql(chart, {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "S"});
+    Db().ExecuteSql(chart, {"72111010000", "RECURSOS LIVRES", "A"});
+    Db().ExecuteSql(chart, {"52121000000", "Previsão adicional da entidade", "A"});
 
     TSchemaUpdater::Apply(Db());
 
@@ -341,8 +350,20 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
              {"PLANO_CONTASPCASP", "52111000000", "Previsão da entidade|A|"},
              {"PLANO_CONTASPCASP", "36000000000", std::string(kLosses) + "|S|"},
              {"PLANO_CONTASPCASP", "32000000000", "Benefícios da entidade|A|"},
-             {"PLANO_CONTASPCASP", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"}})
+             {"PLANO_CONTASPCASP", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"},
+             // The resources available are the list's analytic account; the old split under it
+             // leaves the installation's list and stays in the exercise that has it.
+             {"PLANO_CONTASPCASP_PADRAO", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
+             {"PLANO_CONTASPCASP", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
+             {"PLANO_CONTASPCASP", "72111010000", "RECURSOS LIVRES|A|"},
+             {"PLANO_CONTASPCASP_PADRAO", "52121000000", "PREVISÃO ADICIONAL DA RECEITA|S|"},
+             {"PLANO_CONTASPCASP", "52121000000", "Previsão adicional da entidade|A|"}})
         EXPECT_EQ(row(c.table, c.code), c.expected) << c.table << " " << c.code;
+    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM PLANO_CONTASPCASP_PADRAO"
+                                   " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')")
+                  .at("N")
+                  .AsInteger(),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NationalPcaspUpgradeTest,
