@@ -21,7 +21,7 @@ USING (
     UNION ALL
     SELECT 20, 8, 1, '', NULL, 801, 'Realização da receita', 'O', '62110000000', '62120000000', 1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 21, 8, 2, '', NULL, 802, 'Realização da receita: disponibilidade por destinação', 'C', '72111010000', '82111010000', 1 FROM RDB$DATABASE
+    SELECT 21, 8, 2, '', NULL, 802, 'Realização da receita: disponibilidade por destinação', 'C', '72111000000', '82111010000', 1 FROM RDB$DATABASE
     UNION ALL
     SELECT 22, 8, 3, '', NULL, 803, 'Realização da receita: ingresso (outras variações aumentativas)', 'P', 'BANCO', '49000000000', 1 FROM RDB$DATABASE
     UNION ALL
@@ -41,7 +41,7 @@ USING (
     UNION ALL
     SELECT 40, 9, 1, '', NULL, 901, 'Restituição da receita: dedução da receita realizada', 'O', '62130000000', '62110000000', 1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 41, 9, 2, '', NULL, 902, 'Anulação da receita: disponibilidade por destinação', 'C', '72111010000', '82111010000', -1 FROM RDB$DATABASE
+    SELECT 41, 9, 2, '', NULL, 902, 'Anulação da receita: disponibilidade por destinação', 'C', '72111000000', '82111010000', -1 FROM RDB$DATABASE
     UNION ALL
     SELECT 42, 9, 3, '', NULL, 903, 'Anulação da receita: ingresso (outras variações aumentativas)', 'P', 'BANCO', '49000000000', -1 FROM RDB$DATABASE
     UNION ALL

@@ -26,19 +26,19 @@ USING (
     UNION ALL
     SELECT 527, 19, 3, 'N', NULL, 1903, 'Cancelamento de restos não processados: disponibilidade liberada', '82112000000', '82111010000', 1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', 1 FROM RDB$DATABASE
+    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', 1 FROM RDB$DATABASE
     UNION ALL
     SELECT 531, 22, 2, NULL, 'DB', 2202, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', 1 FROM RDB$DATABASE
+    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', 1 FROM RDB$DATABASE
     UNION ALL
     SELECT 533, 30, 2, NULL, 'DB', 3002, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', -1 FROM RDB$DATABASE
+    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', -1 FROM RDB$DATABASE
     UNION ALL
     SELECT 535, 29, 2, NULL, 'DB', 2902, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
     UNION ALL
-    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111010000', '82113000000', -1 FROM RDB$DATABASE
+    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', -1 FROM RDB$DATABASE
     UNION ALL
     SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
@@ -49,3 +49,11 @@ WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PR
         VALOR_ORIGEM, SINAL)
     VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, '', S.RESTOS_TIPO, S.TIPO_DOCUMENTO,
         S.CDEVENTOCONTABIL, S.DESCRICAO, 'C', S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);
+
+-- The resources available for the exercise are the analytic 7.2.1.1.1 of the national list, its
+-- funding source the posting's complementary information; the earlier split into free and tied
+-- resources (7.2.1.1.1.01 and .02) is no account of the list. A shipped row still on it moves; a
+-- row the customer changed is left as it is.
+UPDATE TORVANE_EVENTO_CONTABIL E SET E.CONTA_DEBITO = '72111000000'
+ WHERE E.ENT_CODIGO IS NULL AND E.TIPO_LIVRO = 'C' AND E.CONTA_DEBITO = '72111010000'
+   AND E.ID IN (21, 41, 530, 532, 534, 536);

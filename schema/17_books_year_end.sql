@@ -113,7 +113,7 @@ BEGIN
                          WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
                            AND L.ECTCE_CODIGO STARTING WITH '82114'
                         UNION ALL
-                        SELECT 2, 'C', '72111010000', L.FONTERECURSOS, L.DRGRP_CODIGO,
+                        SELECT 2, 'C', '72111000000', L.FONTERECURSOS, L.DRGRP_CODIGO,
                                L.DRESP_CODIGO, L.DESTREC_CODIGO, L.DEBITO - L.CREDITO
                           FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC L
                           JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)

@@ -86,8 +86,12 @@ def check(rows):
 
 def values(r, first):
     code, titulo, tipo, natureza, livro, redutora, financeiro = r
-    # A mixed nature keeps the side of the account's class and may invert.
-    saldo = natureza if natureza != "M" else ("D" if code[0] in "1357" else "C")
+    # A mixed nature keeps the side of the account's class (the other side for a reducing
+    # account) and may invert.
+    class_side = "D" if code[0] in "1357" else "C"
+    if redutora == "S":
+        class_side = "C" if class_side == "D" else "D"
+    saldo = natureza if natureza != "M" else class_side
     inversao = "S" if natureza == "M" else None
     financ = financeiro if financeiro in ("F", "P") else None
     mista = "X" if financeiro == "X" else None

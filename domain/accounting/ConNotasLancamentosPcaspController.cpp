@@ -88,10 +88,8 @@ std::vector<TConNotasLancamentosPcaspDetsDetalhe> LinhasControle(
         const char* Lancamento;
     };
     const bool credito = TAscii::Trim(ALinha.Ftipo_lancamento) == "C";
-    const std::string fonte = TAscii::Trim(ALinha.Ffonte_recursos);
-    const bool fonteLivre = fonte.size() >= 4 && fonte.substr(2, 2) == "00";
     const std::vector<TControle> controles =
-        credito ? std::vector<TControle>{{fonteLivre ? "72111010000" : "72111020000", "D", "D"},
+        credito ? std::vector<TControle>{{"72111000000", "D", "D"},
                                          {"82111010000", "C", "C"}}
                 : std::vector<TControle>{{"82111010000", "C", "D"}, {"82114000000", "C", "C"}};
     std::vector<TConNotasLancamentosPcaspDetsDetalhe> lines;

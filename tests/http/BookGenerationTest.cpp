@@ -467,7 +467,7 @@ TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksThe
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ENT_CODIGO = 1 AND EXE_ANO = 2024 AND MES = 1"), 2);
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33100000000' AND DEBITO = 100.5"), 1);
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "ECTCE_CODIGO = '52111000000' AND CREDITO = 100.5"), 1);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '72111010000' AND DEBITO = 7"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '72111000000' AND DEBITO = 7"), 1);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "MES = 1 AND DATA_GERACAO IS NOT NULL"), 1);
     EXPECT_EQ(Count("CON_NCGERACAO_LIVROS", "COALESCE(MAQUINA_GERACAO, '') <> ''"), 0);
@@ -596,7 +596,7 @@ TEST_F(BookGenerationTest, ARerunReplacesTheBooksOfItsMonthsAndLeavesTheOthersAs
     Entry(900001, 1, "R1", "11111190000", 7);  // a sent entry of January
     Entry(900002, 0, nullptr, "11111190000", 11);
     Entry(900003, 99, nullptr, "52111000000", 13);
-    Entry(900004, 3, nullptr, "72111010000", 17);
+    Entry(900004, 3, nullptr, "72111000000", 17);
     // February was sent with its one entry; its note is still there.
     Entry(900005, 2, "R2", "11111190000", 19);
     Session->Database()->ExecuteSql(

@@ -29,7 +29,7 @@ inline std::vector<TNoteLine> Patrimonial(double AValue) {
 }
 // The same in the control book: the availability of a source used.
 inline std::vector<TNoteLine> Control(double AValue) {
-    return {{"72111010000", "C", "D", AValue}, {"82111010000", "C", "C", AValue}};
+    return {{"72111000000", "C", "D", AValue}, {"82111010000", "C", "C", AValue}};
 }
 
 // Entity 1 and exercise 2024, which takes the federal chart the notes' accounts are in.

@@ -290,7 +290,7 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     db->ExecuteSql(
         "INSERT INTO TORVANE_EVENTO_CONTABIL (ENT_CODIGO, ID_TABELA, LANCAMENTO, CDEVENTOCONTABIL,"
         " DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO) VALUES (1, 21, 1, 9921,"
-        " 'Transferência: disponibilidade por destinação', 'C', '72111010000', '82111010000')");
+        " 'Transferência: disponibilidade por destinação', 'C', '72111000000', '82111010000')");
     const TAnswer other = Post(Transfer(1, 33, 25));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     EXPECT_TRUE(other.Body["data"].contains("processoContabilizacao")) << other.Body.dump();

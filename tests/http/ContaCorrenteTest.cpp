@@ -126,9 +126,9 @@ TEST_F(ContaCorrenteTest, ThePcaspAccountIsAnAnalyticBankAccountOfTheChart) {
         {"1.1.1.1.1.06", false,
          "A conta contábil 1.1.1.1.1.06 (CONTA ÚNICA RPPS) é sintética: informe uma conta "
          "analítica do PCASP."},
-        {"1.1.1.1.1.06.01", false,
-         "A conta contábil 1.1.1.1.1.06.01 (BANCOS CONTA MOVIMENTO - RPPS) é do regime próprio de "
-         "previdência (RPPS): só uma entidade RPPS a usa."},
+        {"1.1.1.1.1.06.02", false,
+         "A conta contábil 1.1.1.1.1.06.02 (BANCOS CONTA MOVIMENTO - PLANO FINANCEIRO) é do regime "
+         "próprio de previdência (RPPS): só uma entidade RPPS a usa."},
         {"1.1.2.1.1", false,
          "A conta contábil 1.1.2.1.1 (CRÉDITOS TRIBUTÁRIOS A RECEBER - CONSOLIDAÇÃO) não é uma "
          "conta de caixa e equivalentes de caixa (1.1.1): a conta bancária deve ter uma conta "

@@ -59,8 +59,8 @@ protected:
             " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, PERC_FONTE, DRGRP_CODIGO,"
             " DRESP_CODIGO, DESTREC_CODIGO) VALUES (9811, 71, 1, 2024, 1, '500', 0, 100, 1, 500,"
             " '0000000')");
-        for (const char* account : {"(77, 1, 'Conta do RPPS', '11111060100')",
-                                    "(78, 1, 'Movimento do RPPS', '11111060100')"})
+        for (const char* account : {"(77, 1, 'Conta do RPPS', '11111060200')",
+                                    "(78, 1, 'Movimento do RPPS', '11111060200')"})
             db->ExecuteSql(
                 std::string("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
                             " PCASP_CODIGO) VALUES ") +
@@ -151,12 +151,12 @@ TEST_F(JournalPensionInvestmentsTest, EachMovementPostsItsEntryAndTheIncomeCount
     const TJson run = GenerateMarch();
     ASSERT_EQ(run.value("status", -1), 2) << run.dump() << Session->Server().Console();
     EXPECT_EQ(Lines(39),
-              "11111060100 C 1000.00 11111060100 D 300.00 12311000000 C 20.00 "
+              "11111060200 C 1000.00 11111060200 D 300.00 12311000000 C 20.00 "
               "12311000000 C 300.00 12311000000 C 40.00 12311000000 D 1000.00 "
               "12311000000 D 50.00 34000000000 D 20.00 44000000000 C 50.00 44000000000 D 40.00");
     // The income's revenue entry books the money and the variation; with the investment's
     // event, the variation of the income is the valuation's alone.
-    EXPECT_EQ(Lines(8), "11111060100 D 40.00 44000000000 C 40.00");
+    EXPECT_EQ(Lines(8), "11111060200 D 40.00 44000000000 C 40.00");
 }
 
 }  // namespace journal_pension_investments_tests

@@ -69,7 +69,8 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
         {"62213010000", "CRÉDITO EMPENHADO A LIQUIDAR", "A", "C", "O", "", 6, "62213000000"},
         {"62213040000", "CRÉDITO EMPENHADO LIQUIDADO PAGO", "A", "C", "O", "", 6, "62213000000"},
         {"63110000000", "RP NÃO PROCESSADOS A LIQUIDAR", "A", "C", "O", "", 4, "63100000000"},
-        {"72111010000", "RECURSOS LIVRES", "A", "D", "C", "", 6, "72111000000"},
+        {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "A", "D", "C", "", 5,
+         "72110000000"},
         {"82111010000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS A UTILIZAR", "A", "C", "C",
          "", 6, "82111000000"},
         {"82114000000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS UTILIZADA", "A", "C", "C", "",
@@ -77,7 +78,7 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
         {"11111010000", "CAIXA", "A", "D", "P", "F", 6, "11111000000"},
         {"21881000000", "VALORES RESTITUÍVEIS - CONSOLIDAÇÃO", "A", "C", "P", "F", 5,
          "21880000000"},
-        {"23711010000", "SUPERÁVITS OU DÉFICITS DO EXERCÍCIO", "A", "C", "P", "P", 6,
+        {"23711010000", "SUPERÁVITS OU DÉFICITS DO EXERCÍCIO", "A", "C", "P", "", 6,
          "23711000000"},
         {"10000000000", "ATIVO", "S", "D", "P", "", 1, ""}};
     for (const Case& c : cases) {
@@ -141,7 +142,9 @@ std::map<std::string, TListed> ReadList() {
                 code += c;
         code += "00";
         const bool mixed = f.at(3) == "M";
-        const std::string side = std::string("1357").find(code[0]) != std::string::npos ? "D" : "C";
+        // A mixed nature keeps the class's side, the other one for a reducing account.
+        const bool debit = (std::string("1357").find(code[0]) != std::string::npos) != (f.at(5) == "S");
+        const std::string side = debit ? "D" : "C";
         list[code] = {f.at(1), f.at(2), mixed ? side : f.at(3), mixed ? "S" : "",
                       f.at(4), f.at(5), f.at(6) == "X" ? "" : f.at(6), f.at(6) == "X" ? "X" : ""};
     }
@@ -306,6 +309,12 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(shipped, {"36000000000", kLosses, "A", "D"});
     Db().ExecuteSql(shipped, {"32000000000", "BENEFÍCIOS PREVIDENCIÁRIOS E ASSISTENCIAIS", "A", "D"});
     Db().ExecuteSql(shipped, {"52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA", "S", "D"});
+    Db().ExecuteSql(shipped, {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "S", "D"});
+    Db().ExecuteSql(shipped, {"72111010000", "RECURSOS LIVRES", "A", "D"});
+    Db().ExecuteSql(shipped, {"72111020000", "RECURSOS VINCULADOS", "A", "D"});
+    Db().ExecuteSql(shipped, {"52121000000", "PREVISÃO ADICIONAL DA RECEITA", "A", "D"});
+    Db().ExecuteSql("UPDATE PLANO_CONTASPCASP_PADRAO SET ECTCE_PAI = '72111000000'"
+                    " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')");
     const char* chart =
         "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA,"
         " ESPECIFICACAO, TIPO, TIPO_SALDO) VALUES (2023, ?, '', 'N', ?, ?, 'D')";
@@ -313,6 +322,9 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(chart, {"52111000000", "Previsão da entidade", "A"});
     Db().ExecuteSql(chart, {"36000000000", kLosses, "A"});
     Db().ExecuteSql(chart, {"32000000000", "Benefícios da entidade", "A"});
+    Db().ExecuteSql(chart, {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "S"});
+    Db().ExecuteSql(chart, {"72111010000", "RECURSOS LIVRES", "A"});
+    Db().ExecuteSql(chart, {"52121000000", "Previsão adicional da entidade", "A"});
 
     TSchemaUpdater::Apply(Db());
 
@@ -338,8 +350,20 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
              {"PLANO_CONTASPCASP", "52111000000", "Previsão da entidade|A|"},
              {"PLANO_CONTASPCASP", "36000000000", std::string(kLosses) + "|S|"},
              {"PLANO_CONTASPCASP", "32000000000", "Benefícios da entidade|A|"},
-             {"PLANO_CONTASPCASP", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"}})
+             {"PLANO_CONTASPCASP", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"},
+             // The resources available are the list's analytic account; the old split under it
+             // leaves the installation's list and stays in the exercise that has it.
+             {"PLANO_CONTASPCASP_PADRAO", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
+             {"PLANO_CONTASPCASP", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
+             {"PLANO_CONTASPCASP", "72111010000", "RECURSOS LIVRES|A|"},
+             {"PLANO_CONTASPCASP_PADRAO", "52121000000", "PREVISÃO ADICIONAL DA RECEITA|S|"},
+             {"PLANO_CONTASPCASP", "52121000000", "Previsão adicional da entidade|A|"}})
         EXPECT_EQ(row(c.table, c.code), c.expected) << c.table << " " << c.code;
+    EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM PLANO_CONTASPCASP_PADRAO"
+                                   " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')")
+                  .at("N")
+                  .AsInteger(),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NationalPcaspUpgradeTest,

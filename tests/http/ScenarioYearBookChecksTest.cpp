@@ -22,7 +22,7 @@ protected:
         if (AWithNote) {
             ASSERT_NE(book_notes::SaveNote(
                           *Session, 1, 15,
-                          {{"72111010000", "C", "D", 100},
+                          {{"72111000000", "C", "D", 100},
                            {"21311000000", "P", "C", 100},
                            {"82111010000", "C", "D", 50000},
                            {"82114000000", "C", "C", 50000},
@@ -195,7 +195,7 @@ TEST_F(ScenarioYearBookChecksTest, BudgetCheckSetsTheExecutionBesideItsAccounts)
 TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
     ASSERT_NEAR(Balance("721", "0") + Balance("821", "0"), 100, 0.001);
     const TResult ddr = Print(369);
-    EXPECT_TRUE(Has(ddr.Text, "72111010000")) << ddr.Text;
+    EXPECT_TRUE(Has(ddr.Text, "72111000000")) << ddr.Text;
     EXPECT_FALSE(Has(ddr.Text, "1500")) << ddr.Text;
     EXPECT_NEAR(Number("SELECT SUM(VALOR) FROM NCSP_INCONSISTENCIA_DDR(1, 2024, ',1,') WHERE "
                        "FONTE_RECURSOS = '0'"),
@@ -208,7 +208,7 @@ TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
     EXPECT_NEAR(Number("SELECT SALDO_7 " + source), 100, 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_82114 " + source), 50000, 0.001);
     EXPECT_NEAR(Number("SELECT SALDO_82111 " + source), -50000, 0.001);
-    EXPECT_TRUE(Has(Print(375).Text, "72111010000"));
+    EXPECT_TRUE(Has(Print(375).Text, "72111000000"));
 
     const TResult used = Print(370);
     EXPECT_TRUE(Has(used.Text, "82114000000")) << used.Text;

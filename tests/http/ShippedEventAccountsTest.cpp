@@ -5,10 +5,15 @@
 // row is named by its event, side, account and exercise.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Session.hpp"
+#include "support/BuildPaths.hpp"
 
 namespace shipped_event_accounts_tests {
 
@@ -66,6 +71,67 @@ TEST_F(ShippedEventAccountsTest, EveryShippedEventPostsToAnAnalyticAccountOfEver
         {"ORIGEM", "LADO", "CONTA", "EXE_ANO", "ACHADO"});
     EXPECT_EQ(bad, std::vector<std::string>{});
 
+}
+
+// The level of each account of the national list (data/pcasp/pcasp_estendido_2026_atributos.csv)
+// by its nine-digit code: "Último" for an analytic account, "Superior" for a group.
+std::map<std::string, std::string> NationalLevels() {
+    std::ifstream in(std::filesystem::path(test_build::SourceFolder()) / "data" / "pcasp" /
+                     "pcasp_estendido_2026_atributos.csv");
+    std::map<std::string, std::string> levels;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind("conta_contabil;", 0) == 0)
+            continue;
+        std::vector<std::string> f;
+        std::size_t from = 0;
+        for (std::size_t at; (at = line.find(';', from)) != std::string::npos; from = at + 1)
+            f.push_back(line.substr(from, at - from));
+        f.push_back(line.substr(from));
+        levels[f.at(0)] = f.at(4);
+    }
+    return levels;
+}
+
+// Event sides still on a group the national list details further: the list's analytic accounts
+// under them need titles from a public copy of the list before the events can move there. The
+// test fails when one of them is no longer posted to, so the table only shrinks.
+const std::set<std::string> kPendingGroups = {
+    "12311000000", "12321000000", "21111000000", "21311000000", "21881000000", "31100000000",
+    "33100000000", "33200000000", "34000000000", "39000000000", "41100000000", "41200000000",
+    "42000000000", "43000000000", "44000000000", "45200000000", "49000000000", "52212020000",
+    "52212030000", "52219000000", "62130000000", "63190000000", "63290000000", "82112000000",
+    "82113000000", "82114000000"};
+
+TEST_F(ShippedEventAccountsTest, EveryShippedEventPostsToAnAccountTheNationalListHasAsAnalytic) {
+    const std::map<std::string, std::string> national = NationalLevels();
+    ASSERT_EQ(national.size(), 7918u);
+    const std::vector<std::string> sides = Rows(
+        "SELECT DISTINCT TRIM(S.CONTA) CONTA FROM ("
+        " SELECT E.CONTA_DEBITO AS CONTA FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
+        " UNION SELECT E.CONTA_CREDITO FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
+        " UNION SELECT '21881000000' FROM RDB$DATABASE"
+        " UNION SELECT '11111500000' FROM RDB$DATABASE) S"
+        " WHERE S.CONTA NOT IN ('BANCO', 'EXTRA', 'INVESTIMENTO')",
+        {"CONTA"});
+    ASSERT_GT(sides.size(), 20u);
+    std::vector<std::string> bad;
+    std::set<std::string> pendingUsed;
+    for (const std::string& account : sides) {
+        // A book code is the list's nine digits and a last level "00".
+        const auto found = account.size() == 11 && account.substr(9) == "00"
+                               ? national.find(account.substr(0, 9))
+                               : national.end();
+        const std::string level = found == national.end() ? "ausente" : found->second;
+        if (kPendingGroups.count(account)) {
+            pendingUsed.insert(account);
+            if (level != "Superior")
+                bad.push_back(account + " " + level + " (pendente)");
+        } else if (level != "Último") {
+            bad.push_back(account + " " + level);
+        }
+    }
+    EXPECT_EQ(bad, std::vector<std::string>{});
+    EXPECT_EQ(pendingUsed, kPendingGroups);
 }
 
 }  // namespace shipped_event_accounts_tests
