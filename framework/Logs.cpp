@@ -1,8 +1,10 @@
 #include "Logs.hpp"
 
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -230,9 +232,31 @@ void WriteWaitingLines() {
     }
 }
 
+// Set when the process ends: the lines logged after it go to the console only.
+std::atomic<bool> gProcessEnding{false};
+
+// At the normal end of the process (exit, the end of main), before the engine's own end: the
+// waiting lines are written and the store is closed, so that no attachment of the log is left
+// for the engine to end while the writer thread still exists.
+void CloseAtExit() {
+    TLibFunctions::FlushLogs(std::chrono::seconds(5));
+    gProcessEnding = true;
+    auto& state = State();
+    std::unique_lock store(state.StoreLock, std::defer_lock);
+    if (store.try_lock_for(std::chrono::seconds(5))) {
+        try {
+            TWritingScope writing;
+            state.Store.reset();
+        } catch (...) {
+        }
+    }
+}
+
 // Call with State().Lock held: lines are queued in the order of their numbers. Starts the
 // writer on the first line of the process.
 void Queue(fs::path AFile, std::string ALine) {
+    if (gProcessEnding)
+        return;
     auto& batches = Batches();
     std::lock_guard lock(batches.Lock);
     if (batches.Waiting.size() >= kMaxWaiting) {
@@ -244,6 +268,7 @@ void Queue(fs::path AFile, std::string ALine) {
     if (batches.WriterProcess != getpid()) {
         batches.WriterProcess = getpid();
         std::thread(WriteWaitingLines).detach();
+        std::atexit(CloseAtExit);
     }
     batches.Arrived.notify_one();
 }
