@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -240,6 +241,33 @@ TEST_F(ConEmpenhoValidacaoTest, TheDateOrderPassesOverACommitmentAnnulledWithKin
     }
     db->ExecuteSql("DELETE FROM CON_EMPENHO_ANULACAO WHERE ID = 9601");
     db->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
+}
+
+// Commitments saved at once on one appropriation take the numbers after the greatest stored,
+// each once and none skipped.
+TEST_F(ConEmpenhoValidacaoTest, CommitmentsSavedAtOnceTakeTheNextNumbersWithoutGaps) {
+    Appropriation(107, 100000);
+    constexpr int kSaves = 24;
+    const auto greatest = [] {
+        return static_cast<int>(Session->Database()
+                                    ->GetValueFromSql("SELECT COALESCE(MAX(EMP_N_EMPENHO), 0) N"
+                                                      " FROM CON_EMPENHO WHERE EXE_ANO = 2024"
+                                                      " AND ENT_CODIGO = 1")["N"]
+                                    .AsInteger());
+    };
+    const int before = greatest();
+    const std::vector<TAnswer> answers =
+        AllAtOnce(kSaves, [](int) { return Save(Body(107, {{"empData", "15/01/2024"}})); });
+    std::vector<int> numbers;
+    for (const TAnswer& answer : answers) {
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        numbers.push_back(answer.Body["data"].value("empNEmpenho", 0));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> expected(kSaves);
+    for (int i = 0; i < kSaves; ++i) expected[static_cast<size_t>(i)] = before + 1 + i;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(greatest(), before + kSaves);
 }
 
 // The value against the available amount plus the reserves; a change is checked for what it
