@@ -379,32 +379,29 @@ long long JournalLines(IConnection& ADb) {
     return lines;
 }
 
-// The floor of ALines journal lines: one prepared INSERT of a stored line of each table, run
-// ALines times in one transaction (each table its share), rolled back.
+// The floor of ALines journal lines: for each line table, its share of them written by one
+// INSERT prepared once in a block of the engine's own and run share times (a copy of a stored
+// line each time), all in one transaction, rolled back.
 double Floor(IConnection& ADb, long long ALines) {
     const auto started = TClock::now();
     ADb.Starttransaction();
     long long written = 0;
     for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
                               "CON_NCLIVROS_DIARIO_CTAS_SALDOC"}) {
+        const std::string where = std::string(" WHERE EXE_ANO = ") + kYearText;
         const long long share = static_cast<long long>(
-            Number(ADb, std::string("SELECT COUNT(*) FROM ") + table + " WHERE EXE_ANO = " + kYearText));
-        auto row = ADb.GetDataSet(std::string("SELECT FIRST 1 * FROM ") + table +
-                                  " WHERE EXE_ANO = " + kYearText);
+            Number(ADb, std::string("SELECT COUNT(*) FROM ") + table + where));
+        auto row = ADb.GetDataSet(std::string("SELECT FIRST 1 * FROM ") + table + where);
         TClientDataSet& data = row->DataSet();
         if (data.IsEmpty())
             continue;
-        data.First();
-        std::string columns, marks;
-        std::vector<TFieldValue> values;
-        for (int i = 0; i < data.FieldCount(); ++i) {
+        std::string columns;
+        for (int i = 0; i < data.FieldCount(); ++i)
             columns += (i ? ", " : "") + data.FieldDefs()[static_cast<size_t>(i)].Name;
-            marks += i ? ", ?" : "?";
-            values.push_back(data.Value(i));
-        }
-        const std::string sql =
-            std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (" + marks + ")";
-        for (long long i = 0; i < share; ++i) ADb.ExecuteSql(sql, values);
+        ADb.ExecuteSql("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < " +
+                       std::to_string(share) + ") DO BEGIN INSERT INTO " + table + " (" + columns +
+                       ") SELECT FIRST 1 " + columns + " FROM " + table + where +
+                       "; I = I + 1; END END");
         written += share;
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
