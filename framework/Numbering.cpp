@@ -9,15 +9,19 @@ namespace {
 // Each attempt waits for the transaction that holds the row, so a save among many concurrent
 // ones may lose the row to each of the others in turn before it holds it.
 constexpr int kHoldAttempts = 100;
-constexpr unsigned kTableRows = 32;
+// Enough rows that the tables one save numbers together (a commitment and its sources, a
+// payment, its order, its bank posting and its sources, a liquidation and its invoices) each
+// hold a row of its own: two tables on one row make the saves of both wait for each other
+// until their commits, although their numbers never meet.
+constexpr unsigned kTableRows = 256;
 
 // The row of TORVANE_NUMERACAO that the inserts of ATable hold (FNV-1a of the name).
 std::string TableRow(const std::string& ATable) {
     uint32_t hash = 2166136261u;
     for (unsigned char c : ATable) hash = (hash ^ c) * 16777619u;
     const unsigned bucket = hash % kTableRows;
-    return std::string("TABELA_") + static_cast<char>('0' + bucket / 10) +
-           static_cast<char>('0' + bucket % 10);
+    return std::string("TABELA_") + static_cast<char>('0' + bucket / 100) +
+           static_cast<char>('0' + bucket / 10 % 10) + static_cast<char>('0' + bucket % 10);
 }
 
 // Holds ATable's row until the caller's transaction ends, so that the saves that number the

@@ -19,18 +19,19 @@ CREATE TABLE TORVANE_NUMERACAO (
 
 GRANT ALL ON TORVANE_NUMERACAO TO ROLE SUBADMIN;
 
--- The rows the saves that number a table by its greatest number plus one hold, one of 32 per
+-- The rows the saves that number a table by its greatest number plus one hold, one of 256 per
 -- table name: two concurrent inserts of one table then never try the same number (the
 -- engine's undo of an insert its key refused can lose another transaction's row). They exist
--- from the start, so a first save never inserts one concurrently with another.
+-- from the start, so a first save never inserts one concurrently with another. (The 32 rows
+-- TABELA_00 to TABELA_31 of older installs are no longer held.)
 SET TERM ^ ;
 EXECUTE BLOCK AS
 DECLARE I INTEGER = 0;
 BEGIN
-    WHILE (I < 32) DO
+    WHILE (I < 256) DO
     BEGIN
-        IF (NOT EXISTS(SELECT 1 FROM TORVANE_NUMERACAO WHERE CHAVE = 'TABELA_' || LPAD(:I, 2, '0'))) THEN
-            INSERT INTO TORVANE_NUMERACAO (CHAVE) VALUES ('TABELA_' || LPAD(:I, 2, '0'));
+        IF (NOT EXISTS(SELECT 1 FROM TORVANE_NUMERACAO WHERE CHAVE = 'TABELA_' || LPAD(:I, 3, '0'))) THEN
+            INSERT INTO TORVANE_NUMERACAO (CHAVE) VALUES ('TABELA_' || LPAD(:I, 3, '0'));
         I = I + 1;
     END
 END^

@@ -345,6 +345,11 @@ SET TERM ; ^
 -- Commitments stored before CON_EMPENHO had ID take their numbers here; the ID is then unique.
 UPDATE CON_EMPENHO SET ID = GEN_ID(GEN_CON_EMPENHO_ID, 1) WHERE ID IS NULL OR ID <= 0;
 CREATE UNIQUE INDEX UQ_CON_EMPENHO_ID ON CON_EMPENHO (ID);
+-- The greatest number of an exercise's commitments, read by every new commitment: a descending
+-- index reads it at its first key instead of scanning the exercise's rows.
+CREATE DESCENDING INDEX IX_CON_EMPENHO_NUMERO_DESC ON CON_EMPENHO (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO);
+-- The latest date of an exercise's commitments, read by the date-order check of every new one.
+CREATE DESCENDING INDEX IX_CON_EMPENHO_DATA_DESC ON CON_EMPENHO (EXE_ANO, ENT_CODIGO, EMP_DATA);
 
 CREATE INDEX IX_CON_EMPENHO_FONTE_EMP ON CON_EMPENHO_FONTE (ID_EMPENHO);
 CREATE INDEX IX_CON_EMPENHO_CONTA_FONTE_EMP ON CON_EMPENHO_CONTA_FONTE (ID_EMPENHO);

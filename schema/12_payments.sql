@@ -86,6 +86,8 @@ CREATE TABLE CON_OP (
 );
 
 CREATE INDEX IX_CON_OP_PAGAMENTO ON CON_OP (EXE_ANO, ENT_CODIGO, EMP_N_NUMERO, LIQ_NUMERO, PAG_NUMERO);
+-- The greatest order number of an exercise, read by every new payment order.
+CREATE DESCENDING INDEX IX_CON_OP_NUMERO_DESC ON CON_OP (EXE_ANO, ENT_CODIGO, OP_NUMERO);
 
 -- The split of a payment: TIPO "F" a funding source paid from the bank account COC_CODIGO (0:
 -- cash), "O" a withholding that becomes budget revenue (COD_REDUZIDO), "E" one that becomes an

@@ -43,6 +43,9 @@ CREATE TABLE CON_CC_LANCAMENTOS (
 CREATE UNIQUE INDEX UQ_CON_CC_LANCAMENTOS_ID ON CON_CC_LANCAMENTOS (ID);
 CREATE INDEX IDX_CON_CC_LANCAMENTOS_LVR ON CON_CC_LANCAMENTOS (LVR_LANC_RAZAO, ENT_CODIGO, EXE_ANO);
 CREATE INDEX IDX_CON_CC_LANCAMENTOS_NLANC ON CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC);
+-- The greatest number of an account's postings in an exercise, read by every new posting: the
+-- ascending index above would walk all of them.
+CREATE DESCENDING INDEX IX_CON_CC_LANC_NLANC_DESC ON CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC);
 -- One number per exercise, entity and account; a row that lacks any of the four (written by
 -- a posting without a number) is not held to it.
 CREATE UNIQUE INDEX UQ_CON_CC_LANCAMENTOS_NUMERO ON CON_CC_LANCAMENTOS COMPUTED BY (EXE_ANO || '/' || ENT_CODIGO || '/' || COC_CODIGO || '/' || CCL_NLANC);

@@ -186,13 +186,25 @@ TDateTime TConEmpenhoDAO::RetornaDataEmpenhoValida(int AEmpIni, int AEmpFim, TRe
                                                    TDateTime data_empenho) {
     using namespace ConEmpenhoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    auto rows = FConnection.GetDataSet(
-        "SELECT MAX(E.EMP_DATA) AS DATA FROM CON_EMPENHO E"
-        " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
-        " AND E.EMP_N_EMPENHO BETWEEN :INI AND :FIM"
+    const std::string notAnnulled =
         " AND NOT EXISTS (SELECT 1 FROM CON_EMPENHO_ANULACAO A WHERE A.EMP_N_EMPENHO ="
         " E.EMP_N_EMPENHO AND A.ENT_CODIGO = E.ENT_CODIGO AND A.EXE_ANO = E.EXE_ANO"
-        " AND A.ANU_TIPO = 0)",
+        " AND A.ANU_TIPO = 0)";
+    // A few numbers around a commitment are read by their key. A wide range (every commitment
+    // of the year, as a new one asks) walks the exercise's dates down from the latest and stops
+    // at the first commitment in range with no annulment of kind 0: a save reads a few rows
+    // however many the year holds. The "+ 0" keeps the key's range from being chosen instead.
+    const bool wide = static_cast<long long>(AEmpFim) - AEmpIni > 1000;
+    auto rows = FConnection.GetDataSet(
+        wide ? "SELECT FIRST 1 E.EMP_DATA AS DATA FROM CON_EMPENHO E"
+               " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT AND E.EMP_DATA IS NOT NULL"
+               " AND E.EMP_N_EMPENHO + 0 BETWEEN :INI AND :FIM" +
+                   notAnnulled +
+                   " ORDER BY E.EXE_ANO DESC, E.ENT_CODIGO DESC, E.EMP_DATA DESC"
+             : "SELECT MAX(E.EMP_DATA) AS DATA FROM CON_EMPENHO E"
+               " WHERE E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT"
+               " AND E.EMP_N_EMPENHO BETWEEN :INI AND :FIM" +
+                   notAnnulled,
         false);
     rows->addParameter("EXE", dados.exercicio)
         .addParameter("ENT", dados.entidade)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -199,6 +200,74 @@ TEST_F(ConEmpenhoValidacaoTest, SettingsThatKeepTheDateOrderRepeatTheMonthAndChe
               (TEntries{{"empData", kMonth}}));
     EXPECT_EQ(Save(Body(102, {{"empData", "05/01/2024"}})).Status, 200);
     Session->Database()->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
+}
+
+// The order is kept against the year's latest commitment that has no annulment of kind 0: an
+// annulment of another kind keeps it in force; one of kind 0 hands the order to the commitment
+// before it.
+TEST_F(ConEmpenhoValidacaoTest, TheDateOrderPassesOverACommitmentAnnulledWithKindZero) {
+    Appropriation(106, 5000);
+    const TAnswer latest = Save(Body(106, {{"empData", "29/01/2024"}}));
+    ASSERT_EQ(latest.Status, 200) << latest.Body.dump();
+    auto db = Session->Database();
+    db->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, NCONTDATAEMPENHO) VALUES"
+        " (1, 1, 'N') MATCHING (ENT_CODIGO)");
+    const TEntries refused = {{"empData", "Você está tentando lançar um Empenho com a data "
+                                          "inferior a outro empenho já cadastrado."}};
+    const struct {
+        int Kind;  // of the latest commitment's annulment; -1 none
+        const char* Date;
+        bool Refused;
+    } cases[] = {{-1, "28/01/2024", true},
+                 {1, "28/01/2024", true},
+                 {0, "28/01/2024", false},
+                 // The 28th now leads the order: an earlier day is refused again.
+                 {0, "27/01/2024", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " " + c.Date);
+        if (c.Kind >= 0)
+            db->ExecuteSql(
+                "UPDATE OR INSERT INTO CON_EMPENHO_ANULACAO (ID, ANU_CODIGO, EMP_N_EMPENHO,"
+                " ENT_CODIGO, EXE_ANO, MES_MES, ANU_DATA, ANU_TIPO, ANU_VALOR, ID_EMPENHO)"
+                " VALUES (9601, 9601, ?, 1, 2024, 1, '2024-01-29', ?, 100, ?) MATCHING (ID)",
+                {TFieldValue(latest.Body["data"].value("empNEmpenho", 0)), TFieldValue(c.Kind),
+                 TFieldValue(latest.Body["data"].value("id", 0))});
+        const TAnswer answer = Save(Body(106, {{"empData", c.Date}}));
+        if (c.Refused)
+            EXPECT_EQ(Entries(answer), refused) << answer.Body.dump();
+        else
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+    }
+    db->ExecuteSql("DELETE FROM CON_EMPENHO_ANULACAO WHERE ID = 9601");
+    db->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
+}
+
+// Commitments saved at once on one appropriation take the numbers after the greatest stored,
+// each once and none skipped.
+TEST_F(ConEmpenhoValidacaoTest, CommitmentsSavedAtOnceTakeTheNextNumbersWithoutGaps) {
+    Appropriation(107, 100000);
+    constexpr int kSaves = 24;
+    const auto greatest = [] {
+        return static_cast<int>(Session->Database()
+                                    ->GetValueFromSql("SELECT COALESCE(MAX(EMP_N_EMPENHO), 0) N"
+                                                      " FROM CON_EMPENHO WHERE EXE_ANO = 2024"
+                                                      " AND ENT_CODIGO = 1")["N"]
+                                    .AsInteger());
+    };
+    const int before = greatest();
+    const std::vector<TAnswer> answers =
+        AllAtOnce(kSaves, [](int) { return Save(Body(107, {{"empData", "15/01/2024"}})); });
+    std::vector<int> numbers;
+    for (const TAnswer& answer : answers) {
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        numbers.push_back(answer.Body["data"].value("empNEmpenho", 0));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> expected(kSaves);
+    for (int i = 0; i < kSaves; ++i) expected[static_cast<size_t>(i)] = before + 1 + i;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(greatest(), before + kSaves);
 }
 
 // The value against the available amount plus the reserves; a change is checked for what it

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "framework/Numbering.hpp"
@@ -53,6 +54,41 @@ TEST_P(NumberingDb, ASecondSaveWaitsForTheFirstAndTakesTheNextNumber) {
     EXPECT_EQ(secondAttempts, 1) << "the second save tried a number that was taken";
     EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM CON_TIPO_DESPESA")["N"].AsInteger(),
               2);
+}
+
+// The tables one chain of saves numbers (a commitment and a payment's bank posting; a
+// liquidation and a payment; a payment's order and its sources) hold rows of their own: a save
+// numbering one never waits for a save that numbers the other and has not committed yet.
+TEST_P(NumberingDb, TablesNumberedInOneChainDoNotWaitForEachOther) {
+    const struct {
+        const char* Held;
+        const char* HeldColumn;
+        const char* Other;
+        const char* OtherColumn;
+    } cases[] = {{"CON_EMPENHO", "EMP_N_EMPENHO", "CON_CC_LANCAMENTOS", "CCL_NLANC"},
+                 {"CON_LIQUIDACAO", "LIQ_NUMERO", "CON_PAGAMENTO", "PAG_NUMERO"},
+                 {"CON_OP", "OP_NUMERO", "CON_PAGAMENTO_FONTE", "SEQ"},
+                 {"CON_EMPENHO", "EMP_N_EMPENHO", "CON_OP", "OP_NUMERO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Held) + " / " + c.Other);
+        auto first = FDb->Connect();
+        auto second = FDb->Connect();
+        ASSERT_TRUE(first->Starttransaction());
+        TNumbering::InsertWithNextNumber(*first, c.Held, c.HeldColumn, [](int) {});
+        std::atomic<bool> done{false};
+        std::thread other([&] {
+            second->Starttransaction();
+            TNumbering::InsertWithNextNumber(*second, c.Other, c.OtherColumn, [](int) {});
+            second->CommitTransaction();
+            done = true;
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(done) << "the save of " << c.Other << " waited for the one of " << c.Held;
+        first->CommitTransaction();
+        other.join();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbering, NumberingDb,

@@ -1,0 +1,503 @@
+// torvane_year_bench: the year benchmark's driver (bench/run-year-bench.sh starts the server and
+// gives it the port, the token and the database). Builds a year of commitment -> liquidation ->
+// payment chains through the API, dated over the twelve months, and times what the year's volume
+// weighs on: saves at several client counts, the appropriation's statement ("despesa/extrato"),
+// the year's book generation beside its floor, and the prints of the budget balance (63), the
+// RREO annex 1 (24), the trial balance by the audit court's accounts (213) and 256.
+//
+//   torvane_year_bench setup  <port> <token> <database>
+//   torvane_year_bench saves  <port> <token> <database> <clients> <seconds> <year-chains>
+//   torvane_year_bench fill   <port> <token> <database> <documents> <clients> <year-chains>
+//   torvane_year_bench extrato <port> <token> <runs>
+//   torvane_year_bench idle   <port> <token> <database>
+//   torvane_year_bench books  <port> <token> <database>
+//   torvane_year_bench print  <port> <token> <tag>
+//
+// A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
+// many chains the whole run will save: the months fill in turn over them. Every step prints one
+// line "name value..." that the script gathers into its table.
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/Connection.hpp"
+
+namespace YearBenchDetail {
+
+using TJson = nlohmann::ordered_json;
+using TClock = std::chrono::steady_clock;
+
+const std::string kRoot = "/api/v1/torvane/contabil/";
+// The exercise the chains are saved in: BENCH_YEAR, 2024 when unset (the script saves the
+// empty year's chains in an exercise of their own, so that the measured year holds its size).
+const int kYear = [] {
+    const char* year = std::getenv("BENCH_YEAR");
+    return year != nullptr && *year != '\0' ? std::atoi(year) : 2024;
+}();
+const std::string kYearText = std::to_string(kYear);
+constexpr double kFixed = 1.0e9;
+
+struct TTarget {
+    int Port = 0;
+    std::string Token;
+};
+
+httplib::Client ClientOf(const TTarget& ATarget, int AMonth) {
+    httplib::Client client("127.0.0.1", ATarget.Port);
+    client.set_read_timeout(600, 0);
+    client.set_bearer_token_auth(ATarget.Token);
+    client.set_default_headers({{"entidade", "1"},
+                                {"idusuario", "1"},
+                                {"exercicio", std::to_string(kYear)},
+                                {"competencia", std::to_string(AMonth)}});
+    return client;
+}
+
+std::shared_ptr<IConnection> DatabaseOf(const std::string& APath) {
+    TConnectionParams params;
+    params.Protocol = TProtocolConnection::pcLocal;
+    params.Database = APath;
+    params.UserName = "SYSDBA";
+    params.charSet = "ISO8859_1";
+    params.usePool = true;
+    return TDatabase::Create(params);
+}
+
+double Number(IConnection& ADb, const std::string& ASql) {
+    return ADb.GetValueFromSql(ASql).begin()->second.AsFloat();
+}
+
+std::string Two(int A) { return (A < 10 ? "0" : "") + std::to_string(A); }
+std::string Date(int ADay, int AMonth) {
+    return Two(ADay) + "/" + Two(AMonth) + "/" + std::to_string(kYear);
+}
+
+// The exercise opened through its route, and the registers the chains use: a project, an organ, a creditor, a bank account with a large
+// opening balance on source 500, a kind of expense, the entity's settings, and appropriation 201 through its route.
+void Setup(const TTarget& ATarget, IConnection& ADb) {
+    auto client = ClientOf(ATarget, 1);
+    auto opened = client.Post(kRoot + "exercicio/",
+                              TJson{{"exeAno", kYear}, {"exeFechado", 0}}.dump(), "application/json");
+    if (!opened || opened->status != 200)
+        throw std::runtime_error("exercício não aberto: " +
+                                 (opened ? opened->body : std::string("sem resposta")));
+    // The registers of no exercise are written once; those of an exercise once per exercise,
+    // under keys of its own.
+    const std::string y = kYearText, k = std::to_string(kYear - 2023);
+    for (const std::string& sql :
+         {"INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+          " VALUES (" + k + ", " + y + ", '2001', 'Manutenção')",
+          "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+          " ORG_DESCRICAO) VALUES (" + std::to_string(9 + kYear - 2023) + ", 1, " + y +
+              ", 1, '02', '01', 'Secretaria')",
+          std::string("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ,"
+                      " CRE_PORTECREDOR) VALUES (10, 'Papelaria', 'J', '11222333000181', 1)"
+                      " MATCHING (CRE_CODIGO)"),
+          std::string("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO,"
+                      " COC_DESCRICAO, PCASP_CODIGO) VALUES (3, 1, 'Movimento', '11111190000')"
+                      " MATCHING (COC_CODIGO)"),
+          std::string("UPDATE OR INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO)"
+                      " VALUES (1, 'Ordinário') MATCHING (TDES_CODIGO)"),
+          "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+          " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+          " DESTREC_CODIGO, SALDO_INICIAL) VALUES (" + k + ", " + y + ", 1, 3, 1, '500', 0, 1,"
+          " 500, '0000', 1000000000)",
+          std::string("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
+                      " VALUES (1, 1, 0)")})
+        ADb.ExecuteSql(sql);
+    TJson appropriation = {
+        {"exeAno", kYear}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
+        {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+        {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+        {"destrecCodigo", "0000"}, {"desValorFixa", kFixed}, {"reoEstmesTotal", kFixed},
+        {"idOrgao", 9 + kYear - 2023}};
+    for (int month = 1; month <= 12; ++month)
+        appropriation["reoEstmes" + std::to_string(month)] = kFixed / 12;
+    auto res = client.Put(kRoot + "despesa/", appropriation.dump(), "application/json");
+    if (!res || res->status != 200)
+        throw std::runtime_error("dotação recusada: " + (res ? res->body : std::string("sem resposta")));
+}
+
+TJson Source(double AValue) {
+    return TJson{{"fonte", 500},  {"iduso", 1},         {"desdobramento", 0},
+                 {"destrecCodigo", "0000"}, {"drespCodigo", 500}, {"drgrpCodigo", 1},
+                 {"valor", AValue}};
+}
+
+TJson DataOf(const httplib::Result& ARes) {
+    if (!ARes || ARes->status != 200)
+        return TJson();
+    const TJson body = TJson::parse(ARes->body, nullptr, false);
+    return body.is_object() ? body.value("data", TJson()) : TJson();
+}
+
+// What a run of chains saw: each chain's and each save's time, and the refusals.
+struct TTally {
+    std::mutex Lock;
+    std::vector<double> ChainMs;
+    std::vector<double> SaveMs[3];  // commitment, liquidation, payment
+    int Documents = 0;
+    int Refused = 0;
+    std::string FirstRefusal;
+    void Refuse(const httplib::Result& ARes, const char* AWhat) {
+        std::lock_guard<std::mutex> guard(Lock);
+        ++Refused;
+        if (FirstRefusal.empty())
+            FirstRefusal = std::string(AWhat) + " " +
+                           (ARes ? std::to_string(ARes->status) + " " + ARes->body.substr(0, 400)
+                                 : httplib::to_string(ARes.error()));
+    }
+};
+
+double MsSince(TClock::time_point AStarted) {
+    return std::chrono::duration<double, std::milli>(TClock::now() - AStarted).count();
+}
+
+// One chain: a commitment, its liquidation and its payment, on day ADay of AMonth.
+void Chain(httplib::Client& AClient, int AMonth, int ADay, const std::string& AInvoice,
+           TTally& ATally) {
+    const double value = 10.0 + AInvoice.size() % 7;
+    const auto started = TClock::now();
+    double ms[3] = {};
+    TJson commitment = {{"empData", Date(ADay, AMonth)}, {"desCodreduzido", 201},
+                        {"desSubelemento", "01"},        {"creCodigo", 10},
+                        {"tdespCodigo", 1},              {"empHistorico", "Material"},
+                        {"empValor", value},             {"empRef", 8},
+                        {"empenhoFonte", TJson::array({Source(value)})}};
+    auto res = AClient.Post(kRoot + "empenho/", commitment.dump(), "application/json");
+    ms[0] = MsSince(started);
+    const TJson saved = DataOf(res);
+    if (saved.is_null())
+        return ATally.Refuse(res, "empenho");
+    const TJson invoice = {{"notNumero", AInvoice},  {"notSerie", "A"},
+                           {"notObjeto", "Papel"},   {"notData", Date(ADay, AMonth)},
+                           {"notValorNota", value},  {"notValorLiquido", value},
+                           {"notValorDesconto", 0},  {"creCodigo", 10}};
+    const TJson liquidation = {{"liqNumero", 0},
+                               {"notaFiscal", TJson::array({invoice})},
+                               {"empNEmpenho", saved.value("empNEmpenho", 0)},
+                               {"idEmpenho", saved.value("id", 0)},
+                               {"liqData", Date(ADay, AMonth)},
+                               {"liqDataatesto", Date(ADay, AMonth)},
+                               {"liqMes", AMonth},
+                               {"liqDia", ADay},
+                               {"liqValor", value},
+                               {"liqHistorico", "Entrega"},
+                               {"empTipoEmpenho", 1},
+                               {"liquidacaoFonte", TJson::array({Source(value)})}};
+    auto at = TClock::now();
+    res = AClient.Post(kRoot + "liquidacao", liquidation.dump(), "application/json");
+    ms[1] = MsSince(at);
+    const TJson liquidated = DataOf(res);
+    if (liquidated.is_null())
+        return ATally.Refuse(res, "liquidacao");
+    const int number = saved.value("empNEmpenho", 0);
+    const int liqNumber = liquidated.value("liqNumero", 0);
+    TJson source = Source(value);
+    source["tipo"] = "F";
+    source["cocCodigo"] = 3;
+    const TJson payment = {
+        {"id", 0},
+        {"empNEmpenho", number},
+        {"idEmpenho", saved.value("id", 0)},
+        {"liqNumero", liqNumber},
+        {"idLiquidacao", liquidated.value("id", 0)},
+        {"pagData", Date(ADay, AMonth)},
+        {"pagMes", AMonth},
+        {"pagDia", ADay},
+        {"pagValor", value},
+        {"pagHistorico", "Pagamento"},
+        {"op", TJson::array({{{"empNNumero", number}, {"exeAno", kYear}, {"opTipo", 0},
+                              {"liqNumero", liqNumber}}})},
+        {"fontePagamento", TJson::array({source})},
+        {"financeiro", TJson::array({{{"cocCodigo", 3}, {"cclValor", value}, {"fonteIduso", 1},
+                                      {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
+                                      {"mesMes", AMonth}, {"docCodigo", 1}}})}};
+    at = TClock::now();
+    res = AClient.Post(kRoot + "pagamento", payment.dump(), "application/json");
+    ms[2] = MsSince(at);
+    if (DataOf(res).is_null())
+        return ATally.Refuse(res, "pagamento");
+    std::lock_guard<std::mutex> guard(ATally.Lock);
+    ATally.ChainMs.push_back(MsSince(started));
+    for (int kind = 0; kind < 3; ++kind) ATally.SaveMs[kind].push_back(ms[kind]);
+    ATally.Documents += 3;
+}
+
+double Percentile(std::vector<double> AValues, double AAt) {
+    if (AValues.empty())
+        return 0;
+    std::sort(AValues.begin(), AValues.end());
+    const size_t at = std::min(AValues.size() - 1, static_cast<size_t>(AAt * AValues.size()));
+    return AValues[at];
+}
+
+// The month of the year's chain AIndex when the year will hold AYearChains chains: the months
+// fill one after the other, and every chain of a month is dated on its 10th, since a
+// commitment may not be dated before one stored earlier.
+int MonthOf(long long AIndex, long long AYearChains) {
+    return 1 + static_cast<int>(std::min<long long>(11, AIndex * 12 / std::max(1LL, AYearChains)));
+}
+
+// AClients clients saving chains until ADocuments documents were saved (ADocuments > 0) or for
+// ASeconds. A chain of a later month starts only once every chain of the earlier one ended, so
+// that no commitment is dated before one saved before it.
+void Drive(const TTarget& ATarget, IConnection& ADb, int AClients, int ADocuments,
+           double ASeconds, long long AYearChains, TTally& tally, double& AElapsed) {
+    const long long base = static_cast<long long>(
+        Number(ADb, "SELECT COUNT(*) FROM CON_EMPENHO WHERE EXE_ANO = " + kYearText));
+    const int chains = ADocuments > 0 ? (ADocuments + 2) / 3 : 1 << 30;
+    // Chains take their index under AssignLock, which a chain of a later month keeps while it
+    // waits for the chains in flight to end: no chain after it starts before it.
+    std::mutex assignLock, gate;
+    std::condition_variable turned;
+    int next = 0, inFlight = 0;
+    int current = MonthOf(base, AYearChains);
+    const auto started = TClock::now();
+    const auto until = started + std::chrono::duration<double>(ASeconds);
+    std::vector<std::thread> clients;
+    static std::atomic<int> invoices{0};
+    for (int c = 0; c < AClients; ++c)
+        clients.emplace_back([&] {
+            std::vector<httplib::Client> byMonth;
+            for (int month = 1; month <= 12; ++month) byMonth.push_back(ClientOf(ATarget, month));
+            for (;;) {
+                int month = 0;
+                {
+                    std::lock_guard<std::mutex> assign(assignLock);
+                    const int i = next++;
+                    if (i >= chains || (ADocuments <= 0 && TClock::now() >= until))
+                        return;
+                    month = MonthOf(base + i, AYearChains);
+                    std::unique_lock<std::mutex> hold(gate);
+                    if (month > current) {
+                        turned.wait(hold, [&] { return inFlight == 0; });
+                        current = month;
+                    }
+                    ++inFlight;
+                }
+                Chain(byMonth[static_cast<size_t>(month - 1)], month, 10,
+                      "B" + std::to_string(getpid()) + "-" + std::to_string(invoices++), tally);
+                std::lock_guard<std::mutex> hold(gate);
+                --inFlight;
+                turned.notify_all();
+            }
+        });
+    for (auto& client : clients) client.join();
+    AElapsed = std::chrono::duration<double>(TClock::now() - started).count();
+}
+
+void PrintRefusal(const TTally& ATally) {
+    if (!ATally.FirstRefusal.empty())
+        std::fprintf(stderr, "primeira recusa: %s\n", ATally.FirstRefusal.c_str());
+}
+
+int Saves(const TTarget& ATarget, IConnection& ADb, int AClients, double ASeconds,
+          long long AYearChains) {
+    const double before = Number(ADb, "SELECT COUNT(*) FROM CON_EMPENHO WHERE EXE_ANO = " + kYearText);
+    double elapsed = 0;
+    TTally tally;
+    Drive(ATarget, ADb, AClients, 0, ASeconds, AYearChains, tally, elapsed);
+    std::printf("saves clients=%d documents_before=%.0f chains_per_s=%.2f p50_ms=%.0f p99_ms=%.0f"
+                " p50_ms_emp_liq_pag=%.0f/%.0f/%.0f refused=%d\n",
+                AClients, before * 3, tally.ChainMs.size() / elapsed,
+                Percentile(tally.ChainMs, 0.5), Percentile(tally.ChainMs, 0.99),
+                Percentile(tally.SaveMs[0], 0.5), Percentile(tally.SaveMs[1], 0.5),
+                Percentile(tally.SaveMs[2], 0.5), tally.Refused);
+    PrintRefusal(tally);
+    return tally.Refused == 0 ? 0 : 1;
+}
+
+int Fill(const TTarget& ATarget, IConnection& ADb, int ADocuments, int AClients,
+         long long AYearChains) {
+    const int have = static_cast<int>(
+        3 * Number(ADb, "SELECT COUNT(*) FROM CON_PAGAMENTO WHERE EXE_ANO = " + kYearText + " AND PAG_NUMERO > 0"));
+    double elapsed = 0;
+    TTally tally;
+    Drive(ATarget, ADb, AClients, std::max(0, ADocuments - have), 0, AYearChains, tally, elapsed);
+    std::printf("fill documents=%d added=%d seconds=%.1f refused=%d\n", have + tally.Documents,
+                tally.Documents, elapsed, tally.Refused);
+    PrintRefusal(tally);
+    return tally.Refused == 0 ? 0 : 1;
+}
+
+int Extrato(const TTarget& ATarget, int ARuns) {
+    auto client = ClientOf(ATarget, 12);
+    std::vector<double> ms;
+    for (int i = 0; i < ARuns; ++i) {
+        const auto started = TClock::now();
+        auto res = client.Get(kRoot + "despesa/extrato?desCodreduzido=201");
+        if (!res || res->status != 200) {
+            std::fprintf(stderr, "extrato recusado: %s\n", res ? res->body.c_str() : "sem resposta");
+            return 1;
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(TClock::now() - started).count());
+    }
+    std::printf("extrato runs=%d p50_ms=%.1f p99_ms=%.1f\n", ARuns, Percentile(ms, 0.5),
+                Percentile(ms, 0.99));
+    return 0;
+}
+
+// Waits for the protocol AId to end; its status (2 done, 4 failed) and the answer's text.
+std::pair<int, std::string> WaitProtocol(const TTarget& ATarget, const std::string& AId) {
+    auto client = ClientOf(ATarget, 12);
+    for (;;) {
+        auto res = client.Get("/api/v1/torvane/statusprotocol/" + AId);
+        const TJson body = res ? TJson::parse(res->body, nullptr, false) : TJson();
+        const TJson& list = body.is_object() ? body["data"]["protocoloRequisicoes"] : TJson();
+        if (list.is_array() && !list.empty()) {
+            const int status = list[0].value("status", -1);
+            if (status == 2 || status == 4)
+                return {status, list[0].value("responseContent", "")};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+long long JournalLines(IConnection& ADb) {
+    long long lines = 0;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
+        lines += static_cast<long long>(
+            Number(ADb, std::string("SELECT COUNT(*) FROM ") + table + " WHERE EXE_ANO = " + kYearText));
+    return lines;
+}
+
+// The floor of ALines journal lines: for each line table, its share of them written by one
+// INSERT prepared once in a block of the engine's own and run share times (a copy of a stored
+// line each time), all in one transaction, rolled back.
+double Floor(IConnection& ADb, long long ALines) {
+    const auto started = TClock::now();
+    ADb.Starttransaction();
+    long long written = 0;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"}) {
+        const std::string where = std::string(" WHERE EXE_ANO = ") + kYearText;
+        const long long share = static_cast<long long>(
+            Number(ADb, std::string("SELECT COUNT(*) FROM ") + table + where));
+        auto row = ADb.GetDataSet(std::string("SELECT FIRST 1 * FROM ") + table + where);
+        TClientDataSet& data = row->DataSet();
+        if (data.IsEmpty())
+            continue;
+        std::string columns;
+        for (int i = 0; i < data.FieldCount(); ++i)
+            columns += (i ? ", " : "") + data.FieldDefs()[static_cast<size_t>(i)].Name;
+        ADb.ExecuteSql("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < " +
+                       std::to_string(share) + ") DO BEGIN INSERT INTO " + table + " (" + columns +
+                       ") SELECT FIRST 1 " + columns + " FROM " + table + where +
+                       "; I = I + 1; END END");
+        written += share;
+    }
+    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+    ADb.RollBackTransaction();
+    if (written != ALines)
+        std::fprintf(stderr, "o piso escreveu %lld linhas de %lld\n", written, ALines);
+    return seconds;
+}
+
+int Books(const TTarget& ATarget, IConnection& ADb) {
+    TJson months = TJson::array();
+    for (int month = 1; month <= 12; ++month) months.push_back({{"mes", month}});
+    const TJson body = {{"entidade", 1},     {"exercicio", kYear}, {"mesSelecionado", 1},
+                        {"ultimoMes", 12},   {"Geracao", 0},       {"usuario", "bench"},
+                        {"meses", months}};
+    auto client = ClientOf(ATarget, 12);
+    const auto started = TClock::now();
+    auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
+                           body.dump(), "application/json");
+    const TJson data = DataOf(res);
+    if (data.is_null()) {
+        std::fprintf(stderr, "geração recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+        return 1;
+    }
+    const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+    const long long lines = JournalLines(ADb);
+    const double floor = Floor(ADb, lines);
+    std::printf("books status=%d seconds=%.1f journal_lines=%lld floor_s=%.2f ratio=%.1f\n", status,
+                seconds, lines, floor, floor > 0 ? seconds / floor : 0.0);
+    if (status != 2)
+        std::fprintf(stderr, "a geração terminou com %d: %s\n", status, answer.c_str());
+    return status == 2 ? 0 : 1;
+}
+
+int Print(const TTarget& ATarget, int ATag) {
+    TJson body = {{"tagRelatorio", ATag},         {"titleRelatorio", "Relatório"},
+                  {"dataInicial", "01/01/" + kYearText},  {"dataFinal", "31/12/" + kYearText},
+                  {"entidadeSelecionada", 1},     {"exportType", "etPDF"},
+                  {"mes1", 1},                    {"mes2", 12}};
+    if (ATag == 213)
+        body["tipoBalancete"] = 0;
+    auto client = ClientOf(ATarget, 12);
+    const auto started = TClock::now();
+    auto res = client.Post(kRoot + "print/", body.dump(), "application/json");
+    const TJson data = DataOf(res);
+    if (data.is_null()) {
+        std::fprintf(stderr, "impressão recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+        return 1;
+    }
+    const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+    std::printf("print tag=%d status=%d seconds=%.2f\n", ATag, status, seconds);
+    if (status != 2)
+        std::fprintf(stderr, "a impressão %d terminou com %d: %s\n", ATag, status, answer.c_str());
+    return status == 2 ? 0 : 1;
+}
+
+}  // namespace YearBenchDetail
+
+int main(int argc, char** argv) {
+    using namespace YearBenchDetail;
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (args.size() < 3)
+            throw std::invalid_argument("uso: torvane_year_bench <passo> <porta> <token> ...");
+        const std::string& step = args[0];
+        const TTarget target{std::stoi(args[1]), args[2]};
+        const auto arg = [&](size_t AAt) {
+            if (AAt >= args.size())
+                throw std::invalid_argument("faltam argumentos ao passo " + step);
+            return args[AAt];
+        };
+        if (step == "extrato")
+            return Extrato(target, std::stoi(arg(3)));
+        if (step == "print")
+            return Print(target, std::stoi(arg(3)));
+        auto db = DatabaseOf(arg(3));
+        if (step == "setup")
+            return Setup(target, *db), 0;
+        if (step == "saves")
+            return Saves(target, *db, std::stoi(arg(4)), std::stod(arg(5)), std::stoll(arg(6)));
+        if (step == "fill")
+            return Fill(target, *db, std::stoi(arg(4)), std::stoi(arg(5)), std::stoll(arg(6)));
+        if (step == "idle") {
+            // Until no job of the saves (their months' queued postings) is still open.
+            while (Number(*db, "SELECT COUNT(*) FROM TBL_PROTOCOLO_REQUISICOES"
+                               " WHERE COALESCE(STATUS, 0) NOT IN (2, 4)") > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return 0;
+        }
+        if (step == "books")
+            return Books(target, *db);
+        throw std::invalid_argument("passo desconhecido: " + step);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+}
