@@ -23,6 +23,7 @@ CONNECTIONS="${CONNECTIONS:-1 16 64}"
 SHAPES="${SHAPES:-keyed page7 containing}"
 ENGINES="${ENGINES:-embedded server}"
 STATES="${STATES:-- MS}"
+# SHOW_LOGS=1 has every request write its log line, as a server with ShowLogs on does.
 ROWS="${ROWS:-100000}"
 FB_PORT="${FB_PORT:-3051}"
 FB_SYSTEM_ROOT="${FB_SYSTEM_ROOT:-/usr/lib/x86_64-linux-gnu/firebird/3.0}"
@@ -45,7 +46,7 @@ port=$PORT
 AccessTokenKey=$(openssl rand -hex 32)
 RefreshTokenKey=$(openssl rand -hex 32)
 DatabaseKeyBase=$(openssl rand -hex 14)
-ShowLogs=0
+ShowLogs=${SHOW_LOGS:-0}
 INI
 ADMIN_PASSWORD="bench-$(openssl rand -hex 6)"
 SERVER_PID="" FB_PID=""
