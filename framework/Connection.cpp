@@ -987,8 +987,9 @@ private:
     // from its start (it holds back no garbage collection and sees every commit), and starting
     // one per query would write the database header each time.
     TFbOwner<Firebird::ITransaction> FReadTransaction;
-    // The attachment's prepared queries (pooled attachments only); declared after the
-    // attachment so that they are freed before it is detached.
+    // The attachment's prepared statements (queries of pooled attachments, writes run in an
+    // explicit transaction); declared after the attachment so that they are freed before it
+    // is detached.
     TStatementCache FStatements;
     TFbOwner<Firebird::ITransaction> FTransaction;
     bool FIsolationTransaction = false;
@@ -1649,7 +1650,13 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
         ownReadTransaction = upper.find("MON$") != std::string::npos ||
                              upper.find("SEC$") != std::string::npos;
     }
-    const bool cache = query && FParams.usePool;
+    // Queries keep their prepared statement on pooled attachments, for the next request that
+    // runs the same text. Writes keep theirs while an explicit transaction is open on any
+    // attachment: a run that writes row after row with the same text (the lines of a book
+    // generation, an import) prepares it once instead of once a row. A statement that failed
+    // is undone by the engine, so the retry below with a fresh statement is as safe for a
+    // write as for a query.
+    const bool cache = query ? FParams.usePool : static_cast<bool>(FTransaction);
     bool retried = false;
     for (;;) {
         bool fromCache = false;
