@@ -155,6 +155,25 @@ protected:
         return seconds;
     }
 
+    // The seconds of reading the book rows of AMonth as a run of the month does.
+    static double Read(int AMonth) {
+        const auto start = std::chrono::steady_clock::now();
+        Db()->GetValueFromSql("SELECT COUNT(*) N FROM NCSP_LIVROS_DIARIO('2024-" +
+                              std::string(AMonth < 10 ? "0" : "") + std::to_string(AMonth) +
+                              "-01', '2024-" + std::string(AMonth < 10 ? "0" : "") +
+                              std::to_string(AMonth) + "-31', 2024, 0, ',1,', 1, 0, '0', 0)");
+        return Seconds(start);
+    }
+
+    // A regeneration of document ADocument of AMonth, queued as its route queues it.
+    static double Requeue(int AMonth, int ADocument, const std::string& ADate) {
+        Db()->ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
+                         " DATA, MES, USUARIO) VALUES (?, 2024, 1, 33, ?, ?, ?, 1)",
+                         {990000 + AMonth, " and a.codigo = " + std::to_string(ADocument), ADate,
+                          AMonth});
+        return Generate(AMonth, 1);
+    }
+
     static int Lines(int AMonth) {
         int lines = 0;
         for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
@@ -173,8 +192,8 @@ TEST_F(BookMonthBench, AMonthOfNDocuments) {
     const int source = book_notes::SaveNote(*Session, 1, 15, lines, "Nota de referencia");
     ASSERT_GT(source, 0);
     int next = 1000000;
-    std::printf("%8s %10s %10s %10s %10s %10s %10s %10s\n", "docs", "lines", "jan s", "dec s",
-                "dec/jan", "floor s", "jan/floor", "requeue s");
+    std::printf("%7s %7s %8s %8s %8s %8s %8s %8s %8s %9s %9s\n", "docs", "lines", "read jan",
+                "read dec", "jan s", "dec s", "jan2 s", "floor s", "dec/flr", "rq jan s", "rq dec s");
     for (const int docs : Sizes()) {
         auto db = Db();
         for (const char* table :
@@ -191,19 +210,26 @@ TEST_F(BookMonthBench, AMonthOfNDocuments) {
         for (int month : {1, 12})
             db->ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, ?)",
                            {month});
+        const double readJan = Read(1), readDec = Read(12);
         const double jan = Generate(1);
         const int janLines = Lines(1);
         const double dec = Generate(12);
-        // One document queued again: its entry alone is written again.
-        db->ExecuteSql("INSERT INTO CON_NCLISTA_GERACAO (ID, EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO,"
-                       " DATA, MES, USUARIO) VALUES (990001, 2024, 1, 33, ?, '2024-01-20', 1, 1)",
-                       {" and a.codigo = " + std::to_string(next - 1)});
-        const double requeue = Generate(1, 1);
+        const int decLines = Lines(12);
+        // January once more, the year now holding December: its position alone differs.
+        const double jan2 = Generate(1);
+        // One document queued again in each month (one not the run's last, and the last): its
+        // entry alone is written again, in place.
+        const double requeueJan = Requeue(1, next - 2 * docs, "2024-01-20");
+        const double requeueDec = Requeue(12, next - 1, "2024-12-10");
         const double floor = Floor(janLines);
-        std::printf("%8d %10d %10.2f %10.2f %10.2f %10.2f %10.1f %10.2f\n", docs, janLines, jan, dec,
-                    dec / jan, floor, jan / floor, requeue);
+        std::printf("%7d %7d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.1f %9.2f %9.2f\n", docs,
+                    janLines, readJan, readDec, jan, dec, jan2, floor, dec / floor, requeueJan,
+                    requeueDec);
         std::fflush(stdout);
+        EXPECT_EQ(Lines(1), janLines);
+        EXPECT_EQ(decLines, janLines);
         EXPECT_EQ(Lines(12), janLines);
+        db->ExecuteSql("DELETE FROM TORVANE_LIVRO_DOCUMENTO");
     }
 }
 
