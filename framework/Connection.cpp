@@ -990,6 +990,11 @@ private:
     // The attachment's prepared queries (pooled attachments only); declared after the
     // attachment so that they are freed before it is detached.
     TStatementCache FStatements;
+    // The writes prepared in the open transaction, kept until it commits or rolls back: a loop
+    // of one write text prepares it once, and the next transaction (another request, on a
+    // pooled attachment) prepares afresh and sees the triggers created meanwhile.
+    TStatementCache FWrites;
+    TStatementCache& Kept(bool AQuery) { return AQuery ? FStatements : FWrites; }
     TFbOwner<Firebird::ITransaction> FTransaction;
     bool FIsolationTransaction = false;
     // A statement that changes objects ran in the open transaction: its end bumps the metadata
@@ -1162,6 +1167,7 @@ bool TConnectionFirebird::CreateMissingUser() {
 TConnectionFirebird::~TConnectionFirebird() {
     if (FChangedMetadata)
         TStatementCache::MetadataChanged();
+    FWrites.Clear();
     if (FAttachment && !FPoolDefinition.empty() && !FBroken) {
         bool clean = true;
         if (FTransaction) {
@@ -1246,6 +1252,7 @@ bool TConnectionFirebird::Retain(bool ACommit) {
                 TStatementCache::MetadataChanged();
         }
     } bump{std::exchange(FChangedMetadata, false)};
+    FWrites.Clear();
     return Quietly([&] {
         if (!FTransaction)
             return;
@@ -1631,6 +1638,7 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
         // this attachment's own queries in its way, and the queries other attachments keep
         // are prepared again once it ends (and once its transaction ends).
         FStatements.Clear();
+        FWrites.Clear();
         FReadTransaction.reset();
         TPoolManager::getPoolManager().ForgetPrepared();
         FChangedMetadata = static_cast<bool>(FTransaction);
@@ -1649,7 +1657,14 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
         ownReadTransaction = upper.find("MON$") != std::string::npos ||
                              upper.find("SEC$") != std::string::npos;
     }
-    const bool cache = query && FParams.usePool;
+    // Queries keep their prepared statement on pooled attachments, for the next request that
+    // runs the same text. Writes keep theirs, on a connection that asks for it
+    // (keepPreparedWrites), while an explicit transaction is open, until it ends: a run that writes row after row with the same
+    // text (the lines of a book generation, an import) prepares it once instead of once a row.
+    // A statement that failed is undone by the engine, so the retry below with a fresh
+    // statement is as safe for a write as for a query.
+    const bool cache =
+        query ? FParams.usePool : FParams.keepPreparedWrites && static_cast<bool>(FTransaction);
     bool retried = false;
     for (;;) {
         bool fromCache = false;
@@ -1666,7 +1681,7 @@ int TConnectionFirebird::Run(const TSqlText::TParsedSql& AParsed, std::vector<TF
             }
             // A kept statement may be out of date (its objects changed): prepared anew once.
             if (fromCache && !retried && !e.IsLockConflict()) {
-                FStatements.Clear();
+                Kept(query).Clear();
                 retried = true;
                 continue;
             }
@@ -1700,7 +1715,8 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
         TFbOwner<Firebird::IStatement> statement;
         if (ACache) {
             FStatements.ClearWhenOutdated();
-            statement = FStatements.Take(AParsed.Text);
+            FWrites.ClearWhenOutdated();
+            statement = Kept(TSqlText::IsQuery(AParsed.Text)).Take(AParsed.Text);
         }
         AFromCache = static_cast<bool>(statement);
         if (!statement) {
@@ -1780,7 +1796,7 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
                 appendRow();
         }
         if (ACache) {
-            FStatements.Put(AParsed.Text, std::move(statement));
+            Kept(TSqlText::IsQuery(AParsed.Text)).Put(AParsed.Text, std::move(statement));
         } else {
             statement->free(st.Ptr());
             statement.Release();

@@ -36,6 +36,9 @@ struct TConnectionParams {
     std::string charSet;
     std::string Role;
     bool usePool = false;
+    // Writes run in an explicit transaction keep their prepared statement until it ends (a
+    // long run that writes row after row with the same texts, such as a book generation).
+    bool keepPreparedWrites = false;
     int UserId = 0;
     bool UserAtivo = false;
     bool UserBrisden = false;

@@ -7,9 +7,11 @@
 
 #include "framework/FirebirdClient.hpp"
 
-// The prepared queries of one attachment, by statement text, most recently used first. Preparing
-// costs a round trip and the server's compilation of the statement, most of a short keyed query;
-// a pooled attachment keeps its statements for the next request that runs the same text. The
+// The prepared statements of one attachment, by statement text, most recently used first.
+// Preparing costs a round trip and the server's compilation of the statement, most of a short
+// keyed query or of a one-row write; a pooled attachment keeps its queries for the next request
+// that runs the same text, and a connection that asks for it the writes of its open transaction
+// until it ends. The
 // cache belongs to its attachment: it is cleared before the attachment is detached. Used by one
 // thread at a time.
 class TStatementCache {

@@ -898,6 +898,7 @@ DECLARE VARIABLE COC_SAIDA INTEGER;
 DECLARE VARIABLE TCE INTEGER;
 DECLARE VARIABLE CONTA_CORRENTE INTEGER;
 DECLARE VARIABLE EV_DESCRICAO VARCHAR(200);
+DECLARE VARIABLE REGISTRADO INTEGER;
 DECLARE VARIABLE EV_LIVRO VARCHAR(1);
 DECLARE VARIABLE EV_DEBITO VARCHAR(30);
 DECLARE VARIABLE EV_CREDITO VARCHAR(30);
@@ -933,15 +934,22 @@ BEGIN
                AND J.ID_TABELA = :ID_TABELA
               INTO :NCLVR_LCTO;
         -- Else the unsent entry an earlier run wrote for the document.
+        -- Two keyed reads: the record by its key, then its entry by the journal's (a join
+        -- left the optimiser free to scan the journal once per document).
         IF (NCLVR_LCTO IS NULL) THEN
-            SELECT FIRST 1 J.ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO M
-              JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = M.ID_NCLIVRO
-                   AND J.ENT_CODIGO = M.ENT_CODIGO AND J.EXE_ANO = M.EXE_ANO
-                   AND J.ID_TABELA = M.ID_TABELA)
+        BEGIN
+            REGISTRADO = NULL;
+            SELECT M.ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO M
              WHERE M.EXE_ANO = :P_ANO AND M.ENT_CODIGO = :ENT_CODIGO
                AND M.ID_TABELA = :ID_TABELA AND M.ID_DOCUMENTO = :ID_DOCUMENTO
-               AND COALESCE(J.PROTOCOLO, '') = ''
-              INTO :NCLVR_LCTO;
+              INTO :REGISTRADO;
+            IF (REGISTRADO IS NOT NULL) THEN
+                SELECT J.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO J
+                 WHERE J.ID_NCLIVRO = :REGISTRADO AND J.EXE_ANO = :P_ANO
+                   AND J.ENT_CODIGO = :ENT_CODIGO AND J.ID_TABELA = :ID_TABELA
+                   AND COALESCE(J.PROTOCOLO, '') = ''
+                  INTO :NCLVR_LCTO;
+        END
         -- The bank accounts: the document's (the debit side's 'BANCO') and the one its money
         -- leaves (the credit side's; a transfer's other account, else the same).
         LADO = 0;
@@ -1162,6 +1170,7 @@ DECLARE VARIABLE VINCULO INTEGER;
 DECLARE VARIABLE LADO VARCHAR(1);
 DECLARE VARIABLE QUANTIA NUMERIC(18, 2);
 DECLARE VARIABLE CALCULO VARCHAR(1);
+DECLARE VARIABLE REGISTRADO INTEGER;
 BEGIN
     P_ENTIDADES = COALESCE(P_ENTIDADES, '');
     FILTRADO = COALESCE(TRIM(P_FILTRO), '') <> '';
@@ -1241,6 +1250,23 @@ BEGIN
                      WHERE J.ID_NCLIVRO = :VINCULO AND J.ENT_CODIGO = :ENT_CODIGO
                        AND J.EXE_ANO = :P_ANO AND J.ID_TABELA = :ID_TABELA
                       INTO :NCLVR_LCTO;
+                -- Else the unsent entry an earlier run wrote for the note, so that a queued
+                -- regeneration of an edited note rewrites it rather than adding a second one.
+                -- Two keyed reads: the record by its key, then its entry by the journal's.
+                IF (NCLVR_LCTO IS NULL) THEN
+                BEGIN
+                    REGISTRADO = NULL;
+                    SELECT M.ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO M
+                     WHERE M.EXE_ANO = :P_ANO AND M.ENT_CODIGO = :ENT_CODIGO
+                       AND M.ID_TABELA = :ID_TABELA AND M.ID_DOCUMENTO = :LANCAMENTO
+                      INTO :REGISTRADO;
+                    IF (REGISTRADO IS NOT NULL) THEN
+                        SELECT J.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO J
+                         WHERE J.ID_NCLIVRO = :REGISTRADO AND J.EXE_ANO = :P_ANO
+                           AND J.ENT_CODIGO = :ENT_CODIGO AND J.ID_TABELA = :ID_TABELA
+                           AND COALESCE(J.PROTOCOLO, '') = ''
+                          INTO :NCLVR_LCTO;
+                END
                 TIPO_CALCULO_FINANC = CALCULO;
                 IF (CALCULO IS NULL) THEN
                     SELECT FIRST 1 P.TIPO_CALCULO_FINANC FROM PLANO_CONTASPCASP P
@@ -1495,6 +1521,7 @@ GRANT SELECT ON TORVANE_EXTRA_ORCAMENTARIO TO ROLE SUBADMIN;
 GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
 GRANT SELECT ON CON_NOTAS_LANCAMENTOS_PCASP TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;
 GRANT SELECT ON CON_NOTAS_LANCAMENTOS_PCASP_DET TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;
+GRANT SELECT ON TORVANE_LIVRO_DOCUMENTO TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;
 GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;
 GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;
 GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_LANCAMENTOS_NOTAS;

@@ -712,10 +712,15 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int me
         ano = FStartParams.ano;
         entidade = FStartParams.entidade;
     }
-    return Executed(Fconnection, " execute procedure NCSP_ATUALIZA_CONTAS_LIVROS(" + Int(ano) +
-                                     " , " + Int(entidade) + ", " + Int(mes_lanc) +
-                                     ", 'L' ,  null ,1," + Int(tabela) + "," +
-                                     QuotedStr(Cut(filtro, 200)) + ")");
+    // Called once per entry: its values are bound, so that the run prepares the call once.
+    try {
+        Fconnection.ExecuteSql(
+            "EXECUTE PROCEDURE NCSP_ATUALIZA_CONTAS_LIVROS(?, ?, ?, 'L', NULL, 1, ?, ?)",
+            {ano, entidade, mes_lanc, tabela, Cut(filtro, 200)});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldoGeral(int entidade, int ano, int mes_lanc,

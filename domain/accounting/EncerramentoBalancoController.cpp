@@ -11,6 +11,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/IndexStatistics.hpp"
 #include "framework/Json.hpp"
+#include "framework/Connection.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/OpenedExercise.hpp"
@@ -460,7 +461,11 @@ std::unique_ptr<TEncerramentoBalancoController> TEncerramentoBalancoController::
 }
 
 TEncerramentoBalancoController::TEncerramentoBalancoController(TRequestContent& AStartParams) {
-    FConnection = TLibFunctionsDatabase::newConnection();
+    // The run's transaction writes each entry and line with the same few statements: they are
+    // prepared once per run.
+    TConnectionParams params = TLibFunctionsDatabase::newConnection()->Params();
+    params.keepPreparedWrites = true;
+    FConnection = TDatabase::Create(params);
     FMarksConnection = TLibFunctionsDatabase::newConnection();
     ReadRequest(AStartParams, Frequest, FTabelas);
     EntidadeInconsistencia = Frequest.entidade;
