@@ -235,23 +235,6 @@ void WriteWaitingLines() {
 // Set when the process ends: the lines logged after it go to the console only.
 std::atomic<bool> gProcessEnding{false};
 
-// At the normal end of the process (exit, the end of main), before the engine's own end: the
-// waiting lines are written and the store is closed, so that no attachment of the log is left
-// for the engine to end while the writer thread still exists.
-void CloseAtExit() {
-    TLibFunctions::FlushLogs(std::chrono::seconds(5));
-    gProcessEnding = true;
-    auto& state = State();
-    std::unique_lock store(state.StoreLock, std::defer_lock);
-    if (store.try_lock_for(std::chrono::seconds(5))) {
-        try {
-            TWritingScope writing;
-            state.Store.reset();
-        } catch (...) {
-        }
-    }
-}
-
 // Call with State().Lock held: lines are queued in the order of their numbers. Starts the
 // writer on the first line of the process.
 void Queue(fs::path AFile, std::string ALine) {
@@ -268,7 +251,6 @@ void Queue(fs::path AFile, std::string ALine) {
     if (batches.WriterProcess != getpid()) {
         batches.WriterProcess = getpid();
         std::thread(WriteWaitingLines).detach();
-        std::atexit(CloseAtExit);
     }
     batches.Arrived.notify_one();
 }
@@ -379,6 +361,20 @@ bool FlushLogs(std::chrono::milliseconds ALimit) {
         return LogLines::WaitStored(ALimit);
     } catch (...) {
         return false;
+    }
+}
+
+void EndLogs() {
+    FlushLogs(std::chrono::seconds(5));
+    LogLines::gProcessEnding = true;
+    auto& state = LogLines::State();
+    std::unique_lock store(state.StoreLock, std::defer_lock);
+    if (store.try_lock_for(std::chrono::seconds(5))) {
+        try {
+            LogLines::TWritingScope writing;
+            state.Store.reset();
+        } catch (...) {
+        }
     }
 }
 

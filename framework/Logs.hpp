@@ -71,6 +71,11 @@ std::string GetLastLog();
 // False when the store did not take them in time.
 bool FlushLogs(std::chrono::milliseconds ALimit = std::chrono::seconds(10));
 
+// The end of the log for the process, called at the end of main while the database client is
+// still there: the lines logged so far are written (within a bound), the store is closed, and
+// later lines go to the console only.
+void EndLogs();
+
 // Writes the lines logged so far (within a bound), closes the current log file and restarts
 // the line counter at 0.
 void Clear();

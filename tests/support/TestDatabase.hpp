@@ -9,7 +9,10 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "framework/Connection.hpp"
+#include "framework/Logs.hpp"
 #include "framework/FirebirdClient.hpp"
 #include "framework/FirebirdEnvironment.hpp"
 #include "framework/ProgramFolder.hpp"
@@ -20,6 +23,16 @@
 // engine (a file under a temporary folder) and a server, when TORVANE_TEST_FB_SERVER names its
 // host ("localhost" or "localhost/3050") and TORVANE_TEST_FB_PASSWORD the SYSDBA password.
 namespace test_database {
+
+// The log store of a test process closes once its tests have run, while the database client is
+// still there (the program's main does the same): a store left open for the client's own end
+// at exit can keep the process from ending.
+class TEndLogsEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { TLibFunctions::EndLogs(); }
+};
+inline ::testing::Environment* const kEndLogs =
+    ::testing::AddGlobalTestEnvironment(new TEndLogsEnvironment());
 
 enum class TEngine { Embedded, Server };
 
