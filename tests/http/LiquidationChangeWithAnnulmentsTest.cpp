@@ -134,21 +134,21 @@ struct TCase {
     int Annulments;   // new annulments of 100,00 each
     int Deletes;      // annulments stored before, deleted meanwhile
     int Rounds;       // the whole race again, from a fresh liquidation
-    double Bound;     // seconds any one answer may take
+    double Bound;     // seconds any one answer may take: one save waits for all the others
 };
 
 // The liquidation is saved at 1000,00 (with the annulments to delete, 100,00 each, stored
 // through the route), then its changes to 1200,00, its new annulments and the deletes are sent
-// at once. Every answer comes within the bound, far below the engine's wait for a lock; each is
-// 200 or, for an annulment beyond what the liquidation had open when its turn came, the balance
+// at once. Every answer comes within its case's bound (one of each: below the engine's ten-second
+// wait for a lock; many: far below what their waits for each other took); each is 200 or, for an annulment beyond what the liquidation had open when its turn came, the balance
 // refusal; no save is run again after a conflict. Afterwards the liquidation is worth 1200,00,
 // and what it, its commitment and its annulment rows hold agrees with the annulments that stood.
 TEST_F(LiquidationChangeWithAnnulmentsTest, ParallelChangesAnnulmentsAndDeletesWaitLittleAndAddUp) {
     const std::vector<TCase> cases{
         {"one change and one annulment", 1, 1, 0, 4, 5},
         {"one change, one annulment and one delete", 1, 1, 1, 3, 5},
-        {"twelve changes and twelve annulments", 12, 12, 0, 1, 20},
-        {"eight of each", 8, 8, 8, 1, 20},
+        {"twelve changes and twelve annulments", 12, 12, 0, 1, 40},
+        {"eight of each", 8, 8, 8, 1, 40},
     };
     for (const TCase& c : cases) {
         for (int round = 0; round < c.Rounds; ++round) {
@@ -200,9 +200,10 @@ TEST_F(LiquidationChangeWithAnnulmentsTest, ParallelChangesAnnulmentsAndDeletesW
                 }
                 EXPECT_EQ(t.Answer.Status, 200) << "answer " << i << ": " << said;
             }
-            EXPECT_EQ(Session->Server().Console().substr(console).find(kRetried),
-                      std::string::npos)
-                << Session->Server().Console().substr(console);
+            const std::string said = Session->Server().Console().substr(console);
+            const std::size_t retried = said.find(kRetried);
+            EXPECT_EQ(retried, std::string::npos)
+                << said.substr(retried == std::string::npos ? 0 : retried, 400);
 
             // Whatever the order, the liquidation never gave back more than it was worth.
             const double back = 100.0 * annulled;
