@@ -63,10 +63,13 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", D.IdName);
     // With a balance, the checks run once its row is held: a save that held it meanwhile (an
     // annulment of the record) has ended, and the checks read what it left.
-    if (D.Owner)
+    if (D.Owner) {
         TBalanceLock::StartHolding(*connection, *D.Owner,
                                    D.Key ? D.Key(Req, *connection, id)
                                          : TBalanceLock::KeyOfId(*connection, *D.Owner, id));
+        if (D.Hold)
+            D.Hold(Req, *connection, id);
+    }
     const auto refused = [&] {
         if (connection->InTransaction())
             connection->RollBackTransaction();

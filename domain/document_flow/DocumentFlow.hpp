@@ -35,7 +35,8 @@
 //   place); Clean; in the same transaction Write (the record and its children), the book hook
 //   (BookTable and Book, or Post) and Last; Undo when the transaction failed; the answer (the
 //   model and "processoContabilizacao"); After (what starts once saved).
-// A delete runs Check, Own, the lock (when declared), the rows in one transaction, the answer.
+// A delete runs the lock (Owner, Key, then Hold; when declared), Check, Own, the rows in one
+// transaction, the answer.
 namespace TDocumentFlow {
 
 // The text of a whole number, as the book filters and the detail queries write it.
@@ -232,6 +233,8 @@ struct TDelete {
     // The owner's key; when not declared, read from the owner's row of the record's id
     // (TBalanceLock::KeyOfId).
     std::function<std::vector<TFieldValue>(THorseRequest&, IConnection&, int)> Key{};
+    // Further rows held after the owner's, in the same transaction (when declared).
+    std::function<void(THorseRequest&, IConnection&, int)> Hold{};
     // The children and the record; false when the record did not go (its children then stay).
     std::function<bool(THorseRequest&, IConnection&, int)> Rows{};
     // When the rows did not go or did not commit (when declared): after the rollback, what the

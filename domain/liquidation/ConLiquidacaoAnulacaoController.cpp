@@ -126,14 +126,18 @@ void Validate(TConLiquidacaoAnulacaoDetalhe& m, TReturnError& AErrors, TDocument
     });
 }
 
-// The annulment on the document frame: held by its liquidation, written with its sources, its
-// invoice annulments and its requisitions.
+// The annulment on the document frame: held by its commitment, then by its liquidation, written
+// with its sources, its invoice annulments and its requisitions.
 const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .Tag = kTag,
     .Path = "liquidacaoanul",
     .SaveFailure = "Não foi possível salvar a anulacão da liquidação",
-    // What the liquidation has left to annul is checked and given back under its lock.
-    .Owner = &TBalanceOwners::Liquidation,
+    // What the liquidation has left to annul is checked and given back under its lock. The
+    // annulment also moves its commitment's balances (the database's triggers write that row):
+    // the commitment is held first, as the liquidation's own save holds it, and the liquidation
+    // after it, so that a change of the liquidation and its annulments take the two rows in one
+    // order and run one after the other.
+    .Owner = &TBalanceOwners::Commitment,
     .Validate = Validate,
     // The posting code of a liquidation annulment in the book-generation queue.
     .BookTable = 14,
@@ -151,13 +155,25 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
             }
         },
     // Only an annulment of the request's entity and exercise is deleted; the requisitions go
-    // with it: they no longer give their products back.
+    // with it: they no longer give their products back. What it gave back returns to its
+    // liquidation and commitment: the delete holds them as the save does, commitment first.
     .Delete = {.IdName = "anulação de liquidação",
                .NotFound = "Anulação de Liquidação não encontrada.",
                .Deleted = "Anulação de Liquidação excluída.",
                .Own =
                    [](THorseRequest& Req, IConnection& c, int id) {
                        return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+                   },
+               .Owner = &TBalanceOwners::Commitment,
+               .Key =
+                   [](THorseRequest&, IConnection& c, int id) {
+                       return TBalanceLock::KeyOfId(c, TBalanceOwners::Commitment, id, kTable);
+                   },
+               .Hold =
+                   [](THorseRequest&, IConnection& c, int id) {
+                       TBalanceLock::Hold(
+                           c, TBalanceOwners::Liquidation,
+                           TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id, kTable));
                    }},
     .DetailNotFound = "Anulação de Liquidação não localizada.",
 };

@@ -530,8 +530,19 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Deleted = "Liquidação excluída.",
          .Check = [](THorseRequest& R, IConnection& c,
                      int id) { return TConLiquidacaoDAO(c).VerificaExclusaoLiquidacao(R, id); },
-         // Held as its payments hold it: a payment saved meanwhile is seen by the checks.
-         .Owner = &TBalanceOwners::Liquidation,
+         // Held as its saves hold it: its commitment first (whose balances the delete gives
+         // back), then the liquidation itself, as its payments and annulments hold it, so that a
+         // payment or an annulment saved meanwhile is seen by the checks.
+         .Owner = &TBalanceOwners::Commitment,
+         .Key =
+             [](THorseRequest&, IConnection& c, int id) {
+                 return TBalanceLock::KeyOfId(c, TBalanceOwners::Commitment, id, "CON_LIQUIDACAO");
+             },
+         .Hold =
+             [](THorseRequest&, IConnection& c, int id) {
+                 TBalanceLock::Hold(c, TBalanceOwners::Liquidation,
+                                    TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id));
+             },
          .Rows = [&](THorseRequest& R, IConnection& c,
                      int id) { return RemoveLiquidation(id, c, R, released); },
          .Undo = [&](THorseRequest& R, IConnection& c) { Reannounce(released, dados, c, R); }},

@@ -513,9 +513,11 @@ void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
 // What the annulment's controller declares; the rest of its flow is the same for both. Its
 // routes are under Path, their failure texts naming the liquidation with Of after it ("" for the
 // current year's, " de restos"). Owner is the lock held while what the liquidation has open is
-// checked and spent: the liquidation's, on its key; for a restos annulment (D::kRestos) its
-// restos commitment's, whose balances the annulment changes and which every restos save holds
-// first; Validate
+// checked and spent: the commitment's (CON_EMPENHO by number; for a restos annulment,
+// D::kRestos, its restos commitment's), whose balances the annulment changes and which every
+// save of its liquidations holds first; the annulment of the year then holds its liquidation
+// too, as the liquidation's change and payments hold it, so that the two rows are always taken
+// in one order and no two saves wait for each other crosswise; Validate
 // its rules; BookTable its posting code; After what starts once it is saved. Delete holds the
 // texts of the delete and its ownership or lock; its checks and rows are the flow's.
 // DetailNotFound is raised by a detail that finds none.
@@ -537,8 +539,9 @@ struct TFlow {
 // and exercise; it is inserted while it has no number (0 or below), else changed; once its rules
 // passed its automatic-annulment mark is cleared (those marks are the postings' own: a user's
 // annulment has none, so that it always counts against the balance). It is held by its
-// liquidation, written with its children and posted for its rows in BookTable's queue by
-// commitment, liquidation (and restos commitment's year) and number.
+// commitment (and, of the year, then by its liquidation), written with its children and posted
+// for its rows in BookTable's queue by commitment, liquidation (and restos commitment's year) and
+// number.
 template <class D, class TDao, class TDetail>
 TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
     return {
@@ -554,8 +557,15 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
             if constexpr (D::kRestos)
                 return {m.Femp_n_empenho, m.Femp_ano, m.Fexe_ano, m.Fent_codigo};
             else
-                return {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano, m.Fent_codigo};
+                return {m.Femp_n_empenho, m.Fexe_ano, m.Fent_codigo};
         },
+        .Hold =
+            [](const TDetail& m, TDocumentFlow::TRun& run) {
+                if constexpr (!D::kRestos)
+                    TBalanceLock::Hold(run.Connection, TBalanceOwners::Liquidation,
+                                       {m.Femp_n_empenho, m.Fliq_numero, m.Fexe_ano,
+                                        m.Fent_codigo});
+            },
         .Validate = F.Validate,
         .Clean = [](TDetail& m) { m.Fanulacao_automatica.clear(); },
         .Write = Write<D, TDao, TDetail>,

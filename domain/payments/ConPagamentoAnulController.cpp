@@ -298,7 +298,10 @@ void WriteBankRows(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 // After its payment, the rows a payment of it holds, in the payment's order: its liquidation,
 // then the accounts it credits back in code order. The annulment writes bank rows on those
 // accounts: taken in another order, an annulment and a payment of the same liquidation would
-// each wait for the other.
+// each wait for the other. Before the liquidation, its commitment: the automatic annulment of a
+// withholding payment's liquidation moves the liquidation's and the commitment's balances, and
+// every save of the liquidation (its change, its annulments, its delete) takes the commitment
+// first.
 void HoldAsThePayment(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     auto payment = run.Connection.GetDataSet(
         "SELECT EMP_N_EMPENHO, LIQ_NUMERO, EXE_ANO, ENT_CODIGO FROM CON_PAGAMENTO WHERE ID = :ID",
@@ -307,6 +310,9 @@ void HoldAsThePayment(const TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     TClientDataSet& rows = payment->DataSet();
     if (!rows.IsEmpty()) {
         rows.First();
+        TBalanceLock::Hold(run.Connection, TBalanceOwners::Commitment,
+                           {rows.ValueByName("EMP_N_EMPENHO"), rows.ValueByName("EXE_ANO"),
+                            rows.ValueByName("ENT_CODIGO")});
         TBalanceLock::Hold(run.Connection, TBalanceOwners::Liquidation,
                            {rows.ValueByName("EMP_N_EMPENHO"), rows.ValueByName("LIQ_NUMERO"),
                             rows.ValueByName("EXE_ANO"), rows.ValueByName("ENT_CODIGO")});
@@ -424,11 +430,18 @@ const TDocumentFlow::TDelete kDelete{
     .Own = [](THorseRequest& Req, IConnection& c,
               int id) { return StoredById(c, id, DadosCompetenciaOf(Req)) != nullptr; },
     // Its delete counts the payment again against the liquidation: held as the liquidation's
-    // payments hold it, so a payment saved meanwhile is seen by the checks.
-    .Owner = &TBalanceOwners::Liquidation,
+    // payments hold it, so a payment saved meanwhile is seen by the checks; its commitment
+    // before it, as the save holds them (the automatic annulment it removes moves both).
+    .Owner = &TBalanceOwners::Commitment,
     .Key = [](THorseRequest&, IConnection& c, int id) {
-        return TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id, "CON_PAGAMENTO_ANUL");
+        return TBalanceLock::KeyOfId(c, TBalanceOwners::Commitment, id, "CON_PAGAMENTO_ANUL");
     },
+    .Hold =
+        [](THorseRequest&, IConnection& c, int id) {
+            TBalanceLock::Hold(
+                c, TBalanceOwners::Liquidation,
+                TBalanceLock::KeyOfId(c, TBalanceOwners::Liquidation, id, "CON_PAGAMENTO_ANUL"));
+        },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             const auto stored = StoredById(c, id, DadosCompetenciaOf(Req));
