@@ -160,6 +160,7 @@ TEST_F(PrintRequestRefusalsTest, AFilterValueNoReportReadsIsRefusedInPortuguese)
         int Tag;
         TJson Filter;
         std::string Refusal;  // empty: the print ends well
+        bool ByTheJob = false;  // the report refuses it: the protocol ends at 4 with the text
     } cases[] = {
         {2, {{"mes1", 0}}, month},
         {2, {{"mes1", 13}}, month},
@@ -178,6 +179,7 @@ TEST_F(PrintRequestRefusalsTest, AFilterValueNoReportReadsIsRefusedInPortuguese)
         {289, {{"periodoAnexo", 2147483647}}, ""},
         {363, {{"periodoAnexo", -2147483647}}, ""},
         {256, {{"idNlivropacasp", " 7 "}}, ""},
+        {78, {{"anoExercicio", "20x4"}}, "Valor inválido para anoExercicio: '20x4'", true},
     };
     const auto clean = [](const std::string& AText) {
         for (const char* word : {"SQL error", "conversion error", "At procedure", "-303",
@@ -192,7 +194,7 @@ TEST_F(PrintRequestRefusalsTest, AFilterValueNoReportReadsIsRefusedInPortuguese)
         body["tagRelatorio"] = c.Tag;
         const int64_t before = Protocols();
         const TAnswer answer = Print(body, {});
-        if (!c.Refusal.empty()) {
+        if (!c.Refusal.empty() && !c.ByTheJob) {
             EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
             EXPECT_EQ(answer.Body.value("error", ""), c.Refusal) << answer.Body.dump();
             EXPECT_EQ(Protocols(), before);
@@ -200,7 +202,9 @@ TEST_F(PrintRequestRefusalsTest, AFilterValueNoReportReadsIsRefusedInPortuguese)
         }
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
         const TJson protocol = WaitProtocol(answer.Body["data"].value("id", ""));
-        EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+        EXPECT_EQ(protocol.value("status", -1), c.ByTheJob ? 4 : 2) << protocol.dump();
+        if (c.ByTheJob)
+            EXPECT_EQ(protocol.value("responseContent", ""), c.Refusal) << protocol.dump();
         EXPECT_TRUE(clean(protocol.value("responseContent", ""))) << protocol.dump();
     }
 }
