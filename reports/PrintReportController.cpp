@@ -206,11 +206,53 @@ void CheckPeriod(const TJson& ABody, const std::string& AHeaderExercise) {
         !IsSelectableMonth(IntegerMember(ABody, "mesSelecionado")))
         throw std::invalid_argument(
             "O campo mesSelecionado deve ser um mês de 1 a 12 (ou 0, 98 ou 99).");
+    // A month past 13 (the closing) no report reads; 0 and below stand for the competência.
+    for (const char* member : {"mes1", "mes2"})
+        if (const auto month = ABody.find(member);
+            month != ABody.end() && !month->is_null() && IntegerMember(ABody, member) > 13)
+            throw std::invalid_argument(std::string("O campo ") + member +
+                                        " deve ser um mês de 1 a 12 (ou 13, o encerramento).");
     const std::optional<TDateTime> start = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataInicial")));
     const std::optional<TDateTime> end = TryStrToDate(TAscii::Trim(TextMember(ABody, "dataFinal")));
     if (start && end && *start > *end)
         throw std::invalid_argument(
             "O campo dataInicial não pode ser posterior ao campo dataFinal.");
+}
+
+// The reports that read a month of the body as it came, with no competência for 0 nor closing
+// for 13: the month must be one of the year.
+struct TMonthOfTheYear {
+    std::vector<int> Tags;
+    const char* Member;
+};
+const std::vector<TMonthOfTheYear>& MonthsOfTheYear() {
+    static const std::vector<TMonthOfTheYear> months = {
+        {{2, 130}, "mes1"}, {{96}, "mes1"}, {{96}, "mes2"}};
+    return months;
+}
+
+// Filter members a report reads as numbers from a text or from a month of the year: a value
+// that is none is refused before a job starts, naming the member as the body sent it.
+void CheckFilterNumbers(const TJson& ABody) {
+    const int tag = IntegerMember(ABody, "tagRelatorio");
+    for (const TMonthOfTheYear& rule : MonthsOfTheYear()) {
+        if (std::find(rule.Tags.begin(), rule.Tags.end(), tag) == rule.Tags.end())
+            continue;
+        const auto month = ABody.find(rule.Member);
+        if (month == ABody.end() || month->is_null())
+            continue;
+        const int value = IntegerMember(ABody, rule.Member);
+        if (value < 1 || value > 12)
+            throw std::invalid_argument(std::string("O campo ") + rule.Member +
+                                        " deve ser um mês de 1 a 12.");
+    }
+    // The journal's book number is a whole number of the books' register.
+    const std::string book = TAscii::Trim(TextMember(ABody, "idNlivropacasp"));
+    if (const auto number = TStrictNumber::ToInt64(book);
+        !book.empty() && (!number || *number < 0 || *number > INT32_MAX))
+        throw std::invalid_argument(
+            "O campo idNlivropacasp deve ser o número de um livro (um número inteiro de 0 a " +
+            std::to_string(INT32_MAX) + ").");
 }
 
 // The exercise and the competência of the request are what every report reads: its data, the
@@ -292,6 +334,7 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                           !refusal.empty())
                                           return TResourceHandler::AnswerError(Res, refusal,
                                                                                400);
+                                      PrintReportDetail::CheckFilterNumbers(*body);
                                       PrintReportDetail::CheckPeriod(
                                           *body, Req.Header("exercicio"));
                                   }

@@ -228,8 +228,10 @@ std::shared_ptr<IDataSet> TFastReportPrintDAO::getNotaExplicativa(const std::str
         " AND N.ENT_CODIGO IN (" +
             markers +
             ")"
-            " AND :PERIODO BETWEEN EXTRACT(MONTH FROM N.DATA_INI) AND EXTRACT(MONTH FROM "
-            "N.DATA_FIM)"
+            // A period past the annexes' (the monthly ones) is compared as the integer it is,
+            // not as the month's small integer.
+            " AND CAST(:PERIODO AS INTEGER) BETWEEN EXTRACT(MONTH FROM N.DATA_INI) AND "
+            "EXTRACT(MONTH FROM N.DATA_FIM)"
             ") ORDER BY PARTE, ORDEM",
         false);
     query->open();

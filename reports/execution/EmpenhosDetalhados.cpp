@@ -151,9 +151,9 @@ TStatement Empenhos(TReportParams& AParams, const std::string& AQuebra) {
     const std::string versao = TLibFunctions::getVersaoEstado();
     const std::string ordena = TAscii::Trim(f.ordena_relatorio).empty()
                                    ? std::string()
-                                   : Colunas(f.ordena_relatorio, Saida(), "ordena_relatorio", false);
+                                   : Colunas(f.ordena_relatorio, Saida(), "ordenaRelatorio", false);
     const std::string quebra =
-        AQuebra.empty() ? std::string() : Colunas(AQuebra, Saida(), "quebra_relatorio", true);
+        AQuebra.empty() ? std::string() : Colunas(AQuebra, Saida(), "quebraRelatorio", true);
     TStatement s("SELECT TP_RESTO, EMP_N_EMPENHO, EMP_NRPROCESSO, EMP_DATA, EMP_VALOR,"
                  " EMP_LIQUIDADO, ANULADO, LIQUIDAR, EMP_PAGO, DES_CODREDUZIDO, DES_PROJAT,"
                  " FUNCIONAL, ELEMENTO, CPF_CNPJ, CRE_CODIGO, CRE_ATIVO, CRE_NOME, ENT_CODIGO,"

@@ -118,7 +118,7 @@ const char* TipoPag(const TFilterReport& f) {
         case 2: return " WHERE TIPO_PAG = 3";
         case 3: return " WHERE TIPO_PAG = 2";
         default:
-            throw TReportError("Valor inválido para tipo_pag: '" + std::to_string(f.tipo_pag) + "'");
+            throw TReportError("Valor inválido para tipoPag: '" + std::to_string(f.tipo_pag) + "'");
     }
 }
 

@@ -922,10 +922,10 @@ std::vector<TMember> Build() {
         TMember m{{78}, "TReportRelDAController.doPrint", informado};
         m.AnoExercicio = true;
         TDataSetRow sintetico{"CDS_DA", "CON_BAL_DIVIDA_ATIVA",
-                              {Mes2(), Entidade(), Campo(&F::anoexercicio), Consolidado(), Lista()}};
+                              {Mes2(), Entidade(), AnoExercicio(), Consolidado(), Lista()}};
         sintetico.When = [](TPrint& P) { return P.Filter().sintetico == 0; };
         TDataSetRow analitico{"CDS_DA", "CON_BAL_DIVIDA_ATIVA_ANALIT",
-                              {Mes2(), Entidade(), Campo(&F::anoexercicio), Consolidado(),
+                              {Mes2(), Entidade(), AnoExercicio(), Consolidado(),
                                ListaEspaco()}};
         analitico.When = [](TPrint& P) { return P.Filter().sintetico != 0; };
         m.DataSets = {sintetico, analitico};
@@ -967,7 +967,7 @@ std::vector<TMember> Build() {
         TMember m{{118}, "TReportRelBalRealizavelController.doPrint", informado};
         m.AnoExercicio = true;
         TDataSetRow analitico{"CDS_Parte1", "CON_BAL_DIVIDA_ATIVA_ANALIT",
-                              {Mes2(), Entidade(), Campo(&F::anoexercicio), Consolidado(),
+                              {Mes2(), Entidade(), AnoExercicio(), Consolidado(),
                                ListaEspaco()}};
         analitico.When = [](TPrint& P) { return P.Filter().sintetico != 0; };
         TDataSetRow anexo17{"CDS_Parte1", "CON_BAL_ANEXO_17",

@@ -593,6 +593,11 @@ void PrepararFiltro(TReportParams& AParams, int ATag) {
     // The list goes bound; anything but integers separated by commas is refused here.
     f.strentidadesselecionadas =
         legal_family::TLegalDataAccess::Codigos(f.strentidadesselecionadas);
+    // A final month of 0 or less is the request's competência, as in the other legal reports:
+    // the statements build the month's last day from it.
+    if (f.mes2 <= 0)
+        f.mes2 = TStrictNumber::ToIntDef(
+            HeaderText(AParams, "competencia", "competencia não informada."), 12);
     f.periodo_anexo = legal_family::PeriodoAnexo(f.mes1, f.mes2, f.periodo_anexo);
     if (f.grupo_menu == 23 || f.grupo_menu == 27)
         f.periodo_anexo = 0;

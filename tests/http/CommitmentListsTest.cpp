@@ -335,7 +335,7 @@ TEST_F(CommitmentListsTest, PaymentNotesOfTheMonth) {
         body.update(l.Filter);
         Expect(Text(body), {l.Listed}, l.Left, l.Filter.dump());
     }
-    EXPECT_NE(Failure({{"tagRelatorio", 9}, {"tipoPag", 7}}).find("Valor inválido para tipo_pag: '7'"),
+    EXPECT_NE(Failure({{"tagRelatorio", 9}, {"tipoPag", 7}}).find("Valor inválido para tipoPag: '7'"),
               std::string::npos);
     // Consolidated: both entities' February payments, entity 2's too.
     Expect(Text({{"tagRelatorio", 9}, {"mes2", 2}, {"consolidado", 1},

@@ -262,9 +262,9 @@ TEST_F(ExecutionReportsTest, FramePrologueAndRefusals) {
                             {"strentidadesselecionadas", "1) OR (1=1"}},
          {}, "Lista de entidades inválida: 1) OR (1=1"},
         {"quebra fora das colunas", {{"tagRelatorio", 202}, {"quebraRelatorio", "EMP_DATA; DROP"}},
-         {}, "Valor inválido para quebra_relatorio: 'EMP_DATA; DROP'"},
+         {}, "Valor inválido para quebraRelatorio: 'EMP_DATA; DROP'"},
         {"ordem fora das colunas", {{"tagRelatorio", 202}, {"ordenaRelatorio", "CRE_NOME, 1"}},
-         {}, "Valor inválido para ordena_relatorio: 'CRE_NOME, 1'"},
+         {}, "Valor inválido para ordenaRelatorio: 'CRE_NOME, 1'"},
         {"data inválida", {{"tagRelatorio", 244}, {"dataInicial", "31/02/2024"}}, {},
          "Data inválida '31/02/2024'"},
     };

@@ -145,4 +145,68 @@ TEST_F(PrintRequestRefusalsTest, ATextTooLongForItsStatementIsNamedByItsFilterMe
     EXPECT_EQ(WaitProtocol(again.Body["data"].value("id", "")).value("status", -1), 2);
 }
 
+// A filter value no report can read is refused before a job starts, naming the member as the
+// body sent it; one that stands for something (a final month of 0 or less: the competência; a
+// period of the notes past the annexes': a monthly one) prints. No answer and no protocol text
+// carries the database's own words or a member's name inside the server.
+TEST_F(PrintRequestRefusalsTest, AFilterValueNoReportReadsIsRefusedInPortuguese) {
+    const std::string month = "O campo mes1 deve ser um mês de 1 a 12.";
+    const std::string finalMonth = "O campo mes2 deve ser um mês de 1 a 12.";
+    const std::string anyMonth = "O campo mes2 deve ser um mês de 1 a 12 (ou 13, o encerramento).";
+    const std::string book =
+        "O campo idNlivropacasp deve ser o número de um livro (um número inteiro de 0 a "
+        "2147483647).";
+    const struct {
+        int Tag;
+        TJson Filter;
+        std::string Refusal;  // empty: the print ends well
+        bool ByTheJob = false;  // the report refuses it: the protocol ends at 4 with the text
+    } cases[] = {
+        {2, {{"mes1", 0}}, month},
+        {2, {{"mes1", 13}}, month},
+        {130, {{"mes1", -5}}, month},
+        {130, {{"mes1", "2147483647"}}, month},
+        {96, {{"mes1", 13}}, month},
+        {96, {{"mes2", 0}}, finalMonth},
+        {26, {{"mes2", 100}}, anyMonth},
+        {363, {{"mes2", 2147483647}}, anyMonth},
+        {256, {{"idNlivropacasp", "99999999999"}}, book},
+        {256, {{"idNlivropacasp", "1x"}}, book},
+        {26, {{"mes2", -5}}, ""},
+        {59, {{"mes2", -2147483647}}, ""},
+        {302, {{"mes2", 0}}, ""},
+        {362, {{"mes2", -1}}, ""},
+        {289, {{"periodoAnexo", 2147483647}}, ""},
+        {363, {{"periodoAnexo", -2147483647}}, ""},
+        {256, {{"idNlivropacasp", " 7 "}}, ""},
+        {78, {{"anoExercicio", "20x4"}}, "Valor inválido para anoExercicio: '20x4'", true},
+    };
+    const auto clean = [](const std::string& AText) {
+        for (const char* word : {"SQL error", "conversion error", "At procedure", "-303",
+                                 "Dynamic SQL", "overflow", "ordena_relatorio", "tipo_pag"})
+            if (AText.find(word) != std::string::npos)
+                return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Tag) + " " + c.Filter.dump());
+        TJson body = c.Filter;
+        body["tagRelatorio"] = c.Tag;
+        const int64_t before = Protocols();
+        const TAnswer answer = Print(body, {});
+        if (!c.Refusal.empty() && !c.ByTheJob) {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(answer.Body.value("error", ""), c.Refusal) << answer.Body.dump();
+            EXPECT_EQ(Protocols(), before);
+            continue;
+        }
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        const TJson protocol = WaitProtocol(answer.Body["data"].value("id", ""));
+        EXPECT_EQ(protocol.value("status", -1), c.ByTheJob ? 4 : 2) << protocol.dump();
+        if (c.ByTheJob)
+            EXPECT_EQ(protocol.value("responseContent", ""), c.Refusal) << protocol.dump();
+        EXPECT_TRUE(clean(protocol.value("responseContent", ""))) << protocol.dump();
+    }
+}
+
 }  // namespace print_request_refusals_tests
