@@ -45,10 +45,12 @@ TEST_P(AgreementRecordsSchemaTest, AnOldDatabaseKeepsItsRowsUnderTheNewKeys) {
     const auto keyOn = [&](const std::string& ATable, const std::string& AType) {
         return db
             ->GetValueFromSql(
-                "SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') V FROM RDB$RELATION_CONSTRAINTS C"
+                "SELECT LIST(K.F, ',') V FROM (SELECT TRIM(S.RDB$FIELD_NAME) F"
+                " FROM RDB$RELATION_CONSTRAINTS C"
                 " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
                 " WHERE C.RDB$RELATION_NAME = '" +
-                ATable + "' AND C.RDB$CONSTRAINT_TYPE = '" + AType + "'")
+                ATable + "' AND C.RDB$CONSTRAINT_TYPE = '" + AType +
+                "' ORDER BY S.RDB$FIELD_POSITION) K")
             .at("V")
             .AsString();
     };
