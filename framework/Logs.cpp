@@ -182,6 +182,9 @@ struct TBatches {
     uint64_t Stored = 0;   // sequence of the last line whose batch has been written
     uint64_t Dropped = 0;  // lines not queued since the last batch, the queue being full
     pid_t WriterProcess = 0;  // the process whose writer thread runs
+    bool Ending = false;      // the process ends: the writer ends once nothing waits
+    bool WriterEnded = false;
+    std::condition_variable Ended;
 };
 
 TBatches& Batches() {
@@ -211,7 +214,14 @@ void WriteWaitingLines() {
     auto& batches = Batches();
     std::unique_lock lock(batches.Lock);
     for (;;) {
-        batches.Arrived.wait(lock, [&] { return !batches.Waiting.empty(); });
+        batches.Arrived.wait(lock, [&] { return !batches.Waiting.empty() || batches.Ending; });
+        // The thread ends before the process does: the database client, at its own end, waits
+        // for the threads that used it.
+        if (batches.Waiting.empty()) {
+            batches.WriterEnded = true;
+            batches.Ended.notify_all();
+            return;
+        }
         std::vector<std::pair<fs::path, std::string>> lines;
         lines.swap(batches.Waiting);
         const uint64_t last = batches.Queued;
@@ -367,6 +377,16 @@ bool FlushLogs(std::chrono::milliseconds ALimit) {
 void EndLogs() {
     FlushLogs(std::chrono::seconds(5));
     LogLines::gProcessEnding = true;
+    {
+        auto& batches = LogLines::Batches();
+        std::unique_lock lock(batches.Lock);
+        if (batches.WriterProcess == getpid()) {
+            batches.Ending = true;
+            batches.Arrived.notify_all();
+            batches.Ended.wait_for(lock, std::chrono::seconds(5),
+                                   [&] { return batches.WriterEnded; });
+        }
+    }
     auto& state = LogLines::State();
     std::unique_lock store(state.StoreLock, std::defer_lock);
     if (store.try_lock_for(std::chrono::seconds(5))) {
