@@ -1,20 +1,15 @@
 #include "Logs.hpp"
 
-#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "LocalStorage.hpp"
 #include "ProgramFolder.hpp"
@@ -58,7 +53,7 @@ struct TLogState {
     int64_t Counter = 0;
     // The day's log database of the last line written, and the lock of its writes (held by
     // the thread that writes a batch, and Clear).
-    std::timed_mutex StoreLock;
+    std::mutex StoreLock;
     std::unique_ptr<TLocalStorage> Store;
     std::string LastLog;
     std::function<TTimePoint()> Clock;
@@ -165,31 +160,32 @@ void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
     state.Store->addAll("log", lines, 0);
 }
 
-// The lines waiting for the store, numbered in the order they were logged. One writer thread
-// takes them in batches (one transaction per file for all the lines that arrived meanwhile);
-// a caller never waits for the store: a request must not wait for its log line, and a store
-// that stalls (a full disk, an engine that does not answer) must not hold every request. While
-// the store does not take them, at most kMaxWaiting lines wait; later ones are counted and the
-// count is written once the store takes lines again.
-constexpr size_t kMaxWaiting = 20000;
-
+// The lines waiting for the store, numbered in the order they were logged. A line's caller
+// returns once its line is in the store, as before; but the lines that arrive while one batch
+// is written go together in the next one, written by whichever of their callers comes first:
+// one transaction for many requests' lines, instead of each request waiting for every other
+// request's transaction in turn.
 struct TBatches {
     std::mutex Lock;
-    std::condition_variable Arrived;  // lines were queued
-    std::condition_variable Written;  // a batch was written
+    std::condition_variable Written;
     std::vector<std::pair<fs::path, std::string>> Waiting;
     uint64_t Queued = 0;   // sequence of the last line queued
     uint64_t Stored = 0;   // sequence of the last line whose batch has been written
-    uint64_t Dropped = 0;  // lines not queued since the last batch, the queue being full
-    pid_t WriterProcess = 0;  // the process whose writer thread runs
-    bool Ending = false;      // the process ends: the writer ends once nothing waits
-    bool WriterEnded = false;
-    std::condition_variable Ended;
+    bool Writing = false;  // a caller writes a batch now
 };
 
 TBatches& Batches() {
     static TBatches* batches = new TBatches();  // never destroyed, as State()
     return *batches;
+}
+
+// Call with State().Lock held: lines are queued in the order of their numbers. Answers the
+// line's sequence.
+uint64_t Queue(fs::path AFile, std::string ALine) {
+    auto& batches = Batches();
+    std::lock_guard lock(batches.Lock);
+    batches.Waiting.emplace_back(std::move(AFile), std::move(ALine));
+    return ++batches.Queued;
 }
 
 // Writes a batch of the lines of one file in a row, each in one transaction.
@@ -209,68 +205,30 @@ void WriteBatch(std::vector<std::pair<fs::path, std::string>>& ALines) {
     }
 }
 
-// The writer thread: runs for the life of the process.
-void WriteWaitingLines() {
+// Returns once the line of sequence ASequence is in the store: written by this caller with the
+// others waiting, or by another caller that took it into its batch.
+void WaitStored(uint64_t ASequence) {
     auto& batches = Batches();
     std::unique_lock lock(batches.Lock);
-    for (;;) {
-        batches.Arrived.wait(lock, [&] { return !batches.Waiting.empty() || batches.Ending; });
-        // The thread ends before the process does: the database client, at its own end, waits
-        // for the threads that used it.
-        if (batches.Waiting.empty()) {
-            batches.WriterEnded = true;
-            batches.Ended.notify_all();
-            return;
+    while (batches.Stored < ASequence) {
+        if (batches.Writing) {
+            batches.Written.wait(lock);
+            continue;
         }
+        batches.Writing = true;
         std::vector<std::pair<fs::path, std::string>> lines;
         lines.swap(batches.Waiting);
         const uint64_t last = batches.Queued;
-        const uint64_t dropped = std::exchange(batches.Dropped, 0);
         lock.unlock();
-        if (dropped > 0)
-            lines.emplace_back(lines.back().first,
-                               "[*******]-> " + std::to_string(dropped) +
-                                   " linhas do log não foram gravadas: o armazenamento do log "
-                                   "não respondia.");
         try {
             WriteBatch(lines);
         } catch (...) {
         }
         lock.lock();
         batches.Stored = last;
+        batches.Writing = false;
         batches.Written.notify_all();
     }
-}
-
-// Set when the process ends: the lines logged after it go to the console only.
-std::atomic<bool> gProcessEnding{false};
-
-// Call with State().Lock held: lines are queued in the order of their numbers. Starts the
-// writer on the first line of the process.
-void Queue(fs::path AFile, std::string ALine) {
-    if (gProcessEnding)
-        return;
-    auto& batches = Batches();
-    std::lock_guard lock(batches.Lock);
-    if (batches.Waiting.size() >= kMaxWaiting) {
-        ++batches.Dropped;
-        return;
-    }
-    batches.Waiting.emplace_back(std::move(AFile), std::move(ALine));
-    ++batches.Queued;
-    if (batches.WriterProcess != getpid()) {
-        batches.WriterProcess = getpid();
-        std::thread(WriteWaitingLines).detach();
-    }
-    batches.Arrived.notify_one();
-}
-
-// Waits, at most ALimit, until every line queued before the call is in the store.
-bool WaitStored(std::chrono::milliseconds ALimit) {
-    auto& batches = Batches();
-    std::unique_lock lock(batches.Lock);
-    const uint64_t target = batches.Queued;
-    return batches.Written.wait_for(lock, ALimit, [&] { return batches.Stored >= target; });
 }
 
 }  // namespace LogLines
@@ -307,9 +265,11 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
         }
 
         try {
-            if (!nested)
-                LogLines::Queue(file, line);
-            lock.unlock();
+            if (!nested) {
+                const uint64_t sequence = LogLines::Queue(file, line);
+                lock.unlock();
+                LogLines::WaitStored(sequence);
+            }
             printMemo(line, Afolder);
         } catch (const std::exception& e) {
             printMemo(e.what(), Afolder);
@@ -366,51 +326,24 @@ std::string GetLastLog() {
     return state.LastLog;
 }
 
-bool FlushLogs(std::chrono::milliseconds ALimit) {
-    try {
-        return LogLines::WaitStored(ALimit);
-    } catch (...) {
-        return false;
-    }
+bool FlushLogs(std::chrono::milliseconds) {
+    // A caller returns once its line is in the store: nothing waits after it.
+    return true;
 }
 
 void EndLogs() {
-    FlushLogs(std::chrono::seconds(5));
-    LogLines::gProcessEnding = true;
-    {
-        auto& batches = LogLines::Batches();
-        std::unique_lock lock(batches.Lock);
-        if (batches.WriterProcess == getpid()) {
-            batches.Ending = true;
-            batches.Arrived.notify_all();
-            batches.Ended.wait_for(lock, std::chrono::seconds(5),
-                                   [&] { return batches.WriterEnded; });
-        }
-    }
-    auto& state = LogLines::State();
-    std::unique_lock store(state.StoreLock, std::defer_lock);
-    if (store.try_lock_for(std::chrono::seconds(5))) {
-        try {
-            LogLines::TWritingScope writing;
-            state.Store.reset();
-        } catch (...) {
-        }
-    }
+    Clear();
 }
 
 void Clear() {
     auto& state = LogLines::State();
-    // The lines logged so far go first; a store that does not take them within the bound is
-    // left open as it is (the process that clears is most often about to end).
-    if (FlushLogs(std::chrono::seconds(5))) {
-        std::unique_lock store(state.StoreLock, std::defer_lock);
-        if (store.try_lock_for(std::chrono::seconds(5))) {
-            try {
-                LogLines::TWritingScope writing;
-                state.Store.reset();
-            } catch (...) {
-                // A store that fails to close is gone all the same.
-            }
+    {
+        std::lock_guard store(state.StoreLock);
+        try {
+            LogLines::TWritingScope writing;
+            state.Store.reset();
+        } catch (...) {
+            // A store that fails to close is gone all the same.
         }
     }
     std::lock_guard lock(state.Lock);
@@ -421,10 +354,6 @@ std::string DefaultLogFileName() {
     auto& state = LogLines::State();
     std::lock_guard lock(state.Lock);
     return LogLines::DefaultFileName(LogLines::ToLocalTime(LogLines::Now()));
-}
-
-std::unique_lock<std::timed_mutex> PauseStoreForTests() {
-    return std::unique_lock<std::timed_mutex>(LogLines::State().StoreLock);
 }
 
 void SetClockForTests(std::function<TTimePoint()> AClock) {

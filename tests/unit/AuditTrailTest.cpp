@@ -14,6 +14,7 @@
 #include "../support/ScopedEnv.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/AuditTrail.hpp"
+#include "framework/Logs.hpp"
 
 namespace audit_trail_tests {
 
@@ -107,6 +108,7 @@ protected:
     }
     void TearDown() override {
         TAuditTrail::SetQueueCapacityForTests(TAuditTrail::kQueueCapacity);
+        TLibFunctions::FlushLogs();  // the lines logged into the folder go first
         fs::remove_all(FHome);
     }
 

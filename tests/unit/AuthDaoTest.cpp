@@ -266,6 +266,7 @@ protected:
             Settings().CustomPath = FPreviousCustomPath;
             TKvServer::clear();
             std::error_code ec;
+            TLibFunctions::FlushLogs();  // the lines logged into the folder go first
             std::filesystem::remove_all(FHome, ec);
         }
         AuthDb::TearDown();

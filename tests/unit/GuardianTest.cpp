@@ -358,6 +358,7 @@ protected:
         TKvServer::clear();
         TLibFunctions::Clear();
         std::error_code ec;
+        TLibFunctions::FlushLogs();  // the lines logged into the folder go first
         fs::remove_all(FHome, ec);
     }
 

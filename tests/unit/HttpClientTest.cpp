@@ -590,6 +590,7 @@ TEST_F(HttpClientTest, HomologationLogsTheBodyWithoutSecrets) {
         setenv("TORVANE_HOME", previous.c_str(), 1);
     else
         unsetenv("TORVANE_HOME");
+    TLibFunctions::FlushLogs();  // the lines logged into the folder go first
     fs::remove_all(home);
 
     EXPECT_EQ(FPeer.Last().Body, request.Body) << "the peer gets the body as it is";

@@ -49,6 +49,7 @@ protected:
     void TearDown() override {
         TSchemaDatabaseTest::TearDown();
         std::error_code ec;
+        TLibFunctions::FlushLogs();  // the lines logged into the folder go first
         fs::remove_all(FHome, ec);
     }
 

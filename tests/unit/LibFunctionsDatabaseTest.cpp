@@ -9,6 +9,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "framework/Logs.hpp"
 
 namespace lib_functions_database_tests {
 
@@ -105,6 +106,7 @@ TEST(LibFunctionsDatabaseTest, ParametersFollowTheServerVersion) {
     TKvServer::clear();
     unsetenv("TORVANE_AGENT_DIR");
     unsetenv("TORVANE_HOME");
+    TLibFunctions::FlushLogs();  // the lines logged into the folder go first
     std::filesystem::remove_all(home);
 }
 
@@ -225,6 +227,7 @@ TEST(LibFunctionsDatabaseTest, UnverifiedTokensNeverChooseTheLogin) {
     administrator.reset();
     TKvServer::clear();
     unsetenv("TORVANE_HOME");
+    TLibFunctions::FlushLogs();  // the lines logged into the folder go first
     std::filesystem::remove_all(home);
 }
 

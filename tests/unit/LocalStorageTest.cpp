@@ -90,6 +90,7 @@ protected:
         else
             unsetenv("TORVANE_HOME");
         std::error_code ec;
+        TLibFunctions::FlushLogs();  // the lines logged into the folder go first
         fs::remove_all(FHome, ec);
     }
 

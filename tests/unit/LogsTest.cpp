@@ -272,48 +272,6 @@ TEST_F(LogsTest, FailuresGoToTheConsoleAndNeverToTheCaller) {
     EXPECT_EQ(ReadLines(DefaultFile()).size(), 1u);
 }
 
-// A store that does not answer (a full disk, a stalled engine) never holds the callers: their
-// lines are shown at once and wait; past the bound of waiting lines the rest are counted, and
-// once the store answers again the waiting lines and that count are written.
-TEST_F(LogsTest, AStoreThatDoesNotAnswerNeverHoldsTheCallers) {
-    TLibFunctions::PrintLogs("before", true);
-    ASSERT_TRUE(TLibFunctions::FlushLogs());
-    // The writer takes at most one batch (of at most the bound) before the paused store holds it:
-    // twice the bound and some are sure to pass the bound of lines that wait.
-    const int lines = 2 * 20000 + 5;
-    {
-        auto paused = TLibFunctions::PauseStoreForTests();
-        testing::internal::CaptureStderr();
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < lines; ++i) TLibFunctions::PrintLogs({"[teste]", i}, true);
-        const auto took = std::chrono::steady_clock::now() - start;
-        const std::string console = testing::internal::GetCapturedStderr();
-        EXPECT_LT(took, std::chrono::seconds(5));
-        EXPECT_NE(console.find("[teste] 40004 "), std::string::npos) << "shown at once";
-        EXPECT_FALSE(TLibFunctions::FlushLogs(std::chrono::milliseconds(200)));
-    }
-    ASSERT_TRUE(TLibFunctions::FlushLogs(std::chrono::seconds(60)));
-    // The writer may have taken the first paused line before the others came: the lines that
-    // waited and the count of those that could not add up to every line.
-    const auto stored = ReadLines(DefaultFile());
-    long written = 0, counted = 0, countLines = 0, before = 0;
-    for (const std::string& line : stored) {
-        if (line.find("before") != std::string::npos)
-            ++before;
-        if (line.find("[teste]") != std::string::npos)
-            ++written;
-        const auto count = line.find(" linhas do log não foram gravadas");
-        if (count != std::string::npos) {
-            ++countLines;
-            counted = std::stol(line.substr(line.rfind(' ', count - 1) + 1));
-        }
-    }
-    EXPECT_EQ(before, 1);
-    EXPECT_EQ(countLines, 1);
-    EXPECT_GE(counted, 1);
-    EXPECT_EQ(written + counted, lines);
-}
-
 TEST_F(LogsTest, ConcurrentWritersGetUniqueConsecutiveNumbers) {
     const int threads = 8;
     const int linesPerThread = 100;

@@ -14,6 +14,7 @@
 #include "server/core/ReportParams.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "signatures/ViDoziController.hpp"
+#include "framework/Logs.hpp"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("TORVANE_HOME");
+        TLibFunctions::FlushLogs();  // the lines logged into the folder go first
         fs::remove_all(home);
     }
     void Write(const fs::path& path, const std::string& text) {
