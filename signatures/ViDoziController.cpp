@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -336,9 +337,18 @@ bool TViDoziController::StartIfDue() {
     const std::string claim = TStatusProtocolDAO::NewId();
     const std::string last = state.LastUpdate();
     state.SetClaim(claim);
+    // A run that hangs (a service that never answers) is ended at the job bound of
+    // Vuvivova.ini; its claim is released as for a run that fails.
+    const std::chrono::seconds limit(Settings().JobTimeLimitSeconds);
     const bool started = TLibFunctions::StartSelfDetached(
-        {"-vidozi"}, {std::string(TViDoziState::kClaimVariable) + "=" + claim},
-        [claim, last](bool AEndedWell) {
+        {"-vidozi"}, {std::string(TViDoziState::kClaimVariable) + "=" + claim}, limit,
+        [claim, last, limit](TLibFunctions::TChildEnd AEnd) {
+            const bool endedWell = AEnd == TLibFunctions::TChildEnd::Well;
+            if (AEnd == TLibFunctions::TChildEnd::PastLimit)
+                ViDoziDetail::Log("[TViDoziController.StartIfDue]",
+                                  "O envio das assinaturas passou do tempo limite de " +
+                                      std::to_string(limit.count()) +
+                                      " segundos e foi encerrado.");
             try {
                 bool moved = false;
                 {
@@ -348,7 +358,7 @@ bool TViDoziController::StartIfDue() {
                 }
                 // An idle server catches up day after day; a run that failed or moved nothing
                 // waits for the next request.
-                if (AEndedWell && moved)
+                if (endedWell && moved)
                     StartIfDue();
             } catch (...) {
             }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -386,6 +387,71 @@ TEST_F(ViDoziTest, DueDaysRunJobAfterJobAndOnce) {
     ASSERT_TRUE(Session->Client().Get("/api/v1/torvane/contabil/entidade/"));
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(runs().empty());
+}
+
+// A run that never ends (its e-signature service never answers) is ended at the job bound of
+// Vuvivova.ini with its process group, a log line says so, and its claim is given back as for a
+// run that fails: the day it took stays taken and no run follows it until the next request.
+TEST_F(ViDoziTest, ARunPastTheJobBoundIsEndedAndItsClaimGivenBack) {
+    auto& server = Session->Server();
+    const fs::path home = server.Home;
+    const fs::path ini = home / "Vuvivova.ini";
+    const std::string kept = testing_support::ReadFile(ini);
+    const auto restart = [&](const std::string& AIni) {
+        std::ofstream(ini, std::ios::trunc) << AIni;
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(std::chrono::seconds(60)), 0) << server.Console();
+        ASSERT_TRUE(server.StartListening()) << server.Console();
+    };
+    const auto day = [](int AOffset) {
+        const std::time_t when = std::time(nullptr) + AOffset * 24 * 3600;
+        std::tm local{};
+        localtime_r(&when, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+        return std::string(text);
+    };
+    const auto setState = [&](const std::string& AText) {
+        const int lock = ::open((home / "ViDozi.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(lock, 0);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        std::ofstream(home / "ViDozi.ini", std::ios::trunc) << AText;
+        ::close(lock);
+    };
+    const auto state = [&] { return testing_support::ReadFile(home / "ViDozi.ini"); };
+    const auto runs = [&] {
+        std::ifstream in(home / "execucoes.txt");
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            count += line.rfind("vidozi ", 0) == 0 ? 1 : 0;
+        return count;
+    };
+
+    restart(kept + "JobTimeLimitSeconds=2\n");
+    if (HasFatalFailure())
+        return;
+    std::ofstream(home / "vidozi-espera.txt") << "";
+    fs::remove(home / "execucoes.txt");
+    setState("[VIDOZI]\nSEND_FILES=1\nIN_PROCESS=0\nLAST_UPDATE=" + day(-2) + "\n");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Session->Client().Get("/api/v1/torvane/contabil/entidade/"));
+    auto until = started + 60s;
+    while ((runs() == 0 || state().find("IN_PROCESS=0") == std::string::npos) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, 2s);
+    EXPECT_LT(took, 45s);
+    EXPECT_NE(state().find("IN_PROCESS=0"), std::string::npos) << state();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(runs(), 1);
+    EXPECT_NE(state().find("LAST_UPDATE=" + day(-1)), std::string::npos) << state();
+    EXPECT_NE(server.Console().find("passou do tempo limite de 2 segundos"), std::string::npos)
+        << server.Console();
+
+    fs::remove(home / "vidozi-espera.txt");
+    setState("[VIDOZI]\nSEND_FILES=0\nIN_PROCESS=0\n");
+    restart(kept);
 }
 
 }  // namespace vidozi_tests

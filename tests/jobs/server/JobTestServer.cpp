@@ -232,8 +232,14 @@ void InstallStandIns() {
     };
     // The e-signature run has no stored request: it always stands in here.
     calls.MakeTokenLx = [] { return std::string("token-interno"); };
+    // While "vidozi-espera.txt" is in the program's folder (up to two minutes) the run waits,
+    // as one whose e-signature service never answers.
     calls.MakeRelatorios = [](TRequestContent& req) {
         Record("vidozi " + req.query.Value("dateDocument") + " " + req.header.Value("competencia"));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (std::filesystem::exists(TProgramFolder::File("vidozi-espera.txt")) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };
     calls.ImportacaoRestos = [real](TRequestContent& req,
                                     TTransportaRestosselsDetalhesConciliacao& model,
