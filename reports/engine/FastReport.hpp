@@ -19,8 +19,8 @@
 // variables and calls PrintReport, which loads the template (with its parent), lays the report
 // out in two passes and writes the file the request asked for.
 //
-// Templates are JSON files of the format "torvane-report/1" (docs/REPORTS.md) under the
-// templates folder, "Relatorios/VelmoraWeb/" in the program's folder.
+// Templates are JSON files of the format "torvane-report/1" (docs/areas/reports-engine.md) under
+// the templates folder, "Relatorios/VelmoraWeb/" in the program's folder.
 //
 // Every operation but the getters and PrintReport returns the object, so calls chain.
 class TLibFastReport {

@@ -12,7 +12,7 @@
 // TotalPages) and records the totals that headers show before their rows, keeping no page; pass
 // two builds the document the writers render.
 //
-// How bands are used (docs/REPORTS.md):
+// How bands are used (docs/areas/reports-engine.md, "Bands"):
 //   - every page: its page headers at the top (printOnFirstPage), its page footers at the
 //     bottom; footers with lastPageOnly only on the last page (a page is added when they do not
 //     fit under the last rows);

@@ -12,8 +12,8 @@
 #include "reports/engine/ReportDocument.hpp"
 #include "reports/engine/ReportExpression.hpp"
 
-// A report template: the JSON tree of the format "torvane-report/1" (docs/REPORTS.md), read
-// strictly, its parent merged in, and compiled into the bands and objects the layout places.
+// A report template: the JSON tree of the format "torvane-report/1" (docs/areas/reports-engine.md),
+// read strictly, its parent merged in, and compiled into the bands and objects the layout places.
 namespace report {
 
 using TJsonTree = nlohmann::ordered_json;
