@@ -1,6 +1,8 @@
 -- The national lists behind the front-end's pickers, kept once without a year: the states and
--- municipalities of the IBGE, the schooling levels of eSocial, the EFD-Reinf service types and
--- forms of taxation of income paid abroad, and the bidding modalities of Lei 14.133/2021. Their rows come from data/national/*.csv (written
+-- municipalities of the IBGE, the schooling levels and street types of eSocial, the EFD-Reinf
+-- service types, forms of taxation of income paid abroad, countries, natures of income and
+-- relationships of a paying source with its beneficiary abroad, and the bidding modalities of
+-- Lei 14.133/2021. Their rows come from data/national/*.csv (written
 -- by tools/gen-national-lookups.py at build time); TORVANE_CARREGA_PESQUISAS
 -- (schema/08_registries_national_lookups.sql) copies them into the tables the lookups read
 -- when an exercise is opened.
@@ -48,12 +50,60 @@ CREATE TABLE TI_MODALIDADE_LICITACAO_PADRAO (
     CONSTRAINT PK_TI_MODALIDADE_LIC_PADRAO PRIMARY KEY (MLIC_CODIGO)
 );
 
+-- ID is the street type's number here (the list's own codes, "R", "AV", are letters and the
+-- creditors keep an integer); CODIGO the eSocial code.
+CREATE TABLE SRV_TIPO_LOGRADOURO_PADRAO (
+    ID INTEGER NOT NULL,
+    CODIGO VARCHAR(10) NOT NULL,
+    DESCRICAO VARCHAR(100) NOT NULL,
+    CONSTRAINT PK_SRV_TIPO_LOGRADOURO_PADRAO PRIMARY KEY (ID)
+);
+
+-- The Receita Federal's three-digit country codes ("105", "249").
+CREATE TABLE REINF_TI_PAIS_PADRAO (
+    CODIGO VARCHAR(10) NOT NULL,
+    NOME VARCHAR(150) NOT NULL,
+    CONSTRAINT PK_REINF_TI_PAIS_PADRAO PRIMARY KEY (CODIGO)
+);
+
+-- The natures of income with the table's flags as it prints them: FCI, DEC_TERCEIRO (13th
+-- salary), RRA, DEDUCAO and ISENTO (deductions, exempt income allowed) 'S' or 'N'; EXT_PF and
+-- EXT_PJ the country of a beneficiary abroad, natural or legal person: 'F' optional, 'O'
+-- required, 'N' not to be given, 'N/A'; TIPO_PESSOA the declarants ('PJ', 'PF', 'PJ/PF');
+-- TRIBUTO the taxes withheld ("IR, CSLL, COFINS, PP, Agreg"). ID_GRUPO is the nature's group,
+-- its code's first two digits.
+CREATE TABLE REINF_TI_NATUREZA_PADRAO (
+    NATUREZA VARCHAR(10) NOT NULL,
+    ID_GRUPO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(500) NOT NULL,
+    FCI VARCHAR(10) NOT NULL,
+    DEC_TERCEIRO VARCHAR(10) NOT NULL,
+    RRA VARCHAR(10) NOT NULL,
+    DEDUCAO VARCHAR(10) NOT NULL,
+    ISENTO VARCHAR(10) NOT NULL,
+    EXT_PF VARCHAR(10) NOT NULL,
+    EXT_PJ VARCHAR(10) NOT NULL,
+    TIPO_PESSOA VARCHAR(10) NOT NULL,
+    TRIBUTO VARCHAR(50) NOT NULL,
+    CONSTRAINT PK_REINF_TI_NATUREZA_PADRAO PRIMARY KEY (NATUREZA)
+);
+
+CREATE TABLE REINF_TI_RENDIMENTOS_EXT_PADRAO (
+    CODIGO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(500) NOT NULL,
+    CONSTRAINT PK_REINF_TI_REND_EXT_PADRAO PRIMARY KEY (CODIGO)
+);
+
 GRANT ALL ON SRV_ESTADOS_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON SRV_CIDADES_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON TI_TIPO_ESCOLARIDADE_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_TIPO_SERVICO_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_CLASS_TRIBUT_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON TI_MODALIDADE_LICITACAO_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON SRV_TIPO_LOGRADOURO_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON REINF_TI_PAIS_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON REINF_TI_NATUREZA_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON REINF_TI_RENDIMENTOS_EXT_PADRAO TO ROLE SUBADMIN;
 
 -- The schooling levels' longest title is 125 characters: databases made with the older width
 -- take the new one.

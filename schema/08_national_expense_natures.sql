@@ -179,6 +179,8 @@ BEGIN
         INSERT INTO TI_ELEMENTO_PADRAO (ELDE_CODIGO, ELDE_DESCRICAO) VALUES ('83', 'Despesas Decorrentes de Contrato de Parceria Público-Privada - PPP, exceto Subvenções Econômicas, Aporte e Fundo Garantidor');
     IF (NOT EXISTS (SELECT 1 FROM TI_ELEMENTO_PADRAO WHERE ELDE_CODIGO = '84')) THEN
         INSERT INTO TI_ELEMENTO_PADRAO (ELDE_CODIGO, ELDE_DESCRICAO) VALUES ('84', 'Despesas Decorrentes da Participação em Fundos, Organismos, ou Entidades Assemelhadas, Nacionais e Internacionais');
+    IF (NOT EXISTS (SELECT 1 FROM TI_ELEMENTO_PADRAO WHERE ELDE_CODIGO = '85')) THEN
+        INSERT INTO TI_ELEMENTO_PADRAO (ELDE_CODIGO, ELDE_DESCRICAO) VALUES ('85', 'Transferências por meio de Contrato de Gestão');
     IF (NOT EXISTS (SELECT 1 FROM TI_ELEMENTO_PADRAO WHERE ELDE_CODIGO = '86')) THEN
         INSERT INTO TI_ELEMENTO_PADRAO (ELDE_CODIGO, ELDE_DESCRICAO) VALUES ('86', 'Compensações ao RGPS');
     IF (NOT EXISTS (SELECT 1 FROM TI_ELEMENTO_PADRAO WHERE ELDE_CODIGO = '91')) THEN
@@ -343,6 +345,10 @@ BEGIN
                     AND DES_C3 = '50' AND DES_C4 = '43')) THEN
         INSERT INTO TI_DESPESA_PADRAO (DES_C1, DES_C2, DES_C3, DES_C4, DESCRICAO)
         VALUES ('3', '3', '50', '43', 'Subvenções Sociais');
+    IF (NOT EXISTS (SELECT 1 FROM TI_DESPESA_PADRAO WHERE DES_C1 = '3' AND DES_C2 = '3'
+                    AND DES_C3 = '50' AND DES_C4 = '85')) THEN
+        INSERT INTO TI_DESPESA_PADRAO (DES_C1, DES_C2, DES_C3, DES_C4, DESCRICAO)
+        VALUES ('3', '3', '50', '85', 'Transferências por meio de Contrato de Gestão');
     IF (NOT EXISTS (SELECT 1 FROM TI_DESPESA_PADRAO WHERE DES_C1 = '3' AND DES_C2 = '3'
                     AND DES_C3 = '71' AND DES_C4 = '00')) THEN
         INSERT INTO TI_DESPESA_PADRAO (DES_C1, DES_C2, DES_C3, DES_C4, DESCRICAO)

@@ -1,5 +1,6 @@
 -- The functions and sub-functions of government (Portaria MOG 42/1999 and its later
--- sub-functions, without 601 to 604 and 607 to 609 of agriculture, which the current list no
+-- sub-functions, 245 and 246 of social assistance from 2025 (Portaria SOF/MPO 169/2024) among
+-- them, without 601 to 604 and 607 to 609 of agriculture, which the current list no
 -- longer has; function 99 with 999 of the contingency reserve and 997 of the RPPS's), shipped with
 -- every database. A function is keyed by its number (FUN_CODIGO 1 for "01"), a sub-function by
 -- its number too (SUB_CODIGO 122 for "122"), under the function it belongs to in the annex, or
@@ -167,6 +168,12 @@ BEGIN
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 244 OR SUB_SUBFUNCAO = '244')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
         VALUES (244, '244', 'Assistência Comunitária', :FUNCAO, NULL);
+    IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 245 OR SUB_SUBFUNCAO = '245')) THEN
+        INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
+        VALUES (245, '245', 'Serviços Socioassistenciais', :FUNCAO, NULL);
+    IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 246 OR SUB_SUBFUNCAO = '246')) THEN
+        INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
+        VALUES (246, '246', 'Segurança de Renda', :FUNCAO, NULL);
     FUNCAO = (SELECT MIN(FUN_CODIGO) FROM TBO_FUNCAO WHERE FUN_FUNCAO = '09');
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 271 OR SUB_SUBFUNCAO = '271')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)

@@ -40,6 +40,8 @@ USING (
     UNION ALL
     SELECT '545', 'Recursos de precatórios do FUNDEB (2007-2020)' FROM RDB$DATABASE
     UNION ALL
+    SELECT '546', 'FUNDEB - complementação União (ETI)' FROM RDB$DATABASE
+    UNION ALL
     SELECT '550', 'Transferência do Salário-Educação' FROM RDB$DATABASE
     UNION ALL
     SELECT '551', 'Transferências de Recursos do FNDE referentes ao Programa Dinheiro Direto na Escola (PDDE)' FROM RDB$DATABASE
@@ -181,6 +183,10 @@ USING (
     SELECT '760', 'Recursos de emolumentos, taxas e custas' FROM RDB$DATABASE
     UNION ALL
     SELECT '761', 'Recursos vinculados ao Fundo de Combate e Erradicação da Pobreza' FROM RDB$DATABASE
+    UNION ALL
+    SELECT '762', 'Alienação de ativos - cessão de direitos creditórios' FROM RDB$DATABASE
+    UNION ALL
+    SELECT '763', 'Recursos próprios dos Estados - Propag (LC nº 212/2025)' FROM RDB$DATABASE
     UNION ALL
     SELECT '799', 'Outras Vinculações Legais' FROM RDB$DATABASE
     UNION ALL

@@ -25,6 +25,32 @@ def plain_upper(text):
     return "".join(c for c in decomposed if not unicodedata.combining(c)).upper()
 
 
+# The flags of the natures of income as the table prints them: S/N; for the country of a
+# beneficiary abroad F (optional), O (required), N (not to be given) or N/A; the declarants PJ,
+# PF or both.
+YES_NO = ("S", "N")
+ABROAD = ("F", "O", "N", "N/A")
+DECLARANTS = ("PJ", "PF", "PJ/PF")
+
+
+def flag(text, allowed):
+    if text not in allowed:
+        raise SystemExit(f"flag {text!r} is none of {allowed}")
+    return text
+
+
+def nature(code):
+    if len(code) != 5 or not code.isdigit():
+        raise SystemExit(f"nature of income {code!r} is not five digits")
+    return code
+
+
+def three_digits(code):
+    if len(code) != 3 or not code.isdigit():
+        raise SystemExit(f"country code {code!r} is not three digits")
+    return code
+
+
 # file: (table, key columns, columns, row -> values)
 LISTS = {
     "ibge_ufs.csv": ("SRV_ESTADOS_PADRAO", ["ID"], ["ID", "UF", "DESCRICAO"],
@@ -41,6 +67,23 @@ LISTS = {
     "lei14133_modalidades.csv": ("TI_MODALIDADE_LICITACAO_PADRAO", ["MLIC_CODIGO"],
                                  ["MLIC_CODIGO", "MLIC_DESCRICAO"],
                                  lambda r: [int(r["codigo"]), q(r["descricao"])]),
+    "esocial_tipos_logradouro.csv": ("SRV_TIPO_LOGRADOURO_PADRAO", ["ID"], ["ID", "CODIGO", "DESCRICAO"],
+                                     lambda r: [int(r["id"]), q(r["codigo"]), q(r["descricao"])]),
+    "reinf_paises.csv": ("REINF_TI_PAIS_PADRAO", ["CODIGO"], ["CODIGO", "NOME"],
+                         lambda r: [q(three_digits(r["codigo"])), q(r["nome"])]),
+    "reinf_naturezas_rendimento.csv": (
+        "REINF_TI_NATUREZA_PADRAO", ["NATUREZA"],
+        ["NATUREZA", "ID_GRUPO", "DESCRICAO", "FCI", "DEC_TERCEIRO", "RRA", "DEDUCAO", "ISENTO",
+         "EXT_PF", "EXT_PJ", "TIPO_PESSOA", "TRIBUTO"],
+        lambda r: [q(nature(r["natureza"])), int(r["natureza"][:2]), q(r["descricao"]),
+                   q(flag(r["fci"], YES_NO)), q(flag(r["decimo_terceiro"], YES_NO)),
+                   q(flag(r["rra"], YES_NO)), q(flag(r["deducao"], YES_NO)),
+                   q(flag(r["isento"], YES_NO)), q(flag(r["exterior_pf"], ABROAD)),
+                   q(flag(r["exterior_pj"], ABROAD)), q(flag(r["declarante"], DECLARANTS)),
+                   q(r["tributo"])]),
+    "reinf_relacao_fonte_pagadora.csv": ("REINF_TI_RENDIMENTOS_EXT_PADRAO", ["CODIGO"],
+                                         ["CODIGO", "DESCRICAO"],
+                                         lambda r: [int(r["codigo"]), q(r["descricao"])]),
 }
 
 

@@ -75,6 +75,10 @@ TEST_F(NationalLookupsTest, EveryNationalListAnswersItsRows) {
         {"reinftitiposervico/", "reinfTiTipoServicos", 31},
         {"reinf/tributacao/", "reinfTiClassTributArray", 11},
         {"modalidade", "tiModalidadeLicitacaos", 5},  // Lei 14.133/2021, art. 28, I to V
+        {"tipologradouro/", "srvTipoLogradouros", 179},
+        {"reinf/pais/", "reinfTiPaisArray", 244},
+        {"reinfnatureza/", "reinfTiNaturezaArray", 234},
+        {"reinf/fontepagadora/", "reinfTiRendimentosExtArray", 9},
     };
     for (const TCase& c : cases) {
         const TAnswer answer = Search(c.Path);
@@ -106,6 +110,31 @@ TEST_F(NationalLookupsTest, NamedRowsMatchThePublishedLists) {
            "Não retenção do IRRF - alíquota de 0% (zero por cento) prevista em lei interna"}}},
         {"modalidade", "?mlicCodigo=5", "tiModalidadeLicitacaos",
          {{"mlicDescricao", "Diálogo competitivo"}, {"versaoEstado", ""}}},
+        {"tipologradouro/", "?id=129", "srvTipoLogradouros", {{"descricao", "Rua"}}},
+        {"tipologradouro/", "?id=179", "srvTipoLogradouros", {{"descricao", "Zigue-Zague"}}},
+        {"reinf/pais/", "?codigo=249", "reinfTiPaisArray",
+         {{"id", 249}, {"nome", "Estados Unidos"}, {"dtInicial", ""}, {"dtFinal", ""}}},
+        {"reinf/pais/", "?codigo=013", "reinfTiPaisArray", {{"id", 13}, {"nome", "Afeganistão"}}},
+        // A nature of both declarants that admits a natural person's country abroad: its
+        // person kind is "F"; one of legal persons only is "J". Both withhold income tax.
+        {"reinfnatureza/", "?natureza=10001", "reinfTiNaturezaArray",
+         {{"id", 10001}, {"idGrupo", 10},
+          {"descricao", "Rendimento decorrente do trabalho com vínculo empregatício"},
+          {"fci", "N"}, {"decTerceiro", "S"}, {"rra", "S"}, {"deducao", "S"}, {"isento", "S"},
+          {"extPf", "F"}, {"extPj", "N/A"}, {"tipoPessoa", "PJ/PF"}, {"tributo", "IR"},
+          {"crePessoa", "F"}, {"irReinf", 1}}},
+        {"reinfnatureza/", "?natureza=17001", "reinfTiNaturezaArray",
+         {{"descricao", "Alimentação"}, {"extPf", "N/A"}, {"extPj", "N"}, {"tipoPessoa", "PJ"},
+          {"tributo", "IR, CSLL, COFINS, PP, Agreg"}, {"crePessoa", "J"}, {"irReinf", 1}}},
+        // Of both kinds with either country: the person kind asked for.
+        {"reinfnatureza/", "?natureza=11001&crePessoa=J", "reinfTiNaturezaArray",
+         {{"extPf", "F"}, {"extPj", "F"}, {"tipoPessoa", "PJ/PF"}, {"crePessoa", "J"}}},
+        // No tax withheld.
+        {"reinfnatureza/", "?natureza=12001", "reinfTiNaturezaArray",
+         {{"descricao", "Lucro e Dividendo"}, {"tributo", ""}, {"irReinf", 0}}},
+        {"reinf/fontepagadora/", "?codigo=900", "reinfTiRendimentosExtArray",
+         {{"id", 900},
+          {"descricao", "Não há relação entre a fonte pagadora e a beneficiária no exterior."}}},
     };
     for (const TCase& c : cases) {
         const TAnswer answer = Search(c.Path, c.Query);
@@ -132,6 +161,11 @@ protected:
             "INSERT INTO TI_TIPO_ESCOLARIDADE (ID, DESCRICAO) VALUES (12, 'Doutorado')",
             "INSERT INTO REINF_TI_TIPO_SERVICO (ID, CODIGO, DESCRICAO)"
             " VALUES (40, 100000001, 'Limpeza')",
+            // "Rua" under the number the list gives "Área"; a nature of the list's code 17001
+            // under the ID the list's 10001 would take.
+            "INSERT INTO SRV_TIPO_LOGRADOURO (ID, DESCRICAO) VALUES (1, 'RUA ')",
+            "INSERT INTO REINF_TI_NATUREZA (ID, ID_GRUPO, NATUREZA, DESCRICAO)"
+            " VALUES (10001, 17, '17001', 'Alimentação (própria)')",
         };
         for (const char* sql : own)
             Session->Database()->ExecuteSql(sql);
@@ -166,6 +200,29 @@ TEST_F(NationalLookupsOverOwnRowsTest, OwnRowsStayAndTheListsFillTheRest) {
               {{"id", 40}, {"descricao", "Limpeza"}}, "serviço 100000001");
     ExpectRow(First(Search("reinftitiposervico/", "?codigo=100000002"), "reinfTiTipoServicos"),
               {{"id", 41}}, "serviço 100000002");
+
+    // "Rua" is not entered twice. "Área" (1) and the types after it, their numbers taken, follow
+    // the table's largest number each; from "Rua Integração" (130) on the list's numbers are
+    // free again.
+    struct TStreet {
+        const char* Id;
+        const char* Title;
+    };
+    const TStreet streets[] = {{"1", "RUA "}, {"2", "Área"}, {"129", "Quintas"},
+                               {"130", "Rua Integração"}, {"179", "Zigue-Zague"}};
+    for (const TStreet& street : streets)
+        ExpectRow(First(Search("tipologradouro/", std::string("?id=") + street.Id),
+                        "srvTipoLogradouros"),
+                  {{"descricao", street.Title}}, std::string("logradouro ") + street.Id);
+    EXPECT_EQ(Rows(Search("tipologradouro/"), "srvTipoLogradouros").size(), 179u);
+
+    // Nature 17001 keeps its own row; 10001 takes the ID after the table's largest.
+    EXPECT_EQ(Rows(Search("reinfnatureza/"), "reinfTiNaturezaArray").size(), 234u);
+    const TJson own = Rows(Search("reinfnatureza/", "?natureza=17001"), "reinfTiNaturezaArray");
+    ASSERT_EQ(own.size(), 1u) << own.dump();
+    ExpectRow(own[0], {{"id", 10001}, {"descricao", "Alimentação (própria)"}}, "natureza 17001");
+    ExpectRow(First(Search("reinfnatureza/", "?natureza=10001"), "reinfTiNaturezaArray"),
+              {{"id", 10002}, {"idGrupo", 10}}, "natureza 10001");
 }
 
 }  // namespace national_lookups_tests

@@ -87,6 +87,8 @@ TEST_F(NationalRegistersTest, ANewDatabaseListsTheFunctionsAndSubFunctions) {
     };
     const TCase cases[] = {{"122", "Administração Geral", 4, ""},
                            {"301", "Atenção Básica", 10, ""},
+                           {"245", "Serviços Socioassistenciais", 8, ""},
+                           {"246", "Segurança de Renda", 8, ""},
                            {"365", "Educação Infantil", 12, "I"},
                            {"846", "Outros Encargos Especiais", 28, ""}};
     for (const TCase& c : cases) {
@@ -140,6 +142,11 @@ TEST_F(NationalRegistersTest, TheExpenseNaturesReachTheExerciseThatReadsThem) {
     const TJson material = Find(elements, "tiElementoArray", "eldeCodigo", "30");
     EXPECT_EQ(material["eldeDescricao"], "Material de Consumo") << elements.Body.dump();
     EXPECT_EQ(material["versaoEstado"], "MS");
+    const TAnswer management = Search("tielemento/", 2024, "?eldeCodigo=85");
+    ASSERT_EQ(management.Status, 200) << management.Body.dump();
+    EXPECT_EQ(Find(management, "tiElementoArray", "eldeCodigo", "85")["eldeDescricao"],
+              "Transferências por meio de Contrato de Gestão")
+        << management.Body.dump();
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_ELEMENTO WHERE EXE_ANO = 2024 AND"
                     " VERSAO_ESTADO = 'MT' AND ELDE_CODIGO = '39'"),
               1);
@@ -150,6 +157,10 @@ TEST_F(NationalRegistersTest, TheExpenseNaturesReachTheExerciseThatReadsThem) {
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2025 AND DES_C1 = '3'"
                     " AND DES_C2 = '3' AND DES_C3 = '90' AND DES_C4 = '39' AND DES_C5 = '00'"
                     " AND DESCRICAO = 'Outros Serviços de Terceiros - Pessoa Jurídica'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2025 AND DES_C1 = '3'"
+                    " AND DES_C2 = '3' AND DES_C3 = '50' AND DES_C4 = '85' AND DES_C5 = '00'"
+                    " AND DESCRICAO = 'Transferências por meio de Contrato de Gestão'"),
               1);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2025 AND DES_C1 = '4'"
                     " AND DES_C2 = '4' AND DES_C3 = '00' AND DES_C4 = '00'"
@@ -254,13 +265,18 @@ TEST_F(FreshInstallListsTest, TheLookupsAnswerTheCurrentLists) {
         const char* Member;
         std::size_t Minimum;
     };
-    // Sources: the 94 codes of the consolidated table, uses 1 and 2 (a page of them at least);
-    // natures: the categories, groups, modalities and elements of the year-less list.
+    // Sources: the 97 codes of the consolidated table, uses 1 and 2 (a page of them at least);
+    // natures: the categories, groups, modalities and elements of the year-less list; the
+    // eSocial and EFD-Reinf lists whole.
     const TCase cases[] = {{"fonterecursos/", "tboFonterecursoss", 20},
                            {"fonterecursos/somentefonte", "tboFonterecursoss", 20},
                            {"fonterecursosstn/", "tboFonterecursosStns", 20},
                            {"naturezadespesa/", "tiCategoriaViewArray", 20},
-                           {"funcao/", "tboFuncaos", 20}};
+                           {"funcao/", "tboFuncaos", 20},
+                           {"tipologradouro/", "srvTipoLogradouros", 179},
+                           {"reinf/pais/", "reinfTiPaisArray", 244},
+                           {"reinfnatureza/", "reinfTiNaturezaArray", 234},
+                           {"reinf/fontepagadora/", "reinfTiRendimentosExtArray", 9}};
     for (const TCase& c : cases) {
         const TAnswer listed = Search(c.Path);
         ASSERT_EQ(listed.Status, 200) << c.Path << " " << listed.Body.dump();
@@ -276,6 +292,12 @@ TEST_F(FreshInstallListsTest, NamedRowsFollowTheList) {
     ASSERT_EQ(rows.size(), 2u) << sources.Body.dump();
     EXPECT_EQ(rows[0]["descricao"], "Recursos não vinculados da compensação de impostos");
     EXPECT_EQ(rows[0]["versaoEstado"], "");
+    // The sources added after the first consolidated list.
+    for (const char* code : {"546", "762", "763"}) {
+        const TAnswer added = Search(std::string("fonterecursos/?codFonte=") + code);
+        ASSERT_EQ(added.Status, 200) << code << " " << added.Body.dump();
+        EXPECT_EQ(Rows(added, "tboFonterecursoss").size(), 2u) << code << " " << added.Body.dump();
+    }
     const TAnswer stn = Search("fonterecursosstn/?fonteRecursos=2880");
     ASSERT_EQ(stn.Status, 200) << stn.Body.dump();
     ASSERT_EQ(Rows(stn, "tboFonterecursosStns").size(), 1u) << stn.Body.dump();
