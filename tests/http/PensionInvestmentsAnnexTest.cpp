@@ -1,7 +1,8 @@
 // The annual-accounts annex of the pension fund's investments (tag 327) over HTTP: the movements
 // saved through their route print under the audit court's classification line of the
-// investment's adjustment and under that line's parent, by kind of movement, with the balance
-// they leave; an investment classified elsewhere and another exercise's movements stay out.
+// investment's newest adjustment up to the exercise and under that line's parent, by kind of
+// movement, with the balance they leave; an investment classified elsewhere, a later year's
+// adjustment and another exercise's movements stay out.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -34,14 +35,21 @@ protected:
             "INSERT INTO CON_RPPS_INVESTIMENTO (ID, ENT_CODIGO, EXE_ANO, INVS_ANO,"
             " INVS_NUMINVESTIMENTO, TINV_CODIGO, DESCRICAO, ID_TIPOINVEST, REO_CODIGO,"
             " REC_PREV_ORIG_RECURSO, REC_PREV_TIPO_UG, REC_PREV_UG) VALUES ";
-        db->ExecuteSql(investment + "(9801, 1, 2023, 2023, 12, 7, 'Fundo RPPS', 9801, 71, 1, 2, '1')");
-        db->ExecuteSql(investment + "(9802, 1, 2023, 2023, 13, 7, 'Fundo DI', 9801, 71, 1, 2, '1')");
+        db->ExecuteSql(investment +
+                       "(9801, 1, 2023, 2023, 12, 7, 'Fundo RPPS', 9801, 71, 1, 2, '1')");
+        db->ExecuteSql(investment +
+                       "(9802, 1, 2023, 2023, 13, 7, 'Fundo DI', 9801, 71, 1, 2, '1')");
         const std::string adjustment =
             "INSERT INTO CON_RPPS_INVEST_AJUSTES (ID, ANO_MOVIMENTACAO, COC_CODIGO, ENT_CODIGO,"
             " EXE_ANO, ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, PCASP_CODIGO, REO_CODIGO,"
             " TINV_CODIGO, VERSAO_ESTADO, ID_TCE) VALUES ";
-        db->ExecuteSql(adjustment + "(9801, 2024, 77, 1, 2023, 9801, 2023, 12, '98011', 71, 7, '', 2)");
-        db->ExecuteSql(adjustment + "(9802, 2024, 77, 1, 2023, 9802, 2023, 13, '98011', 71, 7, '', 5)");
+        db->ExecuteSql(adjustment +
+                       "(9801, 2024, 77, 1, 2023, 9801, 2023, 12, '98011', 71, 7, '', 2)");
+        db->ExecuteSql(adjustment +
+                       "(9802, 2024, 77, 1, 2023, 9802, 2023, 13, '98011', 71, 7, '', 5)");
+        // An adjustment of a later year moves investment 12 to line 5: 2024 does not see it.
+        db->ExecuteSql(adjustment +
+                       "(9803, 2025, 77, 1, 2023, 9801, 2023, 12, '98011', 71, 7, '', 5)");
         db->ExecuteSql(
             "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, TIPO,"
             " ESPECIFICACAO) VALUES (2024, '98011', 'MS', 'A', 'Aplicações do RPPS')");
@@ -78,7 +86,8 @@ protected:
                 "INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA,"
                 " LINHA_PAI, LINHA_FILHA, DESCRICAO) VALUES (?, 2024, 53, 3, 1, ?, ?, ?, ?)",
                 {TFieldValue(l.Id), TFieldValue(l.Linha), TFieldValue(l.Pai),
-                 TFieldValue(std::string(l.Pai > 0 ? "S" : "N")), TFieldValue(std::string(l.Texto))});
+                 TFieldValue(std::string(l.Pai > 0 ? "S" : "N")),
+                 TFieldValue(std::string(l.Texto))});
     }
 
     // A movement of type ATipo and AValue of investment number ANumero, in March 2024; all but
@@ -86,10 +95,14 @@ protected:
     static TJson Movement(int ATipo, double AValue, int ANumero = 12) {
         TJson sources = TJson::array();
         if (ATipo != 4 && ATipo != 5)
-            sources.push_back({{"cocCodigo", 78},          {"fonteIduso", 1},
-                               {"fonteRecursos", "500"},   {"desdobramentoFonte", 0},
-                               {"drgrpCodigo", 1},         {"drespCodigo", 500},
-                               {"destrecCodigo", "0000000"}, {"valor", AValue}});
+            sources.push_back({{"cocCodigo", 78},
+                               {"fonteIduso", 1},
+                               {"fonteRecursos", "500"},
+                               {"desdobramentoFonte", 0},
+                               {"drgrpCodigo", 1},
+                               {"drespCodigo", 500},
+                               {"destrecCodigo", "0000000"},
+                               {"valor", AValue}});
         return TJson{{"movCodigo", 0},
                      {"idInvestimento", ANumero == 12 ? 9801 : 9802},
                      {"invsNuminvestimento", ANumero},
@@ -108,9 +121,9 @@ protected:
     }
     static void Save(const TJson& ABody) {
         auto client = Session->Client();
-        const TAnswer saved = Answer(client.Post(
-            kMovimentos, {{"exercicio", "2024"}, {"competencia", "3"}}, ABody.dump(),
-            "application/json"));
+        const TAnswer saved =
+            Answer(client.Post(kMovimentos, {{"exercicio", "2024"}, {"competencia", "3"}},
+                               ABody.dump(), "application/json"));
         ASSERT_EQ(saved.Status, 200) << ABody.dump() << "\n" << saved.Body.dump();
     }
     // The amounts printed after ACaption on its line.

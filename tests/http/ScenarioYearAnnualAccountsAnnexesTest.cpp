@@ -221,7 +221,8 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
          {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "50,00", "50,00"}},
         {297, "Lei de cobrança de 2024", {"1.000,00", "250,50"}},
         {297, "Movimentação da dívida de 2023", {"3.000,00"}},
-        {297, "Saldo da dívida ativa", {"2.000,00", "500,00", "300,00", "200,00", "3.000,00", "100,00"}},
+        {297, "Saldo da dívida ativa",
+         {"2.000,00", "500,00", "300,00", "200,00", "3.000,00", "100,00"}},
         {322, "Despesas administrativas com pessoal", {"4.321,09", "1,50"}},
         {322, "Taxa de administração do RPPS", {"100,00", "0,25"}},
     };
