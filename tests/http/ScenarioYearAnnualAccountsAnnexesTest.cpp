@@ -247,4 +247,48 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
         << pupils.Text;
 }
 
+
+// For a list of entities an annex typed in sums what each entity stored on a line; a percentage,
+// each entity's own, is left empty then.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInSumTheListedEntities) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Fundo de"
+        " Previdência') MATCHING (ENT_CODIGO)");
+    Layout(94907, 49, 1, 7, "Despesas com consultoria atuarial");
+    const auto save = [](int AEntidade, double AValor, double APercentual) {
+        auto client = Session->Client();
+        client.set_default_headers({{"entidade", std::to_string(AEntidade)},
+                                    {"idusuario", "1"},
+                                    {"exercicio", "2024"},
+                                    {"competencia", "1"}});
+        const TJson body = {
+            {"conRppsDespesasAdmLote",
+             TJson::array({{{"bcdaCodigo", 7}, {"entCodigo", AEntidade}, {"exeAno", 2024},
+                            {"daValor", AValor}, {"daPercentual", APercentual}}})}};
+        Saved("despesas administrativas da entidade " + std::to_string(AEntidade),
+              Answer(client.Post(kApi + "despesaadministrativa/", body.dump(),
+                                 "application/json")));
+    };
+    save(1, 100, 2);
+    save(2, 50.5, 3);
+    const struct {
+        const char* Lista;
+        std::vector<std::string> Printed;
+    } cases[] = {
+        {"1", {"100,00", "2,00"}},
+        {"2", {"50,50", "3,00"}},
+        {"1,2", {"150,50"}},
+    };
+    for (const auto& c : cases) {
+        const TResult court = PrintOf(322, {{"mes1", 1},
+                                            {"mes2", 12},
+                                            {"anuTipo", "1"},
+                                            {"consolidado", 1},
+                                            {"strentidadesselecionadas", c.Lista}});
+        ASSERT_EQ(court.Status, 2) << c.Lista << ": " << court.Message;
+        EXPECT_EQ(Figures(court.Text, "Despesas com consultoria atuarial"), c.Printed)
+            << c.Lista << "\n" << court.Text;
+    }
+}
+
 }  // namespace scenario_year
