@@ -32,7 +32,11 @@ CREATE TABLE CON_CONTRATO_DOTACAO (
     CONSTRAINT PK_CON_CONTRATO_DOTACAO PRIMARY KEY (ID)
 );
 
--- The accounts of contracts per exercise, as the stand-in of SP_CONTAS_CONTRATO gives them.
+-- The accounts of contracts per exercise, as the stand-in of SP_CONTAS_CONTRATO gives them. It
+-- stays filled: which PCASP accounts take a contract is the customer's chart rule (by state
+-- version and audit court); no route of this server writes it, and the charts kept here carry no
+-- contract marker beyond the current-account type's own flag, which the current-account search
+-- already reads from TI_CONTA_CORRENTE.
 CREATE TABLE CON_CONTAS_CONTRATO_DADOS (
     EXE_ANO INTEGER NOT NULL,
     ECTCE_CODIGO VARCHAR(30) NOT NULL,

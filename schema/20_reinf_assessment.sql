@@ -1,6 +1,9 @@
 -- The payments of a month with income-tax withholding, one row per payment, as the stand-in of
 -- SP_REINF_R4000_LIST gives them to the R-4000 assessment. The customers' procedure computes
--- them from the payments, their withholdings and the creditors' records.
+-- them from the payments, their withholdings and the creditors' records; so could this one
+-- (CON_PAGAMENTO, CON_OP, CON_LIQUIDACAO_REINF with its natures and observation, CON_CREDOR with
+-- its abroad data, as CON_OP_REINF does): the table stays until its tests enter those documents
+-- through their routes.
 CREATE TABLE REINF_R4000_DADOS (
     ENT_CODIGO INTEGER,
     ENT_NOME VARCHAR(150),

@@ -24,6 +24,7 @@ using esfinge_testing::TEsfingeStandIn;
 using testing_support::TServerProcess;
 
 const char* const kAssembler = "/api/v2/torvane/contabil/esfinge/leidiretrizesanual/2222";
+const char* const kMemoria = "/api/v2/torvane/contabil/ldo_amf_mem_calculo";
 const char* const kRemote = "/planejamento/leidiretrizesanual/enviar";
 const char* const kFixed = "Não foi possível enviar a LDO para o sistema e-Sfinge";
 const char* const kPdf = "%PDF-1.4 diretrizes 2024";
@@ -76,10 +77,10 @@ protected:
     void SetUp() override {
         StandIn->Reset();
         Sql({"DELETE FROM LEI", "DELETE FROM LEI_PUBLICACAO", "DELETE FROM PPA_AUDIENCIAS",
-             "DELETE FROM PPA_ACOES", "DELETE FROM LDO_META_FISCAL_DADOS",
-             "DELETE FROM LDO_ALIENACAO_ATIVOS", "DELETE FROM LDO_RISCO_FISCAL",
-             "DELETE FROM LDO_RENUNCIA_RECEITA", "DELETE FROM LDO_RECEITA",
-             "DELETE FROM LDO_DESPESA", "DELETE FROM LDO_AMF_MEM_CALCULO"});
+             "DELETE FROM PPA_ACOES", "DELETE FROM LDO_ALIENACAO_ATIVOS",
+             "DELETE FROM LDO_RISCO_FISCAL", "DELETE FROM LDO_RENUNCIA_RECEITA",
+             "DELETE FROM LDO_RECEITA", "DELETE FROM LDO_DESPESA",
+             "DELETE FROM LDO_AMF_MEM_CALCULO"});
         fs::remove_all(Root() / "repositorio" / "ARQUIVOS");
         Fixture();
     }
@@ -127,7 +128,8 @@ protected:
                Stamps("LDO_RENUNCIA_RECEITA", "REN_CODIGO") + "; alienacoes " +
                Stamps("LDO_ALIENACAO_ATIVOS", "CODIGO || '.' || ENT_CODIGO") + "; receitas " +
                Stamps("LDO_RECEITA", "ID") + "; despesas " + Stamps("LDO_DESPESA", "ID") +
-               "; memoria " + Stamps("LDO_AMF_MEM_CALCULO", "ID");
+               "; memoria " +
+               Stamps("LDO_AMF_MEM_CALCULO", "EXE_ANO || '.' || ENT_CODIGO || '.' || ID");
     }
     static int LogRows() { return std::stoi(Text("SELECT COUNT(*) FROM ESFINGE_REMESSA_LOG")); }
 
@@ -171,11 +173,6 @@ protected:
              " 1002, 50, 7.5)",
              "INSERT INTO PPA_ACOES (ID, EXE_ANO, ENT_CODIGO, PRO_CODIGO, ID_PROJAT, FUN_CODIGO,"
              " SUB_CODIGO, AC_CODIGO, AC_VALOR1) VALUES (105, 2023, 1, 1, 1, 10, 301, 2001, 10)",
-             // Fiscal goals: kind 1 of 2024 summed over both entities; a zero goal left out.
-             "INSERT INTO LDO_META_FISCAL_DADOS VALUES (2024, 1, 1, 2024, 1000, 900, 800)",
-             "INSERT INTO LDO_META_FISCAL_DADOS VALUES (2024, 2, 1, 2024, 500, 400, 300.5)",
-             "INSERT INTO LDO_META_FISCAL_DADOS VALUES (2024, 1, 2, 2025, 0, 5, 5)",
-             "INSERT INTO LDO_META_FISCAL_DADOS VALUES (2024, 1, 3, 2024, -10, 0, 0)",
              // Asset sales: code 2 two years in, code 8 one, code 6 no line of the annex.
              "INSERT INTO LDO_ALIENACAO_ATIVOS (CODIGO, EXE_ANO, ENT_CODIGO, ANO1, ANO2, ANO3)"
              " VALUES (2, 2024, 1, 100, 0, NULL)",
@@ -203,16 +200,43 @@ protected:
              // Only stamped.
              "INSERT INTO LDO_RECEITA (ID, EXE_ANO, ENT_CODIGO) VALUES (1, 2024, 1)",
              "INSERT INTO LDO_RECEITA (ID, EXE_ANO, ENT_CODIGO) VALUES (2, 2023, 1)",
-             "INSERT INTO LDO_DESPESA (ID, EXE_ANO, ENT_CODIGO) VALUES (1, 2024, 2)",
-             "INSERT INTO LDO_AMF_MEM_CALCULO (ID, EXE_ANO, ENT_CODIGO) VALUES (1, 2024, 1)"});
+             "INSERT INTO LDO_DESPESA (ID, EXE_ANO, ENT_CODIGO) VALUES (1, 2024, 2)"});
+        // Fiscal goals, the memory of calculation each entity keeps through its route (the six
+        // years of 2024's law are 2021 to 2026; the second, 2022, with its realised value):
+        // kind 1 summed over both entities in 2022 and 2024; kind 2's zero goal of 2025 left
+        // out; kind 3's negative goal of 2024 kept; a row of 2023 not read.
+        Goal(1, {{"id", 1}, {"exeAno", 2024}, {"vlCorrenteAno2", 600}, {"vlConstanteAno2", 550},
+                 {"vlRealizadoAno2", 800}, {"vlCorrenteAno4", 1000}, {"vlConstanteAno4", 900}});
+        Goal(2, {{"id", 1}, {"exeAno", 2024}, {"vlCorrenteAno2", 100}, {"vlConstanteAno2", 50},
+                 {"vlRealizadoAno2", 300.5}, {"vlCorrenteAno4", 500}, {"vlConstanteAno4", 400}});
+        Goal(1, {{"id", 2}, {"exeAno", 2024}, {"vlCorrenteAno5", 0}, {"vlConstanteAno5", 5}});
+        Goal(1, {{"id", 3}, {"exeAno", 2024}, {"vlCorrenteAno4", -10}});
+        Goal(1, {{"id", 4}, {"exeAno", 2023}, {"vlCorrenteAno4", 77}}, "2023");
         fs::create_directories(PdfFile().parent_path());
         std::ofstream(PdfFile(), std::ios::binary) << kPdf;
+    }
+    // A row of the memory of calculation of entity AEntidade, saved through its route.
+    static void Goal(int AEntidade, const Json& ARow, const std::string& AExercicio = "2024") {
+        httplib::Client client("127.0.0.1", Server->Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(Token);
+        client.set_default_headers({{"entidade", std::to_string(AEntidade)},
+                                    {"idusuario", "1"},
+                                    {"exercicio", AExercicio},
+                                    {"competencia", "3"},
+                                    {"sistema", "1"}});
+        Json row = ARow;
+        row["entCodigo"] = AEntidade;
+        const auto res = client.Post(kMemoria, row.dump(), "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
     }
     static std::string Unsent() {
         return "lei 10=null 11=null 12=null 13=null; audiencias 1=null 2=null 3=null 4=null;"
                " acoes 101=null 102=null 103=55 104=null 105=null; riscos 1=null 2=null 3=77"
                " 4=null; renuncias 1=null 2=null; alienacoes 2.1=null 2.2=null 6.1=null"
-               " 8.1=null; receitas 1=null 2=null; despesas 1=null; memoria 1=null";
+               " 8.1=null; receitas 1=null 2=null; despesas 1=null; memoria 2023.1.4=null"
+               " 2024.1.1=null 2024.1.2=null 2024.1.3=null 2024.2.1=null";
     }
 
     inline static TEsfingeStandIn* StandIn = nullptr;
@@ -253,8 +277,10 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
               R"("dataPrimeiraConvocacao":"2023-02-20T00:00:00.000Z",)"
               R"("localAudiencia":"Câmara Municipal","nomeVeiculoComunicacao":"Portal",)"
               R"("tipoMeioComunicacao":3}],)"
-              R"("metasFiscais":[{"tipoMetaFiscal":1,"anoMetaFiscal":2024,"valorMetaFiscal":"1500.00",)"
-              R"("valorConstanteMetaFiscal":"1300.00","valorRealizadoAnosAnteriores":"1100.50"},)"
+              R"("metasFiscais":[{"tipoMetaFiscal":1,"anoMetaFiscal":2022,"valorMetaFiscal":"700.00",)"
+              R"("valorConstanteMetaFiscal":"600.00","valorRealizadoAnosAnteriores":"1100.50"},)"
+              R"({"tipoMetaFiscal":1,"anoMetaFiscal":2024,"valorMetaFiscal":"1500.00",)"
+              R"("valorConstanteMetaFiscal":"1300.00","valorRealizadoAnosAnteriores":"0.00"},)"
               R"({"tipoMetaFiscal":3,"anoMetaFiscal":2024,"valorMetaFiscal":"-10.00",)"
               R"("valorConstanteMetaFiscal":"0.00","valorRealizadoAnosAnteriores":"0.00"}],)"
               R"("alienacoes":[{"anoAlienacao":2021,"numeroSequencial":2,)"
@@ -281,7 +307,7 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
               R"("quantidadeRegistrosAcao":2,"quantidadeRegistrosAlienacaoAtivo":2,)"
               R"("quantidadeRegistrosAplicacaoAlienacaoAtivo":1,"quantidadeRegistrosAudiencia":1,)"
               R"("quantidadeRegistrosCompensacaoRenuncia":1,"quantidadeRegistrosDocumentos":1,)"
-              R"("quantidadeRegistrosMetaFiscal":2,"quantidadeRegistrosMetaPrioridade":2,)"
+              R"("quantidadeRegistrosMetaFiscal":3,"quantidadeRegistrosMetaPrioridade":2,)"
               R"("quantidadeRegistrosPassivoContingente":1,"quantidadeRegistrosPublicidades":2,)"
               R"("quantidadeRegistrosRenunciaReceita":2})");
     // On the wire: escaped ASCII, the slash escaped too.
@@ -298,7 +324,9 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
                   " 3=null 4=null; acoes 101=" + r + " 102=" + r + " 103=55 104=" + r +
                   " 105=null; riscos 1=" + r + " 2=" + r + " 3=77 4=null; renuncias 1=" + r +
                   " 2=" + r + "; alienacoes 2.1=" + r + " 2.2=" + r + " 6.1=" + r + " 8.1=" + r +
-                  "; receitas 1=" + r + " 2=null; despesas 1=" + r + "; memoria 1=" + r);
+                  "; receitas 1=" + r + " 2=null; despesas 1=" + r +
+                  "; memoria 2023.1.4=null 2024.1.1=" + r + " 2024.1.2=" + r + " 2024.1.3=" +
+                  r + " 2024.2.1=" + r);
 
     // A second GET sends the law, hearings, goals and sales again, and of the stamped kinds
     // only what is new since: one risk.
@@ -312,7 +340,7 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
     EXPECT_EQ(again["numeroTextoJuridico"], "12/2023");
     EXPECT_EQ(again["quantidadeRegistrosAudiencia"], 1);
     EXPECT_EQ(again["quantidadeRegistrosPublicidades"], 2);
-    EXPECT_EQ(again["quantidadeRegistrosMetaFiscal"], 2);
+    EXPECT_EQ(again["quantidadeRegistrosMetaFiscal"], 3);
     EXPECT_EQ(again["quantidadeRegistrosAlienacaoAtivo"], 2);
     EXPECT_EQ(again["acoes"].dump(), "[]");
     EXPECT_EQ(again["renunciaReceitasAumentoDespesas"].dump(), "[]");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,27 @@ protected:
         for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it)
             figures.push_back(it->str());
         return figures;
+    }
+    // The words printed after ACaption on its line.
+    static std::vector<std::string> Words(const std::string& AText, const std::string& ACaption) {
+        std::vector<std::string> words;
+        const size_t at = AText.find(ACaption);
+        EXPECT_NE(at, std::string::npos) << ACaption << "\n" << AText;
+        if (at == std::string::npos)
+            return words;
+        const size_t from = at + ACaption.size();
+        std::istringstream line(AText.substr(from, AText.find('\n', from) - from));
+        for (std::string word; line >> word;)
+            words.push_back(word);
+        return words;
+    }
+    // A line of annex AAnexo's 2024 layout (annex type 3), as the customer's layout table has it.
+    static void Layout(int AId, int AAnexo, int AGrupo, int ALinha, const std::string& ATexto) {
+        Session->Database()->ExecuteSql(
+            "INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA,"
+            " LINHA_PAI, DESCRICAO) VALUES (?, 2024, ?, 3, ?, ?, 0, ?)",
+            {TFieldValue(AId), TFieldValue(AAnexo), TFieldValue(AGrupo), TFieldValue(ALinha),
+             TFieldValue(ATexto)});
     }
 };
 
@@ -135,6 +157,137 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex12IsTheBudgetBalance) {
         EXPECT_FALSE(printed.empty()) << line << "\n" << court.Text;
         EXPECT_EQ(printed, Figures(balance.Text, line)) << line << "\n" << court.Text
                                                         << balance.Text;
+    }
+}
+
+
+// The annexes whose lines the entity types in through a route print what the route stored, under
+// the line of the exercise's layout: the COVID-19 sub-annex with its actions (391), the active-debt
+// collection with its year placeholders filled (297), the FUNDEB pupils (291) and the pension
+// regime's administrative expenses (322).
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutesStored) {
+    Layout(95001, 5, 1, 1, "Ações emergenciais de saúde");
+    Layout(95002, 5, 9, 90, "Demais aplicações na pandemia");
+    Layout(92601, 26, 1, 5, "Lei de cobrança de [EXE_ANO]");
+    Layout(92602, 26, 2, 20, "Movimentação da dívida de [EXE_ANO-1]");
+    Layout(92603, 26, 3, 27, "Saldo da dívida ativa");
+    Layout(94201, 42, 1, 1, "Educação infantil - creche");
+    Layout(94901, 49, 1, 1, "Despesas administrativas com pessoal");
+    Layout(94902, 49, 2, 2, "Taxa de administração do RPPS");
+
+    Saved("subanexo covid",
+          Send("POST", "subanexocovid",
+               {{"conBgSubanexoCovid19Itens",
+                 TJson::array({{{"id", 1}, {"exeAno", 2024}, {"entCodigo", 1},
+                                {"vlApFinanceiro", 1500.25}, {"vlRecFederal", 200},
+                                {"vlTotalGeral", 1700.25}},
+                               {{"id", 90}, {"exeAno", 2024}, {"entCodigo", 1},
+                                {"vlRecProprios", 50}, {"vlTotalGeral", 50}}})},
+                {"conBgSubanexoCovid19Acao",
+                 TJson::array({{{"id", 0}, {"acCodigo", 7}, {"funcional", "10.301.0001.2001"},
+                                {"tipoAplicacao", 2}, {"aplicacao", "Testes rápidos"}}})}}));
+    Saved("cobrança da dívida ativa",
+          Send("PUT", "cobrancadivida/",
+               {{"conBgCobrancaDividaAtivaItens",
+                 TJson::array({{{"linha", 5}, {"grupo", 1}, {"data", "15/03/2024"},
+                                {"leiDecreto", "Lei 123/2024"}, {"valorAcoes", 1000},
+                                {"valoresObtidos", 250.5}},
+                               {{"linha", 20}, {"grupo", 2}, {"valorMovimentacao", 3000}},
+                               {{"linha", 27}, {"grupo", 3}, {"principal", 2000},
+                                {"correcao", 500}, {"multa", 300}, {"juros", 200},
+                                {"total", 3000}, {"percentual", 100}}})}}));
+    Saved("alunos do FUNDEB",
+          Send("POST", "alunosFundeb/",
+               {{"conBgAlunosFundebLote",
+                 TJson::array({{{"linha", 1}, {"grupo", 1}, {"qtdCensoEscolar", 120},
+                                {"qtdFinalExercicio", 115}}})}}));
+    Saved("despesas administrativas do RPPS",
+          Send("POST", "despesaadministrativa/",
+               {{"conRppsDespesasAdmLote",
+                 TJson::array({{{"bcdaCodigo", 1}, {"entCodigo", 1}, {"exeAno", 2024},
+                                {"daValor", 4321.09}, {"daPercentual", 1.5}},
+                               {{"bcdaCodigo", 2}, {"entCodigo", 1}, {"exeAno", 2024},
+                                {"daValor", 100}, {"daPercentual", 0.25}}})}}));
+
+    const struct {
+        int Tag;
+        const char* Line;
+        std::vector<std::string> Printed;
+    } cases[] = {
+        {391, "Ações emergenciais de saúde",
+         {"1.500,25", "0,00", "0,00", "200,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+          "1.700,25"}},
+        {391, "Demais aplicações na pandemia",
+         {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "50,00", "50,00"}},
+        {297, "Lei de cobrança de 2024", {"1.000,00", "250,50"}},
+        {297, "Movimentação da dívida de 2023", {"3.000,00"}},
+        {297, "Saldo da dívida ativa",
+         {"2.000,00", "500,00", "300,00", "200,00", "3.000,00", "100,00"}},
+        {322, "Despesas administrativas com pessoal", {"4.321,09", "1,50"}},
+        {322, "Taxa de administração do RPPS", {"100,00", "0,25"}},
+    };
+    for (const auto& c : cases) {
+        const TResult court = Annual(c.Tag, 12);
+        ASSERT_EQ(court.Status, 2) << c.Tag << ": " << court.Message;
+        EXPECT_EQ(court.Text.find("sua impressão não é feita"), std::string::npos) << court.Text;
+        EXPECT_EQ(Figures(court.Text, c.Line), c.Printed) << c.Tag << " " << c.Line << "\n"
+                                                          << court.Text;
+    }
+    // The sub-annex's actions follow the lines of its last group; the law of the active debt
+    // prints beside its line.
+    const TResult covid = Annual(391, 12), divida = Annual(297, 12);
+    EXPECT_NE(covid.Text.find("7 - Testes rápidos"), std::string::npos) << covid.Text;
+    EXPECT_NE(covid.Text.find("10.301.0001.2001"), std::string::npos) << covid.Text;
+    EXPECT_NE(divida.Text.find("Lei 123/2024"), std::string::npos) << divida.Text;
+    // Pupils are counts, not amounts.
+    const TResult pupils = Annual(291, 12);
+    ASSERT_EQ(pupils.Status, 2) << pupils.Message;
+    EXPECT_EQ(Words(pupils.Text, "Educação infantil - creche"),
+              (std::vector<std::string>{"120", "115"}))
+        << pupils.Text;
+}
+
+
+// For a list of entities an annex typed in sums what each entity stored on a line; a percentage,
+// each entity's own, is left empty then.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInSumTheListedEntities) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Fundo de"
+        " Previdência') MATCHING (ENT_CODIGO)");
+    Layout(94907, 49, 1, 7, "Despesas com consultoria atuarial");
+    const auto save = [](int AEntidade, double AValor, double APercentual) {
+        auto client = Session->Client();
+        client.set_default_headers({{"entidade", std::to_string(AEntidade)},
+                                    {"idusuario", "1"},
+                                    {"exercicio", "2024"},
+                                    {"competencia", "1"}});
+        const TJson body = {
+            {"conRppsDespesasAdmLote",
+             TJson::array({{{"bcdaCodigo", 7}, {"entCodigo", AEntidade}, {"exeAno", 2024},
+                            {"daValor", AValor}, {"daPercentual", APercentual}}})}};
+        Saved("despesas administrativas da entidade " + std::to_string(AEntidade),
+              Answer(client.Post(kApi + "despesaadministrativa/", body.dump(),
+                                 "application/json")));
+    };
+    save(1, 100, 2);
+    save(2, 50.5, 3);
+    const struct {
+        const char* Lista;
+        std::vector<std::string> Printed;
+    } cases[] = {
+        {"1", {"100,00", "2,00"}},
+        {"2", {"50,50", "3,00"}},
+        {"1,2", {"150,50"}},
+    };
+    for (const auto& c : cases) {
+        const TResult court = PrintOf(322, {{"mes1", 1},
+                                            {"mes2", 12},
+                                            {"anuTipo", "1"},
+                                            {"consolidado", 1},
+                                            {"strentidadesselecionadas", c.Lista}});
+        ASSERT_EQ(court.Status, 2) << c.Lista << ": " << court.Message;
+        EXPECT_EQ(Figures(court.Text, "Despesas com consultoria atuarial"), c.Printed)
+            << c.Lista << "\n" << court.Text;
     }
 }
 
