@@ -40,6 +40,27 @@ function(torvane_embed_schema target)
                                   "${tools}/legal-statements-computed.sql")
   torvane_generated_schema(generated 22_lrf_annexes.sql gen-lrf-standins.py
                            INPUTS "${tools}/gen-budget-law-standins.py")
+  # The shipped statement lines of each layout file, from its table under tools/layouts/, and
+  # the group statements of the education and health minimums' annexes.
+  foreach(pair IN ITEMS 22_layouts_asset_statements=asset_statements
+                        22_layouts_budget_law=budget_law
+                        22_layouts_budget_law_annex2=budget_law_annex2
+                        22_layouts_dcasp_budget=dcasp_orcamentario
+                        22_layouts_dcasp_cash_flows=dcasp_fluxos_caixa
+                        22_layouts_dcasp_patrimonial=dcasp_patrimonial
+                        22_lrf_groups_rgf=lrf_rgf
+                        22_lrf_groups_rreo=lrf_rreo
+                        22_lrf_groups_siope=lrf_mde_asps)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 layout)
+    list(GET pair 1 table)
+    torvane_generated_schema(generated ${layout}_lines.sql gen-layout-seed.py
+                             ARGS "${tools}/layouts/${table}.py"
+                             INPUTS "${tools}/layouts/${table}.py")
+  endforeach()
+  torvane_generated_schema(generated 22_lrf_groups_siope_group_statements.sql gen-lrf-groups.py
+                           ARGS "${tools}/layouts/lrf_mde_asps.py"
+                           INPUTS "${tools}/layouts/lrf_mde_asps.py")
   # A generated file takes no name a hand-written one has.
   foreach(file IN LISTS generated)
     get_filename_component(name "${file}" NAME)
