@@ -31,6 +31,14 @@ function(torvane_embed_schema target)
   torvane_generated_schema(generated 05_registries_national_lookups_rows.sql
                            gen-national-lookups.py ARGS "${CMAKE_SOURCE_DIR}/data/national"
                            INPUTS ${national_csv})
+  # The federal chart's accounts and the national funding sources, each applied right after the
+  # hand-written file of its table.
+  torvane_generated_schema(generated 08_national_pcasp_accounts.sql gen-pcasp-seed.py
+                           ARGS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp.csv"
+                           INPUTS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp.csv")
+  torvane_generated_schema(generated 08_national_sources_rows.sql gen-national-sources.py
+                           ARGS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv"
+                           INPUTS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv")
   # The stand-ins of the budget-law, fiscal-responsibility and PCASP statements: the filled
   # ones from the generators' tables, the computed ones from their hand-written SQL.
   torvane_generated_schema(generated 22_budget_law_reports.sql gen-budget-law-standins.py
