@@ -1,78 +1,17 @@
--- The asset statements of Lei 4.320/1964 over the journal: the permanent assets (tags 79 and
--- 194, CON_BAL_ATIVO_PERMANENTE) and the realisable assets (tag 118 and the assets of annex 17,
--- which CON_BAL_ANEXO_17 of schema/22_layouts_floating_debt.sql takes from here). Their lines are declared (ATIVO_PERMANENTE,
--- ATIVO_REALIZAVEL), written by tools/gen-layout-seed.py from tools/layouts/asset_statements.py:
--- the groups of the chart (investments 1.2.2, fixed assets 1.2.3, intangible assets 1.2.4, the
--- stock 1.1.5 under "ALMOXARIFADO"; the credits 1.1.2, 1.1.3 and the long-term realisable assets
--- 1.2.1) and their subgroups.
+-- The asset statements of Lei 4.320/1964 over the journal: the permanent assets (tags 79 and 194,
+-- CON_BAL_ATIVO_PERMANENTE) and the realisable assets (tag 118 and the assets of annex 17, which
+-- CON_BAL_ANEXO_17 of schema/22_layouts_floating_debt.sql takes from here). Their lines are
+-- declared (ATIVO_PERMANENTE, ATIVO_REALIZAVEL), written by tools/gen-layout-seed.py from
+-- tools/layouts/asset_statements.py into 22_layouts_asset_statements_lines.sql at build time: the
+-- groups of the chart (investments 1.2.2, fixed assets 1.2.3, intangible assets 1.2.4, the stock
+-- 1.1.5 under "ALMOXARIFADO"; the credits 1.1.2, 1.1.3 and the long-term realisable assets 1.2.1)
+-- and their subgroups.
 --
--- A line's figures: the balance at the exercise's start (the opening months 0 and 99), the
--- debits and the credits of months 1 to the month on its accounts (the closing, month 98, with a
--- month of 13 or more), and the balance at the month's end, which is the first with the debits
--- less the credits. Up to 2014 CON_BAL_ATIVO_PERMANENTE returns the rows of its own table, as the
--- other balance sheets of the old chart do (docs/REPORTS.md says why).
-
--- lines:
-MERGE INTO TORVANE_DEMONSTRATIVO_LINHA L
-USING (
-    SELECT CAST('ATIVO_PERMANENTE' AS VARCHAR(40)) AS DEMONSTRATIVO, 10 AS LINHA, CAST('INV' AS VARCHAR(20)) AS CODIGO, CAST('INVESTIMENTOS' AS VARCHAR(250)) AS TITULO, 1 AS NIVEL, CAST('S' AS VARCHAR(1)) AS NEGRITO, CAST('N' AS VARCHAR(1)) AS OCULTA, CAST('' AS VARCHAR(10)) AS BASE, CAST('CONTA' AS VARCHAR(10)) AS DIMENSAO, CAST('' AS VARCHAR(1000)) AS ITENS, CAST('' AS VARCHAR(500)) AS SOMA, CAST('N' AS VARCHAR(1)) AS POSITIVO, CAST(NULL AS VARCHAR(1)) AS LADO, 1 AS SINAL FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 20, 'I1221', 'Participações Permanentes', 2, 'N', 'N', 'PCASP', 'CONTA', '1221', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 30, 'I1222', 'Propriedades para Investimento', 2, 'N', 'N', 'PCASP', 'CONTA', '1222', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 40, 'I1223', 'Investimentos do RPPS de Longo Prazo', 2, 'N', 'N', 'PCASP', 'CONTA', '1223', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 50, 'I1227', 'Demais Investimentos Permanentes', 2, 'N', 'N', 'PCASP', 'CONTA', '1227', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 60, 'I1228', '(-) Depreciação Acumulada de Propriedades para Investimento', 2, 'N', 'N', 'PCASP', 'CONTA', '1228', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 70, 'I1229', '(-) Redução ao Valor Recuperável de Investimentos', 2, 'N', 'N', 'PCASP', 'CONTA', '1229', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 80, 'IMO', 'IMOBILIZADO', 1, 'S', 'N', '', 'CONTA', '', '', 'N', NULL, 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 90, 'M1231', 'Bens Móveis', 2, 'N', 'N', 'PCASP', 'CONTA', '1231', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 100, 'M1232', 'Bens Imóveis', 2, 'N', 'N', 'PCASP', 'CONTA', '1232', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 110, 'M1238', '(-) Depreciação, Exaustão e Amortização Acumuladas', 2, 'N', 'N', 'PCASP', 'CONTA', '1238', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 120, 'M1239', '(-) Redução ao Valor Recuperável de Imobilizado', 2, 'N', 'N', 'PCASP', 'CONTA', '1239', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 130, 'INT', 'INTANGÍVEL', 1, 'S', 'N', '', 'CONTA', '', '', 'N', NULL, 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 140, 'T1241', 'Softwares', 2, 'N', 'N', 'PCASP', 'CONTA', '1241', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 150, 'T1242', 'Marcas, Direitos e Patentes Industriais', 2, 'N', 'N', 'PCASP', 'CONTA', '1242', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 160, 'T1243', 'Direito de Uso de Imóveis', 2, 'N', 'N', 'PCASP', 'CONTA', '1243', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 170, 'T1248', '(-) Amortização Acumulada', 2, 'N', 'N', 'PCASP', 'CONTA', '1248', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 180, 'T1249', '(-) Redução ao Valor Recuperável de Intangível', 2, 'N', 'N', 'PCASP', 'CONTA', '1249', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 190, 'ALM', 'ALMOXARIFADO', 1, 'S', 'N', '', 'CONTA', '', '', 'N', NULL, 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_PERMANENTE', 200, 'E115', 'Estoques', 2, 'N', 'N', 'PCASP', 'CONTA', '115', '', 'N', 'D', 1 FROM RDB$DATABASE
-) S ON (L.ENT_CODIGO IS NULL AND L.DEMONSTRATIVO = S.DEMONSTRATIVO AND L.CODIGO = S.CODIGO)
-WHEN NOT MATCHED THEN INSERT (DEMONSTRATIVO, LINHA, CODIGO, TITULO, NIVEL, NEGRITO, OCULTA, BASE, DIMENSAO, ITENS, SOMA, POSITIVO, LADO, SINAL)
-    VALUES (S.DEMONSTRATIVO, S.LINHA, S.CODIGO, S.TITULO, S.NIVEL, S.NEGRITO, S.OCULTA, S.BASE, S.DIMENSAO, S.ITENS, S.SOMA, S.POSITIVO, S.LADO, S.SINAL);
-
-MERGE INTO TORVANE_DEMONSTRATIVO_LINHA L
-USING (
-    SELECT CAST('ATIVO_REALIZAVEL' AS VARCHAR(40)) AS DEMONSTRATIVO, 10 AS LINHA, CAST('CCP' AS VARCHAR(20)) AS CODIGO, CAST('ATIVO CIRCULANTE' AS VARCHAR(250)) AS TITULO, 1 AS NIVEL, CAST('S' AS VARCHAR(1)) AS NEGRITO, CAST('N' AS VARCHAR(1)) AS OCULTA, CAST('' AS VARCHAR(10)) AS BASE, CAST('CONTA' AS VARCHAR(10)) AS DIMENSAO, CAST('' AS VARCHAR(1000)) AS ITENS, CAST('' AS VARCHAR(500)) AS SOMA, CAST('N' AS VARCHAR(1)) AS POSITIVO, CAST(NULL AS VARCHAR(1)) AS LADO, 1 AS SINAL FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_REALIZAVEL', 20, 'R112', 'Créditos a Curto Prazo', 2, 'N', 'N', 'PCASP', 'CONTA', '112', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_REALIZAVEL', 30, 'R113', 'Demais Créditos e Valores a Curto Prazo', 2, 'N', 'N', 'PCASP', 'CONTA', '113', '', 'N', 'D', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_REALIZAVEL', 40, 'RLP', 'ATIVO NÃO CIRCULANTE', 1, 'S', 'N', '', 'CONTA', '', '', 'N', NULL, 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 'ATIVO_REALIZAVEL', 50, 'R121', 'Ativo Realizável a Longo Prazo', 2, 'N', 'N', 'PCASP', 'CONTA', '121', '', 'N', 'D', 1 FROM RDB$DATABASE
-) S ON (L.ENT_CODIGO IS NULL AND L.DEMONSTRATIVO = S.DEMONSTRATIVO AND L.CODIGO = S.CODIGO)
-WHEN NOT MATCHED THEN INSERT (DEMONSTRATIVO, LINHA, CODIGO, TITULO, NIVEL, NEGRITO, OCULTA, BASE, DIMENSAO, ITENS, SOMA, POSITIVO, LADO, SINAL)
-    VALUES (S.DEMONSTRATIVO, S.LINHA, S.CODIGO, S.TITULO, S.NIVEL, S.NEGRITO, S.OCULTA, S.BASE, S.DIMENSAO, S.ITENS, S.SOMA, S.POSITIVO, S.LADO, S.SINAL);
--- end of lines
+-- A line's figures: the balance at the exercise's start (the opening months 0 and 99), the debits
+-- and the credits of months 1 to the month on its accounts (the closing, month 98, with a month of
+-- 13 or more), and the balance at the month's end, which is the first with the debits less the
+-- credits. Up to 2014 CON_BAL_ATIVO_PERMANENTE returns the rows of its own table, as the other
+-- balance sheets of the old chart do (docs/REPORTS.md says why).
 
 CREATE TABLE TORVANE_CON_BAL_ATIVO_PERMANENT (
     ID INTEGER NOT NULL,

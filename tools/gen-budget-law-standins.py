@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes schema/22_budget_law_reports.sql, the filled stand-ins of the budget-law reports.
+"""Writes 22_budget_law_reports.sql, the filled stand-ins of the budget-law reports.
 
 Each filled stand-in returns the rows of its own table TORVANE_<procedure> (cut to Firebird 3's
 31 characters): the procedure's outputs plus ENT_CODIGO, EXE_ANO, MES and the level keys of the
@@ -7,11 +7,17 @@ call. A row counts when its entity is in the call's list (blanks around the code
 exercise is the call's and its MES not after the call's month; a key argument keeps the rows of
 that key. Every call is recorded through TORVANE_REGISTRA_CHAMADA.
 
-    python3 tools/gen-budget-law-standins.py      (rewrites the schema file)
+    python3 tools/gen-budget-law-standins.py build/generated/schema/22_budget_law_reports.sql
 
-The computed stand-ins of the same reports are written by hand at the end of the file (COMPUTED).
+The build runs it at configure time and embeds the output with the schema files. The computed
+stand-ins of the same reports are written by hand in tools/budget-law-computed.sql, which
+follows the filled ones in the output.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schema_output  # noqa: E402
 
 N = "NUMERIC(15, 2)"
 V = "VARCHAR(250)"
@@ -142,9 +148,7 @@ def main():
            ""]
     write(out)
     out.append(open(here, encoding="utf-8").read())
-    path = os.path.join(root, "schema", "22_budget_law_reports.sql")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(out))
+    schema_output.write(schema_output.target(), "\n".join(out))
 
 
 if __name__ == "__main__":

@@ -3,13 +3,19 @@
 
 Each row: (statement, line, code, title, level, bold, hidden, base, dimension, items, sum,
 positive, side, sign, figure). A statement none of whose rows sets a figure is written without
-the FIGURA column. Used by the layout seed files' generators; the output goes between the
-markers "-- lines:" and "-- end of lines" of the given schema file.
+the FIGURA column. The output is a schema file of its own, <layout file>_lines.sql, applied
+right after the hand-written layout file whose procedures read the lines; the build runs it at
+configure time (cmake/EmbedSchema.cmake) and embeds the output with the schema files:
 
-    python3 tools/gen-layout-seed.py schema/22_layouts_budget_law.sql tools/layouts/budget_law.py
+    python3 tools/gen-layout-seed.py tools/layouts/budget_law.py \
+        build/generated/schema/22_layouts_budget_law_lines.sql
 """
+import os
 import runpy
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schema_output  # noqa: E402
 
 
 def q(text):
@@ -58,17 +64,17 @@ def line(dem, linha, codigo, titulo, nivel=2, negrito="N", oculta="N", base="", 
 
 
 def main():
-    target, table = sys.argv[1], sys.argv[2]
+    if len(sys.argv) != 3:
+        sys.exit("usage: python3 tools/gen-layout-seed.py tools/layouts/<table>.py <out.sql>")
+    table = sys.argv[1]
     rows = runpy.run_path(table, init_globals={"line": line})["ROWS"]
-    text = open(target, encoding="utf-8").read()
-    start = text.index("-- lines:\n") + len("-- lines:\n")
-    end = text.index("-- end of lines")
-    chunks = []
+    source = os.path.relpath(os.path.abspath(table), os.path.dirname(schema_output.SCHEMA))
+    chunks = [f"-- The shipped statement lines of {source}, written by tools/gen-layout-seed.py;"
+              " do not edit."]
     # One MERGE per statement keeps each statement's rows together and the statements short.
     for dem in dict.fromkeys(r[0] for r in rows):
         chunks.append(merge([r for r in rows if r[0] == dem]))
-    text = text[:start] + "\n\n".join(chunks) + "\n" + text[end:]
-    open(target, "w", encoding="utf-8").write(text)
+    schema_output.write(schema_output.target(), "\n\n".join(chunks) + "\n")
 
 
 if __name__ == "__main__":

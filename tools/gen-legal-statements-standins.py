@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes schema/22_legal_statements.sql, the stand-ins of the PCASP books and statements.
+"""Writes 22_legal_statements.sql, the stand-ins of the PCASP books and statements.
 
 The filled stand-ins (the DCASP statements, the checks of the books against the customer's
 control rules, the accounting events, the explanatory notes, the annex 18 detail) return the
@@ -7,16 +7,21 @@ rows of their own table TORVANE_<procedure>, as the budget-law ones do: they are
 budget-law generator's writer from the table below. The computed ones (the ledger and the trial
 balance, from the book lines) are written by hand in tools/legal-statements-computed.sql.
 
-    python3 tools/gen-legal-statements-standins.py      (rewrites the schema file)
+    python3 tools/gen-legal-statements-standins.py build/generated/schema/22_legal_statements.sql
+
+The build runs it at configure time and embeds the output with the schema files.
 """
 import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 found = importlib.util.spec_from_file_location("budget_law_standins",
                                               os.path.join(HERE, "gen-budget-law-standins.py"))
 writer = importlib.util.module_from_spec(found)
 found.loader.exec_module(writer)
+sys.path.insert(0, HERE)
+import schema_output  # noqa: E402
 
 N = "NUMERIC(15, 2)"
 V = "VARCHAR(250)"
@@ -74,7 +79,6 @@ writer.table_of = lambda proc: CLASHES.get(proc, cut(proc))
 
 
 def main():
-    root = os.path.dirname(HERE)
     out = ["-- The stand-ins of the PCASP books and statements and of the statements that check the",
            "-- books.",
            "--",
@@ -85,8 +89,7 @@ def main():
            ""]
     writer.write(out, PROCS)
     out.append(open(os.path.join(HERE, "legal-statements-computed.sql"), encoding="utf-8").read())
-    with open(os.path.join(root, "schema", "22_legal_statements.sql"), "w", encoding="utf-8") as f:
-        f.write("\n".join(out))
+    schema_output.write(schema_output.target(), "\n".join(out))
 
 
 if __name__ == "__main__":

@@ -2,12 +2,19 @@
 """Writes the shipped group statements of annexes read by groups (TORVANE_GRUPO_ANEXO_PADRAO)
 from a table's GRUPOS: (edition, annex, type, send, group, kind, statement), kind R a quadro of
 revenue lines, D of expense lines, L the check of a minimum, P the restos of a function, N a
-figure no document of this server keeps. The output goes between "-- group statements:" and "-- end of group statements".
+figure no document of this server keeps. The output is a schema file of its own, applied after
+the hand-written file of the procedures the statements call; the build runs it at configure time
+(cmake/EmbedSchema.cmake) and embeds the output with the schema files:
 
-    python3 tools/gen-lrf-groups.py schema/22_lrf_groups_siope.sql tools/layouts/lrf_mde_asps.py
+    python3 tools/gen-lrf-groups.py tools/layouts/lrf_mde_asps.py \
+        build/generated/schema/22_lrf_groups_siope_group_statements.sql
 """
+import os
 import runpy
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schema_output  # noqa: E402
 
 ARGS = ":EXE_ANO, :MES1, :MES2, :ENTIDADES"
 ESPECIFICACAO = '"COLUNADADO__ESPECIFICAÇÃO"'
@@ -36,19 +43,19 @@ def q(text):
 
 
 def main():
-    target, table = sys.argv[1], sys.argv[2]
+    if len(sys.argv) != 3:
+        sys.exit("usage: python3 tools/gen-lrf-groups.py tools/layouts/<table>.py <out.sql>")
+    table = sys.argv[1]
     rows = runpy.run_path(table, init_globals={"line": lambda *a, **k: None})["GRUPOS"]
-    out = []
+    source = os.path.relpath(os.path.abspath(table), os.path.dirname(schema_output.SCHEMA))
+    out = [f"-- The shipped group statements of {source}, written by tools/gen-lrf-groups.py;"
+           " do not edit."]
     for edicao, anexo, tipo, envio, grupo, kind, statement in rows:
         sql = TEXTS[kind].replace("{s}", q(statement))
         out.append("UPDATE OR INSERT INTO TORVANE_GRUPO_ANEXO_PADRAO (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO,"
                    f" ENVIO, GRUPO, SQL_TEXTO)\n    VALUES ({edicao}, {anexo}, {tipo}, {envio}, {grupo}, {q(sql)})\n"
                    "    MATCHING (EXE_ANO, NUMERO_ANEXO, TIPO_ANEXO, ENVIO, GRUPO);")
-    text = open(target, encoding="utf-8").read()
-    start = text.index("-- group statements:\n") + len("-- group statements:\n")
-    end = text.index("-- end of group statements")
-    text = text[:start] + "\n".join(out) + "\n" + text[end:]
-    open(target, "w", encoding="utf-8").write(text)
+    schema_output.write(schema_output.target(), "\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes schema/22_lrf_annexes.sql, the stand-ins of the fiscal-responsibility annexes.
+"""Writes 22_lrf_annexes.sql, the stand-ins of the fiscal-responsibility annexes.
 
 The annex groups (LRF_GRUPO, NCSP_ATUALIZA_ANEXO_TCE) and the fixed annex statements rest on the
 customer's annex rules, which no table of this server describes: each procedure returns the rows
@@ -8,16 +8,21 @@ budget-law ones (the same function), and records its call through TORVANE_REGIST
 restos statement (SP_LRF_RREO_ANEXO_IX) follows from the restos documents and is computed
 (COMPUTED below).
 
-    python3 tools/gen-lrf-standins.py      (rewrites the schema file)
+    python3 tools/gen-lrf-standins.py build/generated/schema/22_lrf_annexes.sql
+
+The build runs it at configure time and embeds the output with the schema files.
 """
 import importlib.util
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("budget_law_standins",
                                               os.path.join(HERE, "gen-budget-law-standins.py"))
 standins = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(standins)
+sys.path.insert(0, HERE)
+import schema_output  # noqa: E402
 
 N, V, K = standins.N, standins.V, standins.K
 LIST = ("ENTIDADES", "VARCHAR(2000)", "list")
@@ -239,7 +244,6 @@ GRANT EXECUTE ON PROCEDURE SP_LRF_RREO_ANEXO_IX TO ROLE SUBADMIN;
 
 
 def main():
-    root = os.path.dirname(HERE)
     out = ["-- The stand-ins of the fiscal-responsibility annexes (RREO, RGF, the annual-accounts XML",
            "-- annexes and SIOPE): the annex layouts and group statements, and the fixed annex",
            "-- statements. Their lines rest on the customer's annex rules, so each returns the rows of",
@@ -251,8 +255,7 @@ def main():
     standins.PROCS = PROCS
     standins.write(out)
     out.append(COMPUTED)
-    with open(os.path.join(root, "schema", "22_lrf_annexes.sql"), "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip("\n") + "\n")
+    schema_output.write(schema_output.target(), "\n".join(out).rstrip("\n") + "\n")
 
 
 if __name__ == "__main__":

@@ -2,26 +2,29 @@
 """Writes the national funding sources from data/national/funding_sources.csv into the schema.
 
 The CSV has '#' comment lines, a header "codigo;descricao" and one source a line. The output,
-a MERGE that adds the sources TBO_FONTERECURSOS_PADRAO lacks, goes between the markers
-"-- sources:" and "-- end of sources" of schema/08_national_sources.sql.
+a MERGE that adds the sources TBO_FONTERECURSOS_PADRAO lacks, is the schema file
+08_national_sources_rows.sql, applied right after the table (schema/08_national_sources.sql);
+the build runs it at configure time (cmake/EmbedSchema.cmake) and embeds the output with the
+schema files:
 
-    python3 tools/gen-national-sources.py
+    python3 tools/gen-national-sources.py data/national/funding_sources.csv \
+        build/generated/schema/08_national_sources_rows.sql
 """
 import csv
+import os
 import pathlib
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-DATA = ROOT / "data" / "national" / "funding_sources.csv"
-TARGET = ROOT / "schema" / "08_national_sources.sql"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schema_output  # noqa: E402
 
 
 def q(text):
     return "'" + text.replace("'", "''") + "'"
 
 
-def rows():
-    lines = [l for l in DATA.read_text(encoding="utf-8").splitlines() if l and not l.startswith("#")]
+def rows(data):
+    lines = [l for l in data.read_text(encoding="utf-8").splitlines() if l and not l.startswith("#")]
     reader = csv.DictReader(lines, delimiter=";")
     out = []
     for r in reader:
@@ -46,10 +49,14 @@ def merge(items):
 
 
 def main():
-    text = TARGET.read_text(encoding="utf-8")
-    start, end = "-- sources:\n", "-- end of sources\n"
-    a, b = text.index(start) + len(start), text.index(end)
-    TARGET.write_text(text[:a] + merge(rows()) + text[b:], encoding="utf-8")
+    if len(sys.argv) != 3:
+        sys.exit("usage: python3 tools/gen-national-sources.py data/national/funding_sources.csv"
+                 " <out.sql>")
+    data = pathlib.Path(sys.argv[1]).resolve()
+    source = os.path.relpath(data, os.path.dirname(schema_output.SCHEMA))
+    schema_output.write(schema_output.target(),
+                        f"-- The sources of {source}, written by tools/gen-national-sources.py;"
+                        " do not edit.\n" + merge(rows(data)))
 
 
 if __name__ == "__main__":

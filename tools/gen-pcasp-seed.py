@@ -9,12 +9,19 @@ or empty). Lines starting with "#" are comments. The book's code is the national
 its dots and with a last level "00"; the level and the parent follow from the code.
 
 The list is checked before anything is written: codes unique and well formed, every parent in
-the list, no analytic account with a child. The output goes between the markers
-"-- accounts:" and "-- end of accounts" of the given schema file.
+the list, no analytic account with a child. The output is the schema file
+08_national_pcasp_accounts.sql, applied between the table (schema/08_national_pcasp.sql) and
+the mends and copies that read it (schema/08_national_pcasp_exercises.sql); the build runs it at
+configure time (cmake/EmbedSchema.cmake) and embeds the output with the schema files:
 
-    python3 tools/gen-pcasp-seed.py data/pcasp/pcasp.csv schema/08_national_pcasp.sql
+    python3 tools/gen-pcasp-seed.py data/pcasp/pcasp.csv \
+        build/generated/schema/08_national_pcasp_accounts.sql
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import schema_output  # noqa: E402
 
 CHUNK = 80  # rows per MERGE: a union of a few hundred selects is still quick to prepare
 WIDTHS = (1, 1, 1, 1, 1, 2, 2)
@@ -124,16 +131,15 @@ def merges(rows):
 
 
 def main():
-    csv_path, sql_path = sys.argv[1], sys.argv[2]
+    if len(sys.argv) != 3:
+        sys.exit("usage: python3 tools/gen-pcasp-seed.py data/pcasp/pcasp.csv <out.sql>")
+    csv_path = sys.argv[1]
     rows = read(csv_path)
     check(rows)
-    text = open(sql_path, encoding="utf-8").read()
-    begin, end = "-- accounts:\n", "-- end of accounts\n"
-    a = text.index(begin) + len(begin)
-    b = text.index(end)
-    text = text[:a] + merges(rows) + text[b:]
-    with open(sql_path, "w", encoding="utf-8") as f:
-        f.write(text)
+    source = os.path.relpath(os.path.abspath(csv_path), os.path.dirname(schema_output.SCHEMA))
+    schema_output.write(schema_output.target(),
+                        f"-- The accounts of {source}, written by tools/gen-pcasp-seed.py; do not edit.\n"
+                        + merges(rows))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # permanent assets (the investments, fixed assets and intangible assets of the non-current assets,
 # and the stock, printed under "ALMOXARIFADO" only when asked) and the realisable assets (the
 # short-term credits and values and the long-term realisable assets). Read by
-# tools/gen-layout-seed.py into schema/22_layouts_asset_statements.sql.
+# tools/gen-layout-seed.py into 22_layouts_asset_statements_lines.sql at build time.
 # A line: (code, title, level, items); a level-1 line is a group (its title is the GRUPO of the
 # lines below it) and sums nothing, a level-2 line sums the accounts of its prefixes.
 

@@ -1,6 +1,6 @@
 # The lines of the budget-law annexes (Lei 4.320/1964, annexes as updated by Portaria
 # Interministerial STN/SOF 163/2001), over the natures of revenue and expense. Read by
-# tools/gen-layout-seed.py into schema/22_layouts_budget_law.sql.
+# tools/gen-layout-seed.py into 22_layouts_budget_law_lines.sql at build time.
 # line(statement, line, code, title, level, bold, hidden, base, dimension, items, sum, positive)
 
 R, D = "RECEITA", "DESPESA"

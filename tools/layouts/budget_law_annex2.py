@@ -4,7 +4,7 @@
 # expense by economic category and group. Annex 10 reads the revenue lines too. Each line's code
 # is the nature code it prints; the stand-ins list the year's own natures below the lines that
 # have none below them (the revenue items and the elements of expense). Read by
-# tools/gen-layout-seed.py into schema/22_layouts_budget_law_annex2.sql.
+# tools/gen-layout-seed.py into 22_layouts_budget_law_annex2_lines.sql at build time.
 # line(statement, line, code, title, level, bold, hidden, base, dimension, items, sum, positive)
 
 R, D = "RECEITA", "DESPESA"

@@ -2,7 +2,7 @@
 # the operating, investing and financing flows from the revenue realised by origin, the expense
 # and restos paid by group, the financial transfers and the extra-budget documents, and the cash
 # (PCASP 1.1.1) at the exercise's start and at the period's end. Read by tools/gen-layout-seed.py
-# into schema/22_layouts_dcasp_cash_flows.sql.
+# into 22_layouts_dcasp_cash_flows_lines.sql at build time.
 # Each row: (code, title, level, bold, base, items, sum, positive, hidden, side, figure).
 
 R, D, P, NP, PR, X = "RECEITA", "DESPESA", "PCASP", "RESTOS_NP", "RESTOS_P", "EXTRA"

@@ -2,7 +2,7 @@
 # Financeiro, after the DCASP of the MCASP (Part V), over the revenue and expense
 # natures (Portaria Interministerial STN/SOF 163/2001, revenue origins of the 2018 structure), the
 # restos, the extra-budget documents and the PCASP accounts of the journal. Read by
-# tools/gen-layout-seed.py into schema/22_layouts_dcasp_budget.sql.
+# tools/gen-layout-seed.py into 22_layouts_dcasp_budget_lines.sql at build time.
 # Each row: (code, title, level, bold, base, items, sum, positive, hidden, side, figure).
 
 R, D, P, NP, PR, X = "RECEITA", "DESPESA", "PCASP", "RESTOS_NP", "RESTOS_P", "EXTRA"

@@ -2,7 +2,7 @@
 # sheet (annex 14) with its quadro of financial and permanent assets and liabilities and its
 # compensation accounts, the statement of changes in equity (DVP, annex 15) and the compensation
 # accounts, over the PCASP accounts of the journal. Read by tools/gen-layout-seed.py into
-# schema/22_layouts_dcasp_patrimonial.sql.
+# 22_layouts_dcasp_patrimonial_lines.sql at build time.
 # A line: (code, title, level, items, side, sum); items are account prefixes (or, with an F or P
 # first, prefixes of the accounts of that financial attribute); a title has neither.
 

@@ -3,7 +3,7 @@
 # services, ASPS), and of the FUNDEB (Lei 14.113/2020): the revenue base, the expense counted and
 # the expense left out. They follow the Manual de Demonstrativos Fiscais, 14th edition (exercise
 # 2024), annexes 8 and 12 of the RREO. Read by tools/gen-layout-seed.py into
-# schema/22_lrf_groups_siope.sql.
+# 22_lrf_groups_siope_lines.sql at build time.
 # line(statement, line, code, title, level, bold, hidden, base, dimension, items, sum, positive)
 #
 # The statements' level-2 lines are what the minimum statements print (GASTOS_RECEITA,

@@ -2,7 +2,7 @@
 # expense of the fiscal-management report (RGF annex 1), after the National Treasury's Manual de
 # Demonstrativos Fiscais, 14th edition (exercise 2024): RREO annex 3 and RGF annex 1, over the
 # revenue natures of the 2024 structure and the expense natures of Portaria Interministerial
-# STN/SOF 163/2001. Read by tools/gen-layout-seed.py into schema/22_lrf_groups_rgf.sql.
+# STN/SOF 163/2001. Read by tools/gen-layout-seed.py into 22_lrf_groups_rgf_lines.sql at build time.
 # Each row: (code, title, level, bold, base, items, sum).
 #
 # RCL: every annex that needs the current net revenue reads these lines (RCL_DOZE_MESES sums

@@ -1,7 +1,7 @@
 # The lines of the RREO (Relatório Resumido da Execução Orçamentária) after the National
 # Treasury's Manual de Demonstrativos Fiscais, 14th edition (exercise 2024), over the revenue and
 # expense natures (Portaria Interministerial STN/SOF 163/2001, revenue origins of the 2018
-# structure). Read by tools/gen-layout-seed.py into schema/22_lrf_groups_rreo.sql.
+# structure). Read by tools/gen-layout-seed.py into 22_lrf_groups_rreo_lines.sql at build time.
 # Each row: (code, title, level, bold, base, items, sum, positive, hidden, figure, side).
 
 R, D, P, NP, PR = "RECEITA", "DESPESA", "PCASP", "RESTOS_NP", "RESTOS_P"
