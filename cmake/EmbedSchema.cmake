@@ -2,6 +2,8 @@
 # update its database without files beside it. The files are applied in name order. Beside
 # schema/*.sql, the rows of the national lookup lists are written from data/national/*.csv
 # (tools/gen-national-lookups.py) into the build folder and applied in their name's place.
+include("${CMAKE_CURRENT_LIST_DIR}/BookRows.cmake")
+
 function(torvane_embed_schema target)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB sql_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/schema/*.sql")
@@ -16,6 +18,7 @@ function(torvane_embed_schema target)
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${national_csv} "${generator}")
   list(APPEND sql_files "${national_sql}")
+  torvane_expand_book_rows(sql_files)
   # Name order across both folders.
   set(keyed "")
   foreach(file IN LISTS sql_files)
