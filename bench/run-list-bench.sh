@@ -35,20 +35,8 @@ command -v wrk >/dev/null || { echo "wrk não instalado (apt-get install wrk)" >
 [ -x "$BUILD_DIR/torvane_bench_floor" ] || cmake --build "$BUILD_DIR" --target torvane_bench_floor
 [ -x "$BUILD_DIR/TorvaneContabil" ] || cmake --build "$BUILD_DIR" --target TorvaneContabil
 
-WORK=$(mktemp -d /tmp/torvane-bench.XXXXXX)
-chmod 755 "$WORK"
-HOME_DIR="$WORK/home"
-mkdir -p "$HOME_DIR"
-PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-cat >"$HOME_DIR/Vuvivova.ini" <<INI
-[TORVANE_CONTABIL]
-port=$PORT
-AccessTokenKey=$(openssl rand -hex 32)
-RefreshTokenKey=$(openssl rand -hex 32)
-DatabaseKeyBase=$(openssl rand -hex 14)
-ShowLogs=${SHOW_LOGS:-0}
-INI
-ADMIN_PASSWORD="bench-$(openssl rand -hex 6)"
+source bench/home.sh
+bench_home torvane-bench
 SERVER_PID="" FB_PID=""
 # Keeps the script's own exit status: waiting on the Firebird server, which is no child of
 # this shell, would otherwise end it with 127.
@@ -76,13 +64,6 @@ start_server() {
 
 stop_server() {
   kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true; SERVER_PID=""
-}
-
-login() {
-  local scrambled
-  scrambled=$(python3 tools/scramble.py "$ADMIN_PASSWORD")
-  curl -s -u "bench:$scrambled" "http://127.0.0.1:$PORT/api/v1/torvane/auth" |
-    python3 -c 'import json,sys; print(json.load(sys.stdin)["data"]["token"])'
 }
 
 # A Firebird 3 server of the benchmark's own on 127.0.0.1:FB_PORT.
@@ -116,7 +97,7 @@ drive() {
 run_engine() {
   local engine=$1 database=$2 password=$3 idle
   start_server "${engine%%/*}"
-  TOKEN=$(login)
+  TOKEN=$(bench_token)
   # Every connection count opens its pooled attachments once before it is measured.
   BENCH_SHAPE=keyed BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t8 -c64 -d2s -s bench/list.lua \
     "http://127.0.0.1:$PORT" >/dev/null

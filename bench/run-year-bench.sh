@@ -28,20 +28,8 @@ BOOKS_SIZES="${BOOKS_SIZES:-all}"
 [ -x "$BUILD_DIR/torvane_year_bench" ] || cmake --build "$BUILD_DIR" --target torvane_year_bench
 [ -x "$BUILD_DIR/TorvaneContabil" ] || cmake --build "$BUILD_DIR" --target TorvaneContabil
 
-WORK=$(mktemp -d /tmp/torvane-year-bench.XXXXXX)
-chmod 755 "$WORK"
-HOME_DIR="$WORK/home"
-mkdir -p "$HOME_DIR"
-PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-cat >"$HOME_DIR/Vuvivova.ini" <<INI
-[TORVANE_CONTABIL]
-port=$PORT
-AccessTokenKey=$(openssl rand -hex 32)
-RefreshTokenKey=$(openssl rand -hex 32)
-DatabaseKeyBase=$(openssl rand -hex 14)
-ShowLogs=0
-INI
-ADMIN_PASSWORD="bench-$(openssl rand -hex 6)"
+source bench/home.sh
+bench_home torvane-year-bench
 SERVER_PID=""
 cleanup() {
   local status=$?
@@ -60,9 +48,7 @@ for _ in $(seq 1 600); do
   kill -0 "$SERVER_PID" 2>/dev/null || { SERVER_PID=""; echo "o servidor não iniciou" >&2; exit 1; }
   sleep 0.1
 done
-TOKEN=$(curl -s -u "bench:$(python3 tools/scramble.py "$ADMIN_PASSWORD")" \
-  "http://127.0.0.1:$PORT/api/v1/torvane/auth" |
-  python3 -c 'import json,sys; print(json.load(sys.stdin)["data"]["token"])')
+TOKEN=$(bench_token)
 DATABASE="$HOME_DIR/TORVANE_CONTABIL.FDB"
 bench() { TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_year_bench" "$1" "$PORT" "$TOKEN" "${@:2}"; }
 

@@ -3,6 +3,8 @@
 # hand-written ones of schema/ and, in their name's place among them, the ones a generator
 # under tools/ writes into the build folder at configure time (each named with its generator
 # and inputs below: an edit of any of them configures again, which writes the file again).
+# The files that name the books' column lists by a marker are expanded last (BookRows.cmake).
+include("${CMAKE_CURRENT_LIST_DIR}/BookRows.cmake")
 
 # Runs tools/<generator> with ARGS and the output path last, for the schema file <name> of the
 # build folder, and appends that path to the list out_var names.
@@ -77,6 +79,7 @@ function(torvane_embed_schema target)
     endif()
   endforeach()
   list(APPEND sql_files ${generated})
+  torvane_expand_book_rows(sql_files)
   # Name order across both folders.
   set(keyed "")
   foreach(file IN LISTS sql_files)

@@ -17,7 +17,17 @@ rev=""
 if [ "${1:-}" = "--rev" ]; then rev=$2; shift 2; fi
 work=$(mktemp -d /tmp/torvane-month-balances.XXXXXX)
 export FIREBIRD_LOCK=$work/lock
-schema() { if [ -n "$rev" ]; then git -C "$here" show "$rev:schema/$1"; else cat "$here/schema/$1"; fi; }
+# A schema file as the build embeds it: the books' column lists written in by the revision's own
+# tools/gen-book-rows.py (a revision without it names none).
+if [ -z "$rev" ]; then
+  cp "$here/tools/gen-book-rows.py" "$work/gen-book-rows.py"
+elif git -C "$here" cat-file -e "$rev:tools/gen-book-rows.py" 2>/dev/null; then
+  git -C "$here" show "$rev:tools/gen-book-rows.py" >"$work/gen-book-rows.py"
+fi
+schema() {
+  if [ -n "$rev" ]; then git -C "$here" show "$rev:schema/$1"; else cat "$here/schema/$1"; fi |
+    if [ -f "$work/gen-book-rows.py" ]; then python3 "$work/gen-book-rows.py" - -; else cat; fi
+}
 
 for n in "$@"; do
   db=$work/books-$n.fdb

@@ -218,4 +218,63 @@ TEST_F(BookEntriesTest, TheDeleteRemovesTheEntryAndItsLinesOfTheRequestsEntity) 
     EXPECT_EQ(Stored(kLineTables[0], id, "ENT_CODIGO = 2"), (std::vector<std::string>{"1:999"}));
 }
 
+// A line written, changed or removed through the route moves its month's balance of its account
+// (the line tables' triggers): after each step the balances that hold something are the sums of
+// each month's lines per account, a line moved to another month and account leaves its old row
+// at nothing, and an edit that changes none of the balance's columns adds nothing.
+TEST_F(BookEntriesTest, EachLineWrittenChangedOrRemovedMovesItsMonthsBalance) {
+    auto db = Session->Database();
+    db->ExecuteSql("DELETE FROM CON_NCLIVROS_DIARIO_SALDO");
+    const auto rows = [&](const std::string& ASql) {
+        std::vector<std::string> out;
+        auto dataSet = db->GetDataSet(ASql);
+        for (auto& set = dataSet->DataSet(); !set.Eof(); set.Next())
+            out.push_back(set.ValueByName("R").AsString());
+        return out;
+    };
+    const std::string balances =
+        "SELECT S.MES || ':' || S.ECTE_CODIGO || ' ' || S.DEBITO || '/' || S.CREDITO AS R"
+        " FROM CON_NCLIVROS_DIARIO_SALDO S WHERE S.ENT_CODIGO = 1 AND S.EXE_ANO = 2024"
+        " AND (S.DEBITO <> 0 OR S.CREDITO <> 0) ORDER BY S.MES, S.ECTE_CODIGO";
+    std::string lines = "SELECT L.MES || ':' || L.ECTCE_CODIGO || ' ' || SUM(L.DEBITO) || '/' ||"
+                        " SUM(L.CREDITO) AS R FROM (";
+    for (const char* table : kLineTables)
+        lines += std::string(table == kLineTables[0] ? "" : " UNION ALL ") +
+                 "SELECT MES, ECTCE_CODIGO, DEBITO, CREDITO FROM " + table +
+                 " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024";
+    lines += ") L GROUP BY L.MES, L.ECTCE_CODIGO HAVING SUM(L.DEBITO) <> 0 OR SUM(L.CREDITO) <> 0"
+             " ORDER BY L.MES, L.ECTCE_CODIGO";
+    const auto line = [](const char* AAccount, int ANumber, int AMonth, double ADebit, double ACredit) {
+        return TJson{{"idNclivroconta", ANumber}, {"ectceCodigo", AAccount}, {"mes", AMonth},
+                     {"debito", ADebit}, {"credito", ACredit}, {"mccData", "15/03/2024"}};
+    };
+    struct TStep {
+        const char* What;
+        TJson C, P, O;
+        std::vector<std::string> Expected;
+    };
+    const TJson none = TJson::array();
+    const std::vector<TStep> steps = {
+        {"written", {line("711", 1, 3, 10.5, 0), line("721", 2, 3, 0, 10.5)},
+         {line("111", 1, 3, 4, 0)}, {line("522", 1, 3, 0, 4)},
+         {"3:111 4.00/0.00", "3:522 0.00/4.00", "3:711 10.50/0.00", "3:721 0.00/10.50"}},
+        {"moved and changed", {line("712", 1, 4, 7, 0), line("721", 2, 3, 0, 10.5)},
+         {line("111", 1, 3, 6, 0)}, none,
+         {"3:111 6.00/0.00", "3:522 0.00/4.00", "3:721 0.00/10.50", "4:712 7.00/0.00"}},
+        {"written again as they are", {line("712", 1, 4, 7, 0), line("721", 2, 3, 0, 10.5)},
+         {line("111", 1, 3, 6, 0)}, {line("522", 1, 3, 0, 4)},
+         {"3:111 6.00/0.00", "3:522 0.00/4.00", "3:721 0.00/10.50", "4:712 7.00/0.00"}},
+    };
+    int id = 0;
+    for (const TStep& step : steps) {
+        const TAnswer answer = Send(id == 0 ? "POST" : "PUT", Entry(id, step.C, step.P, step.O));
+        ASSERT_EQ(answer.Status, 200) << step.What << answer.Body.dump();
+        id = answer.Body["data"]["idNclivro"];
+        EXPECT_EQ(rows(balances), step.Expected) << step.What;
+        EXPECT_EQ(rows(lines), step.Expected) << step.What;
+    }
+    ASSERT_EQ(Delete(std::to_string(id)).Status, 200);
+    EXPECT_EQ(rows(balances), std::vector<std::string>{}) << "removed";
+}
+
 }  // namespace book_entries_tests

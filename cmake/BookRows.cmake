@@ -1,0 +1,24 @@
+# The schema files that name the books' column lists by a marker ({{BOOK_ROW_DECLARE}} and the
+# others of tools/gen-book-rows.py, which holds the lists) are embedded as that tool writes them
+# into the build folder, in the source file's place and under its name. Runs at configure time,
+# as the rest of the schema's embedding; a change of such a file or of the tool configures again.
+function(torvane_expand_book_rows files_var)
+  set(generator "${CMAKE_SOURCE_DIR}/tools/gen-book-rows.py")
+  set(files "")
+  foreach(file IN LISTS ${files_var})
+    file(STRINGS "${file}" marked REGEX "{{BOOK_" LIMIT_COUNT 1)
+    if(marked)
+      get_filename_component(name "${file}" NAME)
+      set(out "${CMAKE_BINARY_DIR}/generated/schema/${name}")
+      execute_process(COMMAND "${Python3_EXECUTABLE}" "${generator}" "${file}" "${out}"
+                      RESULT_VARIABLE generated)
+      if(NOT generated EQUAL 0)
+        message(FATAL_ERROR "tools/gen-book-rows.py failed on ${name} (${generated})")
+      endif()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}" "${generator}")
+      set(file "${out}")
+    endif()
+    list(APPEND files "${file}")
+  endforeach()
+  set(${files_var} "${files}" PARENT_SCOPE)
+endfunction()
