@@ -122,19 +122,20 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseReques
                                                                     const std::string& ACode) {
     if (!SendsOn(Req))
         throw std::runtime_error(kSendsOff);
+    // The context the child is started with, as the log line below repeats it.
+    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
     // No job is started for a UG the user may not act as (the child checks each send too).
     TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
     // The token goes to the child through the protocol row, never on the command line.
-    EsfingeExportDetail::Log(
-        "[TCheckParams.esfinge]",
+    const std::string line =
         "-esfinge " + protocol->Fid + " -s " + Req.Header("sistema") + " -e " +
-            std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
-            " -y " + std::to_string(context.exercicio) + " -u " +
-            std::to_string(context.idusuario) + " -t " + ACode);
-    EsfingeExportDetail::Log("[TCheckParams.esfinge]", "chamou a função " + ACode);
+        std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
+        " -y " + std::to_string(context.exercicio) + " -u " + std::to_string(context.idusuario) +
+        " -t " + ACode;
+    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", line}, Settings().ShowLogs);
+    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", "chamou a função " + ACode},
+                             Settings().ShowLogs);
     return protocol;
 }
 
