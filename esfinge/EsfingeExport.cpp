@@ -122,10 +122,15 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseReques
                                                                     const std::string& ACode) {
     if (!SendsOn(Req))
         throw std::runtime_error(kSendsOff);
-    // The context the child is started with, as the log line below repeats it.
-    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
     // No job is started for a UG the user may not act as (the child checks each send too).
     TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
+    return StartJob(Req, ACode);
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::StartJob(THorseRequest& Req,
+                                                                   const std::string& ACode) {
+    // The context the child is started with, as the log line below repeats it.
+    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
     // The token goes to the child through the protocol row, never on the command line.
     const std::string line =
@@ -147,10 +152,13 @@ void TEsfingeExport::Route(THorseRequest& Req, THorseResponse& Res,
 void TEsfingeExport::JobRoute(THorseRequest& Req, THorseResponse& Res,
                               const std::string& ATypeCode, const std::string& ATag,
                               const std::string& AFailure) {
+    // The route's UG is checked first, and once: a refusal is the route's 403.
     if (!TEsfingeUgAccess::RequireRoute(Req, Res))
         return;
     try {
-        auto protocol = LaunchJob(Req, ATypeCode);
+        if (!SendsOn(Req))
+            throw std::runtime_error(kSendsOff);
+        auto protocol = StartJob(Req, ATypeCode);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
         EsfingeExportDetail::Log(ATag, e.what());
