@@ -6,6 +6,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/StatusProtocol.hpp"
 #include "server/http/Horse.hpp"
@@ -91,6 +92,8 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoPagamentoEmpenhoDTOCon
     for (const auto& [name, value] : req.params) request.Params[name] = value;
     request.RawBody = req.body;
     request.TokenVerified = true;
+    // Its user is read from that token once, as the access check reads a route's.
+    TEntityAccess::Resolve(request);
     return TEsfingeExport::Launch(request, Shape());
 }
 

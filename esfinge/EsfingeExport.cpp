@@ -124,17 +124,23 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseReques
         throw std::runtime_error(kSendsOff);
     // No job is started for a UG the user may not act as (the child checks each send too).
     TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
+    return StartJob(Req, ACode);
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::StartJob(THorseRequest& Req,
+                                                                   const std::string& ACode) {
+    // The context the child is started with, as the log line below repeats it.
+    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
     // The token goes to the child through the protocol row, never on the command line.
-    EsfingeExportDetail::Log(
-        "[TCheckParams.esfinge]",
+    const std::string line =
         "-esfinge " + protocol->Fid + " -s " + Req.Header("sistema") + " -e " +
-            std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
-            " -y " + std::to_string(context.exercicio) + " -u " +
-            std::to_string(context.idusuario) + " -t " + ACode);
-    EsfingeExportDetail::Log("[TCheckParams.esfinge]", "chamou a função " + ACode);
+        std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
+        " -y " + std::to_string(context.exercicio) + " -u " + std::to_string(context.idusuario) +
+        " -t " + ACode;
+    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", line}, Settings().ShowLogs);
+    TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", "chamou a função " + ACode},
+                             Settings().ShowLogs);
     return protocol;
 }
 
@@ -146,10 +152,13 @@ void TEsfingeExport::Route(THorseRequest& Req, THorseResponse& Res,
 void TEsfingeExport::JobRoute(THorseRequest& Req, THorseResponse& Res,
                               const std::string& ATypeCode, const std::string& ATag,
                               const std::string& AFailure) {
+    // The route's UG is checked first, and once: a refusal is the route's 403.
     if (!TEsfingeUgAccess::RequireRoute(Req, Res))
         return;
     try {
-        auto protocol = LaunchJob(Req, ATypeCode);
+        if (!SendsOn(Req))
+            throw std::runtime_error(kSendsOff);
+        auto protocol = StartJob(Req, ATypeCode);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
         EsfingeExportDetail::Log(ATag, e.what());

@@ -95,6 +95,12 @@ public:
     // The synchronous send of a document ("Dados inválidos." without one).
     static TEsfingeRetornoList Send(TRequestRef ARequest, const TJson* ABody,
                                     const TEsfingeExportShape& AShape);
+
+private:
+    // Records the protocol and starts the child, once the request passed a launch's checks
+    // (the entity sends, the user may act as the UG).
+    static std::shared_ptr<TTblProtocoloRequisicoes> StartJob(THorseRequest& Req,
+                                                              const std::string& ATypeCode);
 };
 
 // The entry points of one export, all read from TController::Shape(): the route, the start of

@@ -21,14 +21,24 @@ constexpr const char* kOwnerOfUg =
     " WHERE E.ENT_CODIGO = :ENT AND T.IDENTIFICADOR_LRF = C.COD_UG) AS IDENTIFICADOR"
     " FROM ESFINGE_CONFIG C WHERE C.COD_UG = :UG";
 
-// The user a live request's token names, or the one a snapshot's context names (the
-// middleware set it from the token before the snapshot was taken).
-std::optional<TRequestUser> UserOf(TRequestRef ARequest, const TKvDadosCompetencia& AContext) {
-    if (auto* live = dynamic_cast<THorseRequest*>(ARequest.View()))
-        return TEntityAccess::RequestUser(*live);
-    if (AContext.idusuario > 0)
-        return TEntityAccess::CachedUser(AContext.idusuario);
-    return std::nullopt;
+// Who acts and for which entity: what the access check resolved of a live request, or the
+// user and entity a snapshot's context names (the middleware set the user before the
+// snapshot was taken). Neither goes back to the token.
+struct TActing {
+    std::optional<TRequestUser> User;
+    int Entity = 0;
+};
+
+TActing ActingOf(TRequestRef ARequest) {
+    if (auto* live = dynamic_cast<THorseRequest*>(ARequest.View())) {
+        const TRequestIdentity* identity = live->Identity();
+        return {TEntityAccess::RequestUser(*live), identity ? identity->Entity : 0};
+    }
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(ARequest, context);
+    if (context.idusuario > 0)
+        return {TEntityAccess::CachedUser(context.idusuario), context.entidade};
+    return {std::nullopt, context.entidade};
 }
 
 std::string RouteUg(const THorseRequest& Req) {
@@ -59,19 +69,17 @@ bool BelongsTo(IConnection& AConnection, int AUg, int AEntity) {
 
 std::optional<std::string> Refusal(TRequestRef ARequest, const std::string& AUg) {
     using namespace EsfingeUgAccessDetail;
+    const TActing acting = ActingOf(ARequest);
+    if (!acting.User || acting.User->Administrator)
+        return std::nullopt;
     const auto code = TStrictNumber::ToInt64(TAscii::Trim(AUg));
     if (!code || *code < INT_MIN || *code > INT_MAX)
         return std::nullopt;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
-    const std::optional<TRequestUser> user = UserOf(ARequest, context);
-    if (!user || user->Administrator)
-        return std::nullopt;
     auto connection = TLibFunctionsDatabase::newConnection();
-    if (BelongsTo(*connection, static_cast<int>(*code), context.entidade))
+    if (BelongsTo(*connection, static_cast<int>(*code), acting.Entity))
         return std::nullopt;
     return "a unidade gestora " + std::to_string(*code) +
-           " do e-Sfinge não pertence à entidade " + std::to_string(context.entidade) + ".";
+           " do e-Sfinge não pertence à entidade " + std::to_string(acting.Entity) + ".";
 }
 
 void Require(TRequestRef ARequest, const std::string& AUg) {

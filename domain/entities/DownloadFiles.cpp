@@ -140,6 +140,8 @@ bool MayReceive(THorseRequest& Req, const std::string& AName) {
     const std::vector<int> owners = ProtocolOwners(AName);
     if (owners.empty())
         return true;
+    // The route is open: the access check left the token to this handler, which verified it.
+    TEntityAccess::Resolve(Req);
     const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
     if (!user || !user->Enabled)
         return false;

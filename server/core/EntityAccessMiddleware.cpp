@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
@@ -234,6 +235,16 @@ std::string ExerciseHeaderRefusal(const THorseRequest& Req) {
     return exercise == "0" ? std::string() : ExerciseRefusal(exercise, "exercicio");
 }
 
+// The request's identity: the matching row of the token's user (when the token names one of
+// this server's users) and the context's entity, read as the live context reads it.
+TRequestIdentity IdentityOf(const THorseRequest& Req, const TTokenUser& AToken) {
+    TRequestIdentity identity;
+    if (AToken.Kind == TTokenKind::User)
+        identity.User = MatchingUser(AToken);
+    identity.Entity = TStrictNumber::ToIntDef(Req.Header("entidade"), 0);
+    return identity;
+}
+
 std::string EntityRefusal(int AEntity) {
     return "o usuário não está vinculado à entidade " + std::to_string(AEntity) + ".";
 }
@@ -246,12 +257,17 @@ void AnswerRefusal(THorseResponse& Res, const std::string& AReason) {
     TResourceHandler::AnswerError(Res, "Acesso negado: " + AReason, 403);
 }
 
-std::optional<TRequestUser> RequestUser(const THorseRequest& Req) {
+void Resolve(THorseRequest& Req) {
     using namespace entityAccessDetail;
-    const TTokenUser token = TokenUser(Req);
-    if (token.Kind != TTokenKind::User)
+    Req.SetIdentity(IdentityOf(Req, TokenUser(Req)));
+}
+
+std::optional<TRequestUser> RequestUser(const THorseRequest& Req) {
+    if (const TRequestIdentity* identity = Req.Identity())
+        return identity->User;
+    if (!Req.TokenVerified)
         return std::nullopt;
-    return MatchingUser(token);
+    throw std::logic_error("O acesso do usuário da requisição não foi conferido.");
 }
 
 void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
@@ -264,11 +280,12 @@ void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     std::optional<TRequestUser> user;
     try {
         const TTokenUser token = TokenUser(Req);
+        Req.SetIdentity(IdentityOf(Req, token));
         if (token.Kind != TTokenKind::User) {
             Next();
             return;
         }
-        user = MatchingUser(token);
+        user = Req.Identity()->User;
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{kLogTag, e.what()}, true);
         TResourceHandler::AnswerError(

@@ -4,31 +4,19 @@
 #include <string>
 
 #include "server/http/Horse.hpp"
+#include "server/http/RequestUser.hpp"
 
 class THorseRequest;
 class THorseResponse;
-
-// Who a request acts for, as the database has it: the user row the verified token names
-// (CON_SYS_USERS), its group and the entities it is linked to (CON_USUARIO_ENTIDADE).
-struct TRequestUser {
-    int UserId = 0;
-    std::string UserName;  // USER_NAME as stored
-    int Group = 0;         // GRU_CODIGO
-    bool Enabled = false;  // USER_DESABILITADO 0
-    bool Administrator = false;
-    std::set<int> Entities;
-
-    // Administrators act on every entity; any other user on the entities linked to it.
-    bool MayUseEntity(int AEntity) const {
-        return Administrator || Entities.count(AEntity) > 0;
-    }
-};
 
 // The access rules every authenticated request passes, right after the authorisation check:
 //
 // - a token of one of this server's users must name an existing, enabled user whose database
 //   login is the token's login; the request's "idusuario" header is set to that user, so the
 //   request context (GetDadosCompetencia) always names the token's user;
+// - what it resolved (the user, the entity of the context) is kept in the request
+//   (THorseRequest::Identity): RequestUser, RequireEntity, RequireAdministrator and the
+//   e-Sfinge UG check read it there, and never the token again;
 // - the entity of the request context (header "entidade") must be linked to that user, unless
 //   the user is an administrator (group 1, GRU_CODIGO of its row).
 //
@@ -58,8 +46,16 @@ inline constexpr int kCacheSeconds = 30;
 // The global middleware.
 void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next);
 
-// The user the request's verified token names; nullopt when it names no user of this server
-// (no verified token, a sibling server, a token without a user) or the user does not match.
+// Reads the request's user and entity from its verified token and header once and keeps them
+// in the request (THorseRequest::SetIdentity). The middleware does it for every request it
+// checks; a handler of an open route that verifies a token itself, or code that makes a
+// request of a snapshot whose token was verified, calls it before the checks below. Raises
+// when the user's row cannot be read.
+void Resolve(THorseRequest& Req);
+
+// The user the request's verified token names, as Resolve kept it; nullopt when it names no
+// user of this server (no verified token, a sibling server, a token without a user) or the
+// user does not match. A verified request nobody resolved raises: no check passes it blindly.
 std::optional<TRequestUser> RequestUser(const THorseRequest& Req);
 
 // 403 with "Acesso negado: " + AReason in the envelope.

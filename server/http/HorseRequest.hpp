@@ -8,6 +8,7 @@
 
 #include "framework/Json.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/http/RequestUser.hpp"
 
 // ASCII case-insensitive ordering, for header names.
 struct TCaseInsensitiveLess {
@@ -68,6 +69,13 @@ public:
     // checked, from which the login builds the token's claims.
     std::optional<int> AuthenticatedUserId;
 
+    // Who the request acts for and on which entity, as the entity-access check resolved them
+    // from the verified token; nullptr until then (and on the open and token routes).
+    const TRequestIdentity* Identity() const { return FIdentity ? &*FIdentity : nullptr; }
+    // Only a request whose token was verified takes an identity: raises otherwise, so nothing
+    // the client sent can stand for one.
+    void SetIdentity(TRequestIdentity AIdentity);
+
     // The value of a header, or an empty text when absent.
     std::string Header(std::string_view name) const;
     bool HasHeader(std::string_view name) const;
@@ -87,4 +95,7 @@ public:
     }
     bool TokenChecked() const override { return TokenVerified; }
     std::string PeerAddress() const override { return RemoteAddr; }
+
+private:
+    std::optional<TRequestIdentity> FIdentity;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "framework/Ascii.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -30,6 +31,12 @@ bool THorseRequest::HasHeader(std::string_view name) const {
 
 void THorseRequest::SetHeader(const std::string& name, const std::string& value) {
     Headers[name] = value;
+}
+
+void THorseRequest::SetIdentity(TRequestIdentity AIdentity) {
+    if (!TokenVerified)
+        throw std::logic_error("A identidade da requisição exige um token verificado.");
+    FIdentity = std::move(AIdentity);
 }
 
 std::string THorseRequest::QueryValue(std::string_view name) const {

@@ -289,6 +289,13 @@ TEST_F(EsfingeTest, AUserActsOnlyAsTheUgsOfItsEntity) {
          refused + "1111 do e-Sfinge não pertence à entidade 1."},
         {"a send as entity 2's UG", carol, "send:5555", 403,
          refused + "5555 do e-Sfinge não pertence à entidade 1."},
+        // Routes that start the job at once: the check before the launch refuses it.
+        {"a cancellation as entity 2's UG", carol,
+         "/api/v2/torvane/contabil/esfinge/servicosgerais/cancelarregistroinformacao/5555?id=1",
+         400, refused + "5555 do e-Sfinge não pertence à entidade 1."},
+        {"a payment as entity 2's UG", carol,
+         std::string(kExport) + "/pagamentoempenho/5555?id=1&empano=2024", 400,
+         refused + "5555 do e-Sfinge não pertence à entidade 1."},
         {"the entity's own row", carol, "/auth/6666", 200, "Tribunal"},
         {"the entity's identifier", carol, "/auth/2222", 200, "Tribunal"},
         {"the administrator as entity 2's UG", admin, "/auth/5555", 200, "Tribunal"},
@@ -298,8 +305,9 @@ TEST_F(EsfingeTest, AUserActsOnlyAsTheUgsOfItsEntity) {
         StandIn->Reset();
         Token = c.Token;
         const bool send = c.Path.rfind("send:", 0) == 0;
+        const bool whole = c.Path.rfind("/api/", 0) == 0;
         const TAnswer answer = Answer(Client().Get(
-            send ? ExportOf(9690, c.Path.substr(5)) : std::string(kRoot) + c.Path));
+            send ? ExportOf(9690, c.Path.substr(5)) : whole ? c.Path : std::string(kRoot) + c.Path));
         Token = admin;
         EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
         EXPECT_NE(answer.Body.dump(-1, ' ', false, Json::error_handler_t::replace).find(c.Text),

@@ -1021,6 +1021,53 @@ TEST_F(SecurityAccessTest, ProtocolsBelongToTheUserWhoStartedThem) {
     EXPECT_NE(list.Text.find(own), std::string::npos) << list.Text;
 }
 
+// Two users' requests on one kept-alive connection: each is judged by the user and entity of
+// its own token and header, never by those the connection's previous request named.
+TEST_F(SecurityAccessTest, EachRequestOfAConnectionIsJudgedByItsOwnToken) {
+    httplib::Client client("127.0.0.1", Session->Server().Port);
+    client.set_keep_alive(true);
+    client.set_read_timeout(30, 0);
+    struct TTurn {
+        const char* Name;
+        std::string Token;
+        const char* Method;
+        std::string Path;
+        std::string Entity;
+        int Status;
+        std::string Text;
+    };
+    const std::string admin = Session->Token();
+    const std::vector<TTurn> turns = {
+        {"the administrator on entity 1", admin, "GET", kV1 + "entidade/1", "1", 200,
+         "\"entCodigo\":1"},
+        {"then the user asking for entity 1", BobToken, "GET", kV1 + "entidade/1", "2", 403,
+         kNotLinked1},
+        {"then the user with entity 1 as context", BobToken, "GET", kV1 + "entidade/horario/", "1",
+         403, kNotLinked1},
+        {"the administrator on entity 2", admin, "GET", kV1 + "entidade/2", "2", 200, "CAMARA"},
+        {"then the user deleting a user", BobToken, "DELETE", kUsersV2 + "?userId=1", "2", 403,
+         "Acesso negado: somente administradores podem excluir usuários."},
+        {"then the user on its own entity", BobToken, "GET", kV1 + "entidade/2", "2", 200,
+         "CAMARA"},
+        {"the administrator after the user", admin, "GET", kV1 + "entidade/1", "1", 200,
+         "\"entCodigo\":1"},
+    };
+    for (const TTurn& turn : turns) {
+        SCOPED_TRACE(turn.Name);
+        client.set_bearer_token_auth(turn.Token);
+        const httplib::Headers headers = {
+            {"exercicio", "2024"}, {"competencia", "1"}, {"entidade", turn.Entity}};
+        httplib::Result res = std::string(turn.Method) == "GET" ? client.Get(turn.Path, headers)
+                                                                : client.Delete(turn.Path, headers);
+        ASSERT_TRUE(res);
+        const TJson body = TJson::parse(res->body, nullptr, false);
+        const std::string text = body.is_discarded() ? res->body : body.dump();
+        EXPECT_EQ(res->status, turn.Status) << text;
+        EXPECT_NE(text.find(turn.Text), std::string::npos) << text;
+    }
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_SYS_USERS WHERE USER_ID = 1"), "1");
+}
+
 // A save that is refused writes nothing; names that make no login of this system, or that
 // another user has in any letter case, are refused on both user resources.
 TEST_F(SecurityAccessTest, RefusedUserSavesWriteNothing) {
