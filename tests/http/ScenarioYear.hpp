@@ -173,14 +173,18 @@ protected:
     // The reduced code of nature 3.3.90.<element>.00 as the nature search gives it to the client
     // (0 when the search has none).
     static int Category(const std::string& AElement) {
+        return NatureCode("3.3.90." + AElement + ".00");
+    }
+    // The same for any nature ("3.1.90.11.00").
+    static int NatureCode(const std::string& ADotted) {
         const TAnswer found =
-            Send("GET", "pesquisas/naturezadespesa/?codigoFormatado=3.3.90." + AElement + ".00");
+            Send("GET", "pesquisas/naturezadespesa/?codigoFormatado=" + ADotted);
         EXPECT_EQ(found.Status, 200) << found.Body.dump();
         const TJson rows = found.Body.is_object() && found.Body.contains("data") &&
                                    found.Body["data"].is_object()
                                ? found.Body["data"].value("tiCategoriaViewArray", TJson::array())
                                : TJson::array();
-        EXPECT_TRUE(rows.is_array() && rows.size() == 1) << AElement << " " << found.Body.dump();
+        EXPECT_TRUE(rows.is_array() && rows.size() == 1) << ADotted << " " << found.Body.dump();
         return rows.is_array() && !rows.empty() ? rows[0].value("catCodreduzido", 0) : 0;
     }
 
