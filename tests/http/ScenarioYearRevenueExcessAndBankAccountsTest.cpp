@@ -214,17 +214,32 @@ TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, QuotasListTheBudgetsCategor
 }
 
 // The previous-years expense lists the analytic categories of the year's appropriations with
-// their figures; the payments by origin of resources name each payment's category.
+// their figures (fixed, committed, liquidated, paid; 2023 has none); the payments by origin of
+// resources name each payment's category.
 TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, ExpenseByCategoryPrints) {
     const TResult previous = PrintOf(82, {{"mes1", 1}, {"mes2", 1}});
     ASSERT_EQ(previous.Status, 2) << previous.Message;
-    for (const char* title :
-         {"Material de Consumo", "Outros Serviços de Terceiros - Pessoa Jurídica"})
+    for (const char* title : {"3.3.90.30.00.00 - Material de Consumo",
+                              "3.3.90.39.00.00 - Outros Serviços de Terceiros - Pessoa Jurídica"})
         EXPECT_NE(previous.Text.find(title), std::string::npos) << title << "\n" << previous.Text;
+    // Material: appropriations 11 (100.000,00) and the fund's 21 (1.000,00); services: 12.
+    ExpectFigures(previous.Text, "2024 3.3.90.30.00.00",
+                  {100000 + 1000, figures::kCommitted11 - figures::kAnnulled11,
+                   figures::kLiquidated11, figures::kPaid11});
+    ExpectFigures(previous.Text, "2024 3.3.90.39.00.00",
+                  {50000, figures::kCommitted12, figures::kLiquidated12, figures::kPaid12});
+    ExpectFigures(previous.Text, "2023 3.3.90.30.00.00", {0, 0, 0, 0});
+
+    // The creditor's payments: A's with its withholding on material; C's, annulled, on services.
+    // Source 1.500 counts as earmarked here, as the statement's own rule sets it.
     const TResult origin = PrintOf(430);
     ASSERT_EQ(origin.Status, 2) << origin.Message;
-    EXPECT_NE(origin.Text.find("Material de Consumo"), std::string::npos) << origin.Text;
-    EXPECT_NE(origin.Text.find("Papelaria"), std::string::npos) << origin.Text;
+    EXPECT_NE(origin.Text.find("Credor 10 - Papelaria"), std::string::npos) << origin.Text;
+    ExpectFigures(origin.Text, "3.3.90.30.00.00  Material de Consumo",
+                  {figures::kPaid11, 0, figures::kPaid11});
+    ExpectFigures(origin.Text, "3.3.90.39.00.00  Outros Serviços de Terceiros - Pessoa Jurídica",
+                  {0, 0, 0});
+    ExpectFigures(origin.Text, "Total geral", {figures::kPaid11, 0, figures::kPaid11});
 }
 
 }  // namespace scenario_year
