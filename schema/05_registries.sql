@@ -93,6 +93,8 @@ CREATE TABLE TI_CATEGORIA_VIEW (
     CONSTRAINT PK_TI_CATEGORIA_VIEW PRIMARY KEY (CAT_CODREDUZIDO)
 );
 
+CREATE INDEX IX_TI_CATEGORIA_VIEW_CODIGO ON TI_CATEGORIA_VIEW (CODIGO_FORMATADO);
+
 CREATE TABLE TI_OPERACAO_RECEITA (
     ID INTEGER NOT NULL,
     CODIGO INTEGER,
@@ -114,7 +116,11 @@ GRANT ALL ON TI_CATEGORIA_VIEW TO ROLE SUBADMIN;
 GRANT ALL ON TI_OPERACAO_RECEITA TO ROLE SUBADMIN;
 
 -- The expense classification: the parts of each nature's code by its reduced code (the
--- accounting reports take a range of natures from two reduced codes).
+-- accounting reports take a range of natures from two reduced codes), as an appropriation
+-- carries them in DES_C1 to DES_C6: category, group, modality, element, sub-element and its
+-- breakdown. The reduced codes are the nature view's (TI_CATEGORIA_VIEW, which the client picks
+-- an appropriation's CAT_CODREDUZIDO from); TORVANE_CARREGA_CATEGORIAS
+-- (schema/08_national_expense_natures.sql) fills both.
 CREATE TABLE TI_CATEGORIA (
     CAT_CODREDUZIDO INTEGER NOT NULL,
     CAT_CATECONOMICA VARCHAR(2),
@@ -123,6 +129,8 @@ CREATE TABLE TI_CATEGORIA (
     CAT_SUBELEMENTO VARCHAR(2),
     CAT_ITEM VARCHAR(2),
     CAT_SUBITEM VARCHAR(2),
+    CAT_DESCRICAO VARCHAR(250),
+    CAT_ANALITICA VARCHAR(1),
     CONSTRAINT PK_TI_CATEGORIA PRIMARY KEY (CAT_CODREDUZIDO)
 );
 GRANT ALL ON TI_CATEGORIA TO ROLE SUBADMIN;

@@ -537,33 +537,61 @@ UPDATE TI_ELEMENTO_PADRAO SET ELDE_DESCRICAO = 'Despesa do Orçamento de Investi
 -- standard nature of TI_DESPESA_PADRAO, numbered after the last CAT_CODREDUZIDO, with its
 -- category, group and element (CAT_CATECONOMICA, CAT_SUBCATECONOMICA, CAT_ELEMENTO; the
 -- modality is in the codes), sub-element '00', the code dotted ("3.3.90.39.00") and plain
--- ("33903900"), analytic 'S' at element level. A nature whose code the table holds is left
--- as it is, so the entity's own rows stay.
-CREATE OR ALTER PROCEDURE TORVANE_CARREGA_CATEGORIAS
+-- ("33903900"), analytic 'S' at element level. With EXERCICIO, the natures of that exercise's
+-- TI_DESPESA (from 2025, the entity's sub-elements among them) join the standard ones. A
+-- nature whose code the view holds is left as it is, so the entity's own rows stay.
+-- Every nature of the view also has its row of the expense categories (TI_CATEGORIA) under the
+-- same reduced code, so an appropriation's CAT_CODREDUZIDO picked from the search names a
+-- category: the six parts of DES_C1 to DES_C6 (category, group, modality, element, sub-element,
+-- '00'), the title and whether it is analytic. A reduced code TI_CATEGORIA already holds keeps
+-- its row; a new nature is numbered after the last code of either table.
+CREATE OR ALTER PROCEDURE TORVANE_CARREGA_CATEGORIAS (
+    EXERCICIO INTEGER = NULL)
 AS
 DECLARE VARIABLE C1 VARCHAR(2);
 DECLARE VARIABLE C2 VARCHAR(2);
 DECLARE VARIABLE C3 VARCHAR(2);
 DECLARE VARIABLE C4 VARCHAR(2);
+DECLARE VARIABLE C5 VARCHAR(2);
 DECLARE VARIABLE DESCRICAO VARCHAR(250);
 DECLARE VARIABLE CODIGO VARCHAR(30);
 DECLARE VARIABLE NOVO INTEGER;
+DECLARE VARIABLE ULTIMO INTEGER;
 BEGIN
-    FOR SELECT P.DES_C1, P.DES_C2, P.DES_C3, P.DES_C4, P.DESCRICAO FROM TI_DESPESA_PADRAO P
-        ORDER BY P.DES_C1, P.DES_C2, P.DES_C3, P.DES_C4
-        INTO :C1, :C2, :C3, :C4, :DESCRICAO
+    FOR SELECT N.C1, N.C2, N.C3, N.C4, N.C5, N.DESCRICAO
+          FROM (SELECT 0 ORIGEM, P.DES_C1 C1, P.DES_C2 C2, P.DES_C3 C3, P.DES_C4 C4,
+                       CAST('00' AS VARCHAR(2)) C5, P.DESCRICAO
+                  FROM TI_DESPESA_PADRAO P
+                UNION ALL
+                SELECT 1, D.DES_C1, D.DES_C2, D.DES_C3, D.DES_C4, D.DES_C5, D.DESCRICAO
+                  FROM TI_DESPESA D
+                 WHERE D.EXE_ANO = :EXERCICIO) N
+         ORDER BY N.ORIGEM, N.C1, N.C2, N.C3, N.C4, N.C5
+        INTO :C1, :C2, :C3, :C4, :C5, :DESCRICAO
     DO
     BEGIN
-        CODIGO = C1 || '.' || C2 || '.' || C3 || '.' || C4 || '.00';
-        IF (NOT EXISTS (SELECT 1 FROM TI_CATEGORIA_VIEW V WHERE V.CODIGO_FORMATADO = :CODIGO)) THEN
+        CODIGO = C1 || '.' || C2 || '.' || C3 || '.' || C4 || '.' || C5;
+        NOVO = NULL;
+        SELECT FIRST 1 V.CAT_CODREDUZIDO FROM TI_CATEGORIA_VIEW V
+         WHERE V.CODIGO_FORMATADO = :CODIGO
+         ORDER BY V.CAT_CODREDUZIDO
+          INTO :NOVO;
+        IF (NOVO IS NULL) THEN
         BEGIN
-            SELECT COALESCE(MAX(CAT_CODREDUZIDO), 0) + 1 FROM TI_CATEGORIA_VIEW INTO :NOVO;
+            SELECT COALESCE(MAX(CAT_CODREDUZIDO), 0) FROM TI_CATEGORIA_VIEW INTO :NOVO;
+            SELECT COALESCE(MAX(CAT_CODREDUZIDO), 0) FROM TI_CATEGORIA INTO :ULTIMO;
+            NOVO = MAXVALUE(NOVO, ULTIMO) + 1;
             INSERT INTO TI_CATEGORIA_VIEW (CAT_CODREDUZIDO, CAT_CATECONOMICA,
                 CAT_SUBCATECONOMICA, CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM,
                 CAT_DESCRICAO, CAT_ANALITICA, CODIGO_FORMATADO, CODIGO_FORMATADO2)
-            VALUES (:NOVO, :C1, :C2, :C4, '00', NULL, NULL, :DESCRICAO,
-                IIF(:C4 = '00', 'N', 'S'), :CODIGO, :C1 || :C2 || :C3 || :C4 || '00');
+            VALUES (:NOVO, :C1, :C2, :C4, :C5, NULL, NULL, :DESCRICAO,
+                IIF(:C4 = '00', 'N', 'S'), :CODIGO, :C1 || :C2 || :C3 || :C4 || :C5);
         END
+        IF (NOT EXISTS (SELECT 1 FROM TI_CATEGORIA C WHERE C.CAT_CODREDUZIDO = :NOVO)) THEN
+            INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,
+                CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM, CAT_DESCRICAO,
+                CAT_ANALITICA)
+            VALUES (:NOVO, :C1, :C2, :C3, :C4, :C5, '00', :DESCRICAO, IIF(:C4 = '00', 'N', 'S'));
     END
 END^
 
@@ -571,5 +599,7 @@ EXECUTE PROCEDURE TORVANE_CARREGA_CATEGORIAS^
 SET TERM ; ^
 
 GRANT SELECT ON TI_DESPESA_PADRAO TO PROCEDURE TORVANE_CARREGA_CATEGORIAS;
+GRANT SELECT ON TI_DESPESA TO PROCEDURE TORVANE_CARREGA_CATEGORIAS;
 GRANT ALL ON TI_CATEGORIA_VIEW TO PROCEDURE TORVANE_CARREGA_CATEGORIAS;
+GRANT ALL ON TI_CATEGORIA TO PROCEDURE TORVANE_CARREGA_CATEGORIAS;
 GRANT EXECUTE ON PROCEDURE TORVANE_CARREGA_CATEGORIAS TO ROLE SUBADMIN;

@@ -4,7 +4,9 @@
 -- an installation of another state):
 -- - up to 2024 the expense elements (TI_ELEMENTO);
 -- - from 2025 the expense natures (TI_DESPESA, sub-element '00');
--- - the year-less nature view the nature search reads (TI_CATEGORIA_VIEW), for every year;
+-- - the year-less nature view the nature search reads (TI_CATEGORIA_VIEW) and the expense
+--   categories under its reduced codes (TI_CATEGORIA), for every year, with the natures of
+--   the exercise's TI_DESPESA;
 -- - from 2023 the funding sources (TBO_FONTERECURSOS, uses 1 and 2, breakdown 0) and their
 --   national classification (TBO_FONTERECURSOS_STN).
 -- A row goes in only where the exercise has none with its key, so the entity's own rows stay
@@ -84,8 +86,6 @@ BEGIN
         END
     END
 
-    EXECUTE PROCEDURE TORVANE_CARREGA_CATEGORIAS;
-
     IF (EXERCICIO >= 2025) THEN
         INSERT INTO TI_DESPESA (EXE_ANO, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DESCRICAO)
         SELECT :EXERCICIO, P.DES_C1, P.DES_C2, P.DES_C3, P.DES_C4, '00', P.DESCRICAO
@@ -94,6 +94,8 @@ BEGIN
                             WHERE D.EXE_ANO = :EXERCICIO AND D.DES_C1 = P.DES_C1
                               AND D.DES_C2 = P.DES_C2 AND D.DES_C3 = P.DES_C3
                               AND D.DES_C4 = P.DES_C4 AND D.DES_C5 = '00');
+
+    EXECUTE PROCEDURE TORVANE_CARREGA_CATEGORIAS(:EXERCICIO);
 END^
 
 CREATE OR ALTER TRIGGER CON_EXERCICIO_REGISTROS_AI FOR CON_EXERCICIO

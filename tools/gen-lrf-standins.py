@@ -5,8 +5,9 @@ The annex groups (LRF_GRUPO, NCSP_ATUALIZA_ANEXO_TCE) and the fixed annex statem
 customer's annex rules, which no table of this server describes: each procedure returns the rows
 of its own table TORVANE_<procedure>, written the way tools/gen-budget-law-standins.py writes the
 budget-law ones (the same function), and records its call through TORVANE_REGISTRA_CHAMADA. The
-restos statement (SP_LRF_RREO_ANEXO_IX) follows from the restos documents and is computed
-(COMPUTED below).
+restos statement (SP_LRF_RREO_ANEXO_IX) follows from the restos documents and the bank-accounts
+annex (SP_LRF_BG_ANEXO28) from the accounts and their postings: both are computed (COMPUTED
+below).
 
     python3 tools/gen-lrf-standins.py build/generated/schema/22_lrf_annexes.sql
 
@@ -38,10 +39,7 @@ PROCS = [
                        ("PERIODO", "VARCHAR(1)", None)],
      [("GRUPO_XML", "INTEGER"), ("COD_TCEMS", K), ("DESCRICAO", V), ("SALDO_ANTERIOR", N),
       ("SALDO_1", N), ("SALDO_2", N), ("SALDO_3", N)]),
-    # Annual-accounts annexes 28 and 52 of the audit court: the court's lines.
-    ("SP_LRF_BG_ANEXO28", [("EXE_ANO", "INTEGER", "exe"), LIST],
-     [("GRUPO", "INTEGER"), ("SUBGRUPO", "INTEGER"), ("NUMERO", "INTEGER"), ("NUMERO_R", "INTEGER"),
-      ("DESCRICAO", V), ("VALOR", N), ("INFORMACAOADICIONAL", V)]),
+    # Annual-accounts annex 52 of the audit court: the court's lines.
     ("SP_LRF_BG_ANEXO52", [("EXE_ANO", "INTEGER", "exe"), LIST],
      [("INFORMACAOADICIONAL", V), ("LINHA", "INTEGER"), ("ITENS", V), ("DESCRICAO", V),
       ("GRUPO", "INTEGER")]),
@@ -240,6 +238,121 @@ GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE SP_LRF_RREO_ANEXO_IX TO ROLE SUBADMIN;
+
+-- SP_LRF_BG_ANEXO28: the bank accounts of the listed entities (CON_CONTA_CORRENTE), one group
+-- per account (GRUPO its code, INFORMACAOADICIONAL the account as the annex names it: code,
+-- description, bank, agency and number) with two lines, each a row per funding source the
+-- account holds (TORVANE_SALDO_FONTE, as every balance of an account is computed): on the left
+-- (SUBGRUPO 1) the balance at the exercise's opening (line 1, "<code> - <description>: saldo
+-- anterior") and at 31 December (line 2, "...: saldo atual"); on the right (SUBGRUPO 2) what
+-- the postings of the exercise brought in ('CD', line 1, "Entradas") and took out (any other
+-- operation, line 2, "Saídas").
+-- The print sums each side per group and line. An account without sources or postings is
+-- listed with zeros.
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE SP_LRF_BG_ANEXO28 (
+    EXE_ANO INTEGER,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    GRUPO INTEGER,
+    SUBGRUPO INTEGER,
+    NUMERO INTEGER,
+    NUMERO_R INTEGER,
+    DESCRICAO VARCHAR(250),
+    VALOR NUMERIC(15, 2),
+    INFORMACAOADICIONAL VARCHAR(250))
+AS
+DECLARE VARIABLE LISTA VARCHAR(2000);
+DECLARE VARIABLE FIM DATE;
+DECLARE VARIABLE ENT INTEGER;
+DECLARE VARIABLE COC INTEGER;
+DECLARE VARIABLE IDUSO INTEGER;
+DECLARE VARIABLE FONTE VARCHAR(10);
+DECLARE VARIABLE DESD INTEGER;
+DECLARE VARIABLE DESTREC VARCHAR(10);
+DECLARE VARIABLE INICIAL NUMERIC(18, 2);
+DECLARE VARIABLE SALDO NUMERIC(18, 2);
+DECLARE VARIABLE SAIDAS NUMERIC(18, 2);
+DECLARE VARIABLE FONTES INTEGER;
+DECLARE VARIABLE CONTA VARCHAR(60);
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_LRF_BG_ANEXO28', COALESCE(CAST(:EXE_ANO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
+    LISTA = REPLACE(COALESCE(:ENTIDADES, ''), ' ', '');
+    FIM = CAST(:EXE_ANO || '-12-31' AS DATE);
+    FOR SELECT C.ENT_CODIGO, C.COC_CODIGO,
+               C.COC_CODIGO || ' - ' || LEFT(COALESCE(C.COC_DESCRICAO, ''), 40),
+               LEFT(C.COC_CODIGO || ' - ' || COALESCE(C.COC_DESCRICAO, '') ||
+                    COALESCE(' - ' || B.BAN_NOME, '') ||
+                    COALESCE(' - Ag. ' || NULLIF(TRIM(C.COC_AGENCIA), ''), '') ||
+                    COALESCE(' - Conta ' || NULLIF(TRIM(C.COC_CONTA), ''), ''), 250)
+          FROM CON_CONTA_CORRENTE C
+          LEFT JOIN CON_BANCO B ON (B.BAN_CODIGO = C.BAN_CODIGO)
+         WHERE POSITION(',' || C.ENT_CODIGO || ',' IN :LISTA) > 0
+         ORDER BY C.COC_CODIGO
+          INTO :ENT, :COC, :CONTA, :INFORMACAOADICIONAL
+    DO
+    BEGIN
+        GRUPO = COC;
+        FONTES = 0;
+        FOR SELECT S.FONTE_IDUSO, S.FONTE_RECURSOS, S.DESDOBRAMENTO_FONTE, S.DESTREC_CODIGO,
+                   S.SALDO_INICIAL, S.SALDO
+              FROM TORVANE_SALDO_FONTE(:EXE_ANO, ',' || :ENT || ',', :COC, :FIM) S
+              INTO :IDUSO, :FONTE, :DESD, :DESTREC, :INICIAL, :SALDO
+        DO
+        BEGIN
+            FONTES = FONTES + 1;
+            SAIDAS = COALESCE((SELECT SUM(L.CCL_VALOR) FROM CON_CC_LANCAMENTOS L
+                                WHERE L.EXE_ANO = :EXE_ANO AND L.ENT_CODIGO = :ENT
+                                  AND L.COC_CODIGO = :COC AND L.CCL_DATA <= :FIM
+                                  AND COALESCE(L.CCL_OPERACAO, '') <> 'CD'
+                                  AND L.FONTE_IDUSO IS NOT DISTINCT FROM :IDUSO
+                                  AND CAST(L.FONTE_RECURSOS AS VARCHAR(10))
+                                      IS NOT DISTINCT FROM :FONTE
+                                  AND COALESCE(L.DESDOBRAMENTO_FONTE, 0) = :DESD
+                                  AND CAST(L.DESTREC_CODIGO AS VARCHAR(10))
+                                      IS NOT DISTINCT FROM :DESTREC), 0);
+            SUBGRUPO = 1; NUMERO = 1; NUMERO_R = 1; DESCRICAO = CONTA || ': saldo anterior';
+            VALOR = INICIAL;
+            SUSPEND;
+            SUBGRUPO = 2; DESCRICAO = 'Entradas'; VALOR = SALDO - INICIAL + SAIDAS;
+            SUSPEND;
+            SUBGRUPO = 1; NUMERO = 2; NUMERO_R = 2; DESCRICAO = CONTA || ': saldo atual';
+            VALOR = SALDO;
+            SUSPEND;
+            SUBGRUPO = 2; DESCRICAO = 'Saídas'; VALOR = SAIDAS;
+            SUSPEND;
+        END
+        IF (FONTES = 0) THEN
+        BEGIN
+            VALOR = 0;
+            SUBGRUPO = 1; NUMERO = 1; NUMERO_R = 1; DESCRICAO = CONTA || ': saldo anterior';
+            SUSPEND;
+            SUBGRUPO = 2; DESCRICAO = 'Entradas';
+            SUSPEND;
+            SUBGRUPO = 1; NUMERO = 2; NUMERO_R = 2; DESCRICAO = CONTA || ': saldo atual';
+            SUSPEND;
+            SUBGRUPO = 2; DESCRICAO = 'Saídas';
+            SUSPEND;
+        END
+    END
+END^
+
+-- The table of annex rows the procedure read before it computed them: gone from a database
+-- that still has it.
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM RDB$RELATIONS
+                 WHERE RDB$RELATION_NAME = 'TORVANE_SP_LRF_BG_ANEXO28')) THEN
+        EXECUTE STATEMENT 'DROP TABLE TORVANE_SP_LRF_BG_ANEXO28';
+END^
+SET TERM ; ^
+
+GRANT SELECT ON CON_CONTA_CORRENTE TO PROCEDURE SP_LRF_BG_ANEXO28;
+GRANT SELECT ON CON_BANCO TO PROCEDURE SP_LRF_BG_ANEXO28;
+GRANT SELECT ON CON_CC_LANCAMENTOS TO PROCEDURE SP_LRF_BG_ANEXO28;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_FONTE TO PROCEDURE SP_LRF_BG_ANEXO28;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_BG_ANEXO28;
+GRANT EXECUTE ON PROCEDURE SP_LRF_BG_ANEXO28 TO ROLE SUBADMIN;
 """
 
 
@@ -248,7 +361,7 @@ def main():
            "-- annexes and SIOPE): the annex layouts and group statements, and the fixed annex",
            "-- statements. Their lines rest on the customer's annex rules, so each returns the rows of",
            "-- its own table TORVANE_<procedure>; the restos statement is computed from the restos",
-           "-- documents (at the end).",
+           "-- documents and the bank-accounts annex from the accounts' postings (at the end).",
            "--",
            "-- Written by tools/gen-lrf-standins.py. Do not edit this file; edit the generator.",
            "", GROUPS]

@@ -138,7 +138,10 @@ void doListSaldoEstimativa(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     const auto settings = TConConfiguracoesDAO(*connection).getconfiguracao(Req);
-    const int setting = settings ? settings->Fdecreto_excesso_fonte : 0;
+    // A setting left null counts as 0, as a missing settings row does.
+    const int setting = settings && settings->Fdecreto_excesso_fonte != kNullInt
+                           ? settings->Fdecreto_excesso_fonte
+                           : 0;
     std::string fonte = TAscii::Trim(Req.Param("fonte"));
     std::string fonteStn = TAscii::Trim(Req.Param("fonteStn"));
     if (fonte.empty())

@@ -128,7 +128,10 @@ TReturnError TConDecretosController::validaDecreto(TCondecretosDetalhe& AModel,
         GetDadosCompetencia(Req, dados);
         const auto settingsRow = TConConfiguracoesDAO(AConnection).getconfiguracao(Req);
         const TConConfiguracoes* settings = settingsRow.get();
-        const int excessoFonte = settings ? settings->Fdecreto_excesso_fonte : 0;
+        // A setting left null counts as 0, as a missing settings row does.
+        const int excessoFonte = settings && settings->Fdecreto_excesso_fonte != kNullInt
+                               ? settings->Fdecreto_excesso_fonte
+                               : 0;
         const bool insert = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
         // The decree being edited never counts against itself.
         const int self = insert ? 0 : AModel.Fid;

@@ -44,9 +44,9 @@ protected:
         }
         const auto category = [&](int ACode, const char* AC1, const char* AC2, const char* AC3,
                                   const char* AC4, const char* ADescricao) {
-            sql("INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
+            sql("UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
                 " CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM, CAT_DESCRICAO,"
-                " CAT_ANALITICA) VALUES (?, ?, ?, ?, ?, '00', '00', ?, 'S')",
+                " CAT_ANALITICA) VALUES (?, ?, ?, ?, ?, '00', '00', ?, 'S') MATCHING (CAT_CODREDUZIDO)",
                 {ACode, AC1, AC2, AC3, AC4, ADescricao});
         };
         category(301, "3", "3", "90", "30", "Material de consumo");
@@ -1323,21 +1323,6 @@ protected:
         item(1, 77, 1, 4, 1, 2023, "300", 1);
         item(2, 77, 2, 4, 12, 2024, "200", 2);
         item(3, 88, 1, 3, 3, 2024, "1000", 3);
-        for (const auto& [mes, ordem, linha, valor] :
-             std::vector<std::tuple<int, int, const char*, const char*>>{
-                 {6, 1, "Contribuições dos servidores", "1234.56"},
-                 {6, 2, "Contribuições patronais", "2000"},
-                 {12, 1, "Contribuições dos servidores", "9999"}})
-            sql("INSERT INTO SP_REL_TCE_ANEXO_XXXI_DADOS (ENT_CODIGO, EXE_ANO, MES, ORDEM,"
-                " ESPECIFICACAO, NIVEL, VALOR_MES, VALOR_ATE_MES) VALUES (1, 2024, ?, ?, ?, 1,"
-                " ?, ?)",
-                {mes, ordem, std::string(linha), std::string(valor), std::string(valor)});
-        for (const auto& [fonte, saldo] : std::vector<std::pair<const char*, const char*>>{
-                 {"1500", "4321.00"}, {"1700", "8765.00"}})
-            sql("INSERT INTO SP_REL_SALDO_EXC_FONTE_DADOS (ENT_CODIGO, EXE_ANO, DATA, FONTE,"
-                " DESCRICAO, PREVISTO, ARRECADADO, EXCESSO, UTILIZADO, SALDO) VALUES (1, 2024,"
-                " '2024-06-30', ?, 'Fonte', 0, 0, ?, 0, ?)",
-                {std::string(fonte), std::string(saldo), std::string(saldo)});
     }
 
     // The text of a print without its footer (which carries the time it printed).
@@ -1396,21 +1381,26 @@ TEST_F(ReceitasTest, TaxesWrittenOff) {
     }
 }
 
-// 354 always passes 31 as the day, whatever the month; 390 keeps the sources of its range.
+// 354 always passes 31 as the day, whatever the month, and lists the revenue realised up to
+// it; 390 passes the final date (its figures
+// per source and its range of sources are ScenarioYearRevenueExcessAndBankAccountsTest's).
 TEST_F(ReceitasTest, PensionAnnexAndRevenueExcess) {
+    // Up to June: the IPTU entries of February (500,00) and the ISS entry of March less its
+    // annulment (900,00), neither in June itself.
     const std::string anexo = Printed(Body(354, {{"mes2", 6}}));
     EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 6, 31, ,1,, S");
-    EXPECT_NE(anexo.find("Contribuições dos servidores"), std::string::npos) << anexo;
-    EXPECT_NE(anexo.find("1.234,56"), std::string::npos) << anexo;
-    EXPECT_NE(anexo.find("2.000,00"), std::string::npos) << anexo;
-    EXPECT_EQ(anexo.find("9.999,00"), std::string::npos) << anexo;
-    Printed(Body(354, {{"mes2", 2}}));
+    for (const char* what : {"1.1.1.2.50.00.01 - Imposto Predial e Territorial Urbano",
+                             "1.1.1.4.50.00.01 - Imposto Sobre Serviços", "500,00", "900,00"})
+        EXPECT_NE(anexo.find(what), std::string::npos) << what << "\n" << anexo;
+    // Up to February: only the IPTU, all of it in the month.
+    const std::string fevereiro = Printed(Body(354, {{"mes2", 2}}));
     EXPECT_EQ(LastCall("SP_REL_TCE_ANEXO_XXXI"), "2024, 2, 31, ,1,, S");
+    EXPECT_NE(fevereiro.find("Imposto Predial e Territorial Urbano"), std::string::npos)
+        << fevereiro;
+    EXPECT_EQ(fevereiro.find("Imposto Sobre Serviços"), std::string::npos) << fevereiro;
 
-    const std::string excesso = Printed(Body(390, {{"fonte1", "1500"}, {"fonte2", "1599"}}));
+    Printed(Body(390, {{"fonte1", "1500"}, {"fonte2", "1599"}}));
     EXPECT_EQ(LastCall("SP_REL_SALDO_EXCESSO_FONTE"), "2024, 2024-12-31, ,1,");
-    EXPECT_NE(excesso.find("4.321,00"), std::string::npos) << excesso;
-    EXPECT_EQ(excesso.find("8.765,00"), std::string::npos) << excesso;
 }
 
 TEST_F(ReceitasTest, EveryTagPrintsPdfAndXlsx) {

@@ -25,9 +25,9 @@ protected:
             return;
         auto db = Session->Database();
         const char* category =
-            "INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
+            "UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
             " CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM, CAT_DESCRICAO)"
-            " VALUES (?, ?, ?, '90', ?, '00', '00', ?)";
+            " VALUES (?, ?, ?, '90', ?, '00', '00', ?) MATCHING (CAT_CODREDUZIDO)";
         db->ExecuteSql(category, {31, "3", "3", "30", "Material de consumo"});
         db->ExecuteSql(category, {32, "3", "3", "39", "Outros serviços"});
         db->ExecuteSql(category, {44, "4", "4", "51", "Obras"});

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Session.hpp"
@@ -568,29 +569,33 @@ TEST_F(LrfAnnexReportsTest, FixedLayoutMembersFollowTheirExerciseAndOptions) {
 }
 
 // The annual-accounts annex 28 reads its fixed statement for every group, with or without a
-// stored text, its sides summed by group and line; annex 47 reads group 1 on the payroll
-// system, its exercise written in and its months left to the sibling.
+// stored text: the entity's bank accounts, each side summed by group and line over the
+// account's sources (an account of another entity stays out); annex 47 reads group 1 on the
+// payroll system, its exercise written in and its months left to the sibling.
 TEST_F(LrfAnnexReportsTest, FixedAndRemoteAnnualAccountsGroups) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM TORVANE_SP_LRF_BG_ANEXO28");
-    const auto line = [&](int AId, int ASub, int ANumero, const char* ADesc, const char* AValor) {
-        db->ExecuteSql(
-            "INSERT INTO TORVANE_SP_LRF_BG_ANEXO28 (ID, ENT_CODIGO, EXE_ANO, MES, GRUPO,"
-            " SUBGRUPO, NUMERO, NUMERO_R, DESCRICAO, VALOR) VALUES (?, 1, 2024, 1, 1, ?, ?,"
-            " 1, ?, ?)",
-            {AId, ASub, ANumero, std::string(ADesc), std::string(AValor)});
-    };
-    line(1, 1, 1, "Ativo circulante", "100");
-    line(2, 1, 2, "Caixa e equivalentes", "50");
-    line(3, 2, 5, "Passivo circulante", "60");
-    line(4, 3, 9, "Fora dos lados", "7");
+    for (const auto& [conta, entidade, descricao] :
+         std::vector<std::tuple<int, int, const char*>>{{281, 1, "Conta do anexo"},
+                                                        {282, 2, "Conta de outra entidade"}})
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO,"
+                       " COC_DESCRICAO, COC_AGENCIA, COC_CONTA, PCASP_CODIGO) VALUES (?, ?, ?,"
+                       " '0123', '45678-9', '11111190000') MATCHING (COC_CODIGO)",
+                       {conta, entidade, std::string(descricao)});
+    for (const auto& [id, conta, fonte, saldo] :
+         std::vector<std::tuple<int, int, const char*, const char*>>{
+             {2811, 281, "500", "100"}, {2812, 281, "759", "50"}, {2821, 282, "500", "7"}})
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO,"
+                       " COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,"
+                       " SALDO_INICIAL) VALUES (?, 2024, ?, ?, 1, ?, 0, ?) MATCHING (ID)",
+                       {id, conta == 281 ? 1 : 2, conta, std::string(fonte), std::string(saldo)});
     TResult r = Printed({{"tagRelatorio", 317}, {"mes2", 6}});
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_BG_ANEXO28"), (std::vector<std::string>{"2024, ,1,"}));
-    for (const char* part :
-         {"ANEXO 28", "Caixa e equivalentes", "150,00", "Passivo circulante", "60,00"})
+    for (const char* part : {"ANEXO 28", "281 - Conta do anexo: saldo anterior", "150,00",
+                             "281 - Conta do anexo: saldo atual", "Entradas", "Saídas"})
         EXPECT_TRUE(Has(r.Text, part)) << part << "\n" << r.Text;
-    EXPECT_FALSE(Has(r.Text, "Fora dos lados")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "Conta de outra entidade")) << r.Text;
+    EXPECT_FALSE(Has(r.Text, "7,00")) << r.Text;
 
     Group(300, 2024, 47, 3, 0, 1,
           "SELECT NOME FROM SERVIDOR WHERE ANO = :EXE_ANO AND ENTIDADE = :Ent_Codigo AND MES <= "

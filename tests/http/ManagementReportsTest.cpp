@@ -65,10 +65,10 @@ protected:
                  {1, "Material de consumo"}, {2, "Pessoal"}, {3, "Diárias"}})
             Sql("INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO) VALUES (?, ?)",
                 {codigo, std::string(nome)});
-        Sql("INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_DESCRICAO, CAT_ANALITICA,"
+        Sql("UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_DESCRICAO, CAT_ANALITICA,"
             " CAT_CATECONOMICA, CAT_SUBCATECONOMICA, CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM,"
             " CAT_SUBITEM) VALUES (7, 'Material de Consumo', 'S', '3', '3', '90', '30', '00', "
-            "'00')");
+            "'00') MATCHING (CAT_CODREDUZIDO)");
         Sql("UPDATE OR INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (4,"
             " '04', 'Administração') MATCHING (FUN_CODIGO)");
         Sql("UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO)"

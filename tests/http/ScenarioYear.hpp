@@ -5,7 +5,8 @@
 // Registers (the projects, the organ, the creditor, the banks, the extra-budget account, the
 // authorising law) are rows of the customer's registers; every document is posted through its
 // route. January 2024, entity 1:
-//   appropriations 11 (3.3.90.30, 100.000,00) and 12 (3.3.90.39, 50.000,00); a decree on 10/01
+//   appropriations 11 (3.3.90.30, 100.000,00) and 12 (3.3.90.39, 50.000,00), each under the
+//   reduced code the nature search gives its nature; a decree on 10/01
 //   supplements 11 by 20.000,00 by reducing 12;
 //   revenue item "Imposto sobre serviços" forecast at 340.000,00; 40.000,00 realised on 16/01 into
 //   account 3 and 1.000,00 restituted on 17/01;
@@ -169,6 +170,24 @@ protected:
     inline static TJson Payment[2];      // of A and of C
     inline static int RevenueItem = 0;
 
+    // The reduced code of nature 3.3.90.<element>.00 as the nature search gives it to the client
+    // (0 when the search has none).
+    static int Category(const std::string& AElement) {
+        return NatureCode("3.3.90." + AElement + ".00");
+    }
+    // The same for any nature ("3.1.90.11.00").
+    static int NatureCode(const std::string& ADotted) {
+        const TAnswer found =
+            Send("GET", "pesquisas/naturezadespesa/?codigoFormatado=" + ADotted);
+        EXPECT_EQ(found.Status, 200) << found.Body.dump();
+        const TJson rows = found.Body.is_object() && found.Body.contains("data") &&
+                                   found.Body["data"].is_object()
+                               ? found.Body["data"].value("tiCategoriaViewArray", TJson::array())
+                               : TJson::array();
+        EXPECT_TRUE(rows.is_array() && rows.size() == 1) << ADotted << " " << found.Body.dump();
+        return rows.is_array() && !rows.empty() ? rows[0].value("catCodreduzido", 0) : 0;
+    }
+
 private:
     static void Registers() {
         auto db = Session->Database();
@@ -210,6 +229,7 @@ private:
 
     static void Appropriation(int ACode, const char* AElement, double AValue) {
         const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
+                            {"catCodreduzido", Category(AElement)},
                             {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
                             {"desSubfuncao", "122"}, {"desPrograma", "0001"},
                             {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},

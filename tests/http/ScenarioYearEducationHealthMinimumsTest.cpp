@@ -376,7 +376,10 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnByNatureAddsTheExecutionAnd
     EXPECT_DOUBLE_EQ(pay.at("E").AsFloat(), minimums::kFundebPay);
     EXPECT_DOUBLE_EQ(pay.at("N").AsFloat(), minimums::kFundebPay);
     EXPECT_EQ(pay.at("B").AsInteger(), 0);
-    EXPECT_EQ(pay.at("C").AsInteger(), 0);  // the register of categories is empty here
+    // The nature's reduced code in the register of categories, the nature search's.
+    const int payCode = NatureCode("3.1.90.11.00");
+    EXPECT_GT(payCode, 0);
+    EXPECT_EQ(pay.at("C").AsInteger(), payCode);
     const auto restos = Session->Database()->GetValueFromSql(
         "SELECT INSC_P_EXERCICIO_ANT AS P, NP_CANCELADO AS NC, NP_PAGO AS NP"
         " FROM SP_REL_SISTN_DESP_ORC_RESTOS_V2(2024, ',1,') WHERE ELEMENTO = '3.3.90.39.00.00'");

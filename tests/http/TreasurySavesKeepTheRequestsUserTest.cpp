@@ -28,9 +28,9 @@ protected:
             " VALUES (601, 61, 1, 2024, '1', '', '1', '2', '3', '4', '5', '6', '7', '8', '9',"
             " 'IPTU')");
         const char* category =
-            "INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
+            "UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
             " CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM, CAT_DESCRICAO)"
-            " VALUES (?, '3', '3', '90', ?, '00', '00', ?)";
+            " VALUES (?, '3', '3', '90', ?, '00', '00', ?) MATCHING (CAT_CODREDUZIDO)";
         db->ExecuteSql(category, {61, "30", "Material de consumo"});
         db->ExecuteSql(category, {62, "39", "Outros serviços"});
         db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"

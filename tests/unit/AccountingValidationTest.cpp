@@ -203,10 +203,10 @@ TEST_P(AccountingValidationDb, ReinfStatusOfACreditorFromAPeriodOn) {
 
 TEST_P(AccountingValidationDb, ExpenseNatureRangeFromTwoReducedCodes) {
     const std::string insert =
-        "INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
+        "UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"
         " CAT_ELEMENTO, CAT_SUBELEMENTO, CAT_ITEM, CAT_SUBITEM) VALUES ";
-    Db().ExecuteSql(insert + "(101, '3', '3', '90', '30', '00', '00')");
-    Db().ExecuteSql(insert + "(102, '4', '4', '90', '52', '00', '00')");
+    Db().ExecuteSql(insert + "(101, '3', '3', '90', '30', '00', '00') MATCHING (CAT_CODREDUZIDO)");
+    Db().ExecuteSql(insert + "(102, '4', '4', '90', '52', '00', '00') MATCHING (CAT_CODREDUZIDO)");
     struct TCase {
         int Nat1;
         int Nat2;
