@@ -94,31 +94,41 @@ TEST_F(NormativeAnnexReportsTest, EveryTagCallsItsSource) {
 }
 
 // Annex VI: the opening part runs from January to the end of the month before (29 February in a
-// leap year) and takes the balance, January takes the procedure's ANT; December ends on the 31st.
-// Rows are the procedure's, by account and date.
+// leap year) and takes the balance, January takes the opening balance; December ends on the
+// 31st. The rows are the account types' movements, computed from the extra-budget receipts and
+// payments and the types' opening balances.
 TEST_F(NormativeAnnexReportsTest, ExtraBudgetMovementsOfTheCompetenciasMonth) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM CON_SEL_MOV_EXTRA_DADOS");
-    const auto mov = [&](int AConta, const char* ADescricao, const char* AData, const char* AAnt, const char* ASaldo,
-                         const char* ADebito, const char* ACredito) {
-        db->ExecuteSql("INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED, CODRED2, DATA,"
-                       " GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, SALDO, DEBITO, CREDITO, CONSOL, SEPARAR_FONTE,"
-                       " DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024, 1, ?, ?, ?, 'R', ?, ?, ?, ?, ?, ?, 0, 'N', 'N', 'N')",
-                       {std::to_string(AConta), AConta, std::string(AData), "2.1.8." + std::to_string(AConta),
-                        std::string(ADescricao), std::string(AAnt), std::string(ASaldo), std::string(ADebito),
-                        std::string(ACredito)});
+    // Type 11 (a liability: class 2) opens 2024 with 40,00; it receives 30,00 on 10/01 and
+    // 500,00 on 29/02, pays 25,00 and receives 5,00 on 10/03. Type 12 receives 9,00 on 31/12.
+    db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
+                   " VALUES (11, 'Consignacoes INSS', '218810111')");
+    db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
+                   " VALUES (12, 'Caucoes', '218810112')");
+    db->ExecuteSql("INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+                   " VALUES (11, 1, 2024, 11, 40)");
+    const auto receipt = [&](int ANlanc, int ATipo, const char* AData, const char* AValor) {
+        db->ExecuteSql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                       " MOV_NLANC, MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO) VALUES (1, 2024,"
+                       " ?, ?, ?, 'Retenção', ?, 'N')",
+                       {ATipo, ANlanc, std::string(AData), std::string(AValor)});
     };
-    mov(11, "Consignacoes INSS", "2024-01-10", "-40", "-70", "30", "0");
-    mov(11, "Consignacoes INSS", "2024-02-29", "0", "-500", "0", "0");
-    mov(11, "Consignacoes INSS", "2024-03-10", "0", "0", "25", "5");
-    mov(12, "Caucoes", "2024-12-31", "0", "0", "9", "0");
+    receipt(1, 11, "2024-01-10", "30");
+    receipt(2, 11, "2024-02-29", "500");
+    receipt(3, 11, "2024-03-10", "5");
+    receipt(4, 12, "2024-12-31", "9");
+    db->ExecuteSql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                   " MOV_NLANC, MOV_DATA, MOV_HISTORICO, MOV_VALOR) VALUES (1, 2024, 11, 1,"
+                   " '2024-03-10', 'Recolhimento', 25)");
     struct TCase {
         int Competencia;
         std::vector<std::string> Texts;
     };
-    for (const TCase& c : {TCase{1, {"01/01/2024 a 31/01/2024", "40,00", "30,00"}},
-                           TCase{3, {"01/03/2024 a 31/03/2024", "500,00", "25,00", "590,00"}},
-                           TCase{12, {"01/12/2024 a 31/12/2024", "Caucoes", "9,00"}}}) {
+    // Opening, debit, credit and balance of type 11 (and of type 12 in December), by hand.
+    for (const TCase& c :
+         {TCase{1, {"01/01/2024 a 31/01/2024", "40,00", "30,00", "70,00"}},
+          TCase{3, {"01/03/2024 a 31/03/2024", "570,00", "25,00", "5,00", "550,00"}},
+          TCase{12, {"01/12/2024 a 31/12/2024", "Caucoes", "550,00", "9,00"}}}) {
         SCOPED_TRACE(c.Competencia);
         const TResult printed = Printed(Body(112), 2024, c.Competencia);
         ASSERT_EQ(printed.Status, 2) << printed.Message;

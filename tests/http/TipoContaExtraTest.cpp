@@ -180,10 +180,11 @@ TEST_F(TipoContaExtraTest, DetailNamesItsAccountUserCreditorSubtypeAndAdjustment
 TEST_F(TipoContaExtraTest, RulesNameEveryFieldAtOnce) {
     // A type whose accounts still hold a balance on the last day of the exercise.
     const int withBalance = NewType(Retention("Retenção com saldo"));
+    // Its extra-budget receipt of 10,50 is still there on 31/12/2024.
     Session->Database()->ExecuteSql(
-        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2, DATA, SALDO,"
-        " CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO)"
-        " VALUES (1, 2024, 1, ?, '2024-12-31', 10.5, 1, 'N', 'N', 'N')",
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO) VALUES (9101, 1, 2024, ?, 9101,"
+        " '2024-06-10', 'Retenção', 10.5, 'N')",
         {withBalance});
     TJson inactive = Retention("Retenção com saldo");
     inactive["tceCodigo"] = withBalance;
@@ -235,8 +236,12 @@ TEST_F(TipoContaExtraTest, RulesNameEveryFieldAtOnce) {
     inactive["tceCodigo"] = noBalance;
     ASSERT_EQ(Send("PUT", inactive).Status, 200);
     inactive["tceCodigo"] = 0;
+    // A new type is not checked, even when receipts already name the code it takes.
     Session->Database()->ExecuteSql(
-        "UPDATE CON_SEL_MOV_EXTRA_DADOS SET CODRED2 = (SELECT MAX(TCE_CODIGO) + 1 FROM CON_TIPO_CONTA_EXTRA)");
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO) SELECT 9102, 1, 2024,"
+        " MAX(TCE_CODIGO) + 1, 9102, '2024-06-10', 'Retenção', 10.5, 'N'"
+        " FROM CON_TIPO_CONTA_EXTRA");
     ASSERT_EQ(Send("POST", inactive).Status, 200);
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_TIPO_CONTA_EXTRA WHERE DATA_INATIVACAO = '2024-12-31'"), 2);
 
