@@ -1,8 +1,10 @@
 -- The withholdings and DIRF statements' procedures. The withholdings on payments and the
 -- payments that bear them are computed from the payments (CON_PAGAMENTO) and their splits
 -- (CON_PAGAMENTO_FONTE, TIPO 'E': a withholding that becomes an extra-budget receipt of the
--- account type TCE_CODIGO), with the commitment's creditor and appropriation. ENT1 and ENT2
--- bound the entity and ENTIDADES (",1,2,") lists it; a null date takes in every day.
+-- account type TCE_CODIGO; a liquidation's withholdings are splits of its automatic payment),
+-- with the commitment's creditor and appropriation; the DIRF adds to those withholdings the
+-- creditor's payments by month and the tax each withholding's account type withholds. ENT1 and
+-- ENT2 bound the entity and ENTIDADES (",1,2,") lists it; a null date takes in every day.
 
 SET TERM ^ ;
 
@@ -225,10 +227,11 @@ SET TERM ; ^
 
 -- The DIRF lines: per entity, creditor and month, what the payments of the exercise paid
 -- (PAG_VALOR, in the month of the payment, less what its annulments, CON_PAGAMENTO_ANUL, took
--- back in theirs; the automatic payments that settle a liquidation's withholdings included) and the INSS, IRRF and ISS withheld (the withholdings of
--- TORVANE_RETENCOES whose type withholds one of them, TORVANE_IMPOSTO_RETIDO), for the creditors
--- of CRED1 to CRED2 from whom one of the three was withheld in the exercise. LIQUIDO is what was
--- paid less the three.
+-- back in theirs; the automatic payments that settle a liquidation's withholdings included)
+-- and the INSS, IRRF and ISS withheld (the withholdings of TORVANE_RETENCOES whose type withholds
+-- one of them, TORVANE_IMPOSTO_RETIDO), for the creditors of CRED1 to CRED2 from whom one of the
+-- three was withheld in the exercise. LIQUIDO is what was paid less the three. Payments of restos
+-- (CON_PAGAMENTO_RESTOS) are not in it.
 SET TERM ^ ;
 
 CREATE OR ALTER PROCEDURE CON_EXTRATO_DIRF (
