@@ -1,59 +1,372 @@
--- The extra-budget movement statement: stand-ins of the customer's statement of the financial
--- interferences between entities (CON_SEL_INTERF) and of the analytic movement of an
--- extra-budget account (CON_SEL_MOV_EXTRA_ANALITICO). Like CON_SEL_MOV_EXTRA, each returns the
--- rows of its own table, selected by its arguments: the statements start from the account's
--- balance carried in from the previous exercise and move it by the account's nature, which no
--- table of this server holds. Each call is logged (TORVANE_REGISTRA_CHAMADA).
+-- The extra-budget movement statements, computed from the extra-budget receipts
+-- (CON_LANC_MOV_EXTRA_RECEITA: the typed ones and the withholdings of liquidations and payments)
+-- and payments (CON_LANC_MOVIMENTO_EXTRA), each with what was annulled of it, and from the
+-- opening balance of each account type (CON_SALDO_INICIAL): the movement per account type
+-- (CON_SEL_MOV_EXTRA), the same for the financial interferences between entities
+-- (CON_SEL_INTERF) and the entries of an account type one by one with the balance after each
+-- (CON_SEL_MOV_EXTRA_ANALITICO). An account type is the statements' account (CODRED2).
+-- Each call is logged (TORVANE_REGISTRA_CHAMADA).
+--
+-- The account's side: GRUPO 'R' (realizable, an asset) when the type's PCASP account (its
+-- yearly adjustment, else its own) is of class 1, 'C' (consignations and deposits, a liability)
+-- when of class 2; without a PCASP account, a realizable, fixed-asset, investment or stock type
+-- (TCE_CONTA 1, 3, 4 or 5) is 'R' and any other 'C'. A receipt is a credit of its account and a
+-- payment a debit, an annulment takes back what it annuls on the day it is dated; the balance
+-- of a 'C' account is its opening plus credits less debits, of an 'R' account its opening plus
+-- debits less credits. The opening balance (VALOR) is given in the account's own side.
 
--- What CON_SEL_INTERF gives: one row per account (CODRED2) of the interferences.
-CREATE TABLE CON_SEL_INTERF_DADOS (
+SET TERM ^ ;
+
+-- Every item of the exercise's extra-budget movement of the listed entities (",1,3,"; a blank
+-- list: the entity ENTIDADE; the callers' CONSOLIDA is taken and not read: their list already
+-- says which entities the statement takes in): the opening balance of each account type
+-- (TIPO 'I'), each receipt ('R') and each payment ('P') with its value, what was annulled of it
+-- and the annulment's date. INTERFERENCIA is 1 for a financial interference (a type marked as
+-- one, or an entry for an interfering entity). The funding source comes only when SEPARARFONTE
+-- is 'S' (FONTE_RECURSOS as IDUSO || FONTE || '.' || DESDOBRAMENTO); the opening balances have
+-- none. With SOCONTABILIZADO 'S' only the entries already posted to the books.
+CREATE OR ALTER PROCEDURE TORVANE_MOV_EXTRA_ITENS (
+    EXERCICIO INTEGER,
+    ENTIDADE INTEGER,
+    CONSOLIDA INTEGER,
+    ENTIDADES VARCHAR(1000),
+    SEPARARFONTE VARCHAR(1),
+    SOCONTABILIZADO VARCHAR(1))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    TCE_CODIGO INTEGER,
+    INTERFERENCIA SMALLINT,
+    TIPO VARCHAR(1),
+    NLANC INTEGER,
+    DATA DATE,
+    HISTORICO VARCHAR(1000),
+    VALOR NUMERIC(15, 2),
+    ANULADO NUMERIC(15, 2),
+    DATA_ANULACAO DATE,
+    IDUSO INTEGER,
+    FONTE VARCHAR(10),
+    DESDOBRAMENTO INTEGER,
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(10),
+    FONTE_RECURSOS VARCHAR(100),
+    NCLVR_LCTO INTEGER)
+AS
+    DECLARE VARIABLE V_TODAS SMALLINT;
+    DECLARE VARIABLE V_FONTE SMALLINT;
+    DECLARE VARIABLE V_POSTADO SMALLINT;
+BEGIN
+    V_TODAS = IIF(TRIM(COALESCE(ENTIDADES, '')) IN ('', ','), 0, 1);
+    V_FONTE = IIF(UPPER(TRIM(COALESCE(SEPARARFONTE, 'N'))) = 'S', 1, 0);
+    V_POSTADO = IIF(UPPER(TRIM(COALESCE(SOCONTABILIZADO, 'N'))) = 'S', 1, 0);
+    TIPO = 'I';
+    FOR SELECT I.ENT_CODIGO, I.TCE_CODIGO, IIF(COALESCE(T.INTERFINAN, 0) = 1, 1, 0),
+               SUM(COALESCE(I.VALOR, 0))
+        FROM CON_SALDO_INICIAL I
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = I.TCE_CODIGO)
+        WHERE I.EXE_ANO = :EXERCICIO AND I.TCE_CODIGO IS NOT NULL
+          AND ((:V_TODAS = 0 AND I.ENT_CODIGO = :ENTIDADE)
+               OR (:V_TODAS = 1 AND POSITION(',' || I.ENT_CODIGO || ',' IN :ENTIDADES) > 0))
+        GROUP BY 1, 2, 3
+        INTO :ENT_CODIGO, :TCE_CODIGO, :INTERFERENCIA, :VALOR
+    DO
+    BEGIN
+        NLANC = NULL; DATA = NULL; HISTORICO = 'Saldo inicial'; ANULADO = 0;
+        DATA_ANULACAO = NULL; IDUSO = NULL; FONTE = NULL; DESDOBRAMENTO = NULL;
+        DRGRP_CODIGO = NULL; DRESP_CODIGO = NULL; DESTREC_CODIGO = NULL; FONTE_RECURSOS = NULL;
+        NCLVR_LCTO = NULL;
+        SUSPEND;
+    END
+    TIPO = 'R';
+    FOR SELECT R.ENT_CODIGO, COALESCE(R.TCE_CODIGO, E.PNL_TIPO),
+               IIF(COALESCE(T.INTERFINAN, 0) = 1 OR COALESCE(R.ENT_INTERFERENCIA, 0) > 0, 1, 0),
+               R.MOV_NLANC, R.MOV_DATA, R.MOV_HISTORICO, COALESCE(R.MOV_VALOR, 0),
+               COALESCE(R.MOV_VALOR_ANULADO, 0), R.DATA_ANULACAO, R.FONTE_IDUSO,
+               R.FONTE_RECURSOS, R.DESDOBRAMENTO_FONTE, R.DRGRP_CODIGO, R.DRESP_CODIGO,
+               R.DESTREC_CODIGO, R.NCLVR_LCTO
+        FROM CON_LANC_MOV_EXTRA_RECEITA R
+        LEFT JOIN CON_PLN_CONTAS_EXTRA E ON (E.PNL_CODREDUZIDO = R.PNL_CODIGO
+                                             AND E.ENT_CODIGO = R.ENT_CODIGO)
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = COALESCE(R.TCE_CODIGO, E.PNL_TIPO))
+        WHERE R.EXE_ANO = :EXERCICIO AND R.MOV_DATA IS NOT NULL
+          AND COALESCE(R.TCE_CODIGO, E.PNL_TIPO) IS NOT NULL
+          AND ((:V_TODAS = 0 AND R.ENT_CODIGO = :ENTIDADE)
+               OR (:V_TODAS = 1 AND POSITION(',' || R.ENT_CODIGO || ',' IN :ENTIDADES) > 0))
+          AND (:V_POSTADO = 0 OR R.NCLVR_LCTO IS NOT NULL)
+        INTO :ENT_CODIGO, :TCE_CODIGO, :INTERFERENCIA, :NLANC, :DATA, :HISTORICO, :VALOR,
+             :ANULADO, :DATA_ANULACAO, :IDUSO, :FONTE, :DESDOBRAMENTO, :DRGRP_CODIGO,
+             :DRESP_CODIGO, :DESTREC_CODIGO, :NCLVR_LCTO
+    DO
+    BEGIN
+        IF (V_FONTE = 0) THEN
+        BEGIN
+            IDUSO = NULL; FONTE = NULL; DESDOBRAMENTO = NULL; DRGRP_CODIGO = NULL;
+            DRESP_CODIGO = NULL; DESTREC_CODIGO = NULL;
+        END
+        FONTE_RECURSOS = IIF(FONTE IS NULL, NULL,
+                             COALESCE(CAST(IDUSO AS VARCHAR(10)), '') || TRIM(FONTE) || '.'
+                             || COALESCE(DESDOBRAMENTO, 0));
+        SUSPEND;
+    END
+    TIPO = 'P';
+    FOR SELECT P.ENT_CODIGO, COALESCE(P.TCE_CODIGO, E.PNL_TIPO),
+               IIF(COALESCE(T.INTERFINAN, 0) = 1 OR COALESCE(P.ENT_INTERFERENCIAL, 0) > 0, 1, 0),
+               P.MOV_NLANC, P.MOV_DATA, P.MOV_HISTORICO, COALESCE(P.MOV_VALOR, 0),
+               COALESCE(P.PAG_VALOR_ANULADO, 0), P.DATA_ANULACAO, P.FONTE_IDUSO,
+               P.FONTE_RECURSOS, P.DESDOBRAMENTO_FONTE, P.DRGRP_CODIGO, P.DRESP_CODIGO,
+               P.DESTREC_CODIGO, P.NCLVR_LCTO
+        FROM CON_LANC_MOVIMENTO_EXTRA P
+        LEFT JOIN CON_PLN_CONTAS_EXTRA E ON (E.PNL_CODREDUZIDO = P.PNL_CODIGO
+                                             AND E.ENT_CODIGO = P.ENT_CODIGO)
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = COALESCE(P.TCE_CODIGO, E.PNL_TIPO))
+        WHERE P.EXE_ANO = :EXERCICIO AND P.MOV_DATA IS NOT NULL
+          AND COALESCE(P.TCE_CODIGO, E.PNL_TIPO) IS NOT NULL
+          AND ((:V_TODAS = 0 AND P.ENT_CODIGO = :ENTIDADE)
+               OR (:V_TODAS = 1 AND POSITION(',' || P.ENT_CODIGO || ',' IN :ENTIDADES) > 0))
+          AND (:V_POSTADO = 0 OR P.NCLVR_LCTO IS NOT NULL)
+        INTO :ENT_CODIGO, :TCE_CODIGO, :INTERFERENCIA, :NLANC, :DATA, :HISTORICO, :VALOR,
+             :ANULADO, :DATA_ANULACAO, :IDUSO, :FONTE, :DESDOBRAMENTO, :DRGRP_CODIGO,
+             :DRESP_CODIGO, :DESTREC_CODIGO, :NCLVR_LCTO
+    DO
+    BEGIN
+        IF (V_FONTE = 0) THEN
+        BEGIN
+            IDUSO = NULL; FONTE = NULL; DESDOBRAMENTO = NULL; DRGRP_CODIGO = NULL;
+            DRESP_CODIGO = NULL; DESTREC_CODIGO = NULL;
+        END
+        FONTE_RECURSOS = IIF(FONTE IS NULL, NULL,
+                             COALESCE(CAST(IDUSO AS VARCHAR(10)), '') || TRIM(FONTE) || '.'
+                             || COALESCE(DESDOBRAMENTO, 0));
+        SUSPEND;
+    END
+END^
+
+-- The movement of each account type of TCE1 to TCE2 (of the interferences when INTERFERENCIA is
+-- 1, of the other accounts when 0) from DATA1 to DATA2, per entity (and per funding source when
+-- SEPARARFONTE is 'S'): ANT the balance before DATA1 (the opening and what moved from 1 January
+-- on), CREDITO the receipts and DEBITO the payments of the period, each less what of it the
+-- period annulled (ANUL_C and ANUL_D, ANUL both), SALDO the balance at the end of DATA2.
+-- CODRED and CODRED2 are the type's code, PNL_DESCRICAO its name, PLN_CONTAS its PCASP account
+-- (else its code). A type is given when it opened the year or moved up to DATA2.
+CREATE OR ALTER PROCEDURE TORVANE_MOV_EXTRA_CONTAS (
+    ENTIDADE INTEGER,
+    EXERCICIO INTEGER,
+    TCE1 BIGINT,
+    TCE2 BIGINT,
+    DATA1 DATE,
+    DATA2 DATE,
+    CONSOLIDA INTEGER,
+    ENTIDADES VARCHAR(1000),
+    SEPARARFONTE VARCHAR(1),
+    SOCONTABILIZADO VARCHAR(1),
+    INTERFERENCIA SMALLINT)
+RETURNS (
     ENT_CODIGO INTEGER,
     EXE_ANO INTEGER,
-    ENTCODIGO INTEGER,
-    CODRED2 INTEGER,
     CODRED VARCHAR(100),
     PCASP_CODIGO VARCHAR(100),
     GRUPO VARCHAR(100),
     PLN_CONTAS VARCHAR(100),
     PNL_DESCRICAO VARCHAR(250),
-    DATA DATE,
     ANT NUMERIC(15, 2),
     DEBITO NUMERIC(15, 2),
     CREDITO NUMERIC(15, 2),
-    ANUL NUMERIC(15, 2),
     SALDO NUMERIC(15, 2),
+    ANUL NUMERIC(15, 2),
+    ANUL_D NUMERIC(15, 2),
+    ANUL_C NUMERIC(15, 2),
     FONTE_RECURSOS VARCHAR(100),
+    PLN_COD_TCE_MT VARCHAR(100),
+    AREA VARCHAR(100),
+    TCE_TIPOPREVIDENCIA VARCHAR(100),
+    CNPJ VARCHAR(100),
+    TCE_REALIZAVEL INTEGER,
+    TCE_IMOBILIZADO INTEGER,
+    CLT_ESTATUTARIO INTEGER,
+    TCE_RETENCAO INTEGER,
+    CODRED2 INTEGER,
     IDUSO INTEGER,
     FONTE VARCHAR(100),
     DESDOBRAMENTO INTEGER,
-    CONSOL INTEGER
-);
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(100))
+AS
+    DECLARE VARIABLE V_INICIAL NUMERIC(15, 2);
+    DECLARE VARIABLE V_CRED_ANT NUMERIC(15, 2);
+    DECLARE VARIABLE V_DEB_ANT NUMERIC(15, 2);
+    DECLARE VARIABLE V_CONTA INTEGER;
+BEGIN
+    FOR SELECT X.ENT_CODIGO, X.TCE_CODIGO, X.IDUSO, X.FONTE, X.DESDOBRAMENTO, X.DRGRP_CODIGO,
+               X.DRESP_CODIGO, X.DESTREC_CODIGO, X.FONTE_RECURSOS,
+               SUM(IIF(X.TIPO = 'I', X.VALOR, 0)),
+               SUM(IIF(X.TIPO = 'R' AND X.DATA < :DATA1, X.VALOR, 0)
+                   - IIF(X.TIPO = 'R' AND X.DATA_ANULACAO < :DATA1, X.ANULADO, 0)),
+               SUM(IIF(X.TIPO = 'P' AND X.DATA < :DATA1, X.VALOR, 0)
+                   - IIF(X.TIPO = 'P' AND X.DATA_ANULACAO < :DATA1, X.ANULADO, 0)),
+               SUM(IIF(X.TIPO = 'R' AND X.DATA BETWEEN :DATA1 AND :DATA2, X.VALOR, 0)),
+               SUM(IIF(X.TIPO = 'P' AND X.DATA BETWEEN :DATA1 AND :DATA2, X.VALOR, 0)),
+               SUM(IIF(X.TIPO = 'R' AND X.DATA_ANULACAO BETWEEN :DATA1 AND :DATA2, X.ANULADO, 0)),
+               SUM(IIF(X.TIPO = 'P' AND X.DATA_ANULACAO BETWEEN :DATA1 AND :DATA2, X.ANULADO, 0))
+        FROM TORVANE_MOV_EXTRA_ITENS(:EXERCICIO, :ENTIDADE, :CONSOLIDA, :ENTIDADES, :SEPARARFONTE,
+                                     :SOCONTABILIZADO) X
+        WHERE X.INTERFERENCIA = COALESCE(:INTERFERENCIA, 0)
+          AND X.TCE_CODIGO BETWEEN :TCE1 AND :TCE2
+          AND (X.TIPO = 'I' OR X.DATA <= :DATA2)
+        GROUP BY X.ENT_CODIGO, X.TCE_CODIGO, X.IDUSO, X.FONTE, X.DESDOBRAMENTO, X.DRGRP_CODIGO,
+                 X.DRESP_CODIGO, X.DESTREC_CODIGO, X.FONTE_RECURSOS
+        INTO :ENT_CODIGO, :CODRED2, :IDUSO, :FONTE, :DESDOBRAMENTO, :DRGRP_CODIGO,
+             :DRESP_CODIGO, :DESTREC_CODIGO, :FONTE_RECURSOS, :V_INICIAL, :V_CRED_ANT,
+             :V_DEB_ANT, :CREDITO, :DEBITO, :ANUL_C, :ANUL_D
+    DO
+    BEGIN
+        EXE_ANO = EXERCICIO;
+        SELECT FIRST 1 T.TCE_DESCRICAO,
+               COALESCE(NULLIF(TRIM(A.PCASP_CODIGO), ''), NULLIF(TRIM(T.PCASP_CODIGO), '')),
+               T.TCE_CONTA, T.PLN_COD_TCE_MT, T.AREA, T.TCE_TIPOPREVIDENCIA, C.CRE_CNPJ,
+               T.TCE_REALIZAVEL, T.TCE_IMOBILIZADO, T.CLT_ESTATUTARIO, T.TCE_RETENCAO
+        FROM CON_TIPO_CONTA_EXTRA T
+        LEFT JOIN CON_TIPO_CONTA_EXTRA_AJUSTES A
+               ON (A.TCE_CODIGO = T.TCE_CODIGO AND A.EXE_ANO = :EXERCICIO)
+        LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = T.CRE_CODIGO)
+        WHERE T.TCE_CODIGO = :CODRED2
+        INTO :PNL_DESCRICAO, :PCASP_CODIGO, :V_CONTA, :PLN_COD_TCE_MT, :AREA,
+             :TCE_TIPOPREVIDENCIA, :CNPJ, :TCE_REALIZAVEL, :TCE_IMOBILIZADO, :CLT_ESTATUTARIO,
+             :TCE_RETENCAO;
+        IF (ROW_COUNT = 0) THEN
+        BEGIN
+            PNL_DESCRICAO = NULL; PCASP_CODIGO = NULL; V_CONTA = NULL; PLN_COD_TCE_MT = NULL;
+            AREA = NULL; TCE_TIPOPREVIDENCIA = NULL; CNPJ = NULL; TCE_REALIZAVEL = NULL;
+            TCE_IMOBILIZADO = NULL; CLT_ESTATUTARIO = NULL; TCE_RETENCAO = NULL;
+        END
+        GRUPO = CASE LEFT(COALESCE(PCASP_CODIGO, ''), 1)
+                    WHEN '1' THEN 'R'
+                    WHEN '2' THEN 'C'
+                    ELSE IIF(COALESCE(V_CONTA, 0) IN (1, 3, 4, 5), 'R', 'C')
+                END;
+        CODRED = CODRED2;
+        PLN_CONTAS = COALESCE(PCASP_CODIGO, CAST(CODRED2 AS VARCHAR(20)));
+        ANUL = ANUL_C + ANUL_D;
+        CREDITO = CREDITO - ANUL_C;
+        DEBITO = DEBITO - ANUL_D;
+        IF (GRUPO = 'R') THEN
+        BEGIN
+            ANT = V_INICIAL + V_DEB_ANT - V_CRED_ANT;
+            SALDO = ANT + DEBITO - CREDITO;
+        END
+        ELSE
+        BEGIN
+            ANT = V_INICIAL + V_CRED_ANT - V_DEB_ANT;
+            SALDO = ANT + CREDITO - DEBITO;
+        END
+        SUSPEND;
+    END
+END^
 
--- What CON_SEL_MOV_EXTRA_ANALITICO gives: the movements of an account, a receipt ('R') or a
--- payment ('P') per row, with the balance after it.
-CREATE TABLE CON_SEL_MOV_EXTRA_ANALIT_DADOS (
+-- Arguments: the entity, the exercise, the account range, the period (texts, month first or
+-- yyyy-mm-dd), the consolidation flag, the entities (",1,3,"), and the options "S"/"N" of
+-- separating the funding sources, showing the notes (which this computation does not change)
+-- and taking only what was posted. One row per entity and account type (and funding source),
+-- without an entry of its own (NLANC and DATA null); the T columns repeat the row's figures and
+-- the cancellations (CANC...) are none.
+CREATE OR ALTER PROCEDURE CON_SEL_MOV_EXTRA (
+    ENTIDADE INTEGER,
+    EXERCICIO INTEGER,
+    CONTA1 BIGINT,
+    CONTA2 BIGINT,
+    DATA1 VARCHAR(10),
+    DATA2 VARCHAR(10),
+    CONSOLIDA INTEGER,
+    ENTIDADES VARCHAR(1000),
+    SEPARARFONTE VARCHAR(1) DEFAULT 'N',
+    DEMONSTRARNOTA VARCHAR(1) DEFAULT 'N',
+    SOCONTABILIZADO VARCHAR(1) DEFAULT 'N')
+RETURNS (
     ENT_CODIGO INTEGER,
     EXE_ANO INTEGER,
-    ENTCODIGO INTEGER,
-    CODRED2 INTEGER,
-    NLANC INTEGER,
-    TIPO VARCHAR(1),
+    CODRED VARCHAR(100),
+    PCASP_CODIGO VARCHAR(100),
+    NLANC VARCHAR(100),
     DATA DATE,
-    HISTORICO VARCHAR(1000),
+    GRUPO VARCHAR(100),
+    PLN_CONTAS VARCHAR(100),
+    PNL_DESCRICAO VARCHAR(250),
+    ANT NUMERIC(15, 2),
+    TANT NUMERIC(15, 2),
     DEBITO NUMERIC(15, 2),
+    TDEBITO NUMERIC(15, 2),
     CREDITO NUMERIC(15, 2),
-    ANUL NUMERIC(15, 2),
+    TCREDITO NUMERIC(15, 2),
+    CANC NUMERIC(15, 2),
+    CANCCREDITO NUMERIC(15, 2),
+    CANCDEBITO NUMERIC(15, 2),
+    TCANC NUMERIC(15, 2),
     SALDO NUMERIC(15, 2),
+    TSALDO NUMERIC(15, 2),
+    ANUL NUMERIC(15, 2),
+    ANUL_D NUMERIC(15, 2),
+    ANUL_C NUMERIC(15, 2),
     FONTE_RECURSOS VARCHAR(100),
-    CONSOL INTEGER,
-    SEPARAR_FONTE VARCHAR(1),
-    DEMONSTRAR_NOTA VARCHAR(1)
-);
+    PLN_COD_TCE_MT VARCHAR(100),
+    AREA VARCHAR(100),
+    TCE_TIPOPREVIDENCIA VARCHAR(100),
+    CNPJ VARCHAR(100),
+    TCE_REALIZAVEL INTEGER,
+    TCE_IMOBILIZADO INTEGER,
+    CLT_ESTATUTARIO INTEGER,
+    TCE_RETENCAO INTEGER,
+    CODRED2 INTEGER,
+    IDUSO INTEGER,
+    FONTE VARCHAR(100),
+    DESDOBRAMENTO INTEGER,
+    DRGRP_CODIGO INTEGER,
+    DRESP_CODIGO INTEGER,
+    DESTREC_CODIGO VARCHAR(100),
+    NCLVR_LCTO INTEGER,
+    ENTCODIGO INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_MOV_EXTRA',
+        COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:EXERCICIO, 'null') || ', ' ||
+        COALESCE(:CONTA1, 'null') || ', ' || COALESCE(:CONTA2, 'null') || ', ' ||
+        COALESCE(:DATA1, 'null') || ', ' || COALESCE(:DATA2, 'null') || ', ' ||
+        COALESCE(:CONSOLIDA, 'null') || ', ' || COALESCE(:ENTIDADES, 'null') || ', ' ||
+        COALESCE(:SEPARARFONTE, 'null') || ', ' || COALESCE(:DEMONSTRARNOTA, 'null') || ', ' ||
+        COALESCE(:SOCONTABILIZADO, 'null'));
+    FOR SELECT ENT_CODIGO, EXE_ANO, CODRED, PCASP_CODIGO, GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT,
+               DEBITO, CREDITO, SALDO, ANUL, ANUL_D, ANUL_C, FONTE_RECURSOS, PLN_COD_TCE_MT,
+               AREA, TCE_TIPOPREVIDENCIA, CNPJ, TCE_REALIZAVEL, TCE_IMOBILIZADO,
+               CLT_ESTATUTARIO, TCE_RETENCAO, CODRED2, IDUSO, FONTE, DESDOBRAMENTO,
+               DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO
+        FROM TORVANE_MOV_EXTRA_CONTAS(:ENTIDADE, :EXERCICIO, :CONTA1, :CONTA2,
+                                      CAST(:DATA1 AS DATE), CAST(:DATA2 AS DATE), :CONSOLIDA,
+                                      :ENTIDADES, :SEPARARFONTE, :SOCONTABILIZADO, 0)
+        INTO :ENT_CODIGO, :EXE_ANO, :CODRED, :PCASP_CODIGO, :GRUPO, :PLN_CONTAS, :PNL_DESCRICAO,
+             :ANT, :DEBITO, :CREDITO, :SALDO, :ANUL, :ANUL_D, :ANUL_C, :FONTE_RECURSOS,
+             :PLN_COD_TCE_MT, :AREA, :TCE_TIPOPREVIDENCIA, :CNPJ, :TCE_REALIZAVEL,
+             :TCE_IMOBILIZADO, :CLT_ESTATUTARIO, :TCE_RETENCAO, :CODRED2, :IDUSO, :FONTE,
+             :DESDOBRAMENTO, :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO
+    DO
+    BEGIN
+        NLANC = NULL;
+        DATA = NULL;
+        TANT = ANT;
+        TDEBITO = DEBITO;
+        TCREDITO = CREDITO;
+        TSALDO = SALDO;
+        CANC = 0;
+        CANCCREDITO = 0;
+        CANCDEBITO = 0;
+        TCANC = 0;
+        NCLVR_LCTO = NULL;
+        ENTCODIGO = ENT_CODIGO;
+        SUSPEND;
+    END
+END^
 
-SET TERM ^ ;
-
--- Arguments: the entity, the exercise, the account range, the period (texts, month first), the
--- consolidation flag and the entities (",1,3,").
+-- Arguments: the entity, the exercise, the account range, the period (texts, month first or
+-- yyyy-mm-dd), the consolidation flag and the entities (",1,3,"). One row per entity and
+-- interference account type, ordered by side and name.
 CREATE OR ALTER PROCEDURE CON_SEL_INTERF (
     ENTIDADE INTEGER,
     EXERCICIO INTEGER,
@@ -90,25 +403,32 @@ BEGIN
         COALESCE(:CONTA1, 'null') || ', ' || COALESCE(:CONTA2, 'null') || ', ' ||
         COALESCE(:DATA1, 'null') || ', ' || COALESCE(:DATA2, 'null') || ', ' ||
         COALESCE(:CONSOLIDA, 'null') || ', ' || COALESCE(:ENTIDADES, 'null'));
-    FOR SELECT D.ENT_CODIGO, D.EXE_ANO, D.ENTCODIGO, D.CODRED2, D.CODRED, D.PCASP_CODIGO, D.GRUPO,
-               D.PLN_CONTAS, D.PNL_DESCRICAO, D.DATA, D.ANT, D.DEBITO, D.CREDITO, D.ANUL, D.SALDO,
-               D.FONTE_RECURSOS, D.IDUSO, D.FONTE, D.DESDOBRAMENTO
-        FROM CON_SEL_INTERF_DADOS D
-        WHERE D.EXE_ANO = :EXERCICIO AND POSITION(',' || D.ENTCODIGO || ',' IN :ENTIDADES) > 0
-          AND D.CODRED2 BETWEEN :CONTA1 AND :CONTA2
-          AND D.DATA BETWEEN CAST(:DATA1 AS DATE) AND CAST(:DATA2 AS DATE)
-          AND D.CONSOL = :CONSOLIDA
-        ORDER BY D.GRUPO, D.PNL_DESCRICAO
-        INTO :ENT_CODIGO, :EXE_ANO, :ENTCODIGO, :CODRED2, :CODRED, :PCASP_CODIGO, :GRUPO,
-             :PLN_CONTAS, :PNL_DESCRICAO, :DATA, :ANT, :DEBITO, :CREDITO, :ANUL, :SALDO,
-             :FONTE_RECURSOS, :IDUSO, :FONTE, :DESDOBRAMENTO
+    FOR SELECT C.ENT_CODIGO, C.EXE_ANO, C.CODRED2, C.CODRED, C.PCASP_CODIGO, C.GRUPO,
+               C.PLN_CONTAS, C.PNL_DESCRICAO, C.ANT, C.DEBITO, C.CREDITO, C.ANUL, C.SALDO,
+               C.FONTE_RECURSOS, C.IDUSO, C.FONTE, C.DESDOBRAMENTO
+        FROM TORVANE_MOV_EXTRA_CONTAS(:ENTIDADE, :EXERCICIO, :CONTA1, :CONTA2,
+                                      CAST(:DATA1 AS DATE), CAST(:DATA2 AS DATE), :CONSOLIDA,
+                                      :ENTIDADES, 'N', 'N', 1) C
+        ORDER BY C.GRUPO, C.PNL_DESCRICAO
+        INTO :ENT_CODIGO, :EXE_ANO, :CODRED2, :CODRED, :PCASP_CODIGO, :GRUPO, :PLN_CONTAS,
+             :PNL_DESCRICAO, :ANT, :DEBITO, :CREDITO, :ANUL, :SALDO, :FONTE_RECURSOS, :IDUSO,
+             :FONTE, :DESDOBRAMENTO
     DO
+    BEGIN
+        ENTCODIGO = ENT_CODIGO;
+        DATA = NULL;
         SUSPEND;
+    END
 END^
 
--- Arguments: the entity, the exercise and the account (all three 0: every account), the period
--- (texts, month first), the consolidation flag, the entities (",1,3,"), the notes' flag
--- (`nlanc`) and the options "S"/"N" of separating the funding sources and showing the notes.
+-- Arguments: the entity, the exercise and the account (all three 0: every account of the
+-- listed entities in the exercise of DATA1), the period (texts, month first or yyyy-mm-dd), the
+-- consolidation flag, the entities (",1,3,"), the notes' flag (`nlanc`) and the options
+-- "S"/"N" of separating the funding sources and showing the notes (neither of the last two
+-- changes the rows but the sources). The entries of each account type in the period, a receipt
+-- ('R', CREDITO) or a payment ('P', DEBITO) per row with ANUL what was annulled of it in the
+-- period, SALDO the account's balance after it (from the balance before DATA1, by the
+-- account's side).
 CREATE OR ALTER PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO (
     ENTIDADE INTEGER,
     EXERCICIO INTEGER,
@@ -135,6 +455,16 @@ RETURNS (
     SALDO NUMERIC(15, 2),
     FONTE_RECURSOS VARCHAR(100))
 AS
+    DECLARE VARIABLE V_D1 DATE;
+    DECLARE VARIABLE V_D2 DATE;
+    DECLARE VARIABLE V_EXE INTEGER;
+    DECLARE VARIABLE V_INTERF SMALLINT;
+    DECLARE VARIABLE V_GRUPO VARCHAR(100);
+    DECLARE VARIABLE V_VALOR NUMERIC(15, 2);
+    DECLARE VARIABLE V_ANULADO NUMERIC(15, 2);
+    DECLARE VARIABLE V_DATA_ANU DATE;
+    DECLARE VARIABLE V_CONTA1 BIGINT;
+    DECLARE VARIABLE V_CONTA2 BIGINT;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('CON_SEL_MOV_EXTRA_ANALITICO',
         COALESCE(:ENTIDADE, 'null') || ', ' || COALESCE(:EXERCICIO, 'null') || ', ' ||
@@ -142,30 +472,84 @@ BEGIN
         COALESCE(:DATA2, 'null') || ', ' || COALESCE(:CONSOLIDA, 'null') || ', ' ||
         COALESCE(:ENTIDADES, 'null') || ', ' || COALESCE(:ANLANC, 'null') || ', ' ||
         COALESCE(:SEPARARFONTE, 'null') || ', ' || COALESCE(:DEMONSTRARNOTA, 'null'));
-    FOR SELECT D.ENT_CODIGO, D.EXE_ANO, D.ENTCODIGO, D.CODRED2, D.NLANC, D.TIPO, D.DATA,
-               D.HISTORICO, D.DEBITO, D.CREDITO, D.ANUL, D.SALDO, D.FONTE_RECURSOS
-        FROM CON_SEL_MOV_EXTRA_ANALIT_DADOS D
-        WHERE (:EXERCICIO = 0 OR D.EXE_ANO = :EXERCICIO)
-          AND POSITION(',' || D.ENTCODIGO || ',' IN :ENTIDADES) > 0
-          AND (:ENTIDADE = 0 OR D.ENT_CODIGO = :ENTIDADE OR :CONSOLIDA <> 0)
-          AND (:CONTA = 0 OR D.CODRED2 = :CONTA)
-          AND D.DATA BETWEEN CAST(:DATA1 AS DATE) AND CAST(:DATA2 AS DATE)
-          AND D.CONSOL = :CONSOLIDA AND D.SEPARAR_FONTE = :SEPARARFONTE
-          AND D.DEMONSTRAR_NOTA = :DEMONSTRARNOTA
-        ORDER BY D.CODRED2, D.DATA, D.NLANC
-        INTO :ENT_CODIGO, :EXE_ANO, :ENTCODIGO, :CODRED2, :NLANC, :TIPO, :DATA, :HISTORICO,
-             :DEBITO, :CREDITO, :ANUL, :SALDO, :FONTE_RECURSOS
-    DO
-        SUSPEND;
+    V_D1 = CAST(DATA1 AS DATE);
+    V_D2 = CAST(DATA2 AS DATE);
+    V_EXE = IIF(COALESCE(EXERCICIO, 0) = 0, EXTRACT(YEAR FROM V_D1), EXERCICIO);
+    V_CONTA1 = IIF(COALESCE(CONTA, 0) = 0, 0, CONTA);
+    V_CONTA2 = IIF(COALESCE(CONTA, 0) = 0, 2147483647, CONTA);
+    V_INTERF = 0;
+    WHILE (V_INTERF <= 1) DO
+    BEGIN
+        FOR SELECT C.ENT_CODIGO, C.CODRED2, C.FONTE_RECURSOS, C.GRUPO, C.ANT
+            FROM TORVANE_MOV_EXTRA_CONTAS(:ENTIDADE, :V_EXE, :V_CONTA1, :V_CONTA2, :V_D1, :V_D2,
+                                          :CONSOLIDA,
+                                          :ENTIDADES, :SEPARARFONTE, 'N', :V_INTERF) C
+            ORDER BY C.CODRED2, C.ENT_CODIGO, C.FONTE_RECURSOS
+            INTO :ENT_CODIGO, :CODRED2, :FONTE_RECURSOS, :V_GRUPO, :SALDO
+        DO
+        BEGIN
+            EXE_ANO = V_EXE;
+            ENTCODIGO = ENT_CODIGO;
+            FOR SELECT X.TIPO, X.NLANC, X.DATA, X.HISTORICO, X.VALOR, X.ANULADO, X.DATA_ANULACAO
+                FROM TORVANE_MOV_EXTRA_ITENS(:V_EXE, :ENT_CODIGO, 0, '', :SEPARARFONTE, 'N') X
+                WHERE X.TCE_CODIGO = :CODRED2 AND X.INTERFERENCIA = :V_INTERF
+                  AND X.TIPO IN ('R', 'P') AND X.DATA BETWEEN :V_D1 AND :V_D2
+                  AND X.FONTE_RECURSOS IS NOT DISTINCT FROM :FONTE_RECURSOS
+                ORDER BY X.DATA, X.TIPO DESC, X.NLANC
+                INTO :TIPO, :NLANC, :DATA, :HISTORICO, :V_VALOR, :V_ANULADO, :V_DATA_ANU
+            DO
+            BEGIN
+                ANUL = IIF(V_DATA_ANU BETWEEN V_D1 AND V_D2, V_ANULADO, 0);
+                CREDITO = IIF(TIPO = 'R', V_VALOR, 0);
+                DEBITO = IIF(TIPO = 'P', V_VALOR, 0);
+                IF (V_GRUPO = 'R') THEN
+                    SALDO = SALDO + (DEBITO - IIF(TIPO = 'P', ANUL, 0))
+                                  - (CREDITO - IIF(TIPO = 'R', ANUL, 0));
+                ELSE
+                    SALDO = SALDO + (CREDITO - IIF(TIPO = 'R', ANUL, 0))
+                                  - (DEBITO - IIF(TIPO = 'P', ANUL, 0));
+                SUSPEND;
+            END
+        END
+        V_INTERF = V_INTERF + 1;
+    END
 END^
 
 SET TERM ; ^
 
-GRANT ALL ON CON_SEL_INTERF_DADOS TO ROLE SUBADMIN;
-GRANT ALL ON CON_SEL_MOV_EXTRA_ANALIT_DADOS TO ROLE SUBADMIN;
-GRANT SELECT ON CON_SEL_INTERF_DADOS TO PROCEDURE CON_SEL_INTERF;
-GRANT SELECT ON CON_SEL_MOV_EXTRA_ANALIT_DADOS TO PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO;
+-- The tables the earlier stand-ins of these statements read go: the statements are computed.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS(SELECT 1 FROM RDB$RELATIONS
+               WHERE RDB$RELATION_NAME = 'CON_SEL_MOV_EXTRA_DADOS')) THEN
+        EXECUTE STATEMENT 'DROP TABLE CON_SEL_MOV_EXTRA_DADOS';
+    IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CON_SEL_INTERF_DADOS')) THEN
+        EXECUTE STATEMENT 'DROP TABLE CON_SEL_INTERF_DADOS';
+    IF (EXISTS(SELECT 1 FROM RDB$RELATIONS
+               WHERE RDB$RELATION_NAME = 'CON_SEL_MOV_EXTRA_ANALIT_DADOS')) THEN
+        EXECUTE STATEMENT 'DROP TABLE CON_SEL_MOV_EXTRA_ANALIT_DADOS';
+END^
+SET TERM ; ^
+
+GRANT SELECT ON CON_SALDO_INICIAL TO PROCEDURE TORVANE_MOV_EXTRA_ITENS;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO PROCEDURE TORVANE_MOV_EXTRA_ITENS;
+GRANT SELECT ON CON_PLN_CONTAS_EXTRA TO PROCEDURE TORVANE_MOV_EXTRA_ITENS;
+GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO PROCEDURE TORVANE_MOV_EXTRA_ITENS;
+GRANT SELECT ON CON_LANC_MOVIMENTO_EXTRA TO PROCEDURE TORVANE_MOV_EXTRA_ITENS;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO PROCEDURE TORVANE_MOV_EXTRA_CONTAS;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA_AJUSTES TO PROCEDURE TORVANE_MOV_EXTRA_CONTAS;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE TORVANE_MOV_EXTRA_CONTAS;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_ITENS TO PROCEDURE TORVANE_MOV_EXTRA_CONTAS;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_ITENS TO PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_CONTAS TO PROCEDURE CON_SEL_MOV_EXTRA;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_CONTAS TO PROCEDURE CON_SEL_INTERF;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_CONTAS TO PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_MOV_EXTRA;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_INTERF;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO;
+GRANT EXECUTE ON PROCEDURE CON_SEL_MOV_EXTRA TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_INTERF TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_SEL_MOV_EXTRA_ANALITICO TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_CONTAS TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_MOV_EXTRA_ITENS TO ROLE SUBADMIN;

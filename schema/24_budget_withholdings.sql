@@ -1,16 +1,79 @@
 -- The withholdings and DIRF statements' procedures. The withholdings on payments and the
 -- payments that bear them are computed from the payments (CON_PAGAMENTO) and their splits
 -- (CON_PAGAMENTO_FONTE, TIPO 'E': a withholding that becomes an extra-budget receipt of the
--- account type TCE_CODIGO), with the commitment's creditor and appropriation. ENT1 and ENT2
--- bound the entity and ENTIDADES (",1,2,") lists it; a null date takes in every day.
+-- account type TCE_CODIGO; a liquidation's withholdings are splits of its automatic payment),
+-- with the commitment's creditor and appropriation; the DIRF adds to those withholdings the
+-- creditor's payments by month and the tax each withholding's account type withholds. ENT1 and
+-- ENT2 bound the entity and ENTIDADES (",1,2,") lists it; a null date takes in every day.
 
 SET TERM ^ ;
 
--- A row per withholding of a payment of the exercise made in DATA1 to DATA2 to a creditor of
+-- TORVANE_RETENCOES, the withholdings the statement (CON_EXTRATO_RETENCAO) and the DIRF read:
+-- a row per withholding of a payment of the exercise made in DATA1 to DATA2 to a creditor of
 -- CRED1 to CRED2: its account type, the appropriation's organ, unit, source and unfolding, the
 -- creditor, the payment (PAG_VALOR, less what was annulled) and what was withheld (MOV_VALOR,
 -- less what was annulled). The account-type ranges (REC1/REC2, REC_NLANC1/REC_NLANC2) are the
 -- statement's to apply: the procedure takes them and leaves them unused.
+CREATE OR ALTER PROCEDURE TORVANE_RETENCOES (
+    EXERCICIO INTEGER,
+    ENT1 INTEGER,
+    ENT2 INTEGER,
+    CRED1 INTEGER,
+    CRED2 INTEGER,
+    REC1 INTEGER,
+    REC2 INTEGER,
+    REC_NLANC1 INTEGER,
+    REC_NLANC2 INTEGER,
+    DATA1 DATE,
+    DATA2 DATE,
+    ENTIDADES VARCHAR(2000))
+RETURNS (
+    ENT_CODIGO INTEGER,
+    TCE_CODIGO INTEGER,
+    TCE_DESCRICAO VARCHAR(220),
+    DES_ORGAO VARCHAR(10),
+    DES_UNIDADE VARCHAR(10),
+    CRE_CODIGO INTEGER,
+    CRE_NOME VARCHAR(150),
+    CRE_TIPO VARCHAR(10),
+    CRE_IDENTIFICACAO VARCHAR(20),
+    PAG_DATA DATE,
+    PAG_NUMERO INTEGER,
+    EMP_N_EMPENHO INTEGER,
+    PAG_VALOR NUMERIC(15, 2),
+    MOV_VALOR NUMERIC(15, 2),
+    IDUSO INTEGER,
+    FONTE VARCHAR(10),
+    DESDOBRAMENTO INTEGER)
+AS
+BEGIN
+    FOR SELECT P.ENT_CODIGO, F.TCE_CODIGO, F.TCE_CODIGO || ' - ' || COALESCE(T.TCE_DESCRICAO, ''),
+               D.DES_ORGAO, D.DES_UNIDADE, E.CRE_CODIGO, C.CRE_NOME,
+               IIF(C.CRE_PESSOA = 'F', 'Física', 'Jurídica'),
+               IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ), P.PAG_DATA, P.PAG_NUMERO,
+               P.EMP_N_EMPENHO, COALESCE(P.PAG_VALOR, 0) - COALESCE(P.PAG_VALOR_ANULADO, 0),
+               COALESCE(F.VALOR, 0) - COALESCE(F.ANULADO, 0), D.FONTE_IDUSO, D.FONTE_RECURSOS,
+               D.DESDOBRAMENTO_FONTE
+        FROM CON_PAGAMENTO_FONTE F
+        JOIN CON_PAGAMENTO P ON (P.ID = F.ID_PAGAMENTO)
+        JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+        LEFT JOIN TBO_DESPESA D ON (D.ID = E.ID_DESPESA)
+        LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = F.TCE_CODIGO)
+        WHERE F.TIPO = 'E' AND P.EXE_ANO = :EXERCICIO
+          AND P.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
+          AND POSITION(',' || P.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+          AND E.CRE_CODIGO BETWEEN :CRED1 AND :CRED2
+          AND (:DATA1 IS NULL OR P.PAG_DATA >= :DATA1)
+          AND (:DATA2 IS NULL OR P.PAG_DATA <= :DATA2)
+        INTO :ENT_CODIGO, :TCE_CODIGO, :TCE_DESCRICAO, :DES_ORGAO, :DES_UNIDADE, :CRE_CODIGO,
+             :CRE_NOME, :CRE_TIPO, :CRE_IDENTIFICACAO, :PAG_DATA, :PAG_NUMERO, :EMP_N_EMPENHO,
+             :PAG_VALOR, :MOV_VALOR, :IDUSO, :FONTE, :DESDOBRAMENTO
+    DO
+        SUSPEND;
+END^
+
+-- The statement's stand-in: the rows above, its call logged.
 CREATE OR ALTER PROCEDURE CON_EXTRATO_RETENCAO (
     EXERCICIO INTEGER,
     ENT1 INTEGER,
@@ -52,25 +115,11 @@ BEGIN
         COALESCE(:REC_NLANC2, 'null') || ', ' ||
         COALESCE(CAST(:DATA1 AS VARCHAR(10)), 'null') || ', ' ||
         COALESCE(CAST(:DATA2 AS VARCHAR(10)), 'null') || ', ' || COALESCE(:ENTIDADES, 'null'));
-    FOR SELECT P.ENT_CODIGO, F.TCE_CODIGO, F.TCE_CODIGO || ' - ' || COALESCE(T.TCE_DESCRICAO, ''),
-               D.DES_ORGAO, D.DES_UNIDADE, E.CRE_CODIGO, C.CRE_NOME,
-               IIF(C.CRE_PESSOA = 'F', 'Física', 'Jurídica'),
-               IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ), P.PAG_DATA, P.PAG_NUMERO,
-               P.EMP_N_EMPENHO, COALESCE(P.PAG_VALOR, 0) - COALESCE(P.PAG_VALOR_ANULADO, 0),
-               COALESCE(F.VALOR, 0) - COALESCE(F.ANULADO, 0), D.FONTE_IDUSO, D.FONTE_RECURSOS,
-               D.DESDOBRAMENTO_FONTE
-        FROM CON_PAGAMENTO_FONTE F
-        JOIN CON_PAGAMENTO P ON (P.ID = F.ID_PAGAMENTO)
-        JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
-        LEFT JOIN TBO_DESPESA D ON (D.ID = E.ID_DESPESA)
-        LEFT JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)
-        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = F.TCE_CODIGO)
-        WHERE F.TIPO = 'E' AND P.EXE_ANO = :EXERCICIO
-          AND P.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
-          AND POSITION(',' || P.ENT_CODIGO || ',' IN :ENTIDADES) > 0
-          AND E.CRE_CODIGO BETWEEN :CRED1 AND :CRED2
-          AND (:DATA1 IS NULL OR P.PAG_DATA >= :DATA1)
-          AND (:DATA2 IS NULL OR P.PAG_DATA <= :DATA2)
+    FOR SELECT ENT_CODIGO, TCE_CODIGO, TCE_DESCRICAO, DES_ORGAO, DES_UNIDADE, CRE_CODIGO,
+               CRE_NOME, CRE_TIPO, CRE_IDENTIFICACAO, PAG_DATA, PAG_NUMERO, EMP_N_EMPENHO,
+               PAG_VALOR, MOV_VALOR, IDUSO, FONTE, DESDOBRAMENTO
+        FROM TORVANE_RETENCOES(:EXERCICIO, :ENT1, :ENT2, :CRED1, :CRED2, :REC1, :REC2,
+                               :REC_NLANC1, :REC_NLANC2, :DATA1, :DATA2, :ENTIDADES)
         INTO :ENT_CODIGO, :TCE_CODIGO, :TCE_DESCRICAO, :DES_ORGAO, :DES_UNIDADE, :CRE_CODIGO,
              :CRE_NOME, :CRE_TIPO, :CRE_IDENTIFICACAO, :PAG_DATA, :PAG_NUMERO, :EMP_N_EMPENHO,
              :PAG_VALOR, :MOV_VALOR, :IDUSO, :FONTE, :DESDOBRAMENTO
@@ -146,26 +195,43 @@ END^
 
 SET TERM ; ^
 
--- The DIRF lines: per creditor and month, what was paid and the INSS, IRRF and ISS withheld.
--- Filled: which extra-budget account type withholds which of the three taxes is the customer's
--- own chart setting; no column of the account types this server keeps says it.
-CREATE TABLE CON_EXTRATO_DIRF_DADOS (
-    ENT_CODIGO INTEGER NOT NULL,
-    EXE_ANO INTEGER NOT NULL,
-    CRE_CODIGO INTEGER NOT NULL,
-    CRE_NOME VARCHAR(150),
-    CRE_TIPO VARCHAR(10),
-    CRE_IDENTIFICACAO VARCHAR(20),
-    PAG_MES INTEGER NOT NULL,
-    PAG_VALOR NUMERIC(15, 2),
-    INSS NUMERIC(15, 2),
-    IRRF NUMERIC(15, 2),
-    ISS NUMERIC(15, 2),
-    LIQUIDO NUMERIC(15, 2)
-);
+-- The tax an account type withholds, for the DIRF: null unless the type is marked as a
+-- withholding (TCE_RETENCAO = 1); then 'INSS' for a type with a social-security kind
+-- (TCE_TIPOPREVIDENCIA) or named after it ("INSS", "Previdência"), else 'IRRF' for one named
+-- after the income tax ("IRRF", "IR", "Imposto de Renda"), else 'ISS' for one named after the
+-- service tax ("ISS", "ISSQN"), else null.
+SET TERM ^ ;
+CREATE OR ALTER FUNCTION TORVANE_IMPOSTO_RETIDO (TIPO INTEGER) RETURNS VARCHAR(4)
+AS
+    DECLARE VARIABLE V_RETENCAO INTEGER;
+    DECLARE VARIABLE V_PREVIDENCIA VARCHAR(20);
+    DECLARE VARIABLE V_NOME VARCHAR(210);
+BEGIN
+    SELECT T.TCE_RETENCAO, TRIM(COALESCE(T.TCE_TIPOPREVIDENCIA, '')),
+           ' ' || UPPER(COALESCE(T.TCE_DESCRICAO, '')) || ' '
+    FROM CON_TIPO_CONTA_EXTRA T WHERE T.TCE_CODIGO = :TIPO
+    INTO :V_RETENCAO, :V_PREVIDENCIA, :V_NOME;
+    IF (ROW_COUNT = 0 OR V_RETENCAO IS DISTINCT FROM 1) THEN
+        RETURN NULL;
+    IF (V_PREVIDENCIA <> '' OR V_NOME SIMILAR TO '%[^A-Z]INSS[^A-Z]%'
+        OR V_NOME CONTAINING 'PREVID') THEN
+        RETURN 'INSS';
+    IF (V_NOME SIMILAR TO '%[^A-Z](IRRF|IRPF|IRPJ|IR)[^A-Z]%'
+        OR V_NOME CONTAINING 'IMPOSTO DE RENDA') THEN
+        RETURN 'IRRF';
+    IF (V_NOME SIMILAR TO '%[^A-Z](ISS|ISSQN)[^A-Z]%') THEN
+        RETURN 'ISS';
+    RETURN NULL;
+END^
+SET TERM ; ^
 
-GRANT ALL ON CON_EXTRATO_DIRF_DADOS TO ROLE SUBADMIN;
-
+-- The DIRF lines: per entity, creditor and month, what the payments of the exercise paid
+-- (PAG_VALOR, in the month of the payment, less what its annulments, CON_PAGAMENTO_ANUL, took
+-- back in theirs; the automatic payments that settle a liquidation's withholdings included)
+-- and the INSS, IRRF and ISS withheld (the withholdings of TORVANE_RETENCOES whose type withholds
+-- one of them, TORVANE_IMPOSTO_RETIDO), for the creditors of CRED1 to CRED2 from whom one of the
+-- three was withheld in the exercise. LIQUIDO is what was paid less the three. Payments of restos
+-- (CON_PAGAMENTO_RESTOS) are not in it.
 SET TERM ^ ;
 
 CREATE OR ALTER PROCEDURE CON_EXTRATO_DIRF (
@@ -193,21 +259,85 @@ BEGIN
         COALESCE(:EXERCICIO, 'null') || ', ' || COALESCE(:ENT1, 'null') || ', ' ||
         COALESCE(:ENT2, 'null') || ', ' || COALESCE(:CRED1, 'null') || ', ' ||
         COALESCE(:CRED2, 'null') || ', ' || COALESCE(:ENTIDADES, 'null'));
-    FOR SELECT D.ENT_CODIGO, D.CRE_CODIGO, D.CRE_NOME, D.CRE_TIPO, D.CRE_IDENTIFICACAO,
-               D.PAG_MES, D.PAG_VALOR, D.INSS, D.IRRF, D.ISS, D.LIQUIDO
-        FROM CON_EXTRATO_DIRF_DADOS D
-        WHERE D.EXE_ANO = :EXERCICIO AND D.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
-          AND POSITION(',' || D.ENT_CODIGO || ',' IN :ENTIDADES) > 0
-          AND D.CRE_CODIGO BETWEEN :CRED1 AND :CRED2
-        ORDER BY D.ENT_CODIGO, D.CRE_CODIGO, D.PAG_MES
-        INTO :ENT_CODIGO, :CRE_CODIGO, :CRE_NOME, :CRE_TIPO, :CRE_IDENTIFICACAO, :PAG_MES,
-             :PAG_VALOR, :INSS, :IRRF, :ISS, :LIQUIDO
+    FOR SELECT X.ENT_CODIGO, X.CRE_CODIGO, X.MES, SUM(X.PAGO), SUM(X.INSS), SUM(X.IRRF),
+               SUM(X.ISS)
+        FROM (SELECT R.ENT_CODIGO, R.CRE_CODIGO, EXTRACT(MONTH FROM R.PAG_DATA) AS MES,
+                     CAST(0 AS NUMERIC(15, 2)) AS PAGO,
+                     IIF(TORVANE_IMPOSTO_RETIDO(R.TCE_CODIGO) = 'INSS', R.MOV_VALOR, 0) AS INSS,
+                     IIF(TORVANE_IMPOSTO_RETIDO(R.TCE_CODIGO) = 'IRRF', R.MOV_VALOR, 0) AS IRRF,
+                     IIF(TORVANE_IMPOSTO_RETIDO(R.TCE_CODIGO) = 'ISS', R.MOV_VALOR, 0) AS ISS
+              FROM TORVANE_RETENCOES(:EXERCICIO, :ENT1, :ENT2, :CRED1, :CRED2, 0, 999999999, 0,
+                                     9999999, NULL, NULL, :ENTIDADES) R
+              WHERE TORVANE_IMPOSTO_RETIDO(R.TCE_CODIGO) IS NOT NULL
+              UNION ALL
+              SELECT P.ENT_CODIGO, E.CRE_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA),
+                     COALESCE(P.PAG_VALOR, 0) - COALESCE(P.PAG_VALOR_ANULADO, 0), 0, 0, 0
+              FROM CON_PAGAMENTO P
+              JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+              WHERE P.EXE_ANO = :EXERCICIO AND P.PAG_DATA IS NOT NULL
+                AND P.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
+                AND POSITION(',' || P.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+                AND E.CRE_CODIGO BETWEEN :CRED1 AND :CRED2
+                AND EXISTS(SELECT 1
+                           FROM TORVANE_RETENCOES(:EXERCICIO, P.ENT_CODIGO, P.ENT_CODIGO,
+                                                  E.CRE_CODIGO, E.CRE_CODIGO, 0, 999999999, 0,
+                                                  9999999, NULL, NULL, :ENTIDADES) W
+                           WHERE TORVANE_IMPOSTO_RETIDO(W.TCE_CODIGO) IS NOT NULL)
+              UNION ALL
+              SELECT P.ENT_CODIGO, E.CRE_CODIGO, EXTRACT(MONTH FROM A.DATA_ANULACAO),
+                     -COALESCE(A.PAG_VALOR_ANULADO, 0), 0, 0, 0
+              FROM CON_PAGAMENTO_ANUL A
+              JOIN CON_PAGAMENTO P ON (P.ID = A.ID_PAGAMENTO)
+              JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+              WHERE P.EXE_ANO = :EXERCICIO AND A.DATA_ANULACAO IS NOT NULL
+                AND EXTRACT(YEAR FROM A.DATA_ANULACAO) = :EXERCICIO
+                AND P.ENT_CODIGO BETWEEN :ENT1 AND :ENT2
+                AND POSITION(',' || P.ENT_CODIGO || ',' IN :ENTIDADES) > 0
+                AND E.CRE_CODIGO BETWEEN :CRED1 AND :CRED2
+                AND EXISTS(SELECT 1
+                           FROM TORVANE_RETENCOES(:EXERCICIO, P.ENT_CODIGO, P.ENT_CODIGO,
+                                                  E.CRE_CODIGO, E.CRE_CODIGO, 0, 999999999, 0,
+                                                  9999999, NULL, NULL, :ENTIDADES) W
+                           WHERE TORVANE_IMPOSTO_RETIDO(W.TCE_CODIGO) IS NOT NULL)) X
+        GROUP BY X.ENT_CODIGO, X.CRE_CODIGO, X.MES
+        ORDER BY X.ENT_CODIGO, X.CRE_CODIGO, X.MES
+        INTO :ENT_CODIGO, :CRE_CODIGO, :PAG_MES, :PAG_VALOR, :INSS, :IRRF, :ISS
     DO
+    BEGIN
+        CRE_NOME = NULL;
+        CRE_TIPO = NULL;
+        CRE_IDENTIFICACAO = NULL;
+        SELECT C.CRE_NOME, IIF(C.CRE_PESSOA = 'F', 'Física', 'Jurídica'),
+               IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ)
+        FROM CON_CREDOR C WHERE C.CRE_CODIGO = :CRE_CODIGO
+        INTO :CRE_NOME, :CRE_TIPO, :CRE_IDENTIFICACAO;
+        LIQUIDO = PAG_VALOR - INSS - IRRF - ISS;
         SUSPEND;
+    END
 END^
 
 SET TERM ; ^
 
+-- The table the earlier stand-in of the DIRF read goes: the DIRF is computed.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CON_EXTRATO_DIRF_DADOS')) THEN
+        EXECUTE STATEMENT 'DROP TABLE CON_EXTRATO_DIRF_DADOS';
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE TORVANE_RETENCOES TO PROCEDURE CON_EXTRATO_RETENCAO;
+GRANT EXECUTE ON PROCEDURE TORVANE_RETENCOES TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT EXECUTE ON FUNCTION TORVANE_IMPOSTO_RETIDO TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT SELECT ON CON_TIPO_CONTA_EXTRA TO FUNCTION TORVANE_IMPOSTO_RETIDO;
+GRANT EXECUTE ON PROCEDURE TORVANE_RETENCOES TO ROLE SUBADMIN;
+GRANT EXECUTE ON FUNCTION TORVANE_IMPOSTO_RETIDO TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE CON_EXTRATO_DIRF;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE CON_EXTRATO_DIRF;
 GRANT EXECUTE ON PROCEDURE CON_EXTRATO_RETENCAO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_EMPENHOS_EXTRATO_RETENCAO TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE CON_EXTRATO_DIRF TO ROLE SUBADMIN;

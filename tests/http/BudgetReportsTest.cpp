@@ -1148,36 +1148,29 @@ protected:
         payment(702, 602, "2024-04-10", "5000");
         withholding(803, 702, 602, 1, 503, "250");
         payment(703, 601, "2024-08-01", "200");  // no withholding: not in the total paid
-        // The DIRF lines: Maria with IRRF in March only, the builder with ISS alone.
-        const auto dirf = [&](int ACredor, const char* ANome, const char* ATipo, int AMes,
-                              const char* APago, const char* AInss, const char* AIrrf,
-                              const char* AIss) {
-            sql("INSERT INTO CON_EXTRATO_DIRF_DADOS (ENT_CODIGO, EXE_ANO, CRE_CODIGO, CRE_NOME,"
-                " CRE_TIPO, CRE_IDENTIFICACAO, PAG_MES, PAG_VALOR, INSS, IRRF, ISS, LIQUIDO)"
-                " VALUES (1, 2024, ?, ?, ?, '000', ?, ?, ?, ?, ?, ?)",
-                {ACredor, std::string(ANome), std::string(ATipo), AMes, std::string(APago),
-                 std::string(AInss), std::string(AIrrf), std::string(AIss), std::string(APago)});
-        };
-        dirf(11, "Maria Silva", "Física", 3, "1000", "110", "150", "0");
-        dirf(11, "Maria Silva", "Física", 5, "400", "44", "0", "0");
-        dirf(12, "Construtora Alfa", "Jurídica", 4, "5000", "0", "0", "250");
+        payment(704, 601, "2024-05-08", "400");
+        withholding(804, 704, 601, 1, 502, "44");
+        // The DIRF lines follow: Maria paid 1.000,00 in March (IRRF 150,00, INSS 110,00),
+        // 400,00 in May (INSS 44,00) and 200,00 in August (nothing withheld); the builder
+        // 5.000,00 in April (ISS 250,00).
     }
 };
 
 // 108 lists the withholdings by account type with their creditor; the total paid counts the
-// payments that bear a withholding, each once, exactly, and 0 when there is none.
+// payments that bear a withholding, each once, exactly (1.000,00 + 400,00 + 5.000,00), and 0
+// when there is none.
 TEST_F(ExtratoRetencoesTest, WithholdingsAndTheTotalPaid) {
     const std::string text = Printed(Body(108));
     EXPECT_EQ(LastCall("CON_EXTRATO_RETENCAO"),
               "2024, 1, 1, 0, 999999999, 0, 999999999, 0, 9999999, 2024-01-01, 2024-12-31, ,1,");
     for (const char* what : {"501 - IRRF retido", "502 - INSS retido", "503 - ISS retido",
                              "Maria Silva", "Construtora Alfa", "111.222.333-44", "150,00",
-                             "110,00", "250,00", "510,00", "Total pago: 6.000,00"})
+                             "110,00", "250,00", "44,00", "554,00", "Total pago: 6.400,00"})
         EXPECT_NE(text.find(what), std::string::npos) << what << "\n" << text;
 
     const std::string fisica = Printed(Body(108, {{"tipoPessoa", "F"}}));
     EXPECT_EQ(fisica.find("Construtora Alfa"), std::string::npos) << fisica;
-    EXPECT_NE(fisica.find("Total pago: 1.000,00"), std::string::npos) << fisica;
+    EXPECT_NE(fisica.find("Total pago: 1.400,00"), std::string::npos) << fisica;
     EXPECT_NE(LastCall("CON_EMPENHOS_EXTRATO_RETENCAO").find(", 'Física', ,1,"), std::string::npos)
         << LastCall("CON_EMPENHOS_EXTRATO_RETENCAO");
 
@@ -1547,7 +1540,7 @@ TEST_F(RelacaoContaExtraTest, EveryFormatAndRefusals) {
 namespace budget_reports_tests {
 
 // The extra-budget movement statement (49) and the interferences (141): the accounts and
-// their movements from the statements' stand-ins, the receipts each payment settled from the
+// their movements computed from the extra-budget receipts and payments, the receipts each payment settled from the
 // extra-budget links, the opening balances that make the statement inconsistent.
 class ExtratoMovExtraTest : public BudgetReportsTest {
 protected:
@@ -1566,51 +1559,46 @@ protected:
                              const std::vector<TFieldValue>& AParams = {}) {
             db->ExecuteSql(AText, AParams);
         };
-        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO) VALUES (701,"
-            " 'INSS retido')");
-        // The accounts of the statement, for each source option.
-        const auto account = [&](const char* ASepara, int ACodred, const char* ANome,
-                                 const char* AFonte, const char* AAnt, const char* ACredito,
-                                 const char* ADebito, const char* ASaldo) {
-            sql("INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2,"
-                " DATA, GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, IDUSO,"
-                " FONTE, DESDOBRAMENTO, FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA,"
-                " CONTABILIZADO) VALUES (1, 2024, 1, ?, '2024-03-31', 'CONSIGNAÇÕES', ?, ?, ?, ?,"
-                " ?, 0, ?, 1, ?, 0, ?, 0, ?, 'S', 'N')",
-                {ACodred, "2.1.8.8." + std::to_string(ACodred), std::string(ANome),
-                 std::string(AAnt), std::string(ACredito), std::string(ADebito),
-                 std::string(ASaldo), std::string(AFonte), "1" + std::string(AFonte) + ".0",
-                 std::string(ASepara)});
+        // The account types: two consignations (class 2) and an interference.
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO) VALUES"
+            " (701, 'INSS retido', '218810701')");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO) VALUES"
+            " (702, 'ISS retido', '218810702')");
+        sql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, INTERFINAN) VALUES"
+            " (801, 'Repasse à Câmara', 1)");
+        // The movement of March: 701 (source 1.500) opens with 10,00, receives 300,00 (receipt
+        // 11, below) and pays 250,00 (payment 21, below); 702 (source 1.501) receives and pays
+        // 40,00; the interference receives and passes on 500,00. Credits 340,00, debits 290,00.
+        const auto receipt = [&](int ANlanc, int ATipo, const char* AData, const char* AHistorico,
+                                 const char* AValor, const char* AFonte) {
+            sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
+                " MOV_NLANC, MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, FONTE_IDUSO,"
+                " FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (1, 2024, ?, ?, ?, ?, ?, 'N', 1, ?,"
+                " 0)",
+                {ATipo, ANlanc, std::string(AData), std::string(AHistorico), std::string(AValor),
+                 std::string(AFonte)});
         };
-        for (const char* separa : {"N", "S"}) {
-            account(separa, 701, "INSS retido", "500", "10", "300", "250", "60");
-            account(separa, 702, "ISS retido", "501", "0", "40", "40", "0");
-        }
-        sql("INSERT INTO CON_SEL_INTERF_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2, DATA,"
-            " GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, CREDITO, DEBITO, ANUL, SALDO, CONSOL)"
-            " VALUES (1, 2024, 1, 801, '2024-03-31', 'INTERFERÊNCIAS', '4.5.1.1.2',"
-            " 'Repasse à Câmara', 0, 500, 500, 0, 0, 0)");
-        const auto movement = [&](int ACodred, int ANlanc, const char* ATipo, const char* AData,
-                                  const char* AHistorico, const char* ACredito,
-                                  const char* ADebito, const char* ASaldo) {
-            sql("INSERT INTO CON_SEL_MOV_EXTRA_ANALIT_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO,"
-                " CODRED2, NLANC, TIPO, DATA, HISTORICO, CREDITO, DEBITO, ANUL, SALDO,"
-                " FONTE_RECURSOS, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA) VALUES (1, 2024, 1, ?,"
-                " ?, ?, ?, ?, ?, ?, 0, ?, '1500.0', 0, 'N', 'S')",
-                {ACodred, ANlanc, std::string(ATipo), std::string(AData), std::string(AHistorico),
-                 std::string(ACredito), std::string(ADebito), std::string(ASaldo)});
+        const auto payment = [&](int ANlanc, int ATipo, const char* AData, const char* AHistorico,
+                                 const char* AValor, const char* AFonte) {
+            sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+                " MOV_DATA, MOV_HISTORICO, MOV_VALOR, FONTE_IDUSO, FONTE_RECURSOS,"
+                " DESDOBRAMENTO_FONTE) VALUES (1, 2024, ?, ?, ?, ?, ?, 1, ?, 0)",
+                {ATipo, ANlanc, std::string(AData), std::string(AHistorico), std::string(AValor),
+                 std::string(AFonte)});
         };
-        movement(701, 11, "R", "2024-03-05", "Retenção INSS de março", "300", "0", "310");
-        movement(701, 21, "P", "2024-03-20", "Recolhimento do INSS", "0", "250", "60");
-        movement(702, 11, "R", "2024-03-06", "Retenção ISS de março", "40", "0", "40");
+        receipt(12, 702, "2024-03-06", "Retenção ISS de março", "40", "501");
+        payment(22, 702, "2024-03-25", "Recolhimento do ISS", "40", "501");
+        receipt(13, 801, "2024-03-31", "Duodécimo recebido", "500", "500");
+        payment(23, 801, "2024-03-31", "Duodécimo repassado", "500", "500");
         // Payment 21 settled receipt 11 (with its payment order) and part of the opening balance.
         sql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
-            " MOV_DATA, MOV_VALOR, MOV_HISTORICO) VALUES (9021, 1, 2024, 701, 21, '2024-03-20',"
-            " 250, 'Recolhimento do INSS')");
+            " MOV_DATA, MOV_VALOR, MOV_HISTORICO, FONTE_IDUSO, FONTE_RECURSOS,"
+            " DESDOBRAMENTO_FONTE) VALUES (9021, 1, 2024, 701, 21, '2024-03-20', 250,"
+            " 'Recolhimento do INSS', 1, '500', 0)");
         sql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO,"
-            " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, OP_NUMERO)"
-            " VALUES (9011, 1, 2024, 701, 11, '2024-03-05', 701, 'Retenção INSS de março', 300,"
-            " 'N', 77)");
+            " MOV_NLANC, MOV_DATA, PNL_CODIGO, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, OP_NUMERO,"
+            " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE) VALUES (9011, 1, 2024, 701, 11,"
+            " '2024-03-05', 701, 'Retenção INSS de março', 300, 'N', 77, 1, '500', 0)");
         sql("INSERT INTO CON_LANC_MOV_EXTRA_VINC (ID, MOV_NLANC_EXT, EXE_ANO_EXT, ENT_CODIGO_EXT,"
             " TCE_CODIGO, MOV_VALOR, MOV_VALOR_ANULADO, ID_MOVNLANCEXT, ID_MOVNLANCREC,"
             " MOV_NLANC_REC, EXE_ANO_REC, ENT_CODIGO_REC) VALUES (9031, 21, 2024, 1, 701, 235,"
@@ -1631,7 +1619,7 @@ protected:
 TEST_F(ExtratoMovExtraTest, SyntheticStatementAndInterferences) {
     const std::string movimento = Printed(Body(49));
     for (const char* what : {"Movimento Extra-Orçamentário", "Retenção / Inscrição",
-                             "INSS retido", "ISS retido", "2.1.8.8.701", "340,00", "290,00",
+                             "INSS retido", "ISS retido", "218810701", "340,00", "290,00",
                              "Saldos iniciais que tornam o extrato inconsistente",
                              "701 - INSS retido"})
         EXPECT_NE(movimento.find(what), std::string::npos) << what << "\n" << movimento;
@@ -1658,7 +1646,7 @@ TEST_F(ExtratoMovExtraTest, SourceRange) {
         49, {{"separarfonterecursos", "S"}, {"fonte1", "1501"}, {"fonte2", "1501"}}));
     EXPECT_NE(text.find("ISS retido"), std::string::npos) << text;
     EXPECT_EQ(text.find("INSS retido\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("2.1.8.8.701"), std::string::npos) << text;
+    EXPECT_EQ(text.find("218810701"), std::string::npos) << text;
 }
 
 // The analytic statement lists each account's movements; with `nlanc` 1 each payment carries the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LegalPrint.hpp"
+#include "framework/ClientData.hpp"
 
 namespace normative_annex_tests {
 
@@ -94,31 +95,93 @@ TEST_F(NormativeAnnexReportsTest, EveryTagCallsItsSource) {
 }
 
 // Annex VI: the opening part runs from January to the end of the month before (29 February in a
-// leap year) and takes the balance, January takes the procedure's ANT; December ends on the 31st.
-// Rows are the procedure's, by account and date.
+// leap year) and takes the balance, January takes the opening balance; December ends on the
+// 31st. The rows are the account types' movements, computed from the extra-budget receipts and
+// payments and the types' opening balances.
 TEST_F(NormativeAnnexReportsTest, ExtraBudgetMovementsOfTheCompetenciasMonth) {
     auto db = Session->Database();
-    db->ExecuteSql("DELETE FROM CON_SEL_MOV_EXTRA_DADOS");
-    const auto mov = [&](int AConta, const char* ADescricao, const char* AData, const char* AAnt, const char* ASaldo,
-                         const char* ADebito, const char* ACredito) {
-        db->ExecuteSql("INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED, CODRED2, DATA,"
-                       " GRUPO, PLN_CONTAS, PNL_DESCRICAO, ANT, SALDO, DEBITO, CREDITO, CONSOL, SEPARAR_FONTE,"
-                       " DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024, 1, ?, ?, ?, 'R', ?, ?, ?, ?, ?, ?, 0, 'N', 'N', 'N')",
-                       {std::to_string(AConta), AConta, std::string(AData), "2.1.8." + std::to_string(AConta),
-                        std::string(ADescricao), std::string(AAnt), std::string(ASaldo), std::string(ADebito),
-                        std::string(ACredito)});
+    // Type 11 (a liability: class 2) opens 2024 with 40,00; it receives 30,00 on 10/01 and
+    // 500,00 on 29/02, pays 25,00 and receives 5,00 on 10/03. Type 12 receives 9,00 on 31/12.
+    // The registers are the customer's rows; the receipts and the payment go through their
+    // routes, each in its own month.
+    const TFieldValue uf(TLibFunctions::getVersaoEstado());
+    for (const char* sql :
+         {"INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
+          " VALUES (11, 'Consignacoes INSS', '218810101')",
+          "INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
+          " VALUES (12, 'Caucoes', '218810401')",
+          "INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO, ENT_CODIGO,"
+          " PCASP_CODIGO) VALUES (11, 2024, 1, '218810101')",
+          "INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO, ENT_CODIGO,"
+          " PCASP_CODIGO) VALUES (12, 2024, 1, '218810401')",
+          "INSERT INTO CON_SALDO_INICIAL (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, VALOR)"
+          " VALUES (11, 1, 2024, 11, 40)",
+          "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
+          " VALUES (85, 1, 'Movimento', '11111190000')",
+          "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+          " ORG_DESCRICAO) VALUES (981, 981, 2024, 1, '02', '001', 'Obras')",
+          "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO, FONTE_IDUSO,"
+          " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO,"
+          " SALDO_INICIAL) VALUES (9860, 2024, 1, 85, 1, '500', 0, 1, 500, '0000000', 1000)"})
+        db->ExecuteSql(sql);
+    for (const char* code : {"218810101", "218810401"})
+        db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO,"
+                       " DESCRICAO) VALUES (2024, ?, ?, 'Consignações') MATCHING (EXE_ANO,"
+                       " ETCE_CODIGO, VERSAO_ESTADO)",
+                       {TFieldValue(std::string(code)), uf});
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO,"
+                   " DESCRICAO) VALUES ('500', 2024, ?, 'Recursos livres') MATCHING (CODIGO,"
+                   " EXE_ANO, VERSAO_ESTADO)",
+                   {uf});
+    db->ExecuteSql("UPDATE OR INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO,"
+                   " DESCRICAO) VALUES (0, 2024, ?, 'Sem desdobramento') MATCHING (CODIGO,"
+                   " EXE_ANO, VERSAO_ESTADO)",
+                   {uf});
+    const auto bank = [](double AValue) {
+        return TJson{{"cocCodigo", 85},            {"cclValor", AValue},   {"fonteIduso", 1},
+                     {"fonteRecursos", 500},       {"desdobramentoFonte", 0},
+                     {"drgrpCodigo", 1},           {"drespCodigo", 500},
+                     {"destrecCodigo", "0000000"}, {"docCodigo", 1}};
     };
-    mov(11, "Consignacoes INSS", "2024-01-10", "-40", "-70", "30", "0");
-    mov(11, "Consignacoes INSS", "2024-02-29", "0", "-500", "0", "0");
-    mov(11, "Consignacoes INSS", "2024-03-10", "0", "0", "25", "5");
-    mov(12, "Caucoes", "2024-12-31", "0", "0", "9", "0");
+    // A document of the month of ADate ("dd/mm/2024"), sent in that month's competência.
+    const auto post = [&](const std::string& ARoute, const std::string& ADate, TJson ABody) {
+        const int month = std::stoi(ADate.substr(3, 2));
+        ABody["movData"] = ADate;
+        ABody["movMes"] = month;
+        ABody["movDia"] = std::stoi(ADate.substr(0, 2));
+        const httplib::Headers headers = {{"exercicio", "2024"},
+                                          {"competencia", std::to_string(month)}};
+        const auto answer = Session->Client().Post("/api/v1/torvane/contabil/" + ARoute, headers,
+                                                   ABody.dump(), "application/json");
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200) << ARoute << " " << ADate << ": " << answer->body;
+    };
+    const auto receipt = [&](int ATipo, const char* ADate, double AValue) {
+        post("lancmovextrareceita/", ADate,
+             {{"movNlanc", 0}, {"movTipo", "N"}, {"tceCodigo", ATipo}, {"orgCodigo", 981},
+              {"idOrgao", 981}, {"movValor", AValue}, {"movHistorico", "Retenção"},
+              {"fonteIduso", 1}, {"fonteRecursos", "500"}, {"desdobramentoFonte", 0},
+              {"entInterferencia", 0}, {"receitaFinanceiro", TJson::array({bank(AValue)})}});
+    };
+    receipt(11, "10/01/2024", 30);
+    receipt(11, "29/02/2024", 500);
+    receipt(11, "10/03/2024", 5);
+    receipt(12, "31/12/2024", 9);
+    post("movimentoextra", "10/03/2024",
+         {{"movNlanc", 0}, {"movValor", 25}, {"movHistorico", "Recolhimento"}, {"tceCodigo", 11},
+          {"orgCodigo", 981}, {"idOrgao", 981}, {"orgao", "02"}, {"unidade", "001"},
+          {"codCredor", 7401}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+          {"desdobramentoFonte", 0}, {"conOp", TJson::array({{{"id", 0}}})},
+          {"conCcLancamentos", TJson::array({bank(25)})}});
     struct TCase {
         int Competencia;
         std::vector<std::string> Texts;
     };
-    for (const TCase& c : {TCase{1, {"01/01/2024 a 31/01/2024", "40,00", "30,00"}},
-                           TCase{3, {"01/03/2024 a 31/03/2024", "500,00", "25,00", "590,00"}},
-                           TCase{12, {"01/12/2024 a 31/12/2024", "Caucoes", "9,00"}}}) {
+    // Opening, debit, credit and balance of type 11 (and of type 12 in December), by hand.
+    for (const TCase& c :
+         {TCase{1, {"01/01/2024 a 31/01/2024", "40,00", "30,00", "70,00"}},
+          TCase{3, {"01/03/2024 a 31/03/2024", "570,00", "25,00", "5,00", "550,00"}},
+          TCase{12, {"01/12/2024 a 31/12/2024", "Caucoes", "550,00", "9,00"}}}) {
         SCOPED_TRACE(c.Competencia);
         const TResult printed = Printed(Body(112), 2024, c.Competencia);
         ASSERT_EQ(printed.Status, 2) << printed.Message;

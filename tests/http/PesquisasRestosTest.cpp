@@ -108,16 +108,24 @@ protected:
         " LIQ_NUMERO, EMP_ANO) VALUES (1, 41, 100, 2024, 1, 1, 2022)",
         "INSERT INTO CON_REMESSA_BANCO_ITENS (ID, ID_REMESSA, EMP_N_EMPENHO, EXE_ANO, ENT_CODIGO,"
         " LIQ_NUMERO, EMP_ANO) VALUES (2, 42, 100, 2024, 1, 1, 2022)",
-        // Account movement: account 1001 of entities 1 and 2 in 2024, and one entry of 2023.
-        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
-        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
-        " '1001', 1001, '2024-01-01', 1, 10, 0, 'N', 'S', 'N')",
-        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
-        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
-        " '1001', 1001, '2024-12-31', 2, 20, 0, 'N', 'S', 'N')",
-        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, CODRED, CODRED2, DATA,"
-        " ENTCODIGO, SALDO, CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO) VALUES (1, 2024,"
-        " '1001', 1001, '2024-06-30', 1, 30, 0, 'S', 'S', 'N')",
+        // Account movement: account type 1001 receives 4,00 (source 1.500) on 10/01/2024 and
+        // 6,00 (source 1.501) on 30/06/2024 in entity 1, 20,00 on 31/12/2024 in entity 2, and
+        // 100,00 in entity 2's 2023, which 2024 does not take in.
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, FONTE_IDUSO, FONTE_RECURSOS,"
+        " DESDOBRAMENTO_FONTE) VALUES (701, 701, 2024, 1, 1001, '2024-01-10', 'Caução', 4, 'N',"
+        " 1, '500', 0)",
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, FONTE_IDUSO, FONTE_RECURSOS,"
+        " DESDOBRAMENTO_FONTE) VALUES (702, 702, 2024, 1, 1001, '2024-06-30', 'Caução', 6, 'N',"
+        " 1, '501', 0)",
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO, FONTE_IDUSO, FONTE_RECURSOS,"
+        " DESDOBRAMENTO_FONTE) VALUES (703, 703, 2024, 2, 1001, '2024-12-31', 'Caução', 20, 'N',"
+        " 1, '500', 0)",
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, TCE_CODIGO,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO) VALUES (704, 704, 2023, 2, 1001,"
+        " '2023-05-05', 'Caução', 100, 'N')",
         // Entries: an annulled extra-budget payment, a never annulled one, an interference
         // received (its type, 9001 below, is an interference) annulled.
         "INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, MOV_NLANC, EXE_ANO, ENT_CODIGO, MOV_HISTORICO,"
@@ -336,12 +344,15 @@ TEST_F(PesquisasRestosTest, AccountMovementTakesItsDefaultsAndTheGivenEntities) 
         std::set<int> balances;
     };
     const std::vector<Case> cases = {
-        // the exercise's whole year, entity 1 alone, options N, S, N
+        // the exercise's whole year, entity 1 alone, options N, S, N: the balance at its end
         {"", {10}},
         {"&separarFonte=%20%20&demonstrarNota=%20&contabilizado=", {10}},
         {"&entidades=,1,2,", {10, 20}},
-        {"&separarFonte=S", {30}},
-        {"&data1=01/02/2024&data2=12/31/2024&entidades=,1,2,", {20}},
+        // a balance per funding source
+        {"&separarFonte=S", {4, 6}},
+        // the balance at the period's end: in January entity 2 has not moved yet
+        {"&data1=01/02/2024&data2=12/31/2024&entidades=,1,2,", {10, 20}},
+        {"&data1=01/01/2024&data2=01/31/2024&entidades=,1,2,", {4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -370,7 +381,8 @@ TEST_F(PesquisasRestosTest, ReportTagsChooseEntriesAndAccounts) {
         EXPECT_EQ(Ints(Rows(answer, "selLancmovextraArray"), "nlanc"), c.entries)
             << answer.Body.dump();
     }
-    const TAnswer other = Get("contaextraanulacao?tagrelatorio=300");
+    // Any other tag reads the receipts with an empty title: entity 1 has none in 2023.
+    const TAnswer other = Get("contaextraanulacao?tagrelatorio=300", 1, 2023);
     EXPECT_EQ(other.Body["error"], "Não foi encontrado nenhum registro para o filtro de .");
 
     struct AccountCase {

@@ -178,13 +178,34 @@ TEST_F(TipoContaExtraTest, DetailNamesItsAccountUserCreditorSubtypeAndAdjustment
 }
 
 TEST_F(TipoContaExtraTest, RulesNameEveryFieldAtOnce) {
-    // A type whose accounts still hold a balance on the last day of the exercise.
-    const int withBalance = NewType(Retention("Retenção com saldo"));
-    Session->Database()->ExecuteSql(
-        "INSERT INTO CON_SEL_MOV_EXTRA_DADOS (ENT_CODIGO, EXE_ANO, ENTCODIGO, CODRED2, DATA, SALDO,"
-        " CONSOL, SEPARAR_FONTE, DEMONSTRAR_NOTA, CONTABILIZADO)"
-        " VALUES (1, 2024, 1, ?, '2024-12-31', 10.5, 1, 'N', 'N', 'N')",
-        {withBalance});
+    // A type whose accounts still hold a balance on the last day of the exercise: classified in
+    // 2024, it receives 10,50 on 10/01/2024 into a bank account, and nothing takes it out.
+    TJson classified = Retention("Retenção com saldo");
+    classified["ajustes"] = {{{"exeAno", 2024}, {"pcaspCodigo", "218810199"}}};
+    const int withBalance = NewType(classified);
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+                   " PCASP_CODIGO) VALUES (91, 1, 'Movimento', '11111190000')");
+    db->ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"
+                   " ORG_UNIDADE, ORG_DESCRICAO) VALUES (91, 91, 2024, 1, '02', '001', 'Obras')");
+    const TJson bank = {{"cocCodigo", 91},          {"cclValor", 10.5},     {"fonteIduso", 1},
+                        {"fonteRecursos", 500},     {"desdobramentoFonte", 0},
+                        {"drgrpCodigo", 1},         {"drespCodigo", 500},
+                        {"destrecCodigo", "0000000"}, {"docCodigo", 1}};
+    const TAnswer receipt = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/lancmovextrareceita/",
+        TJson{{"movNlanc", 0},           {"movTipo", "N"},
+              {"tceCodigo", withBalance}, {"tceDescricao", "Retenção com saldo"},
+              {"orgCodigo", 91},         {"idOrgao", 91},
+              {"movData", "10/01/2024"}, {"movMes", 1},
+              {"movDia", 10},            {"movValor", 10.5},
+              {"movHistorico", "Retenção"},
+              {"fonteIduso", 1},         {"fonteRecursos", "500"},
+              {"desdobramentoFonte", 0}, {"entInterferencia", 0},
+              {"receitaFinanceiro", TJson::array({bank})}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(receipt.Status, 200) << receipt.Body.dump();
     TJson inactive = Retention("Retenção com saldo");
     inactive["tceCodigo"] = withBalance;
     inactive["dataInativacao"] = "31/12/2024";
@@ -235,8 +256,12 @@ TEST_F(TipoContaExtraTest, RulesNameEveryFieldAtOnce) {
     inactive["tceCodigo"] = noBalance;
     ASSERT_EQ(Send("PUT", inactive).Status, 200);
     inactive["tceCodigo"] = 0;
+    // A new type is not checked, even when receipts already name the code it takes.
     Session->Database()->ExecuteSql(
-        "UPDATE CON_SEL_MOV_EXTRA_DADOS SET CODRED2 = (SELECT MAX(TCE_CODIGO) + 1 FROM CON_TIPO_CONTA_EXTRA)");
+        "INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO, TCE_CODIGO, MOV_NLANC,"
+        " MOV_DATA, MOV_HISTORICO, MOV_VALOR, MOV_TIPO) SELECT 9102, 1, 2024,"
+        " MAX(TCE_CODIGO) + 1, 9102, '2024-06-10', 'Retenção', 10.5, 'N'"
+        " FROM CON_TIPO_CONTA_EXTRA");
     ASSERT_EQ(Send("POST", inactive).Status, 200);
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_TIPO_CONTA_EXTRA WHERE DATA_INATIVACAO = '2024-12-31'"), 2);
 
@@ -255,7 +280,7 @@ TEST_F(TipoContaExtraTest, DeleteIsRefusedByEveryReferenceAndTakesTheAdjustments
     const int used = NewType(body);
     db->ExecuteSql("INSERT INTO CON_PLN_CONTAS (PNL_CODREDUZIDO, ENT_CODIGO, EXE_ANO, PNL_TIPO) VALUES (1, 1, 2024, ?)", {used});
     db->ExecuteSql("INSERT INTO CON_SALDO_INICIAL (ID, TCE_CODIGO) VALUES (1, ?)", {used});
-    db->ExecuteSql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, TCE_CODIGO) VALUES (1, ?)", {used});
+    db->ExecuteSql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, TCE_CODIGO) VALUES (9001, ?)", {used});
     db->ExecuteSql("INSERT INTO CON_LANC_MOVIMENTO_EXTRA (ID, TCE_CODIGO) VALUES (1, ?)", {used});
     db->ExecuteSql("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, TCE_CODIGO) VALUES (1, 1, 2024, ?)", {used});
     const std::string prefix = "Não é possível a exclusão deste registro pois o mesmo ";
