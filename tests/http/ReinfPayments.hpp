@@ -49,14 +49,15 @@ struct TPaid {
 // A suite whose tests enter such payments.
 class TReinfPaymentSuite : public testing_support::TSessionSuite {
 protected:
-    // The registers entities 1 to 3 pay from; entities 2 and 3 are created when missing.
+    // The registers entities 1 to 3 pay from; entities 2 and 3 are created when missing. The
+    // exercise's national lookups go in too, leaving the natures a suite put in before alone.
     static void Registers() {
         auto db = Session->Database();
         for (const char* sql :
-             {"UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Fundo')"
-              " MATCHING (ENT_CODIGO)",
-              "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (3, 'Câmara')"
-              " MATCHING (ENT_CODIGO)"})
+             {"INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) SELECT 2, 'Fundo' FROM"
+              " RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_ENTIDADE WHERE ENT_CODIGO = 2)",
+              "INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) SELECT 3, 'Câmara' FROM"
+              " RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_ENTIDADE WHERE ENT_CODIGO = 3)"})
             db->ExecuteSql(sql);
         for (const char* sql : {
                  "UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024) MATCHING (EXE_ANO)",
