@@ -27,6 +27,8 @@ struct TNature {
     std::string Observation;
     int Status = 0;  // the row's event status, 0 for none
     std::string Judicial;
+    int Event = 0;  // the R-4000-series event the row belongs to, 0 for none
+    std::string Receipt;
 };
 
 // One payment of a liquidation of ACreditor's commitment.
@@ -146,6 +148,10 @@ protected:
                          {"observacao", n.Observation},   {"judicial", n.Judicial}};
             if (n.Status > 0)
                 row["status"] = n.Status;
+            if (n.Event > 0)
+                row["idReinf4000"] = n.Event;
+            if (!n.Receipt.empty())
+                row["eveNrrecibo"] = n.Receipt;
             reinf.push_back(row);
         }
         paid.Liquidation = Saved(

@@ -31,8 +31,8 @@ protected:
         db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME,"
                        " ES_NAT_JURIDICA_RESP) VALUES (2, 'Fundo', 1) MATCHING (ENT_CODIGO)");
         Registers();
-        db->ExecuteSql("UPDATE CON_ENTIDADE SET ENT_CNPJ = '12.345.678/0001-95'"
-                       " WHERE ENT_CODIGO = 1");
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura', ENT_CNPJ ="
+                       " '12.345.678/0001-95' WHERE ENT_CODIGO = 1");
     }
     // Each test sees only the payments it enters: the earlier tests' liquidations lose their
     // Reinf rows, so they declare no income any more.
@@ -304,6 +304,105 @@ TEST_F(ReinfR4000Test, ALateFailureLeavesNothingAndFebruaryOfALeapYearEndsOnThe2
     EXPECT_EQ(report["dataFinal"], "29/02/2024");
     EXPECT_EQ(report["dataAssinatura"], "29/02/2024");
     EXPECT_EQ(Count("REINF_R4010"), 0);
+}
+
+// Each row of the procedure follows from the documents: one per nature the paid liquidation
+// declares for its creditor, with the entity, the creditor's abroad data with the codes of its
+// country, income relation and taxation form, the Reinf row's observation, and the event the
+// Reinf row names (its own status and receipt first) or else the creditor's newest of the month.
+TEST_F(ReinfR4000Test, EachRowFollowsFromThePaymentItsLiquidationAndItsCreditor) {
+    auto db = Session->Database();
+    db->ExecuteSql("INSERT INTO REINF_R4010 (ID, ENT_CODIGO, CRE_CODIGO, EVE_PERAPUR, STATUS,"
+                   " EVE_INDRETIF, WS_RECIBO) VALUES (7701, 1, 51, '2024-02', 1101, 2, 'REC-7701')");
+    db->ExecuteSql("INSERT INTO REINF_R4020 (ID, ENT_CODIGO, CRE_CODIGO, EVE_PERAPUR, STATUS,"
+                   " EVE_INDRETIF, WS_RECIBO) VALUES (7702, 1, 52, '2024-03', 1190, 1, 'REC-7702')");
+    Creditor(51, "Credor 51", "F", "529.982.247-25", true);
+    Creditor(52, "Credor 52", "J", "11.222.333/0001-81");
+    reinf_payments::TNature rent;
+    rent.Observation = "aluguel";
+    reinf_payments::TNature lease;
+    lease.Code = "13003";
+    lease.Base = 100;
+    lease.Ir = 1.5;
+    lease.Observation = "arrendamento";
+    lease.Event = 7701;
+    lease.Status = 1009;
+    lease.Receipt = "REC-LIQ";
+    reinf_payments::TPayment abroad{.Creditor = 51, .Natures = {rent, lease}};
+    abroad.History = "Aluguel de março";
+    const reinf_payments::TPaid paid = Pay(abroad);
+    reinf_payments::TNature service;
+    service.Code = "15001";
+    reinf_payments::TPayment fund{.Creditor = 52, .Natures = {service}};
+    fund.Entity = 2;
+    fund.Date = "20/03/2024";
+    const reinf_payments::TPaid paidFund = Pay(fund);
+    reinf_payments::TPayment april{.Creditor = 52, .Natures = {service}};
+    april.Date = "02/04/2024";
+    const reinf_payments::TPaid paidApril = Pay(april);
+
+    const std::string columns =
+        "ENT_CODIGO || '|' || COALESCE(ENT_NOME, '') || '|' || COALESCE(ENT_CNPJ, '') || '|' ||"
+        " CRE_CODIGO || '|' || CRE_PESSOA || '|' || CPF_CNPJ || '|' || NATUREZA || '|' ||"
+        " COALESCE(PAISRESIDEXT, 'null') || '|' || EMP_ANO || '|' || EMP_N_EMPENHO || '|' ||"
+        " LIQ_NUMERO || '|' || PAG_NUMERO || '|' || OP_TIPO || '|' || PAG_DATA || '|' ||"
+        " VALOR_BRUTO || '|' || VALOR_BASE_RET || '|' || VALOR_IR || '|' ||"
+        " COALESCE(OBSERVACAO, 'null') || '|' || EMP_HISTORICO || '|' || COALESCE(EVT_ID, 0) ||"
+        " '|' || COALESCE(STATUS, 0) || '|' || COALESCE(EVE_INDRETIF, 0) || '|' ||"
+        " COALESCE(WS_RECIBO, 'null') || '|' || COALESCE(RESIDENTE_EXTERIOR, 0) || '|' ||"
+        " COALESCE(INDNIF, 0) || '|' || COALESCE(NUMERO_NIF, 'null') || '|' ||"
+        " COALESCE(RELFONTPG, 0) || '|' || COALESCE(FRMTRIBUT, 'null') || '|' ||"
+        " COALESCE(CIDADE_EXT, 'null') || '|' || COALESCE(CEP_EXT, 'null')";
+    // The documents' numbers as their routes gave them: commitment, liquidation, payment.
+    const auto numbers = [](const reinf_payments::TPaid& APaid) {
+        return std::to_string(APaid.Commitment.value("empNEmpenho", 0)) + "|" +
+               std::to_string(APaid.Liquidation.value("liqNumero", 0)) + "|" +
+               std::to_string(APaid.Payment.value("pagNumero", 0));
+    };
+    const std::string head = "1|Prefeitura|12.345.678/0001-95|51|F|529.982.247-25|";
+    const std::string documents = "|607|2024|" + numbers(paid) + "|0|2024-03-10|1000.10|";
+    const std::string abroadData = "|1|2|NIF9|500|10|Lisboa|1000-001";
+    const std::string rentRow = head + "13002" + documents +
+                                "900.20|15.35|aluguel|Aluguel de março|0|0|0|null" + abroadData;
+    // The Reinf row's own event, status and receipt; the rectification is its event's.
+    const std::string leaseRow = head + "13003" + documents +
+                                 "100.00|1.50|arrendamento|Aluguel de março|7701|1009|2|REC-LIQ" +
+                                 abroadData;
+    // No event of its own: the creditor's newest of the month, whatever entity wrote it.
+    const std::string fundRow = "2|Fundo||52|J|11.222.333/0001-81|15001|null|2024|" +
+                                numbers(paidFund) +
+                                "|0|2024-03-20|1000.10|900.20|15.35|null|Histórico|7702|1190|1|"
+                                "REC-7702|0|0|null|0|null|null|null";
+    const std::string aprilRow = "1|Prefeitura|12.345.678/0001-95|52|J|11.222.333/0001-81|15001|"
+                                 "null|2024|" +
+                                 numbers(paidApril) +
+                                 "|0|2024-04-02|1000.10|900.20|15.35|null|Histórico|0|0|0|null|0|"
+                                 "0|null|0|null|null|null";
+    const struct {
+        const char* Name;
+        const char* Dates;
+        const char* Entities;
+        std::vector<std::string> Rows;
+    } cases[] = {
+        {"one entity", "'2024-03-01', '2024-03-31'", "'1'", {rentRow, leaseRow}},
+        {"the group, blanks in the list",
+         "'2024-03-01', '2024-03-31'",
+         "' 1, 2 '",
+         {rentRow, leaseRow, fundRow}},
+        {"April, commas around", "'2024-04-01', '2024-04-30'", "',1,2,'", {aprilRow}},
+        {"the quarter", "'2024-03-01', '2024-05-31'", "'1'", {rentRow, leaseRow, aprilRow}},
+        {"another entity", "'2024-03-01', '2024-03-31'", "'3'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string rows =
+            Value("SELECT LIST(R, '\n') FROM (SELECT " + columns +
+                  " AS R FROM SP_REINF_R4000_LIST(2024, " + c.Dates + ", 0, " + c.Entities +
+                  ") ORDER BY ENT_CODIGO, PAG_DATA, CRE_CODIGO, NATUREZA)");
+        std::string expected = c.Rows.empty() ? "null" : "";
+        for (const std::string& row : c.Rows) expected += (expected.empty() ? "" : "\n") + row;
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 }  // namespace reinf_r4000_tests
