@@ -194,6 +194,25 @@ protected:
         return paid;
     }
 
+    // Annuls AValue of APaid's payment on ADate ("dd/mm/2024") through its route.
+    static void Annul(const TPaid& APaid, int AEntity, const std::string& ADate, double AValue) {
+        const int month = std::stoi(ADate.substr(3, 2));
+        Saved("anulação do pagamento",
+              Send(AEntity, month, "POST", "pagamento/anulacao/",
+                   {{"idPagamento", APaid.Payment["id"]},
+                    {"empNEmpenho", APaid.Commitment["empNEmpenho"]},
+                    {"pagNumero", APaid.Payment["pagNumero"]},
+                    {"liqNumero", APaid.Payment["liqNumero"]}, {"dataAnulacao", ADate},
+                    {"mesAnulacao", month}, {"pagValorAnulado", AValue},
+                    {"panuMotivo", "Pagamento a maior"},
+                    {"pagamentoFonteAnul",
+                     TJson::array({{{"tipo", "F"}, {"cocCodigo", Account(AEntity)}, {"iduso", 1},
+                                    {"fonte", 500}, {"desdobramento", 0}, {"drgrpCodigo", 1},
+                                    {"drespCodigo", 500}, {"destrecCodigo", "0000000"},
+                                    {"anulado", AValue}}})}}));
+        WaitJobsEnded();
+    }
+
     static int Appropriation(int AEntity) { return 70 + AEntity; }
     static int Account(int AEntity) { return 60 + AEntity; }
 

@@ -405,4 +405,27 @@ TEST_F(ReinfR4000Test, EachRowFollowsFromThePaymentItsLiquidationAndItsCreditor)
     }
 }
 
+// The gross value is what was paid less what was annulled; a payment annulled in whole is
+// left out.
+TEST_F(ReinfR4000Test, AnAnnulledPaymentCountsWhatStaysPaid) {
+    const struct {
+        int Creditor;
+        double Annulled;
+        const char* Listed;  // VALOR_BRUTO, "null" when not listed
+    } cases[] = {{61, 0, "1000.10"}, {62, 200.10, "800.00"}, {63, 1000.10, "null"}};
+    for (const auto& c : cases) {
+        Creditor(c.Creditor, "Credor " + std::to_string(c.Creditor), "F", "529.982.247-25");
+        const reinf_payments::TPaid paid = Pay({.Creditor = c.Creditor});
+        if (c.Annulled > 0)
+            Annul(paid, 1, "15/03/2024", c.Annulled);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Creditor);
+        EXPECT_EQ(Value("SELECT CAST(MAX(VALOR_BRUTO) AS VARCHAR(20)) FROM SP_REINF_R4000_LIST(2024, '2024-03-01',"
+                        " '2024-03-31', 0, '1') WHERE CRE_CODIGO = " +
+                        std::to_string(c.Creditor)),
+                  c.Listed);
+    }
+}
+
 }  // namespace reinf_r4000_tests
