@@ -1,62 +1,15 @@
--- The payments of a month with income-tax withholding, one row per payment, as the stand-in of
--- SP_REINF_R4000_LIST gives them to the R-4000 assessment. The customers' procedure computes
--- them from the payments, their withholdings and the creditors' records; so could this one
--- (CON_PAGAMENTO, CON_OP, CON_LIQUIDACAO_REINF with its natures and observation, CON_CREDOR with
--- its abroad data, as CON_OP_REINF does): the table stays until its tests enter those documents
--- through their routes.
-CREATE TABLE REINF_R4000_DADOS (
-    ENT_CODIGO INTEGER,
-    ENT_NOME VARCHAR(150),
-    ENT_CNPJ VARCHAR(20),
-    CRE_CODIGO INTEGER,
-    CRE_NOME VARCHAR(150),
-    CRE_PESSOA VARCHAR(1),
-    CPF_CNPJ VARCHAR(20),
-    NATUREZA VARCHAR(10),
-    DESCRICAO VARCHAR(500),
-    PAISRESIDEXT VARCHAR(10),
-    EMP_ANO INTEGER,
-    EMP_N_EMPENHO INTEGER,
-    LIQ_NUMERO INTEGER,
-    PAG_NUMERO INTEGER,
-    ID_OP INTEGER,
-    OP_NUMERO INTEGER,
-    OP_TIPO INTEGER,
-    JUDICIAL VARCHAR(1),
-    PAG_DATA DATE,
-    EMP_VALOR NUMERIC(15, 2),
-    VALOR_BRUTO NUMERIC(15, 2),
-    VALOR_BASE_RET NUMERIC(15, 2),
-    VALOR_IR NUMERIC(15, 2),
-    OBSERVACAO VARCHAR(1000),
-    EMP_HISTORICO VARCHAR(1000),
-    EVT_ID INTEGER,
-    EVE_INDRETIF INTEGER,
-    WS_RECIBO VARCHAR(60),
-    STATUS INTEGER,
-    RESIDENTE_EXTERIOR INTEGER,
-    INDNIF INTEGER,
-    NUMERO_NIF VARCHAR(30),
-    ID_REND_EXT INTEGER,
-    RELFONTPG INTEGER,
-    ID_TRIB_EXT INTEGER,
-    FRMTRIBUT VARCHAR(10),
-    ID_PAIS INTEGER,
-    DSCLOGRAD VARCHAR(80),
-    NRLOGRAD VARCHAR(10),
-    COMPLEM_EXT VARCHAR(30),
-    BAIRRO_EXT VARCHAR(60),
-    CIDADE_EXT VARCHAR(40),
-    ESTADO_EXT VARCHAR(40),
-    CEP_EXT VARCHAR(12),
-    TELEFONE_EXT VARCHAR(15)
-);
-
--- The month's payments of the entities in ENTIDADES (codes separated by commas, with or without
--- commas around them) paid between DATA_INICIAL and DATA_FINAL. A row that names no event of its
--- own reports the creditor's newest event of the payment's month (R-4010 for a natural person,
--- R-4020 otherwise), so a second assessment of a month sees the events the first one wrote.
--- MODO (0 for the assessment, 1 for the events report) selects the same rows.
+-- The payments of a period with income-tax withholding, one row per payment and income nature,
+-- as SP_REINF_R4000_LIST gives them to the R-4000 assessment and to the events report. The
+-- orders are those CON_OP_REINF gives for each creditor a paid liquidation declares (natures,
+-- bases and IR withheld); each row adds the entity, the creditor's abroad data (CON_CREDOR, with
+-- the codes of its country, income relation and taxation form from their tables) and the
+-- observation and place in the events of the liquidation's Reinf row (CON_LIQUIDACAO_REINF).
+--
+-- ENTIDADES lists entity codes separated by commas, with or without commas around them. The
+-- row's event is the one its Reinf row names (ID_REINF4000, with its STATUS and receipt);
+-- a row that names none reports the creditor's newest event of the payment's month (R-4010 for
+-- a natural person, R-4020 otherwise), so a second assessment of a month sees the events the
+-- first one wrote. MODO (0 for the assessment, 1 for the events report) selects the same rows.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_REINF_R4000_LIST (
     EXERCICIO INTEGER,
@@ -102,47 +55,101 @@ RETURNS (
     ID_TRIB_EXT INTEGER,
     FRMTRIBUT VARCHAR(10),
     ID_PAIS INTEGER,
-    DSCLOGRAD VARCHAR(80),
-    NRLOGRAD VARCHAR(10),
-    COMPLEM_EXT VARCHAR(30),
+    DSCLOGRAD VARCHAR(100),
+    NRLOGRAD VARCHAR(20),
+    COMPLEM_EXT VARCHAR(60),
     BAIRRO_EXT VARCHAR(60),
-    CIDADE_EXT VARCHAR(40),
-    ESTADO_EXT VARCHAR(40),
-    CEP_EXT VARCHAR(12),
-    TELEFONE_EXT VARCHAR(15))
+    CIDADE_EXT VARCHAR(60),
+    ESTADO_EXT VARCHAR(60),
+    CEP_EXT VARCHAR(20),
+    TELEFONE_EXT VARCHAR(30))
 AS
-DECLARE VARIABLE PERIODO VARCHAR(7);
 DECLARE VARIABLE LISTA VARCHAR(1002);
+DECLARE VARIABLE CREDOR INTEGER;
+DECLARE VARIABLE MES INTEGER;
+DECLARE VARIABLE VLRBASEIR NUMERIC(15, 2);
+DECLARE VARIABLE VLRIR NUMERIC(15, 2);
+DECLARE VARIABLE PERIODO VARCHAR(7);
 DECLARE VARIABLE E_ID INTEGER;
 DECLARE VARIABLE E_STATUS INTEGER;
 DECLARE VARIABLE E_INDRETIF INTEGER;
 DECLARE VARIABLE E_RECIBO VARCHAR(60);
 BEGIN
     LISTA = ',' || REPLACE(COALESCE(:ENTIDADES, ''), ' ', '') || ',';
-    FOR SELECT
-               ENT_CODIGO, ENT_NOME, ENT_CNPJ, CRE_CODIGO, CRE_NOME, CRE_PESSOA, CPF_CNPJ,
-               NATUREZA, DESCRICAO, PAISRESIDEXT, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO,
-               PAG_NUMERO, ID_OP, OP_NUMERO, OP_TIPO, JUDICIAL, PAG_DATA, EMP_VALOR,
-               VALOR_BRUTO, VALOR_BASE_RET, VALOR_IR, OBSERVACAO, EMP_HISTORICO, EVT_ID,
-               EVE_INDRETIF, WS_RECIBO, STATUS, RESIDENTE_EXTERIOR, INDNIF, NUMERO_NIF,
-               ID_REND_EXT, RELFONTPG, ID_TRIB_EXT, FRMTRIBUT, ID_PAIS, DSCLOGRAD, NRLOGRAD,
-               COMPLEM_EXT, BAIRRO_EXT, CIDADE_EXT, ESTADO_EXT, CEP_EXT, TELEFONE_EXT
-        FROM REINF_R4000_DADOS
-        WHERE PAG_DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
-          AND POSITION(',' || ENT_CODIGO || ',' IN :LISTA) > 0
-        INTO
-             :ENT_CODIGO, :ENT_NOME, :ENT_CNPJ, :CRE_CODIGO, :CRE_NOME, :CRE_PESSOA, :CPF_CNPJ,
-             :NATUREZA, :DESCRICAO, :PAISRESIDEXT, :EMP_ANO, :EMP_N_EMPENHO, :LIQ_NUMERO,
-             :PAG_NUMERO, :ID_OP, :OP_NUMERO, :OP_TIPO, :JUDICIAL, :PAG_DATA, :EMP_VALOR,
-             :VALOR_BRUTO, :VALOR_BASE_RET, :VALOR_IR, :OBSERVACAO, :EMP_HISTORICO, :EVT_ID,
-             :EVE_INDRETIF, :WS_RECIBO, :STATUS, :RESIDENTE_EXTERIOR, :INDNIF, :NUMERO_NIF,
-             :ID_REND_EXT, :RELFONTPG, :ID_TRIB_EXT, :FRMTRIBUT, :ID_PAIS, :DSCLOGRAD,
-             :NRLOGRAD, :COMPLEM_EXT, :BAIRRO_EXT, :CIDADE_EXT, :ESTADO_EXT, :CEP_EXT,
-             :TELEFONE_EXT
+    -- The creditors the period's paid liquidations declare, by month of payment: the months
+    -- CON_OP_REINF is asked for.
+    FOR SELECT DISTINCT LR.CRE_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA)
+        FROM CON_PAGAMENTO P
+        JOIN CON_LIQUIDACAO_REINF LR ON LR.ID_LIQUIDACAO = P.ID_LIQUIDACAO
+        WHERE P.EXE_ANO = :EXERCICIO AND P.PAG_DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+          AND LR.CRE_CODIGO IS NOT NULL
+          AND :LISTA CONTAINING (',' || P.ENT_CODIGO || ',')
+        INTO :CREDOR, :MES
     DO
-    BEGIN
-        IF (EVT_ID IS NULL) THEN
+        FOR SELECT ENT_CODIGO, CRE_CODIGO, CRE_NOME, CRE_PESSOA, CPF_CNPJ, NATUREZA, DESCRICAO,
+                   EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO, ID_OP, OP_NUMERO, OP_TIPO,
+                   JUDICIAL, PAG_DATA, EMP_VALOR, VALOR_BRUTO, VLRBASEIR, VLRIR, EMP_HISTORICO
+            FROM CON_OP_REINF(:EXERCICIO, :MES, :CREDOR, COALESCE(:ENTIDADES, ''))
+            WHERE PAG_DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+            INTO :ENT_CODIGO, :CRE_CODIGO, :CRE_NOME, :CRE_PESSOA, :CPF_CNPJ, :NATUREZA,
+                 :DESCRICAO, :EMP_ANO, :EMP_N_EMPENHO, :LIQ_NUMERO, :PAG_NUMERO, :ID_OP,
+                 :OP_NUMERO, :OP_TIPO, :JUDICIAL, :PAG_DATA, :EMP_VALOR, :VALOR_BRUTO,
+                 :VLRBASEIR, :VLRIR, :EMP_HISTORICO
+        DO
         BEGIN
+            VALOR_BASE_RET = VLRBASEIR;
+            VALOR_IR = VLRIR;
+            ENT_NOME = NULL;
+            ENT_CNPJ = NULL;
+            SELECT ENT_NOME, ENT_CNPJ FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO
+                INTO :ENT_NOME, :ENT_CNPJ;
+
+            -- The liquidation's Reinf row of this creditor and nature.
+            OBSERVACAO = NULL;
+            EVT_ID = NULL;
+            STATUS = NULL;
+            WS_RECIBO = NULL;
+            SELECT FIRST 1 LR.OBSERVACAO, LR.ID_REINF4000, LR.STATUS, LR.EVE_NRRECIBO
+                FROM CON_PAGAMENTO P
+                JOIN CON_LIQUIDACAO_REINF LR ON LR.ID_LIQUIDACAO = P.ID_LIQUIDACAO
+                JOIN REINF_TI_NATUREZA N ON N.ID = LR.ID_NATUREZA
+                WHERE P.ID_OP = :ID_OP AND P.ENT_CODIGO = :ENT_CODIGO
+                  AND P.PAG_NUMERO = :PAG_NUMERO AND LR.CRE_CODIGO = :CRE_CODIGO
+                  AND N.NATUREZA = :NATUREZA
+                ORDER BY LR.ID
+                INTO :OBSERVACAO, :EVT_ID, :STATUS, :WS_RECIBO;
+
+            -- The creditor abroad.
+            RESIDENTE_EXTERIOR = NULL;
+            INDNIF = NULL;
+            NUMERO_NIF = NULL;
+            ID_REND_EXT = NULL;
+            ID_TRIB_EXT = NULL;
+            ID_PAIS = NULL;
+            DSCLOGRAD = NULL;
+            NRLOGRAD = NULL;
+            COMPLEM_EXT = NULL;
+            BAIRRO_EXT = NULL;
+            CIDADE_EXT = NULL;
+            ESTADO_EXT = NULL;
+            CEP_EXT = NULL;
+            TELEFONE_EXT = NULL;
+            SELECT RESIDENTE_EXTERIOR, INDNIF, NUMERO_NIF, ID_REND_EXT, ID_TRIB_EXT, ID_PAIS,
+                   DSCLOGRAD, NRLOGRAD, COMPLEM_EXT, BAIRRO_EXT, CIDADE_EXT, ESTADO_EXT, CEP_EXT,
+                   TELEFONE_EXT
+                FROM CON_CREDOR WHERE CRE_CODIGO = :CRE_CODIGO
+                INTO :RESIDENTE_EXTERIOR, :INDNIF, :NUMERO_NIF, :ID_REND_EXT, :ID_TRIB_EXT,
+                     :ID_PAIS, :DSCLOGRAD, :NRLOGRAD, :COMPLEM_EXT, :BAIRRO_EXT, :CIDADE_EXT,
+                     :ESTADO_EXT, :CEP_EXT, :TELEFONE_EXT;
+            PAISRESIDEXT = NULL;
+            RELFONTPG = NULL;
+            FRMTRIBUT = NULL;
+            SELECT CODIGO FROM REINF_TI_PAIS WHERE ID = :ID_PAIS INTO :PAISRESIDEXT;
+            SELECT CODIGO FROM REINF_TI_RENDIMENTOS_EXT WHERE ID = :ID_REND_EXT INTO :RELFONTPG;
+            SELECT CODIGO FROM REINF_TI_CLASS_TRIBUT WHERE ID = :ID_TRIB_EXT INTO :FRMTRIBUT;
+
+            -- The row's event: the one its Reinf row names, else the creditor's newest of the
+            -- payment's month.
             E_ID = NULL;
             E_STATUS = NULL;
             E_INDRETIF = NULL;
@@ -150,24 +157,46 @@ BEGIN
             PERIODO = EXTRACT(YEAR FROM PAG_DATA) || '-' || LPAD(EXTRACT(MONTH FROM PAG_DATA), 2, '0');
             IF (CRE_PESSOA = 'F') THEN
                 SELECT FIRST 1 ID, STATUS, EVE_INDRETIF, WS_RECIBO FROM REINF_R4010
-                    WHERE CRE_CODIGO = :CRE_CODIGO AND EVE_PERAPUR = :PERIODO ORDER BY ID DESC
+                    WHERE (ID = :EVT_ID)
+                       OR (:EVT_ID IS NULL AND CRE_CODIGO = :CRE_CODIGO AND EVE_PERAPUR = :PERIODO)
+                    ORDER BY ID DESC
                     INTO :E_ID, :E_STATUS, :E_INDRETIF, :E_RECIBO;
             ELSE
                 SELECT FIRST 1 ID, STATUS, EVE_INDRETIF, WS_RECIBO FROM REINF_R4020
-                    WHERE CRE_CODIGO = :CRE_CODIGO AND EVE_PERAPUR = :PERIODO ORDER BY ID DESC
+                    WHERE (ID = :EVT_ID)
+                       OR (:EVT_ID IS NULL AND CRE_CODIGO = :CRE_CODIGO AND EVE_PERAPUR = :PERIODO)
+                    ORDER BY ID DESC
                     INTO :E_ID, :E_STATUS, :E_INDRETIF, :E_RECIBO;
-            EVT_ID = E_ID;
+            EVT_ID = COALESCE(EVT_ID, E_ID);
             STATUS = COALESCE(STATUS, E_STATUS);
-            EVE_INDRETIF = COALESCE(EVE_INDRETIF, E_INDRETIF);
+            EVE_INDRETIF = E_INDRETIF;
             WS_RECIBO = COALESCE(WS_RECIBO, E_RECIBO);
+            SUSPEND;
         END
-        SUSPEND;
-    END
 END^
 SET TERM ; ^
 
-GRANT ALL ON REINF_R4000_DADOS TO ROLE SUBADMIN;
-GRANT SELECT ON REINF_R4000_DADOS TO PROCEDURE SP_REINF_R4000_LIST;
+-- A database that took the earlier stand-in, which read a table of payments put in by hand,
+-- loses that table once nothing reads it.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+    IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'REINF_R4000_DADOS')
+        AND NOT EXISTS(SELECT 1 FROM RDB$DEPENDENCIES
+                        WHERE RDB$DEPENDED_ON_NAME = 'REINF_R4000_DADOS')) THEN
+        EXECUTE STATEMENT 'DROP TABLE REINF_R4000_DADOS';
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON PROCEDURE CON_OP_REINF TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON CON_LIQUIDACAO_REINF TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON REINF_TI_NATUREZA TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON CON_ENTIDADE TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON CON_CREDOR TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON REINF_TI_PAIS TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON REINF_TI_RENDIMENTOS_EXT TO PROCEDURE SP_REINF_R4000_LIST;
+GRANT SELECT ON REINF_TI_CLASS_TRIBUT TO PROCEDURE SP_REINF_R4000_LIST;
 GRANT SELECT ON REINF_R4010 TO PROCEDURE SP_REINF_R4000_LIST;
 GRANT SELECT ON REINF_R4020 TO PROCEDURE SP_REINF_R4000_LIST;
 GRANT EXECUTE ON PROCEDURE SP_REINF_R4000_LIST TO ROLE SUBADMIN;

@@ -1,7 +1,8 @@
 // The EFD-Reinf reports (tags 404, 405, 411 and 412): each tag's dataset on fixture rows (the
 // filters, the selected entities of a print that is not consolidated, the judicial warning of
 // the events), the failures of the statements, and each tag printed through the print job,
-// among them the request the R-4000 assessment leaves in its protocol.
+// among them the request the R-4000 assessment leaves in its protocol. The payments the
+// assessment lists are entered through the commitment, liquidation and payment routes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ReinfPayments.hpp"
 #include "Session.hpp"
 #include "domain/reinf/ReportEventosReinfDAO.hpp"
 #include "framework/LibRtti.hpp"
@@ -24,7 +26,7 @@ namespace report_eventos_reinf_tests {
 using TJson = nlohmann::ordered_json;
 using TRows = std::vector<std::string>;
 
-class ReportEventosReinfTest : public testing_support::TSessionSuite {
+class ReportEventosReinfTest : public reinf_payments::TReinfPaymentSuite {
 protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
@@ -51,7 +53,8 @@ protected:
             " 'Serviços de limpeza')");
         Eventos(*db);
         Notas(*db);
-        Pagamentos(*db);
+        Registers();
+        Pagamentos();
     }
 
     // R-4020 events of entity 1: 4201 (creditor 20, March) with a judicial payment lacking its
@@ -195,27 +198,42 @@ protected:
         dam(4072, 4062, 90, "401", 94072, 78);
     }
 
-    // The payments SP_REINF_R4000_LIST lists, in the table its stand-in reads: entity 1 pays
+    // The payments SP_REINF_R4000_LIST lists, entered through their routes: entity 1 pays
     // creditors 10 and 20 in March and creditor 20 in April; entity 2 pays creditor 20 in March.
-    static void Pagamentos(IConnection& ADb) {
-        const auto pagamento = [&](int AEnt, int ACre, const char* ANome, const char* APessoa,
-                                   const char* ANat, int AEmp, const char* AData,
-                                   const char* ABruto, const char* AIr) {
-            ADb.ExecuteSql(
-                "INSERT INTO REINF_R4000_DADOS (ENT_CODIGO, ENT_NOME, CRE_CODIGO, CRE_NOME,"
-                " CRE_PESSOA, CPF_CNPJ, NATUREZA, DESCRICAO, EMP_N_EMPENHO, LIQ_NUMERO,"
-                " OP_NUMERO, PAG_DATA, VALOR_BRUTO, VALOR_BASE_RET, VALOR_IR, EMP_HISTORICO)"
-                " VALUES (?, ?, ?, ?, ?, '00000000000', ?, 'Natureza', ?, 1, ?, CAST(? AS DATE),"
-                " CAST(? AS NUMERIC(15,2)), CAST(? AS NUMERIC(15,2)), CAST(? AS NUMERIC(15,2)),"
-                " 'Histórico')",
-                {AEnt, std::string(AEnt == 1 ? "Prefeitura de Teste" : "Fundo de Teste"), ACre,
-                 std::string(ANome), std::string(APessoa), std::string(ANat), AEmp, AEmp + 300,
-                 std::string(AData), std::string(ABruto), std::string(ABruto), std::string(AIr)});
-        };
-        pagamento(1, 10, "Maria Souza", "F", "13002", 200, "2024-03-11", "1000.00", "15.00");
-        pagamento(1, 20, "Construtora Alfa", "J", "17013", 201, "2024-03-12", "2000.00", "30.00");
-        pagamento(1, 20, "Construtora Alfa", "J", "17013", 203, "2024-04-02", "4444.00", "66.00");
-        pagamento(2, 20, "Construtora Alfa", "J", "17013", 202, "2024-03-13", "7777.00", "77.00");
+    // Commitment[i] is the number the commitment route gave the i-th.
+    inline static int Commitment[4] = {};
+    static void Pagamentos() {
+        const struct {
+            int Entity;
+            int Creditor;
+            const char* Nature;
+            const char* Date;
+            double Gross;
+            double Ir;
+        } payments[] = {{1, 10, "13002", "11/03/2024", 1000, 15},
+                        {1, 20, "17013", "12/03/2024", 2000, 30},
+                        {1, 20, "17013", "02/04/2024", 4444, 66},
+                        {2, 20, "17013", "13/03/2024", 7777, 77}};
+        int i = 0;
+        for (const auto& p : payments) {
+            reinf_payments::TNature nature;
+            nature.Code = p.Nature;
+            nature.Base = p.Gross;
+            nature.Ir = p.Ir;
+            reinf_payments::TPayment payment{.Creditor = p.Creditor, .Natures = {nature}};
+            payment.Entity = p.Entity;
+            payment.Date = p.Date;
+            payment.Value = p.Gross;
+            Commitment[i++] = Pay(payment).Commitment.value("empNEmpenho", 0);
+        }
+    }
+
+    // ENT_CODIGO/CRE_CODIGO/NATUREZA/EMP_N_EMPENHO/VALOR_IR of the i-th payment.
+    static std::string Paid(int AIndex) {
+        static const char* const kRows[] = {"1/10/13002/%/15", "1/20/17013/%/30",
+                                            "1/20/17013/%/66", "2/20/17013/%/77"};
+        std::string row = kRows[AIndex];
+        return row.replace(row.find('%'), 1, std::to_string(Commitment[AIndex]));
     }
 
     static TReportParams Params(int ATag, const TJson& AFilter,
@@ -445,17 +463,18 @@ TEST_F(ReportEventosReinfTest, PaymentsTheAssessmentProcedureLists) {
         TJson Filter;
         TRows Rows;
     } cases[] = {
-        {"not consolidated",
-         Marco({{"strentidadesselecionadas", "1,2"}}),
-         {"1/10/13002/200/15", "1/20/17013/201/30"}},
+        {"not consolidated", Marco({{"strentidadesselecionadas", "1,2"}}), {Paid(0), Paid(1)}},
         {"consolidated",
          Marco({{"consolidado", 1}, {"strentidadesselecionadas", " 1, 2"}}),
-         {"1/10/13002/200/15", "1/20/17013/201/30", "2/20/17013/202/77"}},
-        {"the year", ano, {"1/10/13002/200/15", "1/20/17013/201/30", "1/20/17013/203/66"}},
-        {"a creditor range", Marco({{"cred1", 20}, {"cred2", 20}}), {"1/20/17013/201/30"}},
+         {Paid(0), Paid(1), Paid(3)}},
+        {"the year", ano, {Paid(0), Paid(1), Paid(2)}},
+        {"a creditor range", Marco({{"cred1", 20}, {"cred2", 20}}), {Paid(1)}},
         {"a commitment range",
-         {{"dataInicial", "01/01/2024"}, {"dataFinal", "31/12/2024"}, {"emp1", 201}, {"emp2", 210}},
-         {"1/20/17013/201/30", "1/20/17013/203/66"}},
+         {{"dataInicial", "01/01/2024"},
+          {"dataFinal", "31/12/2024"},
+          {"emp1", Commitment[1]},
+          {"emp2", Commitment[2] + 9}},
+         {Paid(1), Paid(2)}},
         {"no first date", {{"dataInicial", ""}, {"dataFinal", "31/03/2024"}}, {}},
     };
     for (const auto& c : cases) {
@@ -605,7 +624,7 @@ TEST_F(ReportEventosReinfTest, PrintsEachTagThroughThePrintJob) {
 // The assessment's own request: a run of the R-4000 assessment for April writes the creditors'
 // events and leaves the print request of tag 411 in its protocol; printed as it is, the report
 // lists exactly that month's events of the entity.
-class ReportEventosReinfAssessmentTest : public testing_support::TSessionSuite {
+class ReportEventosReinfAssessmentTest : public reinf_payments::TReinfPaymentSuite {
 protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
@@ -623,25 +642,30 @@ protected:
         db->ExecuteSql(
             "INSERT INTO REINF_TI_NATUREZA (ID, NATUREZA, DESCRICAO) VALUES (94002, '17013',"
             " 'Serviços de limpeza')");
-        // April's payments to a natural and a legal person; a March payment of another
-        // creditor, whose event an earlier run wrote.
-        const auto pagamento = [&](int ACre, const char* APessoa, const char* ADoc,
-                                   const char* ANat, int APag, const char* AData,
-                                   const char* ABruto) {
-            db->ExecuteSql(
-                "INSERT INTO REINF_R4000_DADOS (ENT_CODIGO, CRE_CODIGO, CRE_NOME, CRE_PESSOA,"
-                " CPF_CNPJ, NATUREZA, DESCRICAO, EMP_ANO, EMP_N_EMPENHO, LIQ_NUMERO, PAG_NUMERO,"
-                " ID_OP, OP_NUMERO, OP_TIPO, JUDICIAL, PAG_DATA, VALOR_BRUTO, VALOR_BASE_RET,"
-                " VALOR_IR, EMP_HISTORICO) VALUES (1, ?, ?, ?, ?, ?, 'Natureza', 2024, ?, 1, ?,"
-                " ?, ?, 1, 'N', CAST(? AS DATE), CAST(? AS NUMERIC(15,2)), CAST(? AS"
-                " NUMERIC(15,2)), 10, 'Histórico')",
-                {ACre, "Credor " + std::to_string(ACre), std::string(APessoa), std::string(ADoc),
-                 std::string(ANat), 600 + APag, APag, 900 + APag, 700 + APag, std::string(AData),
-                 std::string(ABruto), std::string(ABruto)});
-        };
-        pagamento(41, "F", "529.982.247-25", "13002", 1, "2024-04-10", "1234.56");
-        pagamento(42, "J", "11.222.333/0001-81", "17013", 2, "2024-04-11", "6543.21");
-        pagamento(43, "F", "111.444.777-35", "13002", 3, "2024-03-12", "9876.54");
+        Registers();
+        // A March payment of a creditor whose event an earlier run wrote; April's payments to a
+        // natural and a legal person (a commitment is never dated before an earlier one).
+        const struct {
+            int Creditor;
+            const char* Pessoa;
+            const char* Document;
+            const char* Nature;
+            const char* Date;
+            double Gross;
+        } payments[] = {{43, "F", "111.444.777-35", "13002", "12/03/2024", 9876.54},
+                        {41, "F", "529.982.247-25", "13002", "10/04/2024", 1234.56},
+                        {42, "J", "11.222.333/0001-81", "17013", "11/04/2024", 6543.21}};
+        for (const auto& p : payments) {
+            Creditor(p.Creditor, "Credor " + std::to_string(p.Creditor), p.Pessoa, p.Document);
+            reinf_payments::TNature nature;
+            nature.Code = p.Nature;
+            nature.Base = p.Gross;
+            nature.Ir = 10;
+            reinf_payments::TPayment payment{.Creditor = p.Creditor, .Natures = {nature}};
+            payment.Date = p.Date;
+            payment.Value = p.Gross;
+            Pay(payment);
+        }
     }
 
     static TJson Run(int AMonth) {
