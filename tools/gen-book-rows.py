@@ -56,6 +56,7 @@ embeds the output in the file's place:
 
     python3 tools/gen-book-rows.py schema/17_books_entries.sql build/generated/schema/17_books_entries.sql
     python3 tools/gen-book-rows.py - -         (from standard input to standard output)
+    python3 tools/gen-book-rows.py --self-test (checks the markers that take arguments)
 """
 import glob
 import os
@@ -430,7 +431,56 @@ def generate(text):
     return "\n".join(out)
 
 
+def self_test():
+    """The markers that take arguments or read another file, on a folder of two schema files."""
+    import tempfile
+    global SCHEMA_FOLDER, SOURCE
+    failures = []
+
+    def check(what, got, expected):
+        if got != expected:
+            failures.append(f"{what}:\n{got!r}\n!=\n{expected!r}")
+
+    with tempfile.TemporaryDirectory() as folder:
+        real = ("CREATE OR ALTER PROCEDURE P_REAL (\n    A INTEGER,\n    B DATE = NULL)\n"
+                "RETURNS (\n    {{MOVEMENT_ROW_DECLARE}})\nAS\nBEGIN\nEND^\n")
+        for name, text in [("20_real.sql", real), ("10_early.sql", "{{PROCEDURE_HEADER P_REAL}}\nAS\n")]:
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+                file.write(text)
+        SCHEMA_FOLDER, SOURCE = folder, os.path.join(folder, "10_early.sql")
+        header = generate("{{PROCEDURE_HEADER P_REAL}}")
+        check("a placeholder takes the real header, its markers written",
+              header, generate(real[:real.index("AS\n")].rstrip("\n")))
+        check("the real header's row", header.splitlines()[4], "    ECTCE_CODIGO VARCHAR(20),")
+        for text, why in [("{{PROCEDURE_HEADER P_NONE}}", "a procedure no file defines"),
+                          ("    {{PROCEDURE_HEADER P_REAL}}", "a header not at the line's start"),
+                          ("{{DOCUMENT_WHERE A B}}", "a marker short of an argument"),
+                          ("{{BOOK_ROW_LIST}}", "an unknown marker")]:
+            try:
+                generate(text)
+                failures.append(f"{why} is not refused: {text}")
+            except SystemExit:
+                pass
+        SOURCE = os.path.join(folder, "20_real.sql")
+        try:
+            generate("{{PROCEDURE_HEADER P_REAL}}")
+            failures.append("a file that defines the procedure itself reads its own header")
+        except SystemExit:
+            pass
+    check("a kind's head", generate("  {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}"),
+          "  IF (RELACAO IS NULL OR POSITION(',13,' IN RELACAO) > 0) THEN\n  BEGIN\n"
+          "      ID_TABELA = 13;\n      DESCRICAO_TABELA = 'CON_LIQUIDACAO';")
+    check("a call registered with a further parameter",
+          generate("{{BOOK_STEP_CALL NCSP_X P_FILTRO}}").replace("\n", " ").replace("    ", " ").count("COALESCE("), 10)
+    for failure in failures:
+        print(failure)
+    print("gen-book-rows self-test:", "failed" if failures else "passed")
+    return 1 if failures else 0
+
+
 def main(argv):
+    if argv[1:] == ["--self-test"]:
+        raise SystemExit(self_test())
     if len(argv) != 3:
         raise SystemExit(__doc__)
     global SCHEMA_FOLDER, SOURCE
