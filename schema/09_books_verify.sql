@@ -57,19 +57,14 @@ CREATE TABLE CON_NCINCONSISTENCIAS (
 );
 
 INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 27, 'O mês de :COMPETENCIA não está contabilizado.',
-       'Contabilidade > Geração dos Livros Contábeis', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 27);
-
-INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 28, 'O mês de :COMPETENCIA foi alterado depois da contabilização.',
-       'Contabilidade > Geração dos Livros Contábeis', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 28);
-
-INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 29, 'O :COMPETENCIA do exercício não está contabilizado.',
-       'Contabilidade > Geração dos Livros Contábeis', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 29);
+SELECT K.CODIGO, K.DESCRICAO, K.CAMINHO, 1
+  FROM (SELECT 27 AS CODIGO, CAST('O mês de :COMPETENCIA não está contabilizado.' AS VARCHAR(1000)) AS DESCRICAO,
+               CAST('Contabilidade > Geração dos Livros Contábeis' AS VARCHAR(500)) AS CAMINHO FROM RDB$DATABASE
+        UNION ALL SELECT 28, 'O mês de :COMPETENCIA foi alterado depois da contabilização.',
+               'Contabilidade > Geração dos Livros Contábeis' FROM RDB$DATABASE
+        UNION ALL SELECT 29, 'O :COMPETENCIA do exercício não está contabilizado.',
+               'Contabilidade > Geração dos Livros Contábeis' FROM RDB$DATABASE) K
+ WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS C WHERE C.CODIGO = K.CODIGO);
 
 -- CON_COMPETENCIA: the competências (months 1-12) opened in an entity's exercise, with the
 -- audit-court remittance that sent each one.
@@ -107,19 +102,14 @@ CREATE TABLE LRF_GERACAO_ANEXOS (
 -- name the entry (:LANCAMENTO), its line table (:LIVRO), the sums (:DEBITO, :CREDITO) and the
 -- account (:CONTA).
 INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 30, 'O lançamento :LANCAMENTO de :COMPETENCIA não fecha no livro :LIVRO: débitos :DEBITO, créditos :CREDITO.',
-       'Contabilidade > Geração dos Livros Contábeis', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 30);
-
-INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 31, 'A conta :CONTA, lançada em :COMPETENCIA, não existe no plano de contas PCASP do exercício.',
-       'Contabilidade > Plano de Contas PCASP', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 31);
-
-INSERT INTO CON_NCINCONSISTENCIAS (CODIGO, DESCRICAO, CAMINHO, ERRO)
-SELECT 32, 'A conta :CONTA, lançada em :COMPETENCIA, é sintética no plano de contas PCASP do exercício.',
-       'Contabilidade > Plano de Contas PCASP', 1
-FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS WHERE CODIGO = 32);
+SELECT K.CODIGO, K.DESCRICAO, K.CAMINHO, 1
+  FROM (SELECT 30 AS CODIGO, CAST('O lançamento :LANCAMENTO de :COMPETENCIA não fecha no livro :LIVRO: débitos :DEBITO, créditos :CREDITO.' AS VARCHAR(1000)) AS DESCRICAO,
+               CAST('Contabilidade > Geração dos Livros Contábeis' AS VARCHAR(500)) AS CAMINHO FROM RDB$DATABASE
+        UNION ALL SELECT 31, 'A conta :CONTA, lançada em :COMPETENCIA, não existe no plano de contas PCASP do exercício.',
+               'Contabilidade > Plano de Contas PCASP' FROM RDB$DATABASE
+        UNION ALL SELECT 32, 'A conta :CONTA, lançada em :COMPETENCIA, é sintética no plano de contas PCASP do exercício.',
+               'Contabilidade > Plano de Contas PCASP' FROM RDB$DATABASE) K
+ WHERE NOT EXISTS (SELECT 1 FROM CON_NCINCONSISTENCIAS C WHERE C.CODIGO = K.CODIGO);
 
 SET TERM ^ ;
 -- One finding of the journal check: the catalogue's text of its kind with the month's name and

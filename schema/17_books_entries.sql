@@ -99,24 +99,7 @@ END^
 -- The movements of the pension fund's investments, as TORVANE_DOCUMENTOS_CONTABEIS gives its
 -- documents, with the investment's PCASP account. Its tables come with the pension schema, which
 -- writes its body (schema/19_pension_movements_books.sql); here it gives no rows.
-CREATE OR ALTER PROCEDURE TORVANE_INVESTIMENTOS_LIVROS (
-    P_ANO INTEGER,
-    P_ENTIDADES VARCHAR(500),
-    P_DATA_INICIAL DATE,
-    P_DATA_FINAL DATE,
-    P_MODO_MES INTEGER,
-    ID_DOC INTEGER)
-RETURNS (
-    ID_DOCUMENTO INTEGER,
-    ENT_CODIGO INTEGER,
-    MES INTEGER,
-    MCC_DATA DATE,
-    HISTORICO VARCHAR(1000),
-    NCLVR_LCTO INTEGER,
-    TIPO_DOCUMENTO VARCHAR(3),
-    VALOR NUMERIC(18, 2),
-    COC_CODIGO INTEGER,
-    CONTA_INVESTIMENTO VARCHAR(30))
+{{PROCEDURE_HEADER TORVANE_INVESTIMENTOS_LIVROS}}
 AS
 BEGIN
     IF (1 = 0) THEN
@@ -244,52 +227,37 @@ BEGIN
             TCE_CODIGO = NULL;
             CONTA_DOCUMENTO = NULL;
             -- The budget law: the forecast of each analytic revenue item (month 99).
-            IF (RELACAO IS NULL OR POSITION(',5,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 5;
-                DESCRICAO_TABELA = 'TBO_RECEITA';
+            {{DOCUMENT_KIND 5 TBO_RECEITA}}
                 FOR SELECT R.ID, R.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, R.NCLVR_LCTO,
-                       COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
-                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
-                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+                       {{REVENUE_NATURE R}},
                        NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, R.REO_VALOR_PREV, NULL,
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, NULL, NULL, NULL
                   FROM TBO_RECEITA R
                  WHERE R.EXE_ANO = :P_ANO AND POSITION(',' || R.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.REO_ANAL, 'N') = 'S'
                    AND COALESCE(R.REO_VALOR_PREV, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR R.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- The budget law: the fixed value of each appropriation (month 99).
-            IF (RELACAO IS NULL OR POSITION(',6,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 6;
-                DESCRICAO_TABELA = 'TBO_DESPESA';
+            {{DOCUMENT_KIND 6 TBO_DESPESA}}
                 FOR SELECT D.ID, D.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, D.NCLVR_LCTO,
-                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, D.DES_VALOR_FIXA, NULL,
+                       {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, D.DES_VALOR_FIXA, NULL,
                        D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, NULL, NULL, NULL
                   FROM TBO_DESPESA D
                  WHERE D.EXE_ANO = :P_ANO AND POSITION(',' || D.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(D.DES_VALOR_FIXA, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR D.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A decree of additional credit: one row per line, all of the decree's entry; the kind of a
             -- supplement by its line, else by its decree (special 2, 5, 6, 7; extraordinary 3, 10, 11).
-            IF (RELACAO IS NULL OR POSITION(',7,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 7;
-                DESCRICAO_TABELA = 'CON_DECRETOS';
+            {{DOCUMENT_KIND 7 CON_DECRETOS}}
                 FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
                        CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
-                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO,
+                       {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
                        CAST(DECODE(COALESCE(S.TIPO_DECRETO, C.DEC_TIPO), 2, 'ESP', 5, 'ESP', 6, 'ESP', 7, 'ESP',
                               3, 'EXT', 10, 'EXT', 11, 'EXT', 'SUP') AS VARCHAR(3)),
                        S.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, S.SUP_CODRED, NULL, NULL, NULL
@@ -300,20 +268,15 @@ BEGIN
                  WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(S.SUP_VALOR, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
                          OR C.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- Its reductions.
-            IF (RELACAO IS NULL OR POSITION(',7,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 7;
-                DESCRICAO_TABELA = 'CON_DECRETOS';
+            {{DOCUMENT_KIND 7 CON_DECRETOS}}
                 FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
                        CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
-                       COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO,
+                       {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
                        CAST('RED' AS VARCHAR(3)),
                        R.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, R.SUP_CODRED, NULL, NULL, NULL
                   FROM CON_DECRETOS C
@@ -323,45 +286,29 @@ BEGIN
                  WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.SUP_VALOR, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
                          OR C.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A budget revenue entry, with the bank account of its first bank row.
-            IF (RELACAO IS NULL OR POSITION(',8,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 8;
-                DESCRICAO_TABELA = 'CON_LANC_RECEITA';
-                FOR SELECT L.ID, L.ENT_CODIGO, EXTRACT(MONTH FROM L.REC_DATA), L.REC_DATA, CAST(NULLIF(TRIM(LEFT(L.REC_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       L.NCLVR_LCTO, COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
-                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
-                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+            {{DOCUMENT_KIND 8 CON_LANC_RECEITA}}
+                FOR SELECT {{DOCUMENT_HEAD L REC_DATA REC_HISTORICO}},
+                       L.NCLVR_LCTO, {{REVENUE_NATURE R}},
                        NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, L.EMP_N_EMPENHO, L.EMP_ANO, NULL
                   FROM CON_LANC_RECEITA L
                   LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
                                         AND R.EXE_ANO = L.EXE_ANO AND R.ENT_CODIGO = L.ENT_CODIGO
                                         AND R.REO_CODREDUZIDO = L.REO_CODIGO))
-                 WHERE L.EXE_ANO = :P_ANO AND POSITION(',' || L.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(L.REC_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND L.REC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR L.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                 {{DOCUMENT_WHERE L REC_DATA REC_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- An annulment (restitution) of a budget revenue entry.
-            IF (RELACAO IS NULL OR POSITION(',9,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 9;
-                DESCRICAO_TABELA = 'CON_LANC_RECEITA_ANULACAO';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.RANU_DATA), A.RANU_DATA, CAST(NULLIF(TRIM(LEFT(A.RANU_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO, COALESCE(R.REO_CATECONOMICA, '') || COALESCE(R.REO_FONTE, '') || COALESCE(R.REO_SUBFONTE, '') ||
-                       COALESCE(R.REO_RUBRICA, '') || COALESCE(R.REO_ALINEA, '') || COALESCE(R.REO_SUBALINEA, '') ||
-                       COALESCE(R.REO_SUBALINEA1, '') || COALESCE(R.REO_SUBALINEA2, ''),
+            {{DOCUMENT_KIND 9 CON_LANC_RECEITA_ANULACAO}}
+                FOR SELECT {{DOCUMENT_HEAD A RANU_DATA RANU_HISTORICO}},
+                       A.NCLVR_LCTO, {{REVENUE_NATURE R}},
                        NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, A.RANU_VALOR,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID)),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, A.EMP_N_EMPENHO, A.EMP_ANO, NULL
@@ -370,177 +317,114 @@ BEGIN
                   LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
                                         AND R.EXE_ANO = L.EXE_ANO AND R.ENT_CODIGO = L.ENT_CODIGO
                                         AND R.REO_CODREDUZIDO = L.REO_CODIGO))
-                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.RANU_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.RANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                 {{DOCUMENT_WHERE A RANU_DATA RANU_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A commitment.
-            IF (RELACAO IS NULL OR POSITION(',11,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 11;
-                DESCRICAO_TABELA = 'CON_EMPENHO';
-                FOR SELECT E.ID, E.ENT_CODIGO, EXTRACT(MONTH FROM E.EMP_DATA), E.EMP_DATA, CAST(NULLIF(TRIM(LEFT(E.EMP_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       E.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+            {{DOCUMENT_KIND 11 CON_EMPENHO}}
+                FOR SELECT {{DOCUMENT_HEAD E EMP_DATA EMP_HISTORICO}},
+                       E.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_EMPENHO E
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
-                 WHERE E.EXE_ANO = :P_ANO AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(E.EMP_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND E.EMP_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR E.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE E EMP_DATA EMP_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- The same commitment in liquidation, under its second book link.
-            IF (RELACAO IS NULL OR POSITION(',43,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 43;
-                DESCRICAO_TABELA = 'CON_EMPENHO';
-                FOR SELECT E.ID, E.ENT_CODIGO, EXTRACT(MONTH FROM E.EMP_DATA), E.EMP_DATA, CAST(NULLIF(TRIM(LEFT(E.EMP_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       E.NCLVR_LCTO2, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+            {{DOCUMENT_KIND 43 CON_EMPENHO}}
+                FOR SELECT {{DOCUMENT_HEAD E EMP_DATA EMP_HISTORICO}},
+                       E.NCLVR_LCTO2, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_EMPENHO E
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
-                 WHERE E.EXE_ANO = :P_ANO AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(E.EMP_VALOR, 0) <> 0
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE E EMP_DATA EMP_VALOR}}
                    AND COALESCE(E.EM_LIQUIDACAO, 0) > 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND E.EMP_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR E.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- An annulment of a commitment.
-            IF (RELACAO IS NULL OR POSITION(',12,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 12;
-                DESCRICAO_TABELA = 'CON_EMPENHO_ANULACAO';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.ANU_DATA), A.ANU_DATA, CAST(NULLIF(TRIM(LEFT(A.ANU_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.ANU_VALOR, NULL,
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+            {{DOCUMENT_KIND 12 CON_EMPENHO_ANULACAO}}
+                FOR SELECT {{DOCUMENT_HEAD A ANU_DATA ANU_HISTORICO}},
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.ANU_VALOR, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_EMPENHO_ANULACAO A
                   JOIN CON_EMPENHO E ON (E.ID = A.ID_EMPENHO)
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
-                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.ANU_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.ANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE A ANU_DATA ANU_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A liquidation.
-            IF (RELACAO IS NULL OR POSITION(',13,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 13;
-                DESCRICAO_TABELA = 'CON_LIQUIDACAO';
-                FOR SELECT L.ID, L.ENT_CODIGO, EXTRACT(MONTH FROM L.LIQ_DATA), L.LIQ_DATA, CAST(NULLIF(TRIM(LEFT(L.LIQ_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       L.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+            {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
+                FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO L
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
-                 WHERE L.EXE_ANO = :P_ANO AND POSITION(',' || L.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(L.LIQ_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND L.LIQ_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR L.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE L LIQ_DATA LIQ_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- An annulment of a liquidation.
-            IF (RELACAO IS NULL OR POSITION(',14,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 14;
-                DESCRICAO_TABELA = 'CON_LIQUIDACAO_ANULACAO';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.LANU_DATA), A.LANU_DATA, CAST(NULLIF(TRIM(LEFT(A.LIQ_MOTIVO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+            {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
+                FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO_ANULACAO A
                   JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
-                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.LANU_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.LANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE A LANU_DATA LANU_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A payment; a withholding payment (numbered below 0) too: it takes out of the bank what its
             -- withholdings' receipts put in.
-            IF (RELACAO IS NULL OR POSITION(',15,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 15;
-                DESCRICAO_TABELA = 'CON_PAGAMENTO';
-                FOR SELECT P.ID, P.ENT_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA), P.PAG_DATA, CAST(NULLIF(TRIM(LEFT(P.PAG_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       P.NCLVR_LCTO, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
+            {{DOCUMENT_KIND 15 CON_PAGAMENTO}}
+                FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
+                       P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID)),
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), '')),
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}},
                        CAST(NULL AS INTEGER)
                   FROM CON_PAGAMENTO P
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                  {{COMMITMENT_JOINS E}}
                  WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0 AND COALESCE(P.PAG_VALOR, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND P.PAG_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
                          OR P.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :TCE_CODIGO
+                  INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
                 DO
                     SUSPEND;
             END
             -- An annulment of a payment, of a withholding payment too (numbered below 0), as the payment.
-            IF (RELACAO IS NULL OR POSITION(',16,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 16;
-                DESCRICAO_TABELA = 'CON_PAGAMENTO_ANUL';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.DATA_ANULACAO), A.DATA_ANULACAO, CAST(NULLIF(TRIM(LEFT(A.PANU_MOTIVO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO_ANU, COALESCE(D.DES_C1, '') || COALESCE(D.DES_C2, '') || COALESCE(D.DES_C3, '') || COALESCE(D.DES_C4, ''), NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
+            {{DOCUMENT_KIND 16 CON_PAGAMENTO_ANUL}}
+                FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
+                       A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
-                       D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, E.EMP_N_EMPENHO, E.EXE_ANO, COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), '')),
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}},
                        CAST(NULL AS INTEGER)
                   FROM CON_PAGAMENTO_ANUL A
                   JOIN CON_PAGAMENTO P ON (P.ID = A.ID_PAGAMENTO)
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
-                  LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = E.EXE_ANO AND D.ENT_CODIGO = E.ENT_CODIGO
-                                        AND D.DES_CODREDUZIDO = E.DES_CODREDUZIDO)
-                  LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = E.CRE_CODIGO)
+                  {{COMMITMENT_JOINS E}}
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0
                    AND COALESCE(A.PAG_VALOR_ANULADO, 0) <> 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.DATA_ANULACAO BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
                          OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :TCE_CODIGO
+                  INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
                 DO
                     SUSPEND;
             END
@@ -548,72 +432,50 @@ BEGIN
             -- The restos carried into the exercise (the opening load, month 0, dated 1 January):
             -- the processed share and the unprocessed one of each restos commitment, as two rows of
             -- its one entry.
-            IF (RELACAO IS NULL OR POSITION(',4,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 4;
-                DESCRICAO_TABELA = 'CON_EMPENHO_RESTOS';
+            {{DOCUMENT_KIND 4 CON_EMPENHO_RESTOS}}
                 FOR SELECT R.ID, R.ENT_CODIGO, 0, CAST(:P_ANO || '-01-01' AS DATE), NULL, NULL,
-                       COALESCE(R.DES_C1, '') || COALESCE(R.DES_C2, '') || COALESCE(R.DES_C3, '') || COALESCE(R.DES_C4, ''),
+                       {{APPROPRIATION_NATURE R}},
                        T.TIPO, NULL, NULL,
                        IIF(T.TIPO = 'P', IIF(R.RES_PROCESSADO = 1, R.EMP_VALOR, COALESCE(R.EMP_VALOR_PROCESSADO, 0)),
                            IIF(R.RES_PROCESSADO = 1, 0, R.EMP_VALOR - COALESCE(R.EMP_VALOR_PROCESSADO, 0))),
-                       NULL, R.FONTE_IDUSO || R.FONTE_RECURSOS, R.DES_CODREDUZIDO, R.EMP_N_EMPENHO, R.EMP_ANO,
-                       COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                       NULL, {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_EMPENHO_RESTOS R
                   CROSS JOIN (SELECT CAST('P' AS VARCHAR(1)) AS TIPO FROM RDB$DATABASE
                               UNION ALL SELECT 'N' FROM RDB$DATABASE) T
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  WHERE R.EXE_ANO = :P_ANO AND POSITION(',' || R.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND ((:ID_DOC IS NULL AND :P_MODO_MES = 1) OR R.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     IF (VALOR <> 0) THEN
                         SUSPEND;
             END
             -- A liquidation of restos (of the unprocessed ones).
-            IF (RELACAO IS NULL OR POSITION(',17,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 17;
-                DESCRICAO_TABELA = 'CON_LIQUIDACAO_RESTOS';
-                FOR SELECT L.ID, L.ENT_CODIGO, EXTRACT(MONTH FROM L.LIQ_DATA), L.LIQ_DATA, CAST(NULLIF(TRIM(LEFT(L.LIQ_HISTORICO, 1000)), '') AS VARCHAR(1000)),
-                       L.NCLVR_LCTO, COALESCE(R.DES_C1, '') || COALESCE(R.DES_C2, '') || COALESCE(R.DES_C3, '') || COALESCE(R.DES_C4, ''),
+            {{DOCUMENT_KIND 17 CON_LIQUIDACAO_RESTOS}}
+                FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, L.LIQ_VALOR, NULL,
-                       R.FONTE_IDUSO || R.FONTE_RECURSOS, R.DES_CODREDUZIDO, R.EMP_N_EMPENHO, R.EMP_ANO,
-                       COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                       {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_LIQUIDACAO_RESTOS L
                   JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
-                 WHERE L.EXE_ANO = :P_ANO AND POSITION(',' || L.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(L.LIQ_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND L.LIQ_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR L.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                 {{DOCUMENT_WHERE L LIQ_DATA LIQ_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- An annulment of a restos liquidation.
-            IF (RELACAO IS NULL OR POSITION(',34,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 34;
-                DESCRICAO_TABELA = 'CON_LIQUIDACAO_RESTOS_ANUL';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.LANU_DATA), A.LANU_DATA, CAST(NULLIF(TRIM(LEFT(A.LIQ_MOTIVO, 1000)), '') AS VARCHAR(1000)),
-                       A.NCLVR_LCTO, COALESCE(R.DES_C1, '') || COALESCE(R.DES_C2, '') || COALESCE(R.DES_C3, '') || COALESCE(R.DES_C4, ''),
+            {{DOCUMENT_KIND 34 CON_LIQUIDACAO_RESTOS_ANUL}}
+                FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, A.LANU_VALOR, NULL,
-                       R.FONTE_IDUSO || R.FONTE_RECURSOS, R.DES_CODREDUZIDO, R.EMP_N_EMPENHO, R.EMP_ANO,
-                       COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                       {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_LIQUIDACAO_RESTOS_ANUL A
                   JOIN CON_LIQUIDACAO_RESTOS L ON (L.ID = A.ID_LIQUIDACAO)
                   JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
-                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.LANU_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.LANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                 {{DOCUMENT_WHERE A LANU_DATA LANU_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
@@ -625,13 +487,12 @@ BEGIN
                 FOR SELECT T.CODIGO, P.ID, P.ENT_CODIGO, IIF(T.CODIGO = 18, P.PAG_DATA, P.DATA_ANULACAO),
                        CAST(NULLIF(TRIM(LEFT(IIF(T.CODIGO = 18, P.PAG_HISTORICO, P.OBS_CANCELAMENTO), 1000)), '') AS VARCHAR(1000)),
                        IIF(T.CODIGO = 18, P.NCLVR_LCTO, P.NCLVR_LCTO_ANU),
-                       COALESCE(R.DES_C1, '') || COALESCE(R.DES_C2, '') || COALESCE(R.DES_C3, '') || COALESCE(R.DES_C4, ''),
+                       {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, IIF(T.CODIGO = 18, P.PAG_VALOR, P.VALOR_ANULACAO),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B
                                   WHERE B.ID_LVRDIARIO = IIF(T.CODIGO = 18, P.ID_LVRDIARIO, P.ID_LVRDIARIO_ANUL) ORDER BY B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_RESTOS_FONTE F WHERE F.ID_PAGAMENTO = P.ID ORDER BY F.ID)),
-                       R.FONTE_IDUSO || R.FONTE_RECURSOS, R.DES_CODREDUZIDO, R.EMP_N_EMPENHO, R.EMP_ANO,
-                       COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                       {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_PAGAMENTO_RESTOS P
                   CROSS JOIN (SELECT 18 AS CODIGO FROM RDB$DATABASE UNION ALL SELECT 28 FROM RDB$DATABASE) T
                   JOIN CON_EMPENHO_RESTOS R ON (R.ID = P.ID_EMPENHO)
@@ -652,34 +513,23 @@ BEGIN
                 END
             END
             -- A cancellation of restos (an annulment of a restos commitment).
-            IF (RELACAO IS NULL OR POSITION(',19,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 19;
-                DESCRICAO_TABELA = 'CON_EMPENHO_RESTOS_ANULACAO';
-                FOR SELECT A.ID, A.ENT_CODIGO, EXTRACT(MONTH FROM A.ANU_DATA), A.ANU_DATA, CAST(NULLIF(TRIM(LEFT(A.OBS_CANCELAMENTO, 1000)), '') AS VARCHAR(1000)),
-                       NULL, COALESCE(R.DES_C1, '') || COALESCE(R.DES_C2, '') || COALESCE(R.DES_C3, '') || COALESCE(R.DES_C4, ''),
+            {{DOCUMENT_KIND 19 CON_EMPENHO_RESTOS_ANULACAO}}
+                FOR SELECT {{DOCUMENT_HEAD A ANU_DATA OBS_CANCELAMENTO}},
+                       NULL, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, A.ANU_VALOR, NULL,
-                       R.FONTE_IDUSO || R.FONTE_RECURSOS, R.DES_CODREDUZIDO, R.EMP_N_EMPENHO, R.EMP_ANO,
-                       COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))
+                       {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_EMPENHO_RESTOS_ANULACAO A
                   JOIN CON_EMPENHO_RESTOS R ON (R.ID = A.ID_EMPENHO)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
-                 WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.ANU_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.ANU_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
-                  INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                 {{DOCUMENT_WHERE A ANU_DATA ANU_VALOR}}
+                  INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
             END
             -- A transfer between two bank accounts of the entity: the account that receives it
             -- (its 'CD' bank row) and the one the money leaves (its 'DB' row).
-            IF (RELACAO IS NULL OR POSITION(',21,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 21;
-                DESCRICAO_TABELA = 'CON_TRANSFERENCIA';
-                FOR SELECT T.ID, T.ENT_CODIGO, EXTRACT(MONTH FROM T.TRANS_DATA), T.TRANS_DATA, CAST(NULLIF(TRIM(LEFT(T.TRANS_HISTORICO, 1000)), '') AS VARCHAR(1000)),
+            {{DOCUMENT_KIND 21 CON_TRANSFERENCIA}}
+                FOR SELECT {{DOCUMENT_HEAD T TRANS_DATA TRANS_HISTORICO}},
                        T.NCLVR_LCTO, NULL, NULL, NULL, NULL, T.TRANS_VALOR,
                        (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'CD' ORDER BY B.ID),
@@ -689,10 +539,8 @@ BEGIN
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID),
                        NULL, NULL, NULL, NULL
                   FROM CON_TRANSFERENCIA T
-                 WHERE T.EXE_ANO = :P_ANO AND POSITION(',' || T.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(T.TRANS_VALOR, 0) <> 0
+                 {{DOCUMENT_WHERE T TRANS_DATA TRANS_VALOR}}
                    AND COALESCE(T.TRANS_TIPO, 0) = 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND T.TRANS_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR T.ID = :ID_DOC)
                   INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
                       :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :COC_SAIDA, :FONTERECURSOS, :DOTACAO,
                       :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
@@ -700,10 +548,7 @@ BEGIN
                     SUSPEND;
             END
             -- The movements of the pension fund's investments (TORVANE_INVESTIMENTOS_LIVROS).
-            IF (RELACAO IS NULL OR POSITION(',39,' IN RELACAO) > 0) THEN
-            BEGIN
-                ID_TABELA = 39;
-                DESCRICAO_TABELA = 'CON_RPPS_INVEST_MOVIMENTACAO';
+            {{DOCUMENT_KIND 39 CON_RPPS_INVEST_MOVIMENTACAO}}
                 FOR SELECT V.ID_DOCUMENTO, V.ENT_CODIGO, V.MES, V.MCC_DATA, V.HISTORICO, V.NCLVR_LCTO,
                            V.TIPO_DOCUMENTO, V.VALOR, V.COC_CODIGO, V.CONTA_INVESTIMENTO
                       FROM TORVANE_INVESTIMENTOS_LIVROS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL,
@@ -1130,15 +975,7 @@ END^
 -- the ','-wrapped list. A full-month call (nine) gives the procedure's rows of the entity list
 -- whose date falls in the period (P_MODO_MES: -1 the budget, 1 the opening load, 0 a month).
 CREATE OR ALTER PROCEDURE NCSP_LIVROS_DIARIO (
-    P_DATA_INICIAL DATE,
-    P_DATA_FINAL DATE,
-    P_ANO INTEGER,
-    P_MODO_MES INTEGER,
-    P_ENTIDADES VARCHAR(500),
-    P_6 INTEGER,
-    P_7 INTEGER,
-    P_8 VARCHAR(20),
-    P_ENCERRA INTEGER,
+    {{BOOK_STEP_DECLARE}},
     P_FILTRO VARCHAR(500) = NULL,
     P_RELACAO VARCHAR(500) = NULL,
     P_LANCAMENTOS INTEGER = NULL)
@@ -1147,14 +984,7 @@ RETURNS (
     IDLIVROCONTA INTEGER)
 AS
 BEGIN
-    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_LIVROS_DIARIO',
-        COALESCE(CAST(:P_DATA_INICIAL AS VARCHAR(10)), 'null') || ', ' ||
-        COALESCE(CAST(:P_DATA_FINAL AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_ANO, 'null') ||
-        ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
-        COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' ||
-        COALESCE(:P_8, 'null') || ', ' || COALESCE(:P_ENCERRA, 'null') || ', ' ||
-        COALESCE(:P_FILTRO, 'null') || ', ' || COALESCE(:P_RELACAO, 'null') || ', ' ||
-        COALESCE(:P_LANCAMENTOS, 'null'));
+    {{BOOK_STEP_CALL NCSP_LIVROS_DIARIO P_FILTRO P_RELACAO P_LANCAMENTOS}}
     FOR SELECT {{BOOK_ROW_COLUMNS L}}, CAST(NULL AS INTEGER)
         FROM TORVANE_LANCAMENTOS_EVENTOS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL, :P_DATA_FINAL,
                                          IIF(:P_LANCAMENTOS IS NULL, NULL, :P_RELACAO),

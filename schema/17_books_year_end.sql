@@ -12,24 +12,7 @@ SET TERM ^ ;
 -- something to carry. The commitments' figures come from the execution ledger, which loads later:
 -- schema/32_restos_carry_over.sql writes its body; here it gives nothing. P_EMPENHO (the ID of
 -- one commitment of the exercise) narrows it to that commitment's rows.
-CREATE OR ALTER PROCEDURE TORVANE_RESTOS_INSCRICAO (
-    P_ANO INTEGER,
-    P_ENTIDADES VARCHAR(2000),
-    P_EMPENHO INTEGER = NULL)
-RETURNS (
-    ENT_CODIGO INTEGER,
-    TP_EMPENHO VARCHAR(1),
-    ID_EMPENHO INTEGER,
-    EMP_N_EMPENHO INTEGER,
-    EMP_ANO INTEGER,
-    IDUSO INTEGER,
-    FONTE VARCHAR(10),
-    DESDOBRAMENTO INTEGER,
-    DRGRP_CODIGO INTEGER,
-    DRESP_CODIGO INTEGER,
-    DESTREC_CODIGO VARCHAR(20),
-    PROCESSADO NUMERIC(15, 2),
-    NAO_PROCESSADO NUMERIC(15, 2))
+{{PROCEDURE_HEADER TORVANE_RESTOS_INSCRICAO}}
 AS
 BEGIN
     IF (1 = 0) THEN
@@ -232,25 +215,12 @@ END^
 -- (TORVANE_LANCAMENTOS_NOTAS, mode 2), which the run files under month 98; a month's own call
 -- leaves them out, so month 98 holds them once.
 CREATE OR ALTER PROCEDURE NCSP_LIVROS_DIARIO_ENCERRA (
-    P_DATA_INICIAL DATE,
-    P_DATA_FINAL DATE,
-    P_ANO INTEGER,
-    P_MODO_MES INTEGER,
-    P_ENTIDADES VARCHAR(500),
-    P_6 INTEGER,
-    P_7 INTEGER,
-    P_8 VARCHAR(20),
-    P_ENCERRA INTEGER)
+    {{BOOK_STEP_DECLARE}})
 RETURNS (
     {{BOOK_ROW_DECLARE}})
 AS
 BEGIN
-    EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_LIVROS_DIARIO_ENCERRA',
-        COALESCE(CAST(:P_DATA_INICIAL AS VARCHAR(10)), 'null') || ', ' ||
-        COALESCE(CAST(:P_DATA_FINAL AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_ANO, 'null') ||
-        ', ' || COALESCE(:P_MODO_MES, 'null') || ', ' || COALESCE(:P_ENTIDADES, 'null') || ', ' ||
-        COALESCE(:P_6, 'null') || ', ' || COALESCE(:P_7, 'null') || ', ' || COALESCE(:P_8, 'null') ||
-        ', ' || COALESCE(:P_ENCERRA, 'null'));
+    {{BOOK_STEP_CALL NCSP_LIVROS_DIARIO_ENCERRA}}
     -- The closing entries computed from the journal of the exercise (TORVANE_ENCERRAMENTO_CONTAS),
     -- with their sources and, for the restos, their commitments.
     MES = 98;

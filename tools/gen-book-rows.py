@@ -10,6 +10,43 @@ here once and a schema file names it by a marker, which this tool replaces:
     {{BOOK_ROW_COLUMNS X}}    its columns read from the alias X: "X.NCLVR_LCTO, X.EXE_ANO, ..."
     {{BOOK_ROW_INTO}}         its variables, as an INTO list: ":NCLVR_LCTO, :EXE_ANO, ..."
     {{BOOK_LINE_DECLARE}}     the columns of an account line table, one a line
+    {{BOOK_STEP_DECLARE}}     the parameters of a book procedure, one a line
+    {{BOOK_STEP_CALL NAME P...}}
+                              the registration of the book procedure NAME's call
+                              (TORVANE_REGISTRA_CHAMADA) with those parameters and its further
+                              parameters P (not dates)
+    {{BOOK_LINE_BALANCE_TRIGGER X}}
+                              the trigger by which each line of CON_NCLIVROS_DIARIO_CTAS_SALDOX
+                              moves its month's balance (TORVANE_SALDO_CONTAS_LINHA)
+    {{MOVEMENT_ROW_DECLARE}}, {{MOVEMENT_ROW_COLUMNS X}}, {{MOVEMENT_ROW_INTO}}
+                              the same for the row of the movement by account
+                              (TORVANE_MOVIMENTO_CONTAS and the procedures that return it)
+
+TORVANE_DOCUMENTOS_CONTABEIS reads each kind of document by a select of its own; what every
+kind shares is written here once:
+
+    {{DOCUMENT_KIND N TABLE}} the head of a kind's block: it runs when the relation is empty or
+                              names code N, and sets ID_TABELA N and DESCRICAO_TABELA 'TABLE'
+    {{DOCUMENT_HEAD X D H}}   the first columns of a document of alias X dated by column D, with
+                              history H: its ID, entity, month, date and history
+    {{DOCUMENT_WHERE X D V}}  the document's selection: of the exercise and the entities, a value
+                              V not zero, and dated D in the period (a full-month call) or the
+                              queued document's ID
+    {{DOCUMENT_INTO}}         the document row's variables, as an INTO list
+    {{APPROPRIATION_NATURE D}} the nature of the appropriation D, its four parts joined
+    {{REVENUE_NATURE R}}      the classification of the revenue item R, its parts joined
+    {{DOCUMENT_COMMITMENT D E Y}}
+                              the last columns of a document of the commitment E (of the
+                              appropriation D): source, appropriation, the commitment's number
+                              and year (E.Y) and the creditor's CNPJ, else CPF (alias CR)
+    {{COMMITMENT_JOINS E}}    the commitment E's appropriation (alias D) and creditor (CR)
+
+A procedure that a later schema file defines, and earlier ones call, is declared first by a
+placeholder that gives no rows; its header is the real one's, read from the schema file that
+defines it (the other .sql files of the input's folder; the last in name order where several do):
+
+    {{PROCEDURE_HEADER NAME}} "CREATE OR ALTER PROCEDURE NAME (" and the parameters and RETURNS
+                              of the real procedure, up to its AS
 
 A declaration continues at the marker's column; a list wraps within 100 characters, its later
 lines at the marker's column. What follows the marker on its line stays after the list (the
@@ -19,7 +56,10 @@ embeds the output in the file's place:
 
     python3 tools/gen-book-rows.py schema/17_books_entries.sql build/generated/schema/17_books_entries.sql
     python3 tools/gen-book-rows.py - -         (from standard input to standard output)
+    python3 tools/gen-book-rows.py --self-test (checks the markers that take arguments)
 """
+import glob
+import os
 import re
 import sys
 
@@ -197,7 +237,39 @@ BOOK_LINE = [
     ("ID_REMESSA", "INTEGER"),
 ]
 
-MARKER = re.compile(r"\{\{([A-Z_]+)(?: ([A-Za-z_][A-Za-z0-9_]*))?\}\}")
+# The row of the movement by account.
+MOVEMENT_ROW = [
+    ("ECTCE_CODIGO", "VARCHAR(20)"),
+    ("TIPO_SALDO", "VARCHAR(1)"),
+    ("DEBITO", "NUMERIC(15, 2)"),
+    ("CREDITO", "NUMERIC(15, 2)"),
+    ("SALDOANTERIOR_DEBITO", "NUMERIC(15, 2)"),
+    ("SALDOANTERIOR_CREDITO", "NUMERIC(15, 2)"),
+    ("NIVEL", "INTEGER"),
+]
+
+# The document row of TORVANE_DOCUMENTOS_CONTABEIS's selects, in the order they read it.
+DOCUMENT_ROW = ["ID_DOCUMENTO", "ENT_CODIGO", "MES", "MCC_DATA", "HISTORICO", "NCLVR_LCTO", "NATUREZA",
+                "RESTOS_TIPO", "GRUPO_FONTE", "TIPO_DOCUMENTO", "VALOR", "COC_CODIGO", "FONTERECURSOS",
+                "DOTACAO", "EMP_N_EMPENHO", "EMP_ANO", "CPF_CNPJ_CREDOR"]
+
+# The parameters the book procedures (NCSP_LIVROS_DIARIO, NCSP_LIVROS_DIARIO_ENCERRA and
+# NCSP_LIVROS_ABERTURA_APLIC) are called with by the run.
+BOOK_STEP = [
+    ("P_DATA_INICIAL", "DATE"),
+    ("P_DATA_FINAL", "DATE"),
+    ("P_ANO", "INTEGER"),
+    ("P_MODO_MES", "INTEGER"),
+    ("P_ENTIDADES", "VARCHAR(500)"),
+    ("P_6", "INTEGER"),
+    ("P_7", "INTEGER"),
+    ("P_8", "VARCHAR(20)"),
+    ("P_ENCERRA", "INTEGER"),
+]
+
+ROWS = {"BOOK_ROW": BOOK_ROW, "MOVEMENT_ROW": MOVEMENT_ROW, "BOOK_STEP": BOOK_STEP}
+
+MARKER = re.compile(r"\{\{([A-Z_]+)((?: [A-Za-z0-9_]+)*)\}\}")
 
 
 def declare(columns, indent):
@@ -216,16 +288,134 @@ def wrap(items, indent):
     return ("\n" + " " * indent).join(lines)
 
 
+def lines(items, indent):
+    return ("\n" + " " * indent).join(items)
+
+
+def balance_trigger(table, indent):
+    return lines([
+        f"CREATE OR ALTER TRIGGER TORVANE_SALDO_LINHA_{table} FOR CON_NCLIVROS_DIARIO_CTAS_SALDO{table}",
+        "ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0",
+        "AS",
+        "BEGIN",
+        "    EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_LINHA(IIF(INSERTING, 'I', IIF(DELETING, 'D', 'U')),",
+        "        OLD.EXE_ANO, OLD.ENT_CODIGO, OLD.MES, OLD.ECTCE_CODIGO, OLD.DEBITO, OLD.CREDITO,",
+        "        NEW.EXE_ANO, NEW.ENT_CODIGO, NEW.MES, NEW.ECTCE_CODIGO, NEW.DEBITO, NEW.CREDITO);",
+        "END^"], indent)
+
+
+def document_kind(code, table, indent):
+    return lines([
+        f"IF (RELACAO IS NULL OR POSITION(',{code},' IN RELACAO) > 0) THEN",
+        "BEGIN",
+        f"    ID_TABELA = {code};",
+        f"    DESCRICAO_TABELA = '{table}';"], indent)
+
+
+def document_head(alias, date, history):
+    return (f"{alias}.ID, {alias}.ENT_CODIGO, EXTRACT(MONTH FROM {alias}.{date}), {alias}.{date}, "
+            f"CAST(NULLIF(TRIM(LEFT({alias}.{history}, 1000)), '') AS VARCHAR(1000))")
+
+
+def document_where(alias, date, value, indent):
+    return lines([
+        f"WHERE {alias}.EXE_ANO = :P_ANO AND POSITION(',' || {alias}.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0"
+        f" AND COALESCE({alias}.{value}, 0) <> 0",
+        f"  AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND {alias}.{date} BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)",
+        f"        OR {alias}.ID = :ID_DOC)"], indent)
+
+
+SCHEMA_FOLDER = "schema"
+SOURCE = None
+
+
+def procedure_header(name):
+    """The header of the procedure NAME as the schema file that defines it writes it."""
+    found = None
+    for path in sorted(glob.glob(os.path.join(SCHEMA_FOLDER, "*.sql"))):
+        if SOURCE is not None and os.path.abspath(path) == os.path.abspath(SOURCE):
+            continue
+        with open(path, encoding="utf-8") as file:
+            text = file.read()
+        match = re.search(rf"^CREATE OR ALTER PROCEDURE {name} \(\n.*?(?=^AS$)", text, re.M | re.S)
+        if match:
+            found = match.group(0).rstrip("\n")
+    if found is None:
+        raise ValueError(f"no schema file defines the procedure {name}")
+    return generate(found)
+
+
+def appropriation_nature(alias):
+    return " || ".join(f"COALESCE({alias}.DES_C{part}, '')" for part in range(1, 5))
+
+
+def revenue_nature(alias):
+    parts = ["REO_CATECONOMICA", "REO_FONTE", "REO_SUBFONTE", "REO_RUBRICA", "REO_ALINEA",
+             "REO_SUBALINEA", "REO_SUBALINEA1", "REO_SUBALINEA2"]
+    return " || ".join(f"COALESCE({alias}.{part}, '')" for part in parts)
+
+
+def document_commitment(appropriation, commitment, year):
+    return (f"{appropriation}.FONTE_IDUSO || {appropriation}.FONTE_RECURSOS, {appropriation}.DES_CODREDUZIDO, "
+            f"{commitment}.EMP_N_EMPENHO, {commitment}.{year}, "
+            "COALESCE(NULLIF(TRIM(CR.CRE_CNPJ), ''), NULLIF(TRIM(CR.CRE_CPF), ''))")
+
+
+def commitment_joins(alias, indent):
+    return lines([
+        f"LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = {alias}.EXE_ANO AND D.ENT_CODIGO = {alias}.ENT_CODIGO",
+        f"                      AND D.DES_CODREDUZIDO = {alias}.DES_CODREDUZIDO)",
+        f"LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = {alias}.CRE_CODIGO)"], indent)
+
+
+def book_step_call(name, further, indent):
+    values = [f"COALESCE(CAST(:{column} AS VARCHAR(10)), 'null')" if kind == "DATE"
+              else f"COALESCE(:{column}, 'null')" for column, kind in BOOK_STEP]
+    values += [f"COALESCE(:{column}, 'null')" for column in further]
+    out, line = [], ""
+    for value in values:
+        if line and indent + 4 + len(line) + len(value) + 12 > WIDTH:
+            out.append(line + " || ', ' ||")
+            line = value
+        else:
+            line += (" || ', ' || " if line else "") + value
+    out.append(line + ");")
+    return lines([f"EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('{name}',"] + ["    " + text for text in out],
+                 indent)
+
+
 def expand(match, indent):
-    name, argument = match.group(1), match.group(2)
-    if name == "BOOK_ROW_DECLARE" and argument is None:
-        return declare(BOOK_ROW, indent)
-    if name == "BOOK_LINE_DECLARE" and argument is None:
+    name, arguments = match.group(1), match.group(2).split()
+    if name == "PROCEDURE_HEADER" and len(arguments) == 1 and indent == 0:
+        return procedure_header(arguments[0])
+    if name.endswith("_DECLARE") and name[:-8] in ROWS and not arguments:
+        return declare(ROWS[name[:-8]], indent)
+    if name == "BOOK_LINE_DECLARE" and not arguments:
         return declare(BOOK_LINE, indent)
-    if name == "BOOK_ROW_COLUMNS" and argument is not None:
-        return wrap([f"{argument}.{column}" for column, _ in BOOK_ROW], indent)
-    if name == "BOOK_ROW_INTO" and argument is None:
-        return wrap([f":{column}" for column, _ in BOOK_ROW], indent)
+    if name.endswith("_COLUMNS") and name[:-8] in ROWS and len(arguments) == 1:
+        return wrap([f"{arguments[0]}.{column}" for column, _ in ROWS[name[:-8]]], indent)
+    if name.endswith("_INTO") and name[:-5] in ROWS and not arguments:
+        return wrap([f":{column}" for column, _ in ROWS[name[:-5]]], indent)
+    if name == "BOOK_STEP_CALL" and arguments:
+        return book_step_call(arguments[0], arguments[1:], indent)
+    if name == "BOOK_LINE_BALANCE_TRIGGER" and len(arguments) == 1:
+        return balance_trigger(arguments[0], indent)
+    if name == "DOCUMENT_KIND" and len(arguments) == 2:
+        return document_kind(arguments[0], arguments[1], indent)
+    if name == "DOCUMENT_HEAD" and len(arguments) == 3:
+        return document_head(*arguments)
+    if name == "DOCUMENT_WHERE" and len(arguments) == 3:
+        return document_where(*arguments, indent)
+    if name == "APPROPRIATION_NATURE" and len(arguments) == 1:
+        return appropriation_nature(arguments[0])
+    if name == "REVENUE_NATURE" and len(arguments) == 1:
+        return revenue_nature(arguments[0])
+    if name == "DOCUMENT_COMMITMENT" and len(arguments) == 3:
+        return document_commitment(*arguments)
+    if name == "COMMITMENT_JOINS" and len(arguments) == 1:
+        return commitment_joins(arguments[0], indent)
+    if name == "DOCUMENT_INTO" and not arguments:
+        return wrap([f":{column}" for column in DOCUMENT_ROW], indent)
     raise ValueError(f"unknown marker {match.group(0)}")
 
 
@@ -241,12 +431,63 @@ def generate(text):
     return "\n".join(out)
 
 
+def self_test():
+    """The markers that take arguments or read another file, on a folder of two schema files."""
+    import tempfile
+    global SCHEMA_FOLDER, SOURCE
+    failures = []
+
+    def check(what, got, expected):
+        if got != expected:
+            failures.append(f"{what}:\n{got!r}\n!=\n{expected!r}")
+
+    with tempfile.TemporaryDirectory() as folder:
+        real = ("CREATE OR ALTER PROCEDURE P_REAL (\n    A INTEGER,\n    B DATE = NULL)\n"
+                "RETURNS (\n    {{MOVEMENT_ROW_DECLARE}})\nAS\nBEGIN\nEND^\n")
+        for name, text in [("20_real.sql", real), ("10_early.sql", "{{PROCEDURE_HEADER P_REAL}}\nAS\n")]:
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+                file.write(text)
+        SCHEMA_FOLDER, SOURCE = folder, os.path.join(folder, "10_early.sql")
+        header = generate("{{PROCEDURE_HEADER P_REAL}}")
+        check("a placeholder takes the real header, its markers written",
+              header, generate(real[:real.index("AS\n")].rstrip("\n")))
+        check("the real header's row", header.splitlines()[4], "    ECTCE_CODIGO VARCHAR(20),")
+        for text, why in [("{{PROCEDURE_HEADER P_NONE}}", "a procedure no file defines"),
+                          ("    {{PROCEDURE_HEADER P_REAL}}", "a header not at the line's start"),
+                          ("{{DOCUMENT_WHERE A B}}", "a marker short of an argument"),
+                          ("{{BOOK_ROW_LIST}}", "an unknown marker")]:
+            try:
+                generate(text)
+                failures.append(f"{why} is not refused: {text}")
+            except SystemExit:
+                pass
+        SOURCE = os.path.join(folder, "20_real.sql")
+        try:
+            generate("{{PROCEDURE_HEADER P_REAL}}")
+            failures.append("a file that defines the procedure itself reads its own header")
+        except SystemExit:
+            pass
+    check("a kind's head", generate("  {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}"),
+          "  IF (RELACAO IS NULL OR POSITION(',13,' IN RELACAO) > 0) THEN\n  BEGIN\n"
+          "      ID_TABELA = 13;\n      DESCRICAO_TABELA = 'CON_LIQUIDACAO';")
+    check("a call registered with a further parameter",
+          generate("{{BOOK_STEP_CALL NCSP_X P_FILTRO}}").replace("\n", " ").replace("    ", " ").count("COALESCE("), 10)
+    for failure in failures:
+        print(failure)
+    print("gen-book-rows self-test:", "failed" if failures else "passed")
+    return 1 if failures else 0
+
+
 def main(argv):
+    if argv[1:] == ["--self-test"]:
+        raise SystemExit(self_test())
     if len(argv) != 3:
         raise SystemExit(__doc__)
+    global SCHEMA_FOLDER, SOURCE
     if argv[1] == "-":
         source = sys.stdin.buffer.read()
     else:
+        SCHEMA_FOLDER, SOURCE = os.path.dirname(argv[1]) or ".", argv[1]
         with open(argv[1], "rb") as file:
             source = file.read()
     text = generate(source.decode("utf-8")).encode("utf-8")
