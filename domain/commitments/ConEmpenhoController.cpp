@@ -222,15 +222,19 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // A commitment is filed under the request's entity and exercise, whatever the body says.
     model->Fent_codigo = dados.entidade;
     model->Fexe_ano = dados.exercicio;
+    const std::vector<TFieldValue> appropriation = {TFieldValue(model->Fdes_codreduzido),
+                                                    TFieldValue(model->Fexe_ano),
+                                                    TFieldValue(model->Fent_codigo)};
+    // The commitments of one appropriation save one after the other: those behind wait for
+    // their turn here, before they take a database slot, rather than on the row's lock.
+    TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConEmpenhoDAO dao(*connection);
     const TTipoAcaoGravar action =
         model->Femp_n_empenho <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation,
-                               {TFieldValue(model->Fdes_codreduzido),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
     if (action == TTipoAcaoGravar::tpPut)
         TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
                            {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
@@ -239,6 +243,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
     if (!errors.status) {
         connection->RollBackTransaction();
+        turn.Leave();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
     std::string request;
@@ -266,6 +271,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TConEmpenhoController::enviarContratos(*model, *connection, Req);
         TConEmpenhoController::enviarRequisicoes(*model, *connection, Req);
     });
+    turn.Leave();
     TJson answer = model->Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty())

@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "domain/budget/ConExtratoDotacaoValoresDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/creditors/ConCertidaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/commitments/ChangeFloor.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
@@ -355,12 +355,12 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
             else
                 Ask(Req, {{"desCodreduzido", std::to_string(m.Fdes_codreduzido)}});
             appropriation = First(TTboDespesaDAO(AConnection).getTboDespesa(Req));
-            Ask(Req, {{"data2", m.Femp_data},
-                      {"desCodreduzido", std::to_string(m.Fdes_codreduzido)},
-                      {"saldo", "1"}});
-            if (const auto statement = First(
-                    TConExtratoDotacaoValoresDAO(AConnection).getConExtratoDotacaoValores(Req)))
-                available = statement->Fa_emp;
+            // Free on the commitment's date (a blank one: 31 December), from the budget, the
+            // blocks and the commitments alone.
+            available = FreeToCommitOn(
+                AConnection, exercicio, dados.entidade, m.Fdes_codreduzido,
+                TCreditorValues::PtBrDate(blankDate ? "31/12/" + std::to_string(exercicio)
+                                                    : Trim(m.Femp_data)));
         }
         if (appropriation && m.Fid_despesa < 1)
             m.Fid_despesa = appropriation->Fid;
