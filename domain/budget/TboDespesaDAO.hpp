@@ -14,12 +14,6 @@
 inline constexpr const char* kExecucaoDotacao =
     "TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, NULL, NULL)";
 
-// What the appropriation a query reads as D has free to commit over its whole exercise, from its
-// budget, its blocks and its commitments net of their annulments alone: M.A_EMP (and M.ATUAL,
-// M.BLOQUEIO, M.EMPENHADO) of TORVANE_DOTACAO_LIVRE, as "JOIN <this> M ON (1 = 1)".
-inline constexpr const char* kLivreDotacao =
-    "TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, NULL)";
-
 // What the appropriation of reduced code ACode of the exercise and entity has free to commit on
 // ADate (a date; null: over the whole exercise), TORVANE_DOTACAO_LIVRE's A_EMP: what the saves
 // that spend it check. 0 when there is no such appropriation.
