@@ -337,15 +337,17 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStateme
         EXPECT_EQ(AAnswer.Status, 200) << AWhat << ": " << AAnswer.Body.dump();
         return AAnswer.Body.contains("data") ? AAnswer.Body["data"] : TJson::object();
     };
+    // Its documents come after the other test's (January), which a run of both in one server
+    // leaves in the year: the commitments' dates keep their order.
     Month = 1;
-    saved("decreto de janeiro", Decree(1, 21, 22, 2000, 1));
-    saved("empenho de 3.000,00", Commitment(21, 3000, "15/01/2024"));
-    saved("empenho da 22", Commitment(22, 500, "15/01/2024"));
+    saved("decreto de janeiro", Decree(21, 21, 22, 2000, 1));
     Month = 2;
     const TJson block = saved("bloqueio", Block(21, "B", 800, "05/02/2024"));
+    saved("empenho de 3.000,00", Commitment(21, 3000, "15/02/2024"));
+    saved("empenho da 22", Commitment(22, 500, "15/02/2024"));
     saved("empenho de 1.000,00", Commitment(21, 1000, "20/02/2024"));
     Month = 3;
-    saved("decreto sem data", Decree(3, 21, 22, 700, 3));
+    saved("decreto sem data", Decree(23, 21, 22, 700, 3));
     const int undated = Int("SELECT ID FROM CON_DECRETOS WHERE DEC_DATA = '2024-03-10'");
     ASSERT_GT(undated, 0);
     for (const char* table : {"CON_DECRETO_SUP", "CON_DECRETO_RED"})
@@ -356,7 +358,7 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStateme
                                     {undated});
     saved("anulação de 400,25", Annulment(Stored(3000).first, 400.25, "10/03/2024"));
     Month = 5;
-    saved("decreto de maio", Decree(2, 22, 21, 1500, 5));
+    saved("decreto de maio", Decree(22, 22, 21, 1500, 5));
     Month = 6;
     saved("liberação", Block(21, "L", 300, "10/06/2024", block.value("sblCodigo", 0)));
     Month = 7;
@@ -380,11 +382,12 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStateme
         const char* Free;
     };
     // 10.000,00 fixed; +2.000,00 from 10/01, +700,00 on every day, -1.500,00 from 10/05;
-    // committed 3.000,00 (15/01), 1.000,00 (20/02), -400,25 (10/03), 2.500,00 (20/07), -100,00
-    // (01/08); blocked 800,00 from 05/02, 300,00 of it released on 10/06.
+    // blocked 800,00 from 05/02, 300,00 of it released on 10/06; committed 3.000,00 (15/02),
+    // 1.000,00 (20/02), -400,25 (10/03), 2.500,00 (20/07), -100,00 (01/08).
     const std::vector<TCase> cases = {
-        {"05/01", "10700.00"}, {"31/01", "9700.00"},  {"15/03", "8300.25"},
-        {"30/06", "7100.25"},  {"31/12", "4700.25"},  {nullptr, "4700.25"},
+        {"05/01", "10700.00"}, {"31/01", "12700.00"}, {"10/02", "11900.00"},
+        {"15/03", "8300.25"},  {"30/06", "7100.25"},  {"31/12", "4700.25"},
+        {nullptr, "4700.25"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Date ? c.Date : "every day");
@@ -416,7 +419,7 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStateme
     Month = 3;
     EXPECT_TRUE(Has(Messages(Commitment(21, 8300.26, "15/03/2024")), kNoBalance));
     Month = 12;
-    EXPECT_TRUE(Has(Messages(Decree(4, 22, 21, 4700.26, 12)), kNoReduction));
+    EXPECT_TRUE(Has(Messages(Decree(24, 22, 21, 4700.26, 12)), kNoReduction));
     EXPECT_TRUE(Has(Messages(Commitment(21, 4700.26, "20/12/2024")), kNoBalance));
     saved("empenho do saldo", Commitment(21, 4700.25, "20/12/2024"));
     EXPECT_EQ(Exact("SELECT A_EMP FROM TORVANE_DOTACAO_LIVRE(2024, 1, 21, NULL)"), "0.00");
