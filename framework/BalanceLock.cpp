@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+
+#include "framework/DatabaseSlots.hpp"
 
 namespace TBalanceOwners {
 const TBalanceOwner Appropriation{"TBO_DESPESA", {"DES_CODREDUZIDO", "EXE_ANO", "ENT_CODIGO"}};
@@ -29,6 +35,72 @@ namespace {
 const char* const kBusy = "Outra gravação está usando este saldo. Tente novamente em instantes.";
 constexpr auto kPatience = std::chrono::seconds(60);
 }  // namespace
+
+// The requests in line for each row's turn, the first one holding it. A row's line goes from
+// the map when it empties.
+struct TTurns {
+    std::mutex Lock;
+    std::condition_variable Moved;
+    std::map<std::string, std::deque<unsigned long long>> Lines;
+    unsigned long long LastTicket = 0;
+};
+
+TTurns& Turns() {
+    static TTurns turns;
+    return turns;
+}
+
+TTurn::TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey) {
+    FKey = AOwner.Table;
+    for (const TFieldValue& value : AKey) FKey += "|" + (value.IsNull() ? "-" : value.AsString());
+    TTurns& turns = Turns();
+    {
+        std::lock_guard guard(turns.Lock);
+        FTicket = ++turns.LastTicket;
+        turns.Lines[FKey].push_back(FTicket);
+    }
+    try {
+        TDatabaseSlots::WaitWithoutSlot([&] {
+            std::unique_lock lock(turns.Lock);
+            if (turns.Moved.wait_for(lock, kPatience,
+                                     [&] { return turns.Lines[FKey].front() == FTicket; })) {
+                FHeld = true;
+                return;
+            }
+            // Out of patience: out of the line, which moves on without this request.
+            auto& line = turns.Lines[FKey];
+            line.erase(std::find(line.begin(), line.end(), FTicket));
+            if (line.empty())
+                turns.Lines.erase(FKey);
+            lock.unlock();
+            turns.Moved.notify_all();
+            throw std::runtime_error(kBusy);
+        });
+    } catch (...) {
+        // The turn came but no slot did: the next in line takes it.
+        Leave();
+        throw;
+    }
+}
+
+void TTurn::Leave() {
+    if (!FHeld)
+        return;
+    FHeld = false;
+    TTurns& turns = Turns();
+    {
+        std::lock_guard guard(turns.Lock);
+        auto& line = turns.Lines[FKey];
+        line.pop_front();
+        if (line.empty())
+            turns.Lines.erase(FKey);
+    }
+    turns.Moved.notify_all();
+}
+
+TTurn::~TTurn() {
+    Leave();
+}
 
 void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
           const std::vector<TFieldValue>& AKey) {

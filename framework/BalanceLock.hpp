@@ -64,6 +64,29 @@ void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
 // of them over the same rows never wait for each other crosswise.
 void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector<int> AKeys);
 
+// A save's turn on one balance among the requests this server serves. The saves of one owner's
+// row (the commitments of one appropriation, say) take it one at a time, in the order they came,
+// before they open their connection: those waiting hold no database slot (TDatabaseSlots, given
+// back meanwhile when held) and no attachment waiting on the row, so the liquidations and
+// payments behind them still find a slot. The turn only orders: the row's lock (Hold, taken
+// after it) still guards the balance against every other transaction, other processes' among
+// them. Given back when destroyed (Leave gives it back earlier, once the save's transaction
+// ended); after a minute of waiting it raises "Outra gravação está usando este saldo. Tente
+// novamente em instantes.".
+class TTurn {
+public:
+    TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey);
+    ~TTurn();
+    TTurn(const TTurn&) = delete;
+    TTurn& operator=(const TTurn&) = delete;
+    void Leave();
+
+private:
+    std::string FKey;
+    unsigned long long FTicket = 0;
+    bool FHeld = false;
+};
+
 // Starts the save's transaction ("Falha ao iniciar a gravação." when it cannot) and holds the
 // rows of AOwner in it, as Hold does.
 void StartHolding(IConnection& AConnection, const TBalanceOwner& AOwner,

@@ -85,4 +85,18 @@ void Enter() {
     tHolding = true;
 }
 
+void WaitWithoutSlot(const std::function<void()>& AWait) {
+    if (!tInRequest || !tHolding)
+        return AWait();
+    TSlots& slots = Slots();
+    {
+        std::lock_guard guard(slots.Lock);
+        --slots.Used;
+    }
+    tHolding = false;
+    slots.Freed.notify_one();
+    AWait();
+    Enter();
+}
+
 }  // namespace TDatabaseSlots

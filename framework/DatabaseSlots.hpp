@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <functional>
 
 // How many requests do database work at once. Each request takes one slot when it opens its
 // first connection and keeps it until it is answered, however many connections it opens, so a
@@ -36,5 +37,12 @@ public:
 // Before a connection is opened: in a request that holds no slot yet, waits for one (at most
 // kPatience, then raises kBusyText, counted as the database unavailable). Elsewhere nothing.
 void Enter();
+
+// While the calling request waits for something that needs no database work (its turn on a
+// balance another request is spending, TBalanceLock::TTurn), the slot it holds is given back, so
+// the requests behind it are not kept from the database meanwhile; it takes one again, as Enter
+// does, once AWait returned (AWait's exception passes with no slot taken: the next connection
+// takes one). Elsewhere AWait alone runs.
+void WaitWithoutSlot(const std::function<void()>& AWait);
 
 }  // namespace TDatabaseSlots

@@ -78,23 +78,11 @@ std::shared_ptr<TTboDespesa> Appropriation(IConnection& AConnection, THorseReque
     return list->Items.front();
 }
 
-// What the appropiation of the reduced code still has free to commit over the whole exercise,
-// as its execution gives it (TORVANE_DOTACAO_MOVIMENTO): its current value less what its
-// commitments took net of their annulments, less what its blocks hold.
+// What the appropiation of the reduced code still has free to commit over the whole exercise
+// (TORVANE_DOTACAO_LIVRE): its current value less what its commitments took net of their
+// annulments, less what its blocks hold.
 double FreeToCommit(IConnection& AConnection, int AExercise, int AEntity, int ACode) {
-    auto dataSet = AConnection.GetDataSet(
-        "SELECT COALESCE(SUM(V.A_EMP), 0) AS LIVRE"
-        " FROM TORVANE_DOTACAO_MOVIMENTO(:EXE_ANO, :ENT_CODIGO, :CODRED, NULL, NULL) V",
-        false);
-    dataSet->addParameter("EXE_ANO", AExercise)
-        .addParameter("ENT_CODIGO", AEntity)
-        .addParameter("CODRED", ACode)
-        .open();
-    TClientDataSet& row = dataSet->DataSet();
-    if (row.IsEmpty())
-        return 0;
-    row.First();
-    return row.ValueByName("LIVRE").AsFloat();
+    return FreeToCommitOn(AConnection, AExercise, AEntity, ACode, TFieldValue());
 }
 
 bool CreatedAfter(const TTboDespesa& ADespesa, const std::string& ADecreeDate) {

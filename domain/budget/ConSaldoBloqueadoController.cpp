@@ -12,6 +12,7 @@
 #include "domain/registries/LookupPattern.hpp"
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
@@ -213,6 +214,54 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, &detail);
 }
 
+// What the appropriation of the record's reduced code (of the request's exercise and entity) has
+// free to commit and holds blocked over the whole exercise, from its budget, its blocks and its
+// commitments alone (TORVANE_DOTACAO_LIVRE on 31 December), with its source, current value, free
+// and blocked amounts put into the record as the statement gives them. False when there is no
+// such appropriation (nothing is put).
+bool FreeAndBlocked(IConnection& AConnection, const TKvDadosCompetencia& ADados,
+                    TConSaldoBloqueado& ARecord, double& AFree, double& ABlocked) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT D.FONTE_IDUSO, CAST(NULLIF(TRIM(D.FONTE_RECURSOS), '') AS INTEGER) AS FONTE,"
+        " D.DRGRP_CODIGO, D.DRESP_CODIGO,"
+        " (SELECT FIRST 1 TF.DESCRICAO FROM TBO_FONTERECURSOS TF"
+        "   WHERE TF.EXE_ANO = D.EXE_ANO AND TF.IDUSO = D.FONTE_IDUSO"
+        "     AND TF.COD_FONTE = D.FONTE_RECURSOS"
+        "     AND COALESCE(TF.COD_DESDOBRAMENTO, 0) = COALESCE(D.DESDOBRAMENTO_FONTE, 0)"
+        "   ORDER BY TF.ID) AS FONTE_DESCRICAO,"
+        " L.ATUAL, L.A_EMP, L.BLOQUEIO"
+        " FROM TBO_DESPESA D"
+        " JOIN TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, :DATA2) L"
+        " ON (1 = 1)"
+        " WHERE D.EXE_ANO = :EXE AND D.ENT_CODIGO = :ENT AND D.DES_CODREDUZIDO = :COD",
+        false);
+    rows->addParameter("DATA2", TFieldValue(TDateTime::Encode(ADados.exercicio, 12, 31)))
+        .addParameter("EXE", ADados.exercicio)
+        .addParameter("ENT", ADados.entidade)
+        .addParameter("COD", ARecord.Fdes_codigo)
+        .open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return false;
+    row.First();
+    const auto integer = [&](const char* AName) {
+        const TFieldValue value = row.ValueByName(AName);
+        return value.IsNull() ? kNullInt : static_cast<int>(value.AsInteger());
+    };
+    const auto amount = [&](const char* AName) {
+        const TFieldValue value = row.ValueByName(AName);
+        return value.IsNull() ? 0.0 : value.AsFloat();
+    };
+    ARecord.Ffonte_recursos = Decimal(integer("FONTE_IDUSO")) + Decimal(integer("FONTE"));
+    ARecord.Ffonte_stn = Decimal(integer("DRGRP_CODIGO")) + Decimal(integer("DRESP_CODIGO"));
+    const TFieldValue description = row.ValueByName("FONTE_DESCRICAO");
+    ARecord.Ffonte_descricao = description.IsNull() ? std::string() : description.AsString();
+    ARecord.Fvalor_dotacao = amount("ATUAL");
+    ARecord.Fvalor_disponivel = AFree = amount("A_EMP");
+    ARecord.Fbloqueio = ABlocked = amount("BLOQUEIO");
+    return true;
+}
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -223,14 +272,25 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // The movement is written under the body's entity: one the user may act on.
     if (record->Fent_codigo != 0 && !TEntityAccess::RequireEntity(Req, Res, record->Fent_codigo))
         return;
+    // A block spends the appropriation's free amount and a release what its blocks hold: both
+    // are checked and written in the appropriation's turn and under its lock, as a commitment is.
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    const std::vector<TFieldValue> appropriation = {
+        TFieldValue(record->Fdes_codigo), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)};
+    TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     auto connection = TRegisterResource::RequestConnection(Req);
     TConSaldoBloqueadoDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
     const TReturnError errors = validaSaldoBloqueado(*record, dao, Req, action, *connection);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
-    TResourceHandler::InTransaction(*connection,
-                                    [&] { dao.AppendEditRecord(*record, action, Req); });
+    }
+    TResourceHandler::InOpenTransaction(*connection,
+                                        [&] { dao.AppendEditRecord(*record, action, Req); });
+    turn.Leave();
     TResourceHandler::AnswerModel(Req, Res, record.get());
 }
 
@@ -294,10 +354,7 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
             m.Fid_despesa = despesa->Fid;
         double available = 0;
         double pending = 0;
-        if (auto row = Statement(Req, AConnection, m)) {
-            available = row->Fa_emp;
-            pending = row->Fbloqueio;
-        }
+        FreeAndBlocked(AConnection, dados, m, available, pending);
         if (m.Fdesdobramento < 0)
             errors.add(&m, "desdobramento", "O campo desdobramento está em branco.");
         if (TAscii::Trim(m.Fsbl_historico).empty())

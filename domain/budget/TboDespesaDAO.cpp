@@ -437,3 +437,21 @@ TReturnError TTboDespesaDAO::VerificaInativacaoExclusao(int Aid) {
     }
     return result;
 }
+
+double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int ACode,
+                      const TFieldValue& ADate) {
+    auto row = AConnection.GetDataSet(
+        "SELECT L.A_EMP FROM TORVANE_DOTACAO_LIVRE(:EXE_ANO, :ENT_CODIGO, :CODRED, :DATA2) L",
+        false);
+    row->addParameter("EXE_ANO", AExercise)
+        .addParameter("ENT_CODIGO", AEntity)
+        .addParameter("CODRED", ACode)
+        .addParameter("DATA2", ADate)
+        .open();
+    TClientDataSet& rows = row->DataSet();
+    if (rows.IsEmpty())
+        return 0;
+    rows.First();
+    const TFieldValue value = rows.ValueByName("A_EMP");
+    return value.IsNull() ? 0 : value.AsFloat();
+}

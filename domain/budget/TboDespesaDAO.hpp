@@ -14,6 +14,12 @@
 inline constexpr const char* kExecucaoDotacao =
     "TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO, NULL, NULL)";
 
+// What the appropriation of reduced code ACode of the exercise and entity has free to commit on
+// ADate (a date; null: over the whole exercise), TORVANE_DOTACAO_LIVRE's A_EMP: what the saves
+// that spend it check. 0 when there is no such appropriation.
+double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int ACode,
+                      const TFieldValue& ADate);
+
 // The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
 // transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
 // into the request's query and calling getTboDespesa.

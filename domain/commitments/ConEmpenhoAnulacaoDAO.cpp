@@ -264,8 +264,8 @@ bool TConEmpenhoAnulacaoDAO::verificaSaldoExtornoAnulacao(int AidDespesa, double
     auto rows = Open(FConnection,
                      // What the appropriation has free to commit, from its documents.
                      "SELECT M.A_EMP AS DESP_TOTAL_DISP_OPERACOES FROM TBO_DESPESA D"
-                     " JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
-                     " NULL, NULL) M ON (1 = 1) WHERE D.ID = :ID",
+                     " JOIN TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
+                     " NULL) M ON (1 = 1) WHERE D.ID = :ID",
                      {{"ID", TFieldValue(AidDespesa)}});
     if (rows->DataSet().IsEmpty())
         return true;

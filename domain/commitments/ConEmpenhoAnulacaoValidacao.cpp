@@ -160,8 +160,8 @@ TReturnError TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
                     auto balance = Open(
                         AConnection,
                         "SELECT COALESCE((SELECT M.A_EMP FROM TBO_DESPESA D"
-                        " JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO,"
-                        " D.DES_CODREDUZIDO, NULL, NULL) M ON (1 = 1)"
+                        " JOIN TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO,"
+                        " D.DES_CODREDUZIDO, NULL) M ON (1 = 1)"
                         " WHERE D.ID = :DESPESA), 0)"
                         " - COALESCE((SELECT SUM(A.ANU_VALOR) FROM CON_EMPENHO_ANULACAO A"
                         " INNER JOIN CON_EMPENHO E ON E.ID = A.ID_EMPENHO"

@@ -222,23 +222,42 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // A commitment is filed under the request's entity and exercise, whatever the body says.
     model->Fent_codigo = dados.entidade;
     model->Fexe_ano = dados.exercicio;
+    const std::vector<TFieldValue> appropriation = {TFieldValue(model->Fdes_codreduzido),
+                                                    TFieldValue(model->Fexe_ano),
+                                                    TFieldValue(model->Fent_codigo)};
     auto connection = TRegisterResource::RequestConnection(Req);
     TConEmpenhoDAO dao(*connection);
     const TTipoAcaoGravar action =
         model->Femp_n_empenho <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
+    TReturnError errors;
+    // A new commitment's rules are checked first, all at once, before its turn: what another
+    // save can change meanwhile, the appropriation's free amount, is checked again below under
+    // the appropriation's lock. A change holds its locks first (its floor reads what the
+    // commitment's children took).
+    if (action == TTipoAcaoGravar::tpPost) {
+        TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+    }
+    // The commitments of one appropriation save one after the other: those behind wait for
+    // their turn here, without a database slot, rather than on the row's lock.
+    TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation,
-                               {TFieldValue(model->Fdes_codreduzido),
-                                TFieldValue(model->Fexe_ano), TFieldValue(model->Fent_codigo)});
-    if (action == TTipoAcaoGravar::tpPut)
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
+    if (action == TTipoAcaoGravar::tpPut) {
         TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
                            {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
                             TFieldValue(model->Fent_codigo)});
-    TReturnError errors;
-    TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
+        TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
+    } else if (!TConEmpenhoController::cabeNoSaldo(*model, action, *connection, dados.exercicio,
+                                                   dados.entidade)) {
+        errors.status = false;
+        errors.add(nullptr, "empValor", TConEmpenhoController::kSemSaldo);
+    }
     if (!errors.status) {
         connection->RollBackTransaction();
+        turn.Leave();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
     std::string request;
@@ -266,6 +285,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TConEmpenhoController::enviarContratos(*model, *connection, Req);
         TConEmpenhoController::enviarRequisicoes(*model, *connection, Req);
     });
+    turn.Leave();
     TJson answer = model->Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty())

@@ -24,6 +24,13 @@ public:
     static void validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenhoDAO& ADao,
                               TReturnError& AErrors, THorseRequest& Req,
                               TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection);
+    // Whether the commitment's value (a change: what it adds to the stored value, when it adds)
+    // fits in what its appropriation has free on its date (TORVANE_DOTACAO_LIVRE), with the
+    // reserves it draws on; a commitment without an appropriation has nothing free. The rule
+    // validaEmpenho refuses with kSemSaldo.
+    static bool cabeNoSaldo(const TConEmpenhoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
+                            IConnection& AConnection, int AExercicio, int AEntidade);
+    static const char* const kSemSaldo;
     // What is wrong with the commitment's "referente" for the appropriation's element, class
     // and sub-element; empty when nothing is.
     static std::string validaReferenteEmpenho(int AEmpRef, int ACdLote, const std::string& AElemento,

@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "domain/budget/ConExtratoDotacaoValoresDAO.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/creditors/ConCertidaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
+#include "domain/creditors/CreditorValues.hpp"
 #include "domain/commitments/ChangeFloor.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
@@ -316,6 +316,33 @@ double TConEmpenhoController::ValorTotalAta(const TConEmpenho& AModel, const std
     return PtBrNumber(total);
 }
 
+const char* const TConEmpenhoController::kSemSaldo =
+    "O valor da nota de empenho não pode ser maior que o valor disponível.";
+
+bool TConEmpenhoController::cabeNoSaldo(const TConEmpenhoDetalhe& AModel,
+                                        TTipoAcaoGravar ATipoAcaoGravar,
+                                        IConnection& AConnection, int AExercicio, int AEntidade) {
+    using namespace ConEmpenhoValidacaoDetail;
+    const TConEmpenhoDetalhe& m = AModel;
+    const bool blankDate = Trim(m.Femp_data).empty();
+    // Free on the commitment's date (a blank one: 31 December), from the budget, the blocks and
+    // the commitments alone.
+    const double available =
+        m.Fdes_codreduzido > 0
+            ? FreeToCommitOn(AConnection, AExercicio, AEntidade, m.Fdes_codreduzido,
+                             TCreditorValues::PtBrDate(blankDate
+                                                           ? "31/12/" + std::to_string(AExercicio)
+                                                           : Trim(m.Femp_data)))
+            : 0;
+    double reserved = 0;
+    for (const auto& line : m.FempenhoReserva) reserved += line->Fvalor;
+    const double asked = ATipoAcaoGravar == TTipoAcaoGravar::tpPost
+                             ? Cut(m.Femp_valor)
+                             : Cut(Cut(m.Femp_valor) - Cut(StoredValue(AConnection, m)));
+    const bool checked = ATipoAcaoGravar == TTipoAcaoGravar::tpPost || asked > 0;
+    return !(checked && asked > Cut(available) + Cut(reserved));
+}
+
 void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenhoDAO& ADao,
                                           TReturnError& AErrors, THorseRequest& Req,
                                           TTipoAcaoGravar ATipoAcaoGravar,
@@ -348,19 +375,12 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
             creditor = First(TConCredorDAO(AConnection).getCredor(Req));
         }
         std::shared_ptr<TTboDespesa> appropriation;
-        double available = 0;
         if (m.Fdes_codreduzido > 0) {
             if (m.Fid_despesa > 0)
                 Ask(Req, {{"id", std::to_string(m.Fid_despesa)}});
             else
                 Ask(Req, {{"desCodreduzido", std::to_string(m.Fdes_codreduzido)}});
             appropriation = First(TTboDespesaDAO(AConnection).getTboDespesa(Req));
-            Ask(Req, {{"data2", m.Femp_data},
-                      {"desCodreduzido", std::to_string(m.Fdes_codreduzido)},
-                      {"saldo", "1"}});
-            if (const auto statement = First(
-                    TConExtratoDotacaoValoresDAO(AConnection).getConExtratoDotacaoValores(Req)))
-                available = statement->Fa_emp;
         }
         if (appropriation && m.Fid_despesa < 1)
             m.Fid_despesa = appropriation->Fid;
@@ -368,8 +388,6 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
         const std::string element =
             !bodyElement.empty() ? bodyElement : appropriation ? Trim(appropriation->Fdes_c4) : "";
         const std::string appropriationElement = appropriation ? Trim(appropriation->Fdes_c4) : "";
-        double reserved = 0;
-        for (const auto& line : m.FempenhoReserva) reserved += line->Fvalor;
         const std::string subTrim = Trim(m.Fdes_subelemento);
         const std::string contractSub =
             subTrim.empty() || (settings && settings->Fitens_contrato == 0) ? "00" : subTrim;
@@ -445,16 +463,9 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
                 add("creCodigo",
                     "Para esta Dotação é necessário que o Credor seja uma Pessoa Jurídica.");
         }
-        // 13: the value against what the appropriation still has; a change only for what it
-        // adds to the stored value.
-        {
-            const double asked = ATipoAcaoGravar == TTipoAcaoGravar::tpPost
-                                     ? Cut(m.Femp_valor)
-                                     : Cut(Cut(m.Femp_valor) - Cut(StoredValue(AConnection, m)));
-            const bool checked = ATipoAcaoGravar == TTipoAcaoGravar::tpPost || asked > 0;
-            if (checked && asked > Cut(available) + Cut(reserved))
-                add("empValor", "O valor da nota de empenho não pode ser maior que o valor disponível.");
-        }
+        // 13: the value against what the appropriation still has.
+        if (!cabeNoSaldo(m, ATipoAcaoGravar, AConnection, exercicio, dados.entidade))
+            add("empValor", kSemSaldo);
         // 14 to 18: contract and price-registration minute.
         if (contract && m.Femp_n_empenho < 1 && contract->Fsaldo_dotacao < Cut(m.Femp_valor))
             add("idContrato", "O contrato selecionado não possui saldo contratado suficiente para "

@@ -209,7 +209,7 @@ void AskPayrollValues(const std::string& ALotes, IConnection& AConnection, THors
     TLibFunctions::get(request, ARows);
 }
 
-// What an appropriation of the exercise and entity has free to commit (its execution's A_EMP,
+// What an appropriation of the exercise and entity has free to commit (TORVANE_DOTACAO_LIVRE's A_EMP,
 // computed from its documents), with its code, source and source breakdown.
 struct TAppropriation {
     bool Found = false;
@@ -227,8 +227,8 @@ TAppropriation AppropriationOf(IConnection& AConnection, int AExercicio, int AEn
         "DES_C5||'.'||DES_C6) AS CODIGO,"
         " FONTE_IDUSO||FONTE_RECURSOS FONTE, COALESCE(DESDOBRAMENTO_FONTE,0) DESDOBRAMENTO_FONTE,"
         " COALESCE(SUM(M.A_EMP),0) AS VALOR_CTB FROM TBO_DESPESA D"
-        " LEFT JOIN TORVANE_DOTACAO_MOVIMENTO(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
-        " NULL, NULL) M ON (1 = 1)"
+        " LEFT JOIN TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"
+        " NULL) M ON (1 = 1)"
         " WHERE D.EXE_ANO = :EXE AND D.ENT_CODIGO = :ENT AND D.DES_CODREDUZIDO = :COD"
         " GROUP BY 1,2,3",
         false);

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,11 @@ protected:
         TSessionSuite::TearDownTestSuite();
     }
 
+    // A save of the month Month (the request's "competencia").
     static TAnswer Send(const std::string& AMethod, const std::string& ARoute, const TJson& ABody) {
         auto client = Session->Client();
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
+                                    {"competencia", std::to_string(Month)}});
         const std::string body = ABody.dump();
         return Answer(AMethod == "PUT" ? client.Put(kRoot + ARoute, body, "application/json")
                                        : client.Post(kRoot + ARoute, body, "application/json"));
@@ -100,12 +104,15 @@ protected:
         const TAnswer answer = Send("PUT", "despesa/", body);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
     }
-    // A decree by annulment on 10/01/2024 raising ARaised and lowering ALowered by AValue.
-    static TAnswer Decree(int ANumber, int ARaised, int ALowered, double AValue) {
+    // A decree by annulment on the 10th of AMonth of 2024 raising ARaised and lowering ALowered
+    // by AValue.
+    static TAnswer Decree(int ANumber, int ARaised, int ALowered, double AValue, int AMonth = 1) {
+        char date[16];
+        std::snprintf(date, sizeof date, "10/%02d/2024", AMonth);
         const TJson body = {
             {"id", 0}, {"exeAno", 2024}, {"entCodigo", 1}, {"entCodigo2", 1},
-            {"ndecreto2", ANumber}, {"decNlei", 10}, {"decTipo", 1}, {"decData", "10/01/2024"},
-            {"mesMes", 1}, {"decDia", 10}, {"justificativa", "Remanejamento"},
+            {"ndecreto2", ANumber}, {"decNlei", 10}, {"decTipo", 1}, {"decData", date},
+            {"mesMes", AMonth}, {"decDia", 10}, {"justificativa", "Remanejamento"},
             {"conDecretoSup",
              {{{"id", 0}, {"supCodred", ARaised}, {"supValor", AValue}, {"consomeMargem", 1}}}},
             {"conDecretoRed", {{{"id", 0}, {"supCodred", ALowered}, {"supValor", AValue}}}}};
@@ -154,7 +161,35 @@ protected:
         return printed.Text;
     }
 
+    // An annulment of AValue on ADate of the commitment whose ID is ACommitment.
+    static TAnswer Annulment(int ACommitment, double AValue, const char* ADate) {
+        const TJson body = {
+            {"idEmpenho", ACommitment}, {"anuData", ADate}, {"anuHistorico", "Anulação parcial"},
+            {"anuValor", AValue}, {"anuTipo", 1}, {"anulCodigomotivo", 5},
+            {"conEmpenhoAnulacaoFonteArray",
+             {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valorAnulacao", AValue}}}}};
+        return Send("POST", "empenho/anulacao/", body);
+    }
+    // A block ("B") or a release ("L", of the block AReleased) of AValue on ADate.
+    static TAnswer Block(int ACode, const char* AKind, double AValue, const char* ADate,
+                         int AReleased = 0) {
+        TJson body = {{"exeAno", 2024},    {"entCodigo", 1},     {"sblBloquiado", AKind},
+                      {"sblData", ADate},  {"sblValor", AValue}, {"sblHistorico", "Reserva"},
+                      {"desCodigo", ACode}, {"desdobramento", 0}, {"desSubelemento", "01"}};
+        if (AReleased > 0)
+            body["sblCoddesbloq"] = AReleased;
+        return Send("POST", "bloqueiodotacao/", body);
+    }
+    // The one figure of ASQL, as the database writes it ("8300.25").
+    static std::string Exact(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(
+            "SELECT CAST(T.V AS VARCHAR(24)) AS V FROM (" + ASql + ") AS T (V)");
+        return row.empty() || row.begin()->second.IsNull() ? "null"
+                                                            : row.begin()->second.AsString();
+    }
+
     inline static testing_support::TProcurementStandIn* Procurement = nullptr;
+    inline static int Month = 1;
 };
 
 TEST_F(AppropriationExecutionOnBothEnginesTest, EveryFigureAndCheckReadsTheDocuments) {
@@ -286,6 +321,108 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, EveryFigureAndCheckReadsTheDocum
     const std::string order = Printed(425);
     EXPECT_NE(order.find("2.000,00"), std::string::npos) << order;
     EXPECT_EQ(order.find("3.000,00"), std::string::npos) << order;
+}
+
+// What an appropriation has free to commit on a date (TORVANE_DOTACAO_LIVRE: its budget, its
+// blocks and its commitments net of their annulments, nothing else) against the figure its
+// documents give, the statement's over the same days and "despesa/extrato" as on that date: two
+// decrees dated in January and May and one without a date of its own or of its decree (it counts
+// on every day), commitments and annulments over the year, a block and a partial release, and a
+// liquidation and another appropriation's commitment, which take nothing from it. Then a new
+// commitment and a reduction are refused a cent above what is free, and take all of it.
+TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStatementsAndTheChecks) {
+    Appropriation(21, "30", 10000);
+    Appropriation(22, "39", 5000);
+    const auto saved = [](const char* AWhat, const TAnswer& AAnswer) {
+        EXPECT_EQ(AAnswer.Status, 200) << AWhat << ": " << AAnswer.Body.dump();
+        return AAnswer.Body.contains("data") ? AAnswer.Body["data"] : TJson::object();
+    };
+    // Its documents come after the other test's (January), which a run of both in one server
+    // leaves in the year: the commitments' dates keep their order.
+    Month = 1;
+    saved("decreto de janeiro", Decree(21, 21, 22, 2000, 1));
+    Month = 2;
+    const TJson block = saved("bloqueio", Block(21, "B", 800, "05/02/2024"));
+    saved("empenho de 3.000,00", Commitment(21, 3000, "15/02/2024"));
+    saved("empenho da 22", Commitment(22, 500, "15/02/2024"));
+    saved("empenho de 1.000,00", Commitment(21, 1000, "20/02/2024"));
+    Month = 3;
+    saved("decreto sem data", Decree(23, 21, 22, 700, 3));
+    const int undated = Int("SELECT ID FROM CON_DECRETOS WHERE DEC_DATA = '2024-03-10'");
+    ASSERT_GT(undated, 0);
+    for (const char* table : {"CON_DECRETO_SUP", "CON_DECRETO_RED"})
+        Session->Database()->ExecuteSql(std::string("UPDATE ") + table +
+                                            " SET SUP_DATA = NULL WHERE ID_DECRETO = ?",
+                                        {undated});
+    Session->Database()->ExecuteSql("UPDATE CON_DECRETOS SET DEC_DATA = NULL WHERE ID = ?",
+                                    {undated});
+    saved("anulação de 400,25", Annulment(Stored(3000).first, 400.25, "10/03/2024"));
+    Month = 5;
+    saved("decreto de maio", Decree(22, 22, 21, 1500, 5));
+    Month = 6;
+    saved("liberação", Block(21, "L", 300, "10/06/2024", block.value("sblCodigo", 0)));
+    Month = 7;
+    saved("empenho de 2.500,00", Commitment(21, 2500, "20/07/2024"));
+    Month = 8;
+    saved("anulação de 100,00", Annulment(Stored(2500).first, 100, "01/08/2024"));
+    const auto [first, firstNumber] = Stored(1000);
+    const TJson source = {{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", 600},
+                          {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"}};
+    saved("liquidação", Send("POST", "liquidacao",
+                             {{"liqNumero", 0}, {"empNEmpenho", firstNumber},
+                              {"idEmpenho", first}, {"liqData", "20/08/2024"},
+                              {"liqDataatesto", "20/08/2024"}, {"liqMes", 8}, {"liqDia", 20},
+                              {"liqValor", 600}, {"liqHistorico", "Entrega"},
+                              {"empTipoEmpenho", 1}, {"empDispLiquidado", 1000},
+                              {"liquidacaoFonte", TJson::array({source})}}));
+    ASSERT_FALSE(HasFailure());
+
+    struct TCase {
+        const char* Date;  // dd/mm, or null: every day
+        const char* Free;
+    };
+    // 10.000,00 fixed; +2.000,00 from 10/01, +700,00 on every day, -1.500,00 from 10/05;
+    // blocked 800,00 from 05/02, 300,00 of it released on 10/06; committed 3.000,00 (15/02),
+    // 1.000,00 (20/02), -400,25 (10/03), 2.500,00 (20/07), -100,00 (01/08).
+    const std::vector<TCase> cases = {
+        {"05/01", "10700.00"}, {"31/01", "12700.00"}, {"10/02", "11900.00"},
+        {"15/03", "8300.25"},  {"30/06", "7100.25"},  {"31/12", "4700.25"},
+        {nullptr, "4700.25"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Date ? c.Date : "every day");
+        const std::string date =
+            c.Date ? std::string("'2024-") + std::string(c.Date + 3, 2) + "-" +
+                         std::string(c.Date, 2) + "'"
+                   : "NULL";
+        EXPECT_EQ(Exact("SELECT A_EMP FROM TORVANE_DOTACAO_LIVRE(2024, 1, 21, " + date + ")"),
+                  c.Free);
+        // The statement's own sums of the commitments from 1 January agree to the cent.
+        EXPECT_EQ(Exact("SELECT L.A_EMP - (M.ATUAL - M.EMP + M.ANULADO - M.BLOQUEIO)"
+                        " FROM TORVANE_DOTACAO_LIVRE(2024, 1, 21, " + date + ") L,"
+                        " TORVANE_DOTACAO_MOVIMENTO(2024, 1, 21, '2024-01-01', " + date + ") M"),
+                  "0.00");
+        if (c.Date) {
+            const TAnswer statement = Answer(Session->Client().Get(
+                kRoot + "despesa/extrato?desCodreduzido=21&saldo=1&data2=" + c.Date + "/2024"));
+            ASSERT_EQ(statement.Status, 200) << statement.Body.dump();
+            EXPECT_EQ(statement.Body["data"]["conExtratoDotacaoValoress"][0]["aEmp"],
+                      std::stod(c.Free));
+        }
+    }
+    // Appropriation 22: 5.000,00 - 2.000,00 - 700,00 + 1.500,00 - 500,00.
+    EXPECT_EQ(Exact("SELECT A_EMP FROM TORVANE_DOTACAO_LIVRE(2024, 1, 22, NULL)"), "3300.00");
+    EXPECT_EQ(Exact("SELECT COUNT(*) FROM TORVANE_DOTACAO_LIVRE(2024, 1, 99, NULL)"), "0");
+
+    // On 15/03 a commitment of a cent above 8.300,25 is refused; over the year a reduction of a
+    // cent above 4.700,25 is, and so is such a commitment in December, which takes all of it.
+    Month = 3;
+    EXPECT_TRUE(Has(Messages(Commitment(21, 8300.26, "15/03/2024")), kNoBalance));
+    Month = 12;
+    EXPECT_TRUE(Has(Messages(Decree(24, 22, 21, 4700.26, 12)), kNoReduction));
+    EXPECT_TRUE(Has(Messages(Commitment(21, 4700.26, "20/12/2024")), kNoBalance));
+    saved("empenho do saldo", Commitment(21, 4700.25, "20/12/2024"));
+    EXPECT_EQ(Exact("SELECT A_EMP FROM TORVANE_DOTACAO_LIVRE(2024, 1, 21, NULL)"), "0.00");
 }
 
 }  // namespace appropriation_execution_tests

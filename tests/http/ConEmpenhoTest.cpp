@@ -25,8 +25,10 @@ const std::string kRequisition = "/api/v1/torvane/integracao/share/contabil/requ
 
 class ConEmpenhoTest : public testing_support::TSessionSuite {
 protected:
-    static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+    static void SetUpTestSuite() { SetUpWith(""); }
+    // The suite's server (with AIniLines among its settings) and the rows every test reads.
+    static void SetUpWith(const std::string& AIniLines) {
+        StartSession(AIniLines);
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -304,6 +306,42 @@ TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFr
     EXPECT_EQ(Count("CON_EMPENHO E JOIN TBO_DESPESA D ON D.ID = E.ID_DESPESA"
                     " WHERE D.DES_CODREDUZIDO = 202"),
               1);
+}
+
+// A server of two database slots.
+class ConEmpenhoTwoSlotsTest : public ConEmpenhoTest {
+protected:
+    static void SetUpTestSuite() { SetUpWith("DatabaseSlots=2\n"); }
+};
+
+// The commitments of one appropriation wait for their turn without a database slot: while the
+// first waits on the appropriation's row (held here), the two behind it hold none, so a request
+// of another kind still finds the second slot and is answered at once. Once the row is let go
+// all three save, one after the other.
+TEST_F(ConEmpenhoTwoSlotsTest, CommitmentsWaitingForTheirAppropriationHoldNoDatabaseSlot) {
+    const TAnswer created = PutAppropriation(203, 900.0);
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    TJson body = Body({{"desCodreduzido", 203}, {"empValor", 300.0}});
+    body["empenhoFonte"][0]["valor"] = 300.0;
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM TBO_DESPESA WHERE DES_CODREDUZIDO = 203 WITH LOCK");
+    std::vector<TAnswer> saves(3);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 3; ++i)
+        clients.emplace_back([&, i] { saves[i] = Send("POST", body); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto asked = std::chrono::steady_clock::now();
+    const TAnswer other = Answer(Session->Client().Get(kRoot + "despesa/extrato?desCodreduzido=201"));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    holder->CommitTransaction();
+    for (std::thread& client : clients) client.join();
+    EXPECT_EQ(other.Status, 200) << other.Body.dump();
+    EXPECT_LT(waited, std::chrono::seconds(3));
+    for (const TAnswer& save : saves) EXPECT_EQ(save.Status, 200) << save.Body.dump();
+    EXPECT_EQ(Count("CON_EMPENHO E JOIN TBO_DESPESA D ON D.ID = E.ID_DESPESA"
+                    " WHERE D.DES_CODREDUZIDO = 203"),
+              3);
 }
 
 // A commitment keeps its cents: stored and answered as sent.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -248,6 +250,59 @@ TEST_F(SaldoBloqueadoTest, SaveChecksEveryRuleAtOnce) {
               1);
     EXPECT_EQ(Count("SBL_BLOQUIADO = 'L' AND SBL_CODIGO = 2 AND SBL_VALOR = 500"), 1);
     EXPECT_EQ(Count("ID = " + std::to_string(storedFour) + " AND SBL_VALOR = 150"), 1);
+}
+
+// A block spends what the appropriation has free as a commitment does: two blocks and a
+// commitment of 600,00 each that reach their checks together (the test holds the appropriation's
+// row while they start) on an appropriation of 1.000,00 never take more than it has: one is
+// saved, the others are refused with their own messages.
+TEST_F(SaldoBloqueadoTest, ParallelBlocksAndACommitmentNeverTakeMoreThanTheAppropriationHasFree) {
+    Appropriation(7, 1000.00);
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ,"
+        " CRE_PORTECREDOR) VALUES (10, 'Papelaria', 'J', '11222333000181', 1) MATCHING (CRE_CODIGO)");
+    const TJson commitment = {
+        {"empData", "15/01/2024"}, {"desCodreduzido", 7}, {"desSubelemento", "01"},
+        {"creCodigo", 10}, {"tdespCodigo", 1}, {"empHistorico", "Material"}, {"empValor", 600.0},
+        {"empRef", 8},
+        {"empenhoFonte", TJson::array({{{"fonte", 500}, {"iduso", 1}, {"desdobramento", 0},
+                                        {"destrecCodigo", "0000"}, {"drespCodigo", 500},
+                                        {"drgrpCodigo", 1}, {"valor", 600.0}}})}};
+    const std::string blockRefusal =
+        "sblValor:  O valor do bloqueio não pode ser maior que o valor disponível para bloqueio.";
+    const std::string commitmentRefusal =
+        "empValor: O valor da nota de empenho não pode ser maior que o valor disponível.";
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM TBO_DESPESA WHERE DES_CODREDUZIDO = 7 WITH LOCK");
+    std::vector<TAnswer> answers(3);
+    std::vector<std::thread> saves;
+    for (int i = 0; i < 3; ++i)
+        saves.emplace_back([&, i] {
+            answers[i] = i < 2 ? Save("bloqueiodotacao", Block(7, 600.00))
+                               : Save("empenho", commitment);
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    holder->CommitTransaction();
+    for (std::thread& save : saves) save.join();
+    int saved = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (answers[i].Status == 200) {
+            ++saved;
+            continue;
+        }
+        const std::vector<std::string> messages = Messages(answers[i]);
+        EXPECT_NE(std::find(messages.begin(), messages.end(),
+                            i < 2 ? blockRefusal : commitmentRefusal),
+                  messages.end())
+            << answers[i].Body.dump();
+    }
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Count("DES_CODIGO = 7") +
+                  Session->Database()
+                      ->GetValueFromSql("SELECT COUNT(*) N FROM CON_EMPENHO WHERE DES_CODREDUZIDO = 7")["N"]
+                      .AsInteger(),
+              1);
 }
 
 TEST_F(SaldoBloqueadoTest, DeleteRefusesAndRemovesOnlyWhatTheFamilyLists) {

@@ -67,8 +67,10 @@ inline std::string BasicHeader(const std::string& ALogin, const std::string& APa
 // Its database is on the engine the run asks for (ServerEngine.hpp).
 class TSession {
 public:
-    TSession() : FServer(std::string("ShowLogs=1\n") +
-                         (TServerEngine::Wanted() ? TServerEngine::IniLines() : "")) {
+    // AIniLines: more lines of the server's settings ("DatabaseSlots=2\n").
+    explicit TSession(const std::string& AIniLines = "")
+        : FServer(std::string("ShowLogs=1\n") + AIniLines +
+                  (TServerEngine::Wanted() ? TServerEngine::IniLines() : "")) {
         const std::map<std::string, std::string> administrator = {
             {"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}};
         if (TServerEngine::Wanted()) {
@@ -125,8 +127,10 @@ private:
 // The base of the HTTP tests of a resource: one logged-in server for the whole test suite.
 class TSessionSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Session = new TSession();
+    static void SetUpTestSuite() { StartSession(); }
+    // The suite's server, with AIniLines among its settings.
+    static void StartSession(const std::string& AIniLines = "") {
+        Session = new TSession(AIniLines);
         ASSERT_TRUE(Session->Listening()) << Session->Server().Console();
         ASSERT_FALSE(Session->Token().empty()) << Session->Server().Console();
     }

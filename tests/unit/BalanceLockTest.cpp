@@ -4,8 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "framework/BalanceLock.hpp"
 #include "support/SchemaDatabaseTest.hpp"
@@ -87,5 +90,39 @@ INSTANTIATE_TEST_SUITE_P(BalanceLock, BalanceLockDb,
                          [](const auto& info) {
                              return std::string(test_database::EngineName(info.param));
                          });
+
+// The turns of one row go one at a time, in the order they were asked for; another row's turn
+// never waits for them.
+TEST(BalanceTurn, OneRowsSavesTakeTurnsInOrderAndOtherRowsDoNotWait) {
+    const std::vector<TFieldValue> row = {TFieldValue(1)};
+    std::vector<int> order;
+    std::mutex orderLock;
+    std::atomic<bool> release{false};
+    auto first = std::make_unique<TBalanceLock::TTurn>(kOwner, row);
+    std::vector<std::thread> behind;
+    for (int i = 1; i <= 3; ++i) {
+        behind.emplace_back([&, i] {
+            TBalanceLock::TTurn turn(kOwner, row);
+            std::lock_guard guard(orderLock);
+            order.push_back(i);
+        });
+        // Each asks after the one before it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    {
+        TBalanceLock::TTurn other(kOwner, {TFieldValue(2)});  // would hang if it waited
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+        std::lock_guard guard(orderLock);
+        EXPECT_TRUE(order.empty());
+    }
+    first->Leave();
+    first->Leave();  // a second Leave gives nothing back again
+    for (std::thread& t : behind) t.join();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    first.reset();
+    TBalanceLock::TTurn again(kOwner, row);  // the row's line is empty again
+}
 
 }  // namespace balance_lock_tests

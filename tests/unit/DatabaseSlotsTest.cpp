@@ -49,4 +49,31 @@ TEST_F(DatabaseSlotsTest, ARequestPastTheLimitWaitsForOneToEnd) {
     EXPECT_TRUE(third);
 }
 
+// A request that waits without its slot lets another request take it meanwhile, and takes one
+// again once that one gave it back.
+TEST_F(DatabaseSlotsTest, ARequestWaitingWithoutItsSlotLetsAnotherTakeIt) {
+    TDatabaseSlots::Configure(1);
+    std::atomic<bool> otherIn{false}, otherDone{false}, backIn{false};
+    std::thread waiting([&] {
+        const TDatabaseSlots::TRequestScope scope;
+        TDatabaseSlots::Enter();
+        TDatabaseSlots::WaitWithoutSlot([&] {
+            while (!otherIn) std::this_thread::sleep_for(1ms);
+        });
+        backIn = true;
+    });
+    std::thread other([&] {
+        const TDatabaseSlots::TRequestScope scope;
+        TDatabaseSlots::Enter();  // the only slot, given back by the waiting request
+        otherIn = true;
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(backIn);  // the waiting request takes its slot again only after this one
+        otherDone = true;
+    });
+    other.join();
+    waiting.join();
+    EXPECT_TRUE(otherDone);
+    EXPECT_TRUE(backIn);
+}
+
 }  // namespace
