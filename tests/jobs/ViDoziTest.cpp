@@ -366,6 +366,28 @@ TEST_F(ViDoziTest, TheNotesOfADayAreItsDocuments) {
     const auto paid = Note(1, "22/03/2024");
     ASSERT_FALSE(paid.Payment.empty());
     Annul(paid, 1, "22/03/2024", 100);
+    // A commitment left open the same day, annulled in part.
+    const TJson open = Saved(
+        "empenho", Send(1, 3, "POST", "empenho/",
+                        {{"empData", "22/03/2024"}, {"desCodreduzido", Appropriation(1)},
+                         {"desSubelemento", "44"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                         {"empHistorico", "Em aberto"}, {"empValor", 500}, {"empRef", 5},
+                         {"empSupFundos", 0}, {"empenhoFonte", TJson::array({Source(500)})},
+                         {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", Account(1)}}})}}));
+    ASSERT_FALSE(open.empty());
+    Saved("anulação do empenho",
+          Send(1, 3, "POST", "empenho/anulacao/",
+               {{"idEmpenho", open["id"]}, {"anuData", "22/03/2024"},
+                {"anuHistorico", "Anulação parcial"}, {"anuValor", 120.5}, {"anuTipo", 1},
+                {"anulCodigomotivo", 5},
+                {"conEmpenhoAnulacaoFonteArray",
+                 {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valorAnulacao", 120.5}}}}}));
+    const int openNumber = open["empNEmpenho"];
+    const int voided = std::stoi(
+        Value("SELECT ID FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = " +
+              std::to_string(open["id"].get<int>())));
+    const int voidedCode = std::stoi(
+        Value("SELECT ANU_CODIGO FROM CON_EMPENHO_ANULACAO WHERE ID = " + std::to_string(voided)));
     const int number = paid.Commitment["empNEmpenho"];
     const auto id = [](const TJson& ADocument) { return ADocument["id"].get<int>(); };
     const std::string payment = std::to_string(id(paid.Payment));
@@ -378,15 +400,17 @@ TEST_F(ViDoziTest, TheNotesOfADayAreItsDocuments) {
     const struct {
         int Tag;
         const char* Tipo;
-        int Liq, Pag, Op, Anu, Id;
+        int Number, Liq, Pag, Op, Anu, Id;
     } kinds[] = {
-        {15, "EM", 0, 0, 0, 0, id(paid.Commitment)},
-        {17, "PG", liquidation, paymentNumber, order, 0, id(paid.Payment)},
-        {47, "LQ", liquidation, 0, 0, 0, id(paid.Liquidation)},
-        {152, "AP", liquidation, paymentNumber, order, 1, annulment},
+        {15, "EM", number, 0, 0, 0, 0, id(paid.Commitment)},
+        {15, "EM", openNumber, 0, 0, 0, 0, id(open)},
+        {17, "PG", number, liquidation, paymentNumber, order, 0, id(paid.Payment)},
+        {20, "AE", openNumber, 0, 0, 0, voidedCode, voided},
+        {47, "LQ", number, liquidation, 0, 0, 0, id(paid.Liquidation)},
+        {152, "AP", number, liquidation, paymentNumber, order, 1, annulment},
     };
     auto list = Session->Database()->GetDataSet(
-        "SELECT * FROM SP_LX_LIST_DOCUMENTS(2024, '2024-03-22') ORDER BY TAGRELATORIO");
+        "SELECT * FROM SP_LX_LIST_DOCUMENTS(2024, '2024-03-22') ORDER BY TAGRELATORIO, EMP_N_EMPENHO");
     TClientDataSet& rows = list->DataSet();
     size_t count = 0;
     for (rows.First(); !rows.Eof(); rows.Next(), ++count) {
@@ -399,7 +423,7 @@ TEST_F(ViDoziTest, TheNotesOfADayAreItsDocuments) {
         SCOPED_TRACE(k.Tag);
         EXPECT_EQ(integer("TAGRELATORIO"), k.Tag);
         EXPECT_EQ(text("TIPO"), k.Tipo);
-        EXPECT_EQ(integer("EMP_N_EMPENHO"), number);
+        EXPECT_EQ(integer("EMP_N_EMPENHO"), k.Number);
         EXPECT_EQ(integer("ENT_CODIGO"), 1);
         EXPECT_EQ(text("ENT_NOME"), "Prefeitura de Teste");
         EXPECT_EQ(integer("EXE_ANO"), 2024);
