@@ -1,9 +1,10 @@
-// The daily e-signature run end to end, on the job test server: the notes of a day (the stand-in
-// SP_LX_LIST_DOCUMENTS reads LX_DOCUMENTOS_ASSINATURA) printed through the real report engine
-// (tag 4 prints the test report) and sent with their signers to a stand-in e-signature service
-// on a local port, which records every body and answers what the test says; the skips, the
-// conflicts, the failure that ends a run, the token kept out of the log; and the state file's
-// claim: a catch-up of several days runs job after job, and concurrent requests start one.
+// The daily e-signature run end to end, on the job test server: the notes of a day, read from
+// the documents the commitment, liquidation and payment routes store, printed through the real
+// report engine with their note printers and sent with their signers to a stand-in e-signature
+// service on a local port, which records every body and answers what the test says; the notes
+// each document kind gives; the skips, the conflicts, the failure that ends a run, the token
+// kept out of the log; and the state file's claim: a catch-up of several days runs job after
+// job, and concurrent requests start one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,12 +16,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ReinfPayments.hpp"
 #include "Session.hpp"
 #include "framework/Base64.hpp"
 
@@ -32,13 +35,6 @@ namespace fs = std::filesystem;
 
 const std::string kRoute = "/api/v1/torvane/contabil/vidozi/document/";
 const char* const kToken = "segredo-do-vidozi";
-
-const char* const kTemplate =
-    R"json({"format": "torvane-report/1", "parent": "Padrao/frxTabela.fr3",
- "title": "Entidades",
- "table": {"dataset": "frxDBEntidades", "columns": [
-   {"title": "Código", "expr": "frxDBEntidades.ENT_CODIGO", "width": 20, "align": "right"},
-   {"title": "Nome", "expr": "frxDBEntidades.ENT_NOME", "width": 110}]}})json";
 
 // The e-signature service: every call recorded, the answers set by path ("criar",
 // "consultar/<id>").
@@ -97,7 +93,7 @@ private:
     std::map<std::string, TReply> FReplies;
 };
 
-class ViDoziTest : public testing_support::TSessionSuite {
+class ViDoziTest : public reinf_payments::TReinfPaymentSuite {
 protected:
     static TViDoziStandIn*& Service() {
         static TViDoziStandIn* service = nullptr;
@@ -108,15 +104,15 @@ protected:
         if (!Session)
             return;
         Service() = new TViDoziStandIn();
-        const fs::path file =
-            Session->Server().Home / "Relatorios" / "VelmoraWeb" / "Teste" / "frxTesteEntidades.fr3";
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << kTemplate;
+        Registers();
+        Creditor(10, "Fornecedor de Teste", "F", "52998224725");
         auto db = Session->Database();
         db->ExecuteSql("UPDATE CON_ENTIDADE SET ENT_NOME = 'Prefeitura de Teste' WHERE ENT_CODIGO = 1");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2,"
                        " 'Câmara de Teste') MATCHING (ENT_CODIGO)");
-        // Signatories of tag 4: 1 and 2 for entity 1, 3 (no e-mail) for entity 2.
+        // Signatories of the commitment note (tag 15), at entity level and for the organ and
+        // unit of the appropriations: 1 and 2 for entity 1, 3 (no e-mail) for entity 2, 4 for
+        // entity 3. No one signs the liquidation and payment notes.
         const struct {
             int Code;
             const char* Name;
@@ -125,7 +121,8 @@ protected:
             int Entity;
         } signers[] = {{1, "Maria Prefeita", "52998224725", "maria@teste.invalid", 1},
                        {2, "João Contador", "11144477735", "joao@teste.invalid", 1},
-                       {3, "Sem E-mail", "12345678909", " ", 2}};
+                       {3, "Sem E-mail", "12345678909", " ", 2},
+                       {4, "Ana Presidente", "98765432100", "ana@teste.invalid", 3}};
         for (const auto& s : signers) {
             db->ExecuteSql("INSERT INTO CON_ASSINATURAS (CODIGO, NOME, CARGO, ASS_CPF, ASS_EMAIL,"
                            " DT_INICIAL, DT_FINAL) VALUES (?, ?, 'Cargo', ?, ?, '2024-01-01',"
@@ -135,8 +132,11 @@ protected:
                            " VALUES (?, ?)",
                            {s.Code, s.Entity});
             db->ExecuteSql("INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM)"
-                           " VALUES (4, ?, 'C', ?)",
+                           " VALUES (15, ?, 'C', ?)",
                            {s.Code, s.Code});
+            db->ExecuteSql("INSERT INTO CON_UNI_ASSIN (ID, ASS_CODIGO, COD_RELATORIO, SISTEMA,"
+                           " ORDEM, ORG_ORGAO, ORG_UNIDADE) VALUES (?, ?, 15, 'C', ?, '02', '01')",
+                           {900 + s.Code, s.Code, s.Code});
         }
     }
     static void TearDownTestSuite() {
@@ -147,7 +147,6 @@ protected:
     void SetUp() override {
         Service()->Reset();
         auto db = Session->Database();
-        db->ExecuteSql("DELETE FROM LX_DOCUMENTOS_ASSINATURA");
         db->ExecuteSql("DELETE FROM CON_ASSIN_VIDOZI");
         db->ExecuteSql("DELETE FROM CON_CONFIGURACOES");
         db->ExecuteSql("INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, HOST_API_VIDOZI, TOKEN_VIDOZI,"
@@ -155,18 +154,19 @@ protected:
                        {"http://127.0.0.1:" + std::to_string(Service()->Port), kToken});
     }
 
-    // A note of 15/03/2024 of report tag ATag.
-    static void Note(int ALine, int ANumber, int AId, int AEntity = 1, int ATag = 4,
-                     const std::string& ATipo = "EX") {
-        Session->Database()->ExecuteSql(
-            "INSERT INTO LX_DOCUMENTOS_ASSINATURA (ID_LINHA, EMP_N_EMPENHO, ENT_CODIGO, ENT_NOME,"
-            " EXE_ANO, EMP_DATA, DES_ORGAO, DES_UNIDADE, LIQ_NUMERO, PAG_NUMERO, OP_NUMERO,"
-            " ANU_CODIGO, EMP_ANO, TAGRELATORIO, TIPO, ID) VALUES (?, ?, ?, 'Prefeitura de Teste',"
-            " 2024, '2024-03-15', '00', '000', 0, 0, 0, 0, 2024, ?, ?, ?)",
-            {ALine, ANumber, AEntity, ATag, ATipo, AId});
+    // A commitment of entity AEntity on ADate ("dd/mm/2024"), liquidated and paid the same day
+    // through the routes: the notes of tags 15, 47 and 17.
+    static reinf_payments::TPaid Note(int AEntity, const char* ADate, double AValue = 1000.10) {
+        reinf_payments::TPayment payment{10};
+        payment.Natures.clear();
+        payment.Entity = AEntity;
+        payment.Date = ADate;
+        payment.Value = AValue;
+        return Pay(payment);
     }
-    static TAnswer Run(const std::string& AQuery = "?dateDocument=15/03/2024") {
-        return Answer(Session->Client().Get(kRoute + AQuery));
+    static TAnswer Run(const std::string& AQuery = "?dateDocument=15/03/2024",
+                       const httplib::Headers& AHeaders = {}) {
+        return Answer(Session->Client().Get(kRoute + AQuery, AHeaders));
     }
     static std::string Value(const std::string& ASql) {
         const auto row = Session->Database()->GetValueFromSql(ASql);
@@ -181,7 +181,10 @@ protected:
 };
 
 TEST_F(ViDoziTest, SendsTheDaysNotesAndStoresTheAnswers) {
-    Note(1, 10, 501);
+    const auto paid = Note(1, "15/03/2024");
+    ASSERT_FALSE(paid.Payment.empty());
+    const int number = paid.Commitment["empNEmpenho"];
+    const std::string id = std::to_string(paid.Commitment["id"].get<int>());
     Service()->Reply("criar", 200, R"({"document":{"id":1234,"status":"Pendente",
         "filename":"remoto-10.pdf","number":10,"year":2024,"type":"Nota Ação","empresa":"Pref",
         "deadline_at":"2024-03-20T00:00:00Z","auto_close":true,"path":"/pasta"}})");
@@ -201,11 +204,11 @@ TEST_F(ViDoziTest, SendsTheDaysNotesAndStoresTheAnswers) {
               (std::vector<std::string>{"path", "filename", "number", "year", "date",
                                         "description", "type", "empresa", "content_base64",
                                         "deadline_at", "auto_close", "signers", "id_externo"}));
-    EXPECT_EQ(document["number"], 10);
+    EXPECT_EQ(document["number"], number);
     EXPECT_EQ(document["year"], 2024);
     EXPECT_EQ(document["date"], "15/03/2024");
     EXPECT_EQ(document["auto_close"], true);
-    EXPECT_EQ(document["id_externo"], "501");
+    EXPECT_EQ(document["id_externo"], id);
     EXPECT_EQ(document["empresa"], "Prefeitura de Teste");
     EXPECT_EQ(document["path"], "");
     const std::string filename = document["filename"];
@@ -227,7 +230,13 @@ TEST_F(ViDoziTest, SendsTheDaysNotesAndStoresTheAnswers) {
     EXPECT_EQ(Value("SELECT DEADLINE_AT FROM CON_ASSIN_VIDOZI"), "20/03/2024 00:00:00");
     EXPECT_EQ(Value("SELECT ID_EXTERNO || '|' || ID_ORIGEM || '|' || ENT_CODIGO || '|' ||"
                     " DATE_DOCUMENT FROM CON_ASSIN_VIDOZI"),
-              "501|501|1|2024-03-15");
+              id + "|" + id + "|1|2024-03-15");
+    // The liquidation and payment notes of the day have no signatory.
+    for (const char* tag : {"47", "17"})
+        EXPECT_TRUE(Session->Server().WaitConsole(
+            std::string("Não foi encontrada nenhuma assinatura para o relatório de Tag ") + tag +
+            " entidade 1"))
+            << Session->Server().Console();
 
     // The same note again updates its row; an unreadable deadline stores nothing.
     Service()->Reply("criar", 201, R"({"document":{"id":1235,"status":"Assinado","number":10,
@@ -246,15 +255,19 @@ TEST_F(ViDoziTest, SendsTheDaysNotesAndStoresTheAnswers) {
 }
 
 TEST_F(ViDoziTest, ConflictsAreRecordedOrQueried) {
-    // No send of note 11 is known: the conflict itself is stored.
-    Note(1, 11, 0);
+    // No send of the commitment's note is known: the conflict itself is stored.
+    const auto paid = Note(1, "18/03/2024");
+    ASSERT_FALSE(paid.Commitment.empty());
+    const int number = paid.Commitment["empNEmpenho"];
+    const std::string day = "?dateDocument=18/03/2024";
     Service()->Reply("criar", 409, R"({"message":"Documento já existe"})");
-    EXPECT_EQ(Run().Status, 200);
+    EXPECT_EQ(Run(day).Status, 200);
     EXPECT_EQ(Value("SELECT STATUS FROM CON_ASSIN_VIDOZI"), "Conflict");
     EXPECT_EQ(Value("SELECT CONTENT_BASE64 FROM CON_ASSIN_VIDOZI"),
               R"(409-{"message":"Documento já existe"})");
-    // The external key without a source id: entity, number and commitment year.
-    EXPECT_EQ(Value("SELECT ID_EXTERNO FROM CON_ASSIN_VIDOZI"), "1112024");
+    // The external key is the id of the note's own row.
+    EXPECT_EQ(Value("SELECT ID_EXTERNO FROM CON_ASSIN_VIDOZI"),
+              std::to_string(paid.Commitment["id"].get<int>()));
     ASSERT_EQ(Service()->Calls().size(), 1u);
 
     // A stored send with the service's id: the document is queried; only a 201 is stored.
@@ -262,7 +275,7 @@ TEST_F(ViDoziTest, ConflictsAreRecordedOrQueried) {
     Service()->Reset();
     Service()->Reply("criar", 409, "{}");
     Service()->Reply("consultar", 200, R"({"document":{"id":777,"status":"Assinado"}})");
-    EXPECT_EQ(Run().Status, 200);
+    EXPECT_EQ(Run(day).Status, 200);
     auto calls = Service()->Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].Path, "/documento/restAPI/consultar/777");
@@ -272,56 +285,161 @@ TEST_F(ViDoziTest, ConflictsAreRecordedOrQueried) {
     Service()->Reply("consultar", 201,
                      R"({"document":{"id":777,"status":"Assinado","type":"nota","filename":"r.pdf",
                      "year":2024}})");
-    EXPECT_EQ(Run().Status, 200);
+    EXPECT_EQ(Run(day).Status, 200);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_ASSIN_VIDOZI"), "1");
     EXPECT_EQ(Value("SELECT STATUS || '|' || CONTENT_BASE64 || '|' || NUMBER FROM CON_ASSIN_VIDOZI"),
-              "Assinado|r.pdf|11");
+              "Assinado|r.pdf|" + std::to_string(number));
 
     // Another status is logged, nothing stored.
     Session->Database()->ExecuteSql("DELETE FROM CON_ASSIN_VIDOZI");
     Service()->Reset();
     Service()->Reply("criar", 503, "{}");
-    EXPECT_EQ(Run().Status, 200);
+    EXPECT_EQ(Run(day).Status, 200);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM CON_ASSIN_VIDOZI"), "0");
     EXPECT_TRUE(Session->Server().WaitConsole("503 Service Unavailable")) << Session->Server().Console();
     EXPECT_EQ(Session->Server().Console().find(kToken), std::string::npos);
 }
 
 TEST_F(ViDoziTest, SkipsAndAFailureThatEndsTheRun) {
-    // Entity 2's signer has no e-mail, and entity 2 has no settings; a tag without signers.
-    Note(1, 20, 601, 2);
-    Note(2, 21, 602, 1, 9);
-    EXPECT_EQ(Run().Status, 200);
+    // Entity 2's signer has no e-mail, and entity 2 has no settings; its liquidation note has
+    // no signatory.
+    const auto skipped = Note(2, "19/03/2024");
+    ASSERT_FALSE(skipped.Commitment.empty());
+    EXPECT_EQ(Run("?dateDocument=19/03/2024").Status, 200);
     EXPECT_TRUE(Service()->Calls().empty());
     EXPECT_TRUE(Session->Server().WaitConsole("O e-mail do signatário cód. 3 não pode ser vazio."));
     EXPECT_TRUE(Session->Server().WaitConsole("Configure as informações da API ViDozi"));
     EXPECT_TRUE(Session->Server().WaitConsole(
-        "Não foi encontrada nenhuma assinatura para o relatório de Tag 9 entidade 1"));
+        "Não foi encontrada nenhuma assinatura para o relatório de Tag 47 entidade 2"));
 
     // With settings for entity 2 the faulty signer skips the note all the same.
-    Session->Database()->ExecuteSql(
+    auto db = Session->Database();
+    db->ExecuteSql(
         "INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, HOST_API_VIDOZI, TOKEN_VIDOZI) VALUES (2,"
-        " 2, 'http://127.0.0.1:1', 't')");
-    EXPECT_EQ(Run("?dateDocument=15/03/2024&numberDocument=20").Status, 200);
+        " 2, ?, 't')",
+        {"http://127.0.0.1:" + std::to_string(Service()->Port)});
+    EXPECT_EQ(Run("?dateDocument=19/03/2024&numberDocument=" +
+                  std::to_string(skipped.Commitment["empNEmpenho"].get<int>()))
+                  .Status,
+              200);
     EXPECT_TRUE(Session->Server().WaitConsole("Ajuste o cadastro de Assinaturas"));
     EXPECT_TRUE(Service()->Calls().empty());
 
-    // A note whose print fails ends the run: the note after it (the notes go by tag) waits.
-    // Tag 1 names no report of the system, so its print fails.
-    Session->Database()->ExecuteSql("DELETE FROM LX_DOCUMENTOS_ASSINATURA");
-    Session->Database()->ExecuteSql(
-        "INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, ORDEM)"
-        " VALUES (1, 1, 'C', 1)");
-    Note(1, 30, 701, 1, 1);
-    Note(2, 31, 702, 1, 4);
-    EXPECT_EQ(Run().Status, 200);
-    EXPECT_TRUE(Service()->Calls().empty());
+    // A note whose print fails ends the run: the notes after it (the notes go by entity and
+    // tag) wait. Entity 2's register row is gone, so its commitment note does not print.
+    db->ExecuteSql("UPDATE CON_ASSINATURAS SET ASS_EMAIL = 'sem@teste.invalid' WHERE CODIGO = 3");
+    db->ExecuteSql(
+        "INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, HOST_API_VIDOZI, TOKEN_VIDOZI) VALUES (3,"
+        " 3, ?, ?)",
+        {"http://127.0.0.1:" + std::to_string(Service()->Port), kToken});
+    const auto failing = Note(2, "20/03/2024");
+    const auto waiting = Note(3, "20/03/2024");
+    ASSERT_FALSE(failing.Commitment.empty());
+    ASSERT_FALSE(waiting.Commitment.empty());
+    db->ExecuteSql("DELETE FROM CON_ENTIDADE WHERE ENT_CODIGO = 2");
+    EXPECT_EQ(Run("?dateDocument=20/03/2024").Status, 200);
     EXPECT_TRUE(Session->Server().WaitConsole("[TViDoziController.doList] Exception"))
         << Session->Server().Console();
-    // The filters: only note 31 is sent.
-    EXPECT_EQ(Run("?dateDocument=15/03/2024&numberDocument=31").Status, 200);
-    ASSERT_EQ(Service()->Calls().size(), 1u);
-    EXPECT_EQ(Service()->Calls()[0].Body["document"]["number"], 31);
+    EXPECT_TRUE(Session->Server().WaitConsole("Entidade 2 não encontrada."));
+    EXPECT_TRUE(Service()->Calls().empty());
+    // The filters: only entity 3's commitment note is sent.
+    const int number = waiting.Commitment["empNEmpenho"];
+    EXPECT_EQ(Run("?dateDocument=20/03/2024&tagRelatorio=15&numberDocument=" +
+                      std::to_string(number),
+                  {{"entCodigo", "3"}})
+                  .Status,
+              200);
+    db->ExecuteSql("INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara de Teste')");
+    db->ExecuteSql("UPDATE CON_ASSINATURAS SET ASS_EMAIL = ' ' WHERE CODIGO = 3");
+    const auto calls = Service()->Calls();
+    ASSERT_EQ(calls.size(), 1u) << Session->Server().Console();
+    EXPECT_EQ(calls[0].Body["document"]["number"], number);
+    EXPECT_EQ(calls[0].Body["document"]["id_externo"],
+              std::to_string(waiting.Commitment["id"].get<int>()));
+}
+
+// The notes a day's documents give, one per document of that date and exercise: the number
+// is the commitment's, the organ and unit the appropriation's, the id the document's own.
+TEST_F(ViDoziTest, TheNotesOfADayAreItsDocuments) {
+    // The day before gives none of them (commitments go in date order).
+    Note(1, "21/03/2024");
+    const auto paid = Note(1, "22/03/2024");
+    ASSERT_FALSE(paid.Payment.empty());
+    Annul(paid, 1, "22/03/2024", 100);
+    // A commitment left open the same day, annulled in part.
+    const TJson open = Saved(
+        "empenho", Send(1, 3, "POST", "empenho/",
+                        {{"empData", "22/03/2024"}, {"desCodreduzido", Appropriation(1)},
+                         {"desSubelemento", "44"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                         {"empHistorico", "Em aberto"}, {"empValor", 500}, {"empRef", 5},
+                         {"empSupFundos", 0}, {"empenhoFonte", TJson::array({Source(500)})},
+                         {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", Account(1)}}})}}));
+    ASSERT_FALSE(open.empty());
+    Saved("anulação do empenho",
+          Send(1, 3, "POST", "empenho/anulacao/",
+               {{"idEmpenho", open["id"]}, {"anuData", "22/03/2024"},
+                {"anuHistorico", "Anulação parcial"}, {"anuValor", 120.5}, {"anuTipo", 1},
+                {"anulCodigomotivo", 5},
+                {"conEmpenhoAnulacaoFonteArray",
+                 {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valorAnulacao", 120.5}}}}}));
+    const int openNumber = open["empNEmpenho"];
+    const int voided = std::stoi(
+        Value("SELECT ID FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = " +
+              std::to_string(open["id"].get<int>())));
+    const int voidedCode = std::stoi(
+        Value("SELECT ANU_CODIGO FROM CON_EMPENHO_ANULACAO WHERE ID = " + std::to_string(voided)));
+    const int number = paid.Commitment["empNEmpenho"];
+    const auto id = [](const TJson& ADocument) { return ADocument["id"].get<int>(); };
+    const std::string payment = std::to_string(id(paid.Payment));
+    const int order = std::stoi(Value("SELECT O.OP_NUMERO FROM CON_PAGAMENTO P JOIN CON_OP O ON"
+                                      " O.ID = P.ID_OP WHERE P.ID = " + payment));
+    const int annulment = std::stoi(
+        Value("SELECT ID FROM CON_PAGAMENTO_ANUL WHERE ID_PAGAMENTO = " + payment));
+    const int liquidation = paid.Liquidation["liqNumero"];
+    const int paymentNumber = paid.Payment["pagNumero"];
+    const struct {
+        int Tag;
+        const char* Tipo;
+        int Number, Liq, Pag, Op, Anu, Id;
+    } kinds[] = {
+        {15, "EM", number, 0, 0, 0, 0, id(paid.Commitment)},
+        {15, "EM", openNumber, 0, 0, 0, 0, id(open)},
+        {17, "PG", number, liquidation, paymentNumber, order, 0, id(paid.Payment)},
+        {20, "AE", openNumber, 0, 0, 0, voidedCode, voided},
+        {47, "LQ", number, liquidation, 0, 0, 0, id(paid.Liquidation)},
+        {152, "AP", number, liquidation, paymentNumber, order, 1, annulment},
+    };
+    auto list = Session->Database()->GetDataSet(
+        "SELECT * FROM SP_LX_LIST_DOCUMENTS(2024, '2024-03-22') ORDER BY TAGRELATORIO, EMP_N_EMPENHO");
+    TClientDataSet& rows = list->DataSet();
+    size_t count = 0;
+    for (rows.First(); !rows.Eof(); rows.Next(), ++count) {
+        ASSERT_LT(count, std::size(kinds));
+        const auto& k = kinds[count];
+        const auto text = [&](const char* AColumn) { return rows.ValueByName(AColumn).AsString(); };
+        const auto integer = [&](const char* AColumn) {
+            return static_cast<int>(rows.ValueByName(AColumn).AsInteger());
+        };
+        SCOPED_TRACE(k.Tag);
+        EXPECT_EQ(integer("TAGRELATORIO"), k.Tag);
+        EXPECT_EQ(text("TIPO"), k.Tipo);
+        EXPECT_EQ(integer("EMP_N_EMPENHO"), k.Number);
+        EXPECT_EQ(integer("ENT_CODIGO"), 1);
+        EXPECT_EQ(text("ENT_NOME"), "Prefeitura de Teste");
+        EXPECT_EQ(integer("EXE_ANO"), 2024);
+        EXPECT_EQ(integer("EMP_ANO"), 2024);
+        EXPECT_EQ(text("EMP_DATA").substr(0, 10), "22/03/2024");
+        EXPECT_EQ(text("DES_ORGAO"), "02");
+        EXPECT_EQ(text("DES_UNIDADE"), "01");
+        EXPECT_EQ(integer("LIQ_NUMERO"), k.Liq);
+        EXPECT_EQ(integer("PAG_NUMERO"), k.Pag);
+        EXPECT_EQ(integer("OP_NUMERO"), k.Op);
+        EXPECT_EQ(integer("ANU_CODIGO"), k.Anu);
+        EXPECT_EQ(integer("ID"), k.Id);
+    }
+    EXPECT_EQ(count, std::size(kinds));
+    // Another exercise has none of them.
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM SP_LX_LIST_DOCUMENTS(2023, '2024-03-22')"), "0");
 }
 
 // The state file: each job sends one day, the next follows until LAST_UPDATE reaches today,
