@@ -1,6 +1,10 @@
 #include "domain/budget/ConDecretosController.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "domain/budget/BookCalls.hpp"
 #include "domain/budget/ConDecretosDocumentos.hpp"
@@ -9,6 +13,7 @@
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/registers/Con_convenioDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/StrictNumber.hpp"
@@ -256,12 +261,41 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         if (!stored || stored->Fexe_ano != dados.exercicio || stored->Fent_codigo != dados.entidade)
             throw std::runtime_error("Decreto não localizado.");
     }
+    // A decree's reductions spend what their appropriations have free: the save takes each
+    // one's turn and holds it, as a commitment does, before its checks, so a commitment and a
+    // reduction of one appropriation never both spend the same amount.
+    std::vector<std::pair<int, int>> reduced;  // (reduced code, entity), in key order
+    for (const auto& line : decree->FConDecretoRed) {
+        if (line->Fsup_codred < 1)
+            continue;
+        reduced.emplace_back(line->Fsup_codred, dados.entidade);
+        if (decree->Fent_codigo2 > 0)
+            reduced.emplace_back(line->Fsup_codred, decree->Fent_codigo2);
+    }
+    std::sort(reduced.begin(), reduced.end());
+    reduced.erase(std::unique(reduced.begin(), reduced.end()), reduced.end());
+    const auto keyOf = [&](const std::pair<int, int>& AReduced) {
+        return std::vector<TFieldValue>{TFieldValue(AReduced.first), TFieldValue(dados.exercicio),
+                                        TFieldValue(AReduced.second)};
+    };
+    std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
+    for (const auto& appropriation : reduced)
+        turns.push_back(
+            std::make_unique<TBalanceLock::TTurn>(TBalanceOwners::Appropriation, keyOf(appropriation)));
+    if (!connection->Starttransaction())
+        throw std::runtime_error("Falha ao iniciar a gravação.");
+    for (const auto& appropriation : reduced) {
+        TBalanceLock::Hold(*connection, TBalanceOwners::Appropriation, keyOf(appropriation));
+        KeepCommittedDays(*connection, dados.exercicio, appropriation.second, appropriation.first);
+    }
     const TReturnError errors =
         TConDecretosController::validaDecreto(*decree, dao, *connection, action, Req);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     std::string request;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         dao.AppendEditRecord(*decree, action, Req);
         SaveLines(*decree, *connection, Req);
         request = TBookCalls::GerarLivrosBalanco(
@@ -270,6 +304,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
             decree->Fnclvr_lcto > 0 ? std::to_string(decree->Fnclvr_lcto) : std::string(), snapshot,
             connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
     });
+    turns.clear();
     TJson answer = decree->Marshal();
     if (!TAscii::Trim(request).empty())
         answer["processoContabilizacao"] = TJsonText::Parse(request);

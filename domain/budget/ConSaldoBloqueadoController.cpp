@@ -283,6 +283,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TConSaldoBloqueadoDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
     TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
+    KeepCommittedDays(*connection, dados.exercicio, dados.entidade, record->Fdes_codigo);
     const TReturnError errors = validaSaldoBloqueado(*record, dao, Req, action, *connection);
     if (!errors.status) {
         connection->RollBackTransaction();

@@ -455,3 +455,11 @@ double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int 
     const TFieldValue value = rows.ValueByName("A_EMP");
     return value.IsNull() ? 0 : value.AsFloat();
 }
+
+void KeepCommittedDays(IConnection& AConnection, int AExercise, int AEntity, int ACode) {
+    if (ACode <= 0)
+        return;
+    AConnection.ExecuteSql(
+        "EXECUTE PROCEDURE TORVANE_DOTACAO_EMPENHADO_JUNTA(?, ?, ?)",
+        {TFieldValue(AExercise), TFieldValue(AEntity), TFieldValue(ACode)});
+}

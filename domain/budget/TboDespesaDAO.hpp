@@ -20,6 +20,12 @@ inline constexpr const char* kExecucaoDotacao =
 double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int ACode,
                       const TFieldValue& ADate);
 
+// Adds the moves of the appropriation's committed amount written since the last call into its
+// days (TORVANE_DOTACAO_EMPENHADO_JUNTA), so that TORVANE_DOTACAO_LIVRE reads at most a day row
+// per day. Only a save whose transaction holds the appropriation (TBalanceLock::Hold with
+// TBalanceOwners::Appropriation) calls it: the day rows are written one transaction at a time.
+void KeepCommittedDays(IConnection& AConnection, int AExercise, int AEntity, int ACode);
+
 // The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
 // transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
 // into the request's query and calling getTboDespesa.

@@ -1,12 +1,14 @@
 #include "domain/commitments/ConEmpenhoAnulacaoController.hpp"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/budget/IntegrationCalls.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/commitments/ConEmpenhoAnulacao.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoDAO.hpp"
 #include "domain/commitments/ConEmpenhoAnulacaoValidacao.hpp"
@@ -251,6 +253,26 @@ int NumeroAnulacao(IConnection& AConnection, int AId) {
     return TEmpRecords::IntOf(rows->DataSet().ValueByName("ANU_CODIGO"));
 }
 
+// The commitment of the annulment whose ID is AId (kNullInt when there is none).
+int CommitmentOf(IConnection& AConnection, int AId) {
+    auto row = AConnection.GetDataSet(
+        "SELECT ID_EMPENHO FROM CON_EMPENHO_ANULACAO WHERE ID = :ID", false);
+    row->addParameter("ID", AId).open();
+    if (row->DataSet().IsEmpty())
+        return kNullInt;
+    row->DataSet().First();
+    return TEmpRecords::IntOf(row->DataSet().ValueByName("ID_EMPENHO"));
+}
+
+// The appropriation's committed days brought up to date, by the save that holds it (its key as
+// TBalanceOwners::Appropriation lists it: reduced code, exercise, entity).
+void KeepDaysOf(IConnection& AConnection, const std::vector<TFieldValue>& AAppropriation) {
+    if (AAppropriation.size() != 3 || AAppropriation[0].IsNull())
+        return;
+    KeepCommittedDays(AConnection, TEmpRecords::IntOf(AAppropriation[1]),
+                      TEmpRecords::IntOf(AAppropriation[2]), TEmpRecords::IntOf(AAppropriation[0]));
+}
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
@@ -265,9 +287,23 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     annulment->Fexe_ano = dados.exercicio;
     const TTipoAcaoGravar action =
         annulment->Fid < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    // What the commitment has left to annul is checked and given back under its lock.
-    TBalanceLock::StartHolding(*connection, TBalanceOwners::CommitmentById,
-                               {TFieldValue(annulment->Fid_empenho)});
+    // A change of an annulment can take back what it gave its appropriation: it takes the
+    // appropriation's turn and holds it, as a commitment does, before the commitment.
+    std::optional<TBalanceLock::TTurn> turn;
+    std::vector<TFieldValue> appropriation;
+    if (action == TTipoAcaoGravar::tpPut) {
+        appropriation = TBalanceLock::KeyOfId(*connection, TBalanceOwners::Appropriation,
+                                              annulment->Fid_empenho, "CON_EMPENHO");
+        turn.emplace(TBalanceOwners::Appropriation, appropriation);
+        TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
+        KeepDaysOf(*connection, appropriation);
+        TBalanceLock::Hold(*connection, TBalanceOwners::CommitmentById,
+                           {TFieldValue(annulment->Fid_empenho)});
+    } else {
+        // What the commitment has left to annul is checked and given back under its lock.
+        TBalanceLock::StartHolding(*connection, TBalanceOwners::CommitmentById,
+                                   {TFieldValue(annulment->Fid_empenho)});
+    }
     const TReturnError errors = TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
         *annulment, Req, action, *connection);
     if (!errors.status) {
@@ -296,6 +332,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         // Last, so that nothing refused before leaves procurement holding a rolled-back line.
         enviarAnulacaoContrato(*annulment, *connection, Req);
     });
+    if (turn)
+        turn->Leave();
     TJson answer = annulment->Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty())
@@ -317,16 +355,28 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "anulação de empenho");
     TConEmpenhoAnulacaoDAO dao(*connection);
+    // The removal takes back what the annulment gave its appropriation: it runs in the
+    // appropriation's turn and under its lock, as a commitment does.
+    const std::vector<TFieldValue> appropriation = TBalanceLock::KeyOfId(
+        *connection, TBalanceOwners::Appropriation,
+        CommitmentOf(*connection, id), "CON_EMPENHO");
+    TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
+    KeepDaysOf(*connection, appropriation);
     const TReturnError errors = dao.VerificaExclusao(id);
-    if (!errors.status)
+    if (!errors.status) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
+    }
     Req.Query = {{"id", std::to_string(id)}};
     auto stored = dao.getConEmpenhoAnulacao(Req);
     // Only an annulment of the request's entity and exercise is deleted.
-    if (!stored || stored->Items.empty())
+    if (!stored || stored->Items.empty()) {
+        connection->RollBackTransaction();
         return TResourceHandler::AnswerError(Res, "Anulação de Empenho não encontrado.", 200);
+    }
     bool deleted = false;
-    TResourceHandler::InTransaction(*connection, [&] {
+    TResourceHandler::InOpenTransaction(*connection, [&] {
         TConEmpenhoAnulacaoFonteDAO(*connection).DeleteRecordByEmpenhoAnul(id);
         Req.Query = {{"idEmpenhoAnul", std::to_string(id)}};
         auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
@@ -345,6 +395,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         }
         enviarExclusaoAnulacaoContrato(contractLines.get(), *connection, Req);
     });
+    turn.Leave();
     if (!deleted)
         return TResourceHandler::AnswerError(Res, "Anulação de Empenho não encontrado.", 200);
     Res.Status(200).Send(TReturnDefault::getReturn(true, "Anulação de Empenho excluído.", ""));

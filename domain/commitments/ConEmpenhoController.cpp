@@ -245,6 +245,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
     TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
+    // Holding the appropriation, the save adds what was committed since into its days, so its
+    // free amount is read from at most one row a day.
+    KeepCommittedDays(*connection, model->Fexe_ano, model->Fent_codigo, model->Fdes_codreduzido);
     if (action == TTipoAcaoGravar::tpPut) {
         TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
                            {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),

@@ -12,6 +12,7 @@
 #include "domain/document_flow/AutomaticAnnulment.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
 #include "domain/document_flow/PaymentRows.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/JobLauncher.hpp"
@@ -37,6 +38,12 @@ template <class TModel>
 struct TSave {
     std::string Tag;          // the controller's tag, for the logs
     std::string SaveFailure;  // answered when the body gives no model
+    // Before the transaction: the balances whose turn the payment takes among this server's
+    // saves (TBalanceLock::TTurn, each owner's rows in key order), waiting without a database
+    // slot; kept to the commit, as the rows Hold locks.
+    std::function<std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>>(
+        const TModel&)>
+        Turns{};
     // In the open transaction, before the rules: the rows whose balance the payment spends.
     std::function<void(const TModel&, TRun&)> Hold{};
     std::function<TReturnError(TModel&, TRun&)> Validate{};
@@ -106,6 +113,11 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     TRun run{Req, c, snapshot, dados, ActionOf(m)};
     std::string request;
+    // The saves of one balance of this server line up here, those behind holding no slot.
+    std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
+    if (D.Turns)
+        for (const auto& [owner, key] : D.Turns(m))
+            turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));
     try {
         if (!c.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");
@@ -127,6 +139,7 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         Rollback(c);
         throw std::runtime_error(e.what());
     }
+    turns.clear();
     TRequestContent after(&Req);
     TRun later{Req, c, after, dados, run.Action};
     // The payment is stored: the posting is logged when it fails, never answered as a failure

@@ -112,6 +112,21 @@ void HoldDebitedAccounts(IConnection& AConnection,
     TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
 }
 
+// The turns of the bank accounts a payment debits, in code order (HoldDebitedAccounts's).
+std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> DebitedAccountTurns(
+    const TConPagamentosDetalhe& m) {
+    std::vector<int> accounts;
+    for (const auto& row : m.FfontePagamento)
+        if (row && row->Ftipo == "F" && row->Fcoc_codigo != kNullInt)
+            accounts.push_back(row->Fcoc_codigo);
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> turns;
+    for (const int account : accounts)
+        turns.push_back({&TBalanceOwners::BankAccount, {TFieldValue(account)}});
+    return turns;
+}
+
 // What a lot payment takes from its commitment: the client's posting columns cleared, the
 // history, the order, the first source row and the first bank row.
 void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
@@ -156,6 +171,9 @@ void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
 const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = "Não foi possível salvar o pagamento",
+    // The payments of one bank account wait for each other's commit in its turn, without a
+    // database slot, so the commitments and liquidations behind them still find one.
+    .Turns = DebitedAccountTurns,
     // A change holds its payment first, as its annulments hold it.
     .Hold =
         [](const TConPagamentosDetalhe& m, TRun& ARun) {
