@@ -21,6 +21,10 @@ struct TSlots {
     std::condition_variable Freed;
     size_t Limit = 0;
     size_t Used = 0;
+    // Requests coming back from their turn on a balance (WaitWithoutSlot): the first in line of
+    // a balance, that the others of that balance wait behind, take the next slot given back
+    // before any request that has not had one yet.
+    size_t Returning = 0;
 };
 
 TSlots& Slots() {
@@ -66,7 +70,8 @@ TRequestScope::~TRequestScope() {
         std::lock_guard guard(slots.Lock);
         --slots.Used;
     }
-    slots.Freed.notify_one();
+    // Every waiter looks: a request coming back from its turn goes before the others.
+    slots.Freed.notify_all();
 }
 
 void Enter() {
@@ -75,7 +80,7 @@ void Enter() {
     TSlots& slots = Slots();
     std::unique_lock lock(slots.Lock);
     const bool free = slots.Freed.wait_for(lock, kPatience, [&] {
-        return slots.Limit == 0 || slots.Used < slots.Limit;
+        return slots.Limit == 0 || (slots.Used < slots.Limit && slots.Returning == 0);
     });
     if (!free) {
         TDatabaseError::CountUnavailable();
@@ -94,9 +99,29 @@ void WaitWithoutSlot(const std::function<void()>& AWait) {
         --slots.Used;
     }
     tHolding = false;
-    slots.Freed.notify_one();
+    slots.Freed.notify_all();
     AWait();
-    Enter();
+    // Back with the turn: the next slot given back is this request's.
+    std::unique_lock lock(slots.Lock);
+    ++slots.Returning;
+    const bool free = slots.Freed.wait_for(lock, kPatience, [&] {
+        return slots.Limit == 0 || slots.Used < slots.Limit;
+    });
+    --slots.Returning;
+    if (!free) {
+        lock.unlock();
+        slots.Freed.notify_all();
+        TDatabaseError::CountUnavailable();
+        throw std::runtime_error(kBusyText);
+    }
+    ++slots.Used;
+    tHolding = true;
+}
+
+size_t ReturningCount() {
+    TSlots& slots = Slots();
+    std::lock_guard guard(slots.Lock);
+    return slots.Returning;
 }
 
 }  // namespace TDatabaseSlots

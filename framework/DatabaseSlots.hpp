@@ -43,6 +43,11 @@ void Enter();
 // the requests behind it are not kept from the database meanwhile; it takes one again, as Enter
 // does, once AWait returned (AWait's exception passes with no slot taken: the next connection
 // takes one). Elsewhere AWait alone runs.
+// A request back from AWait takes the next slot given back before the requests that wait
+// for their first one: it is the first of a balance's line, which the others behind it wait on.
 void WaitWithoutSlot(const std::function<void()>& AWait);
+
+// How many requests back from their turn wait for a slot now.
+size_t ReturningCount();
 
 }  // namespace TDatabaseSlots
