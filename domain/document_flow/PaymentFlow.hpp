@@ -21,8 +21,8 @@
 // The frame of a payment save (of the exercise or of restos) and of a payment lot: what both
 // do in the same order, so that each only declares what differs (docs/areas/document-flow.md).
 // A payment save runs
-//   body -> model; entity and exercise from the request; the transaction and Hold (the balance
-//   lock of what the payment spends); Validate (the payment's rules, with the closed-month check
+//   body -> model; entity and exercise from the request; Precheck (rules run before any lock);
+//   the turns; the transaction and Hold (the balance lock of what the payment spends); Validate (the payment's rules, with the closed-month check
 //   of TDocumentFlow::ClosedMonth); Write (the record and its children; a withholding its own
 //   save refuses raises TRefused and refuses the payment); the commit; the posting (Post), in
 //   the same transaction or, when PostAfterCommit, committed on its own after it (a failure
@@ -38,6 +38,9 @@ template <class TModel>
 struct TSave {
     std::string Tag;          // the controller's tag, for the logs
     std::string SaveFailure;  // answered when the body gives no model
+    // Before the turns and the transaction, holding nothing: the rules that no other save can
+    // change the outcome of (every rule at once); its entries answer the save.
+    std::function<TReturnError(TModel&, TRun&)> Precheck{};
     // Before the transaction: the balances whose turn the payment takes among this server's
     // saves (TBalanceLock::TTurn, each owner's rows in key order), waiting without a database
     // slot; kept to the commit, as the rows Hold locks.
@@ -113,6 +116,11 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
     TRun run{Req, c, snapshot, dados, ActionOf(m)};
     std::string request;
+    if (D.Precheck) {
+        const TReturnError errors = D.Precheck(m, run);
+        if (!errors.status)
+            return TResourceHandler::AnswerValidation(Res, errors);
+    }
     // The saves of one balance of this server line up here, those behind holding no slot.
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
     if (D.Turns)

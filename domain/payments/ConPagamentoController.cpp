@@ -173,6 +173,18 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
     .SaveFailure = "Não foi possível salvar o pagamento",
     // The payments of one bank account wait for each other's commit in its turn, without a
     // database slot, so the commitments and liquidations behind them still find one.
+    // A new payment runs its rules before its turn, every one at once; holding its
+    // liquidation and accounts it checks again only their balances, which another save can
+    // have spent meanwhile. A change runs them all under its locks.
+    .Precheck =
+        [](TConPagamentosDetalhe& m, TRun& ARun) {
+            if (ARun.Action != TTipoAcaoGravar::tpPost) {
+                TReturnError none = TReturnError::New();
+                none.status = true;
+                return none;
+            }
+            return TPaymentValidation::validaPagamento(m, ARun.Connection, ARun.Req, ARun.Action);
+        },
     .Turns = DebitedAccountTurns,
     // A change holds its payment first, as its annulments hold it.
     .Hold =
@@ -184,6 +196,9 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
         },
     .Validate =
         [](TConPagamentosDetalhe& m, TRun& ARun) {
+            if (ARun.Action == TTipoAcaoGravar::tpPost)
+                return TPaymentValidation::saldosPagamento(m, ARun.Connection, ARun.Req,
+                                                           ARun.Action);
             TReturnError errors =
                 TPaymentValidation::validaPagamento(m, ARun.Connection, ARun.Req, ARun.Action);
             // A change never below what its annulments took.

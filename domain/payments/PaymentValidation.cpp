@@ -126,7 +126,49 @@ double Payable(const TConPagamento& APayment, TRequestContent& Req, IConnection&
     return saldo;
 }
 
+// The bank balance of the account and source of row f against its value.
+void AccountBalanceRule(TReturnError& AErrors, const TConPagamentosDetalhe& m,
+                        const TConPagamentoFonte& f, IConnection& AConnection, THorseRequest& Req,
+                        TTipoAcaoGravar ATipoAcaoGravar) {
+    const std::string sourceKey = N(f.Fiduso) + N(f.Ffonte);
+    TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
+                             {"fonte", N(f.Ffonte)},
+                             {"desdobramento", N(f.Fdesdobramento)},
+                             {"cocCodigo", N(f.Fcoc_codigo)},
+                             {"drgrpCodigo", N(f.Fdrgrp_codigo)},
+                             {"drespCodigo", N(f.Fdresp_codigo)},
+                             {"destrecCodigo", f.Fdestrec_codigo}});
+    double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
+    // An update's own stored debit is in the balance already: it is available again.
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+        saldo += StoredDebit(AConnection, m.Fid, f);
+    if (Cut(saldo) < Cut(f.Fvalor))
+        AErrors.add(&f, "cocCodigo",
+                    "A conta corrente código " + N(f.Fcoc_codigo) + " no desdobramento " +
+                        sourceKey + "." + N(f.Fdesdobramento) +
+                        " selecionado não possui saldo suficiente, para operação.");
+}
+
 }  // namespace PaymentValidationDetail
+
+TReturnError TPaymentValidation::saldosPagamento(TConPagamentosDetalhe& AModel,
+                                                 IConnection& AConnection, THorseRequest& Req,
+                                                 TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace PaymentValidationDetail;
+    TConPagamentosDetalhe& m = AModel;
+    return TDocumentFlow::Rules(
+        [&](TReturnError& errors) {
+            TRequestContent snapshot(&Req);
+            for (const auto& row : m.FfontePagamento)
+                if (row && row->Ftipo == "F")
+                    AccountBalanceRule(errors, m, *row, AConnection, Req, ATipoAcaoGravar);
+            Req.Query.clear();
+            if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
+                errors.add(&m, "emp_n_empenho",
+                           "O total liquidado deste empenho já foi pago totalmente.");
+        },
+        "");
+}
 
 TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                                                  IConnection& AConnection, THorseRequest& Req,
@@ -159,22 +201,7 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                     errors.add(&m, "cocCodigo",
                                "As informações da Guia Dados Financeiros deve ser informado.");
                 sourceKey = N(f.Fiduso) + N(f.Ffonte);
-                TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
-                                         {"fonte", N(f.Ffonte)},
-                                         {"desdobramento", N(f.Fdesdobramento)},
-                                         {"cocCodigo", N(f.Fcoc_codigo)},
-                                         {"drgrpCodigo", N(f.Fdrgrp_codigo)},
-                                         {"drespCodigo", N(f.Fdresp_codigo)},
-                                         {"destrecCodigo", f.Fdestrec_codigo}});
-                double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
-                // An update's own stored debit is in the balance already: it is available again.
-                if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
-                    saldo += StoredDebit(AConnection, m.Fid, f);
-                if (Cut(saldo) < Cut(f.Fvalor))
-                    errors.add(&f, "cocCodigo",
-                               "A conta corrente código " + N(f.Fcoc_codigo) +
-                                   " no desdobramento " + sourceKey + "." + N(f.Fdesdobramento) +
-                                   " selecionado não possui saldo suficiente, para operação.");
+                AccountBalanceRule(errors, m, f, AConnection, Req, ATipoAcaoGravar);
             }
             Req.Query.clear();
             Month(errors, m, date, dados.competencia, " um Pagamento");

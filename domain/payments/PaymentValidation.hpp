@@ -19,6 +19,12 @@ public:
     static TReturnError validaPagamento(TConPagamentosDetalhe& AModel, IConnection& AConnection,
                                         THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar);
 
+    // Of those, what another save can change meanwhile: the bank balance of each paying
+    // account and the payable balance of the liquidation, with the same entries. A new payment
+    // runs validaPagamento before its turn and this one again under its locks.
+    static TReturnError saldosPagamento(TConPagamentosDetalhe& AModel, IConnection& AConnection,
+                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar);
+
     // The lot as the request sends it: the fields, month and exercise of each payment and the
     // payable balance of its liquidation less the earlier payments of the lot on it.
     static TReturnError validaPagamentoLoteEnvio(TConPagamentosDetalhesLote& AModel,
