@@ -173,9 +173,9 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
     .SaveFailure = "Não foi possível salvar o pagamento",
     // The payments of one bank account wait for each other's commit in its turn, without a
     // database slot, so the commitments and liquidations behind them still find one.
-    // A new payment runs its rules before its turn, every one at once; holding its
-    // liquidation and accounts it checks again only their balances, which another save can
-    // have spent meanwhile. A change runs them all under its locks.
+    // A new payment runs its rules before its turn, every one at once but the balances; holding
+    // its liquidation and accounts it checks those, which another save can spend meanwhile. A
+    // change runs them all under its locks.
     .Precheck =
         [](TConPagamentosDetalhe& m, TRun& ARun) {
             if (ARun.Action != TTipoAcaoGravar::tpPost) {
@@ -183,7 +183,12 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
                 none.status = true;
                 return none;
             }
-            return TPaymentValidation::validaPagamento(m, ARun.Connection, ARun.Req, ARun.Action);
+            const TReturnError rules = TPaymentValidation::validaPagamento(
+                m, ARun.Connection, ARun.Req, ARun.Action, false);
+            // A broken rule answers every one, the balances' among them, as a change does.
+            return rules.status ? rules
+                                : TPaymentValidation::validaPagamento(m, ARun.Connection,
+                                                                      ARun.Req, ARun.Action);
         },
     .Turns = DebitedAccountTurns,
     // A change holds its payment first, as its annulments hold it.

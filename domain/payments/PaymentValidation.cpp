@@ -172,7 +172,8 @@ TReturnError TPaymentValidation::saldosPagamento(TConPagamentosDetalhe& AModel,
 
 TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                                                  IConnection& AConnection, THorseRequest& Req,
-                                                 TTipoAcaoGravar ATipoAcaoGravar) {
+                                                 TTipoAcaoGravar ATipoAcaoGravar,
+                                                 bool ABalances) {
     using namespace PaymentValidationDetail;
     TConPagamentosDetalhe& m = AModel;
     // A failure while checking is answered without a path.
@@ -201,12 +202,14 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                     errors.add(&m, "cocCodigo",
                                "As informações da Guia Dados Financeiros deve ser informado.");
                 sourceKey = N(f.Fiduso) + N(f.Ffonte);
-                AccountBalanceRule(errors, m, f, AConnection, Req, ATipoAcaoGravar);
+                if (ABalances)
+                    AccountBalanceRule(errors, m, f, AConnection, Req, ATipoAcaoGravar);
             }
             Req.Query.clear();
             Month(errors, m, date, dados.competencia, " um Pagamento");
             // The payable balance, for updates too: an update's own stored amount counts back.
-            if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
+            if (ABalances &&
+                Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
 

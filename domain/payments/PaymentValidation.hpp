@@ -15,13 +15,16 @@ public:
     // One payment (POST and PUT "pagamento"): amounts, numbers, date, order, sources with the
     // bank balance of each paying account, month, payable balance of the liquidation (an
     // update counts its own stored amount back), chronological order, EFD-Reinf and the works
-    // measurement. Req's query is used to ask the bank balances.
+    // measurement. Req's query is used to ask the bank balances. Without ABalances the bank and
+    // payable balances (saldosPagamento's) are left out.
     static TReturnError validaPagamento(TConPagamentosDetalhe& AModel, IConnection& AConnection,
-                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar);
+                                        THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
+                                        bool ABalances = true);
 
     // Of those, what another save can change meanwhile: the bank balance of each paying
     // account and the payable balance of the liquidation, with the same entries. A new payment
-    // runs validaPagamento before its turn and this one again under its locks.
+    // runs validaPagamento without them before its turn (with them, for the whole list, when a
+    // rule is broken) and these under its locks.
     static TReturnError saldosPagamento(TConPagamentosDetalhe& AModel, IConnection& AConnection,
                                         THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar);
 
