@@ -943,6 +943,7 @@ private:
     bool Retain(bool ACommit);
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
+    void NoteQuietFailure(const TDatabaseError& AError) noexcept;
     [[noreturn]] void Fail();
     // The attachment goes to a database file by its path (the embedded engine).
     bool LocalFile() const {
@@ -1234,14 +1235,21 @@ bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
         AAction();
         return true;
     } catch (const Firebird::FbException& e) {
-        if (FClient && ConnectionDetail::IsConnectionLost(FClient->Error(e.getStatus())))
-            FBroken = true;
+        if (FClient)
+            NoteQuietFailure(FClient->Error(e.getStatus()));
     } catch (const TDatabaseError& e) {
-        if (ConnectionDetail::IsConnectionLost(e))
-            FBroken = true;
+        NoteQuietFailure(e);
     } catch (...) {
     }
     return false;
+}
+
+// A transaction step that failed answers false to its caller, who says what was not done; the
+// engine's own text goes to the log, and a lost connection is not used again.
+void TConnectionFirebird::NoteQuietFailure(const TDatabaseError& AError) noexcept {
+    if (ConnectionDetail::IsConnectionLost(AError))
+        FBroken = true;
+    TLibFunctions::PrintLogs(Tlogs{"[TConnection.Transaction]", AError.EngineText()}, true);
 }
 
 bool TConnectionFirebird::Retain(bool ACommit) {

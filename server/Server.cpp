@@ -355,14 +355,16 @@ void EndJobChildren() {
 }
 
 // The end of the process: the server stops (every thread that works on the database ends,
-// then every attachment is detached) and the database engine is shut down, all within
-// kStopLimit.
+// then every attachment is detached), the log ends and the database engine is shut down, all
+// within kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
     EndJobChildren();
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
+    // The log's writer thread ends (its store detached) before the engine is shut down.
+    TLibFunctions::EndLogs();
     TFirebirdClient::ShutdownAll(kEngineStopLimit);
     return ACode;
 }

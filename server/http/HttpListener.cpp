@@ -592,8 +592,25 @@ struct THttpListener::TImpl {
         // A failure of a request that found its database out of reach or out of space is the
         // service's, not the client's: 503, whatever status the handler chose.
         if (response.StatusCode >= 400 && TDatabaseError::UnavailableSeen() != unavailableBefore)
-            response.Status(503);
+            AnswerUnavailable(response);
         FromHorseResponse(response, res);
+    }
+
+    // 503, said in the failure's own pt-BR text (a full disk, a database out of reach), whatever
+    // text the step that met it chose: a commit that found the disk full answers "Falha ao
+    // confirmar a gravação." to its caller, which does not know why.
+    static void AnswerUnavailable(THorseResponse& response) {
+        response.Status(503);
+        const std::string text = TDatabaseError::LastUnavailableText();
+        if (text.empty() || response.Body.find(text) != std::string::npos ||
+            (response.JsonContent && response.JsonContent->dump().find(text) != std::string::npos))
+            return;
+        response.Headers.erase("Content-Encoding");
+        response.Headers.erase("Content-Type");
+        response.Kind = THorseResponse::TContentKind::None;
+        response.Body.clear();
+        response.JsonContent.reset();
+        response.Send(TReturnDefault::getReturn(false, "", text));
     }
 
     // The answer of a request whose body stays unread; the connection closes after it.
