@@ -52,6 +52,8 @@ BOOKS_SIZES="${BOOKS_SIZES:-all}"
 
 source bench/home.sh
 bench_home torvane-year-bench
+# A kept folder keeps the administrator's password too, to start its server again by hand.
+[ -z "${KEEP:-}" ] || echo "$ADMIN_PASSWORD" >"$WORK/admin-password"
 SERVER_PID=""
 cleanup() {
   local status=$?
