@@ -1,21 +1,27 @@
 // torvane_year_bench: the year benchmark's driver (bench/run-year-bench.sh starts the server and
 // gives it the port, the token and the database). Builds a year of commitment -> liquidation ->
-// payment chains through the API, dated over the twelve months, and times what the year's volume
-// weighs on: saves at several client counts, the appropriation's statement ("despesa/extrato"),
-// the year's book generation beside its floor, and the prints of the budget balance (63), the
-// RREO annex 1 (24), the trial balance by the audit court's accounts (213) and 256.
+// payment chains through the API, dated over the twelve months and spread over appropriations,
+// bank accounts and creditors (BENCH_APPROPRIATIONS, BENCH_ACCOUNTS, BENCH_CREDITORS), makes it
+// larger by SQL copies of those chains, and times what the year's volume weighs on: saves at
+// several client counts, the appropriation's statement ("despesa/extrato"), the year's book
+// generation beside its floor, and the prints of the budget balance (63), the RREO annex 1 (24),
+// the trial balance by the audit court's accounts (213) and 256.
 //
 //   torvane_year_bench setup  <port> <token> <database>
 //   torvane_year_bench saves  <port> <token> <database> <clients> <seconds> <year-chains>
 //   torvane_year_bench fill   <port> <token> <database> <documents> <clients> <year-chains>
-//   torvane_year_bench extrato <port> <token> <runs>
+//   torvane_year_bench copy   <port> <token> <database> <documents> [<copies a transaction>]
+//   torvane_year_bench statistics <port> <token> <database>
+//   torvane_year_bench extrato <port> <token> <runs> [<appropriation>]
 //   torvane_year_bench idle   <port> <token> <database>
 //   torvane_year_bench books  <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
-// many chains the whole run will save: the months fill in turn over them. Every step prints one
-// line "name value..." that the script gathers into its table.
+// many chains the whole run will save: the months fill in turn over them. "copy" copies the
+// year's chains by SQL until it holds <documents> (see Copy), "statistics" computes the index
+// statistics as the server does after a bulk change. Every step prints one line "name value..."
+// that the script gathers into its table.
 #include <httplib.h>
 #include <unistd.h>
 
@@ -506,8 +512,9 @@ std::string CopyBlock(IConnection& ADb) {
 }
 
 // Copies the year's chains (those written through the API) by SQL until it holds ADocuments
-// documents, the copies dated from 1 January to 8 December in the order they are made, each on
-// its source's appropriation, creditor and bank account; ABatch copies a transaction.
+// documents, the copies dated from 1 January to the first week of December in the order they are
+// made (the timed saves that follow are dated 10 December), each on its source's appropriation,
+// creditor and bank account; ABatch copies a transaction.
 int Copy(IConnection& ADb, long long ADocuments, int ABatch) {
     const long long have = static_cast<long long>(
         3 * Number(ADb, "SELECT COUNT(*) FROM CON_PAGAMENTO WHERE EXE_ANO = " + kYearText +

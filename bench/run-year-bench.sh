@@ -10,8 +10,9 @@
 # own. Beyond API_DOCUMENTS the year is made of SQL copies of those API-written chains (each
 # chain's nine rows: new ids from the generators the tables' triggers use, new commitment,
 # payment order and bank posting numbers as the routes take them, the greatest of their scope
-# plus one, dates spread from 1 January to 8 December in the order the copies are made, so a
-# copy's number does not follow its date as an API save's does), then the index statistics
+# plus one, dates spread from 1 January to the first week of December in the order the copies
+# are made, so a copy's number does not follow its date as an API save's does; each copy on its
+# source's appropriation, account and creditor), then the index statistics
 # computed as the server computes them after a bulk change, and the server restarted (it keeps
 # the plans it compiled). A copy writes what an API chain of this bench writes (the nine rows);
 # a save that comes to write more rows needs its copy taught them.
