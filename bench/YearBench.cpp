@@ -645,6 +645,11 @@ double Floor(IConnection& ADb, long long ALines) {
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
     ADb.RollBackTransaction();
+    // The rolled-back lines stay in the tables as dead versions until a reader collects them: a
+    // full reading of each table does it here, so that the prints that follow do not.
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
+        Number(ADb, std::string("SELECT COUNT(*) FROM ") + table);
     if (written != ALines)
         std::fprintf(stderr, "o piso escreveu %lld linhas de %lld\n", written, ALines);
     return seconds;
