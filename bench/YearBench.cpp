@@ -1,21 +1,27 @@
 // torvane_year_bench: the year benchmark's driver (bench/run-year-bench.sh starts the server and
 // gives it the port, the token and the database). Builds a year of commitment -> liquidation ->
-// payment chains through the API, dated over the twelve months, and times what the year's volume
-// weighs on: saves at several client counts, the appropriation's statement ("despesa/extrato"),
-// the year's book generation beside its floor, and the prints of the budget balance (63), the
-// RREO annex 1 (24), the trial balance by the audit court's accounts (213) and 256.
+// payment chains through the API, dated over the twelve months and spread over appropriations,
+// bank accounts and creditors (BENCH_APPROPRIATIONS, BENCH_ACCOUNTS, BENCH_CREDITORS), makes it
+// larger by SQL copies of those chains, and times what the year's volume weighs on: saves at
+// several client counts, the appropriation's statement ("despesa/extrato"), the year's book
+// generation beside its floor, and the prints of the budget balance (63), the RREO annex 1 (24),
+// the trial balance by the audit court's accounts (213) and 256.
 //
 //   torvane_year_bench setup  <port> <token> <database>
 //   torvane_year_bench saves  <port> <token> <database> <clients> <seconds> <year-chains>
 //   torvane_year_bench fill   <port> <token> <database> <documents> <clients> <year-chains>
-//   torvane_year_bench extrato <port> <token> <runs>
+//   torvane_year_bench copy   <port> <token> <database> <documents> [<copies a transaction>]
+//   torvane_year_bench statistics <port> <token> <database>
+//   torvane_year_bench extrato <port> <token> <runs> [<appropriation>]
 //   torvane_year_bench idle   <port> <token> <database>
 //   torvane_year_bench books  <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
-// many chains the whole run will save: the months fill in turn over them. Every step prints one
-// line "name value..." that the script gathers into its table.
+// many chains the whole run will save: the months fill in turn over them. "copy" copies the
+// year's chains by SQL until it holds <documents> (see Copy), "statistics" computes the index
+// statistics as the server does after a bulk change. Every step prints one line "name value..."
+// that the script gathers into its table.
 #include <httplib.h>
 #include <unistd.h>
 
@@ -34,6 +40,7 @@
 #include <vector>
 
 #include "framework/Connection.hpp"
+#include "framework/IndexStatistics.hpp"
 
 namespace YearBenchDetail {
 
@@ -49,6 +56,41 @@ const int kYear = [] {
 }();
 const std::string kYearText = std::to_string(kYear);
 constexpr double kFixed = 1.0e9;
+
+// How the year's chains spread: over BENCH_APPROPRIATIONS appropriations (reduced codes 201
+// on), BENCH_ACCOUNTS bank accounts (3 on) and BENCH_CREDITORS creditors (10 on); 200, 20 and
+// 50 when unset, 1, 1 and 1 for a year on one appropriation, one account and one creditor.
+int Setting(const char* AName, int ADefault) {
+    const char* value = std::getenv(AName);
+    return value != nullptr && *value != '\0' ? std::max(1, std::atoi(value)) : ADefault;
+}
+const int kAppropriations = Setting("BENCH_APPROPRIATIONS", 200);
+const int kAccounts = Setting("BENCH_ACCOUNTS", 20);
+const int kCreditors = Setting("BENCH_CREDITORS", 50);
+
+// The appropriation, bank account and creditor of the year's chain AIndex: the appropriations
+// in turn, the accounts and creditors in turns of their own, so that an appropriation's chains
+// are paid from several accounts to several creditors.
+int AppropriationOf(long long AIndex) { return 201 + static_cast<int>(AIndex % kAppropriations); }
+int AccountOf(long long AIndex) { return 3 + static_cast<int>((AIndex / 3) % kAccounts); }
+int CreditorOf(long long AIndex) { return 10 + static_cast<int>((AIndex / 7) % kCreditors); }
+
+// A valid CNPJ of root 11222333 and branch ABranch (1 to 9999).
+std::string Cnpj(int ABranch) {
+    char digits[15];
+    std::snprintf(digits, sizeof digits, "11222333%04d", ABranch);
+    std::string text(digits);
+    for (const int length : {12, 13}) {
+        int sum = 0;
+        for (int i = 0; i < length; ++i) {
+            const int weight = (length - 1 - i) % 8 + 2;
+            sum += (text[static_cast<size_t>(i)] - '0') * weight;
+        }
+        const int rest = sum % 11;
+        text.push_back(static_cast<char>('0' + (rest < 2 ? 0 : 11 - rest)));
+    }
+    return text;
+}
 
 struct TTarget {
     int Port = 0;
@@ -85,8 +127,9 @@ std::string Date(int ADay, int AMonth) {
     return Two(ADay) + "/" + Two(AMonth) + "/" + std::to_string(kYear);
 }
 
-// The exercise opened through its route, and the registers the chains use: a project, an organ, a creditor, a bank account with a large
-// opening balance on source 500, a kind of expense, the entity's settings, and appropriation 201 through its route.
+// The exercise opened through its route, and the registers the chains use: a project, an
+// organ, the creditors, the bank accounts (each with a large opening balance on source 500), a
+// kind of expense, the entity's settings, and the appropriations 201 on through their route.
 void Setup(const TTarget& ATarget, IConnection& ADb) {
     auto client = ClientOf(ATarget, 1);
     auto opened = client.Post(kRoot + "exercicio/",
@@ -103,35 +146,45 @@ void Setup(const TTarget& ATarget, IConnection& ADb) {
           "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
           " ORG_DESCRICAO) VALUES (" + std::to_string(9 + kYear - 2023) + ", 1, " + y +
               ", 1, '02', '01', 'Secretaria')",
-          std::string("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ,"
-                      " CRE_PORTECREDOR) VALUES (10, 'Papelaria', 'J', '11222333000181', 1)"
-                      " MATCHING (CRE_CODIGO)"),
-          std::string("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO,"
-                      " COC_DESCRICAO, PCASP_CODIGO) VALUES (3, 1, 'Movimento', '11111190000')"
-                      " MATCHING (COC_CODIGO)"),
           std::string("UPDATE OR INSERT INTO CON_TIPO_DESPESA (TDES_CODIGO, TDES_DESCRICAO)"
                       " VALUES (1, 'Ordinário') MATCHING (TDES_CODIGO)"),
-          "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
-          " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
-          " DESTREC_CODIGO, SALDO_INICIAL) VALUES (" + k + ", " + y + ", 1, 3, 1, '500', 0, 1,"
-          " 500, '0000', 1000000000)",
           std::string("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                       " VALUES (1, 1, 0)")})
         ADb.ExecuteSql(sql);
-    TJson appropriation = {
-        {"exeAno", kYear}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},
-        {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
-        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
-        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
-        {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
-        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
-        {"destrecCodigo", "0000"}, {"desValorFixa", kFixed}, {"reoEstmesTotal", kFixed},
-        {"idOrgao", 9 + kYear - 2023}};
-    for (int month = 1; month <= 12; ++month)
-        appropriation["reoEstmes" + std::to_string(month)] = kFixed / 12;
-    auto res = client.Put(kRoot + "despesa/", appropriation.dump(), "application/json");
-    if (!res || res->status != 200)
-        throw std::runtime_error("dotação recusada: " + (res ? res->body : std::string("sem resposta")));
+    for (int c = 0; c < kCreditors; ++c)
+        ADb.ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA,"
+                       " CRE_CNPJ, CRE_PORTECREDOR) VALUES (?, ?, 'J', ?, 1) MATCHING (CRE_CODIGO)",
+                       {TFieldValue(10 + c), TFieldValue("Fornecedor " + std::to_string(c + 1)),
+                        TFieldValue(Cnpj(c + 1))});
+    for (int a = 0; a < kAccounts; ++a) {
+        ADb.ExecuteSql("UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO,"
+                       " COC_DESCRICAO, PCASP_CODIGO) VALUES (?, 1, ?, '11111190000')"
+                       " MATCHING (COC_CODIGO)",
+                       {TFieldValue(3 + a), TFieldValue("Movimento " + std::to_string(a + 1))});
+        ADb.ExecuteSql("INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+                       " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO,"
+                       " DRESP_CODIGO, DESTREC_CODIGO, SALDO_INICIAL)"
+                       " VALUES (?, ?, 1, ?, 1, '500', 0, 1, 500, '0000', 1000000000)",
+                       {TFieldValue(1000 * (kYear - 2023) + a), TFieldValue(kYear),
+                        TFieldValue(3 + a)});
+    }
+    for (int d = 0; d < kAppropriations; ++d) {
+        TJson appropriation = {
+            {"exeAno", kYear}, {"entCodigo", 1}, {"desCodreduzido", 201 + d}, {"desOrgao", "02"},
+            {"desUnidade", "01"}, {"desFuncao", "04"}, {"desSubfuncao", "122"},
+            {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+            {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+            {"desCaracterizacao", "Material"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+            {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+            {"destrecCodigo", "0000"}, {"desValorFixa", kFixed}, {"reoEstmesTotal", kFixed},
+            {"idOrgao", 9 + kYear - 2023}};
+        for (int month = 1; month <= 12; ++month)
+            appropriation["reoEstmes" + std::to_string(month)] = kFixed / 12;
+        auto res = client.Put(kRoot + "despesa/", appropriation.dump(), "application/json");
+        if (!res || res->status != 200)
+            throw std::runtime_error("dotação recusada: " +
+                                     (res ? res->body : std::string("sem resposta")));
+    }
 }
 
 TJson Source(double AValue) {
@@ -170,13 +223,15 @@ double MsSince(TClock::time_point AStarted) {
 }
 
 // One chain: a commitment, its liquidation and its payment, on day ADay of AMonth.
-void Chain(httplib::Client& AClient, int AMonth, int ADay, const std::string& AInvoice,
-           TTally& ATally) {
+void Chain(httplib::Client& AClient, long long AIndex, int AMonth, int ADay,
+           const std::string& AInvoice, TTally& ATally) {
     const double value = 10.0 + AInvoice.size() % 7;
+    const int appropriation = AppropriationOf(AIndex), account = AccountOf(AIndex),
+              creditor = CreditorOf(AIndex);
     const auto started = TClock::now();
     double ms[3] = {};
-    TJson commitment = {{"empData", Date(ADay, AMonth)}, {"desCodreduzido", 201},
-                        {"desSubelemento", "01"},        {"creCodigo", 10},
+    TJson commitment = {{"empData", Date(ADay, AMonth)}, {"desCodreduzido", appropriation},
+                        {"desSubelemento", "01"},        {"creCodigo", creditor},
                         {"tdespCodigo", 1},              {"empHistorico", "Material"},
                         {"empValor", value},             {"empRef", 8},
                         {"empenhoFonte", TJson::array({Source(value)})}};
@@ -188,7 +243,7 @@ void Chain(httplib::Client& AClient, int AMonth, int ADay, const std::string& AI
     const TJson invoice = {{"notNumero", AInvoice},  {"notSerie", "A"},
                            {"notObjeto", "Papel"},   {"notData", Date(ADay, AMonth)},
                            {"notValorNota", value},  {"notValorLiquido", value},
-                           {"notValorDesconto", 0},  {"creCodigo", 10}};
+                           {"notValorDesconto", 0},  {"creCodigo", creditor}};
     const TJson liquidation = {{"liqNumero", 0},
                                {"notaFiscal", TJson::array({invoice})},
                                {"empNEmpenho", saved.value("empNEmpenho", 0)},
@@ -211,7 +266,7 @@ void Chain(httplib::Client& AClient, int AMonth, int ADay, const std::string& AI
     const int liqNumber = liquidated.value("liqNumero", 0);
     TJson source = Source(value);
     source["tipo"] = "F";
-    source["cocCodigo"] = 3;
+    source["cocCodigo"] = account;
     const TJson payment = {
         {"id", 0},
         {"empNEmpenho", number},
@@ -226,7 +281,7 @@ void Chain(httplib::Client& AClient, int AMonth, int ADay, const std::string& AI
         {"op", TJson::array({{{"empNNumero", number}, {"exeAno", kYear}, {"opTipo", 0},
                               {"liqNumero", liqNumber}}})},
         {"fontePagamento", TJson::array({source})},
-        {"financeiro", TJson::array({{{"cocCodigo", 3}, {"cclValor", value}, {"fonteIduso", 1},
+        {"financeiro", TJson::array({{{"cocCodigo", account}, {"cclValor", value}, {"fonteIduso", 1},
                                       {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
                                       {"mesMes", AMonth}, {"docCodigo", 1}}})}};
     at = TClock::now();
@@ -279,12 +334,14 @@ void Drive(const TTarget& ATarget, IConnection& ADb, int AClients, int ADocument
             for (int month = 1; month <= 12; ++month) byMonth.push_back(ClientOf(ATarget, month));
             for (;;) {
                 int month = 0;
+                long long index = 0;
                 {
                     std::lock_guard<std::mutex> assign(assignLock);
                     const int i = next++;
                     if (i >= chains || (ADocuments <= 0 && TClock::now() >= until))
                         return;
-                    month = MonthOf(base + i, AYearChains);
+                    index = base + i;
+                    month = MonthOf(index, AYearChains);
                     std::unique_lock<std::mutex> hold(gate);
                     if (month > current) {
                         turned.wait(hold, [&] { return inFlight == 0; });
@@ -292,7 +349,7 @@ void Drive(const TTarget& ATarget, IConnection& ADb, int AClients, int ADocument
                     }
                     ++inFlight;
                 }
-                Chain(byMonth[static_cast<size_t>(month - 1)], month, 10,
+                Chain(byMonth[static_cast<size_t>(month - 1)], index, month, 10,
                       "B" + std::to_string(getpid()) + "-" + std::to_string(invoices++), tally);
                 std::lock_guard<std::mutex> hold(gate);
                 --inFlight;
@@ -337,20 +394,202 @@ int Fill(const TTarget& ATarget, IConnection& ADb, int ADocuments, int AClients,
     return tally.Refused == 0 ? 0 : 1;
 }
 
-int Extrato(const TTarget& ATarget, int ARuns) {
+// The columns of ATable that are stored (not computed), in their order, and their types.
+struct TColumn {
+    std::string Name;
+    bool Date = false;
+    bool Scaled = false;  // NUMERIC or DECIMAL with decimals
+};
+std::vector<TColumn> ColumnsOf(IConnection& ADb, const std::string& ATable) {
+    auto rows = ADb.GetDataSet(
+        "SELECT TRIM(RF.RDB$FIELD_NAME) AS NAME, F.RDB$FIELD_TYPE AS KIND,"
+        " COALESCE(F.RDB$FIELD_SCALE, 0) AS SCALE"
+        " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+        " WHERE RF.RDB$RELATION_NAME = '" + ATable + "' AND F.RDB$COMPUTED_BLR IS NULL"
+        " ORDER BY RF.RDB$FIELD_POSITION");
+    std::vector<TColumn> columns;
+    for (TClientDataSet& data = rows->DataSet(); !data.Eof(); data.Next())
+        columns.push_back({data.ValueByName("NAME").AsString(),
+                           data.ValueByName("KIND").AsInteger() == 12,
+                           data.ValueByName("SCALE").AsInteger() < 0});
+    return columns;
+}
+
+// "INSERT INTO ATable (...) SELECT ... FROM ATable S WHERE S.ID = :ASource": a copy of the row
+// ASource with the columns of AOwn given by the block; its dates (but the date of the change)
+// become the copy's date D and its month and day columns that date's, where the row had one.
+std::string CopyRow(IConnection& ADb, const std::string& ATable, const std::string& ASource,
+                    const std::vector<std::pair<std::string, std::string>>& AOwn) {
+    std::string names, values;
+    for (const TColumn& column : ColumnsOf(ADb, ATable)) {
+        std::string value = "S." + column.Name;
+        const auto own = std::find_if(AOwn.begin(), AOwn.end(),
+                                      [&](const auto& AEntry) { return AEntry.first == column.Name; });
+        const auto kept = [&](const char* AVariable) {
+            return "IIF(S." + column.Name + " IS NULL, NULL, " + AVariable + ")";
+        };
+        if (own != AOwn.end())
+            value = own->second;
+        else if (column.Date && column.Name != "DATAMOD")
+            value = kept(":D");
+        else if (column.Name == "MES_MES" || column.Name == "LIQ_MES" || column.Name == "PAG_MES")
+            value = kept(":M");
+        else if (column.Name == "EMP_DIA" || column.Name == "LIQ_DIA" || column.Name == "PAG_DIA" ||
+                 column.Name == "CCL_DIA")
+            value = kept(":DIA");
+        names += (names.empty() ? "" : ", ") + column.Name;
+        values += (values.empty() ? "" : ", ") + value;
+    }
+    return "INSERT INTO " + ATable + " (" + names + ") SELECT " + values + " FROM " + ATable +
+           " S WHERE S.ID = :" + ASource + ";\n";
+}
+
+// The block that copies one chain: the source's nine rows (commitment, its source, liquidation,
+// its source, invoice, payment, its source, payment order, bank posting) under new ids from the
+// generators the tables' triggers use, new numbers as the routes take them (the greatest of the
+// scope plus one: commitment and payment order of the exercise, bank posting of its account;
+// the liquidation and payment keep theirs, the first of their commitment), new journal links
+// from the payment's generator, and the dates of day OFFS of the exercise. The liquidation's
+// trigger adds its value to the new commitment as it did to the source; the commitment's
+// amounts are then set to the source's, as the chain left them.
+std::string CopyBlock(IConnection& ADb) {
+    std::string restore;
+    for (const TColumn& column : ColumnsOf(ADb, "CON_EMPENHO"))
+        if (column.Scaled)
+            restore += std::string(restore.empty() ? "" : ", ") + column.Name +
+                       " = (SELECT S." + column.Name + " FROM CON_EMPENHO S WHERE S.ID = :SE)";
+    return "EXECUTE BLOCK (Y INTEGER = :Y, OFFS INTEGER = :OFFS, SE INTEGER = :SE,"
+           " SEF INTEGER = :SEF, SL INTEGER = :SL, SLF INTEGER = :SLF, SN INTEGER = :SN,"
+           " SP INTEGER = :SP, SPF INTEGER = :SPF, SO INTEGER = :SO, SC INTEGER = :SC)\n"
+           "AS\n"
+           "DECLARE VARIABLE NUM INTEGER; DECLARE VARIABLE D DATE; DECLARE VARIABLE M INTEGER; DECLARE VARIABLE DIA INTEGER;\n"
+           "DECLARE VARIABLE ENT INTEGER; DECLARE VARIABLE COC INTEGER;\n"
+           "DECLARE VARIABLE NE INTEGER; DECLARE VARIABLE NEF INTEGER; DECLARE VARIABLE NL INTEGER;\n"
+           "DECLARE VARIABLE NLF INTEGER; DECLARE VARIABLE NN INTEGER; DECLARE VARIABLE NP INTEGER;\n"
+           "DECLARE VARIABLE NPF INTEGER; DECLARE VARIABLE NOP INTEGER; DECLARE VARIABLE NC INTEGER;\n"
+           "DECLARE VARIABLE LVR INTEGER; DECLARE VARIABLE RAZ INTEGER; DECLARE VARIABLE OPN INTEGER;\n"
+           "DECLARE VARIABLE NLANC INTEGER;\n"
+           "BEGIN\n"
+           "  D = DATEADD(OFFS DAY TO CAST(Y || '-01-01' AS DATE));\n"
+           "  M = EXTRACT(MONTH FROM D); DIA = EXTRACT(DAY FROM D);\n"
+           "  SELECT ENT_CODIGO FROM CON_EMPENHO WHERE ID = :SE INTO :ENT;\n"
+           "  SELECT COC_CODIGO FROM CON_CC_LANCAMENTOS WHERE ID = :SC INTO :COC;\n"
+           "  SELECT COALESCE(MAX(EMP_N_EMPENHO), 0) + 1 FROM CON_EMPENHO"
+           " WHERE EXE_ANO = :Y AND ENT_CODIGO = :ENT INTO :NUM;\n"
+           "  SELECT COALESCE(MAX(OP_NUMERO), 0) + 1 FROM CON_OP"
+           " WHERE EXE_ANO = :Y AND ENT_CODIGO = :ENT INTO :OPN;\n"
+           "  SELECT COALESCE(MAX(CCL_NLANC), 0) + 1 FROM CON_CC_LANCAMENTOS"
+           " WHERE EXE_ANO = :Y AND ENT_CODIGO = :ENT AND COC_CODIGO = :COC INTO :NLANC;\n"
+           "  NE = GEN_ID(GEN_CON_EMPENHO_ID, 1); NEF = GEN_ID(GEN_CON_EMPENHO_FONTE_ID, 1);\n"
+           "  NL = GEN_ID(GEN_CON_LIQUIDACAO_ID, 1); NLF = GEN_ID(GEN_CON_LIQUIDACAO_FONTE_ID, 1);\n"
+           "  NN = GEN_ID(GEN_CON_NOTA_FISCAL_ID, 1); NP = GEN_ID(GEN_CON_PAGAMENTO_ID, 1);\n"
+           "  NPF = GEN_ID(GEN_CON_PAGAMENTO_FONTE_ID, 1); NOP = GEN_ID(GEN_CON_OP_ID, 1);\n"
+           "  NC = GEN_ID(GEN_CON_CC_LANCAMENTOS_ID, 1);\n"
+           "  LVR = GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1); RAZ = GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1);\n" +
+           CopyRow(ADb, "CON_EMPENHO", "SE", {{"ID", ":NE"}, {"EMP_N_EMPENHO", ":NUM"}}) +
+           CopyRow(ADb, "CON_EMPENHO_FONTE", "SEF",
+                   {{"ID", ":NEF"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_EMPENHO", ":NE"}}) +
+           CopyRow(ADb, "CON_LIQUIDACAO", "SL",
+                   {{"ID", ":NL"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_EMPENHO", ":NE"}}) +
+           CopyRow(ADb, "CON_LIQUIDACAO_FONTE", "SLF",
+                   {{"ID", ":NLF"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_LIQUIDACAO", ":NL"}}) +
+           CopyRow(ADb, "CON_NOTA_FISCAL", "SN",
+                   {{"ID", ":NN"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_LIQUIDACAO", ":NL"},
+                    {"NOT_NUMERO", "'C' || :Y || '-' || :NUM"}}) +
+           CopyRow(ADb, "CON_PAGAMENTO", "SP",
+                   {{"ID", ":NP"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_EMPENHO", ":NE"},
+                    {"ID_LIQUIDACAO", ":NL"}, {"ID_OP", ":NOP"}, {"ID_LVRDIARIO", ":LVR"},
+                    {"LVR_RAZAO_FINANCEIRO", ":RAZ"}}) +
+           CopyRow(ADb, "CON_PAGAMENTO_FONTE", "SPF",
+                   {{"ID", ":NPF"}, {"EMP_N_EMPENHO", ":NUM"}, {"ID_PAGAMENTO", ":NP"}}) +
+           CopyRow(ADb, "CON_OP", "SO",
+                   {{"ID", ":NOP"}, {"OP_NUMERO", ":OPN"}, {"EMP_N_NUMERO", ":NUM"}}) +
+           CopyRow(ADb, "CON_CC_LANCAMENTOS", "SC",
+                   {{"ID", ":NC"}, {"CCL_NLANC", ":NLANC"}, {"ID_LVRDIARIO", ":LVR"},
+                    {"LVR_LANC_RAZAO", ":RAZ"}}) +
+           "  UPDATE CON_EMPENHO SET " + restore + " WHERE ID = :NE;\n"
+           "END";
+}
+
+// Copies the year's chains (those written through the API) by SQL until it holds ADocuments
+// documents, the copies dated from 1 January to the first week of December in the order they are
+// made (the timed saves that follow are dated 10 December), each on its source's appropriation,
+// creditor and bank account; ABatch copies a transaction.
+int Copy(IConnection& ADb, long long ADocuments, int ABatch) {
+    const long long have = static_cast<long long>(
+        3 * Number(ADb, "SELECT COUNT(*) FROM CON_PAGAMENTO WHERE EXE_ANO = " + kYearText +
+                            " AND PAG_NUMERO > 0"));
+    const long long copies = std::max(0LL, (ADocuments - have + 2) / 3);
+    auto sources = ADb.GetDataSet(
+        "SELECT E.ID AS SE, EF.ID AS SEF, L.ID AS SL, LF.ID AS SLF, N.ID AS SN, P.ID AS SP,"
+        " PF.ID AS SPF, O.ID AS SO, C.ID AS SC"
+        " FROM CON_EMPENHO E"
+        " JOIN CON_EMPENHO_FONTE EF ON EF.ID_EMPENHO = E.ID"
+        " JOIN CON_LIQUIDACAO L ON L.ID_EMPENHO = E.ID"
+        " JOIN CON_LIQUIDACAO_FONTE LF ON LF.ID_LIQUIDACAO = L.ID"
+        " JOIN CON_NOTA_FISCAL N ON N.ID_LIQUIDACAO = L.ID"
+        " JOIN CON_PAGAMENTO P ON P.ID_LIQUIDACAO = L.ID"
+        " JOIN CON_PAGAMENTO_FONTE PF ON PF.ID_PAGAMENTO = P.ID"
+        " JOIN CON_OP O ON O.ID = P.ID_OP"
+        " JOIN CON_CC_LANCAMENTOS C ON C.LVR_LANC_RAZAO = P.LVR_RAZAO_FINANCEIRO"
+        "  AND C.ENT_CODIGO = P.ENT_CODIGO AND C.EXE_ANO = P.EXE_ANO"
+        " WHERE E.EXE_ANO = " + kYearText + " ORDER BY E.EMP_N_EMPENHO");
+    std::vector<std::vector<TFieldValue>> chains;
+    for (TClientDataSet& data = sources->DataSet(); !data.Eof(); data.Next()) {
+        std::vector<TFieldValue> ids;
+        for (const char* name : {"SE", "SEF", "SL", "SLF", "SN", "SP", "SPF", "SO", "SC"})
+            ids.push_back(data.ValueByName(name));
+        chains.push_back(std::move(ids));
+    }
+    if (copies > 0 && 3 * static_cast<long long>(chains.size()) != have)
+        throw std::runtime_error("as cadeias do ano não são uma de cada documento: " +
+                                 std::to_string(chains.size()) + " cadeias, " +
+                                 std::to_string(have) + " documentos");
+    const std::string block = CopyBlock(ADb);
+    const auto started = TClock::now();
+    ADb.Starttransaction();
+    for (long long c = 0; c < copies; ++c) {
+        std::vector<TFieldValue> values = {TFieldValue(kYear),
+                                           TFieldValue(static_cast<int>(c * 342 / copies))};
+        const auto& source = chains[static_cast<size_t>(c % static_cast<long long>(chains.size()))];
+        values.insert(values.end(), source.begin(), source.end());
+        ADb.ExecuteSql(block, values);
+        if ((c + 1) % ABatch == 0)
+            ADb.CommitTransaction();
+    }
+    ADb.CommitTransaction();
+    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+    std::printf("copy documents=%lld added=%lld seconds=%.1f sources=%zu\n", have + 3 * copies,
+                3 * copies, seconds, chains.size());
+    return 0;
+}
+
+// The index statistics computed as the server computes them after a bulk change (the tables
+// with none and those whose count drifted, counted now).
+int Statistics(IConnection& ADb) {
+    const auto started = TClock::now();
+    TIndexStatistics::SetCheckInterval(std::chrono::seconds(0));
+    const std::vector<std::string> computed = TIndexStatistics::AfterChange(ADb);
+    std::printf("statistics indexes=%zu seconds=%.1f\n", computed.size(),
+                std::chrono::duration<double>(TClock::now() - started).count());
+    return 0;
+}
+
+int Extrato(const TTarget& ATarget, int ARuns, int AAppropriation) {
     auto client = ClientOf(ATarget, 12);
     std::vector<double> ms;
     for (int i = 0; i < ARuns; ++i) {
         const auto started = TClock::now();
-        auto res = client.Get(kRoot + "despesa/extrato?desCodreduzido=201");
+        auto res = client.Get(kRoot + "despesa/extrato?desCodreduzido=" +
+                              std::to_string(AAppropriation));
         if (!res || res->status != 200) {
             std::fprintf(stderr, "extrato recusado: %s\n", res ? res->body.c_str() : "sem resposta");
             return 1;
         }
         ms.push_back(std::chrono::duration<double, std::milli>(TClock::now() - started).count());
     }
-    std::printf("extrato runs=%d p50_ms=%.1f p99_ms=%.1f\n", ARuns, Percentile(ms, 0.5),
-                Percentile(ms, 0.99));
+    std::printf("extrato appropriation=%d runs=%d p50_ms=%.1f p99_ms=%.1f\n", AAppropriation,
+                ARuns, Percentile(ms, 0.5), Percentile(ms, 0.99));
     return 0;
 }
 
@@ -406,6 +645,11 @@ double Floor(IConnection& ADb, long long ALines) {
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
     ADb.RollBackTransaction();
+    // The rolled-back lines stay in the tables as dead versions until a reader collects them: a
+    // full reading of each table does it here, so that the prints that follow do not.
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
+        Number(ADb, std::string("SELECT COUNT(*) FROM ") + table);
     if (written != ALines)
         std::fprintf(stderr, "o piso escreveu %lld linhas de %lld\n", written, ALines);
     return seconds;
@@ -476,7 +720,7 @@ int main(int argc, char** argv) {
             return args[AAt];
         };
         if (step == "extrato")
-            return Extrato(target, std::stoi(arg(3)));
+            return Extrato(target, std::stoi(arg(3)), args.size() > 4 ? std::stoi(args[4]) : 201);
         if (step == "print")
             return Print(target, std::stoi(arg(3)));
         auto db = DatabaseOf(arg(3));
@@ -493,6 +737,10 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
             return 0;
         }
+        if (step == "copy")
+            return Copy(*db, std::stoll(arg(4)), args.size() > 5 ? std::stoi(args[5]) : 500);
+        if (step == "statistics")
+            return Statistics(*db);
         if (step == "books")
             return Books(target, *db);
         throw std::invalid_argument("passo desconhecido: " + step);

@@ -4,7 +4,8 @@
 // are checked against what the appropriation has free after every document, and each figure of
 // the appropriation reads the same in its statement ("despesa/extrato") and in the printed
 // statements (by project and activity, by nature with the group balance, annex 11, the expense
-// structure).
+// structure). A year of documents over the months, with an annulment of each kind, checks the
+// execution of each appropriation over a period against its statement over the same days.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -62,7 +63,8 @@ protected:
     // A save of the month Month (the request's "competencia").
     static TAnswer Send(const std::string& AMethod, const std::string& ARoute, const TJson& ABody) {
         auto client = Session->Client();
-        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"},
+        client.set_default_headers({{"entidade", "1"}, {"idusuario", "1"},
+                                    {"exercicio", std::to_string(Year)},
                                     {"competencia", std::to_string(Month)}});
         const std::string body = ABody.dump();
         return Answer(AMethod == "PUT" ? client.Put(kRoot + ARoute, body, "application/json")
@@ -90,7 +92,7 @@ protected:
 
     // An appropriation of group 3.3 (element AElement) with its fixed value.
     static void Appropriation(int ACode, const char* AElement, double AValue) {
-        const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
+        const TJson body = {{"exeAno", Year}, {"entCodigo", 1}, {"desCodreduzido", ACode},
                             {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
                             {"desSubfuncao", "122"}, {"desPrograma", "0001"},
                             {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
@@ -100,17 +102,17 @@ protected:
                             {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},
                             {"drespCodigo", 500}, {"destrecCodigo", "0000"},
                             {"desValorFixa", AValue}, {"reoEstmesTotal", AValue},
-                            {"reoEstmes1", AValue}, {"idOrgao", 10}};
+                            {"reoEstmes1", AValue}, {"idOrgao", Year == 2024 ? 10 : 11}};
         const TAnswer answer = Send("PUT", "despesa/", body);
         ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
     }
-    // A decree by annulment on the 10th of AMonth of 2024 raising ARaised and lowering ALowered
-    // by AValue.
+    // A decree by annulment on the 10th of AMonth of the year raising ARaised and lowering
+    // ALowered by AValue.
     static TAnswer Decree(int ANumber, int ARaised, int ALowered, double AValue, int AMonth = 1) {
         char date[16];
-        std::snprintf(date, sizeof date, "10/%02d/2024", AMonth);
+        std::snprintf(date, sizeof date, "10/%02d/%04d", AMonth, Year);
         const TJson body = {
-            {"id", 0}, {"exeAno", 2024}, {"entCodigo", 1}, {"entCodigo2", 1},
+            {"id", 0}, {"exeAno", Year}, {"entCodigo", 1}, {"entCodigo2", 1},
             {"ndecreto2", ANumber}, {"decNlei", 10}, {"decTipo", 1}, {"decData", date},
             {"mesMes", AMonth}, {"decDia", 10}, {"justificativa", "Remanejamento"},
             {"conDecretoSup",
@@ -134,8 +136,8 @@ protected:
     }
     // The ID and number of the commitment of AValue.
     static std::pair<int, int> Stored(double AValue) {
-        const std::string where =
-            " FROM CON_EMPENHO WHERE EXE_ANO = 2024 AND EMP_VALOR = " + std::to_string(AValue);
+        const std::string where = " FROM CON_EMPENHO WHERE EXE_ANO = " + std::to_string(Year) +
+                                  " AND EMP_VALOR = " + std::to_string(AValue);
         return {Int("SELECT MAX(ID)" + where), Int("SELECT MAX(EMP_N_EMPENHO)" + where)};
     }
 
@@ -190,6 +192,7 @@ protected:
 
     inline static testing_support::TProcurementStandIn* Procurement = nullptr;
     inline static int Month = 1;
+    inline static int Year = 2024;  // the exercise of the saves
 };
 
 TEST_F(AppropriationExecutionOnBothEnginesTest, EveryFigureAndCheckReadsTheDocuments) {
@@ -423,6 +426,176 @@ TEST_F(AppropriationExecutionOnBothEnginesTest, TheFreeAmountOnADateIsTheStateme
     EXPECT_TRUE(Has(Messages(Commitment(21, 4700.26, "20/12/2024")), kNoBalance));
     saved("empenho do saldo", Commitment(21, 4700.25, "20/12/2024"));
     EXPECT_EQ(Exact("SELECT A_EMP FROM TORVANE_DOTACAO_LIVRE(2024, 1, 21, NULL)"), "0.00");
+}
+
+// The execution of each appropriation over a period (TORVANE_EXECUCAO_DOTACAO, which the budget
+// balance, the RREO and the budget-law annexes read) against its statement
+// (TORVANE_DOTACAO_MOVIMENTO) over the period and over every day up to the period's end, for
+// periods that start and end before, within and after the months of a year of documents of
+// every kind and their annulments; and appropriation 31's figures as its documents give them.
+// In an exercise of its own (2025), so that its dates follow no other test's commitments.
+TEST_F(AppropriationExecutionOnBothEnginesTest, TheExecutionOverAPeriodIsTheStatementsOfItsDays) {
+    auto db = Session->Database();
+    Year = 2025;
+    Month = 1;
+    const auto saved = [](const char* AWhat, const TAnswer& AAnswer) {
+        EXPECT_EQ(AAnswer.Status, 200) << AWhat << ": " << AAnswer.Body.dump();
+        return AAnswer.Body.contains("data") ? AAnswer.Body["data"] : TJson::object();
+    };
+    saved("exercício", Send("POST", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}));
+    for (const char* sql :
+         {"INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
+          " VALUES (2, 2025, '2001', 'Manutenção')",
+          "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"
+          " ORG_DESCRICAO) VALUES (11, 1, 2025, 1, '02', '01', 'Secretaria')",
+          "INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+          " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+          " DESTREC_CODIGO, SALDO_INICIAL) VALUES (76, 2025, 1, 75, 1, '500', 0, 1, 500,"
+          " '0000000', 100000)",
+          "INSERT INTO CON_LEIS_AUTORIZATIVAS (LEI_NLEI, LEI_ANO, LEI_TIPO_DECRETO, LEI_DATA,"
+          " LEI_TOTAL_LIBERADO) VALUES (10, 2025, 1, '2025-01-02', 1000000)"})
+        db->ExecuteSql(sql);
+    Appropriation(31, "30", 10000);
+    Appropriation(32, "39", 5000);
+    ASSERT_FALSE(HasFailure());
+
+    const TJson source = {{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                          {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000000"}};
+    const auto with = [&](double AValue, const char* AName) {
+        TJson entry = source;
+        entry[AName] = AValue;
+        return entry;
+    };
+    // A liquidation of AValue on day ADay of Month of the commitment of ACommitted.
+    const auto liquidate = [&](double ACommitted, double AValue, int ADay) {
+        const auto [id, number] = Stored(ACommitted);
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/2025", ADay, Month);
+        saved("liquidação", Send("POST", "liquidacao",
+                                 {{"liqNumero", 0}, {"empNEmpenho", number}, {"idEmpenho", id},
+                                  {"liqData", date}, {"liqDataatesto", date}, {"liqMes", Month},
+                                  {"liqDia", ADay}, {"liqValor", AValue},
+                                  {"liqHistorico", "Entrega"}, {"empTipoEmpenho", 1},
+                                  {"empDispLiquidado", ACommitted},
+                                  {"liquidacaoFonte", TJson::array({with(AValue, "valor")})}}));
+        return std::make_pair(id, number);
+    };
+    // The payment of AValue on day ADay of Month of the commitment's first liquidation.
+    const auto pay = [&](std::pair<int, int> ACommitment, double AValue, int ADay) {
+        const auto [id, number] = ACommitment;
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/2025", ADay, Month);
+        TJson paid = with(AValue, "valor");
+        paid["tipo"] = "F";
+        paid["cocCodigo"] = 75;
+        saved("pagamento",
+              Send("POST", "pagamento",
+                   {{"id", 0}, {"empNEmpenho", number}, {"idEmpenho", id}, {"liqNumero", 1},
+                    {"idLiquidacao", Int("SELECT ID FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = 1"
+                                         " AND ID_EMPENHO = " + std::to_string(id))},
+                    {"pagData", date}, {"pagMes", Month}, {"pagDia", ADay}, {"pagValor", AValue},
+                    {"pagHistorico", "Pagamento"},
+                    {"op", {{{"empNNumero", number}, {"exeAno", 2025}, {"opTipo", 0},
+                             {"liqNumero", 1}}}},
+                    {"fontePagamento", TJson::array({paid})},
+                    {"financeiro", {{{"cocCodigo", 75}, {"cclValor", AValue}, {"fonteIduso", 1},
+                                     {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
+                                     {"mesMes", Month}, {"docCodigo", 1}}}}}));
+    };
+
+    Month = 2;
+    saved("empenho de 2.000,00", Commitment(31, 2000, "10/02/2025"));
+    const auto first = liquidate(2000, 1200, 20);
+    Month = 3;
+    saved("empenho da 32", Commitment(32, 700, "12/03/2025"));
+    saved("anulação da liquidação",
+          Send("POST", "liquidacaoanul",
+               {{"lanuCodigo", 0}, {"liqNumero", 1}, {"empNEmpenho", first.second},
+                {"idEmpenho", first.first},
+                {"idLiquidacao", Int("SELECT ID FROM CON_LIQUIDACAO WHERE LIQ_NUMERO = 1"
+                                     " AND ID_EMPENHO = " + std::to_string(first.first))},
+                {"lanuData", "10/03/2025"}, {"lanuMes", 3}, {"lanuDia", 10}, {"lanuValor", 300},
+                {"liqMotivo", "Entrega incompleta"},
+                {"liquidacaoAnulacaoFonte", TJson::array({with(300, "valorAnulacao")})}}));
+    pay(first, 800, 25);
+    Month = 4;
+    saved("decreto de abril", Decree(31, 31, 32, 1000, 4));
+    saved("empenho de 1.500,00", Commitment(31, 1500, "15/04/2025"));
+    const auto second = liquidate(1500, 1000, 20);
+    pay(second, 1000, 30);
+    WaitJobsEnded();
+    Month = 5;
+    saved("anulação de 250,00", Annulment(second.first, 250, "05/05/2025"));
+    const int firstPayment = Int("SELECT ID FROM CON_PAGAMENTO WHERE PAG_NUMERO = 1 AND ID_EMPENHO = " +
+                                 std::to_string(first.first));
+    saved("anulação do pagamento",
+          Send("POST", "pagamento/anulacao/",
+               {{"idPagamento", firstPayment}, {"empNEmpenho", first.second}, {"pagNumero", 1},
+                {"liqNumero", 1}, {"dataAnulacao", "02/05/2025"}, {"mesAnulacao", 5},
+                {"pagValorAnulado", 100}, {"panuMotivo", "Pagamento em duplicidade"},
+                {"pagamentoFonteAnul", {{{"tipo", "F"}, {"cocCodigo", 75}, {"iduso", 1},
+                                         {"fonte", 500}, {"desdobramento", 0},
+                                         {"anulado", 100}}}}}));
+    Month = 7;
+    saved("empenho de 900,00", Commitment(31, 900, "10/07/2025"));
+    WaitJobsEnded();
+    Year = 2024;
+    Month = 1;
+    ASSERT_FALSE(HasFailure());
+
+    const auto text = [&](const std::string& ASql) {
+        const auto row = db->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? std::string("null")
+                                                            : row.begin()->second.AsString();
+    };
+    struct TCase {
+        int From, To;
+        // Appropriation 31 in the period and up to its end: committed less annulled, annulled,
+        // liquidated less annulled, paid less annulled (twice), then the decrees' credits and
+        // reductions as on its end.
+        const char* Figures;
+    };
+    // 31: committed 2.000,00 (10/02), 1.500,00 (15/04), 900,00 (10/07), 250,00 annulled (05/05);
+    // liquidated 1.200,00 (20/02), 300,00 of it annulled (10/03), 1.000,00 (20/04); paid 800,00
+    // (25/03), 1.000,00 (30/04), 100,00 annulled (02/05); 1.000,00 from 32 on 10/04.
+    const std::vector<TCase> cases = {
+        {1, 12, "4150.00/250.00/1900.00/1700.00/4150.00/250.00/1900.00/1700.00/1000.00/0.00"},
+        {2, 2, "2000.00/0.00/1200.00/0.00/2000.00/0.00/1200.00/0.00/0.00/0.00"},
+        {3, 4, "1500.00/0.00/700.00/1800.00/3500.00/0.00/1900.00/1800.00/1000.00/0.00"},
+        {5, 5, "-250.00/250.00/0.00/-100.00/3250.00/250.00/1900.00/1700.00/1000.00/0.00"},
+        {4, 6, "1250.00/250.00/1000.00/900.00/3250.00/250.00/1900.00/1700.00/1000.00/0.00"},
+        {7, 12, "900.00/0.00/0.00/0.00/4150.00/250.00/1900.00/1700.00/1000.00/0.00"},
+        {5, 3, "0.00/0.00/0.00/0.00/2000.00/0.00/900.00/800.00/0.00/0.00"},
+    };
+    const std::string figures =
+        " X.EMP_PER || '/' || X.ANUL_PER || '/' || X.LIQ_PER || '/' || X.PAGO_PER || '/' ||"
+        " X.EMP_ACUM || '/' || X.ANUL_ACUM || '/' || X.LIQ_ACUM || '/' || X.PAGO_ACUM || '/' ||"
+        " X.SUPL || '/' || X.RED";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.From) + " a " + std::to_string(c.To));
+        const std::string range = std::to_string(c.From) + ", " + std::to_string(c.To);
+        char start[16], next[16];
+        std::snprintf(start, sizeof start, "2025-%02d-01", c.From);
+        std::snprintf(next, sizeof next, "%04d-%02d-01", c.To == 12 ? 2026 : 2025, c.To % 12 + 1);
+        const std::string end = "DATEADD(-1 DAY TO DATE '" + std::string(next) + "')";
+        EXPECT_EQ(text("SELECT" + figures + " FROM TORVANE_EXECUCAO_DOTACAO(2025, " + range +
+                       ", ',1,') X WHERE X.DES_CODREDUZIDO = 31"),
+                  c.Figures);
+        for (const int code : {31, 32}) {
+            SCOPED_TRACE(code);
+            const std::string statement = "TORVANE_DOTACAO_MOVIMENTO(2025, 1, " +
+                                          std::to_string(code) + ", ";
+            EXPECT_EQ(text("SELECT" + figures + " FROM TORVANE_EXECUCAO_DOTACAO(2025, " + range +
+                           ", ',1,') X WHERE X.DES_CODREDUZIDO = " + std::to_string(code)),
+                      text("SELECT P.EMPENHADO || '/' || P.ANULADO || '/' || P.LIQUIDADO || '/' ||"
+                           " P.PAGO || '/' || A.EMPENHADO || '/' || A.ANULADO || '/' ||"
+                           " A.LIQUIDADO || '/' || A.PAGO || '/' ||"
+                           " (P.SUPL + P.CRED_ESP + P.CRED_EXT) || '/' || P.RED FROM " +
+                           statement + "DATE '" + start + "', " + end + ") P, " + statement +
+                           "NULL, " + end + ") A"));
+        }
+    }
+    EXPECT_EQ(text("SELECT COUNT(*) FROM TORVANE_EXECUCAO_DOTACAO(2025, 1, 12, ',1,')"), "2");
 }
 
 }  // namespace appropriation_execution_tests
