@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "framework/Ascii.hpp"
 #include "framework/Digests.hpp"
@@ -177,6 +178,24 @@ void SetForcedWrites(const TConnectionParams& AParams, bool AOn) {
 
 }  // namespace SchemaUpdaterDetail
 
+namespace SchemaUpdaterDetail {
+
+std::mutex& ProgressLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::function<void()>& ProgressCall() {
+    static std::function<void()> call;
+    return call;
+}
+void Progress() {
+    std::lock_guard lock(ProgressLock());
+    if (ProgressCall())
+        ProgressCall()();
+}
+
+}  // namespace SchemaUpdaterDetail
+
 namespace TSchemaUpdater {
 
 std::vector<std::string> SplitStatements(const std::string& ASql) {
@@ -211,8 +230,15 @@ std::vector<std::string> SplitStatements(const std::string& ASql) {
 
 void Apply(IConnection& AConnection) {
     for (const TSchemaFile& file : SchemaFiles())
-        for (const std::string& statement : SplitStatements(file.Sql))
+        for (const std::string& statement : SplitStatements(file.Sql)) {
             SchemaUpdaterDetail::ApplyStatement(AConnection, file.Name, statement);
+            SchemaUpdaterDetail::Progress();
+        }
+}
+
+void SetProgress(std::function<void()> AProgress) {
+    std::lock_guard lock(SchemaUpdaterDetail::ProgressLock());
+    SchemaUpdaterDetail::ProgressCall() = std::move(AProgress);
 }
 
 std::string Digest() {
@@ -339,13 +365,16 @@ void Build(const TConnectionParams& AParams) {
     // What a killed start left there never got its name: it is built again.
     fs::remove(building.Database);
     TDatabase::CreateDatabase(building, "PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1 COLLATION PT_BR");
+    Progress();
     SetForcedWrites(building, false);
+    Progress();
     {
         auto connection = TDatabase::Create(building);
         connection->Connect();
         TSchemaUpdater::ApplyIfChanged(*connection);
     }
     SetForcedWrites(building, true);
+    Progress();
     fs::rename(building.Database, AParams.Database);
     SyncFolder(fs::path(AParams.Database).parent_path());
 }

@@ -27,6 +27,12 @@ std::vector<std::string> SplitStatements(const std::string& ASql);
 // transaction of its own. Raises TDatabaseError naming the file and the statement that failed.
 void Apply(IConnection& AConnection);
 
+// What runs each time the preparation of a database moves on (a statement of the schema went
+// in, a new database was made or its write mode set): a start bounds the time its database may
+// go without answering, not the time the whole schema takes on a slow machine. One for the
+// process; empty for none.
+void SetProgress(std::function<void()> AProgress);
+
 // The digest of the schema files the program carries (their names and texts).
 std::string Digest();
 // Whether the connection's database last took, in full, the schema of this digest.

@@ -133,8 +133,18 @@ void TConConvenioControllerClass::BeforeDelete(THorseRequest& req, IConnection& 
     const std::string condition =
         TGenericDAO::FilterCondition(TConConvenioModelClass::ModelTable(), req);
     std::shared_ptr<IDataSet> agreements =
-        AConnection.GetDataSet("SELECT ID FROM CON_CONVENIO WHERE " + condition);
+        AConnection.GetDataSet("SELECT ID, ENT_CODIGO FROM CON_CONVENIO WHERE " + condition);
     TClientDataSet& rows = agreements->DataSet();
+    // An agreement of another entity than the request's is not the request's to delete: the
+    // delete is refused whole, before anything goes.
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(req, context);
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (rows.ValueByName("ENT_CODIGO").IsNull() ||
+            rows.ValueByName("ENT_CODIGO").AsInteger() != context.entidade)
+            throw std::invalid_argument("O convênio " + rows.ValueByName("ID").AsString() +
+                                        " não pertence à entidade " +
+                                        std::to_string(context.entidade) + ".");
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int id = static_cast<int>(rows.ValueByName("ID").AsInteger());
         TConConvenioUnidadeGestoraDAOClass(nullptr, AConnection, req).deleteByIdConvenio(id);

@@ -3,7 +3,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/core/KvDadosCompetencia.hpp"
+
 template class TBaseDAO<TConConvenioModelClass, TConConvenioArrayListClass>;
+
+std::string TConConvenioDAOClass::doGetSelectList() {
+    TKvDadosCompetencia context;
+    GetDadosCompetencia(getHashCode(), context);
+    BindListValue("CONVENIO_ENTIDADE", context.entidade);
+    return TBaseDAO::doGetSelectList() + " WHERE ENT_CODIGO = :CONVENIO_ENTIDADE";
+}
 
 bool TConConvenioDAOClass::DeleteChildRows(IConnection& AConnection, std::string_view AChildTable,
                                            int AIdConvenio) {

@@ -6,10 +6,13 @@
 
 extern template class TBaseDAO<TConConvenioModelClass, TConConvenioArrayListClass>;
 
-// The agreements' list is the generated SELECT of every column.
+// The agreements' list is the generated SELECT of every column, of the request's entity alone.
 class TConConvenioDAOClass : public TBaseDAO<TConConvenioModelClass, TConConvenioArrayListClass> {
 public:
     using TBaseDAO::TBaseDAO;
+
+    // Another entity's agreements are neither listed nor found by the detail.
+    std::string doGetSelectList() override;
 
     // Deletes the rows of the agreement AIdConvenio from one of its child tables
     // (CON_CONVENIO_*), in whatever transaction AConnection has open; true when a row went.

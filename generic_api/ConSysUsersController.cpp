@@ -168,6 +168,9 @@ TReturnError TConSysUsersControllerClass::ValidateSave(THorseRequest&,
     TReturnError errors;
     TUserSaveRules::ValidateLogin(AConnection, AModel.Fuser_name, AModel.Fuser_id, &AModel,
                                   "user_name", errors);
+    TUserSaveRules::ValidateGroup(AConnection, AModel.Fgru_codigo,
+                                  TUserSaveRules::StoredGroup(AConnection, AModel.Fuser_id), &AModel,
+                                  "gru_codigo", errors);
     return errors;
 }
 

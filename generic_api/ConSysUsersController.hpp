@@ -27,7 +27,8 @@ public:
     // Administrators only.
     static void doDelete(THorseRequest& Req, THorseResponse& Res);
 
-    // The login name's rules (TUserSaveRules::ValidateLogin), before anything is written.
+    // The login name's and the group's rules (TUserSaveRules::ValidateLogin and
+    // ValidateGroup), before anything is written.
     static TReturnError ValidateSave(THorseRequest& req, TConSysUsersModelClass& AModel,
                                      IConnection& AConnection);
     // The database login's grant, inside the save's transaction: a refused grant rolls the

@@ -78,6 +78,40 @@ BEGIN
         NEW.LVR_RAZAO_FIN_ANU = GEN_ID(GEN_CON_NOTAS_LANC_PCASP_LVR, 1);
 END^
 
+-- A payment's PAG_VALOR_ANULADO is the total of its annulments, kept by them: every insert,
+-- change and delete of an annulment writes the sum of its payment's annulments there (of the
+-- payment it had and of the one it has, when a change moves it), in the same transaction. A
+-- payment no annulment ever named keeps what was written there before.
+CREATE OR ALTER TRIGGER CON_PAGAMENTO_ANUL_TOTAL FOR CON_PAGAMENTO_ANUL
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30
+AS
+BEGIN
+    IF (DELETING OR (UPDATING AND OLD.ID_PAGAMENTO IS DISTINCT FROM NEW.ID_PAGAMENTO)) THEN
+        UPDATE CON_PAGAMENTO P
+           SET P.PAG_VALOR_ANULADO = (SELECT COALESCE(SUM(A.PAG_VALOR_ANULADO), 0)
+                                        FROM CON_PAGAMENTO_ANUL A
+                                       WHERE A.ID_PAGAMENTO = OLD.ID_PAGAMENTO)
+         WHERE P.ID = OLD.ID_PAGAMENTO;
+    IF (NOT DELETING) THEN
+        UPDATE CON_PAGAMENTO P
+           SET P.PAG_VALOR_ANULADO = (SELECT COALESCE(SUM(A.PAG_VALOR_ANULADO), 0)
+                                        FROM CON_PAGAMENTO_ANUL A
+                                       WHERE A.ID_PAGAMENTO = NEW.ID_PAGAMENTO)
+         WHERE P.ID = NEW.ID_PAGAMENTO;
+END^
+SET TERM ; ^
+
+-- An existing database's payments take the total of the annulments written before the
+-- trigger kept it; a payment whose column already holds it is not written again.
+UPDATE CON_PAGAMENTO P
+   SET P.PAG_VALOR_ANULADO = (SELECT SUM(A.PAG_VALOR_ANULADO) FROM CON_PAGAMENTO_ANUL A
+                               WHERE A.ID_PAGAMENTO = P.ID)
+ WHERE EXISTS (SELECT 1 FROM CON_PAGAMENTO_ANUL A WHERE A.ID_PAGAMENTO = P.ID)
+   AND P.PAG_VALOR_ANULADO IS DISTINCT FROM (SELECT SUM(A.PAG_VALOR_ANULADO)
+                                               FROM CON_PAGAMENTO_ANUL A
+                                              WHERE A.ID_PAGAMENTO = P.ID);
+
+SET TERM ^ ;
 -- The numbers of an annulment and of a source row within its annulment are unique. A
 -- customer's database whose rows already repeat one keeps working without the constraint.
 EXECUTE BLOCK AS

@@ -3,9 +3,8 @@
 -- with a comma before and after each), one row per income nature the paid liquidation declares
 -- for the creditor (CON_LIQUIDACAO_REINF), with that nature's IR base and withholding. A
 -- payment annulled in whole is left out; the gross value is what was paid less what was
--- annulled (the payment's annulments, CON_PAGAMENTO_ANUL, or the payment's own annulled value
--- where that is greater). A restos payment names no liquidation, so its orders are not given
--- here.
+-- annulled (PAG_VALOR_ANULADO, the total its annulments keep there). A restos payment names no
+-- liquidation, so its orders are not given here.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_OP_REINF (
     EXERCICIO INTEGER,
@@ -43,8 +42,7 @@ BEGIN
                N.NATUREZA, N.DESCRICAO, P.EXE_ANO, P.EMP_N_EMPENHO, P.LIQ_NUMERO, P.PAG_NUMERO,
                O.ID, O.OP_NUMERO, O.OP_TIPO, SUBSTRING(TRIM(LR.JUDICIAL) FROM 1 FOR 1),
                P.PAG_DATA, E.EMP_VALOR,
-               COALESCE(P.PAG_VALOR, 0) - MAXVALUE(COALESCE(P.PAG_VALOR_ANULADO, 0),
-                                                   COALESCE(A.VALOR, 0)),
+               COALESCE(P.PAG_VALOR, 0) - COALESCE(P.PAG_VALOR_ANULADO, 0),
                LR.VLRBASEIR, LR.VLRIR, SUBSTRING(E.EMP_HISTORICO FROM 1 FOR 1000)
         FROM CON_PAGAMENTO P
         JOIN CON_OP O ON O.ID = P.ID_OP AND O.OP_TIPO = 0
@@ -52,13 +50,10 @@ BEGIN
         JOIN REINF_TI_NATUREZA N ON N.ID = LR.ID_NATUREZA
         LEFT JOIN CON_CREDOR C ON C.CRE_CODIGO = LR.CRE_CODIGO
         LEFT JOIN CON_EMPENHO E ON E.ID = P.ID_EMPENHO
-        LEFT JOIN (SELECT ID_PAGAMENTO, SUM(PAG_VALOR_ANULADO) AS VALOR FROM CON_PAGAMENTO_ANUL
-                   GROUP BY ID_PAGAMENTO) A ON A.ID_PAGAMENTO = P.ID
         WHERE P.EXE_ANO = :EXERCICIO AND EXTRACT(MONTH FROM P.PAG_DATA) = :COMPETENCIA
           AND LR.CRE_CODIGO = :CREDOR
           AND (',' || REPLACE(:ENTIDADES, ' ', '') || ',') CONTAINING (',' || P.ENT_CODIGO || ',')
-          AND MAXVALUE(COALESCE(P.PAG_VALOR_ANULADO, 0), COALESCE(A.VALOR, 0))
-              < COALESCE(P.PAG_VALOR, 0)
+          AND COALESCE(P.PAG_VALOR_ANULADO, 0) < COALESCE(P.PAG_VALOR, 0)
         ORDER BY P.ENT_CODIGO, O.OP_NUMERO, N.NATUREZA
         INTO :ENT_CODIGO, :CRE_CODIGO, :CRE_NOME, :CRE_PESSOA, :CPF_CNPJ, :NATUREZA, :DESCRICAO,
              :EMP_ANO, :EMP_N_EMPENHO, :LIQ_NUMERO, :PAG_NUMERO, :ID_OP, :OP_NUMERO, :OP_TIPO,
@@ -73,7 +68,6 @@ END^
 SET TERM ; ^
 
 GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE CON_OP_REINF;
-GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE CON_OP_REINF;
 GRANT SELECT ON CON_OP TO PROCEDURE CON_OP_REINF;
 GRANT SELECT ON CON_LIQUIDACAO_REINF TO PROCEDURE CON_OP_REINF;
 GRANT SELECT ON REINF_TI_NATUREZA TO PROCEDURE CON_OP_REINF;

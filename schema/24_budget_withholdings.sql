@@ -11,9 +11,10 @@ SET TERM ^ ;
 -- TORVANE_RETENCOES, the withholdings the statement (CON_EXTRATO_RETENCAO) and the DIRF read:
 -- a row per withholding of a payment of the exercise made in DATA1 to DATA2 to a creditor of
 -- CRED1 to CRED2: its account type, the appropriation's organ, unit, source and unfolding, the
--- creditor, the payment (PAG_VALOR, less what was annulled) and what was withheld (MOV_VALOR,
--- less what was annulled). The account-type ranges (REC1/REC2, REC_NLANC1/REC_NLANC2) are the
--- statement's to apply: the procedure takes them and leaves them unused.
+-- creditor, the payment (PAG_VALOR, less PAG_VALOR_ANULADO, the total its annulments keep there)
+-- and what was withheld (MOV_VALOR, less what was annulled). The account-type ranges (REC1/REC2,
+-- REC_NLANC1/REC_NLANC2) are the statement's to apply: the procedure takes them and leaves them
+-- unused.
 CREATE OR ALTER PROCEDURE TORVANE_RETENCOES (
     EXERCICIO INTEGER,
     ENT1 INTEGER,
@@ -271,7 +272,7 @@ BEGIN
               WHERE TORVANE_IMPOSTO_RETIDO(R.TCE_CODIGO) IS NOT NULL
               UNION ALL
               SELECT P.ENT_CODIGO, E.CRE_CODIGO, EXTRACT(MONTH FROM P.PAG_DATA),
-                     COALESCE(P.PAG_VALOR, 0) - COALESCE(P.PAG_VALOR_ANULADO, 0), 0, 0, 0
+                     COALESCE(P.PAG_VALOR, 0), 0, 0, 0
               FROM CON_PAGAMENTO P
               JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
               WHERE P.EXE_ANO = :EXERCICIO AND P.PAG_DATA IS NOT NULL

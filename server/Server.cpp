@@ -235,16 +235,25 @@ std::chrono::milliseconds ClientInformationRefresh() {
 }
 
 // Runs AOnExpiry (which ends the process) when the scope it guards has not ended within
-// ALimit: a start or a stop that hangs (in the database engine, or a thread that never lets
-// go) must not leave a process that a service manager can only kill.
+// ALimit of its start or of its last Renew: a start or a stop that hangs (in the database
+// engine, or a thread that never lets go) must not leave a process that a service manager can
+// only kill, while a start whose database goes on answering (a schema taken statement by
+// statement on a slow machine) is not cut short.
 class TDeadline {
 public:
     TDeadline(std::chrono::seconds ALimit, std::function<void()> AOnExpiry)
-        : FThread([this, ALimit, onExpiry = std::move(AOnExpiry)] {
+        : FLimit(ALimit),
+          FUntil(std::chrono::steady_clock::now() + ALimit),
+          FThread([this, onExpiry = std::move(AOnExpiry)] {
               std::unique_lock lock(FLock);
-              if (FWake.wait_for(lock, ALimit, [this] { return FEnded; }))
-                  return;
-              onExpiry();
+              while (!FEnded) {
+                  const auto until = FUntil;
+                  if (!FWake.wait_until(lock, until,
+                                        [this, until] { return FEnded || FUntil != until; })) {
+                      onExpiry();
+                      return;
+                  }
+              }
           }) {}
     ~TDeadline() {
         {
@@ -254,12 +263,34 @@ public:
         FWake.notify_all();
         FThread.join();
     }
+    // The limit counts again from now.
+    void Renew() {
+        {
+            std::lock_guard lock(FLock);
+            FUntil = std::chrono::steady_clock::now() + FLimit;
+        }
+        FWake.notify_all();
+    }
 
 private:
     std::mutex FLock;
     std::condition_variable FWake;
     bool FEnded = false;
+    const std::chrono::seconds FLimit;
+    std::chrono::steady_clock::time_point FUntil;
     std::thread FThread;
+};
+
+// For its lifetime, each step of a database's preparation (TSchemaUpdater::SetProgress) renews
+// the deadline; it ends before the deadline it renews.
+class TRenewedByPreparation {
+public:
+    explicit TRenewedByPreparation(TDeadline& ADeadline) {
+        TSchemaUpdater::SetProgress([&ADeadline] { ADeadline.Renew(); });
+    }
+    ~TRenewedByPreparation() { TSchemaUpdater::SetProgress({}); }
+    TRenewedByPreparation(const TRenewedByPreparation&) = delete;
+    TRenewedByPreparation& operator=(const TRenewedByPreparation&) = delete;
 };
 
 // A start that has not listened within its limit says what holds its database and ends with
@@ -504,7 +535,8 @@ bool Tserver::initialize() {
         // the engine stalls every process that opens them: they end before anything is opened.
         const auto orphans = TJobChildren::EndOrphans(std::chrono::seconds(5));
         const int limit = StartLimitSeconds();
-        const TDeadline deadline(std::chrono::seconds(limit), [limit] { EndStalledStart(limit); });
+        TDeadline deadline(std::chrono::seconds(limit), [limit] { EndStalledStart(limit); });
+        const TRenewedByPreparation renewal(deadline);
         Log("[Tserver.initialize:] start");
         for (const TJobChildren::TProcess& orphan : orphans) {
             Log("[Tserver.initialize:] Processo deixado por um servidor anterior encerrado: " +

@@ -82,17 +82,8 @@ TReturnError Validate(IConnection& AConnection, const TConSysUser& AUser, int AU
     TReturnError errors;
     TUserSaveRules::ValidateLogin(AConnection, AUser.Fuser_name, AUserId, &AUser, "user_name",
                                   errors);
-    const int group = AUser.Fgru_codigo;
-    if (group != 0 && group != kNullInt && group != AStoredGroup) {
-        auto stored = AConnection.GetDataSet(
-            "SELECT GRU_CODIGO FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = :GRU_CODIGO", false);
-        stored->addParameter("GRU_CODIGO", group);
-        if (stored->open().DataSet().IsEmpty()) {
-            errors.add(&AUser, "gru_codigo",
-                       "O grupo de usuários " + std::to_string(group) + " não está cadastrado.");
-            errors.status = false;
-        }
-    }
+    TUserSaveRules::ValidateGroup(AConnection, AUser.Fgru_codigo, AStoredGroup, &AUser,
+                                  "gru_codigo", errors);
     if (ALinks) {
         for (int code : *ALinks) {
             auto entity = AConnection.GetDataSet(

@@ -168,6 +168,34 @@ void RethrowNameConflict(const std::string& AName) {
     }
 }
 
+void ValidateGroup(IConnection& AConnection, int AGroup, int AStoredGroup,
+                   const TModelBase* AModel, const char* AColumn, TReturnError& AErrors) {
+    if (AGroup == 0 || AGroup == kNullInt || AGroup == AStoredGroup)
+        return;
+    auto stored = AConnection.GetDataSet(
+        "SELECT GRU_CODIGO FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = :GRU_CODIGO", false);
+    stored->addParameter("GRU_CODIGO", AGroup);
+    if (stored->open().DataSet().IsEmpty()) {
+        AErrors.add(AModel, AColumn,
+                    "O grupo de usuários " + std::to_string(AGroup) + " não está cadastrado.");
+        AErrors.status = false;
+    }
+}
+
+int StoredGroup(IConnection& AConnection, int AUserId) {
+    if (AUserId < 1)
+        return 0;
+    auto query = AConnection.GetDataSet(
+        "SELECT GRU_CODIGO FROM CON_SYS_USERS WHERE USER_ID = :USER_ID", false);
+    query->addParameter("USER_ID", AUserId);
+    TClientDataSet& rows = query->open().DataSet();
+    if (rows.IsEmpty())
+        return 0;
+    rows.First();
+    const TFieldValue group = rows.ValueByName("GRU_CODIGO");
+    return group.IsNull() ? 0 : static_cast<int>(group.AsInteger());
+}
+
 std::optional<TJson> StoredProtected(IConnection& AConnection, int AUserId) {
     auto query = AConnection.GetDataSet(
         "SELECT USER_NAME, GRU_CODIGO, USER_GRUPO, USER_DESABILITADO, USER_STATUS,"

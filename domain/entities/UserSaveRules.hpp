@@ -42,6 +42,14 @@ bool IsAdministrator(const THorseRequest& Req);
 // letter case ignored.
 void ValidateLogin(IConnection& AConnection, const std::string& AName, int AUserId,
                    const TModelBase* AModel, const char* AColumn, TReturnError& AErrors);
+// The check of the group a user is saved with, added to AErrors under AColumn of AModel
+// (status false): a group (GRU_CODIGO) other than AStoredGroup, the one the stored user has (0
+// for a new user), must be registered in CON_GRUPOUSUARIO. 0 and no value are no group; a user
+// kept in the group it has is not refused for a group removed since.
+void ValidateGroup(IConnection& AConnection, int AGroup, int AStoredGroup,
+                   const TModelBase* AModel, const char* AColumn, TReturnError& AErrors);
+// The group of the stored user AUserId; 0 when there is no such user or it has none.
+int StoredGroup(IConnection& AConnection, int AUserId);
 // The message of a name the rules refuse; nullopt for an acceptable one (no database access).
 std::optional<std::string> LoginRefusal(const std::string& AName);
 

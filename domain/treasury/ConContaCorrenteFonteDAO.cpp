@@ -283,34 +283,30 @@ double TConContaCorrenteFonteDAO::getSaldoFinal(TRequestRef Req) {
     const int drgrp = RequiredInt(Req, "drgrpCodigo");
     const int dresp = RequiredInt(Req, "drespCodigo");
     const std::string destrec = Required(Req, "destrecCodigo");
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto data = FConnection.GetDataSet(
-            "SELECT FIRST 1 SP.SALDOFINAL FROM CON_CONTA_CORRENTE E"
-            " LEFT JOIN SP_SALDO_CONTACORRENTE_MES(12, :EXE, :ENT, :ENT, E.COC_CODIGO,"
-            " E.COC_CODIGO) SP ON COALESCE(E.COC_CODIGO, 0) = SP.CONTA"
-            " WHERE SP.FONTE_IDUSO = :IDUSO AND SP.FONTERECURSO = :FONTE"
-            " AND COALESCE(SP.DESDOBRAMENTO, 0) = :DESD AND E.COC_CODIGO = :COC"
-            " AND SP.SALDOFINAL <> 0.00 AND SP.DRGRP_CODIGO = :DRGRP AND SP.DRESP_CODIGO = :DRESP"
-            " AND SP.DESTREC_CODIGO = :DESTREC",
-            false);
-        data->addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("IDUSO", iduso)
-            .addParameter("FONTE", std::to_string(fonte))
-            .addParameter("DESD", desdobramento)
-            .addParameter("COC", conta)
-            .addParameter("DRGRP", drgrp)
-            .addParameter("DRESP", dresp)
-            .addParameter("DESTREC", destrec)
-            .open();
-        if (data->DataSet().IsEmpty())
-            return 0;
-        data->DataSet().First();
-        return Number(data->DataSet().ValueByName("SALDOFINAL"));
-    } catch (const std::exception&) {
+    const TKvDadosCompetencia dados = Context(Req);
+    auto data = FConnection.GetDataSet(
+        "SELECT FIRST 1 SP.SALDOFINAL FROM CON_CONTA_CORRENTE E"
+        " LEFT JOIN SP_SALDO_CONTACORRENTE_MES(12, :EXE, :ENT, :ENT, E.COC_CODIGO,"
+        " E.COC_CODIGO) SP ON COALESCE(E.COC_CODIGO, 0) = SP.CONTA"
+        " WHERE SP.FONTE_IDUSO = :IDUSO AND SP.FONTERECURSO = :FONTE"
+        " AND COALESCE(SP.DESDOBRAMENTO, 0) = :DESD AND E.COC_CODIGO = :COC"
+        " AND SP.SALDOFINAL <> 0.00 AND SP.DRGRP_CODIGO = :DRGRP AND SP.DRESP_CODIGO = :DRESP"
+        " AND SP.DESTREC_CODIGO = :DESTREC",
+        false);
+    data->addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("IDUSO", iduso)
+        .addParameter("FONTE", std::to_string(fonte))
+        .addParameter("DESD", desdobramento)
+        .addParameter("COC", conta)
+        .addParameter("DRGRP", drgrp)
+        .addParameter("DRESP", dresp)
+        .addParameter("DESTREC", destrec)
+        .open();
+    if (data->DataSet().IsEmpty())
         return 0;
-    }
+    data->DataSet().First();
+    return Number(data->DataSet().ValueByName("SALDOFINAL"));
 }
 
 double TConContaCorrenteFonteDAO::getSaldoContaInvestimento(

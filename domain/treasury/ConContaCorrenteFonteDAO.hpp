@@ -35,7 +35,8 @@ public:
     TConContaCorrenteFonte& AppendEditRecord(TConContaCorrenteFonte& AFonte,
                                              TTipoAcaoGravar ATipoAcaoGravar);
     TReturnError VerificaExlusao(int) { return TReturnError::New(); }
-    // The final balance of one source of one account (0 when none or on a failure).
+    // The final balance of one source of one account (0 when none); a failure of the database
+    // reaches the caller.
     double getSaldoFinal(TRequestRef Req);
     // The balance of an investment account for one investment (0 on a failure).
     double getSaldoContaInvestimento(TRequestRef Req, int ACocCodigo,

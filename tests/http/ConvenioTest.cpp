@@ -438,4 +438,41 @@ TEST_F(ConvenioTest, ListedPublicationsSentBackKeepTheirMeaning) {
     for (const char* table : kChildTables) EXPECT_GT(Rows(table, id), 0) << table;
 }
 
+// Another entity's agreement is not the request's: the list and the detail do not find it, and
+// a delete naming it is refused and leaves it and its rows in place, while the entity's own is
+// deleted.
+TEST_F(ConvenioTest, AnotherEntitysAgreementIsNeitherListedNorDeleted) {
+    const int other = Save(FullAgreement("90"), 5);
+    const int own = Save(FullAgreement("90"), 3);
+    ASSERT_GT(other, 0);
+    ASSERT_GT(own, 0);
+    const TAnswer listed = Get("con_convenio", {{"id", std::to_string(other)}});
+    EXPECT_EQ(listed.Status, 200) << listed.Body.dump();
+    EXPECT_TRUE(!listed.Body["data"].is_object() ||
+                listed.Body["data"].value("modelArray", TJson::array()).empty())
+        << listed.Body.dump();
+    EXPECT_EQ(Ints(ListRows("con_convenio", {{"convNumero", "90"}}), "id"), std::vector<int>{own});
+    const TAnswer detail = Get("con_convenio/detalhe", {{"id", std::to_string(other)}});
+    EXPECT_EQ(detail.Status, 400) << detail.Body.dump();
+    EXPECT_EQ(detail.Body["error"], "Convênio não encontrado.") << detail.Body.dump();
+
+    for (const TParams& query : {TParams{{"id", std::to_string(other)}},
+                                 TParams{{"convNumero", "90"}}}) {
+        const TAnswer refused = Delete("con_convenio", query);
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        EXPECT_EQ(refused.Body["data"], "O convênio " + std::to_string(other) +
+                                            " não pertence à entidade 3.")
+            << refused.Body.dump();
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID IN (" + std::to_string(other) +
+                    ", " + std::to_string(own) + ")"),
+              2);
+    for (const char* table : kChildTables) EXPECT_GT(Rows(table, other), 0) << table;
+
+    ASSERT_EQ(Delete("con_convenio", {{"id", std::to_string(own)}}).Status, 200);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID = " + std::to_string(own)), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID = " + std::to_string(other)), 1);
+}
+
 }  // namespace convenio_tests
+

@@ -477,4 +477,49 @@ TEST_F(GenericApiTest, EveryTableAnswersItsRoutes) {
     }
 }
 
+// The requisitions are the request's entity's: another entity's is not listed, its code is not
+// taken by a save (which stores the entity of the request whatever the body names), and a delete
+// that takes it in is refused and leaves it in place.
+TEST_F(GenericApiTest, AnotherEntitysRequisitionIsNeitherListedNorWrittenNorDeleted) {
+    const auto in = [](int AEntity) { return httplib::Headers{{"entidade", std::to_string(AEntity)}}; };
+    const auto send = [&](const std::string& AMethod, const TJson& ABody, int AEntity,
+                          const TParams& AQuery = {}) {
+        auto client = Session->Client();
+        const std::string path = kBase + "con_requisicao" + testing_support::QueryString(AQuery);
+        return Answer(AMethod == "DELETE"
+                          ? client.Delete(path, in(AEntity))
+                          : client.Post(path, in(AEntity), ABody.dump(), "application/json"));
+    };
+    const auto requisition = [](int ACodigo, int AEntity) {
+        return TJson{{"codigo", ACodigo}, {"empNEmpenho", 45}, {"exeAno", 2024},
+                     {"entCodigo", AEntity}, {"nrrequisicao", "R" + std::to_string(ACodigo)}};
+    };
+    ASSERT_EQ(send("POST", requisition(951, 2), 2).Status, 200);
+    // Entity 1 names entity 2 in its body: the requisition is stored under entity 1.
+    ASSERT_EQ(send("POST", requisition(952, 2), 1).Status, 200);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_REQUISICAO WHERE CODIGO = 952 AND ENT_CODIGO = 1"),
+              1);
+
+    const TAnswer listed = Get("con_requisicao", {{"codigo", "951"}}, in(1));
+    EXPECT_EQ(listed.Status, 200) << listed.Body.dump();
+    EXPECT_TRUE(Column(listed, "codigo").empty()) << listed.Body.dump();
+    EXPECT_EQ(Column(Get("con_requisicao", {{"empNEmpenho", "45"}}, in(1)), "codigo"),
+              std::vector<int>{952});
+
+    const std::string refusal = "A requisição 951 não pertence à entidade 1.";
+    const TAnswer taken = send("POST", requisition(951, 1), 1);
+    EXPECT_EQ(taken.Status, 400) << taken.Body.dump();
+    EXPECT_NE(taken.Body.dump().find(refusal), std::string::npos) << taken.Body.dump();
+    for (const TParams& query : {TParams{{"codigo", "951"}}, TParams{{"empNEmpenho", "45"}}}) {
+        const TAnswer refused = send("DELETE", nullptr, 1, query);
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        EXPECT_EQ(refused.Body["data"], refusal) << refused.Body.dump();
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_REQUISICAO WHERE CODIGO = 951 AND ENT_CODIGO = 2"
+                    " AND NRREQUISICAO = 'R951'"),
+              1);
+    ASSERT_EQ(send("DELETE", nullptr, 1, {{"codigo", "952"}}).Status, 200);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_REQUISICAO WHERE CODIGO IN (951, 952)"), 1);
+}
+
 }  // namespace generic_api_tests

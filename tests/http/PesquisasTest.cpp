@@ -293,4 +293,29 @@ TEST_F(PesquisasTest, TheAccountsSourceAndFinalBalanceAnswerTheirOwnShapes) {
     }
 }
 
+// A balance the database cannot compute is a failure, not a balance of 0: a source of more digits
+// than the balance procedure's source column holds makes the query fail, and both routes that
+// read the final balance answer their failure text with the database's message in pt-BR.
+TEST_F(PesquisasTest, AFinalBalanceTheDatabaseCannotComputeIsAFailure) {
+    const std::string keys =
+        "iduso=1&fonte=12345&desdobramento=0&cocCodigo=77&drgrpCodigo=1&drespCodigo=500"
+        "&destrecCodigo=0000";
+    const std::pair<std::string, const char*> routes[] = {
+        {kBase + "saldoFinalConta/",
+         "Falha ao requisitar o saldo do desdobramento da fonte na conta corrente "},
+        {"/api/v1/torvane/contabil/contacorrente/fonte/saldofinal",
+         "Falha ao requisitar o valor disponivel para a conta corrente. "},
+    };
+    for (const auto& [path, failure] : routes) {
+        SCOPED_TRACE(path);
+        const TAnswer answer = Answer(Session->Client().Get(path + "?" + keys));
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["status"], false) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"], failure) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""),
+                  "O campo fonte excede o tamanho permitido: o limite é de 3 caracteres.")
+            << answer.Body.dump();
+    }
+}
+
 }  // namespace

@@ -106,6 +106,15 @@ protected:
 // A first start killed at any moment, while the database is built, just after it takes its
 // name or after it is complete, leaves a database under its name only with the whole schema and
 // forced writes on, and its first rows all there or none of them; the next start finishes.
+//
+// What the kills are timed against is the start's own progress, never a fixed time: a file is
+// waited for as long as the server runs (it ends itself past its start limit), so a machine on
+// which the schema takes minutes waits for it as one on which it takes seconds. The servers of a
+// case keep the engine's shared memory in a folder of their own: a server killed inside the
+// engine may leave one of its mutexes taken, which stalls the next process only while another
+// process keeps that memory open, as this one would, having the engine loaded since its first
+// look at a database. This process reads their database only once they have ended, on its own
+// folder.
 TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
     struct Case {
         const char* waitFor;  // the file whose appearance starts the delay; "" for the start
@@ -115,21 +124,37 @@ TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
         {"", 30ms},       {"", 250ms}, {".novo", 0ms},   {".novo", 100ms},
         {".novo", 400ms}, {"FDB", 0ms}, {".criado", 0ms},
     };
+    // Longer than the start limit after which a stalled start ends itself (120 s).
+    const auto startLimit = 150s;
+    int caseNumber = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.waitFor) + " + " + std::to_string(c.delay.count()) + " ms");
+        const fs::path lock = LockFolder() / ("servidores-" + std::to_string(++caseNumber));
+        fs::create_directories(lock);
+        std::map<std::string, std::string> environment = kAdminEnvironment;
+        environment["FIREBIRD_LOCK"] = lock.string();
         TServerProcess server;
-        server.Start({"-RunService"}, kAdminEnvironment);
+        server.Start({"-RunService"}, environment);
         const std::string wait = c.waitFor;
         if (!wait.empty()) {
             const fs::path file = wait == "FDB" ? DatabaseOf(server) : Beside(server, c.waitFor);
-            const auto until = std::chrono::steady_clock::now() + 45s;
-            while (!fs::exists(file) && std::chrono::steady_clock::now() < until)
+            const auto until = std::chrono::steady_clock::now() + startLimit;
+            int status = 0;
+            bool ended = false;
+            while (!fs::exists(file) && !ended && std::chrono::steady_clock::now() < until) {
+                ended = waitpid(server.Pid, &status, WNOHANG) == server.Pid;
                 std::this_thread::sleep_for(1ms);
-            ASSERT_TRUE(fs::exists(file)) << server.Console();
+            }
+            if (ended)
+                server.Pid = -1;
+            ASSERT_TRUE(fs::exists(file)) << (ended ? "o servidor terminou antes\n" : "")
+                                          << server.Console();
         }
         std::this_thread::sleep_for(c.delay);
         server.Signal(SIGKILL);
-        ASSERT_EQ(server.WaitExit(), 128 + SIGKILL);
+        // A process inside a synchronous write ends once the write returns, which a busy disk
+        // may take long to do.
+        ASSERT_EQ(server.WaitExit(60s), 128 + SIGKILL);
 
         if (fs::exists(DatabaseOf(server))) {
             const TSeedState killed = SeedOf(server);
@@ -142,7 +167,17 @@ TEST_F(StartupTest, KilledFirstStartIsFinishedByTheNextStart) {
             }
         }
 
-        ExpectServingStart(server);
+        // The next start serves: it listens, the administrator logs in, SIGTERM ends it with 0.
+        ASSERT_TRUE(server.StartListening(environment, startLimit)) << server.Console();
+        httplib::Client client("127.0.0.1", server.Port);
+        client.set_read_timeout(60, 0);
+        const auto login = client.Get(
+            "/api/v1/torvane/auth",
+            {{"Authorization", testing_support::BasicHeader(testing_support::kAdminLogin,
+                                                            testing_support::kAdminPassword)}});
+        EXPECT_EQ(login ? login->status : 0, 201) << server.Console();
+        server.Signal(SIGTERM);
+        ASSERT_EQ(server.WaitExit(30s), 0) << server.Console();
         const TSeedState finished = SeedOf(server);
         EXPECT_EQ(finished.Entity, 1);
         EXPECT_EQ(finished.Client, 1);

@@ -298,6 +298,62 @@ TEST_F(UserTest, TheGroupOfAUserIsAStoredGroup) {
               0);
 }
 
+// The generic resource of the users' table keeps the same rule with the same message: a new user
+// or a change naming a group that does not exist is refused and writes nothing; a stored group,
+// the group the user already has and no group are taken.
+TEST_F(UserTest, TheGenericUserResourceTakesOnlyAStoredGroup) {
+    const std::string generic = "/api/v2/torvane/contabil/con_sys_users";
+    const TAnswer group = Send("POST", "/api/v1/torvane/contabil/grupo/usuario/",
+                               TJson{{"gruCodigo", 0}, {"gruNome", "Contabilidade"}}.dump());
+    ASSERT_EQ(group.Status, 200) << group.Body.dump();
+    const int stored = group.Body["data"]["gruCodigo"];
+    const int missing = stored + 70;
+    const int id = Create({{"userName", "GENERICO"}, {"gruCodigo", stored}});
+    const std::string refusal =
+        "O grupo de usuários " + std::to_string(missing) + " não está cadastrado.";
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        bool Saved;
+    };
+    const TCase cases[] = {
+        {"new user, no such group",
+         {{"userId", 7301}, {"userName", "SEMGRUPOV2"}, {"userDesabilitado", 0},
+          {"gruCodigo", missing}},
+         false},
+        {"change to no such group",
+         {{"userId", id}, {"userName", "GENERICO"}, {"userDesabilitado", 0},
+          {"gruCodigo", missing}},
+         false},
+        {"the group it has", {{"userId", id}, {"userName", "GENERICO"}, {"userDesabilitado", 0},
+                              {"gruCodigo", stored}},
+         true},
+        {"new user, a stored group",
+         {{"userId", 7302}, {"userName", "COMGRUPOV2"}, {"userDesabilitado", 0},
+          {"gruCodigo", stored}},
+         true},
+        {"new user, no group",
+         {{"userId", 7303}, {"userName", "AVULSOV2"}, {"userDesabilitado", 0}, {"gruCodigo", 0}},
+         true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Send("POST", generic, c.Body.dump());
+        if (c.Saved) {
+            EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"],
+                  TJson::array({{{"path", "gruCodigo"}, {"message", refusal}}}))
+            << answer.Body.dump();
+    }
+    EXPECT_EQ(Row(id)["GRU_CODIGO"], std::to_string(stored));
+    EXPECT_EQ(Row(7301), nullptr);
+    EXPECT_EQ(Row(7302)["GRU_CODIGO"], std::to_string(stored));
+    EXPECT_FALSE(Row(7303).is_null());
+}
+
 TEST_F(UserTest, AUserCreatedHereLogsIn) {
     const int id = Create({{"userName", "MARIA"},
                            {"userPwshash", Hash("senha da maria")},
