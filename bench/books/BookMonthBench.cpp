@@ -80,10 +80,18 @@ protected:
         return out;
     }
 
-    // ACopies SQL copies of note ASource dated ADate (month AMonth), numbered from AFirst.
+    // ACopies SQL copies of note ASource dated ADate (month AMonth), numbered from AFirst. The
+    // source's lines are read by their IDs (the line table has no index by note, and reading
+    // it whole for each copy made 10,000 copies take longer than the runs).
     static void CopyNote(int ASource, int AFirst, int ACopies, const std::string& ADate) {
         const std::string head = Columns("CON_NOTAS_LANCAMENTOS_PCASP");
         const std::string lines = Columns("CON_NOTAS_LANCAMENTOS_PCASP_DET");
+        std::string ids;
+        auto sourceLines = Db()->GetDataSet(
+            "SELECT ID FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID_NOTA = " + std::to_string(ASource));
+        auto& rows = sourceLines->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next())
+            ids += (ids.empty() ? "" : ", ") + rows.ValueByName("ID").AsString();
         const std::string copyHead =
             "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP (" + head + ") SELECT " +
             Replaced(head, {{"CODIGO", ":N"}, {"ID", ":N"}, {"NCLVR_LCTO", "NULL"},
@@ -92,8 +100,7 @@ protected:
         const std::string copyLines =
             "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (" + lines + ") SELECT " +
             Replaced(lines, {{"ID_NOTA", ":N"}, {"ID", "S.ID + :N * 100"}}) +
-            " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET S WHERE S.ID_NOTA = " +
-            std::to_string(ASource) + ";";
+            " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET S WHERE S.ID IN (" + ids + ");";
         Db()->ExecuteSql("EXECUTE BLOCK AS DECLARE N INTEGER = " + std::to_string(AFirst) +
                          "; BEGIN WHILE (N < " + std::to_string(AFirst + ACopies) + ") DO BEGIN " +
                          copyHead + copyLines + " N = N + 1; END END");
