@@ -8,7 +8,8 @@
 // The documents are journal notes of three books (six account lines, posting code 33): one
 // entered through its route, the others SQL copies of it, in January and in December 2024. It
 // starts the real server (a fresh home, the embedded engine) and runs "contabilizar/" as the
-// client does. A benchmark, not a test: it prints its figures and fails only when a run fails.
+// client does. The first January run also writes December, still to generate, in its
+// reprocessing pass: its figure is two months' ("dec s" and "jan2 s" are one month each). A benchmark, not a test: it prints its figures and fails only when a run fails.
 #include <gtest/gtest.h>
 
 #include <chrono>

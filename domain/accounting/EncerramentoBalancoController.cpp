@@ -592,6 +592,13 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         if (outermost && !FConnection->Starttransaction())
             throw std::runtime_error("Não foi possível iniciar a transação da contabilização.");
         FDAO->setMesGeracao(false, P, 0);
+        // A pass that writes whole months (and the cleaning before it) moves each month's
+        // balances once, from the month's lines, at the end of each step, instead of once per
+        // line written or removed; a queued regeneration moves only what its entries' lines
+        // change, line by line.
+        const bool wholeMonths = P.Geracao == 0 || P.Geracao == 2;
+        if (wholeMonths)
+            FDAO->DeferBalances(true);
         // Clean-up.
         FDAO->setUsuarioGeracao();
         if (P.Geracao == 0) {
@@ -672,6 +679,10 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                         FDAO->Remove_lista_geracao(std::to_string(id), entidade, ano);
                 }
             }
+            // The step's months (and those cleaned before it) get their balances before
+            // anything reads them.
+            if (wholeMonths)
+                FDAO->DeferBalances(true);
             Report(TExecuteAction::eaUploading, step.mes_descricao);
 
             auto queued = TConNclistaGeracaoDAO(FConnection.get())
@@ -686,6 +697,8 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                 FDAO->AtualizaSaldo(step, P.ultimoMes, P.dataEncerramento, 0, 0, 0);
             FDAO->setCompetenciaGerada(step);
         }
+        if (wholeMonths)
+            FDAO->DeferBalances(false);
 
         FDAO->AtualizaSaldo(M, P.ultimoMes, P.dataEncerramento, 0, 0, 0);
         if (M.mes == 12 && P.mapa == 1) {
