@@ -133,8 +133,9 @@ END^
 -- line table passes its OLD and NEW values, the _ANTES and the plain parameters) does to its
 -- month's balance: the line as it was is taken from its account's row, the line as it is added to
 -- it; a change of none of the columns the balance reads does nothing. A line written opens its
--- account's row when the month has none; a line removed from a month whose rows were already
--- cleared leaves nothing behind. A line without month or account is in no month's balance.
+-- account's row when the month has none; the last line of an account taken out of the month
+-- takes its row (left with nothing) along, and a line removed from a month whose rows were
+-- already cleared leaves nothing behind. A line without month or account is in no month's balance.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_CONTAS_LINHA (
     P_OPERACAO VARCHAR(1),
     P_ANO_ANTES INTEGER,
@@ -173,6 +174,24 @@ AS
                                                    ECTE_CODIGO, DEBITO, CREDITO)
             VALUES (:A_ANO, :A_ENTIDADE, :A_MES, NULL, :A_CONTA, COALESCE(:A_DEBITO, 0),
                     COALESCE(:A_CREDITO, 0));
+        -- The last line of an account gone from the month: no row for an account without lines.
+        IF (A_SINAL = -1 AND EXISTS(SELECT 1 FROM CON_NCLIVROS_DIARIO_SALDO S
+                WHERE S.ENT_CODIGO = :A_ENTIDADE AND S.EXE_ANO = :A_ANO AND S.MES = :A_MES
+                  AND S.ECTE_CODIGO = :A_CONTA AND COALESCE(S.DEBITO, 0) = 0
+                  AND COALESCE(S.CREDITO, 0) = 0)) THEN
+            IF (NOT EXISTS(SELECT 1 FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC C
+                           WHERE C.ENT_CODIGO = :A_ENTIDADE AND C.EXE_ANO = :A_ANO
+                             AND C.MES = :A_MES AND C.ECTCE_CODIGO = :A_CONTA)
+                AND NOT EXISTS(SELECT 1 FROM CON_NCLIVROS_DIARIO_CTAS_SALDOO O
+                               WHERE O.ENT_CODIGO = :A_ENTIDADE AND O.EXE_ANO = :A_ANO
+                                 AND O.MES = :A_MES AND O.ECTCE_CODIGO = :A_CONTA)
+                AND NOT EXISTS(SELECT 1 FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP P
+                               WHERE P.ENT_CODIGO = :A_ENTIDADE AND P.EXE_ANO = :A_ANO
+                                 AND P.MES = :A_MES AND P.ECTCE_CODIGO = :A_CONTA)) THEN
+                DELETE FROM CON_NCLIVROS_DIARIO_SALDO S
+                    WHERE S.ENT_CODIGO = :A_ENTIDADE AND S.EXE_ANO = :A_ANO AND S.MES = :A_MES
+                      AND S.ECTE_CODIGO = :A_CONTA AND COALESCE(S.DEBITO, 0) = 0
+                      AND COALESCE(S.CREDITO, 0) = 0;
     END
 BEGIN
     IF (P_OPERACAO = 'U' AND P_ENTIDADE IS NOT DISTINCT FROM P_ENTIDADE_ANTES
@@ -189,8 +208,10 @@ BEGIN
             :P_CREDITO, 1);
 END^
 
--- A month whose lines a run writes or removes while it defers the balances: marked once per
--- transaction (the context variable the line triggers read first) and listed for TORVANE_SALDO_ADIA.
+-- A month whose lines a run writes or removes while it defers the balances: listed once for
+-- TORVANE_SALDO_ADIA. The list is a table of the transaction, not its context variables, so that a
+-- statement the engine undoes takes its marks along with its lines and the marks of the lines that
+-- stay are always there.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_MARCA_MES (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -199,16 +220,17 @@ AS
 BEGIN
     IF (P_ANO IS NULL OR P_ENTIDADE IS NULL OR P_MES IS NULL) THEN
         EXIT;
-    RDB$SET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_MES_' || P_ANO || '_' || P_ENTIDADE || '_' || P_MES, 'S');
-    INSERT INTO TORVANE_SALDO_MESES_ADIADOS (EXE_ANO, ENT_CODIGO, MES)
-        VALUES (:P_ANO, :P_ENTIDADE, :P_MES);
+    IF (NOT EXISTS(SELECT 1 FROM TORVANE_SALDO_MESES_ADIADOS A
+                   WHERE A.MES = :P_MES AND A.ENT_CODIGO = :P_ENTIDADE AND A.EXE_ANO = :P_ANO)) THEN
+        INSERT INTO TORVANE_SALDO_MESES_ADIADOS (EXE_ANO, ENT_CODIGO, MES)
+            VALUES (:P_ANO, :P_ENTIDADE, :P_MES);
 END^
 
 -- A month's balances as its lines' triggers would have left them, written at once from the
 -- lines: each account with lines gets the sums of its lines (a row opened, MES_ENCERRAMENTO
--- empty, when it has none; an existing row keeps its closing mark), and an account whose lines
--- all went keeps its row with nothing in it. Only the rows that differ are written. A line
--- without account is in no balance.
+-- empty, when it has none; an existing row keeps its closing mark), and the row of an account
+-- whose lines all went goes. Only the rows that differ are written. A line without account is
+-- in no balance.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_CONTAS_LINHAS_MES (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
@@ -244,10 +266,9 @@ BEGIN
                                                    ECTE_CODIGO, DEBITO, CREDITO)
                 VALUES (:P_ANO, :P_ENTIDADE, :P_MES, NULL, :CONTA, :DEBITO, :CREDITO);
     END
-    UPDATE CON_NCLIVROS_DIARIO_SALDO S SET S.DEBITO = 0, S.CREDITO = 0
+    DELETE FROM CON_NCLIVROS_DIARIO_SALDO S
         WHERE S.ENT_CODIGO = :P_ENTIDADE AND S.EXE_ANO = :P_ANO AND S.MES = :P_MES
           AND S.ECTE_CODIGO IS NOT NULL
-          AND (S.DEBITO IS DISTINCT FROM 0 OR S.CREDITO IS DISTINCT FROM 0)
           AND NOT EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC C
                           WHERE C.ENT_CODIGO = S.ENT_CODIGO AND C.EXE_ANO = S.EXE_ANO
                             AND C.MES = S.MES AND C.ECTCE_CODIGO = S.ECTE_CODIGO)
@@ -260,8 +281,8 @@ BEGIN
 END^
 
 -- A run that writes whole months defers their balances: P_ADIAR 1 from now on in its
--- transaction the line triggers only mark the months they touch, 0 they move the balances
--- again. Either way the months marked so far get their balances from their lines first
+-- transaction (a context variable) the line triggers only mark the months they touch, 0 they
+-- move the balances again. Either way the months marked so far get their balances from their lines first
 -- (TORVANE_SALDO_CONTAS_LINHAS_MES), so after each call the balances are as the triggers would
 -- have left them. The marks are the transaction's: a run that fails leaves none.
 CREATE OR ALTER PROCEDURE TORVANE_SALDO_ADIA (
@@ -274,10 +295,7 @@ BEGIN
     FOR SELECT DISTINCT A.EXE_ANO, A.ENT_CODIGO, A.MES FROM TORVANE_SALDO_MESES_ADIADOS A
         INTO :ANO, :ENTIDADE, :MES
     DO
-    BEGIN
         EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_LINHAS_MES(:ANO, :ENTIDADE, :MES);
-        RDB$SET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_MES_' || ANO || '_' || ENTIDADE || '_' || MES, NULL);
-    END
     DELETE FROM TORVANE_SALDO_MESES_ADIADOS;
     RDB$SET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_ADIADO', IIF(P_ADIAR = 1, 'S', NULL));
 END^
@@ -347,6 +365,17 @@ BEGIN
                             AND P.MES = S.MES AND P.ECTCE_CODIGO IS NOT DISTINCT FROM S.ECTE_CODIGO);
 END^
 
+-- A queued regeneration moves the balances of its lines only, line by line: while P_SIM is 1 in
+-- the run's transaction, the month updates of the run (NCSP_ATUALIZA_CONTAS and
+-- NCSP_ATUALIZA_CONTAS_DIARIO of kind 'L') leave the month's balances as the lines' triggers
+-- keep them instead of summing the whole month again. A closing update ('G') still sums it.
+CREATE OR ALTER PROCEDURE TORVANE_SALDO_SEGUE_LINHAS (
+    P_SIM SMALLINT)
+AS
+BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_SEGUE_LINHAS', IIF(P_SIM = 1, 'S', NULL));
+END^
+
 -- The balance of a month after its books: the month's journal entries get CONTA_GERADA 'S' and
 -- the month's balance is put right from its lines (after the month's update of the accounts, the
 -- call that follows it in a run, it finds nothing left to write).
@@ -366,7 +395,9 @@ BEGIN
     UPDATE CON_NCLIVROS_DIARIO D SET D.CONTA_GERADA = 'S'
         WHERE D.ENT_CODIGO = :P_ENTIDADE AND D.EXE_ANO = :P_ANO AND D.MES = :P_MES
           AND D.CONTA_GERADA IS DISTINCT FROM 'S';
-    EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
+    IF (P_TIPO IS NOT DISTINCT FROM 'G'
+        OR RDB$GET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_SEGUE_LINHAS') IS NULL) THEN
+        EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
 END^
 
 -- The balance of the accounts of a month (the run's step before the sequence numbers, once
@@ -385,7 +416,9 @@ AS
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('NCSP_ATUALIZA_CONTAS',
         COALESCE(:P_ANO, 'null') || ', ' || COALESCE(:P_ENTIDADE, 'null') || ', ' || COALESCE(:P_MES, 'null') || ', ' || COALESCE(:P_TIPO, 'null') || ', ' || COALESCE(CAST(:P_DATA AS VARCHAR(10)), 'null') || ', ' || COALESCE(:P_MODO, 'null'));
-    EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
+    IF (P_TIPO IS NOT DISTINCT FROM 'G'
+        OR RDB$GET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_SEGUE_LINHAS') IS NULL) THEN
+        EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_MES(:P_ANO, :P_ENTIDADE, :P_MES, :P_TIPO);
     EXECUTE PROCEDURE TORVANE_SALDO_EXECUCAO_MES(:P_ANO, :P_ENTIDADE, :P_MES);
 END^
 
@@ -479,6 +512,10 @@ GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_MARCA_MES TO TRIGGER TORVANE_SALDO_LINH
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_MARCA_MES TO TRIGGER TORVANE_SALDO_LINHA_O;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_MARCA_MES TO TRIGGER TORVANE_SALDO_LINHA_P;
 GRANT ALL ON CON_NCLIVROS_DIARIO_SALDO TO PROCEDURE TORVANE_SALDO_CONTAS_LINHA;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOC TO PROCEDURE TORVANE_SALDO_CONTAS_LINHA;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOO TO PROCEDURE TORVANE_SALDO_CONTAS_LINHA;
+GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO PROCEDURE TORVANE_SALDO_CONTAS_LINHA;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_SEGUE_LINHAS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_LINHA TO TRIGGER TORVANE_SALDO_LINHA_C;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_LINHA TO TRIGGER TORVANE_SALDO_LINHA_O;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_CONTAS_LINHA TO TRIGGER TORVANE_SALDO_LINHA_P;

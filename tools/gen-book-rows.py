@@ -294,12 +294,9 @@ def lines(items, indent):
 
 
 def balance_trigger(table, indent):
-    # While a run writes whole months (TORVANE_SALDO_ADIA), a line only marks its month, once
-    # per transaction (a context variable by exercise, entity and month); the run then writes the
-    # marked months' balances from their lines at once (TORVANE_SALDO_ADIA again).
-    def deferred(row):
-        return (f"'TORVANE_SALDO_MES_' || COALESCE({row}.EXE_ANO, '') || '_' || "
-                f"COALESCE({row}.ENT_CODIGO, '') || '_' || COALESCE({row}.MES, '')")
+    # While a run writes whole months (TORVANE_SALDO_ADIA), a line only marks its month (once
+    # per month in the run's transaction); the run then writes the marked months' balances from
+    # their lines at once (TORVANE_SALDO_ADIA again).
     return lines([
         f"CREATE OR ALTER TRIGGER TORVANE_SALDO_LINHA_{table} FOR CON_NCLIVROS_DIARIO_CTAS_SALDO{table}",
         "ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0",
@@ -307,9 +304,9 @@ def balance_trigger(table, indent):
         "BEGIN",
         "    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_ADIADO') IS NOT NULL) THEN",
         "    BEGIN",
-        f"        IF (NOT INSERTING AND RDB$GET_CONTEXT('USER_TRANSACTION', {deferred('OLD')}) IS NULL) THEN",
+        "        IF (NOT INSERTING) THEN",
         "            EXECUTE PROCEDURE TORVANE_SALDO_MARCA_MES(OLD.EXE_ANO, OLD.ENT_CODIGO, OLD.MES);",
-        f"        IF (NOT DELETING AND RDB$GET_CONTEXT('USER_TRANSACTION', {deferred('NEW')}) IS NULL) THEN",
+        "        IF (NOT DELETING) THEN",
         "            EXECUTE PROCEDURE TORVANE_SALDO_MARCA_MES(NEW.EXE_ANO, NEW.ENT_CODIGO, NEW.MES);",
         "    END",
         "    ELSE",

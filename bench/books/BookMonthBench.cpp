@@ -9,7 +9,9 @@
 // entered through its route, the others SQL copies of it, in January and in December 2024. It
 // starts the real server (a fresh home, the embedded engine) and runs "contabilizar/" as the
 // client does. The first January run also writes December, still to generate, in its
-// reprocessing pass: its figure is two months' ("dec s" and "jan2 s" are one month each). A benchmark, not a test: it prints its figures and fails only when a run fails.
+// reprocessing pass: its figure is two months' ("dec s" and "jan2 s" are one month each). A
+// month's book rows are read in one copy of at most 300,000 rows, 50,000 of these notes: a
+// month of more fails its run (a year of 100,000 documents holds some 8,000 a month). A benchmark, not a test: it prints its figures and fails only when a run fails.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -453,9 +453,16 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, in
                Int(year) + ", " + Int(MonthMode(mes_lanc)) + ", " +
                QuotedStr("," + Int(FStartParams.entidade) + ",") + ", 1, 0, '0', " + closing;
     }
-    return Fconnection.GetDataSet(" select  *  from ( select * " + call +
-                                  ") )    where coalesce(ECTCE_CODIGO, '') <> ''"
-                                  " order by MCC_DATA, ID_TABELA, LANCAMENTO, TIPO_LIVRO");
+    auto rows = Fconnection.GetDataSet(" select  *  from ( select * " + call +
+                                       ") )    where coalesce(ECTCE_CODIGO, '') <> ''"
+                                       " order by MCC_DATA, ID_TABELA, LANCAMENTO, TIPO_LIVRO");
+    // One read copies at most TDatabase::DataSetRowLimit rows: a month with more would lose the
+    // entries past them without a word, so the run fails instead.
+    if (rows && rows->DataSet().RecordCount() >= TDatabase::DataSetRowLimit())
+        throw std::runtime_error("Os livros do mês têm " + Int(rows->DataSet().RecordCount()) +
+                                 " linhas ou mais, o máximo que uma leitura comporta; a"
+                                 " contabilização do mês não foi feita.");
+    return rows;
 }
 
 std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivroPrincipal(
@@ -730,6 +737,10 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int me
 
 void TEncerramentoBalancaoDAO::DeferBalances(bool ADefer) {
     Fconnection.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_ADIA(?)", {ADefer ? 1 : 0});
+}
+
+void TEncerramentoBalancaoDAO::BalancesFollowLines(bool AFollow) {
+    Fconnection.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_SEGUE_LINHAS(?)", {AFollow ? 1 : 0});
 }
 
 int TEncerramentoBalancaoDAO::RunUserId() {

@@ -142,6 +142,10 @@ public:
     // mark their months), false back to line by line. Either way the months marked so far get
     // their balances from their lines first (TORVANE_SALDO_ADIA).
     void DeferBalances(bool ADefer);
+    // A queued regeneration: while AFollow, the run's month updates of kind 'L' leave the
+    // month's balances as the lines' triggers keep them (TORVANE_SALDO_SEGUE_LINHAS) instead of
+    // summing the whole month again.
+    void BalancesFollowLines(bool AFollow);
     bool ajusta_mapa(const Tmes& aMes);
     void remove_registro_contabilizacao();
 

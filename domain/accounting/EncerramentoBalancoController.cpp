@@ -595,10 +595,14 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         // A pass that writes whole months (and the cleaning before it) moves each month's
         // balances once, from the month's lines, at the end of each step, instead of once per
         // line written or removed; a queued regeneration moves only what its entries' lines
-        // change, line by line.
-        const bool wholeMonths = P.Geracao == 0 || P.Geracao == 2;
+        // change, line by line, and its month updates do not sum the month again. What the
+        // pass reads is the run's kind (a full run's reprocessing pass reads whole months too).
+        const int kind = FDAO->StartParams().Geracao;
+        const bool wholeMonths = kind == 0 || kind == 2;
         if (wholeMonths)
             FDAO->DeferBalances(true);
+        else
+            FDAO->BalancesFollowLines(true);
         // Clean-up.
         FDAO->setUsuarioGeracao();
         if (P.Geracao == 0) {
@@ -701,6 +705,8 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
             FDAO->DeferBalances(false);
 
         FDAO->AtualizaSaldo(M, P.ultimoMes, P.dataEncerramento, 0, 0, 0);
+        if (!wholeMonths)
+            FDAO->BalancesFollowLines(false);
         if (M.mes == 12 && P.mapa == 1) {
             qtd_contabilizacao = 3;
             FDAO->ajusta_mapa(M);

@@ -105,15 +105,6 @@ protected:
                     " CAST(COALESCE(CREDITO, 0) * 100 AS BIGINT) C FROM CON_NCLIVROS_DIARIO_SALDO"
                     " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024 ORDER BY MES, ECTE_CODIGO");
     }
-    // The balances that hold something: an account whose lines all went keeps its row with
-    // nothing until a month update sums the month again.
-    static std::vector<std::string> NonZeroBalances() {
-        return Rows("SELECT MES, ECTE_CODIGO AS CONTA, CAST(COALESCE(DEBITO, 0) * 100 AS BIGINT) D,"
-                    " CAST(COALESCE(CREDITO, 0) * 100 AS BIGINT) C FROM CON_NCLIVROS_DIARIO_SALDO"
-                    " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
-                    " AND (COALESCE(DEBITO, 0) <> 0 OR COALESCE(CREDITO, 0) <> 0)"
-                    " ORDER BY MES, ECTE_CODIGO");
-    }
     // The per-account sums of the three line tables, by month and account.
     static std::vector<std::string> LineSums() {
         std::string lines;
@@ -263,7 +254,7 @@ TEST_F(MonthBalancesOfTheBooksTest, TheLinesARunWritesMoveTheirBalancesWithoutTh
         ASSERT_FALSE(sums.empty());
         ASSERT_EQ(sums.front().substr(0, 2), "0 ") << testing::PrintToString(sums);
         ASSERT_EQ(sums.back().substr(0, 2), "1 ") << testing::PrintToString(sums);
-        EXPECT_EQ(NonZeroBalances(), sums);
+        EXPECT_EQ(Balances(), sums);
     }
     db->ExecuteSql("DELETE FROM TORVANE_FALHAS_SUBSTITUTAS");
 }
