@@ -84,8 +84,8 @@ protected:
     }
 
     // ACopies SQL copies of note ASource dated ADate (month AMonth), numbered from AFirst. The
-    // source's lines are read by their IDs (the line table has no index by note, and reading
-    // it whole for each copy made 10,000 copies take longer than the runs).
+    // source's lines are read by their IDs, once: reading them by note for each copy read the
+    // whole line table when it had no index by note.
     static void CopyNote(int ASource, int AFirst, int ACopies, const std::string& ADate) {
         const std::string head = Columns("CON_NOTAS_LANCAMENTOS_PCASP");
         const std::string lines = Columns("CON_NOTAS_LANCAMENTOS_PCASP_DET");
