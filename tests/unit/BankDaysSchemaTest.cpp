@@ -116,6 +116,14 @@ TEST_P(BankDaysSchemaTest, ADatabaseFromBeforeGetsItsDaysOnceAndKeepsThemAsPosti
     EXPECT_EQ(text("SELECT COUNT(*) FROM TORVANE_SALDO_BANCO_MOV WHERE COC_CODIGO IN (7, 8)"), "0");
     EXPECT_EQ(text("SELECT COUNT(*) FROM TORVANE_SALDO_BANCO_DIA WHERE QTD = 0"), "0");
     EXPECT_EQ(text("SELECT COUNT(*) FROM TORVANE_SALDO_BANCO_DIA WHERE COC_CODIGO = 8"), "1");
+    // A kept day a cent off is told apart from the postings, as is a day kept of no posting.
+    db->ExecuteSql("UPDATE TORVANE_SALDO_BANCO_DIA SET VALOR = VALOR + 0.01 WHERE COC_CODIGO = 8");
+    EXPECT_NE(test_support::BankDaysDifference(*db), "");
+    db->ExecuteSql("UPDATE TORVANE_SALDO_BANCO_DIA SET VALOR = VALOR - 0.01 WHERE COC_CODIGO = 8");
+    db->ExecuteSql(
+        "INSERT INTO TORVANE_SALDO_BANCO_MOV (EXE_ANO, ENT_CODIGO, COC_CODIGO, DESDOBRAMENTO_FONTE,"
+        " DIA, VALOR, QTD, QTD_VALOR) VALUES (2024, 1, 12, 0, '2024-02-01', 0, 1, 0)");
+    EXPECT_NE(test_support::BankDaysDifference(*db), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BankDaysSchemaTest,
