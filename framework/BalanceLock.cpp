@@ -120,6 +120,10 @@ void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
             for (size_t i = 0; i < AKey.size(); ++i)
                 rows->addParameter("K" + std::to_string(i), AKey[i]);
             rows->open();
+            // The bank postings written since the account was last held are added into its
+            // days now, while no other save can (TORVANE_SALDO_BANCO_JUNTA).
+            if (&AOwner == &TBalanceOwners::BankAccount && !rows->DataSet().IsEmpty())
+                AConnection.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_BANCO_JUNTA(?)", {AKey[0]});
             return;
         } catch (const TDatabaseError& e) {
             // Another transaction held the rows: it changed them and ended (an update

@@ -55,7 +55,8 @@ namespace TBalanceLock {
 // must be open; they stay locked until it ends. While another transaction holds them this
 // waits, and once that one ended it locks the rows as that one left them. A key that matches
 // no row locks nothing (the save's own checks refuse it). After a minute of waiting it raises
-// "Outra gravação está usando este saldo. Tente novamente em instantes.".
+// "Outra gravação está usando este saldo. Tente novamente em instantes.". Holding a bank
+// account adds the postings written since into its days (TORVANE_SALDO_BANCO_JUNTA).
 void Hold(IConnection& AConnection, const TBalanceOwner& AOwner,
           const std::vector<TFieldValue>& AKey);
 

@@ -550,6 +550,28 @@ TEST_F(ConPagamentoTest, ParallelPaymentsOfTwoLiquidationsNeverOverdrawTheirAcco
               "1|600.00");
 }
 
+// A payment holds its account, so it adds the account's postings written since the last save
+// that held it into their days (the suite's own deletes among them): after each payment only
+// its own posting is left unadded, and the balances by source are still the postings' own.
+TEST_F(ConPagamentoTest, EachPaymentAddsItsAccountsEarlierPostingsIntoTheirDays) {
+    auto db = Session->Database();
+    const struct {
+        double Value;
+        int Liquidation;
+        const char* Debited;
+    } cases[] = {{300, 1, "1|300.00"}, {200, 2, "2|500.00"}, {0.01, 1, "3|500.01"}};
+    for (const auto& c : cases) {
+        const TAnswer paid = Post(Body(c.Value, c.Liquidation));
+        ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+        EXPECT_EQ(Text("SELECT COUNT(*) || '|' || SUM(CCL_VALOR) FROM CON_CC_LANCAMENTOS"
+                       " WHERE COC_CODIGO = 75 AND CCL_OPERACAO = 'DB'"),
+                  c.Debited);
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM TORVANE_SALDO_BANCO_MOV WHERE COC_CODIGO = 75"), "1")
+            << c.Value;
+        EXPECT_EQ(test_support::BankDaysDifference(*db), "") << c.Value;
+    }
+}
+
 // An update or a delete by id reaches only a payment of the request's entity: another
 // entity's payment is neither written over nor deleted.
 TEST_F(ConPagamentoTest, AnotherEntitysPaymentIsNeitherUpdatedNorDeleted) {

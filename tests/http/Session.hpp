@@ -26,6 +26,7 @@
 #include "framework/Connection.hpp"
 #include "framework/Digests.hpp"
 #include "server/core/LibSystemSecurity.hpp"
+#include "support/BankDays.hpp"
 
 namespace testing_support {
 
@@ -134,7 +135,18 @@ protected:
         ASSERT_TRUE(Session->Listening()) << Session->Server().Console();
         ASSERT_FALSE(Session->Token().empty()) << Session->Server().Console();
     }
+    // Whatever the suite wrote, the bank balances the server keeps by day are still the ones its
+    // documents add up to.
     static void TearDownTestSuite() {
+        if (Session && Session->Listening()) {
+            try {
+                const std::string differences =
+                    test_support::BankDaysDifference(*Session->Database());
+                EXPECT_EQ(differences, "") << "saldos bancários guardados por dia";
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "saldos bancários guardados por dia: " << e.what();
+            }
+        }
         delete Session;
         Session = nullptr;
     }
