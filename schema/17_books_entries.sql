@@ -884,16 +884,30 @@ BEGIN
     IF (FILTRADO AND POSITION(',3,' IN COALESCE(P_RELACAO, '')) = 0
                  AND POSITION(',33,' IN COALESCE(P_RELACAO, '')) = 0) THEN
         EXIT;
+    -- The notes to read, by their IDs: the queued filter's, or the month's in their order (read
+    -- by the notes' index on exercise and date and sorted, "+ 0" keeping the engine from walking
+    -- the year's IDs in order instead). Each note's lines are then read by its ID and the lines'
+    -- index by note, so a queued note costs the same whatever its year holds. Both selections
+    -- take the same four values; the filter's leaves the period alone.
     IF (FILTRADO) THEN
         SELECAO = 'SELECT a.ID FROM CON_NOTAS_LANCAMENTOS_PCASP a WHERE a.EXE_ANO = ? AND' ||
                   ' POSITION('','' || a.ENT_CODIGO || '','' IN CAST(? AS VARCHAR(500))) > 0' ||
+                  ' AND (CAST(? AS DATE) IS NULL OR CAST(? AS DATE) IS NULL OR 1 = 1)' ||
                   ' AND (1 = 1 ' || P_FILTRO || ')';
     ELSE
-        SELECAO = 'SELECT CAST(NULL AS INTEGER) FROM RDB$DATABASE WHERE CAST(? AS INTEGER) IS NOT NULL' ||
-                  ' AND CAST(? AS VARCHAR(500)) IS NOT NULL';
+        SELECAO = 'SELECT a.ID FROM CON_NOTAS_LANCAMENTOS_PCASP a WHERE a.EXE_ANO = ?' ||
+                  ' AND POSITION('','' || a.ENT_CODIGO || '','' IN CAST(? AS VARCHAR(500))) > 0' ||
+                  ' AND a.DATA_LANCAMENTO BETWEEN CAST(? AS DATE) AND CAST(? AS DATE)' ||
+                  DECODE(P_MODO_MES,
+                         1, ' AND a.TIPO_PERIODO = 0',
+                         0, ' AND COALESCE(a.TIPO_PERIODO, 1) <> 0 AND COALESCE(a.TMC_CODIGO, 1) <> 3',
+                         2, ' AND COALESCE(a.TIPO_PERIODO, 1) <> 0 AND a.TMC_CODIGO = 3',
+                         ' AND 1 = 0') ||
+                  ' ORDER BY a.ID + 0';
     EXE_ANO = P_ANO;
     DESCRICAO_TABELA = 'CON_NOTAS_LANCAMENTOS_PCASP';
-    FOR EXECUTE STATEMENT (SELECAO) (P_ANO, P_ENTIDADES) INTO :ID_DOC
+    FOR EXECUTE STATEMENT (SELECAO) (P_ANO, P_ENTIDADES, P_DATA_INICIAL, P_DATA_FINAL)
+        INTO :ID_DOC
     DO
         FOR SELECT IIF(COALESCE(N.TIPO_PERIODO, 1) = 0, 3, 33), N.ID, N.NCLVR_LCTO, N.ENT_CODIGO,
                    IIF(COALESCE(N.TIPO_PERIODO, 1) = 0, 0, EXTRACT(MONTH FROM N.DATA_LANCAMENTO)),
@@ -922,14 +936,8 @@ BEGIN
              WHERE N.EXE_ANO = :P_ANO AND POSITION(',' || N.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                AND (:P_RELACAO IS NULL
                     OR POSITION(',' || IIF(COALESCE(N.TIPO_PERIODO, 1) = 0, 3, 33) || ',' IN :P_RELACAO) > 0)
-               AND ((:ID_DOC IS NULL AND N.DATA_LANCAMENTO BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL
-                     AND ((:P_MODO_MES = 1 AND N.TIPO_PERIODO = 0)
-                          OR (:P_MODO_MES = 0 AND COALESCE(N.TIPO_PERIODO, 1) <> 0
-                              AND COALESCE(N.TMC_CODIGO, 1) <> 3)
-                          OR (:P_MODO_MES = 2 AND COALESCE(N.TIPO_PERIODO, 1) <> 0
-                              AND N.TMC_CODIGO = 3)))
-                    OR N.ID = :ID_DOC)
-             ORDER BY N.ID, D.CODIGO
+               AND N.ID = :ID_DOC
+             ORDER BY D.CODIGO
               INTO :ID_TABELA, :LANCAMENTO, :VINCULO, :ENT_CODIGO, :MES, :MCC_DATA, :TMC_CODIGO,
                    :CDEVENTOCONTABIL, :HISTORICO, :ENCERRA, :INVAR_TIPOOPERACAO, :IDLIVROCONTA,
                    :ECTCE_CODIGO, :TIPO_LIVRO, :TIPO_SALDO, :LADO, :QUANTIA, :CALCULO,

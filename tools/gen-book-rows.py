@@ -17,7 +17,8 @@ here once and a schema file names it by a marker, which this tool replaces:
                               parameters P (not dates)
     {{BOOK_LINE_BALANCE_TRIGGER X}}
                               the trigger by which each line of CON_NCLIVROS_DIARIO_CTAS_SALDOX
-                              moves its month's balance (TORVANE_SALDO_CONTAS_LINHA)
+                              moves its month's balance (TORVANE_SALDO_CONTAS_LINHA), or
+                              marks its month while a run defers the balances (TORVANE_SALDO_ADIA)
     {{MOVEMENT_ROW_DECLARE}}, {{MOVEMENT_ROW_COLUMNS X}}, {{MOVEMENT_ROW_INTO}}
                               the same for the row of the movement by account
                               (TORVANE_MOVIMENTO_CONTAS and the procedures that return it)
@@ -293,14 +294,25 @@ def lines(items, indent):
 
 
 def balance_trigger(table, indent):
+    # While a run writes whole months (TORVANE_SALDO_ADIA), a line only marks its month (once
+    # per month in the run's transaction); the run then writes the marked months' balances from
+    # their lines at once (TORVANE_SALDO_ADIA again).
     return lines([
         f"CREATE OR ALTER TRIGGER TORVANE_SALDO_LINHA_{table} FOR CON_NCLIVROS_DIARIO_CTAS_SALDO{table}",
         "ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0",
         "AS",
         "BEGIN",
-        "    EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_LINHA(IIF(INSERTING, 'I', IIF(DELETING, 'D', 'U')),",
-        "        OLD.EXE_ANO, OLD.ENT_CODIGO, OLD.MES, OLD.ECTCE_CODIGO, OLD.DEBITO, OLD.CREDITO,",
-        "        NEW.EXE_ANO, NEW.ENT_CODIGO, NEW.MES, NEW.ECTCE_CODIGO, NEW.DEBITO, NEW.CREDITO);",
+        "    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TORVANE_SALDO_ADIADO') IS NOT NULL) THEN",
+        "    BEGIN",
+        "        IF (NOT INSERTING) THEN",
+        "            EXECUTE PROCEDURE TORVANE_SALDO_MARCA_MES(OLD.EXE_ANO, OLD.ENT_CODIGO, OLD.MES);",
+        "        IF (NOT DELETING) THEN",
+        "            EXECUTE PROCEDURE TORVANE_SALDO_MARCA_MES(NEW.EXE_ANO, NEW.ENT_CODIGO, NEW.MES);",
+        "    END",
+        "    ELSE",
+        "        EXECUTE PROCEDURE TORVANE_SALDO_CONTAS_LINHA(IIF(INSERTING, 'I', IIF(DELETING, 'D', 'U')),",
+        "            OLD.EXE_ANO, OLD.ENT_CODIGO, OLD.MES, OLD.ECTCE_CODIGO, OLD.DEBITO, OLD.CREDITO,",
+        "            NEW.EXE_ANO, NEW.ENT_CODIGO, NEW.MES, NEW.ECTCE_CODIGO, NEW.DEBITO, NEW.CREDITO);",
         "END^"], indent)
 
 

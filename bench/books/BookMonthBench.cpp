@@ -8,7 +8,10 @@
 // The documents are journal notes of three books (six account lines, posting code 33): one
 // entered through its route, the others SQL copies of it, in January and in December 2024. It
 // starts the real server (a fresh home, the embedded engine) and runs "contabilizar/" as the
-// client does. A benchmark, not a test: it prints its figures and fails only when a run fails.
+// client does. The first January run also writes December, still to generate, in its
+// reprocessing pass: its figure is two months' ("dec s" and "jan2 s" are one month each). A
+// month's book rows are read in one copy of at most 300,000 rows, 50,000 of these notes: a
+// month of more fails its run (a year of 100,000 documents holds some 8,000 a month). A benchmark, not a test: it prints its figures and fails only when a run fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,10 +83,18 @@ protected:
         return out;
     }
 
-    // ACopies SQL copies of note ASource dated ADate (month AMonth), numbered from AFirst.
+    // ACopies SQL copies of note ASource dated ADate (month AMonth), numbered from AFirst. The
+    // source's lines are read by their IDs, once: reading them by note for each copy read the
+    // whole line table when it had no index by note.
     static void CopyNote(int ASource, int AFirst, int ACopies, const std::string& ADate) {
         const std::string head = Columns("CON_NOTAS_LANCAMENTOS_PCASP");
         const std::string lines = Columns("CON_NOTAS_LANCAMENTOS_PCASP_DET");
+        std::string ids;
+        auto sourceLines = Db()->GetDataSet(
+            "SELECT ID FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID_NOTA = " + std::to_string(ASource));
+        auto& rows = sourceLines->DataSet();
+        for (rows.First(); !rows.Eof(); rows.Next())
+            ids += (ids.empty() ? "" : ", ") + rows.ValueByName("ID").AsString();
         const std::string copyHead =
             "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP (" + head + ") SELECT " +
             Replaced(head, {{"CODIGO", ":N"}, {"ID", ":N"}, {"NCLVR_LCTO", "NULL"},
@@ -92,8 +103,7 @@ protected:
         const std::string copyLines =
             "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (" + lines + ") SELECT " +
             Replaced(lines, {{"ID_NOTA", ":N"}, {"ID", "S.ID + :N * 100"}}) +
-            " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET S WHERE S.ID_NOTA = " +
-            std::to_string(ASource) + ";";
+            " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET S WHERE S.ID IN (" + ids + ");";
         Db()->ExecuteSql("EXECUTE BLOCK AS DECLARE N INTEGER = " + std::to_string(AFirst) +
                          "; BEGIN WHILE (N < " + std::to_string(AFirst + ACopies) + ") DO BEGIN " +
                          copyHead + copyLines + " N = N + 1; END END");

@@ -453,27 +453,28 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, in
                Int(year) + ", " + Int(MonthMode(mes_lanc)) + ", " +
                QuotedStr("," + Int(FStartParams.entidade) + ",") + ", 1, 0, '0', " + closing;
     }
-    return Fconnection.GetDataSet(" select  *  from ( select * " + call +
-                                  ") )    where coalesce(ECTCE_CODIGO, '') <> ''"
-                                  " order by MCC_DATA, ID_TABELA, LANCAMENTO, TIPO_LIVRO");
+    auto rows = Fconnection.GetDataSet(" select  *  from ( select * " + call +
+                                       ") )    where coalesce(ECTCE_CODIGO, '') <> ''"
+                                       " order by MCC_DATA, ID_TABELA, LANCAMENTO, TIPO_LIVRO");
+    // One read copies at most TDatabase::DataSetRowLimit rows: a month with more would lose the
+    // entries past them without a word, so the run fails instead.
+    if (rows && rows->DataSet().RecordCount() >= TDatabase::DataSetRowLimit())
+        throw std::runtime_error("Os livros do mês têm " + Int(rows->DataSet().RecordCount()) +
+                                 " linhas ou mais, o máximo que uma leitura comporta; a"
+                                 " contabilização do mês não foi feita.");
+    return rows;
 }
 
 std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivroPrincipal(
     const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro) {
     using namespace EncerramentoRunDetail;
     const TClientDataSet& row = qryLivros.DataSet();
-    // The entry starts from the run's request body; members of the body that do not fit the
-    // entry are left out (the named members below are set whatever the body held).
-    const TJson body = TJsonText::Parse(AStartParams.request.body);
-    if (body.is_discarded() || !body.is_object())
+    // The entry starts from the run's request body (read once per body); a body that is no
+    // object makes none.
+    const TConNcLivrosDiarioDetalhe& fromBody = EntryFromBody(AStartParams.request.body);
+    if (!FEntryFromBody)
         return nullptr;
-    auto detail = std::make_shared<TConNcLivrosDiarioDetalhe>();
-    for (const auto& item : body.items()) {
-        try {
-            TLibRtti::JsonToFields(*detail, TJson{{item.key(), item.value()}});
-        } catch (const std::invalid_argument&) {
-        }
-    }
+    auto detail = std::make_shared<TConNcLivrosDiarioDetalhe>(fromBody);
     const auto mcc = row.ValueByName("MCC_DATA");
     const std::string event = TAscii::Trim(Text(row, "CDEVENTOCONTABIL"));
     const std::string entity2 = TAscii::Trim(Text(row, "ENT_CODIGO2"));
@@ -517,15 +518,26 @@ std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivro
 bool TEncerramentoBalancaoDAO::removeContasFilhas(IDataSet& qryLivros, int idnclivro) {
     using namespace EncerramentoRunDetail;
     const TClientDataSet& row = qryLivros.DataSet();
-    int affected = 0;
+    // The three line tables in one statement, prepared once per run: it runs once per entry.
+    std::string deletes;
     for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
                               "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
-        affected = Fconnection.ExecuteSql(std::string(" DELETE FROM ") + table +
-                                              " L  WHERE L.EXE_ANO = ? AND L.ENT_CODIGO = ?"
-                                              " AND L.ID_NCLIVRO = ?",
-                                          {row.ValueByName("EXE_ANO").AsInteger(),
-                                           row.ValueByName("ENT_CODIGO").AsInteger(), idnclivro});
-    return affected > 0;
+        deletes += std::string(" DELETE FROM ") + table +
+                   " L WHERE L.EXE_ANO = :Y AND L.ENT_CODIGO = :E AND L.ID_NCLIVRO = :ENTRADA;"
+                   " N = N + ROW_COUNT;";
+    auto dataSet = Fconnection.GetDataSet(
+        "EXECUTE BLOCK (Y INTEGER = :Y, E INTEGER = :E, ENTRADA INTEGER = :ENTRADA)"
+        " RETURNS (N INTEGER) AS BEGIN N = 0;" + deletes + " SUSPEND; END",
+        false);
+    dataSet->addParameter("Y", row.ValueByName("EXE_ANO").AsInteger())
+        .addParameter("E", row.ValueByName("ENT_CODIGO").AsInteger())
+        .addParameter("ENTRADA", idnclivro)
+        .open();
+    TClientDataSet& removed = dataSet->DataSet();
+    if (removed.IsEmpty())
+        return false;
+    removed.First();
+    return removed.ValueByName("N").AsInteger() > 0;
 }
 
 bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_livro,
@@ -584,7 +596,7 @@ bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_li
         {"DEBITO", AmountOrNull(row, "DEBITO")},
         {"CREDITO", AmountOrNull(row, "CREDITO")},
         {"HISTORICO", OrNull(history)},
-        {"USUARIO", RequestUserId(FStartParams.request)},
+        {"USUARIO", RunUserId()},
         {"SUBLIVRO", sublivro.empty() ? TFieldValue(1) : TFieldValue(sublivro)},
         {"CONT_NUMERO", contractNumber == "0" ? TFieldValue() : TFieldValue(contractNumber)},
         {"CONT_ANO", contractYear == 0 ? TFieldValue() : TFieldValue(contractYear)}};
@@ -721,6 +733,42 @@ bool TEncerramentoBalancaoDAO::AtualizaSaldolivros(int entidade, int ano, int me
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void TEncerramentoBalancaoDAO::DeferBalances(bool ADefer) {
+    Fconnection.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_ADIA(?)", {ADefer ? 1 : 0});
+}
+
+void TEncerramentoBalancaoDAO::BalancesFollowLines(bool AFollow) {
+    Fconnection.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_SEGUE_LINHAS(?)", {AFollow ? 1 : 0});
+}
+
+int TEncerramentoBalancaoDAO::RunUserId() {
+    if (!FUserId)
+        FUserId = EncerramentoRunDetail::RequestUserId(FStartParams.request);
+    return *FUserId;
+}
+
+const TConNcLivrosDiarioDetalhe& TEncerramentoBalancaoDAO::EntryFromBody(const std::string& ABody) {
+    static const TConNcLivrosDiarioDetalhe kNone;
+    if (FEntryFromBody && ABody == FEntryBody)
+        return *FEntryFromBody;
+    FEntryBody = ABody;
+    FEntryFromBody.reset();
+    // Members of the body that do not fit the entry are left out (the members the entry takes
+    // from its book row are set whatever the body held).
+    const TJson body = TJsonText::Parse(ABody);
+    if (body.is_discarded() || !body.is_object())
+        return kNone;
+    auto entry = std::make_shared<TConNcLivrosDiarioDetalhe>();
+    for (const auto& item : body.items()) {
+        try {
+            TLibRtti::JsonToFields(*entry, TJson{{item.key(), item.value()}});
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    FEntryFromBody = entry;
+    return *FEntryFromBody;
 }
 
 bool TEncerramentoBalancaoDAO::AtualizaSaldoGeral(int entidade, int ano, int mes_lanc,

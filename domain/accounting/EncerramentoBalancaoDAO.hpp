@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,15 @@ public:
     bool AtualizaSaldolivros(int entidade, int ano, int mes_lanc, int tabela,
                              const std::string& filtro);
     bool AtualizaSaldoGeral(int entidade, int ano, int mes_lanc, const std::string& Data);
+    // The balances of the months the run writes whole follow their lines once per month instead
+    // of once per line: ADefer true from now on in the run's transaction (the line triggers only
+    // mark their months), false back to line by line. Either way the months marked so far get
+    // their balances from their lines first (TORVANE_SALDO_ADIA).
+    void DeferBalances(bool ADefer);
+    // A queued regeneration: while AFollow, the run's month updates of kind 'L' leave the
+    // month's balances as the lines' triggers keep them (TORVANE_SALDO_SEGUE_LINHAS) instead of
+    // summing the whole month again.
+    void BalancesFollowLines(bool AFollow);
     bool ajusta_mapa(const Tmes& aMes);
     void remove_registro_contabilizacao();
 
@@ -152,7 +162,16 @@ private:
     // alias O) selects, each with its account lines; the number of entries deleted.
     int DeleteEntries(const std::string& ACondition);
 
+    // The user of the run's request, read once.
+    int RunUserId();
+    // The entry every book row's entry starts from: the run's request body read into one, once
+    // per body.
+    const TConNcLivrosDiarioDetalhe& EntryFromBody(const std::string& ABody);
+
     TparamsStart FStartParams;
+    std::optional<int> FUserId;
+    std::string FEntryBody;
+    std::shared_ptr<TConNcLivrosDiarioDetalhe> FEntryFromBody;
     TparamsTabelas FTabelas;
     TLancamento FLancamento;
     IConnection& Fconnection;

@@ -592,6 +592,17 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
         if (outermost && !FConnection->Starttransaction())
             throw std::runtime_error("Não foi possível iniciar a transação da contabilização.");
         FDAO->setMesGeracao(false, P, 0);
+        // A pass that writes whole months (and the cleaning before it) moves each month's
+        // balances once, from the month's lines, at the end of each step, instead of once per
+        // line written or removed; a queued regeneration moves only what its entries' lines
+        // change, line by line, and its month updates do not sum the month again. What the
+        // pass reads is the run's kind (a full run's reprocessing pass reads whole months too).
+        const int kind = FDAO->StartParams().Geracao;
+        const bool wholeMonths = kind == 0 || kind == 2;
+        if (wholeMonths)
+            FDAO->DeferBalances(true);
+        else
+            FDAO->BalancesFollowLines(true);
         // Clean-up.
         FDAO->setUsuarioGeracao();
         if (P.Geracao == 0) {
@@ -672,6 +683,10 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                         FDAO->Remove_lista_geracao(std::to_string(id), entidade, ano);
                 }
             }
+            // The step's months (and those cleaned before it) get their balances before
+            // anything reads them.
+            if (wholeMonths)
+                FDAO->DeferBalances(true);
             Report(TExecuteAction::eaUploading, step.mes_descricao);
 
             auto queued = TConNclistaGeracaoDAO(FConnection.get())
@@ -686,8 +701,12 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                 FDAO->AtualizaSaldo(step, P.ultimoMes, P.dataEncerramento, 0, 0, 0);
             FDAO->setCompetenciaGerada(step);
         }
+        if (wholeMonths)
+            FDAO->DeferBalances(false);
 
         FDAO->AtualizaSaldo(M, P.ultimoMes, P.dataEncerramento, 0, 0, 0);
+        if (!wholeMonths)
+            FDAO->BalancesFollowLines(false);
         if (M.mes == 12 && P.mapa == 1) {
             qtd_contabilizacao = 3;
             FDAO->ajusta_mapa(M);

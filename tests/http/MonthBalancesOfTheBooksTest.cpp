@@ -36,8 +36,10 @@ protected:
 
     // Saves a note of ALines dated the 10th of AMonth (a new one when ANote is null, else ANote
     // edited); the note as the route answers it.
+    // A note of the opening period (ATipoPeriodo 0, an opening movement) is the opening load's,
+    // month 0.
     static TJson Save(int AMonth, const std::vector<TNoteLine>& ALines, const std::string& AText,
-                      const TJson& ANote = TJson()) {
+                      const TJson& ANote = TJson(), int ATipoPeriodo = 1) {
         TJson lines = TJson::array();
         for (const TNoteLine& line : ALines) {
             const char group = line.Account[0];
@@ -48,8 +50,8 @@ protected:
         }
         char date[11];
         snprintf(date, sizeof date, "10/%02d/2024", AMonth);
-        TJson note = {{"codigo", 0},        {"dataLancamento", date}, {"tipoPeriodo", 1},
-                      {"tipoCaixa", 1},     {"tmcCodigo", 2},         {"descricao", AText},
+        TJson note = {{"codigo", 0},        {"dataLancamento", date}, {"tipoPeriodo", ATipoPeriodo},
+                      {"tipoCaixa", 1},     {"tmcCodigo", ATipoPeriodo == 0 ? 1 : 2},         {"descricao", AText},
                       {"observacao", AText}, {"conNotasDet", lines}};
         if (!ANote.is_null())
             for (const char* key : {"codigo", "id"})
@@ -206,6 +208,55 @@ TEST_F(MonthBalancesOfTheBooksTest, BalancesAreTheSumsOfTheLinesAfterRunsAndQueu
     Run({1, 2, 3}, 0);
     EXPECT_EQ(AllLines(), all) << "a second rerun";
     EXPECT_EQ(Balances(), balances);
+}
+
+// A run that writes whole months moves their balances once per month from the lines it wrote
+// and removed, not line by line; a queued regeneration moves them line by line. Here the month
+// updates refuse (as a customer's procedures may do nothing of the kind), so what the balances
+// hold is what the run's own writes of the lines left: in the opening load's month and in
+// January, with the opening note moved to other accounts and back between runs.
+TEST_F(MonthBalancesOfTheBooksTest, TheLinesARunWritesMoveTheirBalancesWithoutTheMonthUpdates) {
+    TJson opening = Save(1, NoteLines(40.5, 0), "Nota de abertura", TJson(), 0);
+    ASSERT_GT(opening.value("codigo", 0), 0) << opening.dump();
+    const TJson january = Save(1, NoteLines(310.25, 0), "Nota de janeiro");
+    ASSERT_GT(january.value("codigo", 0), 0) << january.dump();
+    auto db = Session->Database();
+    for (const char* name : {"NCSP_ATUALIZA_CONTAS", "NCSP_ATUALIZA_CONTAS_DIARIO"})
+        db->ExecuteSql("INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES (?)", {std::string(name)});
+    struct TCase {
+        const char* Name;
+        bool Opening;   // the note edited before the run: the opening one, else January's
+        double Value;   // its new value, 0 none edited
+        int Variant;
+        int Geracao;
+        std::vector<int> Months;
+    };
+    const TCase cases[] = {
+        {"the first full run", true, 0, 0, 0, {0, 1}},
+        {"a full rerun after the opening note moved to other accounts", true, 12.5, 1, 0, {0, 1}},
+        {"a full rerun after it came back", true, 7.25, 0, 0, {0, 1}},
+        {"a queued regeneration of the opening note", true, 66.0, 1, 1, {0}},
+        {"a queued regeneration of January's", false, 18.0, 1, 1, {1}},
+        {"a full rerun of January alone", false, 0, 0, 0, {1}},
+        {"a full rerun of the opening load alone", true, 0, 0, 0, {0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Value != 0) {
+            const TJson& note = c.Opening ? opening : january;
+            const TJson saved = Save(1, NoteLines(c.Value, c.Variant),
+                                     c.Opening ? "Nota de abertura" : "Nota de janeiro", note,
+                                     c.Opening ? 0 : 1);
+            ASSERT_EQ(saved.value("codigo", 0), note.value("codigo", -1)) << saved.dump();
+        }
+        Run(c.Months, c.Geracao);
+        const std::vector<std::string> sums = LineSums();
+        ASSERT_FALSE(sums.empty());
+        ASSERT_EQ(sums.front().substr(0, 2), "0 ") << testing::PrintToString(sums);
+        ASSERT_EQ(sums.back().substr(0, 2), "1 ") << testing::PrintToString(sums);
+        EXPECT_EQ(Balances(), sums);
+    }
+    db->ExecuteSql("DELETE FROM TORVANE_FALHAS_SUBSTITUTAS");
 }
 
 }  // namespace month_balances_tests

@@ -286,6 +286,37 @@ TEST_P(RunDb, LinesOfOneWorkRowAreNumberedAcrossItsEntries) {
               std::vector<std::string>{"3"});
 }
 
+// A month's book rows past what one read copies would be lost: the read fails instead.
+TEST_P(RunDb, AMonthOfMoreBookRowsThanOneReadHoldsFails) {
+    for (int lancamento = 1; lancamento <= 4; ++lancamento)
+        Book({{"LANCAMENTO", lancamento},
+              {"ECTCE_CODIGO", "311110000"},
+              {"HISTORICO", "linha " + std::to_string(lancamento)}});
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    struct TRestore {
+        ~TRestore() { TDatabase::SetDataSetRowLimit(0); }
+    } restore;
+    struct TCase {
+        int Limit;
+        bool Fails;
+    };
+    for (const TCase& c : {TCase{5, false}, TCase{4, true}, TCase{3, true}}) {
+        SCOPED_TRACE(c.Limit);
+        TDatabase::SetDataSetRowLimit(c.Limit);
+        try {
+            auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+            EXPECT_FALSE(c.Fails);
+            EXPECT_EQ(books->DataSet().RecordCount(), 4);
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(c.Fails) << e.what();
+            EXPECT_NE(std::string(e.what()).find("o máximo que uma leitura comporta"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_P(RunDb, BadBookRowsFailTheLine) {
     struct Case {
         TColumns Columns;
