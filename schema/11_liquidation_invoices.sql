@@ -127,6 +127,16 @@ CREATE GENERATOR GEN_CON_NOTA_FISCAL_SERV_AD_ID;
 -- A row inserted without ID (or with 0) takes the generator's next value; numbers that rows
 -- stored with an ID of their own hold are stepped over.
 SET TERM ^ ;
+-- An invoice by its exercise and number (trimmed): the liquidation's check that an invoice is
+-- not used already reads by it.
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CON_NOTA_FISCAL_NUMERO')) THEN
+        EXECUTE STATEMENT
+            'CREATE INDEX IX_CON_NOTA_FISCAL_NUMERO ON CON_NOTA_FISCAL'
+            || ' COMPUTED BY (EXE_ANO || ''/'' || TRIM(NOT_NUMERO))';
+END^
+
 CREATE OR ALTER TRIGGER CON_LIQUIDACAO_FONTE_BI FOR CON_LIQUIDACAO_FONTE
 ACTIVE BEFORE INSERT POSITION 0
 AS

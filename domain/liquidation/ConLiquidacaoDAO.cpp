@@ -422,6 +422,9 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
     const char* document =
         "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"
         " WHERE D.CRE_CODIGO = :CREDOR)";
+    // The exercise and the number asked for, as the invoices' index keeps them.
+    const char* kNumberKey =
+        "CAST(:EXE AS INTEGER) || '/' || TRIM(CAST(:NUMERO AS VARCHAR(60)))";
     // One side of the union: the invoices AFrom joins with their commitment EP and annulments
     // AN, of the creditor's document, whose liquidation ALiquidation of the exercise stands.
     const auto invoices = [&](const char* AFrom, const char* ALiquidation) {
@@ -430,7 +433,11 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
                AFrom +
                " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EP.CRE_CODIGO)"
                " WHERE IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) = " +
-               document + " AND " + ALiquidation + ".EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL";
+               document + " AND " + ALiquidation + ".EXE_ANO = :EXE AND AN.LANU_CODIGO IS NULL" +
+               // The invoice's own exercise is its liquidation's (the join): the number is read
+               // by the index on exercise and trimmed number (IX_CON_NOTA_FISCAL_NUMERO,
+               // IX_CON_NF_RESTOS_NUMERO).
+               " AND NOTA.EXE_ANO || '/' || TRIM(NOTA.NOT_NUMERO) = " + kNumberKey;
     };
     std::string sql =
         "SELECT FIRST 1 1 AS USADA FROM (" +
@@ -458,8 +465,7 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
             " AND AN.ENT_CODIGO = LQ.ENT_CODIGO AND AN.EXE_ANO = LQ.EXE_ANO"
             " AND AN.EMP_ANO = LQ.EMP_ANO AND AN.LIQ_NUMERO = LQ.LIQ_NUMERO)",
             "LQ") +
-        ") U WHERE TRIM(U.NOT_NUMERO) = TRIM(CAST(:NUMERO AS VARCHAR(60)))"
-        " AND TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
+        ") U WHERE TRIM((SELECT RETORNO FROM SP_UPPER(U.NOT_SERIE))) ="
         " TRIM(UPPER(CAST(:SERIE AS VARCHAR(60))))";
     if (aliqnumero != 0)
         sql += " AND NOT (U.EMP_N_EMPENHO = :EMP AND U.LIQ_NUMERO = :LIQ)";

@@ -5,6 +5,7 @@
 // says, and the protocol of the stored row on a change.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,10 +55,25 @@ protected:
                                        " EMP_DATA, CRE_CODIGO, ID_DESPESA, EMP_TIPO_EMPENHO)"
                                        " VALUES (") +
                            values + ", 1, 2024, '2024-03-01', 960, 962, 1)");
+        // 966 another creditor; 967 a second register of 960's CNPJ; 56 and 57 their
+        // commitments.
+        db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
+                       " VALUES (966, 'Comércio Zeta', 'J', '11444777000161')");
+        db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"
+                       " VALUES (967, 'Serviços Delta Filial', 'J', '11222333000181')");
+        for (const char* values : {"956, 56, 5000, 5000, NULL, 1, 2024, '2024-03-01', 966",
+                                   "957, 57, 5000, 5000, NULL, 1, 2024, '2024-03-01', 967"})
+            db->ExecuteSql(std::string("INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, EMP_VALOR,"
+                                       " EMP_DISP_LIQUIDADO, EMP_REF, ENT_CODIGO, EXE_ANO,"
+                                       " EMP_DATA, CRE_CODIGO, ID_DESPESA, EMP_TIPO_EMPENHO)"
+                                       " VALUES (") +
+                           values + ", 962, 1)");
     }
     void SetUp() override {
+        // A saved liquidation or annulment starts its e-Sfinge export, which stamps its rows.
+        WaitJobsEnded();
         for (const char* table :
-             {"CON_LIQUIDACAO", "CON_LIQUIDACAO_FONTE", "CON_NOTA_FISCAL", "CON_ADIANTAMENTO",
+             {"CON_LIQUIDACAO_ANULACAO", "CON_LIQUIDACAO_ANULACAO_FONTE", "CON_LIQUIDACAO", "CON_LIQUIDACAO_FONTE", "CON_NOTA_FISCAL", "CON_ADIANTAMENTO",
               "CON_DIARIA", "CON_BILHETE", "CON_LIQUIDACAO_FATURA", "CON_LIQUIDACAO_REINF",
               "CON_CONFIGURACOES", "CON_ASSINATURAS", "CON_EMPENHO_CONTRATO",
               "CON_EMPENHO_CONTRATO_ITENS"})
@@ -518,6 +534,98 @@ TEST_F(LiquidationValidationTest, TheEntityAndTheRegistersTurnRowRulesOn) {
          },
          TJson::array({Entry("vlrbaseir", "O Valor Base do IR não pode ser menor que Valor IR.")})},
     });
+}
+
+// An invoice is used already when a standing liquidation of the exercise holds its number and
+// series (trimmed, the series in any case) for a creditor of the same CPF/CNPJ: another series,
+// number or document passes, the liquidation's own change passes, and an annulment frees it.
+TEST_F(LiquidationValidationTest, AnInvoiceIsUsedOncePerCreditorsDocument) {
+    // The check is Mato Grosso do Sul's: the server takes the state at its start.
+    const auto restartIn = [](const std::string& AState) {
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
+            {AState});
+        Session->Server().Signal(SIGTERM);
+        ASSERT_EQ(Session->Server().WaitExit(), 0);
+        ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+    };
+    struct TNoState {
+        std::function<void(const std::string&)> Restart;
+        ~TNoState() { Restart(""); }
+    };
+    restartIn("MS");
+    const TNoState back{restartIn};
+    const auto withInvoice = [](int ACommitment, const std::string& ANumber,
+                                const std::string& ASeries) {
+        TJson body = Body();
+        body["empNEmpenho"] = ACommitment;
+        body["idEmpenho"] = 900 + ACommitment;
+        body["notaFiscal"] = TJson::array(
+            {{{"notNumero", ANumber}, {"notSerie", ASeries}, {"notObjeto", "Peças"},
+              {"notData", "09/03/2024"}, {"notValorNota", 100}, {"notValorLiquido", 90},
+              {"notValorDesconto", 10}}});
+        return body;
+    };
+    TAnswer first = Save(withInvoice(51, "321", "a"));
+    ASSERT_EQ(first.Status, 200) << first.Body.dump();
+    const TJson used = TJson::array(
+        {Entry("notNumero", "A nota fiscal/recibo 321 já foi utilizada para este credor. ")});
+    struct TInvoiceCase {
+        const char* Name;
+        int Commitment;
+        const char* Number;
+        const char* Series;
+        bool Refused;
+    };
+    const TInvoiceCase cases[] = {
+        {"mesma nota, mesmo credor", 51, "321", "a", true},
+        {"série em maiúscula e com brancos", 51, "321", " A ", true},
+        {"outro cadastro do mesmo CNPJ", 57, "321", "A", true},
+        {"outra série", 51, "321", "B", false},
+        {"outro número", 51, "3210", "A", false},
+        {"outro credor", 56, "321", "A", false},
+    };
+    int saved = 1;
+    for (const TInvoiceCase& c : cases) {
+        const TAnswer answer = Save(withInvoice(c.Commitment, c.Number, c.Series));
+        if (c.Refused) {
+            EXPECT_EQ(answer.Status, 400) << c.Name << ": " << answer.Body.dump();
+            EXPECT_EQ(answer.Body["data"], used) << c.Name << ": " << answer.Body.dump();
+        } else {
+            EXPECT_EQ(answer.Status, 200) << c.Name << ": " << answer.Body.dump();
+            saved += answer.Status == 200 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(Count("CON_LIQUIDACAO"), std::to_string(saved));
+
+    // The liquidation's own change keeps its invoice.
+    TJson change = first.Body["data"];
+    change["liqHistorico"] = "Serviços de março, peças";
+    const TAnswer changed = Save(change, true);
+    EXPECT_EQ(changed.Status, 200) << changed.Body.dump();
+
+    // Annulled, its invoice is free again.
+    const TJson annulment{
+        {"lanuCodigo", 0},
+        {"liqNumero", first.Body["data"]["liqNumero"]},
+        {"empNEmpenho", 51},
+        {"idLiquidacao", first.Body["data"]["id"]},
+        {"idEmpenho", 951},
+        {"lanuData", "15/03/2024"},
+        {"lanuMes", 3},
+        {"lanuDia", 15},
+        {"lanuValor", 100},
+        {"liqMotivo", "Nota emitida em duplicidade"},
+        {"liquidacaoAnulacaoFonte",
+         TJson::array({{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"drgrpCodigo", 1},
+                        {"drespCodigo", 0}, {"destrecCodigo", "1"}, {"valorAnulacao", 100}}})}};
+    const TAnswer annulled =
+        Answer(Session->Client().Post("/api/v1/torvane/contabil/liquidacaoanul",
+                                      httplib::Headers{{"competencia", "3"}}, annulment.dump(),
+                                      "application/json"));
+    ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
+    const TAnswer again = Save(withInvoice(57, "321", "A"));
+    EXPECT_EQ(again.Status, 200) << again.Body.dump();
 }
 
 // A new liquidation is checked against its commitment's balance whatever its "id" says; a
