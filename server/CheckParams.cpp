@@ -67,9 +67,8 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
 
 // A job child lives for one job and ends with exit code 0 on every path. The heartbeat and
 // the hub link are stopped first, the hub messages still queued get their chance to leave,
-// the pooled connections are closed, the log ends (its writer thread closes the store) and the
-// engine is shut down; then the process ends without running the destructors of statics other
-// threads may still use.
+// the pooled connections and the log store are closed; then the process ends without running
+// the destructors of statics other threads may still use.
 [[noreturn]] void EndProcess() {
     try {
         TCheckParams::StopHeartbeat();
@@ -79,8 +78,7 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", e.what()}, true);
     }
-    TLibFunctions::EndLogs();
-    TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
+    TLibFunctions::Clear();
     std::fflush(nullptr);
     _exit(0);
 }
@@ -108,9 +106,6 @@ void EndEarly(const std::string& AWhy) {
         auto written = std::make_shared<std::promise<bool>>();
         std::future<bool> ended = written->get_future();
         std::thread([protocolId, written, AWhy] {
-            // The heartbeat refreshes the generation lock: it stops before the lock goes, or
-            // its refresh and the release meet as conflicting writes of the same row.
-            TCheckParams::StopHeartbeat();
             const bool ended = TCheckParams::FailProtocol(protocolId, AWhy);
             // Its generation lock and queue rows go with it: a lock left behind would answer
             // this ended protocol to every generation asked for until nobody refreshed it for
@@ -124,7 +119,6 @@ void EndEarly(const std::string& AWhy) {
         if (ended.wait_for(std::chrono::seconds(15)) != std::future_status::ready || !ended.get())
             TJobChildren::RecordUnended(protocolId);
     }
-    TLibFunctions::EndLogs();
     TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
     std::fflush(nullptr);
     _exit(1);
