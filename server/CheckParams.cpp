@@ -106,6 +106,9 @@ void EndEarly(const std::string& AWhy) {
         auto written = std::make_shared<std::promise<bool>>();
         std::future<bool> ended = written->get_future();
         std::thread([protocolId, written, AWhy] {
+            // The heartbeat refreshes the generation lock: it stops before the lock goes, or
+            // its refresh and the release meet as conflicting writes of the same row.
+            TCheckParams::StopHeartbeat();
             const bool ended = TCheckParams::FailProtocol(protocolId, AWhy);
             // Its generation lock and queue rows go with it: a lock left behind would answer
             // this ended protocol to every generation asked for until nobody refreshed it for

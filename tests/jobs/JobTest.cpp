@@ -977,7 +977,7 @@ TEST_F(JobTest, AKilledServersGenerationGivesItsLockBack) {
     ASSERT_TRUE(JobChildrenOf(server.Home).empty());
     // The child ended its protocol (it could: the server died outside the engine); the lock
     // went with it, before any start could clear it.
-    EXPECT_EQ(locks(), 0);
+    EXPECT_EQ(locks(), 0) << server.Console();
 
     ASSERT_TRUE(server.StartListening()) << server.Console();
     const TJson ended = Protocol(dead);
