@@ -142,9 +142,8 @@ void TConConvenioControllerClass::BeforeDelete(THorseRequest& req, IConnection& 
     for (rows.First(); !rows.Eof(); rows.Next())
         if (rows.ValueByName("ENT_CODIGO").IsNull() ||
             rows.ValueByName("ENT_CODIGO").AsInteger() != context.entidade)
-            throw std::invalid_argument("O convênio " + rows.ValueByName("ID").AsString() +
-                                        " não pertence à entidade " +
-                                        std::to_string(context.entidade) + ".");
+            throw std::invalid_argument(TConConvenioDAOClass::NotOwned(
+                static_cast<int>(rows.ValueByName("ID").AsInteger()), context.entidade));
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int id = static_cast<int>(rows.ValueByName("ID").AsInteger());
         TConConvenioUnidadeGestoraDAOClass(nullptr, AConnection, req).deleteByIdConvenio(id);

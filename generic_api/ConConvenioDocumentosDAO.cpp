@@ -17,7 +17,9 @@ std::string ColumnOf(const TModelField& AField) {
 
 std::string TConConvenioDocumentosDAOClass::doGetSelectList() {
     using namespace ConConvenioDocumentosDAODetail;
-    const std::string where = FilterInside(ColumnOf);
+    BindListValue("CONVENIO_ENTIDADE", TConConvenioDAOClass::EntityOf(getHashCode()));
+    const std::string where =
+        TConConvenioDAOClass::OwnAgreementWhere(FilterInside(ColumnOf), "LD.ID_CONVENIO");
     return " SELECT  TMP.* FROM ( SELECT LD.ID, LD.ID_CONVENIO, LD.ID_NATUREZA_ARQUIVO,"
            " LD.NOME_ARQUIVO, LD.URL, LD.ID_REMESSA, " +
            std::string(TConConvenioDAOClass::kCodeAndDescription) +

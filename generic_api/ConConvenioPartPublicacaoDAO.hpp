@@ -12,6 +12,9 @@ class TConConvenioPartPublicacaoDAOClass
                       TConConvenioPartPublicacaoArrayListClass> {
 public:
     using TBaseDAO::TBaseDAO;
+
+    // The generated SELECT of every column, of the request's entity's agreements alone.
+    std::string doGetSelectList() override;
     // Deletes every row of the agreement AId (above 0; raises "ID de exclusão não informado."
     // otherwise) in the connection's transaction; true when a row went.
     bool deleteByIdConvenio(int AId);

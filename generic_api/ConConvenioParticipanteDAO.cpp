@@ -20,7 +20,9 @@ std::string ColumnOf(const TModelField& AField) {
 
 std::string TConConvenioParticipanteDAOClass::doGetSelectList() {
     using namespace ConConvenioParticipanteDAODetail;
-    const std::string where = FilterInside(ColumnOf);
+    BindListValue("CONVENIO_ENTIDADE", TConConvenioDAOClass::EntityOf(getHashCode()));
+    const std::string where =
+        TConConvenioDAOClass::OwnAgreementWhere(FilterInside(ColumnOf), "LP.ID_CONVENIO");
     return " SELECT  TMP.* FROM ( SELECT LP.ID, LP.COD_UG, LP.ID_CONVENIO, LP.CRE_CODIGO,"
            " COALESCE(LP.CPF_CNPJ, CASE WHEN CC.CRE_PESSOA = 'F' THEN CC.CRE_CPF"
            " ELSE CC.CRE_CNPJ END) CPF_CNPJ,"

@@ -1,12 +1,13 @@
 #pragma once
-#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioChildController.hpp"
 #include "generic_api/ConConvenioPublicacoesDAO.hpp"
 
-// "api/v2/torvane/contabil/con_convenio_publicacoes"
+// "api/v2/torvane/contabil/con_convenio_publicacoes": the rows of the request's entity's
+// agreements alone (TConConvenioChildController).
 class TConConvenioPublicacoesControllerClass final
-    : public TBaseController<TConConvenioPublicacoesControllerClass,
-                             TConConvenioPublicacoesArrayListClass,
-                             TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass> {};
+    : public TConConvenioChildController<
+          TConConvenioPublicacoesControllerClass, TConConvenioPublicacoesArrayListClass,
+          TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass> {};
 extern template class TBaseController<
     TConConvenioPublicacoesControllerClass, TConConvenioPublicacoesArrayListClass,
     TConConvenioPublicacoesModelClass, TConConvenioPublicacoesDAOClass>;

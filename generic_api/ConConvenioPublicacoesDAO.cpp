@@ -17,7 +17,9 @@ std::string ColumnOf(const TModelField& AField) {
 
 std::string TConConvenioPublicacoesDAOClass::doGetSelectList() {
     using namespace ConConvenioPublicacoesDAODetail;
-    const std::string where = FilterInside(ColumnOf);
+    BindListValue("CONVENIO_ENTIDADE", TConConvenioDAOClass::EntityOf(getHashCode()));
+    const std::string where =
+        TConConvenioDAOClass::OwnAgreementWhere(FilterInside(ColumnOf), "LP.ID_CONVENIO");
     return " SELECT  TMP.* FROM ( SELECT LP.ID, LP.ID_CONVENIO, LP.ID_REMESSA, "
            "LP.ID_TIPO_COMUNICACAO,"
            " LP.DATA_PUBLICACAO, LP.DESCRICAO_VEICULO, LP.URL, " +

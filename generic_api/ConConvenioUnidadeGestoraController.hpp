@@ -1,10 +1,11 @@
 #pragma once
-#include "generic_api/BaseController.hpp"
+#include "generic_api/ConConvenioChildController.hpp"
 #include "generic_api/ConConvenioUnidadeGestoraDAO.hpp"
 
-// "api/v2/torvane/contabil/con_convenio_unidade_gestora"
+// "api/v2/torvane/contabil/con_convenio_unidade_gestora": the rows of the request's entity's
+// agreements alone (TConConvenioChildController).
 class TConConvenioUnidadeGestoraControllerClass final
-    : public TBaseController<
+    : public TConConvenioChildController<
           TConConvenioUnidadeGestoraControllerClass, TConConvenioUnidadeGestoraArrayListClass,
           TConConvenioUnidadeGestoraModelClass, TConConvenioUnidadeGestoraDAOClass> {};
 extern template class TBaseController<

@@ -18,7 +18,9 @@ std::string ColumnOf(const TModelField& AField) {
 
 std::string TConConvenioUnidadeGestoraDAOClass::doGetSelectList() {
     using namespace ConConvenioUnidadeGestoraDAODetail;
-    const std::string where = FilterInside(ColumnOf);
+    BindListValue("CONVENIO_ENTIDADE", TConConvenioDAOClass::EntityOf(getHashCode()));
+    const std::string where =
+        TConConvenioDAOClass::OwnAgreementWhere(FilterInside(ColumnOf), "CUG.ID_CONVENIO");
     return " SELECT  TMP.* FROM ( SELECT CUG.ID, CUG.ID_CONVENIO, CUG.COD_UG, CUG.ID_REMESSA, "
            "ESF.NOME_UG"
            " FROM CON_CONVENIO_UNIDADE_GESTORA CUG"

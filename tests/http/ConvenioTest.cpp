@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -472,6 +473,146 @@ TEST_F(ConvenioTest, AnotherEntitysAgreementIsNeitherListedNorDeleted) {
     ASSERT_EQ(Delete("con_convenio", {{"id", std::to_string(own)}}).Status, 200);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID = " + std::to_string(own)), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM CON_CONVENIO WHERE ID = " + std::to_string(other)), 1);
+}
+
+// The child tables of an agreement are its entity's as the agreement is: a user linked to entity
+// 1 alone does not list the rows of entity 5's agreement, and a save or a delete that names it is
+// refused with the agreements' own text and leaves its rows as they were; the rows of entity 1's
+// agreement stay the user's to list and delete.
+TEST_F(ConvenioTest, AnotherEntitysAgreementsRowsAreRefusedOnEveryChildRouteOnBothEngines) {
+    using testing_support::PasswordHash;
+    const int other = Save(FullAgreement("95"), 5);
+    const int own = Save(FullAgreement("95"), 1);
+    ASSERT_GT(other, 0);
+    ASSERT_GT(own, 0);
+
+    // An ordinary user of the ordinary users' group, linked to entity 1 only.
+    auto admin = Session->Client();
+    ASSERT_EQ(Answer(admin.Put("/api/v1/torvane/contabil/grupo/usuario/",
+                               TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}.dump(),
+                               "application/json"))
+                  .Status,
+              200);
+    const TAnswer user = Answer(admin.Post(
+        "/api/v1/torvane/contabil/user/",
+        TJson{{"userName", "CONVENIOS"}, {"userNome", "CONVENIOS"},
+              {"userPwshash", PasswordHash("senha dos convenios")}, {"gruCodigo", 2},
+              {"userGrupo", 2}, {"userDesabilitado", 0},
+              {"entidades", TJson::array({{{"entCodigo", 1}}})}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(user.Status, 200) << user.Body.dump();
+    httplib::Client login("127.0.0.1", Session->Server().Port);
+    const auto logged = login.Get(
+        "/api/v1/torvane/auth",
+        {{"Authorization", testing_support::BasicHeader("CONVENIOS", "senha dos convenios")}});
+    ASSERT_TRUE(logged && logged->status == 201) << (logged ? logged->body : "sem resposta");
+    const std::string token = TJson::parse(logged->body)["data"]["token"];
+    const auto send = [&](const std::string& AMethod, const std::string& ATable,
+                          const TParams& AQuery, const TJson& ABody) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(token);
+        const httplib::Headers headers = {{"entidade", "1"}, {"exercicio", "2024"}};
+        const std::string path = kBase + ATable + testing_support::QueryString(AQuery);
+        return Answer(AMethod == "GET"      ? client.Get(path, headers)
+                      : AMethod == "DELETE" ? client.Delete(path, headers)
+                                            : client.Post(path, headers, ABody.dump(),
+                                                          "application/json"));
+    };
+    const std::string refusal =
+        "O convênio " + std::to_string(other) + " não pertence à entidade 1.";
+    const std::string ofOther = std::to_string(other);
+    const std::string ofBoth = std::to_string(own) + ";" + ofOther;
+
+    // Per child table: a row naming entity 5's agreement (a change of a row it has where the
+    // table matches one, a new one otherwise) and what that row would leave behind.
+    struct TCase {
+        std::string Table;
+        TJson Row;
+        std::string Trace;  // a condition no stored row of the agreement meets before the save
+    };
+    const TCase cases[] = {
+        {"con_convenio_unidade_gestora", {{"codUg", 501}, {"idRemessa", 7}}, "ID_REMESSA = 7"},
+        {"con_convenio_participante",
+         {{"creCodigo", 12}, {"convNumero", "95"}, {"convAno", 2024},
+          {"nomeParticipante", "Intruso"}},
+         "NOME_PARTICIPANTE = 'Intruso'"},
+        {"con_convenio_documentos",
+         {{"idNaturezaArquivo", 1}, {"nomeArquivo", "intruso.pdf"}},
+         "NOME_ARQUIVO = 'intruso.pdf'"},
+        {"con_convenio_publicacoes",
+         {{"idTipoComunicacao", 1}, {"dataPublicacao", "01/03/2024"},
+          {"descricaoVeiculo", "Jornal intruso"}},
+         "DESCRICAO_VEICULO = 'Jornal intruso'"},
+        {"con_convenio_part_publicacao", {{"codUg", 4242}, {"idPublicacao", 88}},
+         "COD_UG = 4242"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Table);
+        std::string table = c.Table;
+        for (char& letter : table) letter = static_cast<char>(std::toupper(letter));
+        const int64_t stored = Rows(table, other);
+        ASSERT_GT(stored, 0);
+
+        // The list: by the agreement, by a row's own id, and unfiltered.
+        const TAnswer ownRows =
+            send("GET", c.Table, {{"idConvenio", std::to_string(own)}}, nullptr);
+        ASSERT_EQ(ownRows.Status, 200) << ownRows.Body.dump();
+        EXPECT_EQ(ownRows.Body["data"]["modelArray"].size(),
+                  static_cast<size_t>(Rows(table, own)));
+        const TAnswer byAgreement = send("GET", c.Table, {{"idConvenio", ofOther}}, nullptr);
+        EXPECT_EQ(byAgreement.Status, 200) << byAgreement.Body.dump();
+        EXPECT_TRUE(!byAgreement.Body["data"].is_object() ||
+                    byAgreement.Body["data"].value("modelArray", TJson::array()).empty())
+            << byAgreement.Body.dump();
+        const int otherRow = static_cast<int>(
+            Count("SELECT MIN(ID) N FROM " + table + " WHERE ID_CONVENIO = " + ofOther));
+        const TAnswer byId = send("GET", c.Table, {{"id", std::to_string(otherRow)}}, nullptr);
+        EXPECT_EQ(byId.Status, 200) << byId.Body.dump();
+        EXPECT_TRUE(!byId.Body["data"].is_object() ||
+                    byId.Body["data"].value("modelArray", TJson::array()).empty())
+            << byId.Body.dump();
+        const TAnswer all = send("GET", c.Table, {}, nullptr);
+        ASSERT_EQ(all.Status, 200) << all.Body.dump();
+        for (const TJson& row : all.Body["data"].value("modelArray", TJson::array()))
+            EXPECT_EQ(Count("SELECT ENT_CODIGO N FROM CON_CONVENIO WHERE ID = " +
+                            std::to_string(row["idConvenio"].get<int>())),
+                      1)
+                << row.dump();
+
+        // The save, of one row and of a batch with a row of entity 1's agreement first.
+        TJson row = c.Row;
+        row["idConvenio"] = other;
+        const TAnswer saved = send("POST", c.Table, {}, row);
+        EXPECT_EQ(saved.Status, 400) << saved.Body.dump();
+        EXPECT_NE(saved.Body.dump().find(refusal), std::string::npos) << saved.Body.dump();
+        TJson mine = c.Row;
+        mine["idConvenio"] = own;
+        const TAnswer batch =
+            send("POST", c.Table, {}, TJson{{"modelArray", TJson::array({mine, row})}});
+        EXPECT_EQ(batch.Status, 400) << batch.Body.dump();
+        EXPECT_NE(batch.Body.dump().find(refusal), std::string::npos) << batch.Body.dump();
+        EXPECT_EQ(Count("SELECT COUNT(*) N FROM " + table + " WHERE ID_CONVENIO IN (" +
+                        std::to_string(own) + ", " + ofOther + ") AND " + c.Trace),
+                  0);
+
+        // The delete, naming the agreement, a row of it, or both agreements: refused whole.
+        for (const TParams& query : {TParams{{"idConvenio", ofOther}},
+                                     TParams{{"id", std::to_string(otherRow)}},
+                                     TParams{{"idConvenio", ofBoth}}}) {
+            const TAnswer refused = send("DELETE", c.Table, query, nullptr);
+            EXPECT_EQ(refused.Status, 400) << testing_support::QueryString(query);
+            EXPECT_EQ(refused.Body["data"], refusal) << refused.Body.dump();
+        }
+        EXPECT_EQ(Rows(table, other), stored);
+        EXPECT_GT(Rows(table, own), 0);
+        const TAnswer deleted =
+            send("DELETE", c.Table, {{"idConvenio", std::to_string(own)}}, nullptr);
+        EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+        EXPECT_EQ(Rows(table, own), 0);
+        EXPECT_EQ(Rows(table, other), stored);
+    }
 }
 
 }  // namespace convenio_tests
