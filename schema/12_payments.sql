@@ -92,7 +92,8 @@ CREATE DESCENDING INDEX IX_CON_OP_NUMERO_DESC ON CON_OP (EXE_ANO, ENT_CODIGO, OP
 -- The split of a payment: TIPO "F" a funding source paid from the bank account COC_CODIGO (0:
 -- cash), "O" a withholding that becomes budget revenue (COD_REDUZIDO), "E" one that becomes an
 -- extra-budget receipt (TCE_CODIGO). SEQ numbers the rows of one payment; the unique key
--- refuses a number a concurrent save took. ANULADO is the amount of the row annulled.
+-- refuses a number a concurrent save took. ANULADO is the amount of the row annulled, kept by
+-- the annulments (TORVANE_PAGAMENTO_FONTE_ANULADO, 12_payments_annulments.sql).
 CREATE TABLE CON_PAGAMENTO_FONTE (
     ID INTEGER NOT NULL,
     PAG_NUMERO INTEGER,

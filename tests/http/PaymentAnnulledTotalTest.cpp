@@ -1,11 +1,14 @@
 // What a payment's annulments took back is the payment's annulled total: the figures that take a
 // payment net of its annulments (the withholdings statement's total paid, the stored total the
 // payment's reads give) follow an annulment made through its route and its delete, and the DIRF,
-// which takes each annulment in its own month, counts it once. Over the year of ScenarioYear.hpp.
+// which takes each annulment in its own month, counts it once. What an annulment took back of
+// each of the payment's rows is that row's: the withheld total the statement prints and the
+// rows' stored annulled amounts follow it too. Over the year of ScenarioYear.hpp.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "ScenarioYear.hpp"
 
@@ -21,6 +24,21 @@ protected:
         if (!std::regex_search(printed.Text, found, std::regex(R"(Total pago:\s*([\d.]+,\d\d))")))
             return "não impresso:\n" + printed.Text;
         return found[1];
+    }
+    // The withheld total ("Total geral" of the "Retido" column) the withholdings statement (108)
+    // prints for January.
+    static double TotalWithheld() {
+        const TResult printed = PrintOf(108);
+        EXPECT_EQ(printed.Status, 2) << printed.Message;
+        const std::vector<double> figures = Figures(printed.Text, "Total geral");
+        return figures.empty() ? -1 : figures.back();
+    }
+    // What the annulments took back of the payment's rows of kind AKind, as stored.
+    static std::string RowsAnnulledOf(int AId, const char* AKind) {
+        const auto row = Session->Database()->GetValueFromSql(
+            "SELECT SUM(ANULADO) AS V FROM CON_PAGAMENTO_FONTE WHERE TIPO = '" +
+            std::string(AKind) + "' AND ID_PAGAMENTO = " + std::to_string(AId));
+        return row.empty() || row.at("V").IsNull() ? "null" : row.at("V").AsString();
     }
     // The payment's annulled total as stored.
     static std::string AnnulledOf(int AId) {
@@ -71,6 +89,8 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
                                 " EMP_N_EMPENHO = " + std::to_string(b));
     ASSERT_GT(withholding, 0);
     EXPECT_EQ(TotalPaid(), "334,57");
+    const double withheld = TotalWithheld();
+    EXPECT_GE(withheld, 100);
 
     // 40,00 of B's withholding payment and 1.000,00 of A's payment are annulled.
     const TJson annulment =
@@ -88,6 +108,10 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_EQ(TotalPaid(), "294,57");
     EXPECT_EQ(AnnulledOf(withholding), "40");
     EXPECT_EQ(AnnulledOf(Payment[0]["id"]), "1000");
+    // The withholding's row and the source row of A's payment hold what was taken back of them.
+    EXPECT_NEAR(TotalWithheld(), withheld - 40, 0.001);
+    EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "40");
+    EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
     // The DIRF: the creditor was paid 10.000,00 + 234,57 (A), 5.678,90 (C) and 100,00 (B) in
     // January, and that month's annulments took back 5.678,90, 40,00 and 1.000,00.
     const TResult dirf = PrintOf(129);
@@ -102,6 +126,9 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_EQ(TotalPaid(), "334,57");
     EXPECT_EQ(AnnulledOf(withholding), "0");
     EXPECT_EQ(AnnulledOf(Payment[0]["id"]), "1000");
+    EXPECT_NEAR(TotalWithheld(), withheld, 0.001);
+    EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "0");
+    EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
 }
 
 }  // namespace scenario_year
