@@ -1,6 +1,7 @@
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
 
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ int RequiredInt(TRequestRef Req, const std::string& AName, int ABlank = 0) {
 int IntOr(const std::string& AText, int ADefault) {
     const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
     return value ? static_cast<int>(*value) : ADefault;
+}
+// The use and the source as the one code a stored source's two columns make ("1" and "500":
+// 1500); a pair that makes no integer is refused in the source's words.
+int UseAndSource(int AIduso, int AFonte) {
+    const std::string text = std::to_string(AIduso) + std::to_string(AFonte);
+    const auto code = TStrictNumber::ToInt64(text);
+    if (!code || *code < std::numeric_limits<int>::min() ||
+        *code > std::numeric_limits<int>::max())
+        throw std::invalid_argument("Valor inválido para fonte: '" + text + "'");
+    return static_cast<int>(*code);
 }
 double Number(const TFieldValue& AValue) {
     return AValue.IsNull() ? 0 : AValue.AsFloat();
@@ -317,47 +328,43 @@ double TConContaCorrenteFonteDAO::getSaldoContaInvestimento(
         throw std::invalid_argument("O Query Params invsNuminvestimento é obrigatório");
     if (TAscii::Trim(AInvsAno).empty())
         throw std::invalid_argument("O Query Params invsAno é obrigatório");
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        const std::string setting =
-            "COALESCE((SELECT FIRST 1 S.INVEST_SALDO_ATUAL FROM CON_CONFIGURACOES S"
-            " WHERE S.ENT_CODIGO = :ENT), 0)";
-        auto data = FConnection.GetDataSet(
-            "SELECT SUM(SALDO) SALDO FROM ("
-            " SELECT CAST(COALESCE(SUM(C.SALDO_INICIAL), 0) AS NUMERIC(18,2)) SALDO"
-            " FROM CON_CONTA_CORRENTE_FONTE C WHERE C.ATIVO = 'S' AND C.EXE_ANO = :EXE"
-            " AND C.ENT_CODIGO = :ENT AND COALESCE(C.COC_CODIGO, 0) = :COC AND " +
-                setting +
-                " <> 1"
-                " UNION ALL"
-                " SELECT CAST(COALESCE(SUM(C.SALDOFINAL), 0) AS NUMERIC(18,2))"
-                " FROM SP_SALDO_CONTACORRENTE_MES(12, :EXE, :ENT, :ENT, :COC, :COC) C"
-                " WHERE " +
-                setting +
-                " = 1"
-                " UNION ALL"
-                " SELECT CAST(COALESCE(SUM(M.INVAR_VALORTOTAL), 0) AS NUMERIC(18,2))"
-                " FROM CON_RPPS_INVEST_MOVIMENTACAO M JOIN CON_RPPS_INVESTIMENTO I"
-                " ON I.ENT_CODIGO = M.ENT_CODIGO AND I.INVS_ANO = M.INVS_ANO"
-                " AND I.INVS_NUMINVESTIMENTO = M.INVS_NUMINVESTIMENTO"
-                " AND I.TINV_CODIGO = M.TINV_CODIGO"
-                " WHERE M.INVAR_TIPOOPERACAO < 0 AND I.EXE_ANO < M.EXE_ANO"
-                " AND M.INVS_ANO = :INVSANO AND M.INVS_NUMINVESTIMENTO = :INVS"
-                " AND M.ENT_CODIGO = :ENT) T",
-            false);
-        data->addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("COC", ACocCodigo)
-            .addParameter("INVSANO", IntOr(AInvsAno, 0))
-            .addParameter("INVS", IntOr(AInvsNuminvestimento, 0))
-            .open();
-        if (data->DataSet().IsEmpty())
-            return 0;
-        data->DataSet().First();
-        return Number(data->DataSet().ValueByName("SALDO"));
-    } catch (const std::exception&) {
+    const TKvDadosCompetencia dados = Context(Req);
+    const std::string setting =
+        "COALESCE((SELECT FIRST 1 S.INVEST_SALDO_ATUAL FROM CON_CONFIGURACOES S"
+        " WHERE S.ENT_CODIGO = :ENT), 0)";
+    auto data = FConnection.GetDataSet(
+        "SELECT SUM(SALDO) SALDO FROM ("
+        " SELECT CAST(COALESCE(SUM(C.SALDO_INICIAL), 0) AS NUMERIC(18,2)) SALDO"
+        " FROM CON_CONTA_CORRENTE_FONTE C WHERE C.ATIVO = 'S' AND C.EXE_ANO = :EXE"
+        " AND C.ENT_CODIGO = :ENT AND COALESCE(C.COC_CODIGO, 0) = :COC AND " +
+            setting +
+            " <> 1"
+            " UNION ALL"
+            " SELECT CAST(COALESCE(SUM(C.SALDOFINAL), 0) AS NUMERIC(18,2))"
+            " FROM SP_SALDO_CONTACORRENTE_MES(12, :EXE, :ENT, :ENT, :COC, :COC) C"
+            " WHERE " +
+            setting +
+            " = 1"
+            " UNION ALL"
+            " SELECT CAST(COALESCE(SUM(M.INVAR_VALORTOTAL), 0) AS NUMERIC(18,2))"
+            " FROM CON_RPPS_INVEST_MOVIMENTACAO M JOIN CON_RPPS_INVESTIMENTO I"
+            " ON I.ENT_CODIGO = M.ENT_CODIGO AND I.INVS_ANO = M.INVS_ANO"
+            " AND I.INVS_NUMINVESTIMENTO = M.INVS_NUMINVESTIMENTO"
+            " AND I.TINV_CODIGO = M.TINV_CODIGO"
+            " WHERE M.INVAR_TIPOOPERACAO < 0 AND I.EXE_ANO < M.EXE_ANO"
+            " AND M.INVS_ANO = :INVSANO AND M.INVS_NUMINVESTIMENTO = :INVS"
+            " AND M.ENT_CODIGO = :ENT) T",
+        false);
+    data->addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("COC", ACocCodigo)
+        .addParameter("INVSANO", IntOr(AInvsAno, 0))
+        .addParameter("INVS", IntOr(AInvsNuminvestimento, 0))
+        .open();
+    if (data->DataSet().IsEmpty())
         return 0;
-    }
+    data->DataSet().First();
+    return Number(data->DataSet().ValueByName("SALDO"));
 }
 
 std::string TConContaCorrenteFonteDAO::getLancamentoFinanceiro(TRequestRef Req) {
@@ -376,35 +383,31 @@ std::string TConContaCorrenteFonteDAO::getLancamentoFinanceiro(TRequestRef Req) 
         dresp = RequiredInt(Req, "drespCodigo");
         destrec = Required(Req, "destrecCodigo");
     }
-    try {
-        auto data = FConnection.GetDataSet(
-            std::string("SELECT FIRST 1 IIF(COALESCE(cc.CCL_NLANC, 0) <> 0, 'S', 'N')"
-                        " ExisteLancamento FROM CON_CC_LANCAMENTOS CC WHERE CC.EXE_ANO = :EXE"
-                        " AND CC.COC_CODIGO = :COC AND CC.ENT_CODIGO = :ENT"
-                        " AND cc.FONTE_RECURSOS = :FONTE AND cc.DESDOBRAMENTO_FONTE = :DESD"
-                        " AND cc.FONTE_IDUSO = :IDUSO") +
-                (stn ? " AND cc.DRGRP_CODIGO = :DRGRP AND cc.DRESP_CODIGO = :DRESP"
-                       " AND cc.DESTREC_CODIGO = :DESTREC"
-                     : ""),
-            false);
-        data->addParameter("EXE", dados.exercicio)
-            .addParameter("COC", conta)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("FONTE", fonte)
-            .addParameter("DESD", desdobramento)
-            .addParameter("IDUSO", iduso);
-        if (stn)
-            data->addParameter("DRGRP", drgrp)
-                .addParameter("DRESP", dresp)
-                .addParameter("DESTREC", destrec);
-        data->open();
-        if (data->DataSet().IsEmpty())
-            return "N";
-        data->DataSet().First();
-        return data->DataSet().ValueByName("ExisteLancamento").AsString();
-    } catch (const std::exception&) {
+    auto data = FConnection.GetDataSet(
+        std::string("SELECT FIRST 1 IIF(COALESCE(cc.CCL_NLANC, 0) <> 0, 'S', 'N')"
+                    " ExisteLancamento FROM CON_CC_LANCAMENTOS CC WHERE CC.EXE_ANO = :EXE"
+                    " AND CC.COC_CODIGO = :COC AND CC.ENT_CODIGO = :ENT"
+                    " AND cc.FONTE_RECURSOS = :FONTE AND cc.DESDOBRAMENTO_FONTE = :DESD"
+                    " AND cc.FONTE_IDUSO = :IDUSO") +
+            (stn ? " AND cc.DRGRP_CODIGO = :DRGRP AND cc.DRESP_CODIGO = :DRESP"
+                   " AND cc.DESTREC_CODIGO = :DESTREC"
+                 : ""),
+        false);
+    data->addParameter("EXE", dados.exercicio)
+        .addParameter("COC", conta)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("FONTE", fonte)
+        .addParameter("DESD", desdobramento)
+        .addParameter("IDUSO", iduso);
+    if (stn)
+        data->addParameter("DRGRP", drgrp)
+            .addParameter("DRESP", dresp)
+            .addParameter("DESTREC", destrec);
+    data->open();
+    if (data->DataSet().IsEmpty())
         return "N";
-    }
+    data->DataSet().First();
+    return data->DataSet().ValueByName("ExisteLancamento").AsString();
 }
 
 int TConContaCorrenteFonteDAO::getContaDesdobramento(TRequestRef Req) {
@@ -423,39 +426,35 @@ int TConContaCorrenteFonteDAO::getContaDesdobramento(TRequestRef Req) {
         dresp = RequiredInt(Req, "drespCodigo");
         destrec = Required(Req, "destrecCodigo");
     }
-    try {
-        auto data = FConnection.GetDataSet(
-            std::string("SELECT C.FONTE_RECURSOS, C.DESDOBRAMENTO_FONTE AS DESTINACAO,"
-                        " C.FONTE_IDUSO, C.SALDO_INICIAL + C.SALDO_EXERCICIO SALDO"
-                        " FROM CON_CONTA_CORRENTE_FONTE C WHERE C.EXE_ANO = :EXE"
-                        " AND C.ENT_CODIGO = :ENT") +
-                (conta == 0 ? " AND C.COC_CODIGO IS NULL" : " AND C.COC_CODIGO = :COC") +
-                " AND C.ATIVO = 'S' AND C.FONTE_RECURSOS = :FONTE"
-                " AND C.DESDOBRAMENTO_FONTE = :DESD AND C.FONTE_IDUSO = :IDUSO" +
-                (stn ? " AND C.DRGRP_CODIGO = :DRGRP AND C.DRESP_CODIGO = :DRESP"
-                       " AND C.DESTREC_CODIGO = :DESTREC"
-                     : "") +
-                " ORDER BY C.FONTE_RECURSOS, C.DESDOBRAMENTO_FONTE",
-            false);
-        data->addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("FONTE", std::to_string(fonte))
-            .addParameter("DESD", desdobramento)
-            .addParameter("IDUSO", iduso);
-        if (conta != 0)
-            data->addParameter("COC", conta);
-        if (stn)
-            data->addParameter("DRGRP", drgrp)
-                .addParameter("DRESP", dresp)
-                .addParameter("DESTREC", destrec);
-        data->open();
-        if (data->DataSet().IsEmpty())
-            return -1;
-        data->DataSet().First();
-        return IntOr(data->DataSet().ValueByName("FONTE_RECURSOS").AsString(), -1);
-    } catch (const std::exception&) {
+    auto data = FConnection.GetDataSet(
+        std::string("SELECT C.FONTE_RECURSOS, C.DESDOBRAMENTO_FONTE AS DESTINACAO,"
+                    " C.FONTE_IDUSO, C.SALDO_INICIAL + C.SALDO_EXERCICIO SALDO"
+                    " FROM CON_CONTA_CORRENTE_FONTE C WHERE C.EXE_ANO = :EXE"
+                    " AND C.ENT_CODIGO = :ENT") +
+            (conta == 0 ? " AND C.COC_CODIGO IS NULL" : " AND C.COC_CODIGO = :COC") +
+            " AND C.ATIVO = 'S' AND C.FONTE_RECURSOS = :FONTE"
+            " AND C.DESDOBRAMENTO_FONTE = :DESD AND C.FONTE_IDUSO = :IDUSO" +
+            (stn ? " AND C.DRGRP_CODIGO = :DRGRP AND C.DRESP_CODIGO = :DRESP"
+                   " AND C.DESTREC_CODIGO = :DESTREC"
+                 : "") +
+            " ORDER BY C.FONTE_RECURSOS, C.DESDOBRAMENTO_FONTE",
+        false);
+    data->addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("FONTE", std::to_string(fonte))
+        .addParameter("DESD", desdobramento)
+        .addParameter("IDUSO", iduso);
+    if (conta != 0)
+        data->addParameter("COC", conta);
+    if (stn)
+        data->addParameter("DRGRP", drgrp)
+            .addParameter("DRESP", dresp)
+            .addParameter("DESTREC", destrec);
+    data->open();
+    if (data->DataSet().IsEmpty())
         return -1;
-    }
+    data->DataSet().First();
+    return IntOr(data->DataSet().ValueByName("FONTE_RECURSOS").AsString(), -1);
 }
 
 bool TConContaCorrenteFonteDAO::DeleteRecord(int AId) {
@@ -492,87 +491,83 @@ double TConContaCorrenteFonteDAO::getSaldoCc(TRequestRef Req, int iduso, int fon
                                              int desdobramento, int coc_codigo, int entCodigo,
                                              const std::string& Data, const std::string& livro) {
     using namespace ConContaCorrenteFonteDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        int drgrp = 0;
-        int dresp = 0;
-        std::string destrec;
-        if (dados.exercicio == 2022) {
-            drgrp = RequiredInt(Req, "drgrpCodigo");
-            dresp = RequiredInt(Req, "drespCodigo");
-            destrec = Required(Req, "destrecCodigo");
-        }
-        const bool stn = dados.exercicio == 2022 && dresp != 0;
-        const int entity = entCodigo < 1 ? dados.entidade : entCodigo;
-        const std::string date = TAscii::Trim(Data);
-        const bool dated = !date.empty() && date != "0";
-        const std::string stnCondition =
-            stn ? " AND DRGRP_CODIGO = :DRGRP AND DRESP_CODIGO = :DRESP AND DESTREC_CODIGO = :DESTREC"
-                : "";
-        const std::string movements =
-            " FROM CON_CC_LANCAMENTOS WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
-            " AND COALESCE(COC_CODIGO, 0) = :COC AND FONTE_IDUSO = :IDUSO"
-            " AND FONTE_RECURSOS = :FONTE AND DESDOBRAMENTO_FONTE = :DESD"
-            " AND CCL_LANC_MANUAL = 0" +
-            stnCondition;
-        const auto bind = [&](IDataSet& AData, bool ABefore) {
-            AData.addParameter("EXE", dados.exercicio)
-                .addParameter("ENT", entity)
-                .addParameter("COC", coc_codigo)
-                .addParameter("IDUSO", iduso)
-                .addParameter("FONTE", fonte)
-                .addParameter("DESD", desdobramento);
-            if (ABefore)
-                AData.addParameter("TCE", std::stoi(std::to_string(iduso) + std::to_string(fonte)));
-            if (stn)
-                AData.addParameter("DRGRP", drgrp)
-                    .addParameter("DRESP", dresp)
-                    .addParameter("DESTREC", destrec);
-            if (dated && !ABefore)
-                AData.addParameter("DATA", TCreditorValues::PtBrDate(date));
-        };
-        auto before = FConnection.GetDataSet(
-            "SELECT CAST(COALESCE((SELECT SUM(COALESCE(SALDO_INICIAL, 0))"
-            " FROM CON_CONTA_CORRENTE_FONTE WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
-            " AND COALESCE(COC_CODIGO, 0) = :COC"
-            " AND CAST(FONTE_IDUSO || FONTE_RECURSOS AS INTEGER) = :TCE"
-            " AND DESDOBRAMENTO_FONTE = :DESD" +
-                stnCondition +
-                "), 0) AS NUMERIC(18,2)) + CAST(COALESCE((SELECT SUM(IIF(CCL_OPERACAO = 'CD',"
-                " COALESCE(CCL_VALOR, 0), -COALESCE(CCL_VALOR, 0)))" +
-                movements + (dated ? " AND CCL_DATA < :DATA" : "") +
-                "), 0) AS NUMERIC(18,2)) SALDO FROM RDB$DATABASE",
-            false);
-        bind(*before, true);
-        if (dated)
-            before->addParameter("DATA", TCreditorValues::PtBrDate(date));
-        before->open();
-        before->DataSet().First();
-        double saldo =
-            TLibFunctions::TotalSemArredondar(Number(before->DataSet().ValueByName("SALDO")), 2);
-        if (!dated)
-            return saldo;
-        auto day = FConnection.GetDataSet(
-            "SELECT IIF(CCL_OPERACAO = 'CD', COALESCE(CCL_VALOR, 0), -COALESCE(CCL_VALOR, 0))"
-            " VALOR, LVR_LANC_RAZAO" +
-                movements +
-                " AND CCL_DATA = :DATA ORDER BY COALESCE(NULLIF(TRIM(CCL_NUMERO_DOC), ''),"
-                " CAST(CCL_NUMERO_CHEQUE AS VARCHAR(30))), CCL_NLANC",
-            false);
-        bind(*day, false);
-        day->open();
-        const int link = IntOr(TAscii::Trim(livro).empty() ? "0" : livro, 0);
-        TClientDataSet& rows = day->DataSet();
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            const TFieldValue lvr = rows.ValueByName("LVR_LANC_RAZAO");
-            if (!lvr.IsNull() && lvr.AsInteger() == link)
-                break;
-            saldo = TLibFunctions::TotalSemArredondar(
-                saldo + TLibFunctions::TotalSemArredondar(Number(rows.ValueByName("VALOR")), 2),
-                2);
-        }
-        return saldo;
-    } catch (const std::exception&) {
-        return 0;
+    const TKvDadosCompetencia dados = Context(Req);
+    int drgrp = 0;
+    int dresp = 0;
+    std::string destrec;
+    if (dados.exercicio == 2022) {
+        drgrp = RequiredInt(Req, "drgrpCodigo");
+        dresp = RequiredInt(Req, "drespCodigo");
+        destrec = Required(Req, "destrecCodigo");
     }
+    const bool stn = dados.exercicio == 2022 && dresp != 0;
+    const int entity = entCodigo < 1 ? dados.entidade : entCodigo;
+    const std::string date = TAscii::Trim(Data);
+    const bool dated = !date.empty() && date != "0";
+    const std::string stnCondition =
+        stn ? " AND DRGRP_CODIGO = :DRGRP AND DRESP_CODIGO = :DRESP AND DESTREC_CODIGO = :DESTREC"
+            : "";
+    const std::string movements =
+        " FROM CON_CC_LANCAMENTOS WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+        " AND COALESCE(COC_CODIGO, 0) = :COC AND FONTE_IDUSO = :IDUSO"
+        " AND FONTE_RECURSOS = :FONTE AND DESDOBRAMENTO_FONTE = :DESD"
+        " AND CCL_LANC_MANUAL = 0" +
+        stnCondition;
+    const auto bind = [&](IDataSet& AData, bool ABefore) {
+        AData.addParameter("EXE", dados.exercicio)
+            .addParameter("ENT", entity)
+            .addParameter("COC", coc_codigo)
+            .addParameter("IDUSO", iduso)
+            .addParameter("FONTE", fonte)
+            .addParameter("DESD", desdobramento);
+        if (ABefore)
+            AData.addParameter("TCE", UseAndSource(iduso, fonte));
+        if (stn)
+            AData.addParameter("DRGRP", drgrp)
+                .addParameter("DRESP", dresp)
+                .addParameter("DESTREC", destrec);
+        if (dated && !ABefore)
+            AData.addParameter("DATA", TCreditorValues::PtBrDate(date));
+    };
+    auto before = FConnection.GetDataSet(
+        "SELECT CAST(COALESCE((SELECT SUM(COALESCE(SALDO_INICIAL, 0))"
+        " FROM CON_CONTA_CORRENTE_FONTE WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT"
+        " AND COALESCE(COC_CODIGO, 0) = :COC"
+        " AND CAST(FONTE_IDUSO || FONTE_RECURSOS AS INTEGER) = :TCE"
+        " AND DESDOBRAMENTO_FONTE = :DESD" +
+            stnCondition +
+            "), 0) AS NUMERIC(18,2)) + CAST(COALESCE((SELECT SUM(IIF(CCL_OPERACAO = 'CD',"
+            " COALESCE(CCL_VALOR, 0), -COALESCE(CCL_VALOR, 0)))" +
+            movements + (dated ? " AND CCL_DATA < :DATA" : "") +
+            "), 0) AS NUMERIC(18,2)) SALDO FROM RDB$DATABASE",
+        false);
+    bind(*before, true);
+    if (dated)
+        before->addParameter("DATA", TCreditorValues::PtBrDate(date));
+    before->open();
+    before->DataSet().First();
+    double saldo =
+        TLibFunctions::TotalSemArredondar(Number(before->DataSet().ValueByName("SALDO")), 2);
+    if (!dated)
+        return saldo;
+    auto day = FConnection.GetDataSet(
+        "SELECT IIF(CCL_OPERACAO = 'CD', COALESCE(CCL_VALOR, 0), -COALESCE(CCL_VALOR, 0))"
+        " VALOR, LVR_LANC_RAZAO" +
+            movements +
+            " AND CCL_DATA = :DATA ORDER BY COALESCE(NULLIF(TRIM(CCL_NUMERO_DOC), ''),"
+            " CAST(CCL_NUMERO_CHEQUE AS VARCHAR(30))), CCL_NLANC",
+        false);
+    bind(*day, false);
+    day->open();
+    const int link = IntOr(TAscii::Trim(livro).empty() ? "0" : livro, 0);
+    TClientDataSet& rows = day->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const TFieldValue lvr = rows.ValueByName("LVR_LANC_RAZAO");
+        if (!lvr.IsNull() && lvr.AsInteger() == link)
+            break;
+        saldo = TLibFunctions::TotalSemArredondar(
+            saldo + TLibFunctions::TotalSemArredondar(Number(rows.ValueByName("VALOR")), 2),
+            2);
+    }
+    return saldo;
 }

@@ -38,20 +38,23 @@ public:
     // The final balance of one source of one account (0 when none); a failure of the database
     // reaches the caller.
     double getSaldoFinal(TRequestRef Req);
-    // The balance of an investment account for one investment (0 on a failure).
+    // The balance of an investment account for one investment; a failure of the database
+    // reaches the caller.
     double getSaldoContaInvestimento(TRequestRef Req, int ACocCodigo,
                                      const std::string& AInvsNuminvestimento,
                                      const std::string& AInvsAno);
-    // "S" when the account has a bank posting in the source, else "N".
+    // "S" when the account has a bank posting in the source, else "N"; a failure of the
+    // database reaches the caller.
     std::string getLancamentoFinanceiro(TRequestRef Req);
-    // The source code when the account has the active source, else -1.
+    // The source code when the account has the active source, else -1; a failure of the
+    // database reaches the caller.
     int getContaDesdobramento(TRequestRef Req);
     bool DeleteRecord(int AId);
     bool DeleteRecordByConta(int AConta);
     // Removes the account's sources marked "D".
     bool DeleteRecordByFonteConta(int AConta);
     // The balance of a source of an account up to the posting of ledger link livro on Data
-    // ("0" or blank: the whole exercise); 0 on a failure.
+    // ("0" or blank: the whole exercise); a failure of the database reaches the caller.
     double getSaldoCc(TRequestRef Req, int iduso, int fonte, int desdobramento, int coc_codigo,
                       int entCodigo, const std::string& Data, const std::string& livro);
 

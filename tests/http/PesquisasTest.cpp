@@ -318,4 +318,71 @@ TEST_F(PesquisasTest, AFinalBalanceTheDatabaseCannotComputeIsAFailure) {
     }
 }
 
+// The other readers of a bank account's source answer a failure the database gives as one too,
+// not as an account without the balance, the posting or the source: a source of more digits than
+// its column holds, and in 2022 (when the STN destination takes part) a destination of more
+// characters than its column holds, make the query fail, and each route answers its failure text
+// with the database's message in pt-BR. The same keys within their columns still answer 0, "N"
+// and -1 for an account that has nothing.
+TEST_F(PesquisasTest, TheAccountsSourceReadersAnswerADatabaseFailureAsOneOnBothEngines) {
+    const std::string account = "/api/v1/torvane/contabil/contacorrente/fonte/";
+    const std::string keys = "iduso=1&desdobramento=0&cocCodigo=77&drgrpCodigo=1&drespCodigo=500";
+    const auto get = [](const std::string& APath, int AExercise) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_read_timeout(30, 0);
+        client.set_bearer_token_auth(Session->Token());
+        return Answer(client.Get(APath, {{"entidade", "1"},
+                                         {"exercicio", std::to_string(AExercise)},
+                                         {"competencia", "1"}}));
+    };
+    struct TCase {
+        std::string Path;
+        int Exercise;
+        std::string Failure;
+    };
+    const TCase failures[] = {
+        {kBase + "desdobramentoConta/?" + keys + "&fonte=12345&destrecCodigo=0000", 2024,
+         "Falha ao requisitar o desdobramento vinculado na conta "},
+        {account + "saldocontacorrente?" + keys + "&fonte=500&destrecCodigo=" +
+             std::string(40, '7'),
+         2022, "Falha ao requisitar o saldo da fonte. "},
+        {account + "existelancamento?" + keys + "&fonte=500&destrecCodigo=" +
+             std::string(40, '7'),
+         2022, "Falha ao requisitar lançamento financeiro para a fonte da conta corrente. "},
+    };
+    for (const TCase& c : failures) {
+        SCOPED_TRACE(c.Path);
+        const TAnswer answer = get(c.Path, c.Exercise);
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["status"], false) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"], c.Failure) << answer.Body.dump();
+        EXPECT_NE(answer.Body.value("error", "").find("excede o tamanho permitido: o limite é de"),
+                  std::string::npos)
+            << answer.Body.dump();
+    }
+
+    struct TAnswered {
+        std::string Path;
+        int Exercise;
+        std::string Member;
+        TJson Value;
+    };
+    const TAnswered answered[] = {
+        {kBase + "desdobramentoConta/?" + keys + "&fonte=500&destrecCodigo=0000", 2024,
+         "Desdobramento", "-1"},
+        {account + "saldocontacorrente?" + keys + "&fonte=500&destrecCodigo=0000", 2022,
+         "saldoFinal", 0},
+        {account + "saldocontacorrente?" + keys + "&fonte=500&destrecCodigo=0000", 2024,
+         "saldoFinal", 0},
+        {account + "existelancamento?" + keys + "&fonte=500&destrecCodigo=0000", 2022,
+         "existeLancamento", "N"},
+    };
+    for (const TAnswered& c : answered) {
+        SCOPED_TRACE(c.Path + " " + std::to_string(c.Exercise));
+        const TAnswer answer = get(c.Path, c.Exercise);
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"][c.Member], c.Value) << answer.Body.dump();
+    }
+}
+
 }  // namespace
