@@ -3,6 +3,7 @@
 #include <netdb.h>
 #include <openssl/rand.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "framework/FirebirdClient.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ProgramFolder.hpp"
+#include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 
 namespace fs = std::filesystem;
@@ -216,6 +218,28 @@ fs::path TempBeside(const fs::path& ATarget) {
     return temp;
 }
 
+// Removes the copies to ATarget (TempBeside's names) that processes no longer running left:
+// a kill in the middle of a copy leaves one.
+void RemoveAbandonedCopies(const fs::path& ATarget) {
+    const std::string prefix = ATarget.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(ATarget.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::string pid = rest.substr(0, rest.find('-'));
+        const auto owner = TStrictNumber::ToInt64(pid);
+        if (!owner || *owner <= 0 || rest.find('-') == std::string::npos)
+            continue;
+        if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 // Puts ATemp in place as ATarget unless ATarget exists already (another process was first),
 // and removes ATemp. A reader never sees a half-written file, and a file another process
 // already uses is never replaced.
@@ -260,6 +284,16 @@ void CopyDatabase(const fs::path& AFrom, const fs::path& ATo) {
         throw;
     }
 }
+
+}  // namespace LocalStorageDetail
+
+void TLocalStorage::CopyWhole(const std::string& AFrom, const std::string& ATo) {
+    using namespace LocalStorageDetail;
+    RemoveAbandonedCopies(fs::path(ATo));
+    CopyDatabase(fs::path(AFrom), fs::path(ATo));
+}
+
+namespace LocalStorageDetail {
 
 // An empty database with forced writes off: a log line or a queued action then costs a tenth
 // of a millisecond instead of a synchronous write per commit. What a crash of the machine may

@@ -55,6 +55,13 @@ public:
     // or when it gives no folder, an empty template is made.
     static void SetRepositoryFolder(std::function<std::string()> AFolder);
 
+    // Copies AFrom to ATo as a whole or not at all: the copy is written beside ATo under a name of
+    // its own and then put in place, unless ATo exists by then (another process was first; its
+    // copy stays). A copy a killed process left half-way keeps its own name, which no reader
+    // takes; the next copy to ATo removes those of processes that no longer run. Raises, in
+    // pt-BR, when the copy fails.
+    static void CopyWhole(const std::string& AFrom, const std::string& ATo);
+
     // The database file the store works on.
     const std::string& FileName() const { return FFileName; }
 

@@ -27,6 +27,7 @@
 #include "framework/DatabaseSlots.hpp"
 #include "framework/JobChildren.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
 #include "framework/PoolManager.hpp"
 #include "framework/Processes.hpp"
@@ -293,7 +294,9 @@ public:
     _exit(1);
 }
 
-// The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository.
+// The daily log databases are copies of "log/TORVANE.BKP", which comes from the repository. The
+// copy is put in place whole (TLocalStorage::CopyWhole): a start killed in the middle of it
+// leaves no half template under the name the next start would take as made.
 void CopyLogTemplate() {
     const fs::path target = TProgramFolder::File("log/TORVANE.BKP");
     std::error_code ec;
@@ -303,10 +306,12 @@ void CopyLogTemplate() {
         std::string repository = TKvServer::pathRepositorio();
         if (!repository.empty() && repository.back() != '/')
             repository += '/';
+        const fs::path source = repository + "PADRAO/Vuvivova/TORVANE.LOG";
+        if (!fs::is_regular_file(source, ec))
+            return;
         fs::create_directories(target.parent_path(), ec);
-        fs::copy_file(repository + "PADRAO/Vuvivova/TORVANE.LOG", target, ec);
-        if (!ec)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        TLocalStorage::CopyWhole(source.string(), target.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     } catch (...) {
         // A missing template is noticed when the first log database is made.
     }
