@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ScenarioYear.hpp"
@@ -24,13 +25,35 @@ protected:
 };
 
 TEST_F(IndexStatisticsOfTheYearOnBothEnginesTest, ABookGenerationComputesThemAndAStartFillsThoseStillMissing) {
+    // B's liquidation with its invoice.
+    const TJson& commitment = Commitment[1];
+    ASSERT_FALSE(
+        Saved("liquidação com nota fiscal",
+              Send("POST", "liquidacao",
+                   {{"liqNumero", 0}, {"empNEmpenho", commitment["empNEmpenho"]},
+                    {"idEmpenho", commitment["id"]}, {"liqData", "20/01/2024"},
+                    {"liqDataatesto", "20/01/2024"}, {"liqMes", 1}, {"liqDia", 20},
+                    {"liqValor", 100}, {"liqHistorico", "Entrega com nota"},
+                    {"empTipoEmpenho", 1}, {"empDispLiquidado", commitment["empValor"]},
+                    {"notaFiscal", TJson::array({{{"notNumero", "1"}, {"notSerie", "A"},
+                                                  {"notObjeto", "Papel"},
+                                                  {"notData", "20/01/2024"},
+                                                  {"notValorNota", 100},
+                                                  {"notValorLiquido", 100},
+                                                  {"notValorDesconto", 0}, {"creCodigo", 10}}})},
+                    {"liquidacaoFonte", TJson::array({Source("valor", 100)})}}))
+            .empty());
+    WaitJobsEnded();
     GenerateBooks({1});
     // The indexes the appropriation's statement and the execution prints go through, the
-    // journal's and the balances'.
+    // journal's and the balances', and those the saves read a document's rows by: its invoices,
+    // its bank rows, the restos' sources, the kept committed and bank balances.
     for (const char* index :
          {"UQ_CON_EMPENHO_ID", "IX_CON_EMPENHO_DOTACAO", "IDX_CON_EMP_ANULACAO_EMPENHO",
           "IX_CON_LIQUIDACAO_EMPENHO", "IX_CON_PAGAMENTO_ID_EMPENHO", "IX_CON_PAGAMENTO_LIQ",
-          "IX_CON_NCLIVROS_DIARIO_CTAS_P", "IX_CON_NCLIVROS_DIARIO_SALDO"})
+          "IX_CON_NCLIVROS_DIARIO_CTAS_P", "IX_CON_NCLIVROS_DIARIO_SALDO", "IX_CON_NOTA_FISCAL_LIQ",
+          "IDX_CON_CC_LANCAMENTOS_LVR", "IDX_CON_EMP_RESTOS_FONTE_EMP",
+          "IX_TORVANE_DOTACAO_EMP_MOV", "IX_TORVANE_SALDO_BANCO_MOV"})
         EXPECT_GT(Selectivity(index), 0) << index;
 
     // Rows that arrive while no server runs (a restored copy, a load by another tool).
