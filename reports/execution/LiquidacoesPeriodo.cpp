@@ -73,8 +73,10 @@ TStatement Credores(TReportParams& AParams) {
     const TPrologue p = Prologue(AParams, TForm::SemCompetencia);
     const TLimites l = Limites(f);
     const char* zero = "CAST(0 AS NUMERIC(15, 2))";
+    // What was paid, whole, on the payment's day: the annulments below take theirs back on
+    // their own days (the rows' ANULADO, which holds the same, would count them twice).
     TStatement pagos(
-        "SELECT C.CRE_CODIGO, C.CRE_NOME, COALESCE(PF.VALOR, 0) - COALESCE(PF.ANULADO, 0) AS PAGO,"
+        "SELECT C.CRE_CODIGO, C.CRE_NOME, COALESCE(PF.VALOR, 0) AS PAGO,"
         " D.FONTE_IDUSO || D.FONTE_RECURSOS AS FONTE, COALESCE(PF.DESDOBRAMENTO,"
         " (SELECT FIRST 1 X.DESDOBRAMENTO FROM CON_LIQUIDACAO_FONTE X WHERE X.LIQ_NUMERO ="
         " P.LIQ_NUMERO AND X.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND X.ENT_CODIGO = P.ENT_CODIGO"

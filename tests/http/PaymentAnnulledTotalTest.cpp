@@ -6,6 +6,9 @@
 // rows' stored annulled amounts follow it too. Over the year of ScenarioYear.hpp.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,6 +42,16 @@ protected:
             "SELECT SUM(ANULADO) AS V FROM CON_PAGAMENTO_FONTE WHERE TIPO = '" +
             std::string(AKind) + "' AND ID_PAGAMENTO = " + std::to_string(AId));
         return row.empty() || row.at("V").IsNull() ? "null" : row.at("V").AsString();
+    }
+    // The creditor's line of the creditors with amounts to pay (200) for the year: committed,
+    // liquidated, paid and to pay. The payments count whole on their days and each annulment
+    // once, on its own.
+    static std::vector<double> CreditorToPay() {
+        const TResult printed = PrintOf(200, {{"dataFinal", "31/12/2024"}});
+        EXPECT_EQ(printed.Status, 2) << printed.Message;
+        const std::vector<double> figures = Figures(printed.Text, "Papelaria");
+        EXPECT_EQ(figures.size(), 4u) << printed.Text;
+        return figures.size() == 4u ? figures : std::vector<double>(4, -1);
     }
     // The payment's annulled total as stored.
     static std::string AnnulledOf(int AId) {
@@ -91,6 +104,7 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_EQ(TotalPaid(), "334,57");
     const double withheld = TotalWithheld();
     EXPECT_GE(withheld, 100);
+    const std::vector<double> toPay = CreditorToPay();
 
     // 40,00 of B's withholding payment and 1.000,00 of A's payment are annulled.
     const TJson annulment =
@@ -112,6 +126,23 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_NEAR(TotalWithheld(), withheld - 40, 0.001);
     EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "40");
     EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
+    const std::vector<double> annulled = CreditorToPay();
+    EXPECT_NEAR(annulled[1], toPay[1], 0.001);
+    EXPECT_NEAR(annulled[2], toPay[2] - 1040, 0.001);
+    EXPECT_NEAR(annulled[3], toPay[3] + 1040, 0.001);
+    // A database from before the rows kept it: the start that brings the schema fills them.
+    {
+        auto db = Session->Database();
+        db->ExecuteSql("UPDATE CON_PAGAMENTO_FONTE SET ANULADO = NULL");
+        db->ExecuteSql("DELETE FROM TORVANE_ESQUEMA");
+    }
+    auto& server = Session->Server();
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(std::chrono::seconds(60)), 0) << server.Console();
+    ASSERT_TRUE(server.StartListening()) << server.Console();
+    EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "40");
+    EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
+    EXPECT_NEAR(TotalWithheld(), withheld - 40, 0.001);
     // The DIRF: the creditor was paid 10.000,00 + 234,57 (A), 5.678,90 (C) and 100,00 (B) in
     // January, and that month's annulments took back 5.678,90, 40,00 and 1.000,00.
     const TResult dirf = PrintOf(129);
@@ -127,6 +158,7 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_EQ(AnnulledOf(withholding), "0");
     EXPECT_EQ(AnnulledOf(Payment[0]["id"]), "1000");
     EXPECT_NEAR(TotalWithheld(), withheld, 0.001);
+    EXPECT_NEAR(CreditorToPay()[2], toPay[2] - 1000, 0.001);
     EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "0");
     EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
 }

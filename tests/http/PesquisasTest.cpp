@@ -320,10 +320,11 @@ TEST_F(PesquisasTest, AFinalBalanceTheDatabaseCannotComputeIsAFailure) {
 
 // The other readers of a bank account's source answer a failure the database gives as one too,
 // not as an account without the balance, the posting or the source: a source of more digits than
-// its column holds, and in 2022 (when the STN destination takes part) a destination of more
-// characters than its column holds, make the query fail, and each route answers its failure text
-// with the database's message in pt-BR. The same keys within their columns still answer 0, "N"
-// and -1 for an account that has nothing.
+// its column holds, in 2022 (when the STN destination takes part) a destination of more
+// characters than its column holds, and for an investment's balance a request of no exercise
+// (whose first day is no date), make the query fail, and each route answers its failure text
+// with the database's message. The same keys within their columns still answer 0, "N" and -1
+// for an account that has nothing.
 TEST_F(PesquisasTest, TheAccountsSourceReadersAnswerADatabaseFailureAsOneOnBothEngines) {
     const std::string account = "/api/v1/torvane/contabil/contacorrente/fonte/";
     const std::string keys = "iduso=1&desdobramento=0&cocCodigo=77&drgrpCodigo=1&drespCodigo=500";
@@ -339,16 +340,22 @@ TEST_F(PesquisasTest, TheAccountsSourceReadersAnswerADatabaseFailureAsOneOnBothE
         std::string Path;
         int Exercise;
         std::string Failure;
+        std::string Error;  // a part of the database's message
     };
+    const std::string tooLong = "excede o tamanho permitido: o limite é de";
     const TCase failures[] = {
         {kBase + "desdobramentoConta/?" + keys + "&fonte=12345&destrecCodigo=0000", 2024,
-         "Falha ao requisitar o desdobramento vinculado na conta "},
+         "Falha ao requisitar o desdobramento vinculado na conta ", tooLong},
         {account + "saldocontacorrente?" + keys + "&fonte=500&destrecCodigo=" +
              std::string(40, '7'),
-         2022, "Falha ao requisitar o saldo da fonte. "},
+         2022, "Falha ao requisitar o saldo da fonte. ", tooLong},
         {account + "existelancamento?" + keys + "&fonte=500&destrecCodigo=" +
              std::string(40, '7'),
-         2022, "Falha ao requisitar lançamento financeiro para a fonte da conta corrente. "},
+         2022, "Falha ao requisitar lançamento financeiro para a fonte da conta corrente. ",
+         tooLong},
+        {account + "investimento/saldo/77/1/2024", 0,
+         "Falha ao requisitar o valor disponivel para a conta corrente. ",
+         "conversion error from string"},
     };
     for (const TCase& c : failures) {
         SCOPED_TRACE(c.Path);
@@ -356,8 +363,7 @@ TEST_F(PesquisasTest, TheAccountsSourceReadersAnswerADatabaseFailureAsOneOnBothE
         EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
         EXPECT_EQ(answer.Body["status"], false) << answer.Body.dump();
         EXPECT_EQ(answer.Body["data"], c.Failure) << answer.Body.dump();
-        EXPECT_NE(answer.Body.value("error", "").find("excede o tamanho permitido: o limite é de"),
-                  std::string::npos)
+        EXPECT_NE(answer.Body.value("error", "").find(c.Error), std::string::npos)
             << answer.Body.dump();
     }
 
@@ -376,6 +382,7 @@ TEST_F(PesquisasTest, TheAccountsSourceReadersAnswerADatabaseFailureAsOneOnBothE
          "saldoFinal", 0},
         {account + "existelancamento?" + keys + "&fonte=500&destrecCodigo=0000", 2022,
          "existeLancamento", "N"},
+        {account + "investimento/saldo/77/1/2024", 2024, "saldoFinal", 0},
     };
     for (const TAnswered& c : answered) {
         SCOPED_TRACE(c.Path + " " + std::to_string(c.Exercise));
