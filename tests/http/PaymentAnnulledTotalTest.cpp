@@ -9,6 +9,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -130,7 +132,8 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     EXPECT_NEAR(annulled[1], toPay[1], 0.001);
     EXPECT_NEAR(annulled[2], toPay[2] - 1040, 0.001);
     EXPECT_NEAR(annulled[3], toPay[3] + 1040, 0.001);
-    // A database from before the rows kept it: the start that brings the schema fills them.
+    // A database from before the rows kept it: the schema, brought by the start on the embedded
+    // engine and by torvane-schema on a Firebird server, fills them.
     {
         auto db = Session->Database();
         db->ExecuteSql("UPDATE CON_PAGAMENTO_FONTE SET ANULADO = NULL");
@@ -139,6 +142,18 @@ TEST_F(PaymentAnnulledTotalTest, AnAnnulmentAndItsDeleteReachEveryNetFigure) {
     auto& server = Session->Server();
     server.Signal(SIGTERM);
     ASSERT_EQ(server.WaitExit(std::chrono::seconds(60)), 0) << server.Console();
+    if (testing_support::TServerEngine::Wanted()) {
+        const TConnectionParams engine = testing_support::TServerEngine::Instance().Params(
+            server.Home / "TORVANE_CONTABIL.FDB");
+        const std::string tool =
+            (std::filesystem::path(test_build::Executable()).parent_path() / "torvane-schema")
+                .string();
+        ASSERT_EQ(std::system(("'" + tool + "' '" + engine.Host + "/" +
+                               std::to_string(engine.Port) + ":" + engine.Database + "' '" +
+                               engine.Password + "' > /dev/null")
+                                  .c_str()),
+                  0);
+    }
     ASSERT_TRUE(server.StartListening()) << server.Console();
     EXPECT_EQ(RowsAnnulledOf(withholding, "E"), "40");
     EXPECT_EQ(RowsAnnulledOf(Payment[0]["id"], "F"), "1000");
