@@ -4,6 +4,7 @@
 
 #include "domain/lots/IpcLote.hpp"
 #include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
 
 class TConNclistaGeracaoDAO;
 class TRequestContent;
@@ -28,6 +29,15 @@ public:
     static void gerarEmpenhosFolha(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                    TRequestContent& Req, const std::string& AempDataPadrao,
                                    TConNclistaGeracaoDAO& AQueue);
+    // Holds, in the lot's open transaction, every appropriation the lot's commitments spend
+    // (TBalanceLock, in the order of reduced code and entity, as a reduction decree takes them,
+    // so that two lots over the same appropriations never wait for each other crosswise), adds
+    // what was committed since into each one's days, and checks that each has free what the
+    // lot's rows commit of it: the lot's check at its import ran holding nothing, and a
+    // commitment or another lot may have spent the amount since. Each appropriation that has
+    // not enough adds "A dotação cód. <code> não possuí saldo suficiente" to AErrors.
+    static void reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                 TReturnError& AErrors);
     // Replaces the stored appropriation rows and deductions of the stored lot ALote with the
     // lot's; deductions without a bank account take AcocCodigoPadrao.
     static void gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& AConnection,
