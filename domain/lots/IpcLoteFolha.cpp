@@ -1,5 +1,6 @@
 #include "domain/lots/IpcLoteFolha.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <exception>
@@ -611,6 +612,19 @@ void TIpcLoteFolha::gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& ACon
 }
 
 // ---- payments of the deductions -------------------------------------------------------------
+
+void TIpcLoteFolha::reservarContas(const TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                   int AcocCodigoPadrao) {
+    using namespace IpcLoteFolhaDetail;
+    std::vector<int> accounts;
+    for (const auto& deduction : ALote.FipcItemDotacaoDescontoArray)
+        if (deduction)
+            accounts.push_back(Or(deduction->Fcod_conta_corrente, AcocCodigoPadrao));
+    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
+                                  [](int AAccount) { return !Present(AAccount); }),
+                   accounts.end());
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
+}
 
 void TIpcLoteFolha::gerarPagamentosRetencoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                              int Aipc_11, TConNclistaGeracaoDAO& AQueue,

@@ -38,6 +38,12 @@ public:
     // not enough adds "A dotação cód. <code> não possuí saldo suficiente" to AErrors.
     static void reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                  TReturnError& AErrors);
+    // Holds, after the appropriations, the bank accounts the payments of the lot's deductions
+    // write on (each deduction's account, AcocCodigoPadrao when it names none), in code order,
+    // as a payment holds the accounts it debits: their balance by source is checked by other
+    // saves, and holding them adds their earlier postings into their days.
+    static void reservarContas(const TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                               int AcocCodigoPadrao);
     // Replaces the stored appropriation rows and deductions of the stored lot ALote with the
     // lot's; deductions without a bank account take AcocCodigoPadrao.
     static void gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& AConnection,

@@ -264,6 +264,9 @@ TReturnError TIpcLoteImport::doSaveIpcLote(TIpcLoteDetalheClass& AModel,
                     KeepFailure(check, result);
                     continue;
                 }
+                TIpcLoteFolha::reservarContas(
+                    *lot, objConnection,
+                    AModel.FcocCodigoPadrao == kNullInt ? 0 : AModel.FcocCodigoPadrao);
             }
             WriteLot(*lot, AModel, tributos, ipc11, queue, Req, objConnection);
             if (!objConnection.CommitTransaction())

@@ -449,6 +449,24 @@ TEST_F(IpcLoteFolhaTest, AReversedLotImportedAgainKeepsItsNumber) {
                {{{"EMP_N_EMPENHO", "2"}, {"EMP_DATA", "15/01/2024"}, {"EMP_VALOR", "100.00"}}});
 }
 
+// A payroll lot's job holds the bank accounts its payments of deductions write on, as a payment
+// holds the accounts it debits: it adds the postings written on them since into their days, so
+// after each lot only its own postings are left unadded, and the days are still the postings'.
+TEST_F(IpcLoteFolhaTest, ALotAddsItsAccountsEarlierPostingsIntoTheirDays) {
+    const std::string account = "COC_CODIGO = 7";
+    for (const int cdlote : {31, 32}) {
+        SCOPED_TRACE(cdlote);
+        const std::string before = Value("SELECT COALESCE(MAX(ID), 0) FROM CON_CC_LANCAMENTOS");
+        Import(Lot(cdlote, 1, 100,
+                   TJson::array({Row(cdlote, 501, 100, {{"folValorDescontos", 20}})}),
+                   TJson::array({Desconto(cdlote, 1, 0, 700, 20, 7)})));
+        const int64_t own = Count("CON_CC_LANCAMENTOS", account + " AND ID > " + before);
+        EXPECT_GT(own, 0);
+        EXPECT_EQ(Count("TORVANE_SALDO_BANCO_MOV", account), own);
+        EXPECT_EQ(test_support::BankDaysDifference(*FDb), "");
+    }
+}
+
 // Lots sent at once that together need more than their appropriations have free: each lot's job
 // holds the appropriations its rows commit, in one order whatever order its rows name them in,
 // and checks their free amount again under that hold, so over every round one lot passes and
