@@ -314,7 +314,7 @@ TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFr
 // under that hold, so one of them commits and the other is refused (the lot at its import or in
 // its job, with the shortfall of its check; the commitment with the balance message), and what
 // was committed never exceeds what the appropriation had free.
-TEST_F(ConEmpenhoTest, APayrollLotAndACommitmentSentAtOnceNeverCommitMoreThanIsFree) {
+TEST_F(ConEmpenhoTest, ParallelPayrollLotAndCommitmentNeverCommitMoreThanIsFree) {
     const std::string lack = "não possuí saldo suficiente";
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("rodada " + std::to_string(round));

@@ -623,7 +623,7 @@ TEST_F(ConPagamentoTest, EachPaymentAddsItsAccountsEarlierPostingsIntoTheirDays)
 // before the restos one), and each save adds the account's earlier postings into their days, so
 // after each round only the last save's own posting is left unadded. A restos payment checks no
 // bank balance of its own: it always passes.
-TEST_F(ConPagamentoTest, ARestosPaymentAndAPaymentOfOneAccountTakeItsBalanceInTurn) {
+TEST_F(ConPagamentoTest, ParallelRestosPaymentAndPaymentOfOneAccountTakeItsBalanceInTurn) {
     AddRestos();
     auto db = Session->Database();
     const auto debited = [&] {

@@ -472,7 +472,7 @@ TEST_F(IpcLoteFolhaTest, ALotAddsItsAccountsEarlierPostingsIntoTheirDays) {
 // and checks their free amount again under that hold, so over every round one lot passes and
 // the other is refused with the shortfall of the import's check; what was committed never
 // exceeds what the appropriations had free, and no two lots wait for each other.
-TEST_F(IpcLoteFolhaTest, LotsSentAtOnceNeverCommitMoreThanTheirAppropriationsHaveFree) {
+TEST_F(IpcLoteFolhaTest, ParallelLotsNeverCommitMoreThanTheirAppropriationsHaveFree) {
     struct TRace {
         const char* Name;
         // The rows of each of the two lots: their appropriations (offsets from the round's

@@ -633,7 +633,7 @@ TEST_F(LiquidationValidationTest, AnInvoiceIsUsedOncePerCreditorsDocument) {
 // Two liquidations of commitments of one creditor's CNPJ (two registers of it) with the same
 // invoice, sent at once: the check that the invoice is not used runs for one after the other
 // has committed, so over every round one is saved and the other refused with the check's entry.
-TEST_F(LiquidationValidationTest, TwoLiquidationsWithOneInvoiceSentAtOnceSaveOnlyOne) {
+TEST_F(LiquidationValidationTest, ParallelLiquidationsWithOneInvoiceSaveOnlyOne) {
     RestartIn("MS");
     const TNoState back;
     for (int round = 1; round <= 5; ++round) {
