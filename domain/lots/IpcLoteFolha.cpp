@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <exception>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -326,6 +326,9 @@ void TIpcLoteFolha::reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConne
     const auto cents = [](double AValue) { return std::llround(AValue * 100); };
     for (const auto& [key, value] : committed) {
         const auto& [code, entity, exercise] = key;
+        // A code of no appropriation spends none (the import's check passes it too).
+        if (!DespesaPorCodigo(AConnection, exercise, entity, code))
+            continue;
         TBalanceLock::Hold(AConnection, TBalanceOwners::Appropriation,
                            {TFieldValue(code), TFieldValue(exercise), TFieldValue(entity)});
         KeepCommittedDays(AConnection, exercise, entity, code);

@@ -34,8 +34,9 @@ public:
     // so that two lots over the same appropriations never wait for each other crosswise), adds
     // what was committed since into each one's days, and checks that each has free what the
     // lot's rows commit of it: the lot's check at its import ran holding nothing, and a
-    // commitment or another lot may have spent the amount since. Each appropriation that has
-    // not enough adds "A dotação cód. <code> não possuí saldo suficiente" to AErrors.
+    // commitment or another lot may have spent the amount since. A code of no appropriation
+    // is passed over, as the import's check passes it. Each appropriation that has not enough
+    // adds "A dotação cód. <code> não possuí saldo suficiente" to AErrors.
     static void reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                  TReturnError& AErrors);
     // Holds, after the appropriations, the bank accounts the payments of the lot's deductions
