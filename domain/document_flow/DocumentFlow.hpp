@@ -112,6 +112,12 @@ struct TSave {
     std::function<TTipoAcaoGravar(const TModel&)> Action{};
     // Before the lock: reads what the save needs (may raise, which answers the failure).
     std::function<void(TModel&, TRun&)> Prepare{};
+    // After Prepare, before the transaction: what the save takes its turn on among this
+    // server's saves (TBalanceLock::TTurn, in the order given), waiting without a database slot,
+    // kept until the transaction ended: what its rules compare that no row lock covers.
+    std::function<std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>>(
+        const TModel&, TRun&)>
+        Turns{};
     // The row that owns the balance the save spends, held until the transaction ends, and the
     // further rows the save holds after it. A document that spends no balance declares no
     // owner: its transaction opens all the same.
@@ -157,6 +163,10 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     TRun run{Req, *connection, snapshot, dados, D.Action(m)};
     if (D.Prepare)
         D.Prepare(m, run);
+    std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
+    if (D.Turns)
+        for (const auto& [owner, key] : D.Turns(m, run))
+            turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));
     if (D.Owner)
         TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
     else if (!connection->Starttransaction())
@@ -187,6 +197,7 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
             D.Undo(m, run);
         throw;
     }
+    turns.clear();
     if (D.PostApart) {
         try {
             TResourceHandler::InTransaction(*connection, [&] { request = D.PostApart(m, run); });

@@ -35,6 +35,7 @@
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
@@ -361,6 +362,44 @@ void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, T
                                  Req, TagOf("enviaRequisicoes"));
 }
 
+// An invoice number of a creditor's CPF/CNPJ in an exercise: what the check that an invoice is
+// not used already compares (TConLiquidacaoDAO::verificaNotaUtilizada; the series too, which the
+// key leaves out, so that a series written another way still meets the same turn). No row
+// owns it: the liquidations that carry it only take their turn on it.
+const TBalanceOwner kCreditorInvoice{"CON_NOTA_FISCAL", {"CRE_DOCUMENTO", "EXE_ANO", "NOT_NUMERO"}};
+
+// In a Mato Grosso do Sul installation, the turns of the invoices the liquidation carries, in
+// key order: two liquidations of commitments of one creditor's document with the same invoice
+// then check it one after the other, the second seeing the first one's, though each holds
+// only its own commitment. None elsewhere, or for a creditor without a document.
+std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> InvoiceTurns(
+    const TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
+    std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> turns;
+    if (TLibFunctions::getVersaoEstado() != "MS" || m.FnotaFiscal.empty())
+        return turns;
+    const auto creditor = TDocumentFlow::FirstRow(
+        run.Connection,
+        "SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) AS DOCUMENTO FROM CON_EMPENHO E"
+        " JOIN CON_CREDOR D ON D.CRE_CODIGO = E.CRE_CODIGO WHERE E.EMP_N_EMPENHO = :EMP"
+        " AND E.EXE_ANO = :EXE AND E.ENT_CODIGO = :ENT",
+        {{"EMP", m.Femp_n_empenho}, {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}});
+    const TFieldValue document =
+        creditor ? creditor->DataSet().ValueByName("DOCUMENTO") : TFieldValue();
+    if (document.IsNull())
+        return turns;
+    std::vector<std::string> numbers;
+    for (const auto& invoice : m.FnotaFiscal)
+        if (invoice && !TAscii::Trim(invoice->Fnot_numero).empty())
+            numbers.push_back(TAscii::Trim(invoice->Fnot_numero));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const std::string& number : numbers)
+        turns.push_back({&kCreditorInvoice,
+                         {TFieldValue(TAscii::Trim(document.AsString())),
+                          TFieldValue(run.Dados.exercicio), TFieldValue(number)}});
+    return turns;
+}
+
 // The liquidation on the document frame: held by its commitment, written with its parts, its
 // withholdings and requisitions (a new one), queued and posted (code 13).
 const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
@@ -372,6 +411,8 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
             run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
         },
+    // An invoice already used is looked for under its turn, held to the commit.
+    .Turns = InvoiceTurns,
     // The commitment's balance is checked and spent under its lock, in the save's transaction;
     // a change also holds its own liquidation, which its payments and annulments hold.
     .Owner = &TBalanceOwners::Commitment,

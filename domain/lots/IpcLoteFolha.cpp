@@ -1,14 +1,18 @@
 #include "domain/lots/IpcLoteFolha.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/ConCcLancamentos.hpp"
+#include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
 #include "domain/commitments/ConEmpenho.hpp"
 #include "domain/commitments/ConEmpenhoDAO.hpp"
@@ -38,6 +42,7 @@
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/Charset.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/DateTime.hpp"
@@ -298,6 +303,44 @@ void Step(TStep&& AStep) {
 }  // namespace IpcLoteFolhaDetail
 
 // ---- commitments ----------------------------------------------------------------------------
+
+void TIpcLoteFolha::reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                     TReturnError& AErrors) {
+    using namespace IpcLoteFolhaDetail;
+    if (ALote.Fvltotal <= 0)
+        return;  // the lot commits nothing (gerarEmpenhosFolha)
+    int rows = 0;
+    for (const auto& row : ALote.FipcItemDotacaoArray)
+        if (row)
+            ++rows;
+    // What the rows commit of each appropriation, by (reduced code, entity, exercise): the
+    // order the appropriations are held in.
+    std::map<std::tuple<int, int, int>, double> committed;
+    for (const auto& item : ALote.FipcItemDotacaoArray) {
+        if (!item || item->Fcod_reduzido == kNullInt || item->Fcod_reduzido <= 0)
+            continue;
+        const TIpcItemDotacao& row = *item;
+        committed[{row.Fcod_reduzido, Or(row.Fent_codigo, ALote.Fent_codigo),
+                   Or(row.Fano, ALote.Fano)}] += ValorEmpenho(ALote, row, rows);
+    }
+    const auto cents = [](double AValue) { return std::llround(AValue * 100); };
+    for (const auto& [key, value] : committed) {
+        const auto& [code, entity, exercise] = key;
+        // A code of no appropriation spends none (the import's check passes it too).
+        if (!DespesaPorCodigo(AConnection, exercise, entity, code))
+            continue;
+        TBalanceLock::Hold(AConnection, TBalanceOwners::Appropriation,
+                           {TFieldValue(code), TFieldValue(exercise), TFieldValue(entity)});
+        KeepCommittedDays(AConnection, exercise, entity, code);
+        // Free in the whole exercise, as the import's check reads it.
+        if (cents(FreeToCommitOn(AConnection, exercise, entity, code, TFieldValue())) <
+            cents(value)) {
+            AErrors.add(nullptr, "relatorio",
+                        "A dotação cód. " + N(code) + " não possuí saldo suficiente");
+            AErrors.status = false;
+        }
+    }
+}
 
 void TIpcLoteFolha::gerarEmpenhosFolha(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                        TRequestContent& Req, const std::string& AempDataPadrao,
@@ -572,6 +615,19 @@ void TIpcLoteFolha::gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& ACon
 }
 
 // ---- payments of the deductions -------------------------------------------------------------
+
+void TIpcLoteFolha::reservarContas(const TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                   int AcocCodigoPadrao) {
+    using namespace IpcLoteFolhaDetail;
+    std::vector<int> accounts;
+    for (const auto& deduction : ALote.FipcItemDotacaoDescontoArray)
+        if (deduction)
+            accounts.push_back(Or(deduction->Fcod_conta_corrente, AcocCodigoPadrao));
+    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
+                                  [](int AAccount) { return !Present(AAccount); }),
+                   accounts.end());
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
+}
 
 void TIpcLoteFolha::gerarPagamentosRetencoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                              int Aipc_11, TConNclistaGeracaoDAO& AQueue,

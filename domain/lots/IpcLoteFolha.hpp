@@ -4,6 +4,7 @@
 
 #include "domain/lots/IpcLote.hpp"
 #include "framework/Connection.hpp"
+#include "framework/ModelBase.hpp"
 
 class TConNclistaGeracaoDAO;
 class TRequestContent;
@@ -28,6 +29,22 @@ public:
     static void gerarEmpenhosFolha(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                    TRequestContent& Req, const std::string& AempDataPadrao,
                                    TConNclistaGeracaoDAO& AQueue);
+    // Holds, in the lot's open transaction, every appropriation the lot's commitments spend
+    // (TBalanceLock, in the order of reduced code and entity, as a reduction decree takes them,
+    // so that two lots over the same appropriations never wait for each other crosswise), adds
+    // what was committed since into each one's days, and checks that each has free what the
+    // lot's rows commit of it: the lot's check at its import ran holding nothing, and a
+    // commitment or another lot may have spent the amount since. A code of no appropriation
+    // is passed over, as the import's check passes it. Each appropriation that has not enough
+    // adds "A dotação cód. <code> não possuí saldo suficiente" to AErrors.
+    static void reservarDotacoes(TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                                 TReturnError& AErrors);
+    // Holds, after the appropriations, the bank accounts the payments of the lot's deductions
+    // write on (each deduction's account, AcocCodigoPadrao when it names none), in code order,
+    // as a payment holds the accounts it debits: their balance by source is checked by other
+    // saves, and holding them adds their earlier postings into their days.
+    static void reservarContas(const TIpcLoteDetalhe& ALote, IConnection& AConnection,
+                               int AcocCodigoPadrao);
     // Replaces the stored appropriation rows and deductions of the stored lot ALote with the
     // lot's; deductions without a bank account take AcocCodigoPadrao.
     static void gravarDotacoesLote(TIpcLoteDetalhe& ALote, IConnection& AConnection,

@@ -255,6 +255,19 @@ TReturnError TIpcLoteImport::doSaveIpcLote(TIpcLoteDetalheClass& AModel,
             Progress(protocol.get(), *lot, Req);
             if (!objConnection.Starttransaction())
                 throw std::runtime_error("Falha ao iniciar a gravação.");
+            // A payroll lot spends its appropriations as a commitment does: held, and their free
+            // amount checked again, in the lot's transaction.
+            if (lot->Fidsistema == kSistemaFolha) {
+                TIpcLoteFolha::reservarDotacoes(*lot, objConnection, check);
+                if (!check.status) {
+                    Rollback(objConnection);
+                    KeepFailure(check, result);
+                    continue;
+                }
+                TIpcLoteFolha::reservarContas(
+                    *lot, objConnection,
+                    AModel.FcocCodigoPadrao == kNullInt ? 0 : AModel.FcocCodigoPadrao);
+            }
             WriteLot(*lot, AModel, tributos, ipc11, queue, Req, objConnection);
             if (!objConnection.CommitTransaction())
                 throw std::runtime_error("Falha ao confirmar a gravação.");

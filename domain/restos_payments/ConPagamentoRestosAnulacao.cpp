@@ -177,6 +177,27 @@ void DeleteBankRows(IConnection& AConnection, int AId) {
         {TFieldValue(AId)});
 }
 
+// Holds, after what the payment paid, the bank accounts its annulment credits or takes its
+// credits back from, in code order, as every save that moves an account's balance takes them:
+// the accounts of its paying source rows, of its bank debits (a retention payment's credits go
+// back on those) and of the credits its annulment wrote.
+void HoldCreditedAccounts(IConnection& AConnection, int AId) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT F.COC_CODIGO FROM CON_PAGAMENTO_RESTOS_FONTE F"
+        " WHERE F.ID_PAGAMENTO = :ID AND F.TIPO = 'F' AND F.COC_CODIGO IS NOT NULL"
+        " UNION SELECT CC.COC_CODIGO FROM CON_CC_LANCAMENTOS CC JOIN CON_PAGAMENTO_RESTOS P"
+        " ON (CC.ID_LVRDIARIO IN (P.ID_LVRDIARIO, P.ID_LVRDIARIO_ANUL)"
+        " AND P.EXE_ANO = CC.EXE_ANO AND P.ENT_CODIGO = CC.ENT_CODIGO)"
+        " WHERE P.ID = :ID AND CC.COC_CODIGO IS NOT NULL",
+        false);
+    rows->addParameter("ID", AId);
+    rows->open();
+    std::vector<int> accounts;
+    for (TClientDataSet& r = rows->DataSet(); !r.Eof(); r.Next())
+        accounts.push_back(static_cast<int>(r.ValueByName("COC_CODIGO").AsInteger()));
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
+}
+
 // A bank row's integer column, kNullInt when null.
 int Whole(const TFieldValue& AValue) {
     return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
@@ -334,6 +355,7 @@ const TDocumentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .Hold =
         [](const TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             HoldPaid(run.Connection, {}, StoredPaidKeys(run.Connection, m.Fid));
+            HoldCreditedAccounts(run.Connection, m.Fid);
         },
     .Validate = Validate,
     .Write = Write,
@@ -359,6 +381,8 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     // under the payment's lock and theirs, in the delete's transaction.
     TBalanceLock::StartHolding(c, TBalanceOwners::RestosPayment, {TFieldValue(id)});
     HoldPaid(c, {}, StoredPaidKeys(c, id));
+    // Its credits leave their accounts: those are held too.
+    HoldCreditedAccounts(c, id);
     // The checks come first, as for the payment's delete: an annulment that is not there has
     // no date in the exercise or month, and is refused with those entries.
     const TReturnError errors = dao.ValidaExclusaoAnul(Req, id);

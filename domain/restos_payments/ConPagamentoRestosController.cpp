@@ -91,6 +91,8 @@ void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoResto
 const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .Tag = kTag,
     .SaveFailure = "Não foi possível salvar o pagamento",
+    // The payments of one bank account line up for it, as the ordinary payments do.
+    .Turns = DebitedAccountTurns,
     .Hold =
         [](const TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
             HoldPayments(ARun.Connection, {&m}, ARun.Action == TTipoAcaoGravar::tpPut);

@@ -135,6 +135,28 @@ void HoldPayments(IConnection& AConnection,
     for (const int id : changed)
         for (const TPaidKey& key : StoredPaidKeys(AConnection, id)) paid.push_back(key);
     HoldPaid(AConnection, {}, paid);
+    std::vector<int> accounts;
+    for (const TConPagamentoRestosDetalhe* m : APayments)
+        for (const int account : DebitedAccounts(*m)) accounts.push_back(account);
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount, std::move(accounts));
+}
+
+std::vector<int> DebitedAccounts(const TConPagamentoRestosDetalhe& m) {
+    std::vector<int> accounts;
+    for (const auto& row : m.Ffinanceiro)
+        if (row && row->Fcoc_codigo != kNullInt)
+            accounts.push_back(row->Fcoc_codigo);
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    return accounts;
+}
+
+std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> DebitedAccountTurns(
+    const TConPagamentoRestosDetalhe& m) {
+    std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> turns;
+    for (const int account : DebitedAccounts(m))
+        turns.push_back({&TBalanceOwners::BankAccount, {TFieldValue(account)}});
+    return turns;
 }
 
 bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/document_flow/PaymentFlow.hpp"
@@ -59,9 +60,19 @@ std::vector<TPaidKey> StoredPaidKeys(IConnection& AConnection, int AIdPagamento)
 // wait for each other.
 void HoldPaid(IConnection& AConnection, std::vector<int> APayments, std::vector<TPaidKey> AKeys);
 // Holds what APayments pay, as HoldPaid: when AChanges, the stored payments first and what they
-// paid counts too (it comes back to its liquidations).
+// paid counts too (it comes back to its liquidations); then the bank accounts they debit, in
+// code order (which adds the postings written since into their days).
 void HoldPayments(IConnection& AConnection,
                   const std::vector<const TConPagamentoRestosDetalhe*>& APayments, bool AChanges);
+// The bank accounts the payment's bank rows debit, each once and in code order: a restos
+// payment takes their turn (Turns) and holds them (HoldPayments, after what it pays) as an
+// ordinary payment does, so that a payment of the exercise, an extra-budget movement or a lot
+// checking an account's balance never misses a restos debit that is being written.
+std::vector<int> DebitedAccounts(const TConPagamentoRestosDetalhe& m);
+// The turns of those accounts (TPaymentFlow::TSave::Turns).
+std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> DebitedAccountTurns(
+    const TConPagamentoRestosDetalhe& m);
+
 // Whether each liquidation row of m fits in what its liquidation has left (TRestosBalances::
 // Payable, with the rows of payment ASkipPayment counting back), less what ATaken holds for it;
 // ATaken takes every row's value, so that a save of several payments checks them one after the

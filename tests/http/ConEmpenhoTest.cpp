@@ -14,6 +14,7 @@
 #include "AmountCases.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
+#include "TynStandIn.hpp"
 
 namespace con_empenho_tests {
 
@@ -306,6 +307,65 @@ TEST_F(ConEmpenhoTest, ParallelCommitmentsNeverTakeMoreThanTheAppropriationHasFr
     EXPECT_EQ(Count("CON_EMPENHO E JOIN TBO_DESPESA D ON D.ID = E.ID_DESPESA"
                     " WHERE D.DES_CODREDUZIDO = 202"),
               1);
+}
+
+// A payroll lot and a commitment of one appropriation sent at once, over every round: the lot's
+// job holds the appropriation as the commitment's save does and checks its free amount again
+// under that hold, so one of them commits and the other is refused (the lot at its import or in
+// its job, with the shortfall of its check; the commitment with the balance message), and what
+// was committed never exceeds what the appropriation had free.
+TEST_F(ConEmpenhoTest, ParallelPayrollLotAndCommitmentNeverCommitMoreThanIsFree) {
+    const std::string lack = "não possuí saldo suficiente";
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("rodada " + std::to_string(round));
+        const int code = 230 + round;
+        const TAnswer created = PutAppropriation(code, 1000.0);
+        ASSERT_EQ(created.Status, 200) << created.Body.dump();
+        testing_support::TTynStandIn tyn(Session->Database());
+        tyn.Reply("/api/v1/torvane/tyn/ipc/lote/valor", 200,
+                  TJson{{"data", TJson::array({{{"codReduzido", code}, {"valorTyn", 600},
+                                                {"LOTES", "x"}}})}}
+                      .dump());
+        const int cdlote = 300 + round;
+        const TJson row = {{"cdlote", cdlote},    {"cditem", 1},        {"ano", 2024},
+                           {"entCodigo", 1},      {"tplote", 1},        {"competencia", 1},
+                           {"tipoFolha", 0},      {"numFolha", 3},      {"numSeq", 44},
+                           {"codReduzido", code}, {"subElemento", "1"}, {"fonteRecurso", "1500"},
+                           {"credor", 10},        {"codGeneroDesp", 1}, {"historico", "FOLHA"},
+                           {"valor", 600},        {"provCodigo", 10},   {"folValorBruto", 600},
+                           {"folValorDescontos", 0}, {"folValorLiquido", 600}};
+        const TJson lot = {
+            {"cocCodigoPadrao", 3},
+            {"empDataPadrao", "15/01/2024"},
+            {"ipcLoteDetalheArray",
+             TJson::array({{{"cdlote", cdlote}, {"idsistema", 3}, {"tplote", 1},
+                            {"tipolote", "L"}, {"entCodigo", 1}, {"vltotal", 600},
+                            {"qtdtotal", 1}, {"ipcItemDotacaoArray", TJson::array({row})},
+                            {"ipcItemDotacaoDescontoArray", TJson::array()}}})}};
+        TJson commitment = Body({{"desCodreduzido", code}, {"empValor", 600.0}});
+        commitment["empenhoFonte"][0]["valor"] = 600.0;
+        const auto answers = AllAtOnce(2, [&](int i) {
+            return i == 0 ? Answer(Session->Client().Post(kRoot + "ipc/lote/folha/", lot.dump(),
+                                                          "application/json"))
+                          : Send("POST", commitment);
+        });
+        bool lotPassed = false;
+        if (answers[0].Status == 200) {
+            const TJson job = WaitProtocol(answers[0].Body["data"].value("id", ""));
+            lotPassed = job.value("status", 0) == 2;
+            if (!lotPassed)
+                EXPECT_NE(job.dump().find(lack), std::string::npos) << job.dump();
+        } else {
+            EXPECT_NE(answers[0].Body.dump().find(lack), std::string::npos)
+                << answers[0].Body.dump();
+        }
+        const int committed =
+            (lotPassed ? 1 : 0) +
+            Passed({answers[1]}, "O valor da nota de empenho não pode ser maior que o valor "
+                                 "disponível.");
+        EXPECT_EQ(committed, 1);
+        EXPECT_EQ(Count("CON_EMPENHO WHERE DES_CODREDUZIDO = " + std::to_string(code)), 1);
+    }
 }
 
 // A server of two database slots.

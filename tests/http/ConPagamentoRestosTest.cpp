@@ -515,6 +515,38 @@ TEST_F(ConPagamentoRestosTest, ParallelRemovalOfAnAnnulmentAndAPaymentOfItsValue
     EXPECT_EQ(Text("SELECT LIQ_PAGO || '' FROM CON_LIQUIDACAO_RESTOS WHERE ID = 8850"), "1000.00");
 }
 
+// A restos payment, its annulment and the annulment's removal each hold the bank account they
+// move, as a payment does: each adds the account's postings written since into their days, so
+// after each only the postings it moved itself are left unadded, and the days are still the
+// postings' own.
+TEST_F(ConPagamentoRestosTest, EachSaveOnAnAccountAddsItsEarlierPostingsIntoTheirDays) {
+    auto db = Session->Database();
+    const auto unadded = [] {
+        return Count("TORVANE_SALDO_BANCO_MOV", "COC_CODIGO = 85");
+    };
+    TJson paid = Saved(Paying(100));
+    paid.erase("processoContabilizacao");
+    const std::string id = paid["id"].dump();
+    EXPECT_EQ(unadded(), "1") << "o débito do pagamento";
+    EXPECT_EQ(test_support::BankDaysDifference(*db), "");
+    TJson annul = paid;
+    annul["dataAnulacao"] = "20/03/2024";
+    annul["mesAnulacao"] = 3;
+    annul["obsCancelamento"] = "Pago a maior";
+    annul["valorAnulacao"] = 60;
+    annul["pagamentoLiquidacao"][0]["liqValorAnulado"] = 60;
+    annul["fontePagamento"][0]["anulado"] = 60;
+    ASSERT_EQ(Post(annul, "/anulacao/").Status, 200);
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "COC_CODIGO = 85 AND CCL_OPERACAO = 'CD'"), "1");
+    EXPECT_EQ(unadded(), "1") << "o crédito da anulação";
+    EXPECT_EQ(test_support::BankDaysDifference(*db), "");
+    const TAnswer removed = Delete("/anulacao/" + id);
+    ASSERT_EQ(removed.Status, 200) << removed.Body.dump();
+    EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "COC_CODIGO = 85 AND CCL_OPERACAO = 'CD'"), "0");
+    EXPECT_EQ(unadded(), "1") << "o crédito retirado";
+    EXPECT_EQ(test_support::BankDaysDifference(*db), "");
+}
+
 TEST_F(ConPagamentoRestosTest, AnotherEntitysPaymentIsNeitherChangedNorDeletedNorAnnulled) {
     TJson paid = Saved(Body());
     paid.erase("processoContabilizacao");

@@ -87,6 +87,51 @@ protected:
             }
         }
     }
+    // Restos commitment 81 of 2022 (5,000.00 carried in, not processed) with its liquidation 5 of
+    // 1,000.00 of the exercise, paid from account 75.
+    static void AddRestos() {
+        auto db = Session->Database();
+        for (const char* sql :
+             {"INSERT INTO CON_EMPENHO_RESTOS (ID, EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, EMP_ANO,"
+              " CRE_CODIGO, ID_ORGAO, DES_ORGAO, DES_UNIDADE, EMP_TIPO_EMPENHO, EMP_HISTORICO,"
+              " EMP_DISPONIVEL, EMP_LIQUIDADO, EMP_PAGO) VALUES (9881, 2024, 1, 81, 2022, 970,"
+              " 9710, '02', '001', 1, 'Obra da escola', 5000, 5000, 0)",
+              "INSERT INTO CON_EMPENHO_RESTOS_FONTE (ID, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO,"
+              " EXE_ANO, ENT_CODIGO, IDUSO, FONTE, DESDOBRAMENTO, DRGRP_CODIGO, DRESP_CODIGO,"
+              " DESTREC_CODIGO, VALOR, PROCESSADO) VALUES (9882, 9881, 81, 2022, 2024, 1, 1, 500, 0,"
+              " 1, 500, '0000000', 5000, 0)",
+              "INSERT INTO CON_LIQUIDACAO_RESTOS (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO,"
+              " ENT_CODIGO, EXE_ANO, EMP_ANO, LIQ_DATA, LIQ_VALOR) VALUES (9885, 9881, 5, 81, 1,"
+              " 2024, 2022, '2024-03-01', 1000)",
+              "INSERT INTO CON_LIQUIDACAO_RESTOS_FONTE (ID, ID_LIQUIDACAO, LIQ_NUMERO,"
+              " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_ANO, IDUSO, FONTE, DESDOBRAMENTO,"
+              " VALOR) VALUES (9886, 9885, 5, 81, 1, 2024, 2022, 1, 500, 0, 1000)"})
+            db->ExecuteSql(sql);
+    }
+    // A restos payment of AValue of that liquidation, debited on account 75 as Body's payment.
+    static TJson RestosBody(double AValue) {
+        return TJson{{"id", 0},
+                     {"idEmpenho", 9881},
+                     {"empNEmpenho", 81},
+                     {"empAno", 2022},
+                     {"pagNumero", 0},
+                     {"pagData", "15/03/2024"},
+                     {"pagMes", 3},
+                     {"pagDia", 15},
+                     {"pagValor", AValue},
+                     {"pagHistorico", "Medição de março"},
+                     {"op", TJson::array({TJson::object()})},
+                     {"fontePagamento",
+                      TJson::array({{{"tipo", "F"}, {"iduso", 1}, {"fonte", 500},
+                                     {"desdobramento", 0}, {"cocCodigo", 75}, {"valor", AValue}}})},
+                     {"pagamentoLiquidacao",
+                      TJson::array({{{"liqNumero", 5}, {"iduso", 1}, {"fonte", 500},
+                                     {"liqValor", AValue}}})},
+                     {"financeiro",
+                      TJson::array({{{"cocCodigo", 75}, {"cclValor", AValue}, {"fonteIduso", 1},
+                                     {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
+                                     {"mesMes", 3}, {"docCodigo", 1}}})}};
+    }
     void SetUp() override {
         WaitJobsEnded();
         for (const char* table :
@@ -570,6 +615,57 @@ TEST_F(ConPagamentoTest, EachPaymentAddsItsAccountsEarlierPostingsIntoTheirDays)
             << c.Value;
         EXPECT_EQ(test_support::BankDaysDifference(*db), "") << c.Value;
     }
+}
+
+// A restos payment debits its account under the account's lock and in its turn, as a payment of
+// the exercise does: sent at once with one, over every round, the other's balance check never
+// passes on a balance the restos debit already took (the payment that passed wrote its debit
+// before the restos one), and each save adds the account's earlier postings into their days, so
+// after each round only the last save's own posting is left unadded. A restos payment checks no
+// bank balance of its own: it always passes.
+TEST_F(ConPagamentoTest, ParallelRestosPaymentAndPaymentOfOneAccountTakeItsBalanceInTurn) {
+    AddRestos();
+    auto db = Session->Database();
+    const auto debited = [&] {
+        return std::stod(Text("SELECT COALESCE(SUM(IIF(CCL_OPERACAO = 'DB', CCL_VALOR,"
+                              " -CCL_VALOR)), 0) FROM CON_CC_LANCAMENTOS WHERE COC_CODIGO = 75"));
+    };
+    const auto lastId = [&](const char* AHistory) {
+        return std::stoll(Text(std::string("SELECT COALESCE(MAX(ID), 0) FROM CON_CC_LANCAMENTOS"
+                                           " WHERE COC_CODIGO = 75 AND CCL_HISTORICO STARTING"
+                                           " WITH '") +
+                               AHistory + "'"));
+    };
+    int overdrawn = 0;
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE("rodada " + std::to_string(round));
+        // 150.00 left on the account: room for one of the two debits of 100.00.
+        db->ExecuteSql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = ? WHERE ID = 976",
+                       {TFieldValue(150 + debited())});
+        const long long before = lastId("Pag. Restos");
+        const auto answers = AllAtOnce(2, [](int i) {
+            return i == 0 ? Answer(Session->Client().Post(
+                                "/api/v1/torvane/contabil/pagamentorestos", Context(),
+                                RestosBody(100).dump(), "application/json"))
+                          : Post(Body(100, 1 + (i % 2)));
+        });
+        ASSERT_EQ(answers[0].Status, 200) << answers[0].Body.dump();
+        const long long restos = lastId("Pag. Restos");
+        ASSERT_GT(restos, before);
+        if (answers[1].Status == 200) {
+            if (lastId("Pag. Empenho") > restos)
+                ++overdrawn;
+        } else {
+            EXPECT_TRUE(Has(Messages(answers[1]),
+                            "A conta corrente código 75 no desdobramento 1500.0 selecionado não"
+                            " possui saldo suficiente, para operação."))
+                << answers[1].Body.dump();
+        }
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM TORVANE_SALDO_BANCO_MOV WHERE COC_CODIGO = 75"), "1");
+        EXPECT_EQ(test_support::BankDaysDifference(*db), "");
+    }
+    EXPECT_EQ(overdrawn, 0) << "rodadas em que o pagamento passou sobre o débito de restos";
+    db->ExecuteSql("UPDATE CON_CONTA_CORRENTE_FONTE SET SALDO_INICIAL = 100000 WHERE ID = 976");
 }
 
 // An update or a delete by id reaches only a payment of the request's entity: another

@@ -449,4 +449,100 @@ TEST_F(IpcLoteFolhaTest, AReversedLotImportedAgainKeepsItsNumber) {
                {{{"EMP_N_EMPENHO", "2"}, {"EMP_DATA", "15/01/2024"}, {"EMP_VALOR", "100.00"}}});
 }
 
+// A payroll lot's job holds the bank accounts its payments of deductions write on, as a payment
+// holds the accounts it debits: it adds the postings written on them since into their days, so
+// after each lot only its own postings are left unadded, and the days are still the postings'.
+TEST_F(IpcLoteFolhaTest, ALotAddsItsAccountsEarlierPostingsIntoTheirDays) {
+    const std::string account = "COC_CODIGO = 7";
+    for (const int cdlote : {31, 32}) {
+        SCOPED_TRACE(cdlote);
+        const std::string before = Value("SELECT COALESCE(MAX(ID), 0) FROM CON_CC_LANCAMENTOS");
+        Import(Lot(cdlote, 1, 100,
+                   TJson::array({Row(cdlote, 501, 100, {{"folValorDescontos", 20}})}),
+                   TJson::array({Desconto(cdlote, 1, 0, 700, 20, 7)})));
+        const int64_t own = Count("CON_CC_LANCAMENTOS", account + " AND ID > " + before);
+        EXPECT_GT(own, 0);
+        EXPECT_EQ(Count("TORVANE_SALDO_BANCO_MOV", account), own);
+        EXPECT_EQ(test_support::BankDaysDifference(*FDb), "");
+    }
+}
+
+// Lots sent at once that together need more than their appropriations have free: each lot's job
+// holds the appropriations its rows commit, in one order whatever order its rows name them in,
+// and checks their free amount again under that hold, so over every round one lot passes and
+// the other is refused with the shortfall of the import's check; what was committed never
+// exceeds what the appropriations had free, and no two lots wait for each other.
+TEST_F(IpcLoteFolhaTest, ParallelLotsNeverCommitMoreThanTheirAppropriationsHaveFree) {
+    struct TRace {
+        const char* Name;
+        // The rows of each of the two lots: their appropriations (offsets from the round's
+        // first code), each committing 600.00 of an appropriation of 1,000.00.
+        std::vector<std::vector<int>> Lots;
+    };
+    const TRace races[] = {
+        {"dois lotes na mesma dotação", {{0}, {0}}},
+        {"duas dotações em ordem inversa", {{0, 1}, {1, 0}}},
+    };
+    int round = 0;
+    for (const TRace& race : races)
+        for (int again = 0; again < 3; ++again, ++round) {
+            SCOPED_TRACE(std::string(race.Name) + ", rodada " + std::to_string(again + 1));
+            const int first = 610 + round * 2;
+            const std::string codes = std::to_string(first) + ", " + std::to_string(first + 1);
+            for (const int code : {first, first + 1})
+                FDb->ExecuteSql(
+                    "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+                    " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1,"
+                    " DES_C2, DES_C3, DES_C4, DES_C5, DES_C6, FONTE_IDUSO, FONTE_RECURSOS,"
+                    " DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO,"
+                    " ORG_CODIGO, ID_ORGAO, DES_VALOR_FIXA) VALUES (?, 1, 2024, ?, '02', '01',"
+                    " '04', '122', '0001', '2001', '3', '1', '90', '11', '00', '00', 1, '500', 0,"
+                    " 1, 500, '0000000', 2, 21, 1000)",
+                    {code, code});
+            // The payroll system asks 600.00 of each: each lot alone fits.
+            testing_support::TTynStandIn tyn(FDb);
+            tyn.Reply(kLoteValor, 200,
+                      TJson{{"data", TJson::array({{{"codReduzido", first}, {"valorTyn", 600},
+                                                    {"LOTES", "x"}},
+                                                   {{"codReduzido", first + 1}, {"valorTyn", 600},
+                                                    {"LOTES", "x"}}})}}
+                          .dump());
+            const auto answers = AllAtOnce(2, [&](int i) {
+                const int cdlote = 200 + round * 2 + i;
+                TJson rows = TJson::array();
+                int item = 0;
+                for (const int offset : race.Lots[static_cast<size_t>(i)])
+                    rows.push_back(Row(cdlote, first + offset, 600, {{"cditem", ++item}}));
+                const TJson body = {
+                    {"cocCodigoPadrao", 7},
+                    {"empDataPadrao", "15/01/2024"},
+                    {"ipcLoteDetalheArray",
+                     TJson::array({Lot(cdlote, 1, 600.0 * item, rows)})}};
+                return Answer(
+                    Session->Client().Post(kRoot + "folha/", body.dump(), "application/json"));
+            });
+            int passed = 0;
+            for (const TAnswer& answer : answers) {
+                ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+                const TJson row = WaitProtocol(answer.Body["data"].value("id", ""));
+                if (row.value("status", 0) == 2) {
+                    ++passed;
+                    continue;
+                }
+                EXPECT_EQ(row.value("status", 0), 4) << row.dump();
+                EXPECT_NE(row.dump().find("não possuí saldo suficiente"), std::string::npos)
+                    << row.dump();
+            }
+            EXPECT_EQ(passed, 1);
+            for (const int code : {first, first + 1})
+                EXPECT_LE(std::stod(Value("SELECT COALESCE(SUM(EMP_VALOR), 0) FROM CON_EMPENHO"
+                                          " WHERE DES_CODREDUZIDO = " +
+                                          std::to_string(code))),
+                          1000.0)
+                    << code;
+            EXPECT_EQ(Count("CON_EMPENHO", "DES_CODREDUZIDO IN (" + codes + ")"),
+                      static_cast<int64_t>(race.Lots[0].size()));
+        }
+}
+
 }  // namespace ipc_lote_folha_tests

@@ -136,6 +136,31 @@ protected:
         const auto row = Session->Database()->GetValueFromSql("SELECT COUNT(*) FROM " + ATable);
         return row.empty() ? "" : row.begin()->second.AsString();
     }
+    // The invoice check is Mato Grosso do Sul's: the server takes the state at its start. A test
+    // restarts it in MS and, when it ends, back in no state.
+    static void RestartIn(const std::string& AState) {
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
+            {AState});
+        Session->Server().Signal(SIGTERM);
+        ASSERT_EQ(Session->Server().WaitExit(), 0);
+        ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+    }
+    struct TNoState {
+        ~TNoState() { RestartIn(""); }
+    };
+    // A liquidation of ACommitment with one invoice.
+    static TJson WithInvoice(int ACommitment, const std::string& ANumber,
+                             const std::string& ASeries) {
+        TJson body = Body();
+        body["empNEmpenho"] = ACommitment;
+        body["idEmpenho"] = 900 + ACommitment;
+        body["notaFiscal"] = TJson::array(
+            {{{"notNumero", ANumber}, {"notSerie", ASeries}, {"notObjeto", "Peças"},
+              {"notData", "09/03/2024"}, {"notValorNota", 100}, {"notValorLiquido", 90},
+              {"notValorDesconto", 10}}});
+        return body;
+    }
 
     struct TCase {
         const char* Name;
@@ -540,32 +565,9 @@ TEST_F(LiquidationValidationTest, TheEntityAndTheRegistersTurnRowRulesOn) {
 // series (trimmed, the series in any case) for a creditor of the same CPF/CNPJ: another series,
 // number or document passes, the liquidation's own change passes, and an annulment frees it.
 TEST_F(LiquidationValidationTest, AnInvoiceIsUsedOncePerCreditorsDocument) {
-    // The check is Mato Grosso do Sul's: the server takes the state at its start.
-    const auto restartIn = [](const std::string& AState) {
-        Session->Database()->ExecuteSql(
-            "UPDATE OR INSERT INTO INFO_CLIENTE (ID, VERSAO_ESTADO) VALUES (1, ?) MATCHING (ID)",
-            {AState});
-        Session->Server().Signal(SIGTERM);
-        ASSERT_EQ(Session->Server().WaitExit(), 0);
-        ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
-    };
-    struct TNoState {
-        std::function<void(const std::string&)> Restart;
-        ~TNoState() { Restart(""); }
-    };
-    restartIn("MS");
-    const TNoState back{restartIn};
-    const auto withInvoice = [](int ACommitment, const std::string& ANumber,
-                                const std::string& ASeries) {
-        TJson body = Body();
-        body["empNEmpenho"] = ACommitment;
-        body["idEmpenho"] = 900 + ACommitment;
-        body["notaFiscal"] = TJson::array(
-            {{{"notNumero", ANumber}, {"notSerie", ASeries}, {"notObjeto", "Peças"},
-              {"notData", "09/03/2024"}, {"notValorNota", 100}, {"notValorLiquido", 90},
-              {"notValorDesconto", 10}}});
-        return body;
-    };
+    RestartIn("MS");
+    const TNoState back;
+    const auto withInvoice = WithInvoice;
     TAnswer first = Save(withInvoice(51, "321", "a"));
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     const TJson used = TJson::array(
@@ -626,6 +628,34 @@ TEST_F(LiquidationValidationTest, AnInvoiceIsUsedOncePerCreditorsDocument) {
     ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
     const TAnswer again = Save(withInvoice(57, "321", "A"));
     EXPECT_EQ(again.Status, 200) << again.Body.dump();
+}
+
+// Two liquidations of commitments of one creditor's CNPJ (two registers of it) with the same
+// invoice, sent at once: the check that the invoice is not used runs for one after the other
+// has committed, so over every round one is saved and the other refused with the check's entry.
+TEST_F(LiquidationValidationTest, ParallelLiquidationsWithOneInvoiceSaveOnlyOne) {
+    RestartIn("MS");
+    const TNoState back;
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("rodada " + std::to_string(round));
+        const std::string number = "77" + std::to_string(round);
+        const auto answers = AllAtOnce(
+            2, [&](int i) { return Save(WithInvoice(i == 0 ? 51 : 57, number, "A")); });
+        int saved = 0;
+        for (const TAnswer& answer : answers) {
+            if (answer.Status == 200) {
+                ++saved;
+                continue;
+            }
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_EQ(answer.Body["data"],
+                      TJson::array({Entry("notNumero", "A nota fiscal/recibo " + number +
+                                                           " já foi utilizada para este credor. ")}))
+                << answer.Body.dump();
+        }
+        EXPECT_EQ(saved, 1);
+        EXPECT_EQ(Count("CON_NOTA_FISCAL WHERE NOT_NUMERO = '" + number + "'"), "1");
+    }
 }
 
 // A new liquidation is checked against its commitment's balance whatever its "id" says; a
