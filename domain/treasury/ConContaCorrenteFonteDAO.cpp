@@ -38,14 +38,14 @@ int IntOr(const std::string& AText, int ADefault) {
     return value ? static_cast<int>(*value) : ADefault;
 }
 // The use and the source as the one code a stored source's two columns make ("1" and "500":
-// 1500); a pair that makes no integer is refused in the source's words.
-int UseAndSource(int AIduso, int AFonte) {
-    const std::string text = std::to_string(AIduso) + std::to_string(AFonte);
-    const auto code = TStrictNumber::ToInt64(text);
+// 1500). A pair that makes no integer (a transfer without its source, whose use and source are
+// the empty sentinel) is the code of no stored source: NULL, which matches none.
+TFieldValue UseAndSource(int AIduso, int AFonte) {
+    const auto code = TStrictNumber::ToInt64(std::to_string(AIduso) + std::to_string(AFonte));
     if (!code || *code < std::numeric_limits<int>::min() ||
         *code > std::numeric_limits<int>::max())
-        throw std::invalid_argument("Valor inválido para fonte: '" + text + "'");
-    return static_cast<int>(*code);
+        return TFieldValue();
+    return TFieldValue(static_cast<int>(*code));
 }
 double Number(const TFieldValue& AValue) {
     return AValue.IsNull() ? 0 : AValue.AsFloat();
