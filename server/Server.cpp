@@ -202,6 +202,15 @@ int StartLimitSeconds() {
     return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
 }
 
+// The seconds a request's handler has before the request is answered 503 and its connection
+// closed ("RequestTimeLimitSeconds" of Vuvivova.ini, 300 by default; 0: no limit): a handler
+// held inside the database engine (a full disk that keeps another process's pages locked) must
+// not hold its client for ever.
+std::chrono::seconds RequestTimeLimit() {
+    return std::chrono::seconds(
+        std::max(0, ConfigFile().ReadInteger(IniSection(), "RequestTimeLimitSeconds", 300)));
+}
+
 // How long a count of the document, journal and balance tables' rows is good for before the
 // next one may compute their indexes' statistics again ("IndexStatisticsCheckMinutes" of
 // Vuvivova.ini, 10 by default; 0 counts at every book generation, import and lot).
@@ -386,14 +395,16 @@ void EndJobChildren() {
 }
 
 // The end of the process: the server stops (every thread that works on the database ends,
-// then every attachment is detached) and the database engine is shut down, all within
-// kStopLimit.
+// then every attachment is detached), the log ends and the database engine is shut down, all
+// within kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
     EndJobChildren();
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
+    // The log's writer thread ends (its store detached) before the engine is shut down.
+    TLibFunctions::EndLogs();
     TFirebirdClient::ShutdownAll(kEngineStopLimit);
     return ACode;
 }
@@ -744,6 +755,7 @@ bool Tserver::StartSever(int APort) {
         for (const std::string& proxy : TLibFunctions::CommaList(settings.TrustedProxies))
             limits.UncappedPeers.insert(proxy);
         limits.HeaderTimeout = std::chrono::seconds(settings.HeaderTimeoutSeconds);
+        limits.RequestTimeLimit = RequestTimeLimit();
         limits.SpoolFolder = TProgramFolder::File("Files/.upload").string();
         gListener = std::make_unique<THttpListener>(
             THorse::Execute, limits,
