@@ -210,6 +210,7 @@ struct TBatches {
     pid_t WriterProcess = 0;  // the process whose writer thread runs
     bool Ending = false;      // EndLogs: no more lines go to the store
     bool WriterEnded = false;
+    bool WriterLeft = false;  // EndLogs found the writer inside the store at its bound
     size_t MaxWaiting = kMaxWaiting;
 };
 
@@ -496,32 +497,36 @@ bool FlushLogs(std::chrono::milliseconds ALimit) {
     }
 }
 
-void EndLogs() {
+bool EndLogs() {
     try {
         auto& batches = LogLines::Batches();
         std::unique_lock lock(batches.Lock);
         if (std::exchange(batches.Ending, true))
-            return;
+            return !batches.WriterLeft;
         if (batches.WriterProcess != ::getpid()) {
             lock.unlock();
             LogLines::CloseStore();
-            return;
+            return true;
         }
         batches.Arrived.notify_all();
         const bool ended = batches.Written.wait_for(lock, LogLines::kEndLimit,
                                                     [&] { return batches.WriterEnded; });
+        batches.WriterLeft = !ended;
         lock.unlock();
         if (ended) {
             if (batches.Writer.joinable())
                 batches.Writer.join();
-        } else {
-            // Held inside the engine: the engine's shutdown, which follows, ends its attachment.
-            printMemo("[TLibFunctions.EndLogs] O armazenamento do log não respondeu; as linhas "
-                      "que esperavam não foram gravadas.",
-                      "");
-            batches.Writer.detach();
+            return true;
         }
+        // Held inside the engine: the engine's shutdown, which follows, ends its attachment,
+        // and the process ends without running anything the writer may still be using.
+        printMemo("[TLibFunctions.EndLogs] O armazenamento do log não respondeu; as linhas "
+                  "que esperavam não foram gravadas.",
+                  "");
+        batches.Writer.detach();
+        return false;
     } catch (...) {
+        return false;
     }
 }
 

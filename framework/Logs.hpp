@@ -75,7 +75,10 @@ bool FlushLogs(std::chrono::milliseconds ALimit = std::chrono::seconds(10));
 // wait are written (within a bound), the writer thread closes the store and ends, and is
 // joined. Later lines go to the console only. Every end of a process that logged calls it
 // before it shuts the client down (TFirebirdClient::ShutdownAll) or exits.
-void EndLogs();
+// False when the writer was still inside the store at the bound: it is left running, and the
+// process must then end without the client's own end at exit, which would run under it (_exit
+// after the shutdown). A later call answers as the first did.
+bool EndLogs();
 
 // Writes the lines logged so far (within a bound), closes the current log file and restarts
 // the line counter at 0.

@@ -394,6 +394,22 @@ void EndJobChildren() {
     }
 }
 
+// The last step of every way out of the application, once no other thread of ours works on
+// the database: the log's writer thread ends (its store detached) and is joined, then the
+// database client is shut down on purpose. Nothing of ours may be left for the client's own
+// end at exit, which shuts the engine down under a thread still inside it (the process then
+// crashes or never ends). A writer held inside a store that did not answer is still in the
+// client after the shutdown: the process then ends at once, running no exit handler.
+int EndLogAndEngine(int ACode) {
+    const bool writerJoined = TLibFunctions::EndLogs();
+    TFirebirdClient::ShutdownAll(kEngineStopLimit);
+    if (!writerJoined) {
+        std::fflush(nullptr);
+        _exit(ACode);
+    }
+    return ACode;
+}
+
 // The end of the process: the server stops (every thread that works on the database ends,
 // then every attachment is detached), the log ends and the database engine is shut down, all
 // within kStopLimit.
@@ -403,10 +419,7 @@ int EndProcess(int ACode, bool AStopServer) {
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
-    // The log's writer thread ends (its store detached) before the engine is shut down.
-    TLibFunctions::EndLogs();
-    TFirebirdClient::ShutdownAll(kEngineStopLimit);
-    return ACode;
+    return EndLogAndEngine(ACode);
 }
 
 // The envelope of a path without a route names what was asked for.
@@ -466,9 +479,8 @@ int RunServiceAction(TServiceShell::TAction action) {
     return done ? 0 : 1;
 }
 
-}  // namespace
-
-int Tserver::runApplication(const std::vector<std::string>& AArguments) {
+// The role the arguments choose, run to its end; the exit code.
+int RunApplication(const std::vector<std::string>& AArguments) {
     const sigset_t signals = BlockStopSignals();
     try {
         const std::string first = AArguments.empty() ? std::string() : AArguments[0];
@@ -477,7 +489,7 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         // The embedded engine reads its root from the environment: set it before any thread.
         TFirebirdEnvironment::Prepare(TProgramFolder::Path(), TFirebirdClient::ResolveLibrary(""));
         CopyLogTemplate();
-        ClearLog();
+        Tserver::ClearLog();
         const std::string gate = TAscii::Lower(first);
         if (gate != "-runservice" && gate != "/install") {
             Settings().RunMode = TRunMode::Job;
@@ -489,7 +501,7 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
             Log("[Tserver.runApplication:] " + refusal);
             return 1;
         }
-        setConfigSystem();
+        Tserver::setConfigSystem();
         const auto action = TServiceShell::ParseSwitches(AArguments);
         if (action == TServiceShell::TAction::RunService)
             return RunServer(TRunMode::Service, signals);
@@ -500,6 +512,15 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         Log(std::string("[Tserver.runApplication:] ") + e.what());
         return 1;
     }
+}
+
+}  // namespace
+
+// Every way out ends here, whichever program calls it: a start refused before it served (an
+// unbound call, an exception), a service action and the server's own end alike. A job child
+// never returns: it ends in TCheckParams.
+int Tserver::runApplication(const std::vector<std::string>& AArguments) {
+    return EndLogAndEngine(RunApplication(AArguments));
 }
 
 void Tserver::ClearLog() {

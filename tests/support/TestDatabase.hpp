@@ -25,7 +25,7 @@
 namespace test_database {
 
 // The log of a test process ends once its tests have run, and then the database client is
-// shut down on purpose (the program's main does the same): a writer thread or a store left for
+// shut down on purpose (the application's end does the same): a writer thread or a store left for
 // the client's own end at exit can keep the process from ending.
 class TEndLogsEnvironment : public ::testing::Environment {
 public:
