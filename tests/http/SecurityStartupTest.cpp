@@ -438,15 +438,19 @@ bool HasChildren(pid_t AParent) {
 // while the print children read theirs): such a request is answered by its time limit, and a
 // child held with it ends at its job's time limit; both limits are short here.
 TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
-    // Known fault, still open: in about one run of ten the embedded engine of the server stays
-    // held after the disk filled (the commit of a print's new protocol row waits inside the
-    // engine, and so does every later write, also once space is freed and the children have
-    // ended): the requests are answered by their time limit, but only a restart recovers. Run
-    // it by hand with TORVANE_RUN_FULL_DISK_TEST=1 until that is mended; left on, it fails a
-    // run by chance.
+    // Known fault of the embedded engine, still open. While the disk is full the engine fails
+    // to extend the database file ("Error extending file ... Currently allocated 3998 pages")
+    // and the writes of the new data pages of TBL_PROTOCOLO_REQUISICOES (the prints' protocol
+    // rows) fail, yet the table's pointer page that refers to them is written: once space is
+    // freed, the first write that reaches those pages (the book generation's protocol row) is
+    // answered "database file appears corrupt ... page 4000 is of wrong type (expected data,
+    // found purposely undefined)", and a validation of the file finds the same pages. Seen in
+    // every run; in earlier builds the engine instead stayed held after the disk filled (every
+    // later write waited inside it until a restart). Run it by hand with
+    // TORVANE_RUN_FULL_DISK_TEST=1 until that is mended.
     if (std::getenv("TORVANE_RUN_FULL_DISK_TEST") == nullptr)
-        GTEST_SKIP() << "falha conhecida em aberto: o disco cheio às vezes prende o motor "
-                        "embutido até o servidor ser reiniciado";
+        GTEST_SKIP() << "falha conhecida em aberto: com o disco cheio o motor embutido deixa "
+                        "páginas de dados referidas e não gravadas no banco";
     TServerProcess server("ShowLogs=1\nRequestTimeLimitSeconds=10\nPrintTimeLimitSeconds=15\n"
                           "BookGenerationTimeLimitSeconds=15\n");
     const std::string timeLimitText =
