@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "framework/BackgroundRuns.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
@@ -364,6 +365,8 @@ void WaitForStopSignal(const sigset_t& signals) {
 // database engine may wait for statements that still run when it shuts down.
 constexpr std::chrono::seconds kStopLimit{10};
 constexpr std::chrono::seconds kEngineStopLimit{3};
+// How long of it the threads routes started (TBackgroundRuns) get to end.
+constexpr std::chrono::seconds kRunsStopLimit{2};
 
 // The end of a stop that has not ended within kStopLimit: the process ends with its code.
 // Writes to the console only: the log database, and the lock of its lines, may be what hangs.
@@ -394,16 +397,18 @@ void EndJobChildren() {
     }
 }
 
-// The last step of every way out of the application, once no other thread of ours works on
-// the database: the log's writer thread ends (its store detached) and is joined, then the
-// database client is shut down on purpose. Nothing of ours may be left for the client's own
-// end at exit, which shuts the engine down under a thread still inside it (the process then
-// crashes or never ends). A writer held inside a store that did not answer is still in the
-// client after the shutdown: the process then ends at once, running no exit handler.
+// The last step of every way out of the application: the threads routes started end (they
+// are waited for, bounded), the log's writer thread ends (its store detached) and is joined,
+// then the database client is shut down on purpose. Nothing of ours may be left for the
+// client's own end at exit, which shuts the engine down under a thread still inside it (the
+// process then crashes or never ends). A writer held inside a store that did not answer, or a
+// run still alive, is still in the client after the shutdown: the process then ends at once,
+// running no exit handler.
 int EndLogAndEngine(int ACode) {
+    TBackgroundRuns::End(kRunsStopLimit);
     const bool writerJoined = TLibFunctions::EndLogs();
     TFirebirdClient::ShutdownAll(kEngineStopLimit);
-    if (!writerJoined) {
+    if (!writerJoined || !TBackgroundRuns::End(std::chrono::milliseconds(0))) {
         std::fflush(nullptr);
         _exit(ACode);
     }
@@ -857,6 +862,10 @@ void Tserver::Stop() {
     TVars::clear();
     TRegisterRouters::OnDestroy();
     TKvServer::clear();
+    // The threads routes started outlive their requests and may hold pooled attachments.
+    if (!TBackgroundRuns::End(kRunsStopLimit))
+        Log("[Tserver.Stop] Tarefas iniciadas por requisições ainda em execução após " +
+            std::to_string(kRunsStopLimit.count()) + " s; o servidor encerra assim mesmo.");
     // Then their attachments: the pool's, and last the log database's.
     TPoolManager::finalize();
     TLibFunctions::Clear();
