@@ -442,11 +442,12 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
     // to extend the database file ("Error extending file ... Currently allocated 3998 pages")
     // and the writes of the new data pages of TBL_PROTOCOLO_REQUISICOES (the prints' protocol
     // rows) fail, yet the table's pointer page that refers to them is written: once space is
-    // freed, the first write that reaches those pages (the book generation's protocol row) is
-    // answered "database file appears corrupt ... page 4000 is of wrong type (expected data,
-    // found purposely undefined)", and a validation of the file finds the same pages. Seen in
-    // every run; in earlier builds the engine instead stayed held after the disk filled (every
-    // later write waited inside it until a restart). Run it by hand with
+    // freed, the first write that reaches those pages (a print's or the book generation's
+    // protocol row) is answered "database file appears corrupt ... page 4000 is of wrong type
+    // (expected data, found purposely undefined)" or "I/O error ... File size is less than
+    // expected", and a validation of the file finds the same pages. Seen in 7 of 10 runs (the
+    // other 3 passed); in earlier builds the engine instead stayed held after the disk filled
+    // (every later write waited inside it until a restart). Run it by hand with
     // TORVANE_RUN_FULL_DISK_TEST=1 until that is mended.
     if (std::getenv("TORVANE_RUN_FULL_DISK_TEST") == nullptr)
         GTEST_SKIP() << "falha conhecida em aberto: com o disco cheio o motor embutido deixa "
