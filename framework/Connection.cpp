@@ -13,6 +13,7 @@
 #include <set>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include "framework/Ascii.hpp"
 #include "framework/Charset.hpp"
@@ -170,6 +171,11 @@ std::string TDatabaseError::LastUnavailableText() {
 
 void TDatabaseError::CountUnavailable() {
     ++DatabaseErrorKinds::tUnavailableSeen;
+}
+
+void TDatabaseError::CountDiskFull() {
+    ++DatabaseErrorKinds::tUnavailableSeen;
+    DatabaseErrorKinds::tLastUnavailableText = kDiskFullText;
 }
 
 bool TDatabaseError::HasIscCode(int64_t ACode) const {
@@ -829,6 +835,15 @@ void NoteDatabaseFile(const std::string& APath) {
     gDatabaseFiles[APath] = {st.st_dev, st.st_ino};
 }
 
+// The disk that holds a database file of this machine has no room left for the engine's next
+// pages (below 1 MiB free). False for a server's path, or when it cannot be told.
+bool DiskOfFileIsFull(const std::string& APath) {
+    struct statvfs disk {};
+    if (APath.empty() || ::statvfs(APath.c_str(), &disk) != 0)
+        return false;
+    return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < (1ull << 20);
+}
+
 void RequireDatabaseFile(const std::string& APath) {
     TFileIdentity known;
     {
@@ -943,6 +958,7 @@ private:
     bool Retain(bool ACommit);
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
+    void NoteQuietFailure(const TDatabaseError& AError) noexcept;
     [[noreturn]] void Fail();
     // The attachment goes to a database file by its path (the embedded engine).
     bool LocalFile() const {
@@ -1234,14 +1250,26 @@ bool TConnectionFirebird::Quietly(F&& AAction) noexcept {
         AAction();
         return true;
     } catch (const Firebird::FbException& e) {
-        if (FClient && ConnectionDetail::IsConnectionLost(FClient->Error(e.getStatus())))
-            FBroken = true;
+        if (FClient)
+            NoteQuietFailure(FClient->Error(e.getStatus()));
     } catch (const TDatabaseError& e) {
-        if (ConnectionDetail::IsConnectionLost(e))
-            FBroken = true;
+        NoteQuietFailure(e);
     } catch (...) {
     }
     return false;
+}
+
+// A transaction step that failed answers false to its caller, who says what was not done; the
+// engine's own text goes to the log, and a lost connection is not used again.
+// A commit on a full disk does not always say so: the engine may have marked the transaction
+// invalid when a page of it could not be written ("transaction marked invalid and cannot be
+// committed"). A failure of an embedded database whose disk has no room left is the full disk's.
+void TConnectionFirebird::NoteQuietFailure(const TDatabaseError& AError) noexcept {
+    if (ConnectionDetail::IsConnectionLost(AError))
+        FBroken = true;
+    TLibFunctions::PrintLogs(Tlogs{"[TConnection.Transaction]", AError.EngineText()}, true);
+    if (!AError.IsUnavailable() && LocalFile() && ConnectionDetail::DiskOfFileIsFull(FLocation))
+        TDatabaseError::CountDiskFull();
 }
 
 bool TConnectionFirebird::Retain(bool ACommit) {

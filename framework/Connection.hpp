@@ -79,6 +79,9 @@ public:
     // Counts a failure of this thread's request that is the service's (the database busy past
     // its bound) as UnavailableSeen does, so that it is answered 503 too.
     static void CountUnavailable();
+    // Counts a failure that the engine did not classify but that met a full disk (the disk of
+    // the database file has no room), as UnavailableSeen does, with kDiskFullText.
+    static void CountDiskFull();
 
     // Firebird's text without the values of the record: the line "Problematic key value is
     // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error

@@ -1,16 +1,25 @@
 #include "Logs.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "FirebirdClient.hpp"
 #include "LocalStorage.hpp"
 #include "ProgramFolder.hpp"
 #include "SystemConfig.hpp"
@@ -52,7 +61,7 @@ struct TLogState {
     std::mutex Lock;
     int64_t Counter = 0;
     // The day's log database of the last line written, and the lock of its writes (held by
-    // the thread that writes a batch, and Clear).
+    // the writer thread while it writes a batch or closes the store).
     std::mutex StoreLock;
     std::unique_ptr<TLocalStorage> Store;
     std::string LastLog;
@@ -61,23 +70,27 @@ struct TLogState {
 
 // Never destroyed: a line may be written while the process ends, and the store's connection
 // must not be closed after the Firebird client it came from was unloaded (objects of static
-// life end in no order that both would agree on). The process's end closes the attachment.
+// life end in no order that both would agree on). The writer thread closes the attachment at
+// the end of the log (EndLogs).
 TLogState& State() {
     static TLogState* state = new TLogState();
     return *state;
 }
 
-// True while this thread writes a line into the store, holding Lock. The database layer logs
-// its own failures, and such a line cannot go into the store that is failing: it goes to the
-// console only (and waiting for Lock would never end).
+// True in the writer thread (and while a store is closed). The database layer logs its own
+// failures, and such a line cannot go into the store that is failing: it goes to the console
+// only (and waiting for the writer from the writer would never end).
 thread_local bool tWriting = false;
 
 class TWritingScope {
 public:
-    TWritingScope() { tWriting = true; }
-    ~TWritingScope() { tWriting = false; }
+    TWritingScope() : FBefore(std::exchange(tWriting, true)) {}
+    ~TWritingScope() { tWriting = FBefore; }
     TWritingScope(const TWritingScope&) = delete;
     TWritingScope& operator=(const TWritingScope&) = delete;
+
+private:
+    bool FBefore;
 };
 
 // Call with the lock held.
@@ -160,18 +173,45 @@ void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
     state.Store->addAll("log", lines, 0);
 }
 
-// The lines waiting for the store, numbered in the order they were logged. A line's caller
-// returns once its line is in the store, as before; but the lines that arrive while one batch
-// is written go together in the next one, written by whichever of their callers comes first:
-// one transaction for many requests' lines, instead of each request waiting for every other
-// request's transaction in turn.
+// The lines waiting for the store, numbered in the order they were logged. One writer thread
+// of the process takes them in batches (one transaction per file for the lines that arrived
+// meanwhile, at most kBatchLines at a time); a caller never waits for the store: a request must
+// not wait for its log line, and a store that stalls (a full disk, an engine that does not
+// answer) must not hold every request. The writer owns the store and its attachment: it opens
+// it, closes it when Clear asks, and at the end of the process (EndLogs) writes what waits,
+// closes the store and ends, and is joined, before the database client is shut down.
+//
+// At most kMaxWaiting lines wait. A caller that finds the queue full while the writer is taking
+// batches in good time waits for room (the store is slower than the callers for a moment; no
+// line is lost while it answers); when the writer is held inside one batch for kStalledBatch
+// (the store does not answer), the line is counted instead, and the count is written once the
+// queue drains.
+constexpr size_t kMaxWaiting = 50000;
+// How long the end of the log, and Clear, wait for the lines that wait and the store's close.
+constexpr std::chrono::seconds kEndLimit{3};
+constexpr size_t kBatchLines = 1000;
+// A batch that has taken longer than this is a store that does not answer.
+constexpr std::chrono::milliseconds kStalledBatch{2000};
+
+using TSteadyTime = std::chrono::steady_clock::time_point;
+
 struct TBatches {
     std::mutex Lock;
-    std::condition_variable Written;
-    std::vector<std::pair<fs::path, std::string>> Waiting;
-    uint64_t Queued = 0;   // sequence of the last line queued
-    uint64_t Stored = 0;   // sequence of the last line whose batch has been written
-    bool Writing = false;  // a caller writes a batch now
+    std::condition_variable Arrived;  // lines queued, a close or the end asked for
+    std::condition_variable Written;  // a batch written, the store closed, the writer ended
+    std::deque<std::pair<fs::path, std::string>> Waiting;
+    uint64_t Queued = 0;   // lines queued since the process started
+    uint64_t Stored = 0;   // lines the writer has taken through the store
+    uint64_t Dropped = 0;  // lines not queued since the count was last written
+    uint64_t CloseAsked = 0, Closed = 0;  // Clear's requests that the writer close the store
+    bool InBatch = false;
+    TSteadyTime BatchStarted;
+    std::thread Writer;
+    pid_t WriterProcess = 0;  // the process whose writer thread runs
+    bool Ending = false;      // EndLogs: no more lines go to the store
+    bool WriterEnded = false;
+    bool WriterLeft = false;  // EndLogs found the writer inside the store at its bound
+    size_t MaxWaiting = kMaxWaiting;
 };
 
 TBatches& Batches() {
@@ -179,13 +219,16 @@ TBatches& Batches() {
     return *batches;
 }
 
-// Call with State().Lock held: lines are queued in the order of their numbers. Answers the
-// line's sequence.
-uint64_t Queue(fs::path AFile, std::string ALine) {
-    auto& batches = Batches();
-    std::lock_guard lock(batches.Lock);
-    batches.Waiting.emplace_back(std::move(AFile), std::move(ALine));
-    return ++batches.Queued;
+// Call with Batches().Lock held.
+bool WriterRuns(const TBatches& ABatches) {
+    return ABatches.WriterProcess == ::getpid() && !ABatches.WriterEnded;
+}
+
+// Call with Batches().Lock held: the writer works through its batches in good time.
+bool WriterKeepsUp(const TBatches& ABatches) {
+    return WriterRuns(ABatches) &&
+           (!ABatches.InBatch ||
+            std::chrono::steady_clock::now() - ABatches.BatchStarted < kStalledBatch);
 }
 
 // Writes a batch of the lines of one file in a row, each in one transaction.
@@ -205,30 +248,140 @@ void WriteBatch(std::vector<std::pair<fs::path, std::string>>& ALines) {
     }
 }
 
-// Returns once the line of sequence ASequence is in the store: written by this caller with the
-// others waiting, or by another caller that took it into its batch.
-void WaitStored(uint64_t ASequence) {
+void CloseStore() {
+    auto& state = State();
+    std::lock_guard store(state.StoreLock);
+    TWritingScope writing;
+    try {
+        state.Store.reset();
+    } catch (...) {
+        // A store that fails to close is gone all the same.
+    }
+}
+
+std::string DroppedLine(uint64_t ACount) {
+    return "[*******]-> " + std::to_string(ACount) +
+           " linhas do log não foram gravadas: o armazenamento do log não respondia.";
+}
+
+// The writer thread: from the first line of the process to EndLogs.
+void WriteWaitingLines() {
+    // Stop signals belong to the thread that waits for them; this one takes none.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    // What the database layer logs from inside the store's own write goes to the console.
+    tWriting = true;
     auto& batches = Batches();
     std::unique_lock lock(batches.Lock);
-    while (batches.Stored < ASequence) {
-        if (batches.Writing) {
-            batches.Written.wait(lock);
+    for (;;) {
+        batches.Arrived.wait(lock, [&] {
+            return !batches.Waiting.empty() || batches.Ending ||
+                   batches.CloseAsked != batches.Closed;
+        });
+        if (!batches.Waiting.empty()) {
+            std::vector<std::pair<fs::path, std::string>> lines;
+            const size_t count = std::min(batches.Waiting.size(), kBatchLines);
+            lines.reserve(count + 1);
+            for (size_t i = 0; i < count; ++i) {
+                lines.push_back(std::move(batches.Waiting.front()));
+                batches.Waiting.pop_front();
+            }
+            if (batches.Waiting.empty() && batches.Dropped > 0)
+                lines.emplace_back(lines.back().first,
+                                   DroppedLine(std::exchange(batches.Dropped, 0)));
+            batches.InBatch = true;
+            batches.BatchStarted = std::chrono::steady_clock::now();
+            lock.unlock();
+            try {
+                WriteBatch(lines);
+            } catch (...) {
+            }
+            lock.lock();
+            batches.InBatch = false;
+            batches.Stored += count;
+            batches.Written.notify_all();
             continue;
         }
-        batches.Writing = true;
-        std::vector<std::pair<fs::path, std::string>> lines;
-        lines.swap(batches.Waiting);
-        const uint64_t last = batches.Queued;
-        lock.unlock();
-        try {
-            WriteBatch(lines);
-        } catch (...) {
+        if (batches.CloseAsked != batches.Closed) {
+            const uint64_t asked = batches.CloseAsked;
+            lock.unlock();
+            CloseStore();
+            lock.lock();
+            batches.Closed = asked;
+            batches.Written.notify_all();
+            continue;
         }
+        // Ending, and nothing waits: the attachment goes with the thread that made it.
+        lock.unlock();
+        CloseStore();
         lock.lock();
-        batches.Stored = last;
-        batches.Writing = false;
+        batches.WriterEnded = true;
         batches.Written.notify_all();
+        return;
     }
+}
+
+// Call with State().Lock held: lines are queued in the order of their numbers. Starts the
+// writer on the first line of the process. False when the line goes to the console only (the
+// log has ended, or its writer could not start).
+bool Queue(fs::path AFile, std::string ALine) {
+    auto& batches = Batches();
+    std::unique_lock lock(batches.Lock);
+    if (batches.Ending)
+        return false;
+    if (batches.WriterProcess != ::getpid()) {
+        if (TFirebirdClient::EnginesShutDown())
+            return false;
+        try {
+            batches.Writer = std::thread(WriteWaitingLines);
+        } catch (const std::system_error&) {
+            return false;
+        }
+        batches.WriterProcess = ::getpid();
+    }
+    if (batches.Waiting.size() >= batches.MaxWaiting) {
+        // The caller waits for room (the other callers for the numbering) only while the
+        // writer takes its batches in good time.
+        if (WriterKeepsUp(batches))
+            batches.Written.wait_for(lock, kStalledBatch, [&] {
+                return batches.Waiting.size() < batches.MaxWaiting || !WriterKeepsUp(batches);
+            });
+        if (batches.Waiting.size() >= batches.MaxWaiting) {
+            ++batches.Dropped;
+            return true;
+        }
+    }
+    batches.Waiting.emplace_back(std::move(AFile), std::move(ALine));
+    ++batches.Queued;
+    batches.Arrived.notify_one();
+    return true;
+}
+
+// Waits, at most ALimit, until every line queued before the call has been through the store.
+bool WaitStored(std::chrono::milliseconds ALimit) {
+    auto& batches = Batches();
+    std::unique_lock lock(batches.Lock);
+    const uint64_t target = batches.Queued;
+    return batches.Written.wait_for(lock, ALimit, [&] {
+        return batches.Stored >= target || !WriterRuns(batches);
+    });
+}
+
+// Has the writer close the store (a new process would open it again), within ALimit.
+bool CloseThroughWriter(std::chrono::milliseconds ALimit) {
+    auto& batches = Batches();
+    std::unique_lock lock(batches.Lock);
+    if (!WriterRuns(batches)) {
+        lock.unlock();
+        CloseStore();
+        return true;
+    }
+    const uint64_t asked = ++batches.CloseAsked;
+    batches.Arrived.notify_one();
+    return batches.Written.wait_for(lock, ALimit, [&] {
+        return batches.Closed >= asked || !WriterRuns(batches);
+    });
 }
 
 }  // namespace LogLines
@@ -245,7 +398,19 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
         // A line logged from inside the store's own write (the database layer's failure) is
         // shown, never written into the store that is failing.
         const bool nested = LogLines::tWriting;
-        std::unique_lock lock(state.Lock);
+        // The writer's own line may come while a caller holds the numbering and waits for the
+        // writer: it is shown without a number then.
+        std::unique_lock lock(state.Lock, std::defer_lock);
+        if (!nested) {
+            lock.lock();
+        } else if (!lock.try_lock()) {
+            if (Ashow) {
+                std::string text;
+                for (const auto& item : Alogs) text += item.ToText() + " ";
+                printMemo(LogLines::WithoutControlCharacters(text), Afolder);
+            }
+            return;
+        }
         if (Alogs.size() >= 2)
             state.LastLog = Alogs[1].ToText();
         if (!Ashow)
@@ -265,11 +430,9 @@ void PrintLogs(const Tlogs& Alogs, bool Ashow, const std::string& Afolder,
         }
 
         try {
-            if (!nested) {
-                const uint64_t sequence = LogLines::Queue(file, line);
-                lock.unlock();
-                LogLines::WaitStored(sequence);
-            }
+            if (!nested)
+                LogLines::Queue(file, line);
+            lock.unlock();
             printMemo(line, Afolder);
         } catch (const std::exception& e) {
             printMemo(e.what(), Afolder);
@@ -326,26 +489,53 @@ std::string GetLastLog() {
     return state.LastLog;
 }
 
-bool FlushLogs(std::chrono::milliseconds) {
-    // A caller returns once its line is in the store: nothing waits after it.
-    return true;
+bool FlushLogs(std::chrono::milliseconds ALimit) {
+    try {
+        return LogLines::WaitStored(ALimit);
+    } catch (...) {
+        return false;
+    }
 }
 
-void EndLogs() {
-    Clear();
+bool EndLogs() {
+    try {
+        auto& batches = LogLines::Batches();
+        std::unique_lock lock(batches.Lock);
+        if (std::exchange(batches.Ending, true))
+            return !batches.WriterLeft;
+        if (batches.WriterProcess != ::getpid()) {
+            lock.unlock();
+            LogLines::CloseStore();
+            return true;
+        }
+        batches.Arrived.notify_all();
+        const bool ended = batches.Written.wait_for(lock, LogLines::kEndLimit,
+                                                    [&] { return batches.WriterEnded; });
+        batches.WriterLeft = !ended;
+        lock.unlock();
+        if (ended) {
+            if (batches.Writer.joinable())
+                batches.Writer.join();
+            return true;
+        }
+        // Held inside the engine: the engine's shutdown, which follows, ends its attachment,
+        // and the process ends without running anything the writer may still be using.
+        printMemo("[TLibFunctions.EndLogs] O armazenamento do log não respondeu; as linhas "
+                  "que esperavam não foram gravadas.",
+                  "");
+        batches.Writer.detach();
+        return false;
+    } catch (...) {
+        return false;
+    }
 }
 
 void Clear() {
     auto& state = LogLines::State();
-    {
-        std::lock_guard store(state.StoreLock);
-        try {
-            LogLines::TWritingScope writing;
-            state.Store.reset();
-        } catch (...) {
-            // A store that fails to close is gone all the same.
-        }
-    }
+    // The lines logged so far go first; a store that does not take them within the bound is
+    // left as it is (the process that clears is most often about to end).
+    if (LogLines::WaitStored(LogLines::kEndLimit))
+        LogLines::CloseThroughWriter(LogLines::kEndLimit);
     std::lock_guard lock(state.Lock);
     state.Counter = 0;
 }
@@ -354,6 +544,16 @@ std::string DefaultLogFileName() {
     auto& state = LogLines::State();
     std::lock_guard lock(state.Lock);
     return LogLines::DefaultFileName(LogLines::ToLocalTime(LogLines::Now()));
+}
+
+std::unique_lock<std::mutex> PauseStoreForTests() {
+    return std::unique_lock<std::mutex>(LogLines::State().StoreLock);
+}
+
+void SetQueueBoundForTests(size_t ALines) {
+    auto& batches = LogLines::Batches();
+    std::lock_guard lock(batches.Lock);
+    batches.MaxWaiting = ALines == 0 ? LogLines::kMaxWaiting : ALines;
 }
 
 void SetClockForTests(std::function<TTimePoint()> AClock) {

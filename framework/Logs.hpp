@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -35,8 +36,9 @@ using Tlogs = std::vector<TLogItem>;
 
 // Log lines: "[n]-> [SYSTEM v. version] - HH:MM:SS:ZZZ:item1 item2 ... ".
 // A line is written only when Ashow is on (as a rule the configuration's ShowLogs). It goes to
-// the day's log database (TLocalStorage) in the folder (default "log") of the program's folder
-// and to the console, which plays the status window's memo. Logging never raises.
+// the day's log database (TLocalStorage) in the folder (default "log") of the program's folder,
+// written by a thread of its own, and at once to the console, which plays the status window's
+// memo. Logging never raises, and never waits for a store that does not answer.
 namespace TLibFunctions {
 
 // The shortest text that reads back as the same double, with the pt-BR decimal comma and no
@@ -64,19 +66,32 @@ void SetMemoOutput(std::function<void(const std::string&)> AOutput);
 // Item 2 of the most recent call that passed at least two items, shown or not.
 std::string GetLastLog();
 
-// Every line logged before the call is in the store (a caller of PrintLogs returns once its line
-// is stored, so this answers true at once); kept for the callers that read the store.
+// Waits, at most ALimit, until every line logged before the call has been through the store
+// (written, or shown on the console when the store refused it). False when the store did not
+// take them in time.
 bool FlushLogs(std::chrono::milliseconds ALimit = std::chrono::seconds(10));
 
-// The end of the log for the process, at the end of main while the database client is still
-// there: the store is closed.
-void EndLogs();
+// The end of the log for the process, before the database client is shut down: the lines that
+// wait are written (within a bound), the writer thread closes the store and ends, and is
+// joined. Later lines go to the console only. Every end of a process that logged calls it
+// before it shuts the client down (TFirebirdClient::ShutdownAll) or exits.
+// False when the writer was still inside the store at the bound: it is left running, and the
+// process must then end without the client's own end at exit, which would run under it (_exit
+// after the shutdown). A later call answers as the first did.
+bool EndLogs();
 
-// Closes the current log file and restarts the line counter at 0.
+// Writes the lines logged so far (within a bound), closes the current log file and restarts
+// the line counter at 0.
 void Clear();
 
 // The file a line written now would go to (for tests and the request log).
 std::string DefaultLogFileName();
+
+// Holds the store as a store that does not answer would, until the lock is released. Tests only.
+std::unique_lock<std::mutex> PauseStoreForTests();
+
+// How many lines may wait for the store (0: the program's bound). Tests only.
+void SetQueueBoundForTests(size_t ALines);
 
 // Replaces the clock that dates and times the lines; an empty function restores the system
 // clock. Tests only.

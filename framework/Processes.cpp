@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "framework/BackgroundRuns.hpp"
 #include "framework/JobChildren.hpp"
 #include "framework/ProgramFolder.hpp"
 
@@ -189,16 +190,16 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
         pid_t ended = 0;
         while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
-        bool stopping = false;
-        {
-            std::lock_guard lock(Children().Lock);
-            Children().Running.erase(child);
-            stopping = Children().Stopping;
-        }
         const bool endedWell = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (onEnd && !stopping)
-            onEnd(pastLimit ? TChildEnd::PastLimit
-                            : endedWell ? TChildEnd::Well : TChildEnd::Failed);
+        const TChildEnd end =
+            pastLimit ? TChildEnd::PastLimit : endedWell ? TChildEnd::Well : TChildEnd::Failed;
+        // What follows a child's end works on the database: it is a counted run, started under
+        // the lock a stop is marked under, so the end of the process waits for it (or a stop
+        // begun first skips it).
+        std::lock_guard lock(Children().Lock);
+        Children().Running.erase(child);
+        if (onEnd && !Children().Stopping)
+            TBackgroundRuns::Start([onEnd, end] { onEnd(end); });
     }).detach();
     return true;
 }

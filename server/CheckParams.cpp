@@ -67,8 +67,9 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
 
 // A job child lives for one job and ends with exit code 0 on every path. The heartbeat and
 // the hub link are stopped first, the hub messages still queued get their chance to leave,
-// the pooled connections and the log store are closed; then the process ends without running
-// the destructors of statics other threads may still use.
+// the pooled connections are closed, the log ends (its writer thread closes the store) and the
+// engine is shut down; then the process ends without running the destructors of statics other
+// threads may still use.
 [[noreturn]] void EndProcess() {
     try {
         TCheckParams::StopHeartbeat();
@@ -78,7 +79,8 @@ constexpr std::chrono::seconds kMessageFlushLimit(5);
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.Start]", e.what()}, true);
     }
-    TLibFunctions::Clear();
+    TLibFunctions::EndLogs();
+    TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
     std::fflush(nullptr);
     _exit(0);
 }
@@ -122,6 +124,7 @@ void EndEarly(const std::string& AWhy) {
         if (ended.wait_for(std::chrono::seconds(15)) != std::future_status::ready || !ended.get())
             TJobChildren::RecordUnended(protocolId);
     }
+    TLibFunctions::EndLogs();
     TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
     std::fflush(nullptr);
     _exit(1);

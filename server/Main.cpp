@@ -1,12 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/Logs.hpp"
 #include "server/Server.hpp"
 
+// The application ends its log and the database client itself, on every way out
+// (Tserver::runApplication).
 int main(int argc, char** argv) {
-    const int code = Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
-    // The log store closes while the database client is still there.
-    TLibFunctions::EndLogs();
-    return code;
+    return Tserver::runApplication(std::vector<std::string>(argv + 1, argv + argc));
 }

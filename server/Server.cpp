@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "framework/BackgroundRuns.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/EntryPoint.hpp"
 #include "framework/FirebirdClient.hpp"
@@ -203,6 +204,15 @@ int StartLimitSeconds() {
     return std::max(1, ConfigFile().ReadInteger(IniSection(), "StartLimitSeconds", 120));
 }
 
+// The seconds a request's handler has before the request is answered 503 and its connection
+// closed ("RequestTimeLimitSeconds" of Vuvivova.ini, 300 by default; 0: no limit): a handler
+// held inside the database engine (a full disk that keeps another process's pages locked) must
+// not hold its client for ever.
+std::chrono::seconds RequestTimeLimit() {
+    return std::chrono::seconds(
+        std::max(0, ConfigFile().ReadInteger(IniSection(), "RequestTimeLimitSeconds", 300)));
+}
+
 // How long a count of the document, journal and balance tables' rows is good for before the
 // next one may compute their indexes' statistics again ("IndexStatisticsCheckMinutes" of
 // Vuvivova.ini, 10 by default; 0 counts at every book generation, import and lot).
@@ -360,6 +370,8 @@ void WaitForStopSignal(const sigset_t& signals) {
 // database engine may wait for statements that still run when it shuts down.
 constexpr std::chrono::seconds kStopLimit{10};
 constexpr std::chrono::seconds kEngineStopLimit{3};
+// How long of it the threads routes started (TBackgroundRuns) get to end.
+constexpr std::chrono::seconds kRunsStopLimit{2};
 
 // The end of a stop that has not ended within kStopLimit: the process ends with its code.
 // Writes to the console only: the log database, and the lock of its lines, may be what hangs.
@@ -390,17 +402,34 @@ void EndJobChildren() {
     }
 }
 
+// The last step of every way out of the application: the threads routes started end (they
+// are waited for, bounded), the log's writer thread ends (its store detached) and is joined,
+// then the database client is shut down on purpose. Nothing of ours may be left for the
+// client's own end at exit, which shuts the engine down under a thread still inside it (the
+// process then crashes or never ends). A writer held inside a store that did not answer, or a
+// run still alive, is still in the client after the shutdown: the process then ends at once,
+// running no exit handler.
+int EndLogAndEngine(int ACode) {
+    TBackgroundRuns::End(kRunsStopLimit);
+    const bool writerJoined = TLibFunctions::EndLogs();
+    TFirebirdClient::ShutdownAll(kEngineStopLimit);
+    if (!writerJoined || !TBackgroundRuns::End(std::chrono::milliseconds(0))) {
+        std::fflush(nullptr);
+        _exit(ACode);
+    }
+    return ACode;
+}
+
 // The end of the process: the server stops (every thread that works on the database ends,
-// then every attachment is detached) and the database engine is shut down, all within
-// kStopLimit.
+// then every attachment is detached), the log ends and the database engine is shut down, all
+// within kStopLimit.
 int EndProcess(int ACode, bool AStopServer) {
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
     EndJobChildren();
     if (AStopServer)
         Tserver::Stop();
     THorseGuardian::finalize();
-    TFirebirdClient::ShutdownAll(kEngineStopLimit);
-    return ACode;
+    return EndLogAndEngine(ACode);
 }
 
 // The envelope of a path without a route names what was asked for.
@@ -460,9 +489,8 @@ int RunServiceAction(TServiceShell::TAction action) {
     return done ? 0 : 1;
 }
 
-}  // namespace
-
-int Tserver::runApplication(const std::vector<std::string>& AArguments) {
+// The role the arguments choose, run to its end; the exit code.
+int RunApplication(const std::vector<std::string>& AArguments) {
     const sigset_t signals = BlockStopSignals();
     try {
         const std::string first = AArguments.empty() ? std::string() : AArguments[0];
@@ -471,7 +499,7 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         // The embedded engine reads its root from the environment: set it before any thread.
         TFirebirdEnvironment::Prepare(TProgramFolder::Path(), TFirebirdClient::ResolveLibrary(""));
         CopyLogTemplate();
-        ClearLog();
+        Tserver::ClearLog();
         const std::string gate = TAscii::Lower(first);
         if (gate != "-runservice" && gate != "/install") {
             Settings().RunMode = TRunMode::Job;
@@ -483,7 +511,7 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
             Log("[Tserver.runApplication:] " + refusal);
             return 1;
         }
-        setConfigSystem();
+        Tserver::setConfigSystem();
         const auto action = TServiceShell::ParseSwitches(AArguments);
         if (action == TServiceShell::TAction::RunService)
             return RunServer(TRunMode::Service, signals);
@@ -494,6 +522,15 @@ int Tserver::runApplication(const std::vector<std::string>& AArguments) {
         Log(std::string("[Tserver.runApplication:] ") + e.what());
         return 1;
     }
+}
+
+}  // namespace
+
+// Every way out ends here, whichever program calls it: a start refused before it served (an
+// unbound call, an exception), a service action and the server's own end alike. A job child
+// never returns: it ends in TCheckParams.
+int Tserver::runApplication(const std::vector<std::string>& AArguments) {
+    return EndLogAndEngine(RunApplication(AArguments));
 }
 
 void Tserver::ClearLog() {
@@ -749,6 +786,7 @@ bool Tserver::StartSever(int APort) {
         for (const std::string& proxy : TLibFunctions::CommaList(settings.TrustedProxies))
             limits.UncappedPeers.insert(proxy);
         limits.HeaderTimeout = std::chrono::seconds(settings.HeaderTimeoutSeconds);
+        limits.RequestTimeLimit = RequestTimeLimit();
         limits.SpoolFolder = TProgramFolder::File("Files/.upload").string();
         gListener = std::make_unique<THttpListener>(
             THorse::Execute, limits,
@@ -829,6 +867,10 @@ void Tserver::Stop() {
     TVars::clear();
     TRegisterRouters::OnDestroy();
     TKvServer::clear();
+    // The threads routes started outlive their requests and may hold pooled attachments.
+    if (!TBackgroundRuns::End(kRunsStopLimit))
+        Log("[Tserver.Stop] Tarefas iniciadas por requisições ainda em execução após " +
+            std::to_string(kRunsStopLimit.count()) + " s; o servidor encerra assim mesmo.");
     // Then their attachments: the pool's, and last the log database's.
     TPoolManager::finalize();
     TLibFunctions::Clear();

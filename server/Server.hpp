@@ -9,7 +9,8 @@
 // desktop), the HTTP server's set-up, listening and stopping.
 class Tserver {
 public:
-    // The whole life of the process; its result is the exit code.
+    // The whole life of the process; its result is the exit code. Before it returns, on every
+    // way out, the log has ended and the database client has been shut down.
     static int runApplication(const std::vector<std::string>& AArguments);
 
     // Starts the deletion of old log (10 days) and report (30 days) files; does not wait.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Ascii.hpp"
+#include "framework/BackgroundRuns.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LocalStorage.hpp"
@@ -128,7 +129,7 @@ void RunProtocolTest(const TRequestContent& ASnapshot, const std::string& AProto
             throw std::runtime_error("Protocolo de teste não encontrado: " + AProtocolId);
         const auto pause = std::chrono::milliseconds(ProtocolTestPauseMs());
         int count = 0;
-        while (!gStopProtocolTest.load()) {
+        while (!gStopProtocolTest.load() && !TBackgroundRuns::Ending()) {
             ++count;
             protocol->Fresponse_content = "total teste" + std::to_string(count);
             TProtocolRequestController::UpdateProtocol(ASnapshot, *protocol, connection.get(),
@@ -245,9 +246,7 @@ void TServiceRoutes::testProtocol(THorseRequest& Req, THorseResponse& Res) {
         auto connection = TLibFunctionsDatabase::newConnection(Req);
         auto protocol = TProtocolRequestController::initializeProtocol(Req, connection.get());
         const std::string id = protocol->Fid;
-        TVars::AddThreadMonitor(std::thread([snapshot, id] {
-            RunProtocolTest(*snapshot, id);
-        })).detach();
+        TBackgroundRuns::Start([snapshot, id] { RunProtocolTest(*snapshot, id); });
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TServiceRoutes.testProtocol]", e.what()}, true);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "framework/Ascii.hpp"
+#include "framework/BackgroundRuns.hpp"
 #include "framework/Base64.hpp"
 #include "framework/DataSetRows.hpp"
 #include "framework/DateTime.hpp"
@@ -213,9 +214,9 @@ void TExecuteDatabase::doASync(THorseRequest& Req, THorseResponse& Res) {
         snapshot->RequestReference = nullptr;  // the run outlives the request
         auto protocol = TProtocolRequestController::initializeProtocol(Req, connection.get());
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
-        TVars::AddThreadMonitor(
-            std::thread(RunInBackground, snapshot, protocol, connection, command))
-            .detach();
+        TBackgroundRuns::Start([snapshot, protocol, connection, command] {
+            RunInBackground(snapshot, protocol, connection, command);
+        });
     } catch (const std::exception& e) {
         AnswerFailure(Res, e.what());
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/Ascii.hpp"
+#include "framework/BackgroundRuns.hpp"
 #include "framework/Base64.hpp"
 #include "framework/Digests.hpp"
 #include "framework/Json.hpp"
@@ -227,13 +228,13 @@ void TWebSocketMessage::Validate(THorseRequest& Req, THorseResponse& Res,
 void TWebSocketMessage::wsMessage(THorseRequest& Req, THorseResponse& Res) {
     const std::string body = Req.RawBody;
     try {
-        TVars::AddThreadMonitor(std::thread([body] {
+        TBackgroundRuns::Start([body] {
             try {
                 doWsMessage(body);
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.doWsMessage", e.what()}, true);
             }
-        })).detach();
+        });
         Res.Send(TReturnDefault::getReturn(true, "Menssagem Envidada", ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.wsMessage", e.what()}, true);
@@ -255,13 +256,13 @@ void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
         return;
     }
     try {
-        TVars::AddThreadMonitor(std::thread([text] {
+        TBackgroundRuns::Start([text] {
             try {
                 TVars::getKvScokect()->ReceiveMessage(text);
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.wsReceive", e.what()}, true);
             }
-        })).detach();
+        });
         Res.Send(TReturnDefault::getReturn(true, "mensagem recebida do concentrador", ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.wsReceive", e.what()}, true);

@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,7 +15,9 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include <condition_variable>
 #include <deque>
@@ -176,9 +180,118 @@ struct TConnectionState {
     // The request's body was left unread (refused or too large): the bytes on the socket are
     // not the next request, so the connection closes after the answer.
     bool CloseAfter = false;
+    int Socket = -1;
 };
 
 thread_local TConnectionState* tConnection = nullptr;
+
+// The requests whose handlers run past the request's time limit. One thread, started with the
+// first watched request, answers each of them 503 on its socket and shuts the socket down; the
+// worker, when its handler returns (if ever), finds its request answered and its connection
+// closed. The socket stays open until then: the worker closes it, after any answer of the limit
+// has been sent. The thread never touches a database.
+class TRequestDeadlines {
+public:
+    struct TWatch {
+        int Socket = -1;
+        std::string Path;
+        std::chrono::seconds Limit{0};
+        bool Fired = false;  // under the deadlines' lock
+        std::mutex Sending;  // held while the answer of the limit is sent
+    };
+    using TWatched = std::multimap<TClock::time_point, std::shared_ptr<TWatch>>;
+
+    static TRequestDeadlines& Get() {
+        static TRequestDeadlines* deadlines = new TRequestDeadlines();  // never destroyed
+        return *deadlines;
+    }
+
+    TWatched::iterator Watch(const std::shared_ptr<TWatch>& AWatch) {
+        std::lock_guard lock(FLock);
+        if (!FStarted) {
+            std::thread([this] { Run(); }).detach();
+            FStarted = true;
+        }
+        auto entry = FWatched.emplace(TClock::now() + AWatch->Limit, AWatch);
+        if (entry == FWatched.begin())
+            FWake.notify_one();
+        return entry;
+    }
+
+    // The handler returned: true when the request is still its worker's to answer; false when
+    // the limit answered it (once that answer has been sent).
+    // The entry is gone from the list once the limit fired: only the watch is looked at then.
+    bool End(TWatched::iterator AEntry, TWatch& AWatch) {
+        {
+            std::lock_guard lock(FLock);
+            if (!AWatch.Fired) {
+                FWatched.erase(AEntry);
+                return true;
+            }
+        }
+        std::lock_guard sent(AWatch.Sending);
+        return false;
+    }
+
+private:
+    void Run() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        std::unique_lock lock(FLock);
+        for (;;) {
+            if (FWatched.empty()) {
+                FWake.wait(lock);
+                continue;
+            }
+            const auto first = FWatched.begin()->first;
+            if (TClock::now() < first) {
+                FWake.wait_until(lock, first);
+                continue;
+            }
+            // Taken while the lock is held: its worker waits for the answer before it closes
+            // the socket.
+            std::shared_ptr<TWatch> watch = FWatched.begin()->second;
+            FWatched.erase(FWatched.begin());
+            watch->Fired = true;
+            std::unique_lock sending(watch->Sending);
+            lock.unlock();
+            Answer(*watch);
+            sending.unlock();
+            lock.lock();
+        }
+    }
+
+    static void Answer(const TWatch& AWatch) {
+        const std::string text = "O servidor não concluiu a requisição em " +
+                                 std::to_string(AWatch.Limit.count()) +
+                                 " s. Tente novamente em instantes.";
+        const auto envelope = TReturnDefault::getReturn(false, "", text);
+        const std::string body = envelope ? envelope->dump() : std::string();
+        const std::string answer =
+            "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json; "
+            "charset=UTF-8\r\nContent-Length: " +
+            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        // The socket's buffer takes an answer this small; a peer that does not read loses it.
+        size_t sent = 0;
+        while (sent < answer.size()) {
+            const ssize_t n = ::send(AWatch.Socket, answer.data() + sent, answer.size() - sent,
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            sent += static_cast<size_t>(n);
+        }
+        ::shutdown(AWatch.Socket, SHUT_RDWR);
+        TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Serve]", text, AWatch.Path}, true);
+    }
+
+    std::mutex FLock;
+    std::condition_variable FWake;
+    TWatched FWatched;
+    bool FStarted = false;
+};
 
 // A connection's byte stream. Unlike the library's own, one stream lives for the whole
 // connection, so requests a client pipelined behind the first wait in its buffer instead of
@@ -380,6 +493,7 @@ private:
 
     bool Serve(TConnectionStream& AStream, int ASocket, bool& ABodyLeft) {
         TConnectionState state;
+        state.Socket = ASocket;
         tConnection = &state;
         bool served = false;
         for (size_t left = keep_alive_max_count_; left > 0 && Running(); --left) {
@@ -579,6 +693,15 @@ struct THttpListener::TImpl {
         const TDatabaseSlots::TRequestScope slot;
         THorseResponse response;
         const int unavailableBefore = TDatabaseError::UnavailableSeen();
+        std::shared_ptr<TRequestDeadlines::TWatch> watch;
+        TRequestDeadlines::TWatched::iterator watched;
+        if (Limits.RequestTimeLimit.count() > 0 && tConnection && tConnection->Socket >= 0) {
+            watch = std::make_shared<TRequestDeadlines::TWatch>();
+            watch->Socket = tConnection->Socket;
+            watch->Path = request.PathInfo;
+            watch->Limit = Limits.RequestTimeLimit;
+            watched = TRequestDeadlines::Get().Watch(watch);
+        }
         try {
             Handler(request, response);
         } catch (const std::exception& e) {
@@ -592,8 +715,29 @@ struct THttpListener::TImpl {
         // A failure of a request that found its database out of reach or out of space is the
         // service's, not the client's: 503, whatever status the handler chose.
         if (response.StatusCode >= 400 && TDatabaseError::UnavailableSeen() != unavailableBefore)
-            response.Status(503);
+            AnswerUnavailable(response);
+        // Answered by the time limit already: the connection is closed, this answer goes
+        // nowhere.
+        if (watch && !TRequestDeadlines::Get().End(watched, *watch) && tConnection)
+            tConnection->CloseAfter = true;
         FromHorseResponse(response, res);
+    }
+
+    // 503, said in the failure's own pt-BR text (a full disk, a database out of reach), whatever
+    // text the step that met it chose: a commit that found the disk full answers "Falha ao
+    // confirmar a gravação." to its caller, which does not know why.
+    static void AnswerUnavailable(THorseResponse& response) {
+        response.Status(503);
+        const std::string text = TDatabaseError::LastUnavailableText();
+        if (text.empty() || response.Body.find(text) != std::string::npos ||
+            (response.JsonContent && response.JsonContent->dump().find(text) != std::string::npos))
+            return;
+        response.Headers.erase("Content-Encoding");
+        response.Headers.erase("Content-Type");
+        response.Kind = THorseResponse::TContentKind::None;
+        response.Body.clear();
+        response.JsonContent.reset();
+        response.Send(TReturnDefault::getReturn(false, "", text));
     }
 
     // The answer of a request whose body stays unread; the connection closes after it.

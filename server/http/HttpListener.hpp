@@ -31,6 +31,10 @@ struct THttpLimits {
     std::chrono::seconds IdleTimeout{5};
     // Where uploaded files are written while they arrive (created when missing).
     std::string SpoolFolder;
+    // The time a request's handler has: past it the request is answered 503 and its connection
+    // closed, while the handler (held inside the database engine, say) keeps its worker until
+    // it returns. Zero: no limit.
+    std::chrono::seconds RequestTimeLimit{0};
 };
 
 // Decides from a request's line and headers, before any byte of its body is read, how many

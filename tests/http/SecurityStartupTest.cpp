@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -408,19 +409,53 @@ TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
     EXPECT_EQ(alive->status, 200);
 }
 
-// A full disk fails the requests that meet it with 503 and a pt-BR text, naming no folder of
-// the machine, and the server answers again once space is freed, without a restart. The
-// program folder is a small tmpfs of its own (which needs the right to mount one).
+// Whether a process whose parent is AParent is alive (a job child of the server).
+bool HasChildren(pid_t AParent) {
+    std::error_code ec;
+    const fs::directory_iterator end;
+    for (fs::directory_iterator it("/proc", ec); !ec && it != end; it.increment(ec)) {
+        std::ifstream stat(it->path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its ")".
+        char state = 0;
+        long parent = 0;
+        if (sscanf(line.c_str() + line.rfind(')') + 1, " %c %ld", &state, &parent) == 2 &&
+            parent == AParent && state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+// A full disk fails the saves, prints and book generations that meet it with 503 and a pt-BR
+// text, naming no folder of the machine, while the server goes on answering; once space is
+// freed they succeed again without a restart, and no job child is left behind. The program
+// folder is a small tmpfs of its own (which needs the right to mount one); the log databases
+// are on it too.
+//
+// The embedded engine may hold a request on a full disk (the commit of a print's protocol row,
+// while the print children read theirs): such a request is answered by its time limit, and a
+// child held with it ends at its job's time limit; both limits are short here.
 TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
-    // Known fault, still open: where the disk fills decides the outcome. In about one run of
-    // four the protocol's commit fails without a classified engine error ("Falha ao confirmar a
-    // gravação do protocolo.", 400), and in some runs the request's rollback waits inside the
-    // embedded engine with no end (no answer within the client's minute). Run it by hand with
-    // TORVANE_RUN_FULL_DISK_TEST=1 until both are mended; left on, it fails a run by chance.
+    // Known fault of the embedded engine, still open. While the disk is full the engine fails
+    // to extend the database file ("Error extending file ... Currently allocated 3998 pages")
+    // and the writes of the new data pages of TBL_PROTOCOLO_REQUISICOES (the prints' protocol
+    // rows) fail, yet the table's pointer page that refers to them is written: once space is
+    // freed, the first write that reaches those pages (a print's or the book generation's
+    // protocol row) is answered "database file appears corrupt ... page 4000 is of wrong type
+    // (expected data, found purposely undefined)" or "I/O error ... File size is less than
+    // expected", and a validation of the file finds the same pages. Seen in 7 of 10 runs (the
+    // other 3 passed); in earlier builds the engine instead stayed held after the disk filled
+    // (every later write waited inside it until a restart). Run it by hand with
+    // TORVANE_RUN_FULL_DISK_TEST=1 until that is mended.
     if (std::getenv("TORVANE_RUN_FULL_DISK_TEST") == nullptr)
-        GTEST_SKIP() << "falha conhecida em aberto: o disco cheio ora trava a requisição no "
-                        "motor, ora não classifica a falha da confirmação";
-    TServerProcess server;
+        GTEST_SKIP() << "falha conhecida em aberto: com o disco cheio o motor embutido deixa "
+                        "páginas de dados referidas e não gravadas no banco";
+    TServerProcess server("ShowLogs=1\nRequestTimeLimitSeconds=10\nPrintTimeLimitSeconds=15\n"
+                          "BookGenerationTimeLimitSeconds=15\n");
+    const std::string timeLimitText =
+        "O servidor não concluiu a requisição em 10 s. Tente novamente em instantes.";
     const fs::path kept = server.Home.string() + ".antes";
     fs::rename(server.Home, kept);
     fs::create_directories(server.Home);
@@ -431,14 +466,20 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
     }
     fs::copy(kept, server.Home, fs::copy_options::recursive);
     fs::remove_all(kept);
+    // The console is kept off the full disk, so that what the server says stays readable.
+    const fs::path console = server.Home.string() + ".console.txt";
+    fs::create_symlink(console, server.Home / "console.txt");
     struct TUnmount {
         TServerProcess& Server;
+        fs::path Console;
         ~TUnmount() {
             Server.Signal(SIGKILL);
             Server.WaitExit(std::chrono::seconds(15));
             umount2(Server.Home.c_str(), MNT_DETACH);
+            std::error_code ec;
+            fs::remove(Console, ec);
         }
-    } unmount{server};
+    } unmount{server, console};
     ASSERT_TRUE(server.StartListening()) << server.Console();
     httplib::Client client("127.0.0.1", server.Port);
     client.set_read_timeout(60, 0);
@@ -446,9 +487,45 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
     const httplib::Headers context{
         {"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "1"}, {"idusuario", "1"}};
     // Each print request stores its body in a protocol row: the database grows with them.
-    const std::string body = nlohmann::json{{"tagRelatorio", 97}, {"enchimento", std::string(20000, 'y')}}.dump();
-    auto print = [&] {
-        return client.Post("/api/v1/torvane/contabil/print/", context, body, "application/json");
+    const std::string printBody =
+        nlohmann::json{{"tagRelatorio", 97}, {"enchimento", std::string(20000, 'y')}}.dump();
+    const std::string generationBody =
+        nlohmann::json{{"entidade", 1},  {"exercicio", 2024}, {"mesSelecionado", 1},
+                       {"ultimoMes", 1}, {"Geracao", 0},      {"usuario", "ana"},
+                       {"meses", nlohmann::json::array({{{"mes", 1}}})}}
+            .dump();
+    int saved = 0;
+    struct TCase {
+        const char* What;
+        int Tries;  // a write may still find room inside the database's own pages
+        std::function<httplib::Result()> Send;
+    };
+    const TCase cases[] = {
+        {"impressão", 400,
+         [&] {
+             return client.Post("/api/v1/torvane/contabil/print/", context, printBody,
+                                "application/json");
+         }},
+        {"gravação", 400,
+         [&] {
+             const int code = 9000 + saved++;
+             const nlohmann::json row = {{"subCodigo", code},
+                                         {"subSubfuncao", std::to_string(code)},
+                                         {"subDescricao", std::string(100, 'z')},
+                                         {"funCodigo", 4},
+                                         {"mde", "N"},
+                                         {"tipoEnsino", ""},
+                                         {"relatorioGastos", "N"},
+                                         {"demonstraDemMde", "N"}};
+             return client.Post("/api/v2/torvane/contabil/tbo_subfuncao", context, row.dump(),
+                                "application/json");
+         }},
+        {"geração dos livros", 3,
+         [&] {
+             return client.Post(
+                 "/api/v1/torvane/contabil/contabilizar/?entidade=1&exercicio=2024&idusuario=1",
+                 context, generationBody, "application/json");
+         }},
     };
     {
         std::ofstream filler(server.Home / "enchimento", std::ios::binary);
@@ -456,26 +533,49 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
         while (filler.write(block.data(), block.size()))
             ;
     }
-    int status = 200;
-    std::string refused;
-    for (int i = 0; i < 400 && status == 200; ++i) {
-        const auto answer = print();
-        ASSERT_TRUE(answer) << "sem resposta com o disco cheio\n" << server.Console();
-        status = answer->status;
-        refused = answer->body;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        int status = 200;
+        std::string refused;
+        for (int i = 0; i < c.Tries && status == 200; ++i) {
+            const auto answer = c.Send();
+            ASSERT_TRUE(answer) << "sem resposta com o disco cheio\n" << server.Console();
+            status = answer->status;
+            refused = answer->body;
+        }
+        EXPECT_EQ(status, 503) << refused << "\n" << server.Console();
+        const auto refusal = nlohmann::json::parse(refused, nullptr, false);
+        const std::string message = refusal.value("message", "");
+        EXPECT_TRUE(message == TDatabaseError::kDiskFullText || message == timeLimitText)
+            << refused << "\n"
+            << server.Console();
+        EXPECT_EQ(refused.find(server.Home.string()), std::string::npos) << refused;
+        const auto alive = client.Get("/checkStatus");
+        ASSERT_TRUE(alive) << server.Console();
+        EXPECT_EQ(alive->status, 200);
     }
-    EXPECT_EQ(status, 503) << refused;
-    const auto refusal = nlohmann::json::parse(refused, nullptr, false);
-    EXPECT_EQ(refusal.value("message", ""), TDatabaseError::kDiskFullText) << refused;
-    EXPECT_EQ(refused.find(server.Home.string()), std::string::npos) << refused;
 
+    // Once space is freed the next request succeeds; one the engine held waits for the held
+    // page to be freed at the child's time limit.
     fs::remove(server.Home / "enchimento");
-    const auto again = print();
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->status, 200) << again->body;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        httplib::Result again = c.Send();
+        while (again && again->status == 503 && again->body.find(timeLimitText) != std::string::npos &&
+               std::chrono::steady_clock::now() < until)
+            again = c.Send();
+        ASSERT_TRUE(again) << server.Console();
+        EXPECT_EQ(again->status, 200) << again->body << "\n" << server.Console();
+    }
     const auto alive = client.Get("/checkStatus");
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->status, 200);
+    // The jobs started with the disk full or after it end by themselves.
+    const auto until = std::chrono::steady_clock::now() + 90s;
+    while (HasChildren(server.Pid) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(HasChildren(server.Pid)) << "um processo de trabalho ficou\n" << server.Console();
 }
 
 }  // namespace

@@ -114,4 +114,49 @@ TEST_F(StopTest, SigtermUnderLoadEndsWithinSecondsWithZero) {
     }
 }
 
+// A thread a route starts outlives its request: the protocol exercise steps, each time in the
+// database, until it is told to stop. SIGTERM while it runs asks it to end and waits for it
+// before the engine shuts down: the process ends at once with code 0, every time.
+TEST_F(StopTest, SigtermWhileARouteRunOutlivesItsRequestEndsWithZero) {
+    constexpr int kRuns = 6;
+    const std::map<std::string, std::string> environment{
+        {"TORVANE_ADMIN_LOGIN", testing_support::kAdminLogin},
+        {"TORVANE_ADMIN_PASSWORD", testing_support::kAdminPassword},
+        {"TORVANE_TEST_PROTOCOL_TEST_MS", "10"}};
+
+    TServerProcess server("ShowLogs=1\n");
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ASSERT_TRUE(server.StartListening(environment)) << server.Console();
+        httplib::Client client("127.0.0.1", server.Port);
+        client.set_read_timeout(10, 0);
+        auto login = client.Get("/api/v1/torvane/auth",
+                                {{"Authorization",
+                                  testing_support::BasicHeader(testing_support::kAdminLogin,
+                                                               testing_support::kAdminPassword)}});
+        ASSERT_TRUE(login && login->status == 201) << server.Console();
+        client.set_bearer_token_auth(
+            nlohmann::json::parse(login->body)["data"]["token"].get<std::string>());
+        client.set_default_headers(
+            {{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "1"}});
+        auto started = client.Get("/testProtocol");
+        ASSERT_TRUE(started && started->status == 200) << server.Console();
+        // Some steps in, at a different moment of a step each run.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 + 37 * run));
+
+        const auto signalled = std::chrono::steady_clock::now();
+        server.Signal(SIGTERM);
+        const int code = server.WaitExit(5s);
+        const auto took = std::chrono::steady_clock::now() - signalled;
+        ASSERT_EQ(code, 0) << "after "
+                           << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                           << " ms\n"
+                           << server.Console();
+        EXPECT_LT(took, 3s);
+        EXPECT_EQ(server.Console().find("não encerrou"), std::string::npos) << server.Console();
+        EXPECT_EQ(server.Console().find("ainda em execução"), std::string::npos)
+            << server.Console();
+    }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/LogDatabase.hpp"
 #include "Session.hpp"
 #include "framework/Connection.hpp"
 
@@ -635,7 +636,9 @@ TEST_F(JobTest, AJobWithoutItsProtocolEndsQuietly) {
 
 // A build with a call into a later library that nothing binds: the server does not listen
 // and a job child runs no job, each naming the call; the program's own calls are all bound
-// (every other test starts it).
+// (every other test starts it). The refused start ends as every start does: its line is in
+// the day's log store once it has ended (its writer thread wrote it and was joined before the
+// engine was shut down).
 TEST_F(JobTest, AnUnboundCallStopsTheStartAndEndsTheJob) {
     const std::string what = "A chamada de teste sem ligação";
     const std::map<std::string, std::string> unbound = {{"TORVANE_TEST_UNBOUND_CALL", what}};
@@ -643,11 +646,17 @@ TEST_F(JobTest, AnUnboundCallStopsTheStartAndEndsTheJob) {
         testing_support::TServerProcess server;
         server.Start({"-RunService"}, unbound);
         EXPECT_EQ(server.WaitExit(std::chrono::seconds(60)), 1) << server.Console();
-        EXPECT_NE(server.Console().find("A inicialização foi interrompida: estas chamadas não "
-                                        "foram ligadas na inicialização: " + what + "."),
-                  std::string::npos)
-            << server.Console();
+        const std::string refusal = "A inicialização foi interrompida: estas chamadas não "
+                                    "foram ligadas na inicialização: " + what + ".";
+        EXPECT_NE(server.Console().find(refusal), std::string::npos) << server.Console();
         EXPECT_FALSE(server.ListensHere());
+        std::string stored;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(server.Home / "log", error))
+            if (entry.path().extension() == ".log")
+                stored += log_database::ReadText(entry.path());
+        EXPECT_NE(stored.find("[Tserver.runApplication:] " + refusal), std::string::npos)
+            << stored;
     }
 
     JobTest_Home() = Session->Server().Home.string();

@@ -24,12 +24,15 @@
 // host ("localhost" or "localhost/3050") and TORVANE_TEST_FB_PASSWORD the SYSDBA password.
 namespace test_database {
 
-// The log store of a test process closes once its tests have run, while the database client is
-// still there (the program's main does the same): a store left open for the client's own end
-// at exit can keep the process from ending.
+// The log of a test process ends once its tests have run, and then the database client is
+// shut down on purpose (the application's end does the same): a writer thread or a store left for
+// the client's own end at exit can keep the process from ending.
 class TEndLogsEnvironment : public ::testing::Environment {
 public:
-    void TearDown() override { TLibFunctions::EndLogs(); }
+    void TearDown() override {
+        TLibFunctions::EndLogs();
+        TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
+    }
 };
 inline ::testing::Environment* const kEndLogs =
     ::testing::AddGlobalTestEnvironment(new TEndLogsEnvironment());

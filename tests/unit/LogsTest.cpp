@@ -272,6 +272,69 @@ TEST_F(LogsTest, FailuresGoToTheConsoleAndNeverToTheCaller) {
     EXPECT_EQ(ReadLines(DefaultFile()).size(), 1u);
 }
 
+// A store that does not answer (a full disk, a stalled engine) never holds the callers: their
+// lines are shown at once and wait; past the bound of waiting lines the rest are counted, and
+// once the store answers again the waiting lines and that count are written.
+TEST_F(LogsTest, AStoreThatDoesNotAnswerNeverHoldsTheCallers) {
+    TLibFunctions::PrintLogs("before", true);
+    ASSERT_TRUE(TLibFunctions::FlushLogs());
+    TLibFunctions::SetQueueBoundForTests(100);
+    // The writer takes at most 1,000 lines into the batch the paused store holds, and 100 wait:
+    // more than both are sure to be counted.
+    const int lines = 1000 + 100 + 400;
+    {
+        auto paused = TLibFunctions::PauseStoreForTests();
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < lines; ++i) TLibFunctions::PrintLogs({"[teste]", i}, true);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(TLibFunctions::FlushLogs(std::chrono::milliseconds(200)));
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_LT(took, std::chrono::seconds(5));
+        EXPECT_NE(console.find("[teste] " + std::to_string(lines - 1) + " "), std::string::npos)
+            << "shown at once";
+    }
+    ASSERT_TRUE(TLibFunctions::FlushLogs(std::chrono::seconds(60)));
+    TLibFunctions::SetQueueBoundForTests(0);
+    long written = 0, counted = 0, countLines = 0, before = 0;
+    for (const std::string& line : ReadLines(DefaultFile())) {
+        if (line.find("before") != std::string::npos)
+            ++before;
+        if (line.find("[teste]") != std::string::npos)
+            ++written;
+        const auto count = line.find(" linhas do log não foram gravadas");
+        if (count != std::string::npos) {
+            ++countLines;
+            counted = std::stol(line.substr(line.rfind(' ', count - 1) + 1));
+        }
+    }
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(countLines, 1);
+    EXPECT_GE(counted, 400);
+    EXPECT_EQ(written + counted, lines);
+}
+
+// A store that answers but is slower than its callers for a while (here: many threads against
+// a bound of 50 waiting lines) loses no line: a caller waits for room while the writer takes
+// its batches.
+TEST_F(LogsTest, AStoreSlowerThanItsCallersLosesNoLine) {
+    TLibFunctions::SetQueueBoundForTests(50);
+    const int threads = 8, linesPerThread = 400;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t)
+        writers.emplace_back([t] {
+            for (int i = 0; i < linesPerThread; ++i)
+                TLibFunctions::PrintLogs({"[thread " + std::to_string(t) + "]", i}, true);
+        });
+    for (auto& writer : writers) writer.join();
+    ASSERT_TRUE(TLibFunctions::FlushLogs(std::chrono::seconds(60)));
+    TLibFunctions::SetQueueBoundForTests(0);
+    const auto stored = ReadLines(DefaultFile());
+    ASSERT_EQ(stored.size(), static_cast<size_t>(threads * linesPerThread));
+    for (size_t i = 0; i < stored.size(); ++i)
+        ASSERT_EQ(LineNumber(stored[i]), static_cast<int>(i + 1)) << stored[i];
+}
+
 TEST_F(LogsTest, ConcurrentWritersGetUniqueConsecutiveNumbers) {
     const int threads = 8;
     const int linesPerThread = 100;
