@@ -15,6 +15,7 @@
 //   torvane_year_bench extrato <port> <token> <runs> [<appropriation>]
 //   torvane_year_bench idle   <port> <token> <database>
 //   torvane_year_bench books  <port> <token> <database>
+//   torvane_year_bench requeue <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
@@ -681,6 +682,48 @@ int Books(const TTarget& ATarget, IConnection& ADb) {
     return status == 2 ? 0 : 1;
 }
 
+// The regeneration of one queued commitment in January, June and December of the generated
+// year: a queue row with the filter the commitment's save writes (the month's last-numbered
+// commitment), run as the queue's generation (Geracao 1) of its month; the seconds of each.
+int Requeue(const TTarget& ATarget, IConnection& ADb) {
+    std::string out = "requeue";
+    for (int month : {1, 6, 12}) {
+        const std::string from = kYearText + "-" + Two(month) + "-01";
+        const int queued = ADb.ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES,"
+            " USUARIO) SELECT FIRST 1 EXE_ANO, 1, 11, ' and a.emp_n_empenho = ' || EMP_N_EMPENHO,"
+            " EMP_DATA, ?, 1 FROM CON_EMPENHO WHERE EXE_ANO = ? AND ENT_CODIGO = 1 AND EMP_DATA"
+            " BETWEEN CAST(? AS DATE) AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(? AS DATE)))"
+            " ORDER BY EMP_N_EMPENHO DESC",
+            {month, kYear, from, from});
+        if (queued == 0)
+            continue;
+        const TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", month},
+                            {"ultimoMes", month}, {"Geracao", 1},       {"usuario", "bench"},
+                            {"meses", TJson::array({{{"mes", month}}})}};
+        auto client = ClientOf(ATarget, month);
+        const auto started = TClock::now();
+        auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
+                               body.dump(), "application/json");
+        const TJson data = DataOf(res);
+        if (data.is_null()) {
+            std::fprintf(stderr, "regeneração recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+            return 1;
+        }
+        const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+        const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+        if (status != 2) {
+            std::fprintf(stderr, "a regeneração de %d terminou com %d: %s\n", month, status, answer.c_str());
+            return 1;
+        }
+        char figure[64];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f", month, seconds);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 int Print(const TTarget& ATarget, int ATag) {
     TJson body = {{"tagRelatorio", ATag},         {"titleRelatorio", "Relatório"},
                   {"dataInicial", "01/01/" + kYearText},  {"dataFinal", "31/12/" + kYearText},
@@ -743,6 +786,8 @@ int main(int argc, char** argv) {
             return Statistics(*db);
         if (step == "books")
             return Books(target, *db);
+        if (step == "requeue")
+            return Requeue(target, *db);
         throw std::invalid_argument("passo desconhecido: " + step);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -374,8 +374,9 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AnEntitysOwnEventsReplaceTheShippe
     Session->Database()->ExecuteSql("DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ENT_CODIGO = 1");
 }
 
-// A queued filter is our posting controllers' condition text: one holding a ';' or a quote fails
-// the run with its message and leaves the books as they were.
+// A queued filter is our posting controllers' condition text: one holding a ';', or a quote but
+// those of a code such as 'CD' or 'L', fails the run with its message and leaves the books as they
+// were.
 TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparatorOrAQuoteFailsTheRun) {
     if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
         EnterJanuary();
@@ -405,6 +406,45 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparat
         EXPECT_GT(Number("SELECT COUNT(*) FROM CON_EMPENHO"), 0);
     }
     Session->Database()->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
+}
+
+// A liquidation saved after the month's run queues its own posting and those of its automatic
+// annulments, whose filters compare a code ("coalesce(a.ANULACAO_AUTOMATICA,'N') = 'L'"): the
+// queued run reads them and writes the liquidation's entry; the rows are worked and gone.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterComparingACodeRegeneratesItsDocuments) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+    }
+    FullRun();
+    const int liquidations = EntriesByCode()[13];
+    const double liquidated = CreditBalance("62213030000");
+    const std::string commitment = std::to_string(static_cast<int>(
+        Number("SELECT MIN(EMP_N_EMPENHO) FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
+               " AND EMP_VALOR = 6000")));
+    const double free = 6000 - Number("SELECT SUM(LIQ_VALOR) FROM CON_LIQUIDACAO WHERE ENT_CODIGO = 1"
+                                      " AND EXE_ANO = 2024 AND EMP_N_EMPENHO = " + commitment);
+    ASSERT_GE(free, 100);
+    const TJson source = {{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", 100},
+                          {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"}};
+    const TAnswer saved = Send(
+        "POST", "liquidacao",
+        {{"liqNumero", 0}, {"empNEmpenho", std::stoi(commitment)},
+         {"idEmpenho", Number("SELECT ID FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
+                              " AND EMP_N_EMPENHO = " + commitment)},
+         {"liqData", "27/01/2024"}, {"liqDataatesto", "27/01/2024"}, {"liqMes", 1},
+         {"liqDia", 27}, {"liqValor", 100}, {"liqHistorico", "Entrega complementar"},
+         {"empTipoEmpenho", 1}, {"empDispLiquidado", free},
+         {"liquidacaoFonte", TJson::array({source})}});
+    ASSERT_TRUE(saved.Body["data"].contains("processoContabilizacao")) << saved.Body.dump();
+    EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1 AND"
+                     " FILTRO CONTAINING '''N'')  = ''L'''"),
+              0);
+    Generate(saved.Body["data"]["processoContabilizacao"]);
+    EXPECT_EQ(EntriesByCode()[13], liquidations + 1);
+    EXPECT_EQ(CreditBalance("62213030000"), liquidated + 100);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1"), 0);
 }
 
 // The bank lines of the documents go to the PCASP account of their bank account: its own, or its
