@@ -986,6 +986,102 @@ TEST_P(EntryInStatementsDb, FailuresAreTheRowByRowWritings) {
     EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"1"});
 }
 
+// An entry of 8, 9, 16 or 17 lines takes one, two or three blocks; written again with fewer
+// lines it keeps none of the old ones, in any of the three tables; every amount, and the month's
+// balance of each account, comes to the cent.
+TEST_P(EntryInStatementsDb, EntriesOfEveryLengthWrittenAgainWithFewerLines) {
+    // (text in the book row, cents)
+    const std::pair<const char*, long long> amounts[] = {
+        {"0,01", 1},        {"0,29", 29},           {"1.234.567,89", 123456789}, {"0.07", 7},
+        {"10,10", 1010},    {"999.999.999,99", 99999999999}, {"0,1", 10},   {"3", 300},
+        {"2.000,10", 200010}, {"1234.56", 123456},  {"0,99", 99},            {"45,55", 4555},
+        {"0,35", 35},       {"100.000,01", 10000001}, {"7,77", 777},          {"0,15", 15},
+        {"88,88", 8888}};
+    const char* accounts[] = {"311110000", "522110000", "711110000"};  // books P, O and C
+    struct Case {
+        int Before, After;
+    } cases[] = {{8, 1}, {9, 8}, {16, 9}, {17, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Before) + " lines, then " + std::to_string(c.After));
+        Clear();
+        Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO");
+        for (int i = 0; i < c.Before; ++i)
+            Book({{"LANCAMENTO", 1},
+                  {"ECTCE_CODIGO", accounts[i % 3]},
+                  {"DEBITO", amounts[i].first},
+                  // no book letter: the rows' order within the posting, the account's book
+                  {"TIPO_LIVRO", std::string(1, static_cast<char>('a' + i))}});
+        // Another posting's entry, which the second writing leaves alone.
+        Book({{"LANCAMENTO", 2}, {"ECTCE_CODIGO", "311110000"}, {"CREDITO", "0,03"}});
+        TparamsStart params = Params();
+        auto dao = Dao(params);
+        int counter = 0;
+        auto write = [&](int AEntryId) {
+            auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+            auto& rows = books->DataSet();
+            TBookRowsWalk walk(params, *books);
+            int first = 0;
+            while (first < rows.RecordCount()) {
+                rows.MoveTo(first);
+                const std::string posting = rows.ValueByName("LANCAMENTO").AsString();
+                int end = first;
+                for (; end < rows.RecordCount(); ++end) {
+                    rows.MoveTo(end);
+                    if (rows.ValueByName("LANCAMENTO").AsString() != posting)
+                        break;
+                }
+                rows.MoveTo(first);
+                if (AEntryId == 0 || posting == "1")
+                    ASSERT_TRUE(dao.WriteEntry(walk, first, end, AEntryId, true, counter));
+                first = end;
+            }
+        };
+        write(0);
+        const std::string entry =
+            Texts("SELECT ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO WHERE ID_DOCUMENTO = 1").at(0);
+        Db().ExecuteSql("UPDATE TESTE_LIVROS_DIARIO SET NCLVR_LCTO = " + entry +
+                        " WHERE LANCAMENTO = 1");
+        Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO WHERE LANCAMENTO = 1 AND TIPO_LIVRO >= ?",
+                        {std::string(1, static_cast<char>('a' + c.After))});
+        write(-1);
+
+        // The lines with a debit, all of the rewritten entry: book, entry, account and cents.
+        std::vector<std::string> expected;
+        std::map<std::string, long long> balances;
+        for (int i = 0; i < c.After; ++i) {
+            expected.push_back(std::string(1, "POC"[i % 3]) + " " + entry + " " +
+                               accounts[i % 3] + " " + std::to_string(amounts[i].second));
+            balances[accounts[i % 3]] += amounts[i].second;
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> lines;
+        for (const char* letter : {"C", "O", "P"})
+            for (const std::string& line :
+                 Texts(std::string("SELECT '") + letter + " ' || ID_NCLIVRO || ' ' ||"
+                       " TRIM(ECTCE_CODIGO) || ' ' || CAST(DEBITO * 100 AS BIGINT)"
+                       " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + letter +
+                       " WHERE DEBITO IS NOT NULL AND DEBITO <> 0"))
+                lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, expected);
+        // The other posting's one line, in its own entry; one entry per posting.
+        EXPECT_EQ(Texts("SELECT COUNT(*) || ' ' || MIN(ID_NCLIVRO) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP"
+                        " WHERE CREDITO = 0.03"),
+                  (std::vector<std::string>{"1 " + Texts("SELECT ID_NCLIVRO FROM"
+                                                         " TORVANE_LIVRO_DOCUMENTO WHERE"
+                                                         " ID_DOCUMENTO = 2")
+                                                       .at(0)}));
+        EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"2"});
+        std::vector<std::string> expectedBalances, balanceRows;
+        for (const auto& [account, cents] : balances)
+            expectedBalances.push_back(account + " " + std::to_string(cents));
+        balanceRows = Texts(
+            "SELECT TRIM(ECTE_CODIGO) || ' ' || CAST(SUM(DEBITO) * 100 AS BIGINT)"
+            " FROM CON_NCLIVROS_DIARIO_SALDO WHERE MES = 3 GROUP BY ECTE_CODIGO ORDER BY 1");
+        EXPECT_EQ(balanceRows, expectedBalances);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Books, EntryInStatementsDb,
                          ::testing::Values(TEngine::Embedded, TEngine::Server),
                          [](const auto& info) {
