@@ -16,6 +16,7 @@
 //   torvane_year_bench idle   <port> <token> <database>
 //   torvane_year_bench books  <port> <token> <database>
 //   torvane_year_bench requeue <port> <token> <database>
+//   torvane_year_bench months <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
@@ -620,8 +621,8 @@ long long JournalLines(IConnection& ADb) {
 }
 
 // The floor of ALines journal lines: for each line table, its share of them written by one
-// INSERT prepared once in a block of the engine's own and run share times (a copy of a stored
-// line each time), all in one transaction, rolled back.
+// INSERT prepared once in a block of the engine's own and run share times (a copy of one stored
+// line of the year each time, read by its record key), all in one transaction, rolled back.
 double Floor(IConnection& ADb, long long ALines) {
     const auto started = TClock::now();
     ADb.Starttransaction();
@@ -638,10 +639,15 @@ double Floor(IConnection& ADb, long long ALines) {
         std::string columns;
         for (int i = 0; i < data.FieldCount(); ++i)
             columns += (i ? ", " : "") + data.FieldDefs()[static_cast<size_t>(i)].Name;
-        ADb.ExecuteSql("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < " +
-                       std::to_string(share) + ") DO BEGIN INSERT INTO " + table + " (" + columns +
-                       ") SELECT FIRST 1 " + columns + " FROM " + table + where +
-                       "; I = I + 1; END END");
+        // The stored line is found once, by the year's first row, and read again by its record
+        // key: the year's rows need not come first in the table (an earlier size's year), and a
+        // search for them per insert would be the floor's own cost.
+        ADb.ExecuteSql(std::string("EXECUTE BLOCK AS DECLARE I BIGINT = 0; DECLARE K CHAR(8)"
+                                   " CHARACTER SET OCTETS; BEGIN SELECT FIRST 1 RDB$DB_KEY FROM ") +
+                       table + where +
+                       " INTO :K; WHILE (I < " + std::to_string(share) + ") DO BEGIN INSERT INTO " +
+                       table + " (" + columns + ") SELECT " + columns + " FROM " + table +
+                       " WHERE RDB$DB_KEY = :K; I = I + 1; END END");
         written += share;
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
@@ -656,30 +662,78 @@ double Floor(IConnection& ADb, long long ALines) {
     return seconds;
 }
 
-int Books(const TTarget& ATarget, IConnection& ADb) {
+// A generation of the months AFirst to ALast of the year (AGeracao 1: the queue's), from the
+// request to the end of its protocol: its status (2 done, 4 failed), its seconds and its answer;
+// status -1 when the request was refused.
+struct TGeneration {
+    int Status = -1;
+    double Seconds = 0;
+    std::string Answer;
+};
+TGeneration Generate(const TTarget& ATarget, int AFirst, int ALast, int AGeracao) {
     TJson months = TJson::array();
-    for (int month = 1; month <= 12; ++month) months.push_back({{"mes", month}});
-    const TJson body = {{"entidade", 1},     {"exercicio", kYear}, {"mesSelecionado", 1},
-                        {"ultimoMes", 12},   {"Geracao", 0},       {"usuario", "bench"},
+    for (int month = AFirst; month <= ALast; ++month) months.push_back({{"mes", month}});
+    const TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", AFirst},
+                        {"ultimoMes", ALast}, {"Geracao", AGeracao}, {"usuario", "bench"},
                         {"meses", months}};
-    auto client = ClientOf(ATarget, 12);
+    auto client = ClientOf(ATarget, ALast);
     const auto started = TClock::now();
     auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
                            body.dump(), "application/json");
     const TJson data = DataOf(res);
-    if (data.is_null()) {
-        std::fprintf(stderr, "geração recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+    if (data.is_null())
+        return {-1, 0, res ? res->body : "sem resposta"};
+    auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+    return {status, std::chrono::duration<double>(TClock::now() - started).count(), answer};
+}
+
+long long MonthLines(IConnection& ADb, int AMonth) {
+    long long lines = 0;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
+        lines += static_cast<long long>(Number(
+            ADb, std::string("SELECT COUNT(*) FROM ") + table + " WHERE EXE_ANO = " + kYearText +
+                     " AND ENT_CODIGO = 1 AND MES = " + std::to_string(AMonth)));
+    return lines;
+}
+
+int Books(const TTarget& ATarget, IConnection& ADb) {
+    const TGeneration run = Generate(ATarget, 1, 12, 0);
+    if (run.Status == -1) {
+        std::fprintf(stderr, "geração recusada: %s\n", run.Answer.c_str());
         return 1;
     }
-    const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
-    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
     const long long lines = JournalLines(ADb);
     const double floor = Floor(ADb, lines);
-    std::printf("books status=%d seconds=%.1f journal_lines=%lld floor_s=%.2f ratio=%.1f\n", status,
-                seconds, lines, floor, floor > 0 ? seconds / floor : 0.0);
-    if (status != 2)
-        std::fprintf(stderr, "a geração terminou com %d: %s\n", status, answer.c_str());
-    return status == 2 ? 0 : 1;
+    std::printf("books status=%d seconds=%.1f journal_lines=%lld floor_s=%.2f ratio=%.1f\n",
+                run.Status, run.Seconds, lines, floor, floor > 0 ? run.Seconds / floor : 0.0);
+    if (run.Status != 2)
+        std::fprintf(stderr, "a geração terminou com %d: %s\n", run.Status, run.Answer.c_str());
+    return run.Status == 2 ? 0 : 1;
+}
+
+// January, November and December of the generated year generated again, each alone (a run of
+// the whole month): the seconds and journal lines of each and the microseconds a line, so that
+// a month's cost can be set beside its position in the year (the copies end in the first week
+// of December, so December holds fewer documents than the other months).
+int Months(const TTarget& ATarget, IConnection& ADb) {
+    std::string out = "months";
+    for (int month : {1, 11, 12}) {
+        const TGeneration run = Generate(ATarget, month, month, 0);
+        if (run.Status != 2) {
+            std::fprintf(stderr, "a geração do mês %d terminou com %d: %s\n", month, run.Status,
+                         run.Answer.c_str());
+            return 1;
+        }
+        const long long lines = MonthLines(ADb, month);
+        char figure[128];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f month%d_lines=%lld month%d_us_per_line=%.1f",
+                      month, run.Seconds, month, lines, month,
+                      lines > 0 ? 1e6 * run.Seconds / static_cast<double>(lines) : 0.0);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
 }
 
 // The regeneration of one queued commitment in January, June and December of the generated
@@ -788,6 +842,8 @@ int main(int argc, char** argv) {
             return Books(target, *db);
         if (step == "requeue")
             return Requeue(target, *db);
+        if (step == "months")
+            return Months(target, *db);
         throw std::invalid_argument("passo desconhecido: " + step);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
