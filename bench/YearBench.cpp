@@ -17,6 +17,7 @@
 //   torvane_year_bench books  <port> <token> <database>
 //   torvane_year_bench requeue <port> <token> <database>
 //   torvane_year_bench months <port> <token> <database>
+//   torvane_year_bench read   <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
@@ -778,6 +779,27 @@ int Requeue(const TTarget& ATarget, IConnection& ADb) {
     return 0;
 }
 
+// The book rows of months 1, 6 and 11 read as a run of the month reads them (one count through
+// NCSP_LIVROS_DIARIO): the seconds of each, so that the reading can be set beside the month's
+// whole generation.
+int Read(IConnection& ADb) {
+    std::string out = "read";
+    for (int month : {1, 6, 11}) {
+        const std::string from = kYearText + "-" + Two(month) + "-01";
+        const auto started = TClock::now();
+        const double rows = Number(
+            ADb, "SELECT COUNT(*) FROM NCSP_LIVROS_DIARIO(CAST('" + from + "' AS DATE),"
+                 " DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST('" + from + "' AS DATE))), " +
+                 kYearText + ", 0, ',1,', 1, 0, '0', 0)");
+        char figure[96];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f month%d_rows=%.0f", month,
+                      std::chrono::duration<double>(TClock::now() - started).count(), month, rows);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 int Print(const TTarget& ATarget, int ATag) {
     TJson body = {{"tagRelatorio", ATag},         {"titleRelatorio", "Relatório"},
                   {"dataInicial", "01/01/" + kYearText},  {"dataFinal", "31/12/" + kYearText},
@@ -844,6 +866,16 @@ int main(int argc, char** argv) {
             return Requeue(target, *db);
         if (step == "months")
             return Months(target, *db);
+        if (step == "read")
+            return Read(*db);
+        if (step == "time") {
+            // One statement's first column and seconds (a look at the database of a kept run).
+            const auto started = TClock::now();
+            const double value = Number(*db, arg(4));
+            std::printf("time value=%.0f seconds=%.2f\n", value,
+                        std::chrono::duration<double>(TClock::now() - started).count());
+            return 0;
+        }
         throw std::invalid_argument("passo desconhecido: " + step);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
