@@ -497,4 +497,48 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, TheBankLinesGoToTheBankAccountsPca
     EXPECT_EQ(lines("11111500000"), own);
 }
 
+// A document's bank account is its first bank posting's, found by the posting's book link: the
+// bank postings written before the month's (3,000 here, of an earlier exercise) add nothing to
+// what reading the month's documents reads, so a later month reads no more than an earlier one.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, ADocumentsBankAccountIsReadByItsBookLinkAlone) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+    }
+    auto db = Session->Database();
+    const auto value = [&](const std::string& ASql) {
+        const auto row = db->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+    };
+    // The records this attachment read, and those one reading of January's documents reads.
+    const auto read = [&] {
+        return value("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A"
+                     " JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
+                     " WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    };
+    const auto january = [&] {
+        const double before = read();
+        EXPECT_GT(value("SELECT COUNT(*) FROM TORVANE_DOCUMENTOS_CONTABEIS(2024, ',1,',"
+                        " DATE '2024-01-01', DATE '2024-01-31', 0, NULL, NULL)"),
+                  0);
+        return read() - before;
+    };
+    ASSERT_GT(Number("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE EXE_ANO = 2024 AND"
+                     " ID_LVRDIARIO IS NOT NULL"),
+              0);
+    const double alone = january();
+    EXPECT_GT(alone, 0);
+    db->ExecuteSql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN"
+                   " INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA,"
+                   " CCL_OPERACAO, CCL_VALOR, CCL_NUMERO_DOC) VALUES (2023, 1, 75, '2023-12-31', 'CD',"
+                   " 0, 'ANTERIOR'); I = I + 1; END END");
+    // January's postings after them in the order they were written.
+    db->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET ID = ID + 1000000 WHERE EXE_ANO = 2024");
+    const double after = january();
+    db->ExecuteSql("DELETE FROM CON_CC_LANCAMENTOS WHERE CCL_NUMERO_DOC = 'ANTERIOR'");
+    db->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET ID = ID - 1000000 WHERE EXE_ANO = 2024");
+    EXPECT_LT(after - alone, 100) << alone << " then " << after;
+}
+
 }  // namespace journal_from_documents_tests
