@@ -15,6 +15,9 @@
 //   torvane_year_bench extrato <port> <token> <runs> [<appropriation>]
 //   torvane_year_bench idle   <port> <token> <database>
 //   torvane_year_bench books  <port> <token> <database>
+//   torvane_year_bench requeue <port> <token> <database>
+//   torvane_year_bench months <port> <token> <database>
+//   torvane_year_bench read   <port> <token> <database>
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
@@ -619,8 +622,8 @@ long long JournalLines(IConnection& ADb) {
 }
 
 // The floor of ALines journal lines: for each line table, its share of them written by one
-// INSERT prepared once in a block of the engine's own and run share times (a copy of a stored
-// line each time), all in one transaction, rolled back.
+// INSERT prepared once in a block of the engine's own and run share times (a copy of one stored
+// line of the year each time, read by its record key), all in one transaction, rolled back.
 double Floor(IConnection& ADb, long long ALines) {
     const auto started = TClock::now();
     ADb.Starttransaction();
@@ -637,10 +640,15 @@ double Floor(IConnection& ADb, long long ALines) {
         std::string columns;
         for (int i = 0; i < data.FieldCount(); ++i)
             columns += (i ? ", " : "") + data.FieldDefs()[static_cast<size_t>(i)].Name;
-        ADb.ExecuteSql("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < " +
-                       std::to_string(share) + ") DO BEGIN INSERT INTO " + table + " (" + columns +
-                       ") SELECT FIRST 1 " + columns + " FROM " + table + where +
-                       "; I = I + 1; END END");
+        // The stored line is found once, by the year's first row, and read again by its record
+        // key: the year's rows need not come first in the table (an earlier size's year), and a
+        // search for them per insert would be the floor's own cost.
+        ADb.ExecuteSql(std::string("EXECUTE BLOCK AS DECLARE I BIGINT = 0; DECLARE K CHAR(8)"
+                                   " CHARACTER SET OCTETS; BEGIN SELECT FIRST 1 RDB$DB_KEY FROM ") +
+                       table + where +
+                       " INTO :K; WHILE (I < " + std::to_string(share) + ") DO BEGIN INSERT INTO " +
+                       table + " (" + columns + ") SELECT " + columns + " FROM " + table +
+                       " WHERE RDB$DB_KEY = :K; I = I + 1; END END");
         written += share;
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
@@ -655,30 +663,141 @@ double Floor(IConnection& ADb, long long ALines) {
     return seconds;
 }
 
-int Books(const TTarget& ATarget, IConnection& ADb) {
+// A generation of the months AFirst to ALast of the year (AGeracao 1: the queue's), from the
+// request to the end of its protocol: its status (2 done, 4 failed), its seconds and its answer;
+// status -1 when the request was refused.
+struct TGeneration {
+    int Status = -1;
+    double Seconds = 0;
+    std::string Answer;
+};
+TGeneration Generate(const TTarget& ATarget, int AFirst, int ALast, int AGeracao) {
     TJson months = TJson::array();
-    for (int month = 1; month <= 12; ++month) months.push_back({{"mes", month}});
-    const TJson body = {{"entidade", 1},     {"exercicio", kYear}, {"mesSelecionado", 1},
-                        {"ultimoMes", 12},   {"Geracao", 0},       {"usuario", "bench"},
+    for (int month = AFirst; month <= ALast; ++month) months.push_back({{"mes", month}});
+    const TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", AFirst},
+                        {"ultimoMes", ALast}, {"Geracao", AGeracao}, {"usuario", "bench"},
                         {"meses", months}};
-    auto client = ClientOf(ATarget, 12);
+    auto client = ClientOf(ATarget, ALast);
     const auto started = TClock::now();
     auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
                            body.dump(), "application/json");
     const TJson data = DataOf(res);
-    if (data.is_null()) {
-        std::fprintf(stderr, "geração recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+    if (data.is_null())
+        return {-1, 0, res ? res->body : "sem resposta"};
+    auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+    return {status, std::chrono::duration<double>(TClock::now() - started).count(), answer};
+}
+
+long long MonthLines(IConnection& ADb, int AMonth) {
+    long long lines = 0;
+    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                              "CON_NCLIVROS_DIARIO_CTAS_SALDOC"})
+        lines += static_cast<long long>(Number(
+            ADb, std::string("SELECT COUNT(*) FROM ") + table + " WHERE EXE_ANO = " + kYearText +
+                     " AND ENT_CODIGO = 1 AND MES = " + std::to_string(AMonth)));
+    return lines;
+}
+
+int Books(const TTarget& ATarget, IConnection& ADb) {
+    const TGeneration run = Generate(ATarget, 1, 12, 0);
+    if (run.Status == -1) {
+        std::fprintf(stderr, "geração recusada: %s\n", run.Answer.c_str());
         return 1;
     }
-    const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
-    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
     const long long lines = JournalLines(ADb);
     const double floor = Floor(ADb, lines);
-    std::printf("books status=%d seconds=%.1f journal_lines=%lld floor_s=%.2f ratio=%.1f\n", status,
-                seconds, lines, floor, floor > 0 ? seconds / floor : 0.0);
-    if (status != 2)
-        std::fprintf(stderr, "a geração terminou com %d: %s\n", status, answer.c_str());
-    return status == 2 ? 0 : 1;
+    std::printf("books status=%d seconds=%.1f journal_lines=%lld floor_s=%.2f ratio=%.1f\n",
+                run.Status, run.Seconds, lines, floor, floor > 0 ? run.Seconds / floor : 0.0);
+    if (run.Status != 2)
+        std::fprintf(stderr, "a geração terminou com %d: %s\n", run.Status, run.Answer.c_str());
+    return run.Status == 2 ? 0 : 1;
+}
+
+// January, November and December of the generated year generated again, each alone (a run of
+// the whole month): the seconds and journal lines of each and the microseconds a line, so that
+// a month's cost can be set beside its position in the year (the copies end in the first week
+// of December, so December holds fewer documents than the other months).
+int Months(const TTarget& ATarget, IConnection& ADb) {
+    std::string out = "months";
+    for (int month : {1, 11, 12}) {
+        const TGeneration run = Generate(ATarget, month, month, 0);
+        if (run.Status != 2) {
+            std::fprintf(stderr, "a geração do mês %d terminou com %d: %s\n", month, run.Status,
+                         run.Answer.c_str());
+            return 1;
+        }
+        const long long lines = MonthLines(ADb, month);
+        char figure[128];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f month%d_lines=%lld month%d_us_per_line=%.1f",
+                      month, run.Seconds, month, lines, month,
+                      lines > 0 ? 1e6 * run.Seconds / static_cast<double>(lines) : 0.0);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
+// The regeneration of one queued commitment in January, June and December of the generated
+// year: a queue row with the filter the commitment's save writes (the month's last-numbered
+// commitment), run as the queue's generation (Geracao 1) of its month; the seconds of each.
+int Requeue(const TTarget& ATarget, IConnection& ADb) {
+    std::string out = "requeue";
+    for (int month : {1, 6, 12}) {
+        const std::string from = kYearText + "-" + Two(month) + "-01";
+        const int queued = ADb.ExecuteSql(
+            "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES,"
+            " USUARIO) SELECT FIRST 1 EXE_ANO, 1, 11, ' and a.emp_n_empenho = ' || EMP_N_EMPENHO,"
+            " EMP_DATA, ?, 1 FROM CON_EMPENHO WHERE EXE_ANO = ? AND ENT_CODIGO = 1 AND EMP_DATA"
+            " BETWEEN CAST(? AS DATE) AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST(? AS DATE)))"
+            " ORDER BY EMP_N_EMPENHO DESC",
+            {month, kYear, from, from});
+        if (queued == 0)
+            continue;
+        const TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", month},
+                            {"ultimoMes", month}, {"Geracao", 1},       {"usuario", "bench"},
+                            {"meses", TJson::array({{{"mes", month}}})}};
+        auto client = ClientOf(ATarget, month);
+        const auto started = TClock::now();
+        auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
+                               body.dump(), "application/json");
+        const TJson data = DataOf(res);
+        if (data.is_null()) {
+            std::fprintf(stderr, "regeneração recusada: %s\n", res ? res->body.c_str() : "sem resposta");
+            return 1;
+        }
+        const auto [status, answer] = WaitProtocol(ATarget, data.value("id", ""));
+        const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+        if (status != 2) {
+            std::fprintf(stderr, "a regeneração de %d terminou com %d: %s\n", month, status, answer.c_str());
+            return 1;
+        }
+        char figure[64];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f", month, seconds);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
+// The book rows of months 1, 6 and 11 read as a run of the month reads them (one count through
+// NCSP_LIVROS_DIARIO): the seconds of each, so that the reading can be set beside the month's
+// whole generation.
+int Read(IConnection& ADb) {
+    std::string out = "read";
+    for (int month : {1, 6, 11}) {
+        const std::string from = kYearText + "-" + Two(month) + "-01";
+        const auto started = TClock::now();
+        const double rows = Number(
+            ADb, "SELECT COUNT(*) FROM NCSP_LIVROS_DIARIO(CAST('" + from + "' AS DATE),"
+                 " DATEADD(-1 DAY TO DATEADD(1 MONTH TO CAST('" + from + "' AS DATE))), " +
+                 kYearText + ", 0, ',1,', 1, 0, '0', 0)");
+        char figure[96];
+        std::snprintf(figure, sizeof figure, " month%d_s=%.2f month%d_rows=%.0f", month,
+                      std::chrono::duration<double>(TClock::now() - started).count(), month, rows);
+        out += figure;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
 }
 
 int Print(const TTarget& ATarget, int ATag) {
@@ -743,6 +862,20 @@ int main(int argc, char** argv) {
             return Statistics(*db);
         if (step == "books")
             return Books(target, *db);
+        if (step == "requeue")
+            return Requeue(target, *db);
+        if (step == "months")
+            return Months(target, *db);
+        if (step == "read")
+            return Read(*db);
+        if (step == "time") {
+            // One statement's first column and seconds (a look at the database of a kept run).
+            const auto started = TClock::now();
+            const double value = Number(*db, arg(4));
+            std::printf("time value=%.0f seconds=%.2f\n", value,
+                        std::chrono::duration<double>(TClock::now() - started).count());
+            return 0;
+        }
         throw std::invalid_argument("passo desconhecido: " + step);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

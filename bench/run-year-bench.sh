@@ -19,7 +19,10 @@
 #
 # At each size it times the appropriation's statement ("despesa/extrato" on appropriation 201,
 # EXTRATO_RUNS runs), the year's book generation beside its floor (the same number of journal
-# lines by one prepared INSERT in one transaction; BOOKS_SIZES), the prints of PRINTS (request
+# lines by one prepared INSERT in one transaction; BOOKS_SIZES) and then the regeneration of one
+# queued commitment in January, June and December and of the whole of January, November and
+# December, each alone, and the reading of the book rows of months 1, 6 and 11, the prints of
+# PRINTS (request
 # to the end of their protocol), then saves at each of CLIENTS for SAVE_SECONDS, dated 10
 # December. The saves of an empty year run before, after a warm-up, in exercises of their own.
 # The years of ONE_SIZES put every chain on one appropriation, one account and one creditor
@@ -127,6 +130,9 @@ for size in $SIZES; do
   note "size=$size $(bench extrato "$EXTRATO_RUNS")"
   if [ "$BOOKS_SIZES" = all ] || [[ " $BOOKS_SIZES " == *" $size "* ]]; then
     note "size=$size $(bench books "$DATABASE")"
+    note "size=$size $(bench requeue "$DATABASE")"
+    note "size=$size $(bench months "$DATABASE")"
+    note "size=$size $(bench read "$DATABASE")"
   fi
   for tag in $PRINTS; do note "size=$size $(bench print "$tag")"; done
   for clients in $CLIENTS; do

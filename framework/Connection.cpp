@@ -1011,6 +1011,14 @@ private:
     // pooled attachment) prepares afresh and sees the triggers created meanwhile.
     TStatementCache FWrites;
     TStatementCache& Kept(bool AQuery) { return AQuery ? FStatements : FWrites; }
+    // The parsed forms (ReplaceNullSentinel, then ParseParameters) of the long texts ExecuteSql
+    // ran last, most recent first: both read a text character by character, which a long
+    // statement run row after row (an EXECUTE BLOCK of a book entry and its lines) would pay
+    // on every run.
+    std::list<std::pair<std::string, TSqlText::TParsedSql>> FParsedTexts;
+    static constexpr size_t kParsedTextsCapacity = 24;
+    static constexpr size_t kParsedTextMinLength = 2000;
+    const TSqlText::TParsedSql& ParsedText(const std::string& ASql);
     TFbOwner<Firebird::ITransaction> FTransaction;
     bool FIsolationTransaction = false;
     // A statement that changes objects ran in the open transaction: its end bumps the metadata
@@ -1847,10 +1855,25 @@ int TConnectionFirebird::RunOnce(const TSqlText::TParsedSql& AParsed,
     }
 }
 
+const TSqlText::TParsedSql& TConnectionFirebird::ParsedText(const std::string& ASql) {
+    for (auto it = FParsedTexts.begin(); it != FParsedTexts.end(); ++it)
+        if (it->first == ASql) {
+            FParsedTexts.splice(FParsedTexts.begin(), FParsedTexts, it);
+            return FParsedTexts.front().second;
+        }
+    FParsedTexts.emplace_front(ASql, TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(ASql)));
+    if (FParsedTexts.size() > kParsedTextsCapacity)
+        FParsedTexts.pop_back();
+    return FParsedTexts.front().second;
+}
+
 int TConnectionFirebird::ExecuteSql(const std::string& aSql,
                                     const std::vector<TFieldValue>& AParams) {
-    const TSqlText::TParsedSql parsed =
-        TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(aSql));
+    std::optional<TSqlText::TParsedSql> own;
+    if (aSql.size() < kParsedTextMinLength)
+        own = TSqlText::ParseParameters(TSqlText::ReplaceNullSentinel(aSql));
+    // A copy of a kept form: a statement run meanwhile on this connection may push it out.
+    const TSqlText::TParsedSql parsed = own ? std::move(*own) : ParsedText(aSql);
     // Values go to the names in order of first appearance; a name used twice takes one value.
     std::vector<std::string> slots;
     std::vector<size_t> slotOf;

@@ -201,6 +201,7 @@ const std::vector<std::string>& Tables() {
         "CON_LANC_MOV_EXTRA_VINC",
         // The bank rows of every document.
         "CON_CC_LANCAMENTOS",
+        "CON_RPPS_INVEST_MOVIMENTACAO",
         // The journal and its queue.
         "CON_NCLIVROS_DIARIO", "CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
         "CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLISTA_GERACAO", "TORVANE_LIVRO_DOCUMENTO",

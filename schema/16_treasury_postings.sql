@@ -43,6 +43,12 @@ CREATE TABLE CON_CC_LANCAMENTOS (
 CREATE UNIQUE INDEX UQ_CON_CC_LANCAMENTOS_ID ON CON_CC_LANCAMENTOS (ID);
 CREATE INDEX IDX_CON_CC_LANCAMENTOS_LVR ON CON_CC_LANCAMENTOS (LVR_LANC_RAZAO, ENT_CODIGO, EXE_ANO);
 CREATE INDEX IDX_CON_CC_LANCAMENTOS_NLANC ON CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC);
+-- The postings of a document's book link (ID_LVRDIARIO) in the order they were written: the
+-- books take a document's bank account from its first one ("WHERE B.ID_LVRDIARIO = ... ORDER BY
+-- B.ID_LVRDIARIO, B.ID", read at this index's first key of the link). Ordered by ID alone, that
+-- first one was found by walking the postings in ID order from the first of all: a month's
+-- payments read longer the later the month.
+CREATE INDEX IX_CON_CC_LANCAMENTOS_LIVRO ON CON_CC_LANCAMENTOS (ID_LVRDIARIO, ID);
 -- The greatest number of an account's postings in an exercise, read by every new posting: the
 -- ascending index above would walk all of them.
 CREATE DESCENDING INDEX IX_CON_CC_LANC_NLANC_DESC ON CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_NLANC);

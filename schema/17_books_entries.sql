@@ -36,35 +36,74 @@ CREATE EXCEPTION TORVANE_EVENTO_INVALIDO 'O evento contábil é inválido.';
 -- The extra-budget documents as the book codes see them: the receipts ('CD') and the movements
 -- ('DB'), each once as posted (ANULACAO 0) and once as annulled (ANULACAO 1, when it has an
 -- annulled value); INTERFERENCIA 1 when they name an entity of interference. A queued filter of
--- the codes 22, 30, 29 and 35 ("and a.mov_nlanc = … AND A.TIPO = 'CD'") reads this view.
+-- the codes 22, 30, 29 and 35 ("and a.mov_nlanc = … AND A.TIPO = 'CD'") reads this view. Each of
+-- the four is a select of its own, so that a condition on the date or the ID reaches its table's
+-- index (the books read a month by IX_CON_LANC_MOV_EXTRA_REC_DATA and the others).
 CREATE OR ALTER VIEW TORVANE_EXTRA_ORCAMENTARIO (ID, TIPO, ANULACAO, INTERFERENCIA, EXE_ANO,
     ENT_CODIGO, MOV_NLANC, DATA, HISTORICO, NCLVR_LCTO, VALOR, COC_CODIGO, FONTERECURSOS,
     TCE_CODIGO, EMP_N_EMPENHO, EMP_ANO, LIQ_NUMERO)
 AS
-SELECT R.ID, CAST('CD' AS VARCHAR(2)), N.ANULACAO, IIF(COALESCE(R.ENT_INTERFERENCIA, 0) > 0, 1, 0),
-       R.EXE_ANO, R.ENT_CODIGO, R.MOV_NLANC, IIF(N.ANULACAO = 0, R.MOV_DATA, R.DATA_ANULACAO),
-       CAST(NULLIF(TRIM(LEFT(IIF(N.ANULACAO = 0, R.MOV_HISTORICO, R.ANU_MOTIVO), 1000)), '') AS VARCHAR(1000)),
-       IIF(N.ANULACAO = 0, R.NCLVR_LCTO, R.NCLVR_LCTO_ANU),
-       CAST(IIF(N.ANULACAO = 0, R.MOV_VALOR, R.MOV_VALOR_ANULADO) AS NUMERIC(18, 2)),
-       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B
-         WHERE B.ID_LVRDIARIO = IIF(N.ANULACAO = 0, R.ID_LVRDIARIO, R.ID_LVRDIARIO_ANUL) ORDER BY B.ID),
+SELECT R.ID, CAST('CD' AS VARCHAR(2)), 0, IIF(COALESCE(R.ENT_INTERFERENCIA, 0) > 0, 1, 0),
+       R.EXE_ANO, R.ENT_CODIGO, R.MOV_NLANC, R.MOV_DATA,
+       CAST(NULLIF(TRIM(LEFT(R.MOV_HISTORICO, 1000)), '') AS VARCHAR(1000)), R.NCLVR_LCTO,
+       CAST(R.MOV_VALOR AS NUMERIC(18, 2)),
+       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = R.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
        CAST(R.FONTE_IDUSO || R.FONTE_RECURSOS AS VARCHAR(20)), R.TCE_CODIGO, R.EMP_N_EMPENHO, R.EMP_ANO,
        R.LIQ_NUMERO
   FROM CON_LANC_MOV_EXTRA_RECEITA R
-  CROSS JOIN (SELECT 0 AS ANULACAO FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) N
- WHERE N.ANULACAO = 0 OR COALESCE(R.MOV_VALOR_ANULADO, 0) <> 0
 UNION ALL
-SELECT M.ID, CAST('DB' AS VARCHAR(2)), N.ANULACAO, IIF(COALESCE(M.ENT_INTERFERENCIAL, 0) > 0, 1, 0),
-       M.EXE_ANO, M.ENT_CODIGO, M.MOV_NLANC, IIF(N.ANULACAO = 0, M.MOV_DATA, M.DATA_ANULACAO),
-       CAST(NULLIF(TRIM(LEFT(IIF(N.ANULACAO = 0, M.MOV_HISTORICO, M.ANU_MOTIVO), 1000)), '') AS VARCHAR(1000)),
-       IIF(N.ANULACAO = 0, M.NCLVR_LCTO, M.NCLVR_LCTO_ANU),
-       CAST(IIF(N.ANULACAO = 0, M.MOV_VALOR, M.PAG_VALOR_ANULADO) AS NUMERIC(18, 2)),
-       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B
-         WHERE B.ID_LVRDIARIO = IIF(N.ANULACAO = 0, M.ID_LVRDIARIO, M.ID_LVRDIARIO_ANUL) ORDER BY B.ID),
+SELECT R.ID, CAST('CD' AS VARCHAR(2)), 1, IIF(COALESCE(R.ENT_INTERFERENCIA, 0) > 0, 1, 0),
+       R.EXE_ANO, R.ENT_CODIGO, R.MOV_NLANC, R.DATA_ANULACAO,
+       CAST(NULLIF(TRIM(LEFT(R.ANU_MOTIVO, 1000)), '') AS VARCHAR(1000)), R.NCLVR_LCTO_ANU,
+       CAST(R.MOV_VALOR_ANULADO AS NUMERIC(18, 2)),
+       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = R.ID_LVRDIARIO_ANUL ORDER BY B.ID_LVRDIARIO, B.ID),
+       CAST(R.FONTE_IDUSO || R.FONTE_RECURSOS AS VARCHAR(20)), R.TCE_CODIGO, R.EMP_N_EMPENHO, R.EMP_ANO,
+       R.LIQ_NUMERO
+  FROM CON_LANC_MOV_EXTRA_RECEITA R
+ WHERE COALESCE(R.MOV_VALOR_ANULADO, 0) <> 0
+UNION ALL
+SELECT M.ID, CAST('DB' AS VARCHAR(2)), 0, IIF(COALESCE(M.ENT_INTERFERENCIAL, 0) > 0, 1, 0),
+       M.EXE_ANO, M.ENT_CODIGO, M.MOV_NLANC, M.MOV_DATA,
+       CAST(NULLIF(TRIM(LEFT(M.MOV_HISTORICO, 1000)), '') AS VARCHAR(1000)), M.NCLVR_LCTO,
+       CAST(M.MOV_VALOR AS NUMERIC(18, 2)),
+       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = M.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
        CAST(M.FONTE_IDUSO || M.FONTE_RECURSOS AS VARCHAR(20)), M.TCE_CODIGO, NULL, NULL, NULL
   FROM CON_LANC_MOVIMENTO_EXTRA M
-  CROSS JOIN (SELECT 0 AS ANULACAO FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) N
- WHERE N.ANULACAO = 0 OR COALESCE(M.PAG_VALOR_ANULADO, 0) <> 0;
+UNION ALL
+SELECT M.ID, CAST('DB' AS VARCHAR(2)), 1, IIF(COALESCE(M.ENT_INTERFERENCIAL, 0) > 0, 1, 0),
+       M.EXE_ANO, M.ENT_CODIGO, M.MOV_NLANC, M.DATA_ANULACAO,
+       CAST(NULLIF(TRIM(LEFT(M.ANU_MOTIVO, 1000)), '') AS VARCHAR(1000)), M.NCLVR_LCTO_ANU,
+       CAST(M.PAG_VALOR_ANULADO AS NUMERIC(18, 2)),
+       (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = M.ID_LVRDIARIO_ANUL ORDER BY B.ID_LVRDIARIO, B.ID),
+       CAST(M.FONTE_IDUSO || M.FONTE_RECURSOS AS VARCHAR(20)), M.TCE_CODIGO, NULL, NULL, NULL
+  FROM CON_LANC_MOVIMENTO_EXTRA M
+ WHERE COALESCE(M.PAG_VALOR_ANULADO, 0) <> 0;
+
+-- The books read each kind's documents of a month by exercise and date (the entity list is not
+-- an index's key): TORVANE_DOCUMENTOS_CONTABEIS, through the view above for the extra-budget
+-- ones. A queued document is read by its ID (the liquidation annulments have no other index on it).
+CREATE INDEX IX_CON_DECRETOS_DATA ON CON_DECRETOS (EXE_ANO, DEC_DATA);
+CREATE INDEX IX_CON_LANC_RECEITA_DATA ON CON_LANC_RECEITA (EXE_ANO, REC_DATA);
+CREATE INDEX IX_CON_LANC_RECEITA_ANUL_DATA ON CON_LANC_RECEITA_ANULACAO (EXE_ANO, RANU_DATA);
+CREATE INDEX IX_CON_EMPENHO_DATA ON CON_EMPENHO (EXE_ANO, EMP_DATA);
+CREATE INDEX IX_CON_EMPENHO_ANULACAO_DATA ON CON_EMPENHO_ANULACAO (EXE_ANO, ANU_DATA);
+CREATE INDEX IX_CON_LIQUIDACAO_DATA ON CON_LIQUIDACAO (EXE_ANO, LIQ_DATA);
+CREATE INDEX IX_CON_LIQUIDACAO_ANUL_DATA ON CON_LIQUIDACAO_ANULACAO (EXE_ANO, LANU_DATA);
+CREATE INDEX IX_CON_LIQUIDACAO_ANUL_ID ON CON_LIQUIDACAO_ANULACAO (ID);
+-- A queued liquidation annulment is chosen by its liquidation's number.
+CREATE INDEX IX_CON_LIQUIDACAO_ANUL_EMP ON CON_LIQUIDACAO_ANULACAO (EXE_ANO, ENT_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO);
+CREATE INDEX IX_CON_PAGAMENTO_DATA ON CON_PAGAMENTO (EXE_ANO, PAG_DATA);
+CREATE INDEX IX_CON_PAGAMENTO_ANUL_DATA ON CON_PAGAMENTO_ANUL (EXE_ANO, DATA_ANULACAO);
+CREATE INDEX IX_CON_LIQ_RESTOS_DATA ON CON_LIQUIDACAO_RESTOS (EXE_ANO, LIQ_DATA);
+CREATE INDEX IX_CON_LIQ_RESTOS_ANUL_DATA ON CON_LIQUIDACAO_RESTOS_ANUL (EXE_ANO, LANU_DATA);
+CREATE INDEX IX_CON_PAGAMENTO_RESTOS_DATA ON CON_PAGAMENTO_RESTOS (EXE_ANO, PAG_DATA);
+CREATE INDEX IX_CON_PAGAMENTO_RESTOS_ANUL ON CON_PAGAMENTO_RESTOS (EXE_ANO, DATA_ANULACAO);
+CREATE INDEX IX_CON_EMP_RESTOS_ANUL_DATA ON CON_EMPENHO_RESTOS_ANULACAO (EXE_ANO, ANU_DATA);
+CREATE INDEX IX_CON_TRANSFERENCIA_DATA ON CON_TRANSFERENCIA (EXE_ANO, TRANS_DATA);
+CREATE INDEX IX_CON_LANC_MOV_EXTRA_REC_DATA ON CON_LANC_MOV_EXTRA_RECEITA (EXE_ANO, MOV_DATA);
+CREATE INDEX IX_CON_LANC_MOV_EXTRA_REC_ANUL ON CON_LANC_MOV_EXTRA_RECEITA (EXE_ANO, DATA_ANULACAO);
+CREATE INDEX IX_CON_LANC_MOV_EXTRA_DATA ON CON_LANC_MOVIMENTO_EXTRA (EXE_ANO, MOV_DATA);
+CREATE INDEX IX_CON_LANC_MOV_EXTRA_ANUL ON CON_LANC_MOVIMENTO_EXTRA (EXE_ANO, DATA_ANULACAO);
 
 SET TERM ^ ;
 
@@ -112,11 +151,18 @@ END^
 -- P_DATA_FINAL, the budget month (-1) the budget law, the opening load (1) none. With the
 -- filter of a queued document, its condition in the alias "a" of the code's own posting table
 -- (a fixed map; the filter is our posting controllers' text and is refused when it holds ';' or
--- a quote; a text that does not start with AND selects none) selects the documents, whatever
--- their date.
+-- a quote but those of a code of one or two capital letters, as "A.TIPO = 'CD'"; a text that
+-- does not start with AND selects none) selects the documents, whatever their date.
 -- One row per document (a decree: one per line, all of one entry), with what its events read:
 -- its nature (digits), restos kind, source group and kind, its value and bank account, and the
 -- columns its account lines carry.
+-- Each kind's select is written twice (DOCUMENT_SELECT in tools/gen-book-rows.py), each run
+-- on its own: the period's documents by the kind's index on exercise and date (the budget's and
+-- the opening load's, read whole, by the exercise), the queued document by its ID. So a month
+-- reads its own documents wherever it is in the year, and a queued document only itself. Where a
+-- kind's document is joined to the one it belongs to (a decree's lines, an annulment's document,
+-- a restos commitment), "+ 0" on the document's side leaves the engine no way to read the other
+-- table first, whatever the statistics say of a table of few rows.
 CREATE OR ALTER PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS (
     P_ANO INTEGER,
     P_ENTIDADES VARCHAR(500),
@@ -161,7 +207,7 @@ DECLARE VARIABLE SELECAO VARCHAR(1500);
 BEGIN
     P_ENTIDADES = COALESCE(P_ENTIDADES, '');
     FILTRADO = COALESCE(TRIM(P_FILTRO), '') <> '';
-    IF (FILTRADO AND (POSITION(';' IN P_FILTRO) > 0 OR POSITION('''' IN P_FILTRO) > 0)) THEN
+    IF (FILTRADO AND {{QUEUED_FILTER_REFUSED P_FILTRO}}) THEN
         EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO;
     -- A filter of our posting controllers is a list of conditions, each after an AND: any other
     -- text selects no document of these tables.
@@ -216,8 +262,12 @@ BEGIN
             RELACAO = ',' || CODIGO || ',';
             -- The extra-budget view tells a receipt from a movement by its kind.
             COLUNA_TIPO = IIF(TABELA = 'TORVANE_EXTRA_ORCAMENTARIO', 'a.TIPO', 'NULL');
+            -- A list of one entity (a queued run's) is compared as the entity's code, so that
+            -- the filter's number reaches the indexes that lead with exercise and entity.
             SELECAO = 'SELECT DISTINCT a.ID, CAST(' || COLUNA_TIPO || ' AS VARCHAR(2)) FROM ' || TABELA || ' a WHERE a.EXE_ANO = ? AND' ||
-                      ' POSITION('','' || a.ENT_CODIGO || '','' IN CAST(? AS VARCHAR(500))) > 0' ||
+                      IIF(P_ENTIDADES SIMILAR TO ',[0-9]+,',
+                          ' a.ENT_CODIGO = CAST(TRIM(BOTH '','' FROM CAST(? AS VARCHAR(500))) AS INTEGER)',
+                          ' POSITION('','' || a.ENT_CODIGO || '','' IN CAST(? AS VARCHAR(500))) > 0') ||
                       ' AND (1 = 1 ' || P_FILTRO || ')';
         END
         FOR EXECUTE STATEMENT (SELECAO) (P_ANO, P_ENTIDADES) INTO :ID_DOC, :TIPO_DOC
@@ -228,6 +278,7 @@ BEGIN
             CONTA_DOCUMENTO = NULL;
             -- The budget law: the forecast of each analytic revenue item (month 99).
             {{DOCUMENT_KIND 5 TBO_RECEITA}}
+                {{DOCUMENT_SELECT -1}}
                 FOR SELECT R.ID, R.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, R.NCLVR_LCTO,
                        {{REVENUE_NATURE R}},
                        NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, R.REO_VALOR_PREV, NULL,
@@ -235,26 +286,30 @@ BEGIN
                   FROM TBO_RECEITA R
                  WHERE R.EXE_ANO = :P_ANO AND POSITION(',' || R.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.REO_ANAL, 'N') = 'S'
                    AND COALESCE(R.REO_VALOR_PREV, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR R.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE R}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- The budget law: the fixed value of each appropriation (month 99).
             {{DOCUMENT_KIND 6 TBO_DESPESA}}
+                {{DOCUMENT_SELECT -1}}
                 FOR SELECT D.ID, D.ENT_CODIGO, 99, CAST(:P_ANO || '-01-01' AS DATE), NULL, D.NCLVR_LCTO,
                        {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, D.DES_VALOR_FIXA, NULL,
                        D.FONTE_IDUSO || D.FONTE_RECURSOS, D.DES_CODREDUZIDO, NULL, NULL, NULL
                   FROM TBO_DESPESA D
                  WHERE D.EXE_ANO = :P_ANO AND POSITION(',' || D.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(D.DES_VALOR_FIXA, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = -1) OR D.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE D}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A decree of additional credit: one row per line, all of the decree's entry; the kind of a
             -- supplement by its line, else by its decree (special 2, 5, 6, 7; extraordinary 3, 10, 11).
             {{DOCUMENT_KIND 7 CON_DECRETOS}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
                        CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
                        {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
@@ -262,39 +317,41 @@ BEGIN
                               3, 'EXT', 10, 'EXT', 11, 'EXT', 'SUP') AS VARCHAR(3)),
                        S.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, S.SUP_CODRED, NULL, NULL, NULL
                   FROM CON_DECRETOS C
-                  JOIN CON_DECRETO_SUP S ON (S.ID_DECRETO = C.ID)
+                  JOIN CON_DECRETO_SUP S ON (S.ID_DECRETO = C.ID + 0)
                   LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = S.EXE_ANO AND D.ENT_CODIGO = S.ENT_CODIGO
                                         AND D.DES_CODREDUZIDO = S.SUP_CODRED)
                  WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(S.SUP_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR C.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE C DEC_DATA}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- Its reductions.
             {{DOCUMENT_KIND 7 CON_DECRETOS}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT C.ID, C.ENT_CODIGO, EXTRACT(MONTH FROM C.DEC_DATA), C.DEC_DATA,
                        CAST(NULLIF(TRIM(LEFT(C.JUSTIFICATIVA, 1000)), '') AS VARCHAR(1000)), C.NCLVR_LCTO,
                        {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
                        CAST('RED' AS VARCHAR(3)),
                        R.SUP_VALOR, NULL, D.FONTE_IDUSO || D.FONTE_RECURSOS, R.SUP_CODRED, NULL, NULL, NULL
                   FROM CON_DECRETOS C
-                  JOIN CON_DECRETO_RED R ON (R.ID_DECRETO = C.ID)
+                  JOIN CON_DECRETO_RED R ON (R.ID_DECRETO = C.ID + 0)
                   LEFT JOIN TBO_DESPESA D ON (D.EXE_ANO = R.EXE_ANO AND D.ENT_CODIGO = R.ENT_CODIGO
                                         AND D.DES_CODREDUZIDO = R.SUP_CODRED)
                  WHERE C.EXE_ANO = :P_ANO AND POSITION(',' || C.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(R.SUP_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND C.DEC_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR C.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE C DEC_DATA}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A budget revenue entry, with the bank account of its first bank row.
             {{DOCUMENT_KIND 8 CON_LANC_RECEITA}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L REC_DATA REC_HISTORICO}},
                        L.NCLVR_LCTO, {{REVENUE_NATURE R}},
-                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID),
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, L.EMP_N_EMPENHO, L.EMP_ANO, NULL
                   FROM CON_LANC_RECEITA L
                   LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
@@ -304,16 +361,18 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- An annulment (restitution) of a budget revenue entry.
             {{DOCUMENT_KIND 9 CON_LANC_RECEITA_ANULACAO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A RANU_DATA RANU_HISTORICO}},
                        A.NCLVR_LCTO, {{REVENUE_NATURE R}},
                        NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, A.RANU_VALOR,
-                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID)),
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID)),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, A.EMP_N_EMPENHO, A.EMP_ANO, NULL
                   FROM CON_LANC_RECEITA_ANULACAO A
-                  JOIN CON_LANC_RECEITA L ON (L.ID = A.ID_LANCRECEITA)
+                  JOIN CON_LANC_RECEITA L ON (L.ID = A.ID_LANCRECEITA + 0)
                   LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
                                         AND R.EXE_ANO = L.EXE_ANO AND R.ENT_CODIGO = L.ENT_CODIGO
                                         AND R.REO_CODREDUZIDO = L.REO_CODIGO))
@@ -321,9 +380,11 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A commitment.
             {{DOCUMENT_KIND 11 CON_EMPENHO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD E EMP_DATA EMP_HISTORICO}},
                        E.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
@@ -333,9 +394,11 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- The same commitment in liquidation, under its second book link.
             {{DOCUMENT_KIND 43 CON_EMPENHO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD E EMP_DATA EMP_HISTORICO}},
                        E.NCLVR_LCTO2, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, NULL, E.EMP_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
@@ -346,9 +409,11 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- An annulment of a commitment.
             {{DOCUMENT_KIND 12 CON_EMPENHO_ANULACAO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A ANU_DATA ANU_HISTORICO}},
                        A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.ANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
@@ -359,9 +424,11 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A liquidation.
             {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
                        L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
@@ -372,9 +439,11 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- An annulment of a liquidation.
             {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
                        A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
@@ -386,13 +455,15 @@ BEGIN
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A payment; a withholding payment (numbered below 0) too: it takes out of the bank what its
             -- withholdings' receipts put in.
             {{DOCUMENT_KIND 15 CON_PAGAMENTO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
                        P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
-                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID)),
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}},
@@ -401,17 +472,18 @@ BEGIN
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
                   {{COMMITMENT_JOINS E}}
                  WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0 AND COALESCE(P.PAG_VALOR, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND P.PAG_DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR P.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE P PAG_DATA}}
                   INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- An annulment of a payment, of a withholding payment too (numbered below 0), as the payment.
             {{DOCUMENT_KIND 16 CON_PAGAMENTO_ANUL}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
                        A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
-                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID),
+                       COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}},
@@ -422,17 +494,18 @@ BEGIN
                   {{COMMITMENT_JOINS E}}
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0
                    AND COALESCE(A.PAG_VALOR_ANULADO, 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.DATA_ANULACAO BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR A.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE A DATA_ANULACAO}}
                   INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             TCE_CODIGO = NULL;
             -- The restos carried into the exercise (the opening load, month 0, dated 1 January):
             -- the processed share and the unprocessed one of each restos commitment, as two rows of
             -- its one entry.
             {{DOCUMENT_KIND 4 CON_EMPENHO_RESTOS}}
+                {{DOCUMENT_SELECT 1}}
                 FOR SELECT R.ID, R.ENT_CODIGO, 0, CAST(:P_ANO || '-01-01' AS DATE), NULL, NULL,
                        {{APPROPRIATION_NATURE R}},
                        T.TIPO, NULL, NULL,
@@ -444,65 +517,70 @@ BEGIN
                               UNION ALL SELECT 'N' FROM RDB$DATABASE) T
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  WHERE R.EXE_ANO = :P_ANO AND POSITION(',' || R.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 1) OR R.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE R}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     IF (VALOR <> 0) THEN
                         SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A liquidation of restos (of the unprocessed ones).
             {{DOCUMENT_KIND 17 CON_LIQUIDACAO_RESTOS}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
                        L.NCLVR_LCTO, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_LIQUIDACAO_RESTOS L
-                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO)
+                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO + 0)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  {{DOCUMENT_WHERE L LIQ_DATA LIQ_VALOR}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- An annulment of a restos liquidation.
             {{DOCUMENT_KIND 34 CON_LIQUIDACAO_RESTOS_ANUL}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
                        A.NCLVR_LCTO, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_LIQUIDACAO_RESTOS_ANUL A
-                  JOIN CON_LIQUIDACAO_RESTOS L ON (L.ID = A.ID_LIQUIDACAO)
-                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO)
+                  JOIN CON_LIQUIDACAO_RESTOS L ON (L.ID = A.ID_LIQUIDACAO + 0)
+                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = L.ID_EMPENHO + 0)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  {{DOCUMENT_WHERE A LANU_DATA LANU_VALOR}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A payment of restos (18) and its annulment (28, on the payment's own row), with the bank
             -- account of its first bank row, else of its first source row.
             IF (RELACAO IS NULL OR POSITION(',18,' IN RELACAO) > 0 OR POSITION(',28,' IN RELACAO) > 0) THEN
             BEGIN
                 DESCRICAO_TABELA = 'CON_PAGAMENTO_RESTOS';
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT T.CODIGO, P.ID, P.ENT_CODIGO, IIF(T.CODIGO = 18, P.PAG_DATA, P.DATA_ANULACAO),
                        CAST(NULLIF(TRIM(LEFT(IIF(T.CODIGO = 18, P.PAG_HISTORICO, P.OBS_CANCELAMENTO), 1000)), '') AS VARCHAR(1000)),
                        IIF(T.CODIGO = 18, P.NCLVR_LCTO, P.NCLVR_LCTO_ANU),
                        {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, IIF(T.CODIGO = 18, P.PAG_VALOR, P.VALOR_ANULACAO),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B
-                                  WHERE B.ID_LVRDIARIO = IIF(T.CODIGO = 18, P.ID_LVRDIARIO, P.ID_LVRDIARIO_ANUL) ORDER BY B.ID),
+                                  WHERE B.ID_LVRDIARIO = IIF(T.CODIGO = 18, P.ID_LVRDIARIO, P.ID_LVRDIARIO_ANUL) ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_RESTOS_FONTE F WHERE F.ID_PAGAMENTO = P.ID ORDER BY F.ID)),
                        {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_PAGAMENTO_RESTOS P
                   CROSS JOIN (SELECT 18 AS CODIGO FROM RDB$DATABASE UNION ALL SELECT 28 FROM RDB$DATABASE) T
-                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = P.ID_EMPENHO)
+                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = P.ID_EMPENHO + 0)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND (:RELACAO IS NULL OR POSITION(',' || T.CODIGO || ',' IN :RELACAO) > 0)
                    AND COALESCE(IIF(T.CODIGO = 18, P.PAG_VALOR, P.VALOR_ANULACAO), 0) <> 0
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0
-                         AND IIF(T.CODIGO = 18, P.PAG_DATA, P.DATA_ANULACAO) BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR P.ID = :ID_DOC)
+                   {{DOCUMENT_CHOICE P PAG_DATA DATA_ANULACAO}}
+                   {{BY_PERIOD}}AND IIF(T.CODIGO = 18, P.PAG_DATA, P.DATA_ANULACAO) BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL
                   INTO :ID_TABELA, :ID_DOCUMENTO, :ENT_CODIGO, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
                       :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
                       :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
@@ -511,32 +589,36 @@ BEGIN
                     MES = EXTRACT(MONTH FROM MCC_DATA);
                     SUSPEND;
                 END
+                {{END_DOCUMENT_SELECT}}
             END
             -- A cancellation of restos (an annulment of a restos commitment).
             {{DOCUMENT_KIND 19 CON_EMPENHO_RESTOS_ANULACAO}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A ANU_DATA OBS_CANCELAMENTO}},
                        NULL, {{APPROPRIATION_NATURE R}},
                        IIF(R.RES_PROCESSADO = 1, 'P', 'N'), NULL, NULL, A.ANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT R R EMP_ANO}}
                   FROM CON_EMPENHO_RESTOS_ANULACAO A
-                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = A.ID_EMPENHO)
+                  JOIN CON_EMPENHO_RESTOS R ON (R.ID = A.ID_EMPENHO + 0)
                   LEFT JOIN CON_CREDOR CR ON (CR.CRE_CODIGO = R.CRE_CODIGO)
                  {{DOCUMENT_WHERE A ANU_DATA ANU_VALOR}}
                   INTO {{DOCUMENT_INTO}}
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- A transfer between two bank accounts of the entity: the account that receives it
             -- (its 'CD' bank row) and the one the money leaves (its 'DB' row).
             {{DOCUMENT_KIND 21 CON_TRANSFERENCIA}}
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD T TRANS_DATA TRANS_HISTORICO}},
                        T.NCLVR_LCTO, NULL, NULL, NULL, NULL, T.TRANS_VALOR,
                        (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
-                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'CD' ORDER BY B.ID),
+                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'CD' ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
-                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID),
+                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 B.FONTE_IDUSO || B.FONTE_RECURSOS FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
-                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID),
+                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        NULL, NULL, NULL, NULL
                   FROM CON_TRANSFERENCIA T
                  {{DOCUMENT_WHERE T TRANS_DATA TRANS_VALOR}}
@@ -546,6 +628,7 @@ BEGIN
                       :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
                 DO
                     SUSPEND;
+                {{END_DOCUMENT_SELECT}}
             END
             -- The movements of the pension fund's investments (TORVANE_INVESTIMENTOS_LIVROS).
             {{DOCUMENT_KIND 39 CON_RPPS_INVEST_MOVIMENTACAO}}
@@ -576,6 +659,7 @@ BEGIN
             IF (RELACAO IS NULL OR POSITION(',22,' IN RELACAO) > 0 OR POSITION(',30,' IN RELACAO) > 0
                 OR POSITION(',29,' IN RELACAO) > 0 OR POSITION(',35,' IN RELACAO) > 0) THEN
             BEGIN
+                {{DOCUMENT_SELECT 0}}
                 FOR SELECT IIF(A.ANULACAO = 0, IIF(A.INTERFERENCIA = 0, 22, 30), IIF(A.INTERFERENCIA = 0, 29, 35)),
                        IIF(A.TIPO = 'CD', 'CON_LANC_MOV_EXTRA_RECEITA', 'CON_LANC_MOVIMENTO_EXTRA'),
                        A.ID, A.ENT_CODIGO, A.DATA, A.HISTORICO, A.NCLVR_LCTO, A.TIPO, A.VALOR, A.COC_CODIGO,
@@ -584,8 +668,8 @@ BEGIN
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.VALOR, 0) <> 0
                    AND (:RELACAO IS NULL OR POSITION(',' || IIF(A.ANULACAO = 0, IIF(A.INTERFERENCIA = 0, 22, 30),
                                                                 IIF(A.INTERFERENCIA = 0, 29, 35)) || ',' IN :RELACAO) > 0)
-                   AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND A.DATA BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)
-                         OR (A.ID = :ID_DOC AND A.TIPO = :TIPO_DOC))
+                   {{DOCUMENT_CHOICE A DATA}}
+                   {{BY_ID}}AND A.TIPO = :TIPO_DOC
                   INTO :ID_TABELA, :DESCRICAO_TABELA, :ID_DOCUMENTO, :ENT_CODIGO, :MCC_DATA, :HISTORICO, :NCLVR_LCTO,
                        :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :TCE_CODIGO, :EMP_N_EMPENHO, :EMP_ANO
                 DO
@@ -599,6 +683,7 @@ BEGIN
                     COC_SAIDA = NULL;
                     SUSPEND;
                 END
+                {{END_DOCUMENT_SELECT}}
             END
         END
     END
@@ -875,7 +960,7 @@ DECLARE VARIABLE CALCULO VARCHAR(1);
 BEGIN
     P_ENTIDADES = COALESCE(P_ENTIDADES, '');
     FILTRADO = COALESCE(TRIM(P_FILTRO), '') <> '';
-    IF (FILTRADO AND (POSITION(';' IN P_FILTRO) > 0 OR POSITION('''' IN P_FILTRO) > 0)) THEN
+    IF (FILTRADO AND {{QUEUED_FILTER_REFUSED P_FILTRO}}) THEN
         EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO;
     IF (FILTRADO AND NOT UPPER(TRIM(P_FILTRO)) STARTING WITH 'AND ') THEN
         EXIT;

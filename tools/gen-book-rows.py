@@ -30,10 +30,27 @@ kind shares is written here once:
                               names code N, and sets ID_TABELA N and DESCRICAO_TABELA 'TABLE'
     {{DOCUMENT_HEAD X D H}}   the first columns of a document of alias X dated by column D, with
                               history H: its ID, entity, month, date and history
+    {{DOCUMENT_SELECT M}} ... {{END_DOCUMENT_SELECT}}
+                              a kind's select, on the lines between the two markers (each alone
+                              on its line), written twice: once for a full call of month mode M
+                              (the period's documents, or the exercise's for the budget, -1, and
+                              the opening load, 1) and once for the queued document's ID, each
+                              run on its own (IF ... ELSE IF), so that each is one index's read
+                              and not one select of "the period's or the queued one", which no
+                              index serves. Within the block:
     {{DOCUMENT_WHERE X D V}}  the document's selection: of the exercise and the entities, a value
-                              V not zero, and dated D in the period (a full-month call) or the
-                              queued document's ID
+                              V not zero, and its choice (DOCUMENT_CHOICE X D)
+    {{DOCUMENT_CHOICE X D...}}
+                              the choice of the copy: dated D in the period (D2... the other
+                              dates a row may be dated by: any of them), none for a kind read
+                              whole (no D); or the document X of the queued ID
+    {{BY_PERIOD}}, {{BY_ID}}  at a line's start: the line is written in that copy only
     {{DOCUMENT_INTO}}         the document row's variables, as an INTO list
+    {{QUEUED_FILTER_REFUSED F}}
+                              true when the queued filter F is not our posting controllers'
+                              conditions: it holds ';', or a quote but those of a code of one or
+                              two capital letters ("A.TIPO = 'CD'", "coalesce(a.X,'N') = 'L'"),
+                              so it could end the statement it is written into or open a string
     {{APPROPRIATION_NATURE D}} the nature of the appropriation D, its four parts joined
     {{REVENUE_NATURE R}}      the classification of the revenue item R, its parts joined
     {{DOCUMENT_COMMITMENT D E Y}}
@@ -329,12 +346,48 @@ def document_head(alias, date, history):
             f"CAST(NULLIF(TRIM(LEFT({alias}.{history}, 1000)), '') AS VARCHAR(1000))")
 
 
+# The copy of a DOCUMENT_SELECT block being written: "period" or "id" (None outside a block).
+CHOICE = None
+
+
+def document_choice(alias, dates):
+    if CHOICE == "id":
+        return f"AND {alias}.ID = :ID_DOC"
+    ranges = [f"{alias}.{date} BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL" for date in dates]
+    if not ranges:
+        return ""
+    return "AND " + (ranges[0] if len(ranges) == 1 else "(" + " OR ".join(ranges) + ")")
+
+
 def document_where(alias, date, value, indent):
     return lines([
         f"WHERE {alias}.EXE_ANO = :P_ANO AND POSITION(',' || {alias}.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0"
         f" AND COALESCE({alias}.{value}, 0) <> 0",
-        f"  AND ((:ID_DOC IS NULL AND :P_MODO_MES = 0 AND {alias}.{date} BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)",
-        f"        OR {alias}.ID = :ID_DOC)"], indent)
+        "  " + document_choice(alias, [date])], indent)
+
+
+BLOCK_START = re.compile(r"^( *)\{\{DOCUMENT_SELECT (-?[0-9]+)\}\}$")
+BLOCK_END = re.compile(r"^ *\{\{END_DOCUMENT_SELECT\}\}$")
+ONLY = re.compile(r"\{\{BY_(PERIOD|ID)\}\}")
+
+
+def document_select(mode, number, body, indent):
+    """The lines of a DOCUMENT_SELECT block, numbered, each with its copy: the period's and the
+    queued document's."""
+    pad = " " * indent
+    out = []
+    for choice, head in [("period", f"IF (ID_DOC IS NULL AND P_MODO_MES = {mode}) THEN"),
+                         ("id", "ELSE IF (ID_DOC IS NOT NULL) THEN")]:
+        # BEGIN and END keep an IF of the select's own from taking the ELSE.
+        out += [(number, pad + head, None), (number, pad + "BEGIN", None)]
+        for at, line in body:
+            only = ONLY.search(line)
+            if only and only.group(1).lower() != choice:
+                continue
+            line = ONLY.sub("", line)
+            out.append((at, ("    " + line) if line.strip() else line, choice))
+        out.append((number, pad + "END", None))
+    return out
 
 
 SCHEMA_FOLDER = "schema"
@@ -416,8 +469,10 @@ def expand(match, indent):
         return document_kind(arguments[0], arguments[1], indent)
     if name == "DOCUMENT_HEAD" and len(arguments) == 3:
         return document_head(*arguments)
-    if name == "DOCUMENT_WHERE" and len(arguments) == 3:
+    if name == "DOCUMENT_WHERE" and len(arguments) == 3 and CHOICE:
         return document_where(*arguments, indent)
+    if name == "DOCUMENT_CHOICE" and arguments and CHOICE:
+        return document_choice(arguments[0], arguments[1:])
     if name == "APPROPRIATION_NATURE" and len(arguments) == 1:
         return appropriation_nature(arguments[0])
     if name == "REVENUE_NATURE" and len(arguments) == 1:
@@ -426,20 +481,53 @@ def expand(match, indent):
         return document_commitment(*arguments)
     if name == "COMMITMENT_JOINS" and len(arguments) == 1:
         return commitment_joins(arguments[0], indent)
+    if name == "QUEUED_FILTER_REFUSED" and len(arguments) == 1:
+        return f"NOT ({arguments[0]} SIMILAR TO '([^'';]|''[A-Z]{{1,2}}'')*')"
     if name == "DOCUMENT_INTO" and not arguments:
         return wrap([f":{column}" for column in DOCUMENT_ROW], indent)
     raise ValueError(f"unknown marker {match.group(0)}")
 
 
-def generate(text):
-    out = []
+def blocks(text):
+    """The lines of text, numbered, each with the copy of a DOCUMENT_SELECT block it belongs to
+    (None outside them), each block written as its two copies."""
+    out, block = [], None
     for number, line in enumerate(text.split("\n"), 1):
+        start = BLOCK_START.match(line)
+        if start:
+            if block is not None:
+                raise SystemExit(f"line {number}: a DOCUMENT_SELECT block inside another")
+            block = (number, len(start.group(1)), start.group(2), [])
+        elif BLOCK_END.match(line):
+            if block is None:
+                raise SystemExit(f"line {number}: END_DOCUMENT_SELECT without its block")
+            out += document_select(block[2], block[0], block[3], block[1])
+            block = None
+        elif block is not None:
+            block[3].append((number, line))
+        else:
+            out.append((number, line, None))
+    if block is not None:
+        raise SystemExit(f"line {block[0]}: DOCUMENT_SELECT without END_DOCUMENT_SELECT")
+    return out
+
+
+def generate(text):
+    global CHOICE
+    out = []
+    for number, line, choice in blocks(text):
+        CHOICE = choice
         try:
-            out.append(MARKER.sub(lambda m: expand(m, m.start()), line))
+            written = MARKER.sub(lambda m: expand(m, m.start()), line)
         except ValueError as error:
             raise SystemExit(f"line {number}: {error}")
-        if "{{" in out[-1] and "{{" in line:
+        finally:
+            CHOICE = None
+        if "{{" in written and "{{" in line:
             raise SystemExit(f"line {number}: a marker this tool does not read: {line.strip()}")
+        # A line that held only a marker that writes nothing here is left out.
+        if written.strip() or not line.strip():
+            out.append(written)
     return "\n".join(out)
 
 
@@ -482,6 +570,30 @@ def self_test():
     check("a kind's head", generate("  {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}"),
           "  IF (RELACAO IS NULL OR POSITION(',13,' IN RELACAO) > 0) THEN\n  BEGIN\n"
           "      ID_TABELA = 13;\n      DESCRICAO_TABELA = 'CON_LIQUIDACAO';")
+    block = generate("  {{DOCUMENT_SELECT 0}}\n  FOR SELECT X.ID FROM T X\n"
+                     "   {{DOCUMENT_WHERE X DT V}}\n   {{DOCUMENT_CHOICE X}}\n   {{BY_ID}}AND X.K = 1\n"
+                     "   {{BY_PERIOD}}AND X.K = 2\n  DO SUSPEND;\n  {{END_DOCUMENT_SELECT}}")
+    where = ("WHERE X.EXE_ANO = :P_ANO AND POSITION(',' || X.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0"
+             " AND COALESCE(X.V, 0) <> 0")
+    check("a kind's select, once for the period and once for the queued ID", block,
+          "  IF (ID_DOC IS NULL AND P_MODO_MES = 0) THEN\n  BEGIN\n      FOR SELECT X.ID FROM T X\n"
+          f"       {where}\n         AND X.DT BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL\n"
+          "       AND X.K = 2\n      DO SUSPEND;\n  END\n"
+          "  ELSE IF (ID_DOC IS NOT NULL) THEN\n  BEGIN\n      FOR SELECT X.ID FROM T X\n"
+          f"       {where}\n         AND X.ID = :ID_DOC\n       AND X.ID = :ID_DOC\n       AND X.K = 1\n"
+          "      DO SUSPEND;\n  END")
+    check("a row dated by any of two dates",
+          generate("{{DOCUMENT_SELECT 0}}\n{{DOCUMENT_CHOICE P A B}}\n{{END_DOCUMENT_SELECT}}").split("\n")[2],
+          "    AND (P.A BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL OR P.B BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)")
+    for text, why in [("{{DOCUMENT_WHERE A B C}}", "a selection outside a kind's select"),
+                      ("{{DOCUMENT_SELECT 0}}\nFOR SELECT 1", "a kind's select without its end"),
+                      ("{{END_DOCUMENT_SELECT}}", "an end without its select"),
+                      ("{{BY_ID}}AND 1 = 1", "a copy's line outside a kind's select")]:
+        try:
+            generate(text)
+            failures.append(f"{why} is not refused: {text!r}")
+        except SystemExit:
+            pass
     check("a call registered with a further parameter",
           generate("{{BOOK_STEP_CALL NCSP_X P_FILTRO}}").replace("\n", " ").replace("    ", " ").count("COALESCE("), 10)
     for failure in failures:

@@ -28,11 +28,7 @@ TConNclivrosDiario& TConNclivrosDiarioDAO::AppendEditRecord(TConNclivrosDiario& 
     using namespace TCreditorValues;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    const std::vector<TFieldValue> values = {
-        Integer(E.Fent_codigo), Integer(E.Fexe_ano),     Integer(E.Fmes),
-        Date(E.Fdata),          Text(E.Fhistorico),      E.Fvalor,
-        PositiveOrZero(E.Fcdevento), Text(E.Ftabela),    dados.idusuario,
-        Integer(E.Fid_tabela),  Positive(E.Fent_codigo2), Positive(E.Fnclvr_lcto2)};
+    const std::vector<TFieldValue> values = Values(E, dados.idusuario);
     const bool isNew = E.Fid_nclivro == kNullInt || E.Fid_nclivro < 1;
     std::shared_ptr<IDataSet> stored;
     auto run = [&](const std::string& ASql, const std::vector<TFieldValue>& AValues) {
@@ -76,6 +72,26 @@ TConNclivrosDiario& TConNclivrosDiarioDAO::AppendEditRecord(TConNclivrosDiario& 
     if (!rows.Eof())
         E.Fid_nclivro = static_cast<int>(rows.ValueByName("ID_NCLIVRO").AsInteger());
     return E;
+}
+
+const char* TConNclivrosDiarioDAO::Columns() {
+    return ConNclivrosDiarioDAODetail::kColumns;
+}
+
+const char* TConNclivrosDiarioDAO::Marks() {
+    return ConNclivrosDiarioDAODetail::kMarks;
+}
+
+std::vector<TFieldValue> TConNclivrosDiarioDAO::Values(const TConNclivrosDiario& E, int AUserId) {
+    using namespace TCreditorValues;
+    return {Integer(E.Fent_codigo),      Integer(E.Fexe_ano),      Integer(E.Fmes),
+            Date(E.Fdata),               Text(E.Fhistorico),       E.Fvalor,
+            PositiveOrZero(E.Fcdevento), Text(E.Ftabela),          AUserId,
+            Integer(E.Fid_tabela),       Positive(E.Fent_codigo2), Positive(E.Fnclvr_lcto2)};
+}
+
+int TConNclivrosDiarioDAO::NewIdAttempts() {
+    return ConNclivrosDiarioDAODetail::kNewIdAttempts;
 }
 
 bool TConNclivrosDiarioDAO::DeleteRecordById(TRequestRef Req, int Aid) {

@@ -24,6 +24,15 @@ public:
     // stored id. A bad date fails with "Data inválida '<text>'"; database errors pass unchanged.
     TConNclivrosDiario& AppendEditRecord(TConNclivrosDiario& AConNclivrosDiario,
                                          TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);
+    // What AppendEditRecord stores of an entry, for a writer that stores entries in statements of
+    // its own: the columns after ID_NCLIVRO (Columns() names them all, ID_NCLIVRO first), the
+    // markers of their values (Marks(), "?" for each value of Values, the fixed ones written in)
+    // and the values of AEntry with AUserId as its user. A bad date fails as AppendEditRecord does.
+    static const char* Columns();
+    static const char* Marks();
+    static std::vector<TFieldValue> Values(const TConNclivrosDiario& AEntry, int AUserId);
+    // How many times a new entry that finds its generator id already taken tries the next one.
+    static int NewIdAttempts();
     // Deletes the entry Aid of the request's entity and exercise (its account lines are the
     // caller's to delete first); true when it was there.
     bool DeleteRecordById(TRequestRef Req, int Aid);

@@ -1,8 +1,10 @@
 #include "domain/accounting/EncerramentoBalancaoDAO.hpp"
 
 #include <algorithm>
-#include <map>
 #include <cctype>
+#include <exception>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -102,42 +104,9 @@ std::string Text(const TClientDataSet& ARow, const char* AColumn) {
     return ARow.ValueByName(AColumn).AsString();
 }
 
-// An amount of a book row: a number column as it is, a text in either form ("1234.56" or the
-// pt-BR "1.234,56"). Blank gives nothing.
-std::optional<double> Amount(const TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    if (value.IsNull())
-        return std::nullopt;
-    if (const auto* number = std::get_if<double>(&value.Variant()))
-        return *number;
-    if (const auto* number = std::get_if<int64_t>(&value.Variant()))
-        return static_cast<double>(*number);
-    const std::string text = TAscii::Trim(value.AsString());
-    if (text.empty())
-        return std::nullopt;
-    const auto parsed = TStrictNumber::ToDecimal(text);
-    if (!parsed)
-        throw std::invalid_argument(std::string("Valor inválido '") + text + "' na coluna " +
-                                    AColumn + " do livro.");
-    return *parsed;
-}
-
-// A required value of a book row: blank fails the line.
-void Require(const TClientDataSet& ARow, const char* AColumn) {
-    if (TAscii::Trim(Text(ARow, AColumn)).empty())
-        throw std::invalid_argument(std::string("A coluna ") + AColumn + " do livro está vazia.");
-}
-
 // The value forms of an account line: the text, null when empty.
 TFieldValue OrNull(const std::string& AText) {
     return AText.empty() ? TFieldValue() : TFieldValue(AText);
-}
-TFieldValue Column(const TClientDataSet& ARow, const char* AColumn) {
-    return OrNull(Text(ARow, AColumn));
-}
-TFieldValue AmountOrNull(const TClientDataSet& ARow, const char* AColumn) {
-    const auto amount = Amount(ARow, AColumn);
-    return amount ? TFieldValue(*amount) : TFieldValue();
 }
 
 // The class of a PCASP account: its first digit.
@@ -147,100 +116,157 @@ int AccountClass(const std::string& AAccount) {
     return AAccount[0] - '0';
 }
 
-// How an account line takes each column's value: worked out by insereContasFilhas, the book
-// row's text (null when empty), the book row's amount (null when empty), or the database's date.
+// How an account line takes each column's value: worked out from the book row (the slot of
+// TLineWorked it takes), the book row's text (null when empty), the book row's amount (null when
+// empty), or the database's date.
 enum TLineValue { lvWorked, lvText, lvAmount, lvToday };
+
+// The values of an account line worked out from its book row.
+enum TLineWorked {
+    lwIdNclivroconta,
+    lwIdNclivro,
+    lwEntCodigo,
+    lwExeAno,
+    lwIdTabela,
+    lwEctceCodigo,
+    lwDescricaoTabela,
+    lwTipoLivro,
+    lwTipoSaldo,
+    lwMes,
+    lwMccData,
+    lwTmcCodigo,
+    lwDebito,
+    lwCredito,
+    lwHistorico,
+    lwUsuario,
+    lwSublivro,
+    lwContNumero,
+    lwContAno,
+    lwCount,
+    lwNone = lwCount
+};
 
 struct TLineColumn {
     const char* Name;
     TLineValue Value;
+    TLineWorked Worked;
 };
 
 // The columns of an account line, in the order of the statement.
 constexpr TLineColumn kLineColumns[] = {
-    {"ID_NCLIVROCONTA", lvWorked},
-    {"ID_NCLIVRO", lvWorked},
-    {"ENT_CODIGO", lvWorked},
-    {"EXE_ANO", lvWorked},
-    {"ID_TABELA", lvWorked},
-    {"ECTCE_CODIGO", lvWorked},
-    {"DESCRICAO_TABELA", lvWorked},
-    {"CONTA_DO_APLIC", lvText},
-    {"TIPO_LIVRO", lvWorked},
-    {"TIPO_SALDO", lvWorked},
-    {"MES", lvWorked},
-    {"MCC_DATA", lvWorked},
-    {"TMC_CODIGO", lvWorked},
-    {"DEBITO", lvWorked},
-    {"CREDITO", lvWorked},
-    {"LANCAMENTO_SALDO_ANTERIOR", lvText},
-    {"SALDOANTERIOR_DEBITO", lvAmount},
-    {"SALDOANTERIOR_CREDITO", lvAmount},
-    {"CONTANATUREZA", lvText},
-    {"CDEVENTOCONTABIL", lvText},
-    {"CPF_CNPJ_CREDOR", lvText},
-    {"FONTERECURSOS", lvText},
-    {"CONTACORRENTE", lvText},
-    {"DESTINACAO", lvText},
-    {"DOTACAO_ORCAMENTARIO", lvText},
-    {"PROGRAMATRABALHO", lvText},
-    {"ESPRC_CODIGO", lvText},
-    {"ORG_ORGAO", lvText},
-    {"NRCONTRATO", lvText},
-    {"NRCONVENIO", lvText},
-    {"EMP_N_EMPENHO", lvText},
-    {"EMP_ANO", lvText},
-    {"OBRA", lvText},
-    {"PAGAMENTO_DOC", lvText},
-    {"DES_SUBELEMENTO", lvText},
-    {"DESDOBRAMENTO", lvText},
-    {"AJUS_VP", lvText},
-    {"AJUS_TIPO_VP", lvText},
-    {"ENT_INTERFINAN", lvText},
-    {"HISTORICO", lvWorked},
-    {"DES_FUNCAO", lvText},
-    {"CDTCE_CONTACORRENTE", lvText},
-    {"TIPO_COD_CONTACORRENTE", lvText},
-    {"TIPO_CALCULO_FINANC", lvText},
-    {"ENCERRA", lvText},
-    {"USUARIO", lvWorked},
-    {"DATAMOD", lvToday},
-    {"TRANS_TIPO", lvText},
-    {"COC_CODIGO", lvText},
-    {"BANCO", lvText},
-    {"AGENCIA", lvText},
-    {"COC_TIPO_CONTA", lvText},
-    {"CONTACOR", lvText},
-    {"TIPO_ARQUIVO", lvText},
-    {"NOME_ARQUIVO", lvText},
-    {"CHAVE_SICOM", lvText},
-    {"TCE_CODIGO", lvText},
-    {"SUBLIVRO", lvWorked},
-    {"CODIGO_UG", lvText},
-    {"TOPR_CODIGO", lvText},
-    {"TMOVF_CODIGO", lvText},
-    {"CONTANATUREZA_ORIGINAL", lvText},
-    {"ESPRC_CODIGO_ORIGINAL", lvText},
-    {"INVAR_TIPOOPERACAO", lvText},
-    {"INVAR_CORTE", lvText},
-    {"INVAR_INICIAL", lvText},
-    {"INVAR_PERDA", lvText},
-    {"DESPESA_MDE_ASP", lvText},
-    {"COMPOE_DC", lvText},
-    {"EM_LIQUIDACAO", lvText},
-    {"RESTO_SEM_DISP_CAIXA", lvText},
-    {"PARC_CODIGO", lvText},
-    {"PARCMOV_NUMPARCELA", lvText},
-    {"PARC_ANO", lvText},
-    {"MDIV_TIPO", lvText},
-    {"MDIV_TIPO_ATUALIZACAO", lvText},
-    {"CONT_NUMERO", lvWorked},
-    {"CONT_ANO", lvWorked},
-    {"DRGRP_CODIGO", lvText},
-    {"DRESP_CODIGO", lvText},
-    {"DESTREC_CODIGO", lvText},
-    {"ID_CONTRATO", lvText},
+    {"ID_NCLIVROCONTA", lvWorked, lwIdNclivroconta},
+    {"ID_NCLIVRO", lvWorked, lwIdNclivro},
+    {"ENT_CODIGO", lvWorked, lwEntCodigo},
+    {"EXE_ANO", lvWorked, lwExeAno},
+    {"ID_TABELA", lvWorked, lwIdTabela},
+    {"ECTCE_CODIGO", lvWorked, lwEctceCodigo},
+    {"DESCRICAO_TABELA", lvWorked, lwDescricaoTabela},
+    {"CONTA_DO_APLIC", lvText, lwNone},
+    {"TIPO_LIVRO", lvWorked, lwTipoLivro},
+    {"TIPO_SALDO", lvWorked, lwTipoSaldo},
+    {"MES", lvWorked, lwMes},
+    {"MCC_DATA", lvWorked, lwMccData},
+    {"TMC_CODIGO", lvWorked, lwTmcCodigo},
+    {"DEBITO", lvWorked, lwDebito},
+    {"CREDITO", lvWorked, lwCredito},
+    {"LANCAMENTO_SALDO_ANTERIOR", lvText, lwNone},
+    {"SALDOANTERIOR_DEBITO", lvAmount, lwNone},
+    {"SALDOANTERIOR_CREDITO", lvAmount, lwNone},
+    {"CONTANATUREZA", lvText, lwNone},
+    {"CDEVENTOCONTABIL", lvText, lwNone},
+    {"CPF_CNPJ_CREDOR", lvText, lwNone},
+    {"FONTERECURSOS", lvText, lwNone},
+    {"CONTACORRENTE", lvText, lwNone},
+    {"DESTINACAO", lvText, lwNone},
+    {"DOTACAO_ORCAMENTARIO", lvText, lwNone},
+    {"PROGRAMATRABALHO", lvText, lwNone},
+    {"ESPRC_CODIGO", lvText, lwNone},
+    {"ORG_ORGAO", lvText, lwNone},
+    {"NRCONTRATO", lvText, lwNone},
+    {"NRCONVENIO", lvText, lwNone},
+    {"EMP_N_EMPENHO", lvText, lwNone},
+    {"EMP_ANO", lvText, lwNone},
+    {"OBRA", lvText, lwNone},
+    {"PAGAMENTO_DOC", lvText, lwNone},
+    {"DES_SUBELEMENTO", lvText, lwNone},
+    {"DESDOBRAMENTO", lvText, lwNone},
+    {"AJUS_VP", lvText, lwNone},
+    {"AJUS_TIPO_VP", lvText, lwNone},
+    {"ENT_INTERFINAN", lvText, lwNone},
+    {"HISTORICO", lvWorked, lwHistorico},
+    {"DES_FUNCAO", lvText, lwNone},
+    {"CDTCE_CONTACORRENTE", lvText, lwNone},
+    {"TIPO_COD_CONTACORRENTE", lvText, lwNone},
+    {"TIPO_CALCULO_FINANC", lvText, lwNone},
+    {"ENCERRA", lvText, lwNone},
+    {"USUARIO", lvWorked, lwUsuario},
+    {"DATAMOD", lvToday, lwNone},
+    {"TRANS_TIPO", lvText, lwNone},
+    {"COC_CODIGO", lvText, lwNone},
+    {"BANCO", lvText, lwNone},
+    {"AGENCIA", lvText, lwNone},
+    {"COC_TIPO_CONTA", lvText, lwNone},
+    {"CONTACOR", lvText, lwNone},
+    {"TIPO_ARQUIVO", lvText, lwNone},
+    {"NOME_ARQUIVO", lvText, lwNone},
+    {"CHAVE_SICOM", lvText, lwNone},
+    {"TCE_CODIGO", lvText, lwNone},
+    {"SUBLIVRO", lvWorked, lwSublivro},
+    {"CODIGO_UG", lvText, lwNone},
+    {"TOPR_CODIGO", lvText, lwNone},
+    {"TMOVF_CODIGO", lvText, lwNone},
+    {"CONTANATUREZA_ORIGINAL", lvText, lwNone},
+    {"ESPRC_CODIGO_ORIGINAL", lvText, lwNone},
+    {"INVAR_TIPOOPERACAO", lvText, lwNone},
+    {"INVAR_CORTE", lvText, lwNone},
+    {"INVAR_INICIAL", lvText, lwNone},
+    {"INVAR_PERDA", lvText, lwNone},
+    {"DESPESA_MDE_ASP", lvText, lwNone},
+    {"COMPOE_DC", lvText, lwNone},
+    {"EM_LIQUIDACAO", lvText, lwNone},
+    {"RESTO_SEM_DISP_CAIXA", lvText, lwNone},
+    {"PARC_CODIGO", lvText, lwNone},
+    {"PARCMOV_NUMPARCELA", lvText, lwNone},
+    {"PARC_ANO", lvText, lwNone},
+    {"MDIV_TIPO", lvText, lwNone},
+    {"MDIV_TIPO_ATUALIZACAO", lvText, lwNone},
+    {"CONT_NUMERO", lvWorked, lwContNumero},
+    {"CONT_ANO", lvWorked, lwContAno},
+    {"DRGRP_CODIGO", lvText, lwNone},
+    {"DRESP_CODIGO", lvText, lwNone},
+    {"DESTREC_CODIGO", lvText, lwNone},
+    {"ID_CONTRATO", lvText, lwNone},
 };
+constexpr int kLineColumnCount = static_cast<int>(std::size(kLineColumns));
+
+// The columns of a book row the entry reads that no account line has.
+constexpr const char* kEntryOnlyColumns[] = {"ENT_CODIGO2", "NCLVR_LCTO2", "NCLVR_LCTO",
+                                             "LANCAMENTO"};
+
+constexpr bool SameText(const char* A, const char* B) {
+    while (*A != 0 && *A == *B) {
+        ++A;
+        ++B;
+    }
+    return *A == *B;
+}
+
+// The place of a book row's column among the columns a walk finds once (TBookRowsWalk): the
+// account line's columns in their order, then the entry's own. Known at compile time.
+consteval int Col(const char* AName) {
+    for (int i = 0; i < kLineColumnCount; ++i)
+        if (SameText(kLineColumns[i].Name, AName))
+            return i;
+    for (int i = 0; i < static_cast<int>(std::size(kEntryOnlyColumns)); ++i)
+        if (SameText(kEntryOnlyColumns[i], AName))
+            return kLineColumnCount + i;
+    throw "not a column of the book row";
+}
+
+const char* ColumnName(int ASlot) {
+    return ASlot < kLineColumnCount ? kLineColumns[ASlot].Name
+                                    : kEntryOnlyColumns[ASlot - kLineColumnCount];
+}
 
 // A queued posting's filter is malformed when it ends with "=" or holds "=and" (a value left
 // out); such rows are never worked and are deleted with the processed ones.
@@ -465,45 +491,346 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro(const Tmes& mes, in
     return rows;
 }
 
-std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivroPrincipal(
-    const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro) {
+// ----- the journal entries and their account lines -----
+
+TBookRowsWalk::TBookRowsWalk(const TparamsStart& AStartParams, IDataSet& ARows)
+    : FStartParams(AStartParams), FRows(ARows.DataSet()) {
     using namespace EncerramentoRunDetail;
-    const TClientDataSet& row = qryLivros.DataSet();
+    const int count = kLineColumnCount + static_cast<int>(std::size(kEntryOnlyColumns));
+    FIndex.reserve(static_cast<size_t>(count));
+    for (int slot = 0; slot < count; ++slot) FIndex.push_back(FRows.FieldIndex(ColumnName(slot)));
+    FUserId = RequestUserId(AStartParams.request);
+}
+
+TFieldValue TBookRowsWalk::Value(int AColumn) const {
+    const int index = FIndex.at(static_cast<size_t>(AColumn));
+    if (index < 0)
+        throw std::out_of_range("Campo não encontrado: " +
+                                std::string(EncerramentoRunDetail::ColumnName(AColumn)));
+    return FRows.Value(index);
+}
+
+std::string TBookRowsWalk::Table() const {
+    using EncerramentoRunDetail::Col;
+    return Value(Col("ID_TABELA")).AsString();
+}
+
+std::string TBookRowsWalk::Posting() const {
+    using EncerramentoRunDetail::Col;
+    return Table() + Value(Col("LANCAMENTO")).AsString();
+}
+
+namespace EncerramentoRunDetail {
+
+std::string Text(const TBookRowsWalk& ARow, int AColumn) {
+    return ARow.Value(AColumn).AsString();
+}
+
+// An amount of a book row: a number column as it is, a text in either form ("1234.56" or the
+// pt-BR "1.234,56"). Blank gives nothing.
+std::optional<double> Amount(const TBookRowsWalk& ARow, int AColumn) {
+    const TFieldValue value = ARow.Value(AColumn);
+    if (value.IsNull())
+        return std::nullopt;
+    if (const auto* number = std::get_if<double>(&value.Variant()))
+        return *number;
+    if (const auto* number = std::get_if<int64_t>(&value.Variant()))
+        return static_cast<double>(*number);
+    const std::string text = TAscii::Trim(value.AsString());
+    if (text.empty())
+        return std::nullopt;
+    const auto parsed = TStrictNumber::ToDecimal(text);
+    if (!parsed)
+        throw std::invalid_argument(std::string("Valor inválido '") + text + "' na coluna " +
+                                    ColumnName(AColumn) + " do livro.");
+    return *parsed;
+}
+
+// A required value of a book row: blank fails the line.
+void Require(const TBookRowsWalk& ARow, int AColumn) {
+    if (TAscii::Trim(Text(ARow, AColumn)).empty())
+        throw std::invalid_argument(std::string("A coluna ") + ColumnName(AColumn) +
+                                    " do livro está vazia.");
+}
+
+TFieldValue AmountOrNull(const TBookRowsWalk& ARow, int AColumn) {
+    const auto amount = Amount(ARow, AColumn);
+    return amount ? TFieldValue(*amount) : TFieldValue();
+}
+
+// One account line of a book row: its book (the letter of its table) and its values, one per
+// column of kLineColumns (the database's date left null: the statement writes it).
+struct TBookLine {
+    std::string Book;
+    std::vector<TFieldValue> Values;
+};
+
+// The account line of the walk's current row in entry AEntry, numbered after ALineCounter (which
+// it advances); AUserId its user. Fails on a row that cannot be a line.
+TBookLine LineOf(const TBookRowsWalk& ARow, int AEntry, int& ALineCounter, int AUserId) {
+    const std::string account = Text(ARow, Col("ECTCE_CODIGO"));
+    const int accountClass = AccountClass(account);
+    const std::string bookKind = TAscii::Trim(Text(ARow, Col("TIPO_LIVRO")));
+    std::string book = bookKind == "O" || bookKind == "P" || bookKind == "C" ? bookKind : "";
+    if (book.empty()) {
+        if (accountClass >= 1 && accountClass <= 4)
+            book = "P";
+        else if (accountClass == 5 || accountClass == 6)
+            book = "O";
+        else if (accountClass == 7 || accountClass == 8)
+            book = "C";
+        else
+            throw std::invalid_argument("A conta '" + account +
+                                        "' não pertence a nenhum livro (classe " +
+                                        Int(accountClass) + ").");
+    }
+    const std::string balanceKind = TAscii::Trim(Text(ARow, Col("TIPO_SALDO")));
+    const std::string balance = balanceKind == "C" || balanceKind == "D" ? balanceKind
+                                : accountClass % 2 == 0                  ? "C"
+                                                                         : "D";
+    const std::string contract = Text(ARow, Col("NRCONTRATO"));
+    std::string contractNumber = "0";
+    int contractYear = 0;
+    if (!TAscii::Trim(contract).empty()) {
+        contractNumber = contract.substr(0, 11);
+        if (contract.size() < 16)
+            throw std::invalid_argument("'" + contract + "' não é um número de contrato válido.");
+        contractYear = TStrictNumber::ToIntOrRaise(contract.substr(12, 4));
+    }
+    ++ALineCounter;
+    for (int required : {Col("ID_TABELA"), Col("TMC_CODIGO"), Col("DEBITO"), Col("CREDITO")})
+        Require(ARow, required);
+    const auto mcc = ARow.Value(Col("MCC_DATA"));
+    const std::string history = WithoutLineBreaks(Text(ARow, Col("HISTORICO")));
+    const std::string sublivro = Text(ARow, Col("SUBLIVRO"));
+    const bool closing = ARow.Value(Col("TMC_CODIGO")).AsInteger() == 3;
+    TFieldValue worked[lwCount];
+    worked[lwIdNclivroconta] = ALineCounter;
+    worked[lwIdNclivro] = AEntry;
+    worked[lwEntCodigo] = ARow.Value(Col("ENT_CODIGO")).AsInteger();
+    worked[lwExeAno] = ARow.Value(Col("EXE_ANO")).AsInteger();
+    worked[lwIdTabela] = Text(ARow, Col("ID_TABELA"));
+    worked[lwEctceCodigo] = account;
+    worked[lwDescricaoTabela] = TAscii::Trim(Text(ARow, Col("DESCRICAO_TABELA")));
+    worked[lwTipoLivro] = book;
+    worked[lwTipoSaldo] = balance;
+    worked[lwMes] = closing ? 98 : ARow.Value(Col("MES")).AsInteger();
+    worked[lwMccData] = mcc.IsNull() ? TFieldValue() : TFieldValue(mcc.AsDateTime().DateOnly());
+    worked[lwTmcCodigo] = Text(ARow, Col("TMC_CODIGO"));
+    worked[lwDebito] = AmountOrNull(ARow, Col("DEBITO"));
+    worked[lwCredito] = AmountOrNull(ARow, Col("CREDITO"));
+    worked[lwHistorico] = OrNull(history);
+    worked[lwUsuario] = AUserId;
+    worked[lwSublivro] = sublivro.empty() ? TFieldValue(1) : TFieldValue(sublivro);
+    worked[lwContNumero] = contractNumber == "0" ? TFieldValue() : TFieldValue(contractNumber);
+    worked[lwContAno] = contractYear == 0 ? TFieldValue() : TFieldValue(contractYear);
+    TBookLine line;
+    line.Book = book;
+    line.Values.reserve(std::size(kLineColumns));
+    for (int i = 0; i < kLineColumnCount; ++i) {
+        const TLineColumn& column = kLineColumns[i];
+        switch (column.Value) {
+            case lvWorked:
+                line.Values.push_back(std::move(worked[column.Worked]));
+                break;
+            case lvText:
+                line.Values.push_back(OrNull(Text(ARow, i)));
+                break;
+            case lvAmount:
+                line.Values.push_back(AmountOrNull(ARow, i));
+                break;
+            case lvToday:
+                line.Values.emplace_back();
+                break;
+        }
+    }
+    return line;
+}
+
+const char* const kLineTables[] = {"CON_NCLIVROS_DIARIO_CTAS_SALDOC",
+                                   "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+                                   "CON_NCLIVROS_DIARIO_CTAS_SALDOP"};
+
+// The columns of the entry's statement after ID_NCLIVRO, each with its marker: a column written
+// from a value of TConNclivrosDiarioDAO::Values ("?") or a fixed one (its text).
+std::vector<std::pair<std::string, std::string>> EntryColumns() {
+    auto split = [](const std::string& AList) {
+        std::vector<std::string> items;
+        size_t start = 0;
+        while (start <= AList.size()) {
+            const size_t comma = std::min(AList.find(',', start), AList.size());
+            items.push_back(TAscii::Trim(AList.substr(start, comma - start)));
+            start = comma + 1;
+        }
+        return items;
+    };
+    const auto columns = split(TConNclivrosDiarioDAO::Columns());
+    const auto marks = split(TConNclivrosDiarioDAO::Marks());
+    if (columns.size() != marks.size() + 1 || columns.front() != "ID_NCLIVRO")
+        throw std::logic_error("As colunas do lançamento não correspondem aos seus valores.");
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t i = 0; i < marks.size(); ++i) out.emplace_back(columns[i + 1], marks[i]);
+    return out;
+}
+
+// The header parameters and the writing of ALines account lines of the entry NOVO, the values
+// of line i (from 1) in parameters Bi (its book) and Li_k (column k of kLineColumns).
+void AppendLines(int ALines, std::string& AHeader, std::string& ABody) {
+    for (int i = 1; i <= ALines; ++i) {
+        const std::string p = "L" + Int(i) + "_";
+        AHeader += ", B" + Int(i) + " VARCHAR(1) = ?";
+        std::string columns, values;
+        for (int k = 0; k < kLineColumnCount; ++k) {
+            const TLineColumn& column = kLineColumns[k];
+            columns += std::string(k == 0 ? "" : ", ") + column.Name;
+            values += k == 0 ? "" : ", ";
+            if (column.Value == lvToday) {
+                values += "CURRENT_DATE";
+            } else if (column.Value == lvWorked && column.Worked == lwIdNclivro) {
+                values += ":NOVO";
+            } else {
+                AHeader += ", " + p + Int(k) + " TYPE OF COLUMN CON_NCLIVROS_DIARIO_CTAS_SALDOC." +
+                           column.Name + " = ?";
+                values += ":" + p + Int(k);
+            }
+        }
+        for (size_t t = 0; t < std::size(kLineTables); ++t) {
+            const std::string table = kLineTables[t];
+            ABody += std::string(t == 0 ? " IF" : " ELSE IF") + " (B" + Int(i) + " = '" +
+                     table.back() + "') THEN INSERT INTO " + table + " (" + columns +
+                     ") VALUES (" + values + ");";
+        }
+    }
+}
+
+// The statement of an entry and its first ALines lines (AEntry), or of ALines further lines of
+// the entry the last one wrote on this attachment (a context variable of its session names it). The entry goes as TConNclivrosDiarioDAO::AppendEditRecord writes
+// it (a new one with the generator's next free id), then its document
+// (TORVANE_LIVRO_DOCUMENTO), the balance call (its failure undone and let go, as the run always
+// did) and the removal of its old lines.
+std::string EntryStatement(bool AEntry, int ALines) {
+    std::string header, body;
+    if (AEntry) {
+        std::string columns = "ID_NCLIVRO", values;
+        header = "ID TYPE OF COLUMN CON_NCLIVROS_DIARIO.ID_NCLIVRO = ?";
+        for (const auto& [column, mark] : EntryColumns()) {
+            columns += ", " + column;
+            if (mark == "?") {
+                header += ", V_" + column + " TYPE OF COLUMN CON_NCLIVROS_DIARIO." + column + " = ?";
+                values += ", :V_" + column;
+            } else {
+                values += ", " + mark;
+            }
+        }
+        header += ", DOCUMENTO BIGINT = ?, SALDO SMALLINT = ?, S_ANO INTEGER = ?,"
+                  " S_ENTIDADE INTEGER = ?, S_MES INTEGER = ?, S_TABELA INTEGER = ?,"
+                  " S_FILTRO VARCHAR(200) = ?, R_ANO INTEGER = ?, R_ENTIDADE INTEGER = ?";
+        body = " IF (ID IS NULL) THEN"
+               " WHILE (1 = 1) DO BEGIN"
+               " TENTATIVA = TENTATIVA + 1;"
+               " BEGIN"
+               " INSERT INTO CON_NCLIVROS_DIARIO (" + columns +
+               ") VALUES (GEN_ID(GEN_CON_NCLIVROS_DIARIO, 1)" + values +
+               ") RETURNING ID_NCLIVRO INTO :NOVO;"
+               " LEAVE;"
+               " WHEN GDSCODE unique_key_violation, GDSCODE no_dup DO"
+               " IF (TENTATIVA >= " + Int(TConNclivrosDiarioDAO::NewIdAttempts()) +
+               ") THEN EXCEPTION;"
+               " END"
+               " END"
+               " ELSE UPDATE OR INSERT INTO CON_NCLIVROS_DIARIO (" + columns + ") VALUES (:ID" +
+               values + ") MATCHING (ID_NCLIVRO, ENT_CODIGO, EXE_ANO) RETURNING ID_NCLIVRO INTO :NOVO;"
+               " IF (DOCUMENTO IS NOT NULL AND NOVO > 0) THEN"
+               " UPDATE OR INSERT INTO TORVANE_LIVRO_DOCUMENTO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
+               " ID_DOCUMENTO, ID_NCLIVRO) VALUES (:V_EXE_ANO, :V_ENT_CODIGO, :V_ID_TABELA,"
+               " :DOCUMENTO, :NOVO) MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, ID_DOCUMENTO);"
+               " IF (SALDO = 1) THEN BEGIN"
+               " EXECUTE PROCEDURE NCSP_ATUALIZA_CONTAS_LIVROS(:S_ANO, :S_ENTIDADE, :S_MES, 'L',"
+               " NULL, 1, :S_TABELA, :S_FILTRO);"
+               " WHEN ANY DO BEGIN END"
+               " END";
+        for (const char* table : kLineTables)
+            body += std::string(" DELETE FROM ") + table +
+                    " L WHERE L.EXE_ANO = :R_ANO AND L.ENT_CODIGO = :R_ENTIDADE"
+                    " AND L.ID_NCLIVRO = :NOVO;";
+        body += " RDB$SET_CONTEXT('USER_SESSION', 'TORVANE_LANCAMENTO_EM_GRAVACAO', NOVO);";
+    } else {
+        body = " NOVO = CAST(RDB$GET_CONTEXT('USER_SESSION', 'TORVANE_LANCAMENTO_EM_GRAVACAO')"
+               " AS INTEGER);";
+    }
+    AppendLines(ALines, header, body);
+    if (!AEntry)
+        header.erase(0, 2);  // the lines' first ", "
+    return "EXECUTE BLOCK (" + header +
+           ") AS DECLARE VARIABLE NOVO INTEGER; DECLARE VARIABLE TENTATIVA INTEGER = 0; BEGIN" +
+           body + " END";
+}
+
+// The statements of EntryStatement, made once: [0][n] the entry with n lines, [1][n] n further
+// lines.
+const std::string& EntryStatementText(bool AEntry, int ALines) {
+    static const auto texts = [] {
+        std::vector<std::vector<std::string>> all(2);
+        for (int n = 0; n <= TEncerramentoBalancaoDAO::kLinesPerStatement; ++n) {
+            all[0].push_back(EntryStatement(true, n));
+            all[1].push_back(n == 0 ? std::string() : EntryStatement(false, n));
+        }
+        return all;
+    }();
+    return texts[AEntry ? 0 : 1][static_cast<size_t>(ALines)];
+}
+
+}  // namespace EncerramentoRunDetail
+
+std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::EntryOfRow(
+    const TparamsStart& AStartParams, const TBookRowsWalk& ARow, int idnclivro) {
+    using namespace EncerramentoRunDetail;
     // The entry starts from the run's request body (read once per body); a body that is no
     // object makes none.
     const TConNcLivrosDiarioDetalhe& fromBody = EntryFromBody(AStartParams.request.body);
     if (!FEntryFromBody)
         return nullptr;
     auto detail = std::make_shared<TConNcLivrosDiarioDetalhe>(fromBody);
-    const auto mcc = row.ValueByName("MCC_DATA");
-    const std::string event = TAscii::Trim(Text(row, "CDEVENTOCONTABIL"));
-    const std::string entity2 = TAscii::Trim(Text(row, "ENT_CODIGO2"));
-    const std::string link2 = TAscii::Trim(Text(row, "NCLVR_LCTO2"));
+    const auto mcc = ARow.Value(Col("MCC_DATA"));
+    const std::string event = TAscii::Trim(Text(ARow, Col("CDEVENTOCONTABIL")));
+    const std::string entity2 = TAscii::Trim(Text(ARow, Col("ENT_CODIGO2")));
+    const std::string link2 = TAscii::Trim(Text(ARow, Col("NCLVR_LCTO2")));
     detail->Fid_nclivro =
-        idnclivro == -1 ? static_cast<int>(row.ValueByName("NCLVR_LCTO").AsInteger()) : 0;
-    detail->Fexe_ano = static_cast<int>(row.ValueByName("EXE_ANO").AsInteger());
-    detail->Fent_codigo = static_cast<int>(row.ValueByName("ENT_CODIGO").AsInteger());
-    detail->Fmes = row.ValueByName("TMC_CODIGO").AsInteger() == 3
+        idnclivro == -1 ? static_cast<int>(ARow.Value(Col("NCLVR_LCTO")).AsInteger()) : 0;
+    detail->Fexe_ano = static_cast<int>(ARow.Value(Col("EXE_ANO")).AsInteger());
+    detail->Fent_codigo = static_cast<int>(ARow.Value(Col("ENT_CODIGO")).AsInteger());
+    detail->Fmes = ARow.Value(Col("TMC_CODIGO")).AsInteger() == 3
                        ? 98
-                       : static_cast<int>(row.ValueByName("MES").AsInteger());
+                       : static_cast<int>(ARow.Value(Col("MES")).AsInteger());
     detail->Fdata = mcc.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", mcc.AsDateTime());
-    detail->Fhistorico = Cut(WithoutLineBreaks(Text(row, "HISTORICO")), 500);
-    detail->Fvalor = Amount(row, "CREDITO").value_or(0) + Amount(row, "DEBITO").value_or(0);
+    detail->Fhistorico = Cut(WithoutLineBreaks(Text(ARow, Col("HISTORICO"))), 500);
+    detail->Fvalor =
+        Amount(ARow, Col("CREDITO")).value_or(0) + Amount(ARow, Col("DEBITO")).value_or(0);
     detail->Fcdevento = event.empty() ? 0 : TStrictNumber::ToIntOrRaise(event);
-    detail->Fusuario = RequestUserId(AStartParams.request);
-    detail->Ftabela = Cut(TAscii::Trim(Text(row, "DESCRICAO_TABELA")), 50);
+    detail->Fusuario = ARow.UserId();
+    detail->Ftabela = Cut(TAscii::Trim(Text(ARow, Col("DESCRICAO_TABELA"))), 50);
     detail->Fconta_gerada = "N";
-    detail->Fid_tabela = TStrictNumber::ToIntOrRaise(Text(row, "ID_TABELA"));
+    detail->Fid_tabela = TStrictNumber::ToIntOrRaise(Text(ARow, Col("ID_TABELA")));
     detail->Fent_codigo2 = entity2.empty() ? kNullInt : TStrictNumber::ToIntOrRaise(entity2);
     detail->Fnclvr_lcto2 = link2.empty() ? kNullInt : TStrictNumber::ToIntOrRaise(link2);
     detail->addConNclivrosDiarioCtasSaldoC();
+    return detail;
+}
+
+std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivroPrincipal(
+    const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro) {
+    using namespace EncerramentoRunDetail;
+    const TBookRowsWalk row(AStartParams, qryLivros);
+    auto detail = EntryOfRow(AStartParams, row, idnclivro);
+    if (!detail)
+        return nullptr;
     TRequestContent request = AStartParams.request;
     TConNclivrosDiarioDAO(Fconnection)
         .AppendEditRecord(
             *detail, detail->Fid_nclivro < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut,
             TRequestRef(request));
     // Which document the entry is, so that a queued regeneration of it rewrites this entry.
-    const auto document = TStrictNumber::ToInt64(TAscii::Trim(Text(row, "LANCAMENTO")));
+    const auto document = TStrictNumber::ToInt64(TAscii::Trim(Text(row, Col("LANCAMENTO"))));
     if (document && detail->Fid_nclivro > 0)
         Fconnection.ExecuteSql(
             "UPDATE OR INSERT INTO TORVANE_LIVRO_DOCUMENTO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
@@ -515,13 +842,85 @@ std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivro
     return detail;
 }
 
+bool TEncerramentoBalancaoDAO::WriteEntry(TBookRowsWalk& AWalk, int AFirst, int AEnd,
+                                          int AEntryId, bool ABalance, int& ALineCounter) {
+    using namespace EncerramentoRunDetail;
+    TClientDataSet& rows = AWalk.Rows();
+    rows.MoveTo(AFirst);
+    const auto detail = EntryOfRow(AWalk.StartParams(), AWalk, AEntryId);
+    if (!detail)
+        return false;
+    std::vector<TFieldValue> entry;
+    entry.reserve(24);
+    entry.push_back(detail->Fid_nclivro < 1 ? TFieldValue() : TFieldValue(detail->Fid_nclivro));
+    for (TFieldValue& value : TConNclivrosDiarioDAO::Values(*detail, AWalk.UserId()))
+        entry.push_back(std::move(value));
+    const auto document = TStrictNumber::ToInt64(TAscii::Trim(Text(AWalk, Col("LANCAMENTO"))));
+    entry.push_back(document ? TFieldValue(static_cast<int64_t>(*document)) : TFieldValue());
+    // The balance call of a code with balances: the row's entity, exercise and month (the run's
+    // when the row has no exercise), the code and the history as its filter.
+    const int rowYear = static_cast<int>(AWalk.Value(Col("EXE_ANO")).AsInteger());
+    const int rowEntity = static_cast<int>(AWalk.Value(Col("ENT_CODIGO")).AsInteger());
+    if (ABalance) {
+        const auto code = TStrictNumber::ToInt64(TAscii::Trim(AWalk.Table()));
+        const int month = static_cast<int>(AWalk.Value(Col("MES")).AsInteger());
+        const std::string filter = Text(AWalk, Col("HISTORICO"));
+        entry.insert(entry.end(),
+                     {1, rowYear == 0 ? FStartParams.ano : rowYear,
+                      rowYear == 0 ? FStartParams.entidade : rowEntity, month,
+                      code ? TFieldValue(static_cast<int64_t>(*code)) : TFieldValue(),
+                      Cut(filter, 200)});
+    } else {
+        entry.insert(entry.end(), {0, TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(),
+                                   TFieldValue()});
+    }
+    entry.insert(entry.end(), {rowYear, rowEntity});
+
+    // The lines; a row that cannot be one fails the entry once what comes before it is written.
+    std::vector<TBookLine> lines;
+    lines.reserve(static_cast<size_t>(AEnd - AFirst));
+    std::exception_ptr failure;
+    for (int r = AFirst; r < AEnd; ++r) {
+        rows.MoveTo(r);
+        try {
+            lines.push_back(LineOf(AWalk, 0, ALineCounter, RunUserId()));
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+    }
+    auto append = [&](std::vector<TFieldValue>& AValues, const TBookLine& ALine) {
+        AValues.push_back(ALine.Book);
+        for (int k = 0; k < kLineColumnCount; ++k) {
+            const TLineColumn& column = kLineColumns[k];
+            if (column.Value == lvToday || (column.Value == lvWorked && column.Worked == lwIdNclivro))
+                continue;
+            AValues.push_back(ALine.Values[static_cast<size_t>(k)]);
+        }
+    };
+    const size_t perStatement = static_cast<size_t>(kLinesPerStatement);
+    size_t next = std::min(lines.size(), perStatement);
+    for (size_t i = 0; i < next; ++i) append(entry, lines[i]);
+    Fconnection.ExecuteSql(EntryStatementText(true, static_cast<int>(next)), entry);
+    while (next < lines.size()) {
+        const size_t count = std::min(lines.size() - next, perStatement);
+        std::vector<TFieldValue> values;
+        values.reserve(count * static_cast<size_t>(kLineColumnCount));
+        for (size_t i = next; i < next + count; ++i) append(values, lines[i]);
+        Fconnection.ExecuteSql(EntryStatementText(false, static_cast<int>(count)), values);
+        next += count;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
+}
+
 bool TEncerramentoBalancaoDAO::removeContasFilhas(IDataSet& qryLivros, int idnclivro) {
     using namespace EncerramentoRunDetail;
     const TClientDataSet& row = qryLivros.DataSet();
-    // The three line tables in one statement, prepared once per run: it runs once per entry.
+    // The three line tables in one statement, prepared once per run.
     std::string deletes;
-    for (const char* table : {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
-                              "CON_NCLIVROS_DIARIO_CTAS_SALDOP"})
+    for (const char* table : kLineTables)
         deletes += std::string(" DELETE FROM ") + table +
                    " L WHERE L.EXE_ANO = :Y AND L.ENT_CODIGO = :E AND L.ID_NCLIVRO = :ENTRADA;"
                    " N = N + ROW_COUNT;";
@@ -543,86 +942,23 @@ bool TEncerramentoBalancaoDAO::removeContasFilhas(IDataSet& qryLivros, int idncl
 bool TEncerramentoBalancaoDAO::insereContasFilhas(IDataSet& qryLivros, int id_livro,
                                                   int& ID_NCLIVROCONTA) {
     using namespace EncerramentoRunDetail;
-    const TClientDataSet& row = qryLivros.DataSet();
-    const std::string account = Text(row, "ECTCE_CODIGO");
-    const int accountClass = AccountClass(account);
-    const std::string bookKind = TAscii::Trim(Text(row, "TIPO_LIVRO"));
-    std::string book = bookKind == "O" || bookKind == "P" || bookKind == "C" ? bookKind : "";
-    if (book.empty()) {
-        if (accountClass >= 1 && accountClass <= 4)
-            book = "P";
-        else if (accountClass == 5 || accountClass == 6)
-            book = "O";
-        else if (accountClass == 7 || accountClass == 8)
-            book = "C";
-        else
-            throw std::invalid_argument("A conta '" + account +
-                                        "' não pertence a nenhum livro (classe " +
-                                        Int(accountClass) + ").");
-    }
-    const std::string balanceKind = TAscii::Trim(Text(row, "TIPO_SALDO"));
-    const std::string balance = balanceKind == "C" || balanceKind == "D" ? balanceKind
-                                : accountClass % 2 == 0                  ? "C"
-                                                                         : "D";
-    const std::string contract = Text(row, "NRCONTRATO");
-    std::string contractNumber = "0";
-    int contractYear = 0;
-    if (!TAscii::Trim(contract).empty()) {
-        contractNumber = contract.substr(0, 11);
-        if (contract.size() < 16)
-            throw std::invalid_argument("'" + contract + "' não é um número de contrato válido.");
-        contractYear = TStrictNumber::ToIntOrRaise(contract.substr(12, 4));
-    }
-    ++ID_NCLIVROCONTA;
-    for (const char* required : {"ID_TABELA", "TMC_CODIGO", "DEBITO", "CREDITO"})
-        Require(row, required);
-    const auto mcc = row.ValueByName("MCC_DATA");
-    const std::string history = WithoutLineBreaks(Text(row, "HISTORICO"));
-    const std::string sublivro = Text(row, "SUBLIVRO");
-    const std::map<std::string, TFieldValue> worked = {
-        {"ID_NCLIVROCONTA", ID_NCLIVROCONTA},
-        {"ID_NCLIVRO", id_livro},
-        {"ENT_CODIGO", row.ValueByName("ENT_CODIGO").AsInteger()},
-        {"EXE_ANO", row.ValueByName("EXE_ANO").AsInteger()},
-        {"ID_TABELA", Text(row, "ID_TABELA")},
-        {"ECTCE_CODIGO", account},
-        {"DESCRICAO_TABELA", TAscii::Trim(Text(row, "DESCRICAO_TABELA"))},
-        {"TIPO_LIVRO", book},
-        {"TIPO_SALDO", balance},
-        {"MES",
-         row.ValueByName("TMC_CODIGO").AsInteger() == 3 ? 98 : row.ValueByName("MES").AsInteger()},
-        {"MCC_DATA", mcc.IsNull() ? TFieldValue() : TFieldValue(mcc.AsDateTime().DateOnly())},
-        {"TMC_CODIGO", Text(row, "TMC_CODIGO")},
-        {"DEBITO", AmountOrNull(row, "DEBITO")},
-        {"CREDITO", AmountOrNull(row, "CREDITO")},
-        {"HISTORICO", OrNull(history)},
-        {"USUARIO", RunUserId()},
-        {"SUBLIVRO", sublivro.empty() ? TFieldValue(1) : TFieldValue(sublivro)},
-        {"CONT_NUMERO", contractNumber == "0" ? TFieldValue() : TFieldValue(contractNumber)},
-        {"CONT_ANO", contractYear == 0 ? TFieldValue() : TFieldValue(contractYear)}};
+    const TBookRowsWalk row(FStartParams, qryLivros);
+    const TBookLine line = LineOf(row, id_livro, ID_NCLIVROCONTA, RunUserId());
     std::string columns, marks;
     std::vector<TFieldValue> values;
-    for (const TLineColumn& column : kLineColumns) {
+    for (int k = 0; k < kLineColumnCount; ++k) {
+        const TLineColumn& column = kLineColumns[k];
         columns += std::string(columns.empty() ? "" : ", ") + column.Name;
         marks += marks.empty() ? "" : ", ";
-        switch (column.Value) {
-            case lvWorked:
-                values.push_back(worked.at(column.Name));
-                break;
-            case lvText:
-                values.push_back(Column(row, column.Name));
-                break;
-            case lvAmount:
-                values.push_back(AmountOrNull(row, column.Name));
-                break;
-            case lvToday:
-                marks += "CURRENT_DATE";
-                continue;
+        if (column.Value == lvToday) {
+            marks += "CURRENT_DATE";
+            continue;
         }
+        values.push_back(line.Values[static_cast<size_t>(k)]);
         marks += "?";
     }
-    Fconnection.ExecuteSql(" INSERT  into CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + "(" + columns +
-                               ")  values ( " + marks + " )   ",
+    Fconnection.ExecuteSql(" INSERT  into CON_NCLIVROS_DIARIO_CTAS_SALDO" + line.Book + "(" +
+                               columns + ")  values ( " + marks + " )   ",
                            values);
     return true;
 }

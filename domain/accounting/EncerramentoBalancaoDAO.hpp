@@ -75,6 +75,32 @@ struct TTabelaDetalhe {
 
 struct TConNcLivrosDiarioDetalhe;
 
+// One read of book rows (getlivro) as the run writes it: the columns it reads, found by name once
+// for the read instead of once per value, and the user its entries are written by. The rows are
+// read at the dataset's current row.
+class TBookRowsWalk {
+public:
+    TBookRowsWalk(const TparamsStart& AStartParams, IDataSet& ARows);
+
+    TClientDataSet& Rows() const { return FRows; }
+    const TparamsStart& StartParams() const { return FStartParams; }
+    // The request's user: the entries' USUARIO.
+    int UserId() const { return FUserId; }
+    // The current row's value of a column (its place among the walk's columns); a column the read
+    // lacks fails as reading it by name does ("Campo não encontrado: NAME").
+    TFieldValue Value(int AColumn) const;
+    // ID_TABELA and LANCAMENTO of the current row as texts: rows of one posting, one after the
+    // other, are one entry.
+    std::string Posting() const;
+    std::string Table() const;
+
+private:
+    const TparamsStart& FStartParams;
+    TClientDataSet& FRows;
+    std::vector<int> FIndex;
+    int FUserId = 0;
+};
+
 // Every database step of a run. The books (journal entries and their lines, the cleaning, the
 // queue, the balances and the months' status) go on the connection it is given, inside whatever
 // transaction the caller holds there; the job (TEncerramentoBalancoController) holds one for the
@@ -124,6 +150,17 @@ public:
         const TparamsStart& AStartParams, IDataSet& qryLivros, int idnclivro);
     bool removeContasFilhas(IDataSet& qryLivros, int idnclivro);
     bool insereContasFilhas(IDataSet& qryLivros, int id_livro, int& ID_NCLIVROCONTA);
+    // The journal entry of the book rows AFirst to AEnd - 1 of AWalk (one posting), with what
+    // insereLivroPrincipal (AEntryId -1: the rows' NCLVR_LCTO is the entry to write again, 0 a
+    // new one), the balance call of AtualizaSaldolivros when ABalance, removeContasFilhas and
+    // insereContasFilhas for each row write, in that order, in a few statements: the entry, its
+    // document, the balance call, the removal of its old lines and its first lines are one, each
+    // further kLinesPerStatement lines one more. False, and nothing written, when no entry could
+    // be made (the run's request body is no object). A row that cannot be a line fails as
+    // insereContasFilhas does, once the entry and the lines before it are written.
+    bool WriteEntry(TBookRowsWalk& AWalk, int AFirst, int AEnd, int AEntryId, bool ABalance,
+                    int& ALineCounter);
+    static constexpr int kLinesPerStatement = 8;
     void Remove_lista_geracao(const std::string& id, int entidade, int EXE_ANO);
     bool RemoveLivrosNaoGerados(int aMes);
     // The books of month aMes written again whole (the work lists hold the full month:
@@ -162,6 +199,10 @@ private:
     // alias O) selects, each with its account lines; the number of entries deleted.
     int DeleteEntries(const std::string& ACondition);
 
+    // The entry of the current book row of ARow (as insereLivroPrincipal writes it), not stored;
+    // nullptr when the run's request body is no object.
+    std::shared_ptr<TConNcLivrosDiarioDetalhe> EntryOfRow(const TparamsStart& AStartParams,
+                                                          const TBookRowsWalk& ARow, int idnclivro);
     // The user of the run's request, read once.
     int RunUserId();
     // The entry every book row's entry starts from: the run's request body read into one, once

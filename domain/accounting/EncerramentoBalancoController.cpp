@@ -58,11 +58,6 @@ std::string Characters(const std::string& AText, size_t AStart, size_t ACount) {
     return out;
 }
 
-// The id of a journal entry the run wrote; 0 when none was made.
-int EntryIdOf(const std::shared_ptr<TConNcLivrosDiarioDetalhe>& AEntry) {
-    return AEntry && AEntry->Fid_nclivro != kNullInt ? AEntry->Fid_nclivro : 0;
-}
-
 bool StartsWith(const std::string& AText, const std::string& APrefix) {
     return AText.compare(0, APrefix.size(), APrefix) == 0;
 }
@@ -534,35 +529,30 @@ bool TEncerramentoBalancoController::WalkRows(const TparamsStart& AParams, IData
     const int count = rows.RecordCount();
     const int step = count < 200 ? 30 : count < 1000 ? 50 : count < 2000 ? 80 : 100;
     int nextPoint = 1;
-    int position = 0;
-    int entryId = 0;
     int lineCounter = 0;
-    std::string previousKey;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        ++position;
-        if (position == nextPoint) {
-            nextPoint += step;
-            Report(TExecuteAction::eaProcessing, "", position, count);
+    // The rows of one posting (ID_TABELA and LANCAMENTO), one after the other, are one entry:
+    // it is written with its lines in a few statements.
+    TBookRowsWalk walk(AParams, ARows);
+    for (int first = 0; first < count;) {
+        rows.MoveTo(first);
+        const std::string table = walk.Table();
+        const std::string posting = walk.Posting();
+        int end = first + 1;
+        for (; end < count; ++end) {
+            rows.MoveTo(end);
+            if (walk.Posting() != posting)
+                break;
         }
-        const std::string table = rows.ValueByName("ID_TABELA").AsString();
-        const std::string key = table + rows.ValueByName("LANCAMENTO").AsString();
-        if (key != previousKey) {
-            const auto entry = FDAO->insereLivroPrincipal(AParams, ARows, AEntryId);
-            entryId = EntryIdOf(entry);
-            if (entryId == 0)
-                return false;
-            const auto code = TStrictNumber::ToInt64(TAscii::Trim(table));
-            if (code && kTablesWithBalance.count(static_cast<int>(*code)) != 0)
-                FDAO->AtualizaSaldolivros(
-                    static_cast<int>(rows.ValueByName("ENT_CODIGO").AsInteger()),
-                    static_cast<int>(rows.ValueByName("EXE_ANO").AsInteger()),
-                    static_cast<int>(rows.ValueByName("MES").AsInteger()),
-                    static_cast<int>(*code), rows.ValueByName("HISTORICO").AsString());
-            previousKey = key;
-            FDAO->removeContasFilhas(ARows, entryId);
-        }
-        if (entryId != 0)
-            FDAO->insereContasFilhas(ARows, entryId, lineCounter);
+        for (int position = first + 1; position <= end; ++position)
+            if (position == nextPoint) {
+                nextPoint += step;
+                Report(TExecuteAction::eaProcessing, "", position, count);
+            }
+        const auto code = TStrictNumber::ToInt64(TAscii::Trim(table));
+        const bool balance = code && kTablesWithBalance.count(static_cast<int>(*code)) != 0;
+        if (!FDAO->WriteEntry(walk, first, end, AEntryId, balance, lineCounter))
+            return false;
+        first = end;
     }
     return true;
 }

@@ -374,8 +374,9 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AnEntitysOwnEventsReplaceTheShippe
     Session->Database()->ExecuteSql("DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ENT_CODIGO = 1");
 }
 
-// A queued filter is our posting controllers' condition text: one holding a ';' or a quote fails
-// the run with its message and leaves the books as they were.
+// A queued filter is our posting controllers' condition text: one holding a ';', or a quote but
+// those of a code such as 'CD' or 'L', fails the run with its message and leaves the books as they
+// were.
 TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparatorOrAQuoteFailsTheRun) {
     if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
         EnterJanuary();
@@ -405,6 +406,45 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterWithAStatementSeparat
         EXPECT_GT(Number("SELECT COUNT(*) FROM CON_EMPENHO"), 0);
     }
     Session->Database()->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
+}
+
+// A liquidation saved after the month's run queues its own posting and those of its automatic
+// annulments, whose filters compare a code ("coalesce(a.ANULACAO_AUTOMATICA,'N') = 'L'"): the
+// queued run reads them and writes the liquidation's entry; the rows are worked and gone.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterComparingACodeRegeneratesItsDocuments) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+    }
+    FullRun();
+    const int liquidations = EntriesByCode()[13];
+    const double liquidated = CreditBalance("62213030000");
+    const std::string commitment = std::to_string(static_cast<int>(
+        Number("SELECT MIN(EMP_N_EMPENHO) FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
+               " AND EMP_VALOR = 6000")));
+    const double free = 6000 - Number("SELECT SUM(LIQ_VALOR) FROM CON_LIQUIDACAO WHERE ENT_CODIGO = 1"
+                                      " AND EXE_ANO = 2024 AND EMP_N_EMPENHO = " + commitment);
+    ASSERT_GE(free, 100);
+    const TJson source = {{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0}, {"valor", 100},
+                          {"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000"}};
+    const TAnswer saved = Send(
+        "POST", "liquidacao",
+        {{"liqNumero", 0}, {"empNEmpenho", std::stoi(commitment)},
+         {"idEmpenho", Number("SELECT ID FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024"
+                              " AND EMP_N_EMPENHO = " + commitment)},
+         {"liqData", "27/01/2024"}, {"liqDataatesto", "27/01/2024"}, {"liqMes", 1},
+         {"liqDia", 27}, {"liqValor", 100}, {"liqHistorico", "Entrega complementar"},
+         {"empTipoEmpenho", 1}, {"empDispLiquidado", free},
+         {"liquidacaoFonte", TJson::array({source})}});
+    ASSERT_TRUE(saved.Body["data"].contains("processoContabilizacao")) << saved.Body.dump();
+    EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1 AND"
+                     " FILTRO CONTAINING '''N'')  = ''L'''"),
+              0);
+    Generate(saved.Body["data"]["processoContabilizacao"]);
+    EXPECT_EQ(EntriesByCode()[13], liquidations + 1);
+    EXPECT_EQ(CreditBalance("62213030000"), liquidated + 100);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1"), 0);
 }
 
 // The bank lines of the documents go to the PCASP account of their bank account: its own, or its
@@ -455,6 +495,50 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, TheBankLinesGoToTheBankAccountsPca
     db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50.00' WHERE COC_CODIGO = 75");
     FullRun();
     EXPECT_EQ(lines("11111500000"), own);
+}
+
+// A document's bank account is its first bank posting's, found by the posting's book link: the
+// bank postings written before the month's (3,000 here, of an earlier exercise) add nothing to
+// what reading the month's documents reads, so a later month reads no more than an earlier one.
+TEST_F(JournalFromDocumentsOnBothEnginesTest, ADocumentsBankAccountIsReadByItsBookLinkAlone) {
+    if (Number("SELECT COUNT(*) FROM CON_EMPENHO") == 0) {
+        EnterJanuary();
+        if (HasFatalFailure())
+            return;
+    }
+    auto db = Session->Database();
+    const auto value = [&](const std::string& ASql) {
+        const auto row = db->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+    };
+    // The records this attachment read, and those one reading of January's documents reads.
+    const auto read = [&] {
+        return value("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS A"
+                     " JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
+                     " WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
+    };
+    const auto january = [&] {
+        const double before = read();
+        EXPECT_GT(value("SELECT COUNT(*) FROM TORVANE_DOCUMENTOS_CONTABEIS(2024, ',1,',"
+                        " DATE '2024-01-01', DATE '2024-01-31', 0, NULL, NULL)"),
+                  0);
+        return read() - before;
+    };
+    ASSERT_GT(Number("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE EXE_ANO = 2024 AND"
+                     " ID_LVRDIARIO IS NOT NULL"),
+              0);
+    const double alone = january();
+    EXPECT_GT(alone, 0);
+    db->ExecuteSql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN"
+                   " INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, COC_CODIGO, CCL_DATA,"
+                   " CCL_OPERACAO, CCL_VALOR, CCL_NUMERO_DOC) VALUES (2023, 1, 75, '2023-12-31', 'CD',"
+                   " 0, 'ANTERIOR'); I = I + 1; END END");
+    // January's postings after them in the order they were written.
+    db->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET ID = ID + 1000000 WHERE EXE_ANO = 2024");
+    const double after = january();
+    db->ExecuteSql("DELETE FROM CON_CC_LANCAMENTOS WHERE CCL_NUMERO_DOC = 'ANTERIOR'");
+    db->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET ID = ID - 1000000 WHERE EXE_ANO = 2024");
+    EXPECT_LT(after - alone, 100) << alone << " then " << after;
 }
 
 }  // namespace journal_from_documents_tests

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -788,6 +789,304 @@ TEST_P(RunDb, LineModelsNameTheColumnsOfTheirTables) {
     detail.clearConNclivrosDiarioCtasSaldoO();
     EXPECT_TRUE(detail.FConNclivrosDiarioCtasSaldoO.empty());
 }
+
+// The run writes an entry and its lines in a few statements (WriteEntry): what it leaves is what
+// the row-by-row writing of each step leaves (the entry, its document, the balance call, the
+// removal of its old lines, each line), for new and rewritten entries, postings of more lines
+// than one statement takes, codes with and without balances, and every line and balance value.
+class EntryInStatementsDb : public RunDb {
+protected:
+    // The postings of month 3: entry values of every kind, 19 lines over the three books, a
+    // code without balances.
+    void Postings() {
+        Book({{"LANCAMENTO", 1},
+              {"ECTCE_CODIGO", "111110100"},
+              {"DEBITO", "1234.56"},
+              {"TMC_CODIGO", 3},
+              {"HISTORICO", "Linha 1\r\nLinha 2\rLinha 3\nfim"},
+              {"NRCONTRATO", "00000000012/2024"},
+              {"CDEVENTOCONTABIL", "501"},
+              {"SALDOANTERIOR_DEBITO", "1.234,56"},
+              {"EMP_N_EMPENHO", "77"},
+              {"NCLVR_LCTO2", 5},
+              {"CPF_CNPJ_CREDOR", "O'Brien"}});
+        Book({{"LANCAMENTO", 1},
+              {"ECTCE_CODIGO", "511110100"},
+              {"CREDITO", "2.000,10"},
+              {"HISTORICO", std::string(600, 'h')},
+              {"ENT_CODIGO2", 4},
+              {"SUBLIVRO", ""},
+              {"TIPO_LIVRO", "O"}});
+        const char* accounts[] = {"311110000", "522110000", "711110000", "821110000"};
+        for (int i = 0; i < 19; ++i)
+            Book({{"LANCAMENTO", 2},
+                  {"ECTCE_CODIGO", accounts[i % 4]},
+                  {i % 2 == 0 ? "DEBITO" : "CREDITO", std::to_string(i + 1) + ",25"},
+                  {"TIPO_SALDO", i % 3 == 0 ? "C" : ""},
+                  // no book letter: the rows' order within the posting, the account's book
+                  {"TIPO_LIVRO", std::string(1, static_cast<char>('a' + i))},
+                  {"HISTORICO", "linha " + std::to_string(i)}});
+        Book({{"LANCAMENTO", 3}, {"ID_TABELA", 2}, {"ECTCE_CODIGO", "622110000"},
+              {"DEBITO", "7"}});
+    }
+    // Everything the writing left, the entries' ids as their order of creation.
+    std::vector<std::string> Written() {
+        std::map<std::string, std::string> order;
+        for (const std::string& id : Texts("SELECT ID_NCLIVRO FROM CON_NCLIVROS_DIARIO ORDER BY 1"))
+            order.emplace(id, "#" + std::to_string(order.size() + 1));
+        std::vector<std::string> out;
+        auto dump = [&](const std::string& ATable, const std::string& AOrder) {
+            auto dataSet = Db().GetDataSet("SELECT * FROM " + ATable + " ORDER BY " + AOrder);
+            auto& rows = dataSet->DataSet();
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                std::string row = ATable + ":";
+                for (int i = 0; i < rows.FieldCount(); ++i) {
+                    const std::string& name = rows.FieldDefs()[static_cast<size_t>(i)].Name;
+                    std::string value = rows.Value(i).IsNull() ? "null" : rows.Value(i).AsString();
+                    if (name == "ID_NCLIVRO")
+                        value = order.count(value) ? order[value] : "?" + value;
+                    row += " " + name + "=" + value;
+                }
+                out.push_back(row);
+            }
+        };
+        dump("CON_NCLIVROS_DIARIO", "ID_NCLIVRO");
+        for (const char* letter : {"C", "O", "P"})
+            dump(std::string("CON_NCLIVROS_DIARIO_CTAS_SALDO") + letter,
+                 "ID_NCLIVRO, ID_NCLIVROCONTA");
+        dump("TORVANE_LIVRO_DOCUMENTO", "ID_TABELA, ID_DOCUMENTO");
+        dump("CON_NCLIVROS_DIARIO_SALDO", "MES, ECTE_CODIGO");
+        for (const std::string& call : Calls()) out.push_back("call " + call);
+        return out;
+    }
+    void Clear() {
+        for (const char* table :
+             {"CON_NCLIVROS_DIARIO_CTAS_SALDOC", "CON_NCLIVROS_DIARIO_CTAS_SALDOO",
+              "CON_NCLIVROS_DIARIO_CTAS_SALDOP", "CON_NCLIVROS_DIARIO", "TORVANE_LIVRO_DOCUMENTO",
+              "CON_NCLIVROS_DIARIO_SALDO", "TORVANE_CHAMADAS_SUBSTITUTAS"})
+            Db().ExecuteSql(std::string("DELETE FROM ") + table);
+        // The book rows as Postings wrote them (Run changes one).
+        Db().ExecuteSql("UPDATE TESTE_LIVROS_DIARIO SET NCLVR_LCTO = NULL");
+        Db().ExecuteSql("UPDATE TESTE_LIVROS_DIARIO SET DEBITO = '1234.56' WHERE DEBITO = '99'");
+    }
+    static bool WithBalance(const std::string& ATable) { return ATable == "11"; }
+    // The books of month 3 written as new entries, then posting 1 written again into its entry
+    // (its rows now link it, and one value changed), by AWrite (rows, first, end, entry id mode).
+    std::vector<std::string> Run(
+        const std::function<void(TEncerramentoBalancaoDAO&, const TparamsStart&, IDataSet&, int,
+                                 int, int, int&)>& AWrite) {
+        TparamsStart params = Params();
+        auto dao = Dao(params);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                const std::string first =
+                    Texts("SELECT MIN(ID_NCLIVRO) FROM CON_NCLIVROS_DIARIO").at(0);
+                Db().ExecuteSql("UPDATE TESTE_LIVROS_DIARIO SET NCLVR_LCTO = " + first +
+                                ", DEBITO = '99' WHERE LANCAMENTO = 1 AND DEBITO = '1234.56'");
+            }
+            auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+            auto& rows = books->DataSet();
+            int counter = 0;
+            for (int first = 0; first < rows.RecordCount();) {
+                rows.MoveTo(first);
+                const std::string posting = rows.ValueByName("LANCAMENTO").AsString();
+                int end = first;
+                for (rows.MoveTo(end); end < rows.RecordCount() &&
+                                       rows.ValueByName("LANCAMENTO").AsString() == posting;
+                     rows.MoveTo(++end)) {
+                }
+                if (pass == 0 || posting == "1")
+                    AWrite(dao, params, *books, first, end, pass == 0 ? 0 : -1, counter);
+                first = end;
+            }
+        }
+        return Written();
+    }
+};
+
+TEST_P(EntryInStatementsDb, LeavesWhatTheRowByRowWritingLeaves) {
+    Postings();
+    const auto byRow = Run([](TEncerramentoBalancaoDAO& ADao, const TparamsStart& AParams,
+                              IDataSet& ABooks, int AFirst, int AEnd, int AEntryId, int& ACounter) {
+        auto& rows = ABooks.DataSet();
+        int entry = 0;
+        for (int r = AFirst; r < AEnd; ++r) {
+            rows.MoveTo(r);
+            if (r == AFirst) {
+                auto detail = ADao.insereLivroPrincipal(AParams, ABooks, AEntryId);
+                ASSERT_NE(detail, nullptr);
+                entry = detail->Fid_nclivro;
+                if (WithBalance(rows.ValueByName("ID_TABELA").AsString()))
+                    ADao.AtualizaSaldolivros(
+                        static_cast<int>(rows.ValueByName("ENT_CODIGO").AsInteger()),
+                        static_cast<int>(rows.ValueByName("EXE_ANO").AsInteger()),
+                        static_cast<int>(rows.ValueByName("MES").AsInteger()), 11,
+                        rows.ValueByName("HISTORICO").AsString());
+                ADao.removeContasFilhas(ABooks, entry);
+            }
+            ADao.insereContasFilhas(ABooks, entry, ACounter);
+        }
+    });
+    ASSERT_EQ(std::count_if(byRow.begin(), byRow.end(),
+                            [](const std::string& A) { return A.rfind("CON_NCLIVROS_DIARIO:", 0) == 0; }),
+              3);
+    ASSERT_EQ(std::count_if(byRow.begin(), byRow.end(),
+                            [](const std::string& A) {
+                                return A.rfind("call NCSP_ATUALIZA_CONTAS_LIVROS(", 0) == 0;
+                            }),
+              3);  // postings 1 and 2, and 1 again
+    Clear();
+    const auto inStatements =
+        Run([](TEncerramentoBalancaoDAO& ADao, const TparamsStart& AParams, IDataSet& ABooks,
+               int AFirst, int AEnd, int AEntryId, int& ACounter) {
+            TBookRowsWalk walk(AParams, ABooks);
+            ABooks.DataSet().MoveTo(AFirst);
+            EXPECT_TRUE(ADao.WriteEntry(walk, AFirst, AEnd, AEntryId, WithBalance(walk.Table()),
+                                        ACounter));
+        });
+    EXPECT_EQ(inStatements, byRow);
+}
+
+// A row that cannot be a line fails its entry with the line's own message once the entry and
+// the lines before it are written; a failing balance call leaves nothing of its own and the
+// entry goes on; without a request body to start from nothing is written.
+TEST_P(EntryInStatementsDb, FailuresAreTheRowByRowWritings) {
+    // Sorted by TIPO_LIVRO (no book letter): nine good rows, the bad one, one more.
+    for (int i = 0; i < 11; ++i)
+        Book({{"LANCAMENTO", 1},
+              {"ECTCE_CODIGO", i == 9 ? "911110000" : "311110000"},
+              {"TIPO_LIVRO", i < 9 ? "A" : i == 9 ? "B" : "Z"},
+              {"DEBITO", "1,00"}});
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_FALHAS_SUBSTITUTAS (NOME) VALUES ('NCSP_ATUALIZA_CONTAS_LIVROS')");
+    TparamsStart params = Params();
+    auto dao = Dao(params);
+    auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+    ASSERT_EQ(books->DataSet().RecordCount(), 11);
+    TBookRowsWalk walk(params, *books);
+    int counter = 0;
+    try {
+        dao.WriteEntry(walk, 0, 11, 0, true, counter);
+        ADD_FAILURE() << "the tenth row is no line";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("não pertence a nenhum livro"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(counter, 9);
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Texts("SELECT LIST(ID_NCLIVROCONTA) FROM (SELECT ID_NCLIVROCONTA FROM"
+                    " CON_NCLIVROS_DIARIO_CTAS_SALDOP ORDER BY 1)"),
+              std::vector<std::string>{"1,2,3,4,5,6,7,8,9"});
+    for (const std::string& call : Calls())
+        EXPECT_EQ(call.rfind("NCSP_ATUALIZA_CONTAS_LIVROS", 0), std::string::npos) << call;
+    TparamsStart noBody = params;
+    noBody.request.body = "não é JSON";
+    TBookRowsWalk without(noBody, *books);
+    EXPECT_FALSE(dao.WriteEntry(without, 0, 1, 0, true, counter));
+    EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"1"});
+}
+
+// An entry of 8, 9, 16 or 17 lines takes one, two or three blocks; written again with fewer
+// lines it keeps none of the old ones, in any of the three tables; every amount, and the month's
+// balance of each account, comes to the cent.
+TEST_P(EntryInStatementsDb, EntriesOfEveryLengthWrittenAgainWithFewerLines) {
+    // (text in the book row, cents)
+    const std::pair<const char*, long long> amounts[] = {
+        {"0,01", 1},        {"0,29", 29},           {"1.234.567,89", 123456789}, {"0.07", 7},
+        {"10,10", 1010},    {"999.999.999,99", 99999999999}, {"0,1", 10},   {"3", 300},
+        {"2.000,10", 200010}, {"1234.56", 123456},  {"0,99", 99},            {"45,55", 4555},
+        {"0,35", 35},       {"100.000,01", 10000001}, {"7,77", 777},          {"0,15", 15},
+        {"88,88", 8888}};
+    const char* accounts[] = {"311110000", "522110000", "711110000"};  // books P, O and C
+    struct Case {
+        int Before, After;
+    } cases[] = {{8, 1}, {9, 8}, {16, 9}, {17, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Before) + " lines, then " + std::to_string(c.After));
+        Clear();
+        Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO");
+        for (int i = 0; i < c.Before; ++i)
+            Book({{"LANCAMENTO", 1},
+                  {"ECTCE_CODIGO", accounts[i % 3]},
+                  {"DEBITO", amounts[i].first},
+                  // no book letter: the rows' order within the posting, the account's book
+                  {"TIPO_LIVRO", std::string(1, static_cast<char>('a' + i))}});
+        // Another posting's entry, which the second writing leaves alone.
+        Book({{"LANCAMENTO", 2}, {"ECTCE_CODIGO", "311110000"}, {"CREDITO", "0,03"}});
+        TparamsStart params = Params();
+        auto dao = Dao(params);
+        int counter = 0;
+        auto write = [&](int AEntryId) {
+            auto books = dao.getlivro(Month(3), 0, 2024, 1, TDateTime(), "", "", 0, 3, 0);
+            auto& rows = books->DataSet();
+            TBookRowsWalk walk(params, *books);
+            int first = 0;
+            while (first < rows.RecordCount()) {
+                rows.MoveTo(first);
+                const std::string posting = rows.ValueByName("LANCAMENTO").AsString();
+                int end = first;
+                for (; end < rows.RecordCount(); ++end) {
+                    rows.MoveTo(end);
+                    if (rows.ValueByName("LANCAMENTO").AsString() != posting)
+                        break;
+                }
+                rows.MoveTo(first);
+                if (AEntryId == 0 || posting == "1")
+                    ASSERT_TRUE(dao.WriteEntry(walk, first, end, AEntryId, true, counter));
+                first = end;
+            }
+        };
+        write(0);
+        const std::string entry =
+            Texts("SELECT ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO WHERE ID_DOCUMENTO = 1").at(0);
+        Db().ExecuteSql("UPDATE TESTE_LIVROS_DIARIO SET NCLVR_LCTO = " + entry +
+                        " WHERE LANCAMENTO = 1");
+        Db().ExecuteSql("DELETE FROM TESTE_LIVROS_DIARIO WHERE LANCAMENTO = 1 AND TIPO_LIVRO >= ?",
+                        {std::string(1, static_cast<char>('a' + c.After))});
+        write(-1);
+
+        // The lines with a debit, all of the rewritten entry: book, entry, account and cents.
+        std::vector<std::string> expected;
+        std::map<std::string, long long> balances;
+        for (int i = 0; i < c.After; ++i) {
+            expected.push_back(std::string(1, "POC"[i % 3]) + " " + entry + " " +
+                               accounts[i % 3] + " " + std::to_string(amounts[i].second));
+            balances[accounts[i % 3]] += amounts[i].second;
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> lines;
+        for (const char* letter : {"C", "O", "P"})
+            for (const std::string& line :
+                 Texts(std::string("SELECT '") + letter + " ' || ID_NCLIVRO || ' ' ||"
+                       " TRIM(ECTCE_CODIGO) || ' ' || CAST(DEBITO * 100 AS BIGINT)"
+                       " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + letter +
+                       " WHERE DEBITO IS NOT NULL AND DEBITO <> 0"))
+                lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, expected);
+        // The other posting's one line, in its own entry; one entry per posting.
+        EXPECT_EQ(Texts("SELECT COUNT(*) || ' ' || MIN(ID_NCLIVRO) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP"
+                        " WHERE CREDITO = 0.03"),
+                  (std::vector<std::string>{"1 " + Texts("SELECT ID_NCLIVRO FROM"
+                                                         " TORVANE_LIVRO_DOCUMENTO WHERE"
+                                                         " ID_DOCUMENTO = 2")
+                                                       .at(0)}));
+        EXPECT_EQ(Texts("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO"), std::vector<std::string>{"2"});
+        std::vector<std::string> expectedBalances, balanceRows;
+        for (const auto& [account, cents] : balances)
+            expectedBalances.push_back(account + " " + std::to_string(cents));
+        balanceRows = Texts(
+            "SELECT TRIM(ECTE_CODIGO) || ' ' || CAST(SUM(DEBITO) * 100 AS BIGINT)"
+            " FROM CON_NCLIVROS_DIARIO_SALDO WHERE MES = 3 GROUP BY ECTE_CODIGO ORDER BY 1");
+        EXPECT_EQ(balanceRows, expectedBalances);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, EntryInStatementsDb,
+                         ::testing::Values(TEngine::Embedded, TEngine::Server),
+                         [](const auto& info) {
+                             return std::string(test_database::EngineName(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Books, RunDb, ::testing::Values(TEngine::Embedded, TEngine::Server),
                          [](const auto& info) {
