@@ -1,6 +1,6 @@
 // The server's reserve of disk space: while the disk holds less free space than MinFreeDiskMB,
 // every request that would write is answered 503 in pt-BR before it reaches the database, and
-// reads go on. Here the reserve is set far above any disk's free space.
+// reads go on (the POSTs that only read among them). Here the reserve is set far above any disk's free space.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -34,29 +34,40 @@ TEST(DiskSpaceReserveTest, UnderTheReserveWritesAre503AndReadsAnswer) {
     struct TCase {
         const char* What;
         std::function<httplib::Result()> Send;
-        int Status;  // 503: refused with kRefusal
+        bool Refused;  // 503 with kRefusal; else answered by its route (below 500)
     };
     const TCase cases[] = {
-        {"gravação (POST)", [&] { return client.Post(table, row, "application/json"); }, 503},
+        {"gravação (POST)", [&] { return client.Post(table, row, "application/json"); }, true},
         {"alteração (PUT)", [&] { return client.Put(table + "/84", row, "application/json"); },
-         503},
-        {"exclusão (DELETE)", [&] { return client.Delete(table + "/84"); }, 503},
+         true},
+        {"exclusão (DELETE)", [&] { return client.Delete(table + "/84"); }, true},
         {"impressão", [&] {
              return client.Post("/api/v1/torvane/contabil/print/", print, "application/json");
-         }, 503},
+         }, true},
         {"protocolo aberto por GET",
-         [&] { return client.Get("/api/v1/torvane/statusprotocol/start"); }, 503},
-        {"leitura da tabela", [&] { return client.Get(table); }, 200},
-        {"estado do servidor", [&] { return client.Get("/checkStatus"); }, 200},
+         [&] { return client.Get("/api/v1/torvane/statusprotocol/start"); }, true},
+        {"leitura da tabela", [&] { return client.Get(table); }, false},
+        {"estado do servidor", [&] { return client.Get("/checkStatus"); }, false},
+        {"versão do cliente (POST que só lê)", [&] {
+             return client.Post("/api/v1/torvane/checkVersion", R"({"versao":"1.0.0.0"})",
+                                "application/json");
+         }, false},
+        {"login do usuário (POST que só lê)", [&] {
+             return client.Post("/api/v1/torvane/contabil/user/login",
+                                R"({"userName":"ADMIN","userPwshash":"x"})", "application/json");
+         }, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         const auto answer = c.Send();
         ASSERT_TRUE(answer) << session.Server().Console();
-        EXPECT_EQ(answer->status, c.Status) << answer->body;
-        if (c.Status == 503) {
-            const auto body = nlohmann::json::parse(answer->body, nullptr, false);
+        const auto body = nlohmann::json::parse(answer->body, nullptr, false);
+        if (c.Refused) {
+            EXPECT_EQ(answer->status, 503) << answer->body;
             EXPECT_EQ(body.value("message", ""), kRefusal) << answer->body;
+        } else {
+            EXPECT_LT(answer->status, 500) << answer->body;
+            EXPECT_EQ(answer->body.find(kRefusal), std::string::npos) << answer->body;
         }
     }
     // Nothing reached the database.
