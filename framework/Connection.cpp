@@ -106,6 +106,15 @@ bool DiskFull(const std::vector<int64_t>& ACodes, const std::string& AText) {
            AText.find("No space left on device") != std::string::npos;
 }
 
+// The file could not be read or written as the engine expects: a page of the wrong type, a
+// file shorter than its pages, a failed consistency check, any other I/O error. The engine's
+// text names the database file.
+bool Damaged(const std::vector<int64_t>& ACodes, const std::string& AText) {
+    return Has(ACodes, isc_db_corrupt) || Has(ACodes, isc_bug_check) ||
+           Has(ACodes, isc_io_error) || AText.find("I/O error") != std::string::npos ||
+           AText.find("database file appears corrupt") != std::string::npos;
+}
+
 bool Unreachable(const std::vector<int64_t>& ACodes) {
     for (int64_t code :
          {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
@@ -123,6 +132,8 @@ std::string UserText(const std::string& AText, const std::vector<int64_t>& ACode
         return TDatabaseError::kDiskFullText;
     if (Unreachable(ACodes))
         return TDatabaseError::kUnavailableText;
+    if (Damaged(ACodes, AText))
+        return TDatabaseError::kDamagedText;
     if (Conflict(ACodes, AText) || LockWait(ACodes))
         return TDatabaseError::kConflictText;
     return AText;
@@ -139,6 +150,9 @@ const char* const TDatabaseError::kUnavailableText =
     "O banco de dados não está disponível no momento. Tente novamente em instantes.";
 const char* const TDatabaseError::kDiskFullText =
     "Não há espaço em disco para gravar os dados. Libere espaço e tente novamente.";
+const char* const TDatabaseError::kDamagedText =
+    "O banco de dados do servidor falhou ao ler ou gravar o seu arquivo. Tente novamente em "
+    "instantes; se a falha continuar, avise o suporte técnico.";
 
 TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlState,
                                std::vector<int64_t> AIscCodes)
@@ -158,7 +172,8 @@ bool TDatabaseError::IsConflict() const {
 
 bool TDatabaseError::IsUnavailable() const {
     return DatabaseErrorKinds::Unreachable(FIscCodes) ||
-           DatabaseErrorKinds::DiskFull(FIscCodes, FEngineText);
+           DatabaseErrorKinds::DiskFull(FIscCodes, FEngineText) ||
+           DatabaseErrorKinds::Damaged(FIscCodes, FEngineText);
 }
 
 int TDatabaseError::UnavailableSeen() {
@@ -173,9 +188,9 @@ void TDatabaseError::CountUnavailable() {
     ++DatabaseErrorKinds::tUnavailableSeen;
 }
 
-void TDatabaseError::CountDiskFull() {
+void TDatabaseError::CountDiskFull(const char* AText) {
     ++DatabaseErrorKinds::tUnavailableSeen;
-    DatabaseErrorKinds::tLastUnavailableText = kDiskFullText;
+    DatabaseErrorKinds::tLastUnavailableText = AText;
 }
 
 bool TDatabaseError::HasIscCode(int64_t ACode) const {

@@ -62,13 +62,16 @@ public:
     static const char* const kConflictText;
     static const char* const kUnavailableText;
     static const char* const kDiskFullText;
+    static const char* const kDamagedText;
 
-    // Firebird's own text, without values (what() unless the failure is one of the three).
+    // Firebird's own text, without values (what() unless the failure is one of the four).
     const std::string& EngineText() const { return FEngineText; }
     // The write met another transaction's change of the same row (update conflict, deadlock,
     // a row another transaction erased): running the work again in a new transaction may pass.
     bool IsConflict() const;
-    // The database cannot be reached (network, lost connection, shut down) or has no space.
+    // The database cannot be reached (network, lost connection, shut down), has no space, or
+    // its file could not be read or written as the engine expects (kDamagedText: the engine's
+    // text names the file and goes to the log only).
     bool IsUnavailable() const;
     // How many unavailable-database failures this thread has met: a request that met one is
     // answered 503.
@@ -80,8 +83,9 @@ public:
     // its bound) as UnavailableSeen does, so that it is answered 503 too.
     static void CountUnavailable();
     // Counts a failure that the engine did not classify but that met a full disk (the disk of
-    // the database file has no room), as UnavailableSeen does, with kDiskFullText.
-    static void CountDiskFull();
+    // the database file has no room), as UnavailableSeen does, with AText (kDiskFullText; the
+    // disk-space reserve's refusal before anything was written).
+    static void CountDiskFull(const char* AText = kDiskFullText);
 
     // Firebird's text without the values of the record: the line "Problematic key value is
     // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error

@@ -26,6 +26,7 @@
 #include "framework/IndexStatistics.hpp"
 #include "framework/IniFile.hpp"
 #include "framework/DatabaseSlots.hpp"
+#include "framework/DiskSpaceGuard.hpp"
 #include "framework/JobChildren.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LocalStorage.hpp"
@@ -41,6 +42,7 @@
 #include "server/CheckParams.hpp"
 #include "server/CompressionMiddleware.hpp"
 #include "server/CorsMiddleware.hpp"
+#include "server/DiskSpaceMiddleware.hpp"
 #include "server/DatabaseSeed.hpp"
 #include "server/FrmMain.hpp"
 #include "server/HorseGuardian.hpp"
@@ -227,6 +229,24 @@ size_t DatabaseSlots() {
     const int slots = ConfigFile().ReadInteger(IniSection(), "DatabaseSlots",
                                                static_cast<int>(TDatabaseSlots::DefaultCount()));
     return static_cast<size_t>(std::max(0, slots));
+}
+
+// The free space the server keeps on the disks it writes to ("MinFreeDiskMB" of Vuvivova.ini,
+// 32 by default; 0: no reserve): more than a month's book generation or a burst of saves and
+// prints grows the database by, so that the engine never meets a full disk.
+uint64_t MinFreeDiskBytes() {
+    const int megabytes = ConfigFile().ReadInteger(IniSection(), "MinFreeDiskMB", 32);
+    return static_cast<uint64_t>(std::max(0, megabytes)) * 1024 * 1024;
+}
+
+// The folders whose disks the reserve watches: the program folder (the log databases, the job
+// queue, the prints' files, the audit store) and an embedded database's own folder.
+std::vector<std::filesystem::path> DiskSpaceFolders() {
+    std::vector<std::filesystem::path> folders{TProgramFolder::Path()};
+    const TConnectionParams params = TLibFunctionsDatabase::LoadFileIni("");
+    if (params.Protocol == TProtocolConnection::pcLocal && !params.Database.empty())
+        folders.push_back(std::filesystem::path(params.Database).parent_path());
+    return folders;
 }
 
 // How often the client information is read again while no state is loaded
@@ -596,6 +616,7 @@ bool Tserver::initialize() {
         // them before the first request plans a statement on it.
         TIndexStatistics::AtStartUp();
         TDatabaseSlots::Configure(DatabaseSlots());
+        TDiskSpaceGuard::Configure(DiskSpaceFolders(), MinFreeDiskBytes());
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
             return StartSever(Settings().Port);
@@ -656,6 +677,9 @@ void Tserver::InstallPipeline() {
     TWebSocketMessage::Registry();
     THorse::Use(TServerHorseAuthorization::Authorization);
     THorse::Use(TEntityAccess::Middleware);
+    // Writes stop while the disk is under the server's reserve (past the checks above, so an
+    // unknown caller learns nothing of the disk).
+    THorse::Use(DiskSpaceMiddleware);
     // Then the e-Sfinge configuration routes, the remote-execute route and the route list.
     TEsfingeConfigControllerClass::Registry();
     TExecuteDatabase::Registry();

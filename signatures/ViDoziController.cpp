@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "framework/DiskSpaceGuard.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
@@ -330,6 +331,9 @@ bool TViDoziController::IsDue(const std::string& AToday) {
 bool TViDoziController::StartIfDue() {
     static std::mutex starting;
     std::lock_guard guard(starting);
+    // No run starts while the disk is under the server's reserve; the next request tries again.
+    if (TDiskSpaceGuard::Low())
+        return false;
     TViDoziState state;
     if (!state.Due(ViDoziDate()))
         return false;

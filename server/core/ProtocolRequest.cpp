@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
+#include "framework/DiskSpaceGuard.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/Logs.hpp"
@@ -117,6 +118,8 @@ const char* const kNotOwner = "o protocolo não existe ou pertence a outro usuá
 
 std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeProtocol(
     THorseRequest& req, IConnection* AConnection) {
+    // A job's protocol is its first write: none starts while the disk is under the reserve.
+    TDiskSpaceGuard::RefuseWhenLow();
     auto row = std::make_shared<TTblProtocoloRequisicoes>();
     row->FToken = req.Header("authorization");
     ProtocolRequest::SetOwner(*row, req.TokenVerified ? row->FToken : std::string());
@@ -127,6 +130,8 @@ std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initialize
 
 std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeProtocol(
     const TRequestContent& req, IConnection* AConnection) {
+    // A job's protocol is its first write: none starts while the disk is under the reserve.
+    TDiskSpaceGuard::RefuseWhenLow();
     auto row = std::make_shared<TTblProtocoloRequisicoes>();
     row->FToken = ProtocolRequest::SnapshotToken(req);
     ProtocolRequest::SetOwner(*row, row->FToken);

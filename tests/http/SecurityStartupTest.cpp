@@ -6,6 +6,8 @@
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -428,34 +430,43 @@ bool HasChildren(pid_t AParent) {
     return false;
 }
 
-// A full disk fails the saves, prints and book generations that meet it with 503 and a pt-BR
-// text, naming no folder of the machine, while the server goes on answering; once space is
-// freed they succeed again without a restart, and no job child is left behind. The program
-// folder is a small tmpfs of its own (which needs the right to mount one); the log databases
-// are on it too.
-//
-// The embedded engine may hold a request on a full disk (the commit of a print's protocol row,
-// while the print children read theirs): such a request is answered by its time limit, and a
-// child held with it ends at its job's time limit; both limits are short here.
+// What gfix -v -full says of a database file no process holds: empty when it is clean.
+std::string ValidationOf(const fs::path& ADatabase) {
+    // gfix runs on the test executable's engine root, as the test's own attachments do.
+    const fs::path report = ADatabase.string() + ".validacao.txt";
+    const std::string database = ADatabase.string();
+    std::vector<char*> argv{const_cast<char*>("gfix"), const_cast<char*>("-v"),
+                            const_cast<char*>("-full"), const_cast<char*>("-n"),
+                            const_cast<char*>("-user"), const_cast<char*>("SYSDBA"),
+                            const_cast<char*>(database.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t gfix = 0;
+    const int spawned = posix_spawnp(&gfix, "gfix", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return "gfix não iniciou";
+    int status = 0;
+    waitpid(gfix, &status, 0);
+    std::ifstream in(report);
+    std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        said += "\ngfix terminou com " + std::to_string(status);
+    return said;
+}
+
+// A disk that fills under the server (another program takes its space) stops the server's
+// writes before the embedded engine meets it: while the free space is under the server's
+// reserve (MinFreeDiskMB, 32 by default) every save, print and book generation is answered
+// 503 in pt-BR, naming no folder of the machine, and reads go on; once space is freed they
+// succeed again without a restart, no job child is left behind, every acknowledged save is
+// there and the database file validates clean. The program folder is a small tmpfs of its own
+// (which needs the right to mount one); the log databases are on it too.
 TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
-    // Known fault of the embedded engine, still open. While the disk is full the engine fails
-    // to extend the database file ("Error extending file ... Currently allocated 3998 pages")
-    // and the writes of the new data pages of TBL_PROTOCOLO_REQUISICOES (the prints' protocol
-    // rows) fail, yet the table's pointer page that refers to them is written: once space is
-    // freed, the first write that reaches those pages (a print's or the book generation's
-    // protocol row) is answered "database file appears corrupt ... page 4000 is of wrong type
-    // (expected data, found purposely undefined)" or "I/O error ... File size is less than
-    // expected", and a validation of the file finds the same pages. Seen in 7 of 10 runs (the
-    // other 3 passed); in earlier builds the engine instead stayed held after the disk filled
-    // (every later write waited inside it until a restart). Run it by hand with
-    // TORVANE_RUN_FULL_DISK_TEST=1 until that is mended.
-    if (std::getenv("TORVANE_RUN_FULL_DISK_TEST") == nullptr)
-        GTEST_SKIP() << "falha conhecida em aberto: com o disco cheio o motor embutido deixa "
-                        "páginas de dados referidas e não gravadas no banco";
-    TServerProcess server("ShowLogs=1\nRequestTimeLimitSeconds=10\nPrintTimeLimitSeconds=15\n"
-                          "BookGenerationTimeLimitSeconds=15\n");
-    const std::string timeLimitText =
-        "O servidor não concluiu a requisição em 10 s. Tente novamente em instantes.";
+    TServerProcess server("ShowLogs=1\n");
     const fs::path kept = server.Home.string() + ".antes";
     fs::rename(server.Home, kept);
     fs::create_directories(server.Home);
@@ -486,7 +497,6 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
     client.set_bearer_token_auth(testing_support::TestAccessToken());
     const httplib::Headers context{
         {"entidade", "1"}, {"exercicio", "2024"}, {"competencia", "1"}, {"idusuario", "1"}};
-    // Each print request stores its body in a protocol row: the database grows with them.
     const std::string printBody =
         nlohmann::json{{"tagRelatorio", 97}, {"enchimento", std::string(20000, 'y')}}.dump();
     const std::string generationBody =
@@ -494,21 +504,21 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
                        {"ultimoMes", 1}, {"Geracao", 0},      {"usuario", "ana"},
                        {"meses", nlohmann::json::array({{{"mes", 1}}})}}
             .dump();
-    int saved = 0;
+    int sent = 0;
+    std::vector<int> acknowledged;  // the codes of the saves answered 200
     struct TCase {
         const char* What;
-        int Tries;  // a write may still find room inside the database's own pages
         std::function<httplib::Result()> Send;
     };
     const TCase cases[] = {
-        {"impressão", 400,
+        {"impressão",
          [&] {
              return client.Post("/api/v1/torvane/contabil/print/", context, printBody,
                                 "application/json");
          }},
-        {"gravação", 400,
+        {"gravação",
          [&] {
-             const int code = 9000 + saved++;
+             const int code = 9000 + sent++;
              const nlohmann::json row = {{"subCodigo", code},
                                          {"subSubfuncao", std::to_string(code)},
                                          {"subDescricao", std::string(100, 'z')},
@@ -517,65 +527,87 @@ TEST_F(StartupTest, AFullDiskFailsRequestsUntilSpaceIsFreed) {
                                          {"tipoEnsino", ""},
                                          {"relatorioGastos", "N"},
                                          {"demonstraDemMde", "N"}};
-             return client.Post("/api/v2/torvane/contabil/tbo_subfuncao", context, row.dump(),
-                                "application/json");
+             auto answer = client.Post("/api/v2/torvane/contabil/tbo_subfuncao", context,
+                                       row.dump(), "application/json");
+             if (answer && answer->status == 200)
+                 acknowledged.push_back(code);
+             return answer;
          }},
-        {"geração dos livros", 3,
+        {"geração dos livros",
          [&] {
              return client.Post(
                  "/api/v1/torvane/contabil/contabilizar/?entidade=1&exercicio=2024&idusuario=1",
                  context, generationBody, "application/json");
          }},
     };
+    const auto freeBytes = [&] {
+        struct statvfs disk {};
+        statvfs(server.Home.c_str(), &disk);
+        return static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+    };
+    ASSERT_GT(freeBytes(), 40ull << 20) << "a home of 96 MB has room above the reserve";
+    const auto save = cases[1].Send();
+    ASSERT_TRUE(save);
+    ASSERT_EQ(save->status, 200) << save->body;
+    // Another program takes the disk down to 8 MB, under the reserve of 32. The server reads
+    // the free space at most once a second: past that second its next write sees it.
     {
         std::ofstream filler(server.Home / "enchimento", std::ios::binary);
         const std::string block(1 << 20, '\0');
-        while (filler.write(block.data(), block.size()))
-            ;
+        while (freeBytes() > (9ull << 20) && filler.write(block.data(), block.size()))
+            filler.flush();
     }
+    std::this_thread::sleep_for(1100ms);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        int status = 200;
-        std::string refused;
-        for (int i = 0; i < c.Tries && status == 200; ++i) {
-            const auto answer = c.Send();
-            ASSERT_TRUE(answer) << "sem resposta com o disco cheio\n" << server.Console();
-            status = answer->status;
-            refused = answer->body;
-        }
-        EXPECT_EQ(status, 503) << refused << "\n" << server.Console();
-        const auto refusal = nlohmann::json::parse(refused, nullptr, false);
-        const std::string message = refusal.value("message", "");
-        EXPECT_TRUE(message == TDatabaseError::kDiskFullText || message == timeLimitText)
-            << refused << "\n"
-            << server.Console();
-        EXPECT_EQ(refused.find(server.Home.string()), std::string::npos) << refused;
-        const auto alive = client.Get("/checkStatus");
-        ASSERT_TRUE(alive) << server.Console();
-        EXPECT_EQ(alive->status, 200);
+        const auto answer = c.Send();
+        ASSERT_TRUE(answer) << "sem resposta com o disco cheio\n" << server.Console();
+        EXPECT_EQ(answer->status, 503) << answer->body << "\n" << server.Console();
+        const auto refusal = nlohmann::json::parse(answer->body, nullptr, false);
+        EXPECT_EQ(refusal.value("message", ""),
+                  "Espaço em disco insuficiente no servidor; libere espaço e tente novamente.")
+            << answer->body;
+        EXPECT_EQ(answer->body.find(server.Home.string()), std::string::npos) << answer->body;
+    }
+    for (const char* read : {"/checkStatus", "/api/v2/torvane/contabil/tbo_subfuncao"}) {
+        const auto answer = client.Get(read, context);
+        ASSERT_TRUE(answer) << server.Console();
+        EXPECT_EQ(answer->status, 200) << read << ": " << answer->body;
     }
 
-    // Once space is freed the next request succeeds; one the engine held waits for the held
-    // page to be freed at the child's time limit.
+    // Once space is freed the next writes succeed, without a restart.
     fs::remove(server.Home / "enchimento");
+    std::this_thread::sleep_for(1100ms);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        httplib::Result again = c.Send();
-        while (again && again->status == 503 && again->body.find(timeLimitText) != std::string::npos &&
-               std::chrono::steady_clock::now() < until)
-            again = c.Send();
+        const auto again = c.Send();
         ASSERT_TRUE(again) << server.Console();
         EXPECT_EQ(again->status, 200) << again->body << "\n" << server.Console();
     }
-    const auto alive = client.Get("/checkStatus");
-    ASSERT_TRUE(alive);
-    EXPECT_EQ(alive->status, 200);
-    // The jobs started with the disk full or after it end by themselves.
+    const std::string said = server.Console();
+    for (const char* line : {"Espaço em disco abaixo da reserva de 32 MB",
+                             "Espaço em disco acima da reserva de 32 MB outra vez"}) {
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "logged once: " << line;
+    }
+    // The jobs started after it end by themselves.
     const auto until = std::chrono::steady_clock::now() + 90s;
     while (HasChildren(server.Pid) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(HasChildren(server.Pid)) << "um processo de trabalho ficou\n" << server.Console();
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(), 0) << server.Console();
+
+    // Every acknowledged save is there and no refused one, and the file is clean.
+    ASSERT_EQ(acknowledged.size(), 2u);
+    EXPECT_EQ(TDatabase::Create(testing_support::EmbeddedDatabaseParams(DatabaseOf(server)))
+                  ->GetValueFromSql("SELECT COUNT(*) QTD FROM TBO_SUBFUNCAO "
+                                    "WHERE SUB_CODIGO BETWEEN 9000 AND 9999")
+                  .at("QTD")
+                  .AsInteger(),
+              2);
+    EXPECT_EQ(ValidationOf(DatabaseOf(server)), "");
 }
 
 }  // namespace

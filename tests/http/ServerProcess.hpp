@@ -205,7 +205,11 @@ public:
     // A folder whose first start was another (a start killed on purpose) is left to itself.
     bool DatabaseFromTemplate = true;
 
-    void Signal(int signal) { kill(Pid, signal); }
+    // Only to the server while it runs: kill(-1, ...) would signal every process of the machine.
+    void Signal(int signal) {
+        if (Pid > 0)
+            kill(Pid, signal);
+    }
     std::string Console() const { return ReadFile(Home / "console.txt"); }
 
     std::filesystem::path Home;

@@ -172,8 +172,9 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
                     .IsLoginRefused());
 }
 
-// Three kinds of failure reach the user in pt-BR, Firebird's text kept for the logs; only a
-// conflict is worth running again, and a database out of reach or out of space counts for 503.
+// Four kinds of failure reach the user in pt-BR, Firebird's text kept for the logs; only a
+// conflict is worth running again, and a database out of reach, out of space or with a damaged
+// file counts for 503.
 TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese) {
     struct TCase {
         std::vector<int64_t> Codes;
@@ -192,6 +193,17 @@ TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese)
          TDatabaseError::kUnavailableText, false, true},
         {{335544344}, "I/O error during \"write\" operation for file \"/x.fdb\"\n-No space left on device",
          TDatabaseError::kDiskFullText, false, true},
+        // A damaged file: the engine's text names it, the user reads ours.
+        {{335544335, 335544335},
+         "database file appears corrupt (/dados/x.fdb)\n-wrong page type\n-page 4000 is of wrong "
+         "type (expected data, found purposely undefined)",
+         TDatabaseError::kDamagedText, false, true},
+        {{335544344, 335545008},
+         "I/O error during \"read\" operation for file \"/dados/x.fdb\"\n-File size is less than "
+         "expected",
+         TDatabaseError::kDamagedText, false, true},
+        {{335544333}, "internal Firebird consistency check (decompression overran buffer (179))",
+         TDatabaseError::kDamagedText, false, true},
         {{335544665}, "violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"",
          nullptr, false, false},
     };
