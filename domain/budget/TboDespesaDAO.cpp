@@ -69,6 +69,14 @@ const char* const kCommonColumns =
 const char* const kOrder = " ORDER BY D.DES_CODREDUZIDO, D.EXE_ANO, D.ENT_CODIGO";
 
 const std::string kExecucao = std::string(" LEFT JOIN ") + kExecucaoDotacao + " M ON (1 = 1)";
+// In its place, for a read of the registration alone: the same columns, null.
+const std::string kSemExecucao =
+    " LEFT JOIN (SELECT CAST(NULL AS NUMERIC(15, 2)) AS EMPENHADO,"
+    " CAST(NULL AS NUMERIC(15, 2)) AS LIQUIDADO, CAST(NULL AS NUMERIC(15, 2)) AS PAGO,"
+    " CAST(NULL AS NUMERIC(15, 2)) AS BLOQUEIO, CAST(NULL AS NUMERIC(15, 2)) AS SUPL,"
+    " CAST(NULL AS NUMERIC(15, 2)) AS RED, CAST(NULL AS NUMERIC(15, 2)) AS CRED_ESP,"
+    " CAST(NULL AS NUMERIC(15, 2)) AS CRED_EXT, CAST(NULL AS NUMERIC(15, 2)) AS ATUAL,"
+    " CAST(NULL AS NUMERIC(15, 2)) AS A_EMP FROM RDB$DATABASE) M ON (1 = 1)";
 
 std::string IntegrationSelect() {
     return std::string("SELECT ") + kCommonColumns +
@@ -79,7 +87,7 @@ std::string IntegrationSelect() {
 
 // The full list. The settings flag of the patrimonial account is the request entity's own
 // row ('N' when it has none), so a database without settings still lists its appropriations.
-std::string FullSelect(bool AStateBreakdown) {
+std::string FullSelect(bool AStateBreakdown, bool AExecution) {
     std::string sql = std::string("SELECT ") + kCommonColumns +
                       ", D.DESP_VINCULADO, D.LRF_MAGISTERIO, D.LRF_RESULT_IMPOS,"
                       " D.REO_ESTMES1, D.REO_ESTMES2, D.REO_ESTMES3, D.REO_ESTMES4,"
@@ -104,7 +112,7 @@ std::string FullSelect(bool AStateBreakdown) {
         " ((D.DES_C1 = '4' AND D.DES_C4 IN ('51', '52', '61')"
         " AND CFG.HABILITACONTAPATRIMONIAL = 'S') OR D.DES_C4 IN ('30', '32')) AS CFG_CONTA_PCASP"
         " FROM TBO_DESPESA D";
-    sql += kExecucao;
+    sql += AExecution ? kExecucao : kSemExecucao;
     sql +=
         " CROSS JOIN (SELECT COALESCE((SELECT FIRST 1 C.HABILITACONTAPATRIMONIAL"
         " FROM CON_CONFIGURACOES C WHERE C.ENT_CODIGO = :DSP_ENT ORDER BY C.ID), 'N')"
@@ -210,6 +218,18 @@ std::string CodeScope(int AExercise, int AEntity) {
 
 }  // namespace TboDespesaDAODetail
 
+std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequestRef Req) {
+    FExecution = false;
+    try {
+        auto rows = getTboDespesa(Req);
+        FExecution = true;
+        return rows;
+    } catch (...) {
+        FExecution = true;
+        throw;
+    }
+}
+
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req) {
     using namespace TboDespesaDAODetail;
     namespace db = TLibFunctionsDatabase;
@@ -235,7 +255,7 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req)
 
     const bool stateBreakdown = dados.idSistemaOrigem == 3;
     const std::string inner =
-        PathHas(path, "integracao") ? IntegrationSelect() : FullSelect(stateBreakdown);
+        PathHas(path, "integracao") ? IntegrationSelect() : FullSelect(stateBreakdown, FExecution);
     db::TBoundValues values;
     values.Set("DSP_EXE", exercise);
     values.Set("DSP_ENT", entity);

@@ -40,6 +40,10 @@ public:
     // "despesa/decretos" the query "decTipo" is required. "entCodigo" of 1 or more names
     // another entity. Paged unless the path holds "/detalhe".
     std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req);
+    // The same rows without the execution (what the appropriation committed, liquidated, paid,
+    // blocked, had supplemented, reduced and has free, all null): its registration, which a
+    // save checks without reading every document of the appropriation.
+    std::shared_ptr<TTboDespesasList> getTboDespesaCadastro(TRequestRef Req);
     // Inserts (tpPost) or updates the appropriation matched by reduced code, exercise and
     // entity; a new one without a reduced code takes the highest of its exercise and entity plus
     // one, taken while the save holds the appropriations' numbering, so two saves never take
@@ -58,4 +62,5 @@ public:
 
 private:
     IConnection& FConnection;
+    bool FExecution = true;
 };

@@ -372,7 +372,7 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
         std::shared_ptr<TConCredor> creditor;
         if (m.Fcre_codigo > 0) {
             Ask(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}});
-            creditor = First(TConCredorDAO(AConnection).getCredor(Req));
+            creditor = First(TConCredorDAO(AConnection).getCredorCadastro(Req));
         }
         std::shared_ptr<TTboDespesa> appropriation;
         if (m.Fdes_codreduzido > 0) {
@@ -380,7 +380,7 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
                 Ask(Req, {{"id", std::to_string(m.Fid_despesa)}});
             else
                 Ask(Req, {{"desCodreduzido", std::to_string(m.Fdes_codreduzido)}});
-            appropriation = First(TTboDespesaDAO(AConnection).getTboDespesa(Req));
+            appropriation = First(TTboDespesaDAO(AConnection).getTboDespesaCadastro(Req));
         }
         if (appropriation && m.Fid_despesa < 1)
             m.Fid_despesa = appropriation->Fid;

@@ -31,8 +31,9 @@ constexpr const char* kStoredColumns =
     " E.COMPLEM_EXT, E.BAIRRO_EXT, E.CIDADE_EXT, E.ESTADO_EXT, E.CEP_EXT, E.TELEFONE_EXT,"
     " E.CRE_AGENCIA_REINF, E.ID_LEI";
 
-// The creditor select of the list and of the read by code; :EXERCICIO is the request's.
-std::string CreditorSelect() {
+// The creditor select of the list and of the read by code; :EXERCICIO is the request's. Without
+// ATotal the commitments of the exercise are not summed (the total is 0).
+std::string CreditorSelect(bool ATotal = true) {
     return std::string("SELECT ") + kStoredColumns +
            ", IIF(COALESCE(E.PIS, 0) + COALESCE(E.COFINS, 0) + COALESCE(E.CSLL, 0)"
            " + COALESCE(E.IRPJ, 0) > 0, 1, 0) CREDOR_REINF"
@@ -42,9 +43,10 @@ std::string CreditorSelect() {
            " ELSE 'Jurídica' END AS VARCHAR(8)) DECRICAO_PESSOA"
            ", CAST(CASE WHEN E.CRE_PESSOA = 'F' THEN E.CRE_CPF ELSE E.CRE_CNPJ END"
            " AS DM_VC00020) CPF_CNPJ"
-           ", (SELECT COALESCE(SUM(EMP.EMP_VALOR), 0) FROM CON_EMPENHO EMP"
-           " WHERE EMP.CRE_CODIGO = E.CRE_CODIGO AND EMP.EXE_ANO = :EXERCICIO)"
-           " TOTAL_EMPENHO_CREDOR"
+           + (ATotal ? ", (SELECT COALESCE(SUM(EMP.EMP_VALOR), 0) FROM CON_EMPENHO EMP"
+                       " WHERE EMP.CRE_CODIGO = E.CRE_CODIGO AND EMP.EXE_ANO = :EXERCICIO)"
+                       " TOTAL_EMPENHO_CREDOR"
+                     : ", CAST(0 AS NUMERIC(18, 2)) TOTAL_EMPENHO_CREDOR") +
            " FROM CON_CREDOR E";
 }
 
@@ -61,6 +63,11 @@ const TLookupSpec kLookup{
         return TLookupSql{.Source = CreditorSelect(),
                           .Values = {{"EXERCICIO", TFieldValue(AContext.Dados.exercicio)}}};
     }};
+
+const TLookupSpec kRegistrationLookup{
+    .Member = kConCredorMember,
+    .CountKey = "CRE_CODIGO",
+    .Build = [](const TLookupContext&) { return TLookupSql{.Source = CreditorSelect(false)}; }};
 
 // How the save writes a column's value.
 enum class TRule { Text, Text20, Integer, IntegerZero, Date, ServerDate, User };
@@ -214,6 +221,10 @@ struct TReportHeaders : TReportDataAccess {
 
 TLookupResult<TConCredor> TConCredorDAO::getCredor(TRequestRef Req) {
     return ReadLookup<TConCredor>(ConCredorDAODetail::kLookup, Connection(), Req);
+}
+
+TLookupResult<TConCredor> TConCredorDAO::getCredorCadastro(TRequestRef Req) {
+    return ReadLookup<TConCredor>(ConCredorDAODetail::kRegistrationLookup, Connection(), Req);
 }
 
 std::shared_ptr<TConCredor> TConCredorDAO::getCredorByID(int AId, TRequestRef Req) {

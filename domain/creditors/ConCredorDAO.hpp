@@ -23,6 +23,9 @@ public:
     // "totalEmpenhoCredor" (the commitments of the request's exercise, every entity). Paged,
     // except on a path with "/detalhe"; nullptr when no row matches.
     TLookupResult<TConCredor> getCredor(TRequestRef Req);
+    // The same rows with "totalEmpenhoCredor" left at 0: the registration a save checks, which
+    // needs not sum the creditor's commitments of the year.
+    TLookupResult<TConCredor> getCredorCadastro(TRequestRef Req);
     // One creditor by code with the same columns, whatever the request's paging; nullptr when
     // there is none.
     std::shared_ptr<TConCredor> getCredorByID(int AId, TRequestRef Req);
