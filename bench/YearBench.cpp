@@ -561,6 +561,22 @@ int Copy(IConnection& ADb, long long ADocuments, int ABatch) {
             ADb.CommitTransaction();
     }
     ADb.CommitTransaction();
+    // The copies' commitments and bank postings left their moves for the kept days; a save
+    // that holds the appropriation or the account adds them in, one save after each API
+    // document: here they are added once, as that many saves would have.
+    ADb.Starttransaction();
+    auto moved = ADb.GetDataSet(
+        "SELECT DISTINCT EXE_ANO, ENT_CODIGO, DES_CODREDUZIDO FROM TORVANE_DOTACAO_EMPENHADO_MOV"
+        " WHERE EXE_ANO = " + kYearText);
+    for (TClientDataSet& data = moved->DataSet(); !data.Eof(); data.Next())
+        ADb.ExecuteSql("EXECUTE PROCEDURE TORVANE_DOTACAO_EMPENHADO_JUNTA(?, ?, ?)",
+                       {data.ValueByName("EXE_ANO"), data.ValueByName("ENT_CODIGO"),
+                        data.ValueByName("DES_CODREDUZIDO")});
+    auto accounts = ADb.GetDataSet("SELECT DISTINCT COC_CODIGO FROM TORVANE_SALDO_BANCO_MOV");
+    for (TClientDataSet& data = accounts->DataSet(); !data.Eof(); data.Next())
+        ADb.ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_BANCO_JUNTA(?)",
+                       {data.ValueByName("COC_CODIGO")});
+    ADb.CommitTransaction();
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
     std::printf("copy documents=%lld added=%lld seconds=%.1f sources=%zu\n", have + 3 * copies,
                 3 * copies, seconds, chains.size());
