@@ -193,7 +193,7 @@ const std::vector<std::string>& Tables() {
         "CON_NOTAS_LANCAMENTOS_PCASP", "CON_NOTAS_LANCAMENTOS_PCASP_DET",
         // Their invoices and the source rows of the restos and of the annulments, which the saves'
         // balance checks, the execution ledger and the books read by their document.
-        "CON_NOTA_FISCAL", "CON_NOTA_FISCAL_ANUL", "CON_NOTA_FISCAL_RESTOS",
+        "CON_NOTA_FISCAL_ANUL", "CON_NOTA_FISCAL_RESTOS",
         "CON_EMPENHO_RESTOS_FONTE", "CON_EMPENHO_RESTOS_ANULACAO_FON",
         "CON_LIQUIDACAO_RESTOS_FONTE", "CON_LIQUIDACAO_RES_ANUL_FONTE",
         "CON_PAGAMENTO_RESTOS_FONTE", "CON_PAGAMENTO_RESTOS_ANUL_FONTE",
