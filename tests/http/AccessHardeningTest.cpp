@@ -333,6 +333,108 @@ TEST_F(AccessHardeningTest, AProtocolsFileIsServedToItsOwnerOnly) {
         "DELETE FROM TBL_PROTOCOLO_REQUISICOES WHERE ID STARTING WITH 'AH'");
 }
 
+// Entity 2's organ, appropriation and debt movement, entered by the administrator under entity 2:
+// CAROL (entity 1) neither writes nor deletes them, by their ids or by naming entity 2 in a body
+// or a query, whatever her header says; the rows are still there for the administrator.
+TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) {
+    const TAnswer organ = Send(Session->Token(), "POST", kV1 + "orgaounidade/",
+                               {{"orgCodigo", 0}, {"exeAno", 2024}, {"entCodigo", 2},
+                                {"orgOrgao", "05"}, {"orgUnidade", "01"},
+                                {"orgDescricao", "Secretaria da camara"}},
+                               "2");
+    ASSERT_EQ(organ.Status, 200) << organ.Body.dump();
+    const TAnswer nature = Send(Session->Token(), "GET",
+                                kV1 + "pesquisas/naturezadespesa/?codigoFormatado=3.3.90.30.00",
+                                nullptr, "2");
+    ASSERT_EQ(nature.Status, 200) << nature.Body.dump();
+    TJson appropriation = {
+        {"exeAno", 2024}, {"entCodigo", 2}, {"desCodreduzido", 71},
+        {"catCodreduzido", nature.Body["data"]["tiCategoriaViewArray"][0]["catCodreduzido"]},
+        {"desOrgao", "05"}, {"desUnidade", "01"}, {"desFuncao", "01"}, {"desSubfuncao", "031"},
+        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+        {"desCaracterizacao", "Dotação da camara"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+        {"destrecCodigo", "0000"}, {"desValorFixa", 1000}, {"reoEstmesTotal", 1000},
+        {"reoEstmes1", 1000}, {"idOrgao", organ.Body["data"]["id"]}};
+    const TAnswer saved = Send(Session->Token(), "PUT", kV1 + "despesa/", appropriation, "2");
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string organId = std::to_string(organ.Body["data"].value("id", 0));
+    const std::string appropriationId = std::to_string(saved.Body["data"].value("id", 0));
+    const TAnswer revenue = Send(Session->Token(), "POST", kV1 + "receita/",
+                                 {{"reoCateconomica", "1"}, {"reoFonte", "1"}, {"reoSubfonte", "1"},
+                                  {"reoRubrica", "2"}, {"reoAlinea", "5"}, {"reoSubalinea", "0"},
+                                  {"reoSubalinea1", "1"}, {"reoSubalinea2", "0"},
+                                  {"reoDescricao", "Receita da camara"}, {"reoAnal", "S"},
+                                  {"reoNivel", 7}, {"reoValorPrev", 500}},
+                                 "2");
+    ASSERT_EQ(revenue.Status, 200) << revenue.Body.dump();
+    const std::string revenueId = std::to_string(revenue.Body["data"].value("id", 0));
+    const TAnswer movement = Send(Session->Token(), "POST", kV1 + "movdivida/",
+                                  {{"exeAno", 2024}, {"entCodigo", 2}, {"mdivTipo", "I"},
+                                   {"mdivData", "15/03/2024"}, {"mdivValor", 1000},
+                                   {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}},
+                                  "2");
+    ASSERT_EQ(movement.Status, 200) << movement.Body.dump();
+    const std::string movementId = std::to_string(movement.Body["data"].value("id", 0));
+    // Its id, and no entity: a save that would write entity 1 over entity 2's row.
+    const TJson takeover = {{"id", movement.Body["data"]["id"]}, {"mdivTipo", "I"},
+                            {"mdivData", "15/03/2024"}, {"mdivValor", 1},
+                            {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}};
+    TJson changed = appropriation;
+    changed["desCaracterizacao"] = "Tomada";
+    TJson intruder = {{"orgCodigo", 0}, {"exeAno", 2024}, {"ENT_CODIGO", "2"},
+                      {"orgOrgao", "06"}, {"orgUnidade", "01"}, {"orgDescricao", "Intrusa"}};
+
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    Check(CarolToken, {
+        {"a new organ of entity 2", "POST", kV1 + "orgaounidade/", intruder, "1", 403, denied2},
+        {"entity 2's organ changed", "PUT", kV1 + "orgaounidade/",
+         {{"orgCodigo", organ.Body["data"]["orgCodigo"]}, {"exeAno", 2024}, {"entCodigo", 2},
+          {"orgOrgao", "05"}, {"orgUnidade", "01"}, {"orgDescricao", "Tomada"}},
+         "1", 403, denied2},
+        {"entity 2's appropriation changed", "PUT", kV1 + "despesa/", changed, "1", 403, denied2},
+        {"a child row of entity 2", "POST", kV1 + "orgaounidade/",
+         {{"orgCodigo", 0}, {"orgOrgao", "07"}, {"orgDescricao", "Intrusa"},
+          {"linhas", TJson::array({{{"entCodigo", 1}}, {{"entCodigo", "1,2"}}})}},
+         "1", 403, denied2},
+        {"entity 2's organs listed", "GET", kV1 + "orgaounidade/?entCodigo=2", nullptr, "1", 403,
+         denied2},
+        {"entity 2's appropriations listed", "GET", kV1 + "despesa/?ENT_CODIGO=2", nullptr, "1",
+         403, denied2},
+        {"entity 2's organ deleted", "DELETE", kV1 + "orgaounidade/" + organId, nullptr, "1",
+         403, denied2},
+        {"entity 2's appropriation deleted", "DELETE", kV1 + "despesa/" + appropriationId,
+         nullptr, "1", 403, denied2},
+        {"entity 2's revenue deleted", "DELETE", kV1 + "receita/" + revenueId, nullptr, "1", 403,
+         denied2},
+        {"entity 2's debt movement taken over", "PUT", kV1 + "movdivida/", takeover, "1", 403,
+         denied2},
+        {"entity 2's debt movement deleted", "DELETE", kV1 + "movdivida/" + movementId, nullptr,
+         "1", 403, denied2},
+    });
+    const TAnswer organs = Send(Session->Token(), "GET", kV1 + "orgaounidade/", nullptr, "2");
+    const std::string listed = organs.Body.dump();
+    EXPECT_NE(listed.find("Secretaria da camara"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Tomada"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Intrusa"), std::string::npos) << listed;
+    const TAnswer movements =
+        Send(Session->Token(), "GET", kV1 + "movdivida/?entCodigo=2", nullptr, "2");
+    EXPECT_NE(movements.Body.dump().find("\"mdivValor\":1000"), std::string::npos)
+        << movements.Body.dump();
+    // Every row is still there for the administrator to delete.
+    Check(Session->Token(), {
+        {"the debt movement", "DELETE", kV1 + "movdivida/" + movementId, nullptr, "1", 200,
+         "Movimentação da Dívida Fundada excluída."},
+        {"the revenue", "DELETE", kV1 + "receita/" + revenueId, nullptr, "2", 200,
+         "Previsão da receita excluída."},
+        {"the appropriation", "DELETE", kV1 + "despesa/" + appropriationId, nullptr, "2", 200,
+         "Despesa excluída."},
+        {"the organ", "DELETE", kV1 + "orgaounidade/" + organId, nullptr, "2", 200,
+         "Órgão/Unidade excluído."},
+    });
+}
+
 // The cheque printer's device: changed by administrators only, and only to a device of the
 // installation's list (none here); the stored setting stays.
 // A print names its entities in the body too: each member that names one (in any letter case,
