@@ -435,6 +435,97 @@ TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) 
     });
 }
 
+// A table of the generic API whose rows carry their entity (the programmes): CAROL (entity 1)
+// lists, changes and deletes her entity's rows alone, paged or not; a condition that takes a row
+// of entity 2 deletes nothing; the administrator still sees every entity's rows.
+TEST_F(AccessHardeningTest, AGenericTablesRowsAreTheirEntitys) {
+    const std::string programmes = "/api/v2/torvane/contabil/tbo_programa";
+    const auto programme = [](int AEntity, const std::string& ACode, const std::string& AName) {
+        return TJson{{"proCodigo", 0}, {"proPrograma", ACode}, {"proDescricao", AName},
+                     {"exeAno", 2024}, {"entCodigo", AEntity}};
+    };
+    const TAnswer theirs =
+        Send(Session->Token(), "POST", programmes, programme(2, "0081", "Programa da camara"), "2");
+    ASSERT_EQ(theirs.Status, 200) << theirs.Body.dump();
+    const TAnswer hers =
+        Send(CarolToken, "POST", programmes, programme(1, "0082", "Programa da prefeitura"), "1");
+    ASSERT_EQ(hers.Status, 200) << hers.Body.dump();
+    const std::string theirCode = std::to_string(theirs.Body["data"].value("proCodigo", 0));
+    const std::string herCode = std::to_string(hers.Body["data"].value("proCodigo", 0));
+    TJson takeover = programme(1, "0081", "Tomado");
+    takeover["proCodigo"] = theirs.Body["data"]["proCodigo"];
+
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    Check(CarolToken, {
+        {"entity 2's programme taken over", "POST", programmes, takeover, "1", 403, denied2},
+        {"entity 2's programme in a batch", "POST", programmes,
+         {{"modelArray", TJson::array({programme(1, "0083", "Novo"), takeover})}}, "1", 403,
+         denied2},
+        {"entity 2's programme deleted", "DELETE", programmes + "?proCodigo=" + theirCode,
+         nullptr, "1", 403, denied2},
+        {"every programme of the year deleted", "DELETE", programmes + "?exeAno=2024", nullptr,
+         "1", 403, denied2},
+    });
+    httplib::Client carol("127.0.0.1", Session->Server().Port);
+    carol.set_bearer_token_auth(CarolToken);
+    for (const httplib::Headers& paging :
+         {httplib::Headers{}, httplib::Headers{{"KV-Paginate", "true"}, {"offset", "10"}}}) {
+        httplib::Headers headers = paging;
+        headers.emplace("entidade", "1");
+        headers.emplace("exercicio", "2024");
+        const TAnswer listed = Answer(carol.Get(programmes + "?exeAno=2024", headers));
+        ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+        const TJson rows = listed.Body["data"].value("modelArray", TJson::array());
+        ASSERT_EQ(rows.size(), 1u) << listed.Body.dump();
+        EXPECT_EQ(rows[0]["proDescricao"], "Programa da prefeitura");
+        if (!paging.empty())
+            EXPECT_EQ(listed.Body["data"]["paginacao"]["totalReg"], "1") << listed.Body.dump();
+    }
+    const TAnswer all = Send(Session->Token(), "GET", programmes + "?exeAno=2024", nullptr, "1");
+    const std::string shown = all.Body.dump();
+    EXPECT_NE(shown.find("Programa da camara"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Programa da prefeitura"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Tomado"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Novo"), std::string::npos) << shown;
+    Check(CarolToken, {{"her own programme deleted", "DELETE", programmes + "?proCodigo=" + herCode,
+                        nullptr, "1", 200, "Registro excluido com sucesso."}});
+    Check(Session->Token(),
+          {{"entity 2's programme deleted by the administrator", "DELETE",
+            programmes + "?proCodigo=" + theirCode, nullptr, "1", 200,
+            "Registro excluido com sucesso."}});
+}
+
+// Entity 2's fiscal management record, entered by the administrator: CAROL (entity 1) neither
+// lists it nor reads its detail by its id; the administrator reads it.
+TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
+    const std::string route = "/api/v2/torvane/contabil/con_gestao_fiscal";
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5, 'Imprensa')");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
+        " (801, 6040, 'EX', 'S', 'Receita corrente')");
+    const TJson record = {
+        {"exeAno", 2024}, {"entCodigo", 2}, {"bimestre", 1}, {"datamod", "10/03/2024"},
+        {"componentes", TJson::array({{{"idComponenteLrf", 801}, {"valorComponente", 10.5},
+                                       {"obrigatorio", "S"}, {"nome", "Receita corrente"}}})},
+        {"publicacao",
+         TJson::array({{{"tipoRelatorioFiscal", 1}, {"idTipoComunicacao", 1},
+                        {"dataPublicacao", "10/03/2024"}, {"descricaoVeiculo", "Diário da camara"},
+                        {"url", "https://camara/rreo"}}})}};
+    const TAnswer saved = Send(Session->Token(), "POST", route, record, "2");
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string detail =
+        route + "/detalhe?id=" + std::to_string(saved.Body["data"].value("id", 0));
+    Check(CarolToken, {
+        {"entity 2's record in the list", "GET", route, nullptr, "1", 200, "\"data\":{}"},
+        {"entity 2's record by its id", "GET", detail, nullptr, "1", 400,
+         "Gestão Fiscal não localizada."},
+    });
+    Check(Session->Token(),
+          {{"entity 2's record for the administrator", "GET", detail, nullptr, "1", 200,
+            "Diário da camara"}});
+}
+
 // The cheque printer's device: changed by administrators only, and only to a device of the
 // installation's list (none here); the stored setting stays.
 // A print names its entities in the body too: each member that names one (in any letter case,
