@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
@@ -262,30 +264,43 @@ bool NamesAnEntity(std::string_view AName) {
     return name == "entcodigo" || name == "entcodigo2" || name == "entidade";
 }
 
-// The entity codes of a value that names entities: a whole number, or a text of numbers
-// separated by commas or blanks ("2", "1,2"). Anything else names none (a name, a blank, 0).
+// The entity code of one item as the binders read a whole number: an integral number, or a text
+// of one (blanks around it and a leading "+" allowed: "2", " +2\t"). 0 and below name none.
+void EntityOfItem(std::optional<int64_t> ACode, std::set<int>& AEntities) {
+    if (ACode && *ACode > 0 && *ACode <= INT_MAX)
+        AEntities.insert(static_cast<int>(*ACode));
+}
+
+// The entity codes of a value that names entities: a whole number (2, 2.0, 2e0), a text of one,
+// or a text of such numbers separated by commas or blanks ("1,2"). Anything else names none (a
+// name, a blank, 0); a binder refuses it as a code.
 void EntitiesOfValue(const TJson& AValue, std::set<int>& AEntities) {
-    if (AValue.is_number_integer()) {
-        const auto code = AValue.get<int64_t>();
-        if (code > 0 && code <= INT_MAX)
-            AEntities.insert(static_cast<int>(code));
+    if (AValue.is_number_integer())
+        return EntityOfItem(AValue.get<int64_t>(), AEntities);
+    if (AValue.is_number_unsigned())
+        return;  // above any code
+    if (AValue.is_number_float()) {
+        const double code = AValue.get<double>();
+        if (std::isfinite(code) && std::trunc(code) == code && std::fabs(code) <= INT_MAX)
+            EntityOfItem(static_cast<int64_t>(code), AEntities);
         return;
     }
     if (!AValue.is_string())
         return;
     const std::string& text = AValue.get_ref<const std::string&>();
-    if (text.find_first_not_of("0123456789, ") != std::string::npos)
+    if (const auto whole = TStrictNumber::ToInt64(text))
+        return EntityOfItem(whole, AEntities);
+    if (text.find_first_not_of("0123456789+, \t\r\n") != std::string::npos)
         return;
-    std::string digits;
+    std::string item;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            digits.push_back(text[i]);
+        if (i < text.size() && text[i] != ',' && text[i] != ' ' && text[i] != '\t' &&
+            text[i] != '\r' && text[i] != '\n') {
+            item.push_back(text[i]);
             continue;
         }
-        const int code = TStrictNumber::ToIntDef(digits, 0);
-        if (code > 0)
-            AEntities.insert(code);
-        digits.clear();
+        EntityOfItem(TStrictNumber::ToInt64(item), AEntities);
+        item.clear();
     }
 }
 

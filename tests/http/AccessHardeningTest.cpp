@@ -435,6 +435,31 @@ TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) 
     });
 }
 
+// Entity 2 spelt as the binders still read it as 2 (a decimal, a sign, blanks around it, in a
+// list): CAROL (entity 1) writes nothing there, in a body or a query.
+TEST_F(AccessHardeningTest, AnEntityIsReadInEverySpellingABinderTakes) {
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    std::vector<TCase> cases;
+    for (const TJson& spelling : {TJson(2.0), TJson(20e-1), TJson("+2"), TJson("2\t"),
+                                  TJson("\n2 "), TJson("1, +2")}) {
+        cases.push_back({"an organ of entity " + spelling.dump(), "POST", kV1 + "orgaounidade/",
+                         {{"orgCodigo", 0}, {"exeAno", 2024}, {"entCodigo", spelling},
+                          {"orgOrgao", "08"}, {"orgUnidade", "01"}, {"orgDescricao", "Grafada"}},
+                         "1", 403, denied2});
+        cases.push_back({"a programme of entity " + spelling.dump(), "POST",
+                         "/api/v2/torvane/contabil/tbo_programa",
+                         {{"proCodigo", 0}, {"proPrograma", "0088"}, {"proDescricao", "Grafado"},
+                          {"exeAno", 2024}, {"ENT_CODIGO", spelling}},
+                         "1", 403, denied2});
+    }
+    cases.push_back({"organs of entity +2", "GET", kV1 + "orgaounidade/?entCodigo=%2B2", nullptr,
+                     "1", 403, denied2});
+    Check(CarolToken, cases);
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBO_ORGAO WHERE ORG_DESCRICAO = 'Grafada'"), "0");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBO_PROGRAMA WHERE PRO_DESCRICAO = 'Grafado'"),
+              "0");
+}
+
 // A table of the generic API whose rows carry their entity (the programmes): CAROL (entity 1)
 // lists, changes and deletes her entity's rows alone, paged or not; a condition that takes a row
 // of entity 2 deletes nothing; the administrator still sees every entity's rows.
