@@ -435,6 +435,19 @@ TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) 
     });
 }
 
+// The protocol exercise holds a thread and a connection per start until a stop ends them all:
+// an ordinary user neither starts nor stops it, and no protocol row is opened for her.
+TEST_F(AccessHardeningTest, TheProtocolExerciseIsTheAdministrators) {
+    const std::string before = Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES");
+    Check(CarolToken, {
+        {"a start", "GET", "/testProtocol", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem iniciar o protocolo de teste."},
+        {"a stop", "GET", "/endTestProtocol", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem interromper o protocolo de teste."},
+    });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), before);
+}
+
 // Entity 2 spelt as the binders still read it as 2 (a decimal, a sign, blanks around it, in a
 // list): CAROL (entity 1) writes nothing there, in a body or a query.
 TEST_F(AccessHardeningTest, AnEntityIsReadInEverySpellingABinderTakes) {
