@@ -1,6 +1,8 @@
 #include "server/core/JobLauncher.hpp"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -139,6 +141,40 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
                                                                const std::string& ASwitch,
                                                                const std::string& AFlag,
                                                                const std::string& AValue) {
+    return Start(Req, ASwitch, AFlag, AValue, {});
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::LaunchWithin(THorseRequest& Req,
+                                                                     const std::string& ASwitch,
+                                                                     int AUserId,
+                                                                     int AMaxRunning) {
+    static std::mutex lock;
+    static std::map<int, int> running;  // children running per user
+    {
+        std::lock_guard guard(lock);
+        int& count = running[AUserId];
+        if (count >= AMaxRunning)
+            return nullptr;
+        ++count;
+    }
+    const auto release = [AUserId] {
+        std::lock_guard guard(lock);
+        if (--running[AUserId] <= 0)
+            running.erase(AUserId);
+    };
+    try {
+        return Start(Req, ASwitch, "", "", release);
+    } catch (...) {
+        release();  // no child: nothing else gives the slot back
+        throw;
+    }
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Start(THorseRequest& Req,
+                                                              const std::string& ASwitch,
+                                                              const std::string& AFlag,
+                                                              const std::string& AValue,
+                                                              std::function<void()> AOnEnd) {
     auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr);
     const std::string id = protocol->Fid;
     auto snapshot = std::make_shared<TRequestContent>(&Req);
@@ -146,7 +182,9 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
     const auto words = JobLauncher::CommandLine(Req, ASwitch, id, AFlag, AValue);
     const std::chrono::seconds limit = JobLauncher::TimeLimitOf(ASwitch);
     const bool started = TLibFunctions::StartSelfDetached(
-        words, {}, limit, [snapshot, id, limit](TLibFunctions::TChildEnd AEnd) {
+        words, {}, limit, [snapshot, id, limit, AOnEnd](TLibFunctions::TChildEnd AEnd) {
+            if (AOnEnd)
+                AOnEnd();
             // A queued job ends normally with its protocol still registered: it waits its turn.
             if (AEnd == TLibFunctions::TChildEnd::Well)
                 return;

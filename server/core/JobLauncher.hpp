@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,4 +36,17 @@ public:
                                                             const std::string& ASwitch,
                                                             const std::string& AFlag = "",
                                                             const std::string& AValue = "");
+    // Launch for a user who may have at most AMaxRunning children of these launches running at
+    // once (each child counts from its start to its end, however it ends): nullptr, and nothing
+    // started, when user AUserId has that many running already.
+    static std::shared_ptr<TTblProtocoloRequisicoes> LaunchWithin(THorseRequest& Req,
+                                                                  const std::string& ASwitch,
+                                                                  int AUserId, int AMaxRunning);
+
+private:
+    static std::shared_ptr<TTblProtocoloRequisicoes> Start(THorseRequest& Req,
+                                                           const std::string& ASwitch,
+                                                           const std::string& AFlag,
+                                                           const std::string& AValue,
+                                                           std::function<void()> AOnEnd);
 };

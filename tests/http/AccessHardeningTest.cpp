@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Session.hpp"
@@ -602,6 +604,40 @@ TEST_F(AccessHardeningTest, APrintNamesOnlyTheUsersEntities) {
                                        {{"tagRelatorio", 43}, {"strentidadesselecionadas", "1,2"}},
                                        "1");
     EXPECT_EQ(administrator.Status, 200) << administrator.Body.dump();
+    WaitJobsEnded();
+}
+
+// Each print is a process of its own: CAROL's twelve prints at once run four at a time (the
+// default MaxPrintsPerUser), the rest refused with 429, and once hers ended she prints again.
+TEST_F(AccessHardeningTest, AUsersPrintsRunAFewAtATime) {
+    const TJson body = {{"tagRelatorio", 43}, {"titleRelatorio", "Empenhos"}};
+    std::vector<TAnswer> answers(12);
+    std::vector<std::thread> senders;
+    for (TAnswer& answer : answers)
+        senders.emplace_back([&answer, &body] {
+            answer = Send(CarolToken, "POST", kV1 + "print/", body, "1");
+        });
+    for (std::thread& sender : senders) sender.join();
+    const std::string kTooMany =
+        "O usuário já tem 4 impressões em andamento: aguarde o fim de uma delas para pedir outra.";
+    int refused = 0;
+    for (const TAnswer& answer : answers) {
+        if (answer.Status == 200)
+            continue;
+        ++refused;
+        EXPECT_EQ(answer.Status, 429) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), kTooMany) << answer.Body.dump();
+    }
+    EXPECT_GE(refused, 1);
+    WaitJobsEnded();
+    // A slot comes back when its child has ended and the server has seen it end.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    TAnswer again = Send(CarolToken, "POST", kV1 + "print/", body, "1");
+    while (again.Status == 429 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        again = Send(CarolToken, "POST", kV1 + "print/", body, "1");
+    }
+    EXPECT_EQ(again.Status, 200) << again.Body.dump();
     WaitJobsEnded();
 }
 
