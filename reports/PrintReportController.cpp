@@ -316,23 +316,6 @@ bool MaySeeNamedEntities(const THorseRequest& Req, THorseResponse& Res, const TJ
     return false;
 }
 
-// Each print is a child process: a user who is no administrator has at most MaxPrintsPerUser
-// running at once. nullptr when that user has that many running already.
-std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req) {
-    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
-    if (!user || user->Administrator)
-        return TJobLauncher::Launch(Req, "-printReport");
-    return TJobLauncher::LaunchWithin(Req, "-printReport", user->UserId,
-                                      Settings().MaxPrintsPerUser);
-}
-
-std::string TooManyPrints() {
-    const int limit = Settings().MaxPrintsPerUser;
-    return "O usuário já tem " + std::to_string(limit) +
-           (limit == 1 ? " impressão em andamento" : " impressões em andamento") +
-           ": aguarde o fim de uma delas para pedir outra.";
-}
-
 }  // namespace PrintReportDetail
 
 void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
@@ -359,10 +342,12 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                   TOpenedExercise::Require(
                                       *TLibFunctionsDatabase::newConnection(Req),
                                       DadosCompetenciaOf(Req).exercicio);
-                                  auto protocol = PrintReportDetail::Launch(Req);
-                                  if (!protocol)
-                                      return TResourceHandler::AnswerError(
-                                          Res, PrintReportDetail::TooManyPrints(), 429);
+                                  std::shared_ptr<TTblProtocoloRequisicoes> protocol;
+                                  try {
+                                      protocol = TJobLauncher::Launch(Req, "-printReport");
+                                  } catch (const TJobLauncher::TTooManyJobs& e) {
+                                      return TResourceHandler::AnswerError(Res, e.what(), 429);
+                                  }
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -141,29 +142,33 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
                                                                const std::string& ASwitch,
                                                                const std::string& AFlag,
                                                                const std::string& AValue) {
-    return Start(Req, ASwitch, AFlag, AValue, {});
-}
-
-std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::LaunchWithin(THorseRequest& Req,
-                                                                     const std::string& ASwitch,
-                                                                     int AUserId,
-                                                                     int AMaxRunning) {
+    // The user the access check resolved; a request of no user (a sibling server, a job's own
+    // snapshot) and administrators are not counted.
+    const TRequestIdentity* identity = Req.Identity();
+    const std::optional<TRequestUser> user = identity ? identity->User : std::nullopt;
+    if (!user || user->Administrator)
+        return Start(Req, ASwitch, AFlag, AValue, {});
     static std::mutex lock;
     static std::map<int, int> running;  // children running per user
+    const int userId = user->UserId;
+    const int limit = Settings().MaxJobsPerUser;
     {
         std::lock_guard guard(lock);
-        int& count = running[AUserId];
-        if (count >= AMaxRunning)
-            return nullptr;
+        int& count = running[userId];
+        if (count >= limit)
+            throw TTooManyJobs("O usuário já tem " + std::to_string(limit) +
+                               (limit == 1 ? " processo" : " processos") +
+                               " em andamento (impressões ou outros trabalhos): aguarde o fim de "
+                               "um deles para pedir outro.");
         ++count;
     }
-    const auto release = [AUserId] {
+    const auto release = [userId] {
         std::lock_guard guard(lock);
-        if (--running[AUserId] <= 0)
-            running.erase(AUserId);
+        if (--running[userId] <= 0)
+            running.erase(userId);
     };
     try {
-        return Start(Req, ASwitch, "", "", release);
+        return Start(Req, ASwitch, AFlag, AValue, release);
     } catch (...) {
         release();  // no child: nothing else gives the slot back
         throw;

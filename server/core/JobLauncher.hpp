@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "framework/EntryPoint.hpp"
@@ -30,18 +31,19 @@ public:
     // What a child that died leaves besides its protocol: its queue rows and its generation
     // locks. Never raises (logs).
     static void ClearAfterDeath(const std::string& AProtocolId);
-    // AFlag is "-p", "-t" or empty; AValue its value. Raises (after ending the protocol with
-    // status 4) when the child cannot be started.
+    // Raised by Launch, before anything starts, when the request's user (no administrator)
+    // already has MaxJobsPerUser children running: each counts from its start until the
+    // server sees it end, however it ends.
+    struct TTooManyJobs : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // AFlag is "-p", "-t" or empty; AValue its value. Raises TTooManyJobs (see above), or
+    // (after ending the protocol with status 4) when the child cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
                                                             const std::string& ASwitch,
                                                             const std::string& AFlag = "",
                                                             const std::string& AValue = "");
-    // Launch for a user who may have at most AMaxRunning children of these launches running at
-    // once (each child counts from its start to its end, however it ends): nullptr, and nothing
-    // started, when user AUserId has that many running already.
-    static std::shared_ptr<TTblProtocoloRequisicoes> LaunchWithin(THorseRequest& Req,
-                                                                  const std::string& ASwitch,
-                                                                  int AUserId, int AMaxRunning);
 
 private:
     static std::shared_ptr<TTblProtocoloRequisicoes> Start(THorseRequest& Req,

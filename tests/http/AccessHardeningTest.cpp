@@ -607,35 +607,48 @@ TEST_F(AccessHardeningTest, APrintNamesOnlyTheUsersEntities) {
     WaitJobsEnded();
 }
 
-// Each print is a process of its own: CAROL's twelve prints at once run four at a time (the
-// default MaxPrintsPerUser), the rest refused with 429, and once hers ended she prints again.
-TEST_F(AccessHardeningTest, AUsersPrintsRunAFewAtATime) {
-    const TJson body = {{"tagRelatorio", 43}, {"titleRelatorio", "Empenhos"}};
-    std::vector<TAnswer> answers(12);
-    std::vector<std::thread> senders;
-    for (TAnswer& answer : answers)
-        senders.emplace_back([&answer, &body] {
-            answer = Send(CarolToken, "POST", kV1 + "print/", body, "1");
-        });
-    for (std::thread& sender : senders) sender.join();
-    const std::string kTooMany =
-        "O usuário já tem 4 impressões em andamento: aguarde o fim de uma delas para pedir outra.";
-    int refused = 0;
-    for (const TAnswer& answer : answers) {
-        if (answer.Status == 200)
-            continue;
-        ++refused;
-        EXPECT_EQ(answer.Status, 429) << answer.Body.dump();
-        EXPECT_EQ(answer.Body.value("error", ""), kTooMany) << answer.Body.dump();
+// Each job is a process of its own: CAROL's twelve prints, or bank reconciliations, asked at
+// once run four at a time (the default MaxJobsPerUser), the rest refused (a print with 429);
+// once hers ended she prints again.
+TEST_F(AccessHardeningTest, AUsersJobsRunAFewAtATime) {
+    const std::string kTooMany = "O usuário já tem 4 processos em andamento (impressões ou outros "
+                                 "trabalhos): aguarde o fim de um deles para pedir outro.";
+    const TJson print = {{"tagRelatorio", 43}, {"titleRelatorio", "Empenhos"}};
+    const struct {
+        std::string Path;
+        TJson Body;
+        int RefusedStatus;
+    } kinds[] = {{kV1 + "print/", print, 429},
+                 {kV1 + "concclancamentos/conciliacaoBancaria", TJson::object(), 400}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Path);
+        std::vector<TAnswer> answers(12);
+        std::vector<std::thread> senders;
+        for (TAnswer& answer : answers)
+            senders.emplace_back([&answer, &kind] {
+                answer = Send(CarolToken, "POST", kind.Path, kind.Body, "1");
+            });
+        for (std::thread& sender : senders) sender.join();
+        int refused = 0;
+        for (const TAnswer& answer : answers) {
+            if (answer.Status == 200)
+                continue;
+            ++refused;
+            EXPECT_EQ(answer.Status, kind.RefusedStatus) << answer.Body.dump();
+            EXPECT_NE(answer.Body.dump(-1, ' ', false, TJson::error_handler_t::replace)
+                          .find(kTooMany),
+                      std::string::npos)
+                << answer.Body.dump();
+        }
+        EXPECT_GE(refused, 1);
+        WaitJobsEnded();
     }
-    EXPECT_GE(refused, 1);
-    WaitJobsEnded();
     // A slot comes back when its child has ended and the server has seen it end.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    TAnswer again = Send(CarolToken, "POST", kV1 + "print/", body, "1");
+    TAnswer again = Send(CarolToken, "POST", kV1 + "print/", print, "1");
     while (again.Status == 429 && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        again = Send(CarolToken, "POST", kV1 + "print/", body, "1");
+        again = Send(CarolToken, "POST", kV1 + "print/", print, "1");
     }
     EXPECT_EQ(again.Status, 200) << again.Body.dump();
     WaitJobsEnded();
