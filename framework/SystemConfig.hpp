@@ -125,6 +125,9 @@ struct TSettings {
     int BookGenerationTimeLimitSeconds = 14400;
     int EsfingeSendTimeLimitSeconds = 7200;
     int JobTimeLimitSeconds = 14400;
+    // The jobs (prints and every other child process) one user who is no administrator may
+    // have running at once ("MaxJobsPerUser").
+    int MaxJobsPerUser = 4;
     // The addresses besides loopback that may call the update notice and the socket-hub
     // message routes (comma-separated).
     std::string NotifyAllowedHosts;

@@ -1,5 +1,6 @@
 #include "generic_api/BaseController.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 #include "generic_api/BaseDAO.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace GenericApi {
@@ -134,6 +136,89 @@ void StartTransaction(IConnection& AConnection) {
 void Commit(IConnection& AConnection) {
     if (!AConnection.CommitTransaction())
         throw std::runtime_error("Falha ao confirmar a gravação.");
+}
+
+std::optional<std::set<int>> EntityScope(const THorseRequest& Req, const TModelTable& ATable) {
+    if (ATable.FindByColumn("ent_codigo") == nullptr || !ATable.TableName)
+        return std::nullopt;
+    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
+    if (!user || user->Administrator)
+        return std::nullopt;
+    return user->Entities;
+}
+
+bool RowsInScope(THorseResponse& Res, IConnection& AConnection, const TModelTable& ATable,
+                 const std::set<int>& AScope, const std::string& ACondition,
+                 const std::vector<TFieldValue>& AValues) {
+    if (TAscii::Trim(ACondition).empty())
+        return true;
+    // The table's name and columns come from its field table; the values are bound.
+    auto rows = AConnection.GetDataSet("SELECT DISTINCT ENT_CODIGO FROM " +
+                                           ATable.TableName->TableName + " WHERE " + ACondition,
+                                       AValues.empty());
+    if (!AValues.empty()) {
+        for (size_t i = 0; i < AValues.size(); ++i)
+            rows->addParameter("K" + std::to_string(i), AValues[i]);
+        rows->open();
+    }
+    TClientDataSet& found = rows->DataSet();
+    for (found.First(); !found.Eof(); found.Next()) {
+        const TFieldValue entity = found.ValueByName("ENT_CODIGO");
+        if (entity.IsNull() || entity.AsInteger() < 1 ||
+            AScope.count(static_cast<int>(entity.AsInteger())) > 0)
+            continue;
+        TEntityAccess::AnswerRefusal(Res, "o usuário não está vinculado à entidade " +
+                                              std::to_string(entity.AsInteger()) + ".");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A matching value as the save writes it: a number's null mark and a blank text are null.
+TFieldValue SavedValue(const TFieldValue& AValue) {
+    if (const auto* whole = std::get_if<int64_t>(&AValue.Variant()); whole && *whole == kNullInt)
+        return TFieldValue();
+    if (const auto* text = std::get_if<std::string>(&AValue.Variant());
+        text && TAscii::Trim(*text).empty())
+        return TFieldValue();
+    return AValue;
+}
+
+}  // namespace
+
+bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
+                     const std::set<int>& AScope) {
+    const TModelTable& table = AModel.Table();
+    std::string matching = table.Matching ? TAscii::Trim(table.Matching->Matching) : "";
+    if (matching.empty())
+        matching = table.KeyColumns();
+    // UPDATE OR INSERT compares as IS NOT DISTINCT FROM: a null in a matching of several
+    // columns takes the stored rows with a null there. One numbered column without a value is
+    // an insert (getDDLSave): no stored row to ask about.
+    const bool oneColumn = matching.find(',') == std::string::npos;
+    std::string condition;
+    std::vector<TFieldValue> values;
+    size_t from = 0;
+    while (from <= matching.size()) {
+        const size_t comma = std::min(matching.find(',', from), matching.size());
+        const std::string column = TAscii::Trim(matching.substr(from, comma - from));
+        from = comma + 1;
+        if (column.empty())
+            continue;
+        const TModelField* field = table.FindByColumn(TAscii::Lower(column));
+        if (field == nullptr)
+            throw std::logic_error("A coluna " + column + " da gravação de " +
+                                   table.TableName->TableName + " não está no modelo.");
+        const TFieldValue value = SavedValue(field->Get(AModel));
+        if (oneColumn && value.IsNull())
+            return true;
+        condition += (condition.empty() ? "" : " AND ") + field->Column +
+                     " IS NOT DISTINCT FROM :K" + std::to_string(values.size());
+        values.push_back(value);
+    }
+    return condition.empty() || RowsInScope(Res, AConnection, table, AScope, condition, values);
 }
 
 void RequireDeleteCondition(const TModelTable& ATable, THorseRequest& Req) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/Connection.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
@@ -55,6 +58,21 @@ void Commit(IConnection& AConnection);
 // table: nothing, blanks, or only an ordering. Checked before the connection is opened.
 void RequireDeleteCondition(const TModelTable& ATable, THorseRequest& Req);
 
+// The entities whose rows of ATable the request's user may read and write: none to limit when
+// the table has no entity column (ent_codigo), or the request names no user of this server, or
+// its user is an administrator; otherwise the entities linked to the user.
+std::optional<std::set<int>> EntityScope(const THorseRequest& Req, const TModelTable& ATable);
+// True when every row of ATable that ACondition (with AValues bound) selects belongs to an
+// entity of AScope or to none; otherwise answers the refusal of the first other entity (403)
+// and gives false.
+bool RowsInScope(THorseResponse& Res, IConnection& AConnection, const TModelTable& ATable,
+                 const std::set<int>& AScope, const std::string& ACondition,
+                 const std::vector<TFieldValue>& AValues = {});
+// The same for the stored row a save of AModel would update (matched as the save matches it);
+// true for a record that names no stored row.
+bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
+                     const std::set<int>& AScope);
+
 inline const char* const kListFailure = "Falha ao requisitar o Banco";
 inline const char* const kSaveFailure = "Falha ao Atualizar o registro";
 inline const char* const kDeleteFailure = "Falha ao excluir o registro.";
@@ -106,6 +124,8 @@ public:
         try {
             std::shared_ptr<IConnection> connection = TController::makeConnection(Req);
             TDAO dao = TController::makeDAO(nullptr, *connection, Req);
+            if (const auto scope = GenericApi::EntityScope(Req, TModel::ModelTable()))
+                dao.ScopeToEntities(*scope);
             std::shared_ptr<TArrayList> list = dao.doList();
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
         } catch (const std::exception& e) {
@@ -130,6 +150,11 @@ public:
             TJson parsed;
             std::shared_ptr<TModel> model =
                 JsonToModel<TModel>(GenericApi::RecordBody(Req, parsed));
+            if (const auto scope = GenericApi::EntityScope(Req, TModel::ModelTable());
+                scope && !GenericApi::SavedRowInScope(Res, *connection, *model, *scope)) {
+                GenericApi::RollBack(*connection, TModel::ModelTable(), "doSave");
+                return;
+            }
             TReturnError error;
             saveOneModel(Req, model, error, *connection);
             if (!error.status) {
@@ -166,6 +191,14 @@ public:
             GenericApi::StartTransaction(*connection);
             inTransaction = true;
             TDAO dao = TController::makeDAO(nullptr, *connection, Req);
+            // Every row the condition takes must be of the user's entities.
+            if (const auto scope = GenericApi::EntityScope(Req, TModel::ModelTable());
+                scope && !GenericApi::RowsInScope(
+                             Res, *connection, TModel::ModelTable(), *scope,
+                             TDAO::FilterCondition(TModel::ModelTable(), Req))) {
+                GenericApi::RollBack(*connection, TModel::ModelTable(), "doDelete");
+                return;
+            }
             TController::BeforeDelete(Req, *connection);
             dao.doDelete();
             GenericApi::Commit(*connection);
@@ -219,6 +252,11 @@ private:
             for (const TJson& element : ABatch) {
                 ++position;
                 std::shared_ptr<TModel> model = JsonToModel<TModel>(element);
+                if (const auto scope = GenericApi::EntityScope(Req, TModel::ModelTable());
+                    scope && !GenericApi::SavedRowInScope(Res, AConnection, *model, *scope)) {
+                    GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
+                    return;
+                }
                 list->Items.push_back(model);
                 TReturnError error;
                 saveOneModel(Req, model, error, AConnection);

@@ -109,7 +109,18 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     const std::string condition =
         FFilterInside ? std::string()
                       : TLibFunctionsDatabase::getFilter(table, query.Query, false, FFilterValues);
-    const std::string where = condition.empty() ? std::string() : " WHERE " + condition;
+    std::string where = condition.empty() ? std::string() : " WHERE " + condition;
+    if (FEntityScope) {
+        std::string codes;
+        for (int entity : *FEntityScope)
+            codes += (codes.empty() ? "" : ", ") + FFilterValues.Add(TFieldValue(entity));
+        // A row of no entity (null, or a code below 1) is every entity's.
+        const std::string scope = "(TMP.ENT_CODIGO IS NULL OR TMP.ENT_CODIGO < 1" +
+                                  (codes.empty() ? std::string() : " OR TMP.ENT_CODIGO IN (" +
+                                                                       codes + ")") +
+                                  ")";
+        where = condition.empty() ? " WHERE " + scope : " WHERE (" + condition + ") AND " + scope;
+    }
     const std::string header =
         TLibFunctionsDatabase::getpaginateHeader(FRequest, true, false, FFilterValues);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +47,9 @@ public:
     // True when a row was deleted.
     virtual bool doDelete();
 
+    // The list reads only rows of these entities, or of none (GenericApi::EntityScope).
+    void ScopeToEntities(std::set<int> AEntities) { FEntityScope = std::move(AEntities); }
+
     // The request's paging state lives here: the snapshot of a job, else the live request.
     TRequestRef getHashCode() const { return FRequest; }
     IConnection& Connection() { return FConnection; }
@@ -79,6 +84,7 @@ private:
     // The filter and paging values of the list being built (FilterInside adds to them too).
     TLibFunctionsDatabase::TBoundValues FFilterValues;
     bool FFilterInside = false;  // set by FilterInside during doGetSelectList
+    std::optional<std::set<int>> FEntityScope;
 };
 
 // The data access of one model type and its list class. A table whose list needs a SELECT of its

@@ -181,6 +181,10 @@ void TConGestaoFiscalControllerClass::doDetalhe(THorseRequest& Req, THorseRespon
     try {
         std::shared_ptr<IConnection> connection = makeConnection(Req);
         TConGestaoFiscalDAOClass dao(nullptr, *connection, Req);
+        // Read as the list reads: another entity's record is not found.
+        if (const auto scope =
+                GenericApi::EntityScope(Req, TConGestaoFiscalModelClass::ModelTable()))
+            dao.ScopeToEntities(*scope);
         const std::shared_ptr<TConGestaoFiscalArrayListClass> list = dao.doList();
         if (!list || list->Items.empty())
             throw std::runtime_error(kNotFound);

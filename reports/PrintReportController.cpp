@@ -342,7 +342,12 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                   TOpenedExercise::Require(
                                       *TLibFunctionsDatabase::newConnection(Req),
                                       DadosCompetenciaOf(Req).exercicio);
-                                  auto protocol = TJobLauncher::Launch(Req, "-printReport");
+                                  std::shared_ptr<TTblProtocoloRequisicoes> protocol;
+                                  try {
+                                      protocol = TJobLauncher::Launch(Req, "-printReport");
+                                  } catch (const TJobLauncher::TTooManyJobs& e) {
+                                      return TResourceHandler::AnswerError(Res, e.what(), 429);
+                                  }
                                   TResourceHandler::AnswerModel(Req, Res, protocol.get());
                               });
 }

@@ -752,6 +752,8 @@ void Tserver::initializeVars() {
     settings.MaxOpenBodyKB = std::max(1, ini.ReadInteger(section, "MaxOpenBodyKB", settings.MaxOpenBodyKB));
     settings.MaxBodyMB = std::max(1, ini.ReadInteger(section, "MaxBodyMB", settings.MaxBodyMB));
     settings.MaxUploadMB = std::max(1, ini.ReadInteger(section, "MaxUploadMB", settings.MaxUploadMB));
+    settings.MaxJobsPerUser =
+        std::max(1, ini.ReadInteger(section, "MaxJobsPerUser", settings.MaxJobsPerUser));
     for (const auto& [key, limit] :
          {std::pair{"PrintTimeLimitSeconds", &settings.PrintTimeLimitSeconds},
           std::pair{"BookGenerationTimeLimitSeconds", &settings.BookGenerationTimeLimitSeconds},

@@ -21,6 +21,7 @@
 #include "framework/ProgramFolder.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StatusInfo.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/RequestAdmission.hpp"
@@ -239,6 +240,9 @@ void TServiceRoutes::checkVersion(THorseRequest& Req, THorseResponse& Res) {
 
 void TServiceRoutes::testProtocol(THorseRequest& Req, THorseResponse& Res) {
     using namespace ServiceRoutesDetail;
+    // Each start holds a thread and a connection until a stop: not for every user.
+    if (!TEntityAccess::RequireAdministrator(Req, Res, "iniciar o protocolo de teste."))
+        return;
     gStopProtocolTest.store(false);
     auto snapshot = std::make_shared<TRequestContent>(&Req);
     snapshot->RequestReference = nullptr;  // the task outlives the request
@@ -256,6 +260,8 @@ void TServiceRoutes::testProtocol(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TServiceRoutes::endTestProtocol(THorseRequest& Req, THorseResponse& Res) {
+    if (!TEntityAccess::RequireAdministrator(Req, Res, "interromper o protocolo de teste."))
+        return;
     ServiceRoutesDetail::gStopProtocolTest.store(true);
     Res.Status(200).Send(TReturnDefault::getReturn(true, "Teste Interrompido", ""));
 }

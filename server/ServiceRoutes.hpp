@@ -6,7 +6,8 @@ class THorseResponse;
 
 // The small service routes beside the login routes: the liveness probe "/checkStatus", the
 // update notice "/notifyUpdate", the client installer check "api/v1/torvane/checkVersion" and
-// the protocol exercise "/testProtocol" / "/endTestProtocol".
+// the protocol exercise "/testProtocol" / "/endTestProtocol" (administrators only: each start
+// holds a thread and a database connection until a stop ends every running exercise).
 //
 // Test knob: the environment variable TORVANE_TEST_PROTOCOL_TEST_MS (milliseconds, 1 to
 // 60000) replaces the 5000 ms pause between two steps of the protocol exercise.

@@ -50,6 +50,7 @@ void TPpaAcoesController::Registry() {
         .Save = [](TPpaAcoesDAO& ADAO, TPpaAcoes& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TPpaAcoesDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
+        .RowEntity = TRowEntity{.Table = "PPA_ACOES", .KeyColumn = "ID"},
         .Routes = {TRegisterResource::ListRoute(
             prefix + "/acao/", "[TPpaAcoesController.doListAcoes]", "Falha ao requisitar as ações",
             [](IConnection& AConnection, THorseRequest& Req) {

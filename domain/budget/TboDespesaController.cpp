@@ -116,6 +116,7 @@ void TTboDespesaController::Registry() {
         .ValidateDelete = [](TTboDespesaDAO& ADAO,
                              int ACode) { return ADAO.VerificaInativacaoExclusao(ACode); },
         .Delete = [](TTboDespesaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
+        .RowEntity = TRowEntity{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
         .Routes = {TRegisterResource::ListRoute(
                        prefix + "/extrato", "[TTboDespesaController.doListExtratoDotacao]",
                        "Falha ao requisitar o extrato da dotação", extrato),

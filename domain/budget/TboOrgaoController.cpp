@@ -20,5 +20,6 @@ void TTboOrgaoController::Registry() {
         .Key = &TTboOrgao::Forg_codigo,
         .Save = [](TTboOrgaoDAO& ADAO, TTboOrgao& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
-        .Delete = [](TTboOrgaoDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); }});
+        .Delete = [](TTboOrgaoDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
+        .RowEntity = TRowEntity{.Table = "TBO_ORGAO", .KeyColumn = "ID"}});
 }

@@ -176,9 +176,11 @@ void TTboReceitaController::Registry() {
             DeleteRoute(Path(":id"), TagOf("doDeleteRecord"), revenueTexts,
                         [](IConnection& AConnection, int AId) {
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
-                        }),
+                        },
+                        TRowEntity{.Table = "TBO_RECEITA", .KeyColumn = "ID"}),
             DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
                             return TTboReceitaFonteDAO(AConnection).DeleteRecordById(AId);
-                        })}});
+                        },
+                        TRowEntity{.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"})}});
 }

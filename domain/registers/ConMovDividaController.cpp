@@ -56,5 +56,6 @@ void TConMovDividaController::Registry() {
         .Validate = &ConMovDividaControllerDetail::validaMovDivida,
         .Save = [](TConMovDividaDAO& ADAO, TConMovDivida& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
-        .Delete = [](TConMovDividaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); }});
+        .Delete = [](TConMovDividaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
+        .RowEntity = TRowEntity{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID", .SaveKey = true}});
 }

@@ -52,5 +52,6 @@ void TConNotasExplicativasController::Registry() {
                    TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TConNotasExplicativasDAO& ADAO, int ACode) {
-            return ADAO.DeleteRecordById(ACode); }});
+            return ADAO.DeleteRecordById(ACode); },
+        .RowEntity = TRowEntity{.Table = "CON_NOTAS_EXPLICATIVAS", .KeyColumn = "ID", .SaveKey = true}});
 }

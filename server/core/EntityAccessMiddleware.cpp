@@ -1,9 +1,12 @@
 #include "server/core/EntityAccessMiddleware.hpp"
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
@@ -249,6 +252,99 @@ std::string EntityRefusal(int AEntity) {
     return "o usuário não está vinculado à entidade " + std::to_string(AEntity) + ".";
 }
 
+// The names under which a body or a query names the entity a request writes or reads: the
+// binders take a member's name in any letter case ("entCodigo", "ENT_CODIGO" of a query), and
+// "entCodigo2" is the second entity of a document that moves between two.
+bool NamesAnEntity(std::string_view AName) {
+    std::string name;
+    for (char c : AName)
+        if (c != '_')
+            name.push_back(c);
+    name = TAscii::Lower(name);
+    return name == "entcodigo" || name == "entcodigo2" || name == "entidade";
+}
+
+// The entity code of one item as the binders read a whole number: an integral number, or a text
+// of one (blanks around it and a leading "+" allowed: "2", " +2\t"). 0 and below name none.
+void EntityOfItem(std::optional<int64_t> ACode, std::set<int>& AEntities) {
+    if (ACode && *ACode > 0 && *ACode <= INT_MAX)
+        AEntities.insert(static_cast<int>(*ACode));
+}
+
+// The entity codes of a value that names entities: a whole number (2, 2.0, 2e0), a text of one,
+// or a text of such numbers separated by commas or blanks ("1,2"). Anything else names none (a
+// name, a blank, 0); a binder refuses it as a code.
+void EntitiesOfValue(const TJson& AValue, std::set<int>& AEntities) {
+    if (AValue.is_number_integer())
+        return EntityOfItem(AValue.get<int64_t>(), AEntities);
+    if (AValue.is_number_unsigned())
+        return;  // above any code
+    if (AValue.is_number_float()) {
+        const double code = AValue.get<double>();
+        if (std::isfinite(code) && std::trunc(code) == code && std::fabs(code) <= INT_MAX)
+            EntityOfItem(static_cast<int64_t>(code), AEntities);
+        return;
+    }
+    if (!AValue.is_string())
+        return;
+    const std::string& text = AValue.get_ref<const std::string&>();
+    if (const auto whole = TStrictNumber::ToInt64(text))
+        return EntityOfItem(whole, AEntities);
+    if (text.find_first_not_of("0123456789+, \t\r\n") != std::string::npos)
+        return;
+    std::string item;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ',' && text[i] != ' ' && text[i] != '\t' &&
+            text[i] != '\r' && text[i] != '\n') {
+            item.push_back(text[i]);
+            continue;
+        }
+        EntityOfItem(TStrictNumber::ToInt64(item), AEntities);
+        item.clear();
+    }
+}
+
+// The routes that check the entities their body names themselves, with a refusal of their own
+// (a print lists every entity it may not show).
+bool ChecksItsOwnEntities(const THorseRequest& Req) {
+    static const TRouter routes = [] {
+        TRouter router;
+        router.Add("POST", "api/v1/torvane/contabil/print/",
+                   [](THorseRequest&, THorseResponse&) {});
+        return router;
+    }();
+    return routes.Find(Req.Method, Req.PathInfo).Result == TRouter::TMatchResult::Found;
+}
+
+// Every entity a member of the body (at any depth, child rows included) names.
+void BodyEntities(const TJson& AValue, std::set<int>& AEntities) {
+    if (AValue.is_object()) {
+        for (auto member = AValue.begin(); member != AValue.end(); ++member) {
+            if (NamesAnEntity(member.key()))
+                EntitiesOfValue(member.value(), AEntities);
+            if (member.value().is_structured())
+                BodyEntities(member.value(), AEntities);
+        }
+    } else if (AValue.is_array()) {
+        for (const TJson& item : AValue)
+            if (item.is_structured())
+                BodyEntities(item, AEntities);
+    }
+}
+
+// The entities a request names besides its header: its query's and its JSON body's entity
+// members. A save, a delete or a list of another entity's rows is that entity's business, so a
+// user acts there only when linked to it, whatever the header says.
+std::set<int> NamedEntities(const THorseRequest& Req) {
+    std::set<int> entities;
+    for (const auto& [name, value] : Req.Query)
+        if (NamesAnEntity(name))
+            EntitiesOfValue(TJson(value), entities);
+    if (Req.JsonBody)
+        BodyEntities(*Req.JsonBody, entities);
+    return entities;
+}
+
 }  // namespace entityAccessDetail
 
 namespace TEntityAccess {
@@ -299,6 +395,10 @@ void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     for (int entity : ContextEntities(Req))
         if (!user->MayUseEntity(entity))
             return AnswerRefusal(Res, EntityRefusal(entity));
+    if (!user->Administrator && !ChecksItsOwnEntities(Req))
+        for (int entity : NamedEntities(Req))
+            if (!user->MayUseEntity(entity))
+                return AnswerRefusal(Res, EntityRefusal(entity));
     // No entity, entity 0 or a header that is no single code is no way past the links above.
     if (const std::string refusal = EntityHeaderRefusal(Req); !refusal.empty())
         return TResourceHandler::AnswerError(Res, refusal, 400);

@@ -1,6 +1,9 @@
 #include "server/core/JobLauncher.hpp"
 
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -139,6 +142,44 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
                                                                const std::string& ASwitch,
                                                                const std::string& AFlag,
                                                                const std::string& AValue) {
+    // The user the access check resolved; a request of no user (a sibling server, a job's own
+    // snapshot) and administrators are not counted.
+    const TRequestIdentity* identity = Req.Identity();
+    const std::optional<TRequestUser> user = identity ? identity->User : std::nullopt;
+    if (!user || user->Administrator)
+        return Start(Req, ASwitch, AFlag, AValue, {});
+    static std::mutex lock;
+    static std::map<int, int> running;  // children running per user
+    const int userId = user->UserId;
+    const int limit = Settings().MaxJobsPerUser;
+    {
+        std::lock_guard guard(lock);
+        int& count = running[userId];
+        if (count >= limit)
+            throw TTooManyJobs("O usuário já tem " + std::to_string(limit) +
+                               (limit == 1 ? " processo" : " processos") +
+                               " em andamento (impressões ou outros trabalhos): aguarde o fim de "
+                               "um deles para pedir outro.");
+        ++count;
+    }
+    const auto release = [userId] {
+        std::lock_guard guard(lock);
+        if (--running[userId] <= 0)
+            running.erase(userId);
+    };
+    try {
+        return Start(Req, ASwitch, AFlag, AValue, release);
+    } catch (...) {
+        release();  // no child: nothing else gives the slot back
+        throw;
+    }
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Start(THorseRequest& Req,
+                                                              const std::string& ASwitch,
+                                                              const std::string& AFlag,
+                                                              const std::string& AValue,
+                                                              std::function<void()> AOnEnd) {
     auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr);
     const std::string id = protocol->Fid;
     auto snapshot = std::make_shared<TRequestContent>(&Req);
@@ -146,7 +187,9 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
     const auto words = JobLauncher::CommandLine(Req, ASwitch, id, AFlag, AValue);
     const std::chrono::seconds limit = JobLauncher::TimeLimitOf(ASwitch);
     const bool started = TLibFunctions::StartSelfDetached(
-        words, {}, limit, [snapshot, id, limit](TLibFunctions::TChildEnd AEnd) {
+        words, {}, limit, [snapshot, id, limit, AOnEnd](TLibFunctions::TChildEnd AEnd) {
+            if (AOnEnd)
+                AOnEnd();
             // A queued job ends normally with its protocol still registered: it waits its turn.
             if (AEnd == TLibFunctions::TChildEnd::Well)
                 return;

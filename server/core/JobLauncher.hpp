@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "framework/EntryPoint.hpp"
@@ -29,10 +31,24 @@ public:
     // What a child that died leaves besides its protocol: its queue rows and its generation
     // locks. Never raises (logs).
     static void ClearAfterDeath(const std::string& AProtocolId);
-    // AFlag is "-p", "-t" or empty; AValue its value. Raises (after ending the protocol with
-    // status 4) when the child cannot be started.
+    // Raised by Launch, before anything starts, when the request's user (no administrator)
+    // already has MaxJobsPerUser children running: each counts from its start until the
+    // server sees it end, however it ends.
+    struct TTooManyJobs : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // AFlag is "-p", "-t" or empty; AValue its value. Raises TTooManyJobs (see above), or
+    // (after ending the protocol with status 4) when the child cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
                                                             const std::string& ASwitch,
                                                             const std::string& AFlag = "",
                                                             const std::string& AValue = "");
+
+private:
+    static std::shared_ptr<TTblProtocoloRequisicoes> Start(THorseRequest& Req,
+                                                           const std::string& ASwitch,
+                                                           const std::string& AFlag,
+                                                           const std::string& AValue,
+                                                           std::function<void()> AOnEnd);
 };

@@ -4,6 +4,7 @@
 
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -44,6 +45,24 @@ std::string TagOf(const std::string& AExplicit, const std::string& AClass, const
     return "[" + AClass + "." + AMethod + "]";
 }
 
+bool RowEntityAllowed(const THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                      const TRowEntity& ARow, int ACode) {
+    // The names come from the register's declaration, never from the request.
+    auto row = AConnection.GetDataSet("SELECT ENT_CODIGO FROM " + ARow.Table + " WHERE " +
+                                          ARow.KeyColumn + " = :CODE",
+                                      false);
+    row->addParameter("CODE", TFieldValue(ACode));
+    row->open();
+    auto& rows = row->DataSet();
+    rows.First();
+    if (rows.Eof())
+        return true;
+    const TFieldValue entity = rows.ValueByName("ENT_CODIGO");
+    if (entity.IsNull() || entity.AsInteger() < 1)
+        return true;
+    return TEntityAccess::RequireEntity(Req, Res, static_cast<int>(entity.AsInteger()));
+}
+
 TRegisterHandler ListHandler(std::string ATag, std::string AFailure, TListRead ARead) {
     return [tag = std::move(ATag), failure = std::move(AFailure), read = std::move(ARead)](
                THorseRequest& Req, THorseResponse& Res) {
@@ -71,15 +90,20 @@ TRegisterRoute GuardedRoute(TRouteMethod AMethod, std::string APath, std::string
 }
 
 TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts ATexts,
-                           std::function<bool(IConnection&, int)> ADelete) {
+                           std::function<bool(IConnection&, int)> ADelete,
+                           std::optional<TRowEntity> ARowEntity) {
     const std::string failure = ATexts.DeleteFailure;
-    return GuardedRoute(TRouteMethod::Delete, std::move(APath), std::move(ATag), failure,
-                        [texts = std::move(ATexts), remove = std::move(ADelete)](
-                            THorseRequest& Req, THorseResponse& Res) {
-                            auto connection = RequestConnection(Req);
-                            DeleteRecord(Req, Res, *connection, texts, nullptr,
-                                         [&](int ACode) { return remove(*connection, ACode); });
-                        });
+    return GuardedRoute(
+        TRouteMethod::Delete, std::move(APath), std::move(ATag), failure,
+        [texts = std::move(ATexts), remove = std::move(ADelete),
+         row = std::move(ARowEntity)](THorseRequest& Req, THorseResponse& Res) {
+            auto connection = RequestConnection(Req);
+            if (row && !RowEntityAllowed(Req, Res, *connection, *row,
+                                         TResourceHandler::IntParam(Req, "id", texts.CodeName)))
+                return;
+            DeleteRecord(Req, Res, *connection, texts, nullptr,
+                         [&](int ACode) { return remove(*connection, ACode); });
+        });
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,

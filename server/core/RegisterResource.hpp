@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,16 @@ struct TListAlso {
 // A list's read on the request's connection: the list to answer, nullptr for no rows.
 using TListRead = std::function<std::shared_ptr<const IJsonMarshal>(IConnection&, THorseRequest&)>;
 
+// The table and key column of a register whose rows belong to one entity (ENT_CODIGO): a
+// delete by ":id" of a row of an entity the request's user is not linked to is refused (403),
+// whatever entity the request's header names.
+struct TRowEntity {
+    std::string Table{};
+    std::string KeyColumn{};
+    // The save's key member holds KeyColumn: an update of such a row is refused the same way.
+    bool SaveKey = false;
+};
+
 template <typename TRecord, typename TDAO>
 struct TRegisterSpec {
     std::string Prefix{};  // without the last "/": "api/v1/torvane/contabil/naturezalei"
@@ -113,6 +124,8 @@ struct TRegisterSpec {
     std::function<bool(TDAO&, int)> Delete{};
     // Instead of Delete, for a row the request's context scopes (its exercise, entity).
     std::function<bool(TDAO&, int, THorseRequest&)> DeleteInRequest{};
+    // The entity's own rows: see TRowEntity.
+    std::optional<TRowEntity> RowEntity{};
 
     // The resource's hand-written routes, registered after the declared ones.
     std::vector<TRegisterRoute> Routes{};
@@ -143,8 +156,10 @@ TRegisterRoute GuardedRoute(TRouteMethod AMethod, std::string APath, std::string
 // A DELETE route of a child or a master with children: the guard (ATag,
 // ATexts.DeleteFailure), the request's connection, then DeleteRecord without a check, ADelete
 // removing what goes with the row and answering whether the row went.
+// With ARowEntity, a row of an entity the user may not act on is refused (TRowEntity).
 TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts ATexts,
-                           std::function<bool(IConnection&, int)> ADelete);
+                           std::function<bool(IConnection&, int)> ADelete,
+                           std::optional<TRowEntity> ARowEntity = std::nullopt);
 
 // The delete sequence after the connection: ":id" read, AValidate (may be empty), ADelete in one
 // transaction, then the answer with ATexts.Deleted or ATexts.NotFound. With AOwner, the row of
@@ -153,6 +168,12 @@ TRegisterRoute DeleteRoute(std::string APath, std::string ATag, TRegisterTexts A
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
                   const TRegisterTexts& ATexts, const std::function<TReturnError(int)>& AValidate,
                   const std::function<bool(int)>& ADelete, const TBalanceOwner* AOwner = nullptr);
+
+// True when the request's user may act on the entity of the row of ACode in ARow's table (a row
+// that is not there, or of no entity, is left to the handler); otherwise answers the refusal
+// (TEntityAccess::RequireEntity) and gives false.
+bool RowEntityAllowed(const THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                      const TRowEntity& ARow, int ACode);
 
 // The save and the delete of a declaration, inside their handler's guard.
 template <typename TRecord, typename TDAO>
@@ -166,6 +187,9 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     auto record = JsonToModel<TRecord>(*body);
     TDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor((*record).*ASpec.Key);
+    if (ASpec.RowEntity && ASpec.RowEntity->SaveKey && action == TTipoAcaoGravar::tpPut &&
+        !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity, (*record).*ASpec.Key))
+        return;
     if (ASpec.Validate || ASpec.ValidateInRequest) {
         const TReturnError errors = ASpec.ValidateInRequest
                                         ? ASpec.ValidateInRequest(*record, dao, Req)
@@ -185,6 +209,12 @@ void DeleteById(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
                 THorseResponse& Res) {
     auto connection = RequestConnection(Req);
     TDAO dao(*connection);
+    // A row of an entity the user may not act on is neither judged (its rules would tell of
+    // it) nor deleted.
+    if (ASpec.RowEntity &&
+        !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity,
+                          TResourceHandler::IntParam(Req, "id", ASpec.Texts.CodeName)))
+        return;
     std::function<TReturnError(int)> validate;
     if (ASpec.ValidateDelete)
         validate = [&](int ACode) { return ASpec.ValidateDelete(dao, ACode); };

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Session.hpp"
@@ -333,6 +335,237 @@ TEST_F(AccessHardeningTest, AProtocolsFileIsServedToItsOwnerOnly) {
         "DELETE FROM TBL_PROTOCOLO_REQUISICOES WHERE ID STARTING WITH 'AH'");
 }
 
+// Entity 2's organ, appropriation and debt movement, entered by the administrator under entity 2:
+// CAROL (entity 1) neither writes nor deletes them, by their ids or by naming entity 2 in a body
+// or a query, whatever her header says; the rows are still there for the administrator.
+TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) {
+    const TAnswer organ = Send(Session->Token(), "POST", kV1 + "orgaounidade/",
+                               {{"orgCodigo", 0}, {"exeAno", 2024}, {"entCodigo", 2},
+                                {"orgOrgao", "05"}, {"orgUnidade", "01"},
+                                {"orgDescricao", "Secretaria da camara"}},
+                               "2");
+    ASSERT_EQ(organ.Status, 200) << organ.Body.dump();
+    const TAnswer nature = Send(Session->Token(), "GET",
+                                kV1 + "pesquisas/naturezadespesa/?codigoFormatado=3.3.90.30.00",
+                                nullptr, "2");
+    ASSERT_EQ(nature.Status, 200) << nature.Body.dump();
+    TJson appropriation = {
+        {"exeAno", 2024}, {"entCodigo", 2}, {"desCodreduzido", 71},
+        {"catCodreduzido", nature.Body["data"]["tiCategoriaViewArray"][0]["catCodreduzido"]},
+        {"desOrgao", "05"}, {"desUnidade", "01"}, {"desFuncao", "01"}, {"desSubfuncao", "031"},
+        {"desPrograma", "0001"}, {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
+        {"desC3", "90"}, {"desC4", "30"}, {"desC5", "00"}, {"desC6", "00"},
+        {"desCaracterizacao", "Dotação da camara"}, {"fonteIduso", 1}, {"fonteRecursos", "500"},
+        {"desdobramentoFonte", 0}, {"drgrpCodigo", 1}, {"drespCodigo", 500},
+        {"destrecCodigo", "0000"}, {"desValorFixa", 1000}, {"reoEstmesTotal", 1000},
+        {"reoEstmes1", 1000}, {"idOrgao", organ.Body["data"]["id"]}};
+    const TAnswer saved = Send(Session->Token(), "PUT", kV1 + "despesa/", appropriation, "2");
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string organId = std::to_string(organ.Body["data"].value("id", 0));
+    const std::string appropriationId = std::to_string(saved.Body["data"].value("id", 0));
+    const TAnswer revenue = Send(Session->Token(), "POST", kV1 + "receita/",
+                                 {{"reoCateconomica", "1"}, {"reoFonte", "1"}, {"reoSubfonte", "1"},
+                                  {"reoRubrica", "2"}, {"reoAlinea", "5"}, {"reoSubalinea", "0"},
+                                  {"reoSubalinea1", "1"}, {"reoSubalinea2", "0"},
+                                  {"reoDescricao", "Receita da camara"}, {"reoAnal", "S"},
+                                  {"reoNivel", 7}, {"reoValorPrev", 500}},
+                                 "2");
+    ASSERT_EQ(revenue.Status, 200) << revenue.Body.dump();
+    const std::string revenueId = std::to_string(revenue.Body["data"].value("id", 0));
+    const TAnswer movement = Send(Session->Token(), "POST", kV1 + "movdivida/",
+                                  {{"exeAno", 2024}, {"entCodigo", 2}, {"mdivTipo", "I"},
+                                   {"mdivData", "15/03/2024"}, {"mdivValor", 1000},
+                                   {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}},
+                                  "2");
+    ASSERT_EQ(movement.Status, 200) << movement.Body.dump();
+    const std::string movementId = std::to_string(movement.Body["data"].value("id", 0));
+    // Its id, and no entity: a save that would write entity 1 over entity 2's row.
+    const TJson takeover = {{"id", movement.Body["data"]["id"]}, {"mdivTipo", "I"},
+                            {"mdivData", "15/03/2024"}, {"mdivValor", 1},
+                            {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}};
+    TJson changed = appropriation;
+    changed["desCaracterizacao"] = "Tomada";
+    TJson intruder = {{"orgCodigo", 0}, {"exeAno", 2024}, {"ENT_CODIGO", "2"},
+                      {"orgOrgao", "06"}, {"orgUnidade", "01"}, {"orgDescricao", "Intrusa"}};
+
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    Check(CarolToken, {
+        {"a new organ of entity 2", "POST", kV1 + "orgaounidade/", intruder, "1", 403, denied2},
+        {"entity 2's organ changed", "PUT", kV1 + "orgaounidade/",
+         {{"orgCodigo", organ.Body["data"]["orgCodigo"]}, {"exeAno", 2024}, {"entCodigo", 2},
+          {"orgOrgao", "05"}, {"orgUnidade", "01"}, {"orgDescricao", "Tomada"}},
+         "1", 403, denied2},
+        {"entity 2's appropriation changed", "PUT", kV1 + "despesa/", changed, "1", 403, denied2},
+        {"a child row of entity 2", "POST", kV1 + "orgaounidade/",
+         {{"orgCodigo", 0}, {"orgOrgao", "07"}, {"orgDescricao", "Intrusa"},
+          {"linhas", TJson::array({{{"entCodigo", 1}}, {{"entCodigo", "1,2"}}})}},
+         "1", 403, denied2},
+        {"entity 2's organs listed", "GET", kV1 + "orgaounidade/?entCodigo=2", nullptr, "1", 403,
+         denied2},
+        {"entity 2's appropriations listed", "GET", kV1 + "despesa/?ENT_CODIGO=2", nullptr, "1",
+         403, denied2},
+        {"entity 2's organ deleted", "DELETE", kV1 + "orgaounidade/" + organId, nullptr, "1",
+         403, denied2},
+        {"entity 2's appropriation deleted", "DELETE", kV1 + "despesa/" + appropriationId,
+         nullptr, "1", 403, denied2},
+        {"entity 2's revenue deleted", "DELETE", kV1 + "receita/" + revenueId, nullptr, "1", 403,
+         denied2},
+        {"entity 2's debt movement taken over", "PUT", kV1 + "movdivida/", takeover, "1", 403,
+         denied2},
+        {"entity 2's debt movement deleted", "DELETE", kV1 + "movdivida/" + movementId, nullptr,
+         "1", 403, denied2},
+    });
+    const TAnswer organs = Send(Session->Token(), "GET", kV1 + "orgaounidade/", nullptr, "2");
+    const std::string listed = organs.Body.dump();
+    EXPECT_NE(listed.find("Secretaria da camara"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Tomada"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Intrusa"), std::string::npos) << listed;
+    const TAnswer movements =
+        Send(Session->Token(), "GET", kV1 + "movdivida/?entCodigo=2", nullptr, "2");
+    EXPECT_NE(movements.Body.dump().find("\"mdivValor\":1000"), std::string::npos)
+        << movements.Body.dump();
+    // Every row is still there for the administrator to delete.
+    Check(Session->Token(), {
+        {"the debt movement", "DELETE", kV1 + "movdivida/" + movementId, nullptr, "1", 200,
+         "Movimentação da Dívida Fundada excluída."},
+        {"the revenue", "DELETE", kV1 + "receita/" + revenueId, nullptr, "2", 200,
+         "Previsão da receita excluída."},
+        {"the appropriation", "DELETE", kV1 + "despesa/" + appropriationId, nullptr, "2", 200,
+         "Despesa excluída."},
+        {"the organ", "DELETE", kV1 + "orgaounidade/" + organId, nullptr, "2", 200,
+         "Órgão/Unidade excluído."},
+    });
+}
+
+// The protocol exercise holds a thread and a connection per start until a stop ends them all:
+// an ordinary user neither starts nor stops it, and no protocol row is opened for her.
+TEST_F(AccessHardeningTest, TheProtocolExerciseIsTheAdministrators) {
+    const std::string before = Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES");
+    Check(CarolToken, {
+        {"a start", "GET", "/testProtocol", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem iniciar o protocolo de teste."},
+        {"a stop", "GET", "/endTestProtocol", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem interromper o protocolo de teste."},
+    });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), before);
+}
+
+// Entity 2 spelt as the binders still read it as 2 (a decimal, a sign, blanks around it, in a
+// list): CAROL (entity 1) writes nothing there, in a body or a query.
+TEST_F(AccessHardeningTest, AnEntityIsReadInEverySpellingABinderTakes) {
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    std::vector<TCase> cases;
+    for (const TJson& spelling : {TJson(2.0), TJson(20e-1), TJson("+2"), TJson("2\t"),
+                                  TJson("\n2 "), TJson("1, +2")}) {
+        cases.push_back({"an organ of entity " + spelling.dump(), "POST", kV1 + "orgaounidade/",
+                         {{"orgCodigo", 0}, {"exeAno", 2024}, {"entCodigo", spelling},
+                          {"orgOrgao", "08"}, {"orgUnidade", "01"}, {"orgDescricao", "Grafada"}},
+                         "1", 403, denied2});
+        cases.push_back({"a programme of entity " + spelling.dump(), "POST",
+                         "/api/v2/torvane/contabil/tbo_programa",
+                         {{"proCodigo", 0}, {"proPrograma", "0088"}, {"proDescricao", "Grafado"},
+                          {"exeAno", 2024}, {"ENT_CODIGO", spelling}},
+                         "1", 403, denied2});
+    }
+    cases.push_back({"organs of entity +2", "GET", kV1 + "orgaounidade/?entCodigo=%2B2", nullptr,
+                     "1", 403, denied2});
+    Check(CarolToken, cases);
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBO_ORGAO WHERE ORG_DESCRICAO = 'Grafada'"), "0");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBO_PROGRAMA WHERE PRO_DESCRICAO = 'Grafado'"),
+              "0");
+}
+
+// A table of the generic API whose rows carry their entity (the programmes): CAROL (entity 1)
+// lists, changes and deletes her entity's rows alone, paged or not; a condition that takes a row
+// of entity 2 deletes nothing; the administrator still sees every entity's rows.
+TEST_F(AccessHardeningTest, AGenericTablesRowsAreTheirEntitys) {
+    const std::string programmes = "/api/v2/torvane/contabil/tbo_programa";
+    const auto programme = [](int AEntity, const std::string& ACode, const std::string& AName) {
+        return TJson{{"proCodigo", 0}, {"proPrograma", ACode}, {"proDescricao", AName},
+                     {"exeAno", 2024}, {"entCodigo", AEntity}};
+    };
+    const TAnswer theirs =
+        Send(Session->Token(), "POST", programmes, programme(2, "0081", "Programa da camara"), "2");
+    ASSERT_EQ(theirs.Status, 200) << theirs.Body.dump();
+    const TAnswer hers =
+        Send(CarolToken, "POST", programmes, programme(1, "0082", "Programa da prefeitura"), "1");
+    ASSERT_EQ(hers.Status, 200) << hers.Body.dump();
+    const std::string theirCode = std::to_string(theirs.Body["data"].value("proCodigo", 0));
+    const std::string herCode = std::to_string(hers.Body["data"].value("proCodigo", 0));
+    TJson takeover = programme(1, "0081", "Tomado");
+    takeover["proCodigo"] = theirs.Body["data"]["proCodigo"];
+
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    Check(CarolToken, {
+        {"entity 2's programme taken over", "POST", programmes, takeover, "1", 403, denied2},
+        {"entity 2's programme in a batch", "POST", programmes,
+         {{"modelArray", TJson::array({programme(1, "0083", "Novo"), takeover})}}, "1", 403,
+         denied2},
+        {"entity 2's programme deleted", "DELETE", programmes + "?proCodigo=" + theirCode,
+         nullptr, "1", 403, denied2},
+        {"every programme of the year deleted", "DELETE", programmes + "?exeAno=2024", nullptr,
+         "1", 403, denied2},
+    });
+    httplib::Client carol("127.0.0.1", Session->Server().Port);
+    carol.set_bearer_token_auth(CarolToken);
+    for (const httplib::Headers& paging :
+         {httplib::Headers{}, httplib::Headers{{"KV-Paginate", "true"}, {"offset", "10"}}}) {
+        httplib::Headers headers = paging;
+        headers.emplace("entidade", "1");
+        headers.emplace("exercicio", "2024");
+        const TAnswer listed = Answer(carol.Get(programmes + "?exeAno=2024", headers));
+        ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+        const TJson rows = listed.Body["data"].value("modelArray", TJson::array());
+        ASSERT_EQ(rows.size(), 1u) << listed.Body.dump();
+        EXPECT_EQ(rows[0]["proDescricao"], "Programa da prefeitura");
+        if (!paging.empty())
+            EXPECT_EQ(listed.Body["data"]["paginacao"]["totalReg"], "1") << listed.Body.dump();
+    }
+    const TAnswer all = Send(Session->Token(), "GET", programmes + "?exeAno=2024", nullptr, "1");
+    const std::string shown = all.Body.dump();
+    EXPECT_NE(shown.find("Programa da camara"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Programa da prefeitura"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Tomado"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Novo"), std::string::npos) << shown;
+    Check(CarolToken, {{"her own programme deleted", "DELETE", programmes + "?proCodigo=" + herCode,
+                        nullptr, "1", 200, "Registro excluido com sucesso."}});
+    Check(Session->Token(),
+          {{"entity 2's programme deleted by the administrator", "DELETE",
+            programmes + "?proCodigo=" + theirCode, nullptr, "1", 200,
+            "Registro excluido com sucesso."}});
+}
+
+// Entity 2's fiscal management record, entered by the administrator: CAROL (entity 1) neither
+// lists it nor reads its detail by its id; the administrator reads it.
+TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
+    const std::string route = "/api/v2/torvane/contabil/con_gestao_fiscal";
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5, 'Imprensa')");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO TI_COMPONENTES_LRF (ID, CODIGO, PODER, OBRIGATORIO, NOME) VALUES"
+        " (801, 6040, 'EX', 'S', 'Receita corrente')");
+    const TJson record = {
+        {"exeAno", 2024}, {"entCodigo", 2}, {"bimestre", 1}, {"datamod", "10/03/2024"},
+        {"componentes", TJson::array({{{"idComponenteLrf", 801}, {"valorComponente", 10.5},
+                                       {"obrigatorio", "S"}, {"nome", "Receita corrente"}}})},
+        {"publicacao",
+         TJson::array({{{"tipoRelatorioFiscal", 1}, {"idTipoComunicacao", 1},
+                        {"dataPublicacao", "10/03/2024"}, {"descricaoVeiculo", "Diário da camara"},
+                        {"url", "https://camara/rreo"}}})}};
+    const TAnswer saved = Send(Session->Token(), "POST", route, record, "2");
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string detail =
+        route + "/detalhe?id=" + std::to_string(saved.Body["data"].value("id", 0));
+    Check(CarolToken, {
+        {"entity 2's record in the list", "GET", route, nullptr, "1", 200, "\"data\":{}"},
+        {"entity 2's record by its id", "GET", detail, nullptr, "1", 400,
+         "Gestão Fiscal não localizada."},
+    });
+    Check(Session->Token(),
+          {{"entity 2's record for the administrator", "GET", detail, nullptr, "1", 200,
+            "Diário da camara"}});
+}
+
 // The cheque printer's device: changed by administrators only, and only to a device of the
 // installation's list (none here); the stored setting stays.
 // A print names its entities in the body too: each member that names one (in any letter case,
@@ -371,6 +604,53 @@ TEST_F(AccessHardeningTest, APrintNamesOnlyTheUsersEntities) {
                                        {{"tagRelatorio", 43}, {"strentidadesselecionadas", "1,2"}},
                                        "1");
     EXPECT_EQ(administrator.Status, 200) << administrator.Body.dump();
+    WaitJobsEnded();
+}
+
+// Each job is a process of its own: CAROL's twelve prints, or bank reconciliations, asked at
+// once run four at a time (the default MaxJobsPerUser), the rest refused (a print with 429);
+// once hers ended she prints again.
+TEST_F(AccessHardeningTest, AUsersJobsRunAFewAtATime) {
+    const std::string kTooMany = "O usuário já tem 4 processos em andamento (impressões ou outros "
+                                 "trabalhos): aguarde o fim de um deles para pedir outro.";
+    const TJson print = {{"tagRelatorio", 43}, {"titleRelatorio", "Empenhos"}};
+    const struct {
+        std::string Path;
+        TJson Body;
+        int RefusedStatus;
+    } kinds[] = {{kV1 + "print/", print, 429},
+                 {kV1 + "concclancamentos/conciliacaoBancaria", TJson::object(), 400}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Path);
+        std::vector<TAnswer> answers(12);
+        std::vector<std::thread> senders;
+        for (TAnswer& answer : answers)
+            senders.emplace_back([&answer, &kind] {
+                answer = Send(CarolToken, "POST", kind.Path, kind.Body, "1");
+            });
+        for (std::thread& sender : senders) sender.join();
+        int refused = 0;
+        for (const TAnswer& answer : answers) {
+            if (answer.Status == 200)
+                continue;
+            ++refused;
+            EXPECT_EQ(answer.Status, kind.RefusedStatus) << answer.Body.dump();
+            EXPECT_NE(answer.Body.dump(-1, ' ', false, TJson::error_handler_t::replace)
+                          .find(kTooMany),
+                      std::string::npos)
+                << answer.Body.dump();
+        }
+        EXPECT_GE(refused, 1);
+        WaitJobsEnded();
+    }
+    // A slot comes back when its child has ended and the server has seen it end.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    TAnswer again = Send(CarolToken, "POST", kV1 + "print/", print, "1");
+    while (again.Status == 429 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        again = Send(CarolToken, "POST", kV1 + "print/", print, "1");
+    }
+    EXPECT_EQ(again.Status, 200) << again.Body.dump();
     WaitJobsEnded();
 }
 
