@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/accounting/BookAmount.hpp"
 #include "domain/accounting/ConNclivrosDiarioCtasDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -78,23 +79,9 @@ const char* const kLedgerColumns[] = {
     "MDIV_TIPO_ATUALIZACAO", "CONT_NUMERO", "CONT_ANO", "DRGRP_CODIGO", "DRESP_CODIGO",
     "DESTREC_CODIGO", "ID_CONTRATO"};
 
-// An amount of a book row: a number, or a text with "." or the pt-BR ","; nullopt when empty.
+// An amount of a book row (BookAmount); nullopt when empty.
 std::optional<double> LedgerAmount(const TClientDataSet& ARow, const char* AColumn) {
-    const TFieldValue value = ARow.ValueByName(AColumn);
-    if (value.IsNull())
-        return std::nullopt;
-    if (const auto* number = std::get_if<double>(&value.Variant()))
-        return *number;
-    if (const auto* number = std::get_if<int64_t>(&value.Variant()))
-        return static_cast<double>(*number);
-    const std::string text = TAscii::Trim(value.AsString());
-    if (text.empty())
-        return std::nullopt;
-    const auto parsed = TStrictNumber::ToDecimal(text);
-    if (!parsed)
-        throw std::invalid_argument(std::string("Valor inválido '") + text + "' na coluna " +
-                                    AColumn + " do livro.");
-    return *parsed;
+    return BookAmount(ARow.ValueByName(AColumn), AColumn);
 }
 
 // The values of one book line from a book row (see atualizaNCSP).

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "domain/accounting/BookAmount.hpp"
 #include "domain/accounting/ConNclivrosDiario.hpp"
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -526,24 +527,9 @@ std::string Text(const TBookRowsWalk& ARow, int AColumn) {
     return ARow.Value(AColumn).AsString();
 }
 
-// An amount of a book row: a number column as it is, a text in either form ("1234.56" or the
-// pt-BR "1.234,56"). Blank gives nothing.
+// An amount of a book row (BookAmount). Blank gives nothing.
 std::optional<double> Amount(const TBookRowsWalk& ARow, int AColumn) {
-    const TFieldValue value = ARow.Value(AColumn);
-    if (value.IsNull())
-        return std::nullopt;
-    if (const auto* number = std::get_if<double>(&value.Variant()))
-        return *number;
-    if (const auto* number = std::get_if<int64_t>(&value.Variant()))
-        return static_cast<double>(*number);
-    const std::string text = TAscii::Trim(value.AsString());
-    if (text.empty())
-        return std::nullopt;
-    const auto parsed = TStrictNumber::ToDecimal(text);
-    if (!parsed)
-        throw std::invalid_argument(std::string("Valor inválido '") + text + "' na coluna " +
-                                    ColumnName(AColumn) + " do livro.");
-    return *parsed;
+    return BookAmount(ARow.Value(AColumn), ColumnName(AColumn));
 }
 
 // A required value of a book row: blank fails the line.
