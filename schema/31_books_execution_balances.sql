@@ -12,7 +12,8 @@ SET TERM ^ ;
 --     revenue row per analytic revenue item with ORCADO its forecast; both carry the remittance
 --     stamp (ID_REMESSA) of their register row, which the budget law's export stamps together;
 --   months 1 to 12: one expense row per appropriation that moved in the month, with what the
---     month's own documents gave (TORVANE_DOTACAO_MOVIMENTO over the month's days): committed
+--     month's own documents gave (TORVANE_DOTACAO_MOVIMENTO's figures over the month's days,
+--     from the documents and decree lines dated in the month alone): committed
 --     less annulled (REALIZADO and EMPENHADO), liquidated and paid net of their annulments
 --     (LIQUIDADO, PAGOS and PAGO), and the decrees dated in the month: supplementary credits
 --     (CRED_SUP), special and extraordinary credits (CRED_ESP) and reductions (CRED_REDUZIDO);
@@ -57,9 +58,6 @@ DECLARE VARIABLE PAGO NUMERIC(15, 2);
 DECLARE VARIABLE SUPL NUMERIC(15, 2);
 DECLARE VARIABLE ESP NUMERIC(15, 2);
 DECLARE VARIABLE RED NUMERIC(15, 2);
-DECLARE VARIABLE SUPL_ANTES NUMERIC(15, 2);
-DECLARE VARIABLE ESP_ANTES NUMERIC(15, 2);
-DECLARE VARIABLE RED_ANTES NUMERIC(15, 2);
 BEGIN
     IF (P_MES IS NULL OR NOT (P_MES = 99 OR P_MES BETWEEN 1 AND 12)) THEN
         EXIT;
@@ -107,32 +105,32 @@ BEGIN
         END
     END
 
-    FOR SELECT T.DES_CODREDUZIDO, T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO, T.DES_SUBFUNCAO,
-               T.DES_PROGRAMA, T.DES_PROJAT, T.AC_CODIGO,
-               COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') || COALESCE(T.DES_C3, '') ||
-               COALESCE(T.DES_C4, '') || COALESCE(T.DES_C5, ''),
-               COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
-                          WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
-                            AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
-                            AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
-                        (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
-                          WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
-                            AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
-               COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
-               COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
-                          WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
-                        (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
-                          WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
-               T.DRGRP_CODIGO, T.DRESP_CODIGO, COALESCE(T.DES_VALOR_FIXA, 0), T.ID_REMESSA
-          FROM TBO_DESPESA T
-         WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
-         ORDER BY T.DES_CODREDUZIDO
-          INTO :CODRED, :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJAT, :AC_CODIGO,
-               :NATUREZA, :DESCRICAO, :FONTE, :FONTE_DESCRICAO, :DRGRP, :DRESP, :ORCADO,
-               :REMESSA
-    DO
+    IF (P_MES = 99) THEN
     BEGIN
-        IF (P_MES = 99) THEN
+        FOR SELECT T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO, T.DES_SUBFUNCAO, T.DES_PROGRAMA,
+                   T.DES_PROJAT, T.AC_CODIGO,
+                   COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') || COALESCE(T.DES_C3, '') ||
+                   COALESCE(T.DES_C4, '') || COALESCE(T.DES_C5, ''),
+                   COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
+                              WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
+                                AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
+                                AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
+                            (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
+                              WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
+                                AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
+                   COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
+                   COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
+                              WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
+                            (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
+                              WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
+                   T.DRGRP_CODIGO, T.DRESP_CODIGO, COALESCE(T.DES_VALOR_FIXA, 0), T.ID_REMESSA
+              FROM TBO_DESPESA T
+             WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
+             ORDER BY T.DES_CODREDUZIDO
+              INTO :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJAT, :AC_CODIGO,
+                   :NATUREZA, :DESCRICAO, :FONTE, :FONTE_DESCRICAO, :DRGRP, :DRESP, :ORCADO,
+                   :REMESSA
+        DO
             INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO,
                                         PROGRAMA, PROJAT, AC_CODIGO, CONTANATUREZA, DESCRICAO,
                                         FONTERECURSOS, FONTE_DESCRICAO, DRGRP_CODIGO,
@@ -142,24 +140,109 @@ BEGIN
                         :PROGRAMA, :PROJAT, :AC_CODIGO, :NATUREZA, :DESCRICAO, :FONTE,
                         :FONTE_DESCRICAO, :DRGRP, :DRESP, :ORCADO, 0, 0, 0, 0, 0, 0, 0, 0,
                         :REMESSA);
-        ELSE
-        BEGIN
-            SELECT M.EMPENHADO, M.LIQUIDADO, M.PAGO, M.SUPL, M.CRED_ESP + M.CRED_EXT, M.RED
-              FROM TORVANE_DOTACAO_MOVIMENTO(:P_ANO, :P_ENTIDADE, :CODRED, :INICIO, :FIM) M
-              INTO :EMPENHADO, :LIQUIDADO, :PAGO, :SUPL, :ESP, :RED;
-            -- The decrees' figures run from 1 January: the month's are the difference.
-            SELECT M.SUPL, M.CRED_ESP + M.CRED_EXT, M.RED
-              FROM TORVANE_DOTACAO_MOVIMENTO(:P_ANO, :P_ENTIDADE, :CODRED, :INICIO,
-                                             DATEADD(-1 DAY TO :INICIO)) M
-              INTO :SUPL_ANTES, :ESP_ANTES, :RED_ANTES;
-            SUPL = COALESCE(SUPL, 0) - COALESCE(SUPL_ANTES, 0);
-            ESP = COALESCE(ESP, 0) - COALESCE(ESP_ANTES, 0);
-            RED = COALESCE(RED, 0) - COALESCE(RED_ANTES, 0);
-            EMPENHADO = COALESCE(EMPENHADO, 0);
-            LIQUIDADO = COALESCE(LIQUIDADO, 0);
-            PAGO = COALESCE(PAGO, 0);
-            IF (EMPENHADO <> 0 OR LIQUIDADO <> 0 OR PAGO <> 0 OR SUPL <> 0 OR ESP <> 0
-                OR RED <> 0) THEN
+        EXIT;
+    END
+
+    -- A month reads its own documents and decree lines alone, each by its date (the
+    -- annulments, liquidations and payments find their commitment by its id): what
+    -- TORVANE_DOTACAO_MOVIMENTO gives over the month's days, summed per appropriation, without
+    -- reading every document of the appropriation's year. A decree line counts in the month
+    -- of its date, else of its decree's; a line without either is in no month.
+    FOR SELECT X.CODRED, SUM(X.EMPENHADO), SUM(X.LIQUIDADO), SUM(X.PAGO), SUM(X.SUPL),
+               SUM(X.ESP), SUM(X.RED)
+          FROM (SELECT E.DES_CODREDUZIDO AS CODRED, E.EMP_VALOR AS EMPENHADO,
+                       CAST(0 AS NUMERIC(15, 2)) AS LIQUIDADO, CAST(0 AS NUMERIC(15, 2)) AS PAGO,
+                       CAST(0 AS NUMERIC(15, 2)) AS SUPL, CAST(0 AS NUMERIC(15, 2)) AS ESP,
+                       CAST(0 AS NUMERIC(15, 2)) AS RED
+                  FROM CON_EMPENHO E
+                 WHERE E.EXE_ANO = :P_ANO AND E.ENT_CODIGO = :P_ENTIDADE
+                   AND E.EMP_DATA BETWEEN :INICIO AND :FIM
+                UNION ALL
+                SELECT E.DES_CODREDUZIDO, -A.ANU_VALOR, 0, 0, 0, 0, 0
+                  FROM CON_EMPENHO_ANULACAO A
+                  LEFT JOIN CON_EMPENHO E ON (E.ID = A.ID_EMPENHO)
+                 WHERE A.EXE_ANO = :P_ANO AND A.ANU_DATA BETWEEN :INICIO AND :FIM
+                   AND E.EXE_ANO + 0 = :P_ANO AND E.ENT_CODIGO + 0 = :P_ENTIDADE
+                UNION ALL
+                SELECT E.DES_CODREDUZIDO, 0, L.LIQ_VALOR, 0, 0, 0, 0
+                  FROM CON_LIQUIDACAO L
+                  LEFT JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                 WHERE L.EXE_ANO = :P_ANO AND L.LIQ_DATA BETWEEN :INICIO AND :FIM
+                   AND E.EXE_ANO + 0 = :P_ANO AND E.ENT_CODIGO + 0 = :P_ENTIDADE
+                UNION ALL
+                SELECT E.DES_CODREDUZIDO, 0, -AL.LANU_VALOR, 0, 0, 0, 0
+                  FROM CON_LIQUIDACAO_ANULACAO AL
+                  LEFT JOIN CON_LIQUIDACAO L ON (L.ID = AL.ID_LIQUIDACAO)
+                  LEFT JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                 WHERE AL.EXE_ANO = :P_ANO AND AL.LANU_DATA BETWEEN :INICIO AND :FIM
+                   AND E.EXE_ANO + 0 = :P_ANO AND E.ENT_CODIGO + 0 = :P_ENTIDADE
+                UNION ALL
+                SELECT E.DES_CODREDUZIDO, 0, 0, P.PAG_VALOR, 0, 0, 0
+                  FROM CON_PAGAMENTO P
+                  LEFT JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+                 WHERE P.EXE_ANO = :P_ANO AND P.PAG_DATA BETWEEN :INICIO AND :FIM
+                   AND E.EXE_ANO + 0 = :P_ANO AND E.ENT_CODIGO + 0 = :P_ENTIDADE
+                UNION ALL
+                SELECT E.DES_CODREDUZIDO, 0, 0, -PA.PAG_VALOR_ANULADO, 0, 0, 0
+                  FROM CON_PAGAMENTO_ANUL PA
+                  LEFT JOIN CON_PAGAMENTO P ON (P.ID = PA.ID_PAGAMENTO)
+                  LEFT JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
+                 WHERE PA.EXE_ANO = :P_ANO AND PA.DATA_ANULACAO BETWEEN :INICIO AND :FIM
+                   AND E.EXE_ANO + 0 = :P_ANO AND E.ENT_CODIGO + 0 = :P_ENTIDADE
+                UNION ALL
+                SELECT S.SUP_CODRED, 0, 0, 0,
+                       IIF(COALESCE(S.TIPO_DECRETO, D.DEC_TIPO) IN (2, 5, 6, 7, 3, 10, 11), 0,
+                           S.SUP_VALOR),
+                       IIF(COALESCE(S.TIPO_DECRETO, D.DEC_TIPO) IN (2, 5, 6, 7, 3, 10, 11),
+                           S.SUP_VALOR, 0),
+                       0
+                  FROM CON_DECRETO_SUP S
+                  LEFT JOIN CON_DECRETOS D ON (D.ID = S.ID_DECRETO)
+                 WHERE S.EXE_ANO = :P_ANO AND S.ENT_CODIGO = :P_ENTIDADE
+                   AND COALESCE(S.SUP_DATA, D.DEC_DATA) BETWEEN :INICIO AND :FIM
+                UNION ALL
+                SELECT R.SUP_CODRED, 0, 0, 0, 0, 0, R.SUP_VALOR
+                  FROM CON_DECRETO_RED R
+                  LEFT JOIN CON_DECRETOS D ON (D.ID = R.ID_DECRETO)
+                 WHERE R.EXE_ANO = :P_ANO AND R.ENT_CODIGO = :P_ENTIDADE
+                   AND COALESCE(R.SUP_DATA, D.DEC_DATA) BETWEEN :INICIO AND :FIM) X
+         GROUP BY X.CODRED
+         ORDER BY X.CODRED
+          INTO :CODRED, :EMPENHADO, :LIQUIDADO, :PAGO, :SUPL, :ESP, :RED
+    DO
+    BEGIN
+        EMPENHADO = COALESCE(EMPENHADO, 0);
+        LIQUIDADO = COALESCE(LIQUIDADO, 0);
+        PAGO = COALESCE(PAGO, 0);
+        SUPL = COALESCE(SUPL, 0);
+        ESP = COALESCE(ESP, 0);
+        RED = COALESCE(RED, 0);
+        IF (EMPENHADO <> 0 OR LIQUIDADO <> 0 OR PAGO <> 0 OR SUPL <> 0 OR ESP <> 0
+            OR RED <> 0) THEN
+            FOR SELECT T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO, T.DES_SUBFUNCAO, T.DES_PROGRAMA,
+                       T.DES_PROJAT, T.AC_CODIGO,
+                       COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') ||
+                       COALESCE(T.DES_C3, '') || COALESCE(T.DES_C4, '') ||
+                       COALESCE(T.DES_C5, ''),
+                       COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
+                                  WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
+                                    AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
+                                    AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
+                                (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
+                                  WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
+                                    AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
+                       COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
+                       COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
+                                  WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
+                                (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
+                                  WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
+                       T.DRGRP_CODIGO, T.DRESP_CODIGO
+                  FROM TBO_DESPESA T
+                 WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
+                   AND T.DES_CODREDUZIDO = :CODRED
+                  INTO :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJAT, :AC_CODIGO,
+                       :NATUREZA, :DESCRICAO, :FONTE, :FONTE_DESCRICAO, :DRGRP, :DRESP
+            DO
                 INSERT INTO CON_NCDESPESAS (ANO, MES, ENT_CODIGO, ORGAO, UNIDADE, FUNCAO,
                                             SUBFUNCAO, PROGRAMA, PROJAT, AC_CODIGO, CONTANATUREZA,
                                             DESCRICAO, FONTERECURSOS, FONTE_DESCRICAO,
@@ -170,7 +253,6 @@ BEGIN
                             :PROGRAMA, :PROJAT, :AC_CODIGO, :NATUREZA, :DESCRICAO, :FONTE,
                             :FONTE_DESCRICAO, :DRGRP, :DRESP, 0, :SUPL, :ESP, :RED, :EMPENHADO,
                             :EMPENHADO, :LIQUIDADO, :PAGO, :PAGO);
-        END
     END
 END^
 
@@ -185,6 +267,14 @@ GRANT SELECT ON TBO_FONTE_RECURSOS TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TI_DESPESA_PADRAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TBO_FONTERECURSOS_PADRAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT SELECT ON TORVANE_RECEITA_REALIZADA TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
-GRANT EXECUTE ON PROCEDURE TORVANE_DOTACAO_MOVIMENTO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_EMPENHO_ANULACAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_LIQUIDACAO_ANULACAO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_DECRETO_SUP TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_DECRETO_RED TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
+GRANT SELECT ON CON_DECRETOS TO PROCEDURE TORVANE_SALDO_EXECUCAO_MES;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_EXECUCAO_MES TO PROCEDURE NCSP_ATUALIZA_CONTAS;

@@ -102,6 +102,49 @@ TEST_F(ScenarioYearExecutionBalancesTest, BalancesAreTheStatementsFigures) {
     EXPECT_EQ(Number("SELECT COUNT(*)" + revenue + " AND RUBRICA = '111250100000'"), 2);
 }
 
+// A month's balances read the month's documents alone, not every document of its
+// appropriations' year: February, which has none, reads no commitment, annulment, liquidation
+// or payment of January's; January reads each of its documents and its commitment about once.
+TEST_F(ScenarioYearExecutionBalancesTest, AMonthsBalancesReadThatMonthsDocumentsAlone) {
+    auto db = Session->Database();
+    const std::string tables =
+        "'CON_EMPENHO', 'CON_EMPENHO_ANULACAO', 'CON_LIQUIDACAO', 'CON_LIQUIDACAO_ANULACAO',"
+        " 'CON_PAGAMENTO', 'CON_PAGAMENTO_ANUL'";
+    // The records of the document tables this attachment read.
+    const auto read = [&] {
+        const auto row = db->GetValueFromSql("SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0)"
+                      " FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON"
+                      " T.MON$STAT_ID = A.MON$STAT_ID JOIN MON$RECORD_STATS R ON"
+                      " R.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID ="
+                      " CURRENT_CONNECTION AND T.MON$TABLE_NAME IN (" + tables + ")");
+        return row.empty() || row.begin()->second.IsNull() ? -1 : row.begin()->second.AsFloat();
+    };
+    const double documents = Number(
+        "SELECT (SELECT COUNT(*) FROM CON_EMPENHO WHERE EXE_ANO = 2024) +"
+        " (SELECT COUNT(*) FROM CON_EMPENHO_ANULACAO WHERE EXE_ANO = 2024) +"
+        " (SELECT COUNT(*) FROM CON_LIQUIDACAO WHERE EXE_ANO = 2024) +"
+        " (SELECT COUNT(*) FROM CON_LIQUIDACAO_ANULACAO WHERE EXE_ANO = 2024) +"
+        " (SELECT COUNT(*) FROM CON_PAGAMENTO WHERE EXE_ANO = 2024) +"
+        " (SELECT COUNT(*) FROM CON_PAGAMENTO_ANUL WHERE EXE_ANO = 2024) FROM RDB$DATABASE");
+    ASSERT_GT(documents, 0);
+    const std::string before = Rows();
+    struct TCase {
+        int Month;
+        double AtMost;  // records of the document tables
+    };
+    for (const TCase& c : {TCase{2, 0}, TCase{1, 2 * documents}}) {
+        SCOPED_TRACE(c.Month);
+        const double start = read();
+        db->ExecuteSql("EXECUTE PROCEDURE TORVANE_SALDO_EXECUCAO_MES(2024, 1, " +
+                       std::to_string(c.Month) + ")");
+        const double records = read() - start;
+        EXPECT_LE(records, c.AtMost) << documents << " documents";
+        if (c.Month == 1)
+            EXPECT_GT(records, 0);
+    }
+    EXPECT_EQ(Rows(), before);
+}
+
 // A second run of the same months writes the same rows, not a second set; the balance-update
 // job writes them too, from the budget month to the month asked, where they were lost.
 TEST_F(ScenarioYearExecutionBalancesTest, ARerunAndTheBalanceUpdateWriteTheSameRowsAgain) {
