@@ -316,6 +316,11 @@ TEST_F(LocalStorageTest, ALogServerThatDoesNotAnswerIsAskedAgainOnlyAfterFiveMin
           ":TTypeLocalStorage.Remove " + notRunning + " \n"})
         EXPECT_NE(console.find(expected), std::string::npos) << expected << "\n" << console;
     EXPECT_FALSE(fs::exists(Queue())) << "nothing reached the disk";
+    // The log's own writer keeps a store on the same log server and writes the lines above
+    // through it on its thread: it has asked (and been refused) before the port answers, and
+    // each count below is read once it has written what came before, so that only when the
+    // stores ask decides what the listener counts.
+    TLibFunctions::FlushLogs();
 
     // The port answers from now on; the store asks again only once more than five whole
     // minutes have passed since it asked.
@@ -326,6 +331,7 @@ TEST_F(LocalStorageTest, ALogServerThatDoesNotAnswerIsAskedAgainOnlyAfterFiveMin
     store.Get("contabilizacao");
     std::string later = testing::internal::GetCapturedStderr();
     EXPECT_NE(later.find("Get =>" + notRunning), std::string::npos) << later;
+    TLibFunctions::FlushLogs();
     EXPECT_EQ(listener.Accepted(), 0);
 
     *moment += std::chrono::seconds(1);
@@ -336,11 +342,13 @@ TEST_F(LocalStorageTest, ALogServerThatDoesNotAnswerIsAskedAgainOnlyAfterFiveMin
     EXPECT_NE(later.find("[TLocalStorage.ConfigureConnection] => "), std::string::npos) << later;
 
     // What answered is no Firebird server: the store waits again.
+    TLibFunctions::FlushLogs();
     const int asked = listener.Accepted();
     testing::internal::CaptureStderr();
     store.Get("contabilizacao");
     later = testing::internal::GetCapturedStderr();
     EXPECT_NE(later.find("Get =>" + notRunning), std::string::npos) << later;
+    TLibFunctions::FlushLogs();
     EXPECT_EQ(listener.Accepted(), asked);
     TLibFunctions::Clear();
 }
