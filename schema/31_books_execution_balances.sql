@@ -5,6 +5,31 @@
 -- ledger, so a rerun replaces them. This file loads after every
 -- definition of the two tables (the last in schema/30_esfinge_loa.sql) and after the ledger.
 
+-- An appropriation's classification as the month balances carry it (CONTANATUREZA and the rest,
+-- described below), read by both the budget's month and the execution's months.
+CREATE OR ALTER VIEW TORVANE_DOTACAO_CLASSIFICACAO (EXE_ANO, ENT_CODIGO, DES_CODREDUZIDO, ORGAO,
+    UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJAT, AC_CODIGO, NATUREZA, DESCRICAO, FONTE,
+    FONTE_DESCRICAO, DRGRP_CODIGO, DRESP_CODIGO, ORCADO, ID_REMESSA)
+AS
+SELECT T.EXE_ANO, T.ENT_CODIGO, T.DES_CODREDUZIDO, T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO,
+       T.DES_SUBFUNCAO, T.DES_PROGRAMA, T.DES_PROJAT, T.AC_CODIGO,
+       COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') || COALESCE(T.DES_C3, '') ||
+       COALESCE(T.DES_C4, '') || COALESCE(T.DES_C5, ''),
+       COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
+                  WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
+                    AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
+                    AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
+                (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
+                  WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
+                    AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
+       COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
+       COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
+                  WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
+                (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
+                  WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
+       T.DRGRP_CODIGO, T.DRESP_CODIGO, COALESCE(T.DES_VALOR_FIXA, 0), T.ID_REMESSA
+  FROM TBO_DESPESA T;
+
 SET TERM ^ ;
 
 -- The rows of month P_MES of entity P_ENTIDADE and exercise P_ANO, written again:
@@ -107,26 +132,12 @@ BEGIN
 
     IF (P_MES = 99) THEN
     BEGIN
-        FOR SELECT T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO, T.DES_SUBFUNCAO, T.DES_PROGRAMA,
-                   T.DES_PROJAT, T.AC_CODIGO,
-                   COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') || COALESCE(T.DES_C3, '') ||
-                   COALESCE(T.DES_C4, '') || COALESCE(T.DES_C5, ''),
-                   COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
-                              WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
-                                AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
-                                AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
-                            (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
-                              WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
-                                AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
-                   COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
-                   COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
-                              WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
-                            (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
-                              WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
-                   T.DRGRP_CODIGO, T.DRESP_CODIGO, COALESCE(T.DES_VALOR_FIXA, 0), T.ID_REMESSA
-              FROM TBO_DESPESA T
-             WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
-             ORDER BY T.DES_CODREDUZIDO
+        FOR SELECT V.ORGAO, V.UNIDADE, V.FUNCAO, V.SUBFUNCAO, V.PROGRAMA, V.PROJAT,
+                   V.AC_CODIGO, V.NATUREZA, V.DESCRICAO, V.FONTE, V.FONTE_DESCRICAO,
+                   V.DRGRP_CODIGO, V.DRESP_CODIGO, V.ORCADO, V.ID_REMESSA
+              FROM TORVANE_DOTACAO_CLASSIFICACAO V
+             WHERE V.EXE_ANO = :P_ANO AND V.ENT_CODIGO = :P_ENTIDADE
+             ORDER BY V.DES_CODREDUZIDO
               INTO :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJAT, :AC_CODIGO,
                    :NATUREZA, :DESCRICAO, :FONTE, :FONTE_DESCRICAO, :DRGRP, :DRESP, :ORCADO,
                    :REMESSA
@@ -219,27 +230,12 @@ BEGIN
         RED = COALESCE(RED, 0);
         IF (EMPENHADO <> 0 OR LIQUIDADO <> 0 OR PAGO <> 0 OR SUPL <> 0 OR ESP <> 0
             OR RED <> 0) THEN
-            FOR SELECT T.DES_ORGAO, T.DES_UNIDADE, T.DES_FUNCAO, T.DES_SUBFUNCAO, T.DES_PROGRAMA,
-                       T.DES_PROJAT, T.AC_CODIGO,
-                       COALESCE(T.DES_C1, '') || COALESCE(T.DES_C2, '') ||
-                       COALESCE(T.DES_C3, '') || COALESCE(T.DES_C4, '') ||
-                       COALESCE(T.DES_C5, ''),
-                       COALESCE((SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA N
-                                  WHERE N.EXE_ANO = T.EXE_ANO AND N.DES_C1 = T.DES_C1
-                                    AND N.DES_C2 = T.DES_C2 AND N.DES_C3 = T.DES_C3
-                                    AND N.DES_C4 = T.DES_C4 AND N.DES_C5 = T.DES_C5),
-                                (SELECT FIRST 1 N.DESCRICAO FROM TI_DESPESA_PADRAO N
-                                  WHERE N.DES_C1 = T.DES_C1 AND N.DES_C2 = T.DES_C2
-                                    AND N.DES_C3 = T.DES_C3 AND N.DES_C4 = T.DES_C4)),
-                       COALESCE(T.FONTE_IDUSO, '') || COALESCE(T.FONTE_RECURSOS, ''),
-                       COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F
-                                  WHERE F.CODIGO = T.FONTE_RECURSOS AND F.EXE_ANO = T.EXE_ANO),
-                                (SELECT F.DESCRICAO FROM TBO_FONTERECURSOS_PADRAO F
-                                  WHERE F.COD_FONTE = T.FONTE_RECURSOS)),
-                       T.DRGRP_CODIGO, T.DRESP_CODIGO
-                  FROM TBO_DESPESA T
-                 WHERE T.EXE_ANO = :P_ANO AND T.ENT_CODIGO = :P_ENTIDADE
-                   AND T.DES_CODREDUZIDO = :CODRED
+            FOR SELECT V.ORGAO, V.UNIDADE, V.FUNCAO, V.SUBFUNCAO, V.PROGRAMA, V.PROJAT,
+                       V.AC_CODIGO, V.NATUREZA, V.DESCRICAO, V.FONTE, V.FONTE_DESCRICAO,
+                       V.DRGRP_CODIGO, V.DRESP_CODIGO
+                  FROM TORVANE_DOTACAO_CLASSIFICACAO V
+                 WHERE V.EXE_ANO = :P_ANO AND V.ENT_CODIGO = :P_ENTIDADE
+                   AND V.DES_CODREDUZIDO = :CODRED
                   INTO :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJAT, :AC_CODIGO,
                        :NATUREZA, :DESCRICAO, :FONTE, :FONTE_DESCRICAO, :DRGRP, :DRESP
             DO
