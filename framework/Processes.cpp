@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "framework/BackgroundRuns.hpp"
+#include "framework/EngineWatch.hpp"
 #include "framework/JobChildren.hpp"
 #include "framework/ProgramFolder.hpp"
 
@@ -191,14 +192,21 @@ bool StartSelfDetached(const std::vector<std::string>& AArguments,
         while ((ended = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
         const bool endedWell = ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bool bySignal = ended == child && WIFSIGNALED(status);
         const TChildEnd end =
             pastLimit ? TChildEnd::PastLimit : endedWell ? TChildEnd::Well : TChildEnd::Failed;
         // What follows a child's end works on the database: it is a counted run, started under
         // the lock a stop is marked under, so the end of the process waits for it (or a stop
         // begun first skips it).
         std::lock_guard lock(Children().Lock);
+        const std::vector<std::string> words = Children().Running[child];
         Children().Running.erase(child);
-        if (onEnd && !Children().Stopping)
+        if (Children().Stopping)
+            return;
+        // A child killed inside the database engine may have left its shared memory locked.
+        if (bySignal)
+            TEngineWatch::AfterAbruptEnd(words);
+        if (onEnd)
             TBackgroundRuns::Start([onEnd, end] { onEnd(end); });
     }).detach();
     return true;

@@ -44,6 +44,7 @@
 #include "server/CorsMiddleware.hpp"
 #include "server/DiskSpaceMiddleware.hpp"
 #include "server/DatabaseSeed.hpp"
+#include "server/EngineCheck.hpp"
 #include "server/FrmMain.hpp"
 #include "server/HorseGuardian.hpp"
 #include "server/JsonBodyMiddleware.hpp"
@@ -237,6 +238,14 @@ size_t DatabaseSlots() {
 uint64_t MinFreeDiskBytes() {
     const int megabytes = ConfigFile().ReadInteger(IniSection(), "MinFreeDiskMB", 32);
     return static_cast<uint64_t>(std::max(0, megabytes)) * 1024 * 1024;
+}
+
+// How long the check of an embedded database after a job child's end by a signal may take
+// ("EngineCheckSeconds" of Vuvivova.ini, 60 by default; 0: no check). An attachment and a read
+// take well under a second, and the engine frees a dead process's locks within its scan.
+std::chrono::seconds EngineCheckLimit() {
+    return std::chrono::seconds(
+        std::max(0, ConfigFile().ReadInteger(IniSection(), "EngineCheckSeconds", 60)));
 }
 
 // The folders whose disks the reserve watches: the program folder (the log databases, the job
@@ -442,8 +451,9 @@ int EndLogAndEngine(int ACode) {
 
 // The end of the process: the server stops (every thread that works on the database ends,
 // then every attachment is detached), the log ends and the database engine is shut down, all
-// within kStopLimit.
+// within kStopLimit. A stop the engine check asked for ends with its code.
 int EndProcess(int ACode, bool AStopServer) {
+    ACode = std::max(ACode, TEngineCheck::ExitCode());
     const TDeadline deadline(kStopLimit, [ACode] { EndStalledStop(ACode); });
     EndJobChildren();
     if (AStopServer)
@@ -617,6 +627,7 @@ bool Tserver::initialize() {
         TIndexStatistics::AtStartUp();
         TDatabaseSlots::Configure(DatabaseSlots());
         TDiskSpaceGuard::Configure(DiskSpaceFolders(), MinFreeDiskBytes());
+        TEngineCheck::Arm(EngineCheckLimit());
         InstallPipeline();
         if (Settings().RunMode != TRunMode::Desktop)
             return StartSever(Settings().Port);

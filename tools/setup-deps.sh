@@ -18,6 +18,8 @@ packages=(
   # QR codes, the fonts they embed, and the readers the tests check the files with.
   libcairo2-dev libpango1.0-dev libharfbuzz-dev libxlsxwriter-dev libqrencode-dev fonts-liberation2
   fonts-dejavu-core poppler-utils zbar-tools unzip
+  # The test that kills a job child at one exact point of the database engine stops it there.
+  gdb
   # The API documentation page (swagger-ui-dist) and its tests: the npm packages of
   # tools/swagger, their validator, and the headless browser that renders the page.
   nodejs chromium

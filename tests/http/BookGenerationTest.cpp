@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +247,32 @@ protected:
             const int status = row.value("status", -1);
             if ((status == 2 || status == 4) &&
                 row.value("responseContent", "").find(AContains) != std::string::npos)
+                return row;
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "o protocolo " << AId << " não terminou: " << row.dump() << "\n"
+                      << Session->Server().Console();
+        return row;
+    }
+
+    // Polls until the protocol of a child killed by a signal ends. Once in a few hundred kills
+    // the child dies holding its database's lock table and the server ends for a fresh start
+    // (BookGenerationStallTest): the test then starts it again, as the service would, and the
+    // new start ends the protocol.
+    static TJson WaitEndOfKilled(const std::string& AId, std::chrono::seconds ALimit) {
+        const auto until = std::chrono::steady_clock::now() + ALimit;
+        TJson row;
+        bool startedAgain = false;
+        while (std::chrono::steady_clock::now() < until) {
+            if (!startedAgain && Session->Server().WaitExit(0s) == 1) {
+                startedAgain = true;
+                EXPECT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+            }
+            row = Protocol(AId);
+            const std::string text = row.value("responseContent", "");
+            if (row.value("status", -1) == 4 &&
+                (text.find("terminou de forma inesperada") != std::string::npos ||
+                 (startedAgain && text.find("terminou antes do fim") != std::string::npos)))
                 return row;
             std::this_thread::sleep_for(100ms);
         }
@@ -653,13 +684,141 @@ TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
     ASSERT_GE(reached, kLines / 4) << Protocol(id).dump();
     ASSERT_EQ(kill(child, SIGKILL), 0);
 
-    const TJson killed = WaitEnd(id, "terminou de forma inesperada", 180s);
+    const TJson killed = WaitEndOfKilled(id, 180s);
     EXPECT_EQ(killed.value("status", -1), 4) << killed.dump();
     EXPECT_EQ(LinesWithoutEntry(), 0);
     EXPECT_EQ(Books(), first);
 
     EXPECT_EQ(Generate({}, "", 180s).value("status", -1), 2);
     EXPECT_EQ(Books(), first);
+    EXPECT_EQ(LinesWithoutEntry(), 0);
+}
+
+// The embedded engine's lock table of a database is memory its processes share, under a mutex
+// the engine does not recover when its holder dies. A child killed while it holds it leaves
+// every other process of the database waiting for ever: the server finds out by its check
+// after the child's end, ends with code 1 for its service manager to start it again, and the
+// fresh start (no process left on the old table) serves, ending the killed child's protocol.
+// The kill is put exactly there by a debugger: the child is stopped right after it took the
+// mutex of its database's lock table, and killed.
+class BookGenerationStallTest : public BookGenerationTest {
+protected:
+    static void SetUpTestSuite() { StartSession("EngineCheckSeconds=5\n"); }
+
+    // The engine names a database's lock table after the file's device and inode, each as the
+    // hex of its eight bytes in memory order.
+    static std::string FileId(const std::filesystem::path& AFile) {
+        struct stat info {};
+        if (::stat(AFile.c_str(), &info) != 0)
+            return "";
+        std::string id;
+        char digits[3];
+        for (const uint64_t value : {static_cast<uint64_t>(info.st_dev),
+                                     static_cast<uint64_t>(info.st_ino)}) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+            for (size_t i = 0; i < sizeof value; ++i) {
+                std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+                id += digits;
+            }
+        }
+        return id;
+    }
+
+    // The range ("start-end") a process maps the lock table AFileId in; empty while it has not.
+    static std::string LockTableRange(pid_t APid, const std::string& AFileId) {
+        std::ifstream maps("/proc/" + std::to_string(APid) + "/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.find("/fb_lock_" + AFileId) != std::string::npos)
+                return line.substr(0, line.find(' '));
+        return "";
+    }
+
+    // Runs gdb on APid with AArguments within ALimit (killed past it); its exit code or -1.
+    static int RunGdb(pid_t APid, const std::vector<std::string>& ACommands,
+                      std::chrono::seconds ALimit) {
+        std::vector<std::string> words{"gdb", "-batch", "-nx", "-p", std::to_string(APid)};
+        for (const std::string& command : ACommands) {
+            words.push_back("-ex");
+            words.push_back(command);
+        }
+        const pid_t gdb = fork();
+        if (gdb == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execvp("gdb", argv.data());
+            _exit(127);
+        }
+        const auto until = std::chrono::steady_clock::now() + ALimit;
+        int status = 0;
+        while (waitpid(gdb, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) {
+                kill(gdb, SIGKILL);
+                waitpid(gdb, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static bool Alive(pid_t APid) { return kill(APid, 0) == 0; }
+};
+
+TEST_F(BookGenerationStallTest, AChildKilledHoldingTheLockTableEndsTheServerForAFreshStart) {
+    if (testing_support::TServerEngine::Wanted())
+        GTEST_SKIP() << "o servidor Firebird guarda as suas tabelas de bloqueio para si";
+    if (std::system("gdb --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "gdb não está instalado";
+    std::ifstream scope("/proc/sys/kernel/yama/ptrace_scope");
+    int ptraceScope = 0;
+    if (scope >> ptraceScope && ptraceScope > 0 && geteuid() != 0)
+        GTEST_SKIP() << "o sistema não deixa o gdb examinar um processo que não é seu filho";
+    MonthToGenerate(1);
+    Postings(50, 20);
+    const std::string fileId = FileId(Session->Server().Home / "TORVANE_CONTABIL.FDB");
+    ASSERT_FALSE(fileId.empty());
+
+    const std::string id = Start();
+    pid_t child = -1;
+    std::string range;
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (range.empty() && std::chrono::steady_clock::now() < until) {
+        if (child < 0)
+            child = ChildRunning(Session->Server().Pid, id);
+        if (child > 0)
+            range = LockTableRange(child, fileId);
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_FALSE(range.empty()) << "o processo do protocolo " << id << " não abriu o banco";
+    const std::string start = "0x" + range.substr(0, range.find('-'));
+    const std::string end = "0x" + range.substr(range.find('-') + 1);
+    // The child's next lock of the table's mutex, taken (finish), then the kill.
+    ASSERT_EQ(RunGdb(child,
+                     {"break pthread_mutex_lock if $rdi >= " + start + " && $rdi < " + end,
+                      "continue", "finish", "kill"},
+                     120s),
+              0);
+    for (int i = 0; i < 100 && Alive(child); ++i) std::this_thread::sleep_for(20ms);
+    ASSERT_FALSE(Alive(child));
+
+    // Check (5 s) and stop (10 s at most): the server ends with 1, no child of it left.
+    EXPECT_EQ(Session->Server().WaitExit(90s), 1) << Session->Server().Console();
+    EXPECT_NE(Session->Server().Console().find(
+                  "[Tserver.EngineCheck] O banco de dados não respondeu em 5 s depois que um "
+                  "processo de trabalho terminou por um sinal"),
+              std::string::npos)
+        << Session->Server().Console();
+
+    // What the service manager does: a new start, which serves and ends the dead run.
+    ASSERT_TRUE(Session->Server().StartListening()) << Session->Server().Console();
+    const TJson killed = WaitEnd(id, "terminou antes do fim", 60s);
+    EXPECT_EQ(killed.value("status", -1), 4) << killed.dump();
+    EXPECT_EQ(Generate({}, "", 180s).value("status", -1), 2);
+    EXPECT_EQ(Books().Entries, 50);
     EXPECT_EQ(LinesWithoutEntry(), 0);
 }
 

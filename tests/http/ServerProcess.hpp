@@ -174,17 +174,20 @@ public:
     }
 
     // Waits for the process to end; its exit code, or -1 when it did not end in time.
+    // The server's exit code once it has ended within limit (a limit of 0 looks once), -1 while
+    // it runs.
     int WaitExit(std::chrono::seconds limit = std::chrono::seconds(15)) {
         const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
+        for (;;) {
             int status = 0;
             if (waitpid(Pid, &status, WNOHANG) == Pid) {
                 Pid = -1;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
+            if (std::chrono::steady_clock::now() >= until)
+                return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return -1;
     }
 
     // Waits until the console shows a text; start-up lines follow the opening of the port.
