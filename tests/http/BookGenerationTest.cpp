@@ -733,19 +733,19 @@ protected:
         return "";
     }
 
-    // Runs gdb on APid with AArguments within ALimit (killed past it); its exit code or -1.
-    static int RunGdb(pid_t APid, const std::vector<std::string>& ACommands,
+    // Runs gdb on APid with the script AScript within ALimit (killed past it), its output to
+    // AOutput; its exit code or -1.
+    static int RunGdb(pid_t APid, const std::string& AScript, const std::filesystem::path& AOutput,
                       std::chrono::seconds ALimit) {
-        std::vector<std::string> words{"gdb", "-batch", "-nx", "-p", std::to_string(APid)};
-        for (const std::string& command : ACommands) {
-            words.push_back("-ex");
-            words.push_back(command);
-        }
+        const std::filesystem::path script = AOutput.string() + ".gdb";
+        std::ofstream(script) << AScript;
+        std::vector<std::string> words{"gdb",          "-batch", "-nx", "--readnever", "-p",
+                                       std::to_string(APid), "-x",     script.string()};
         const pid_t gdb = fork();
         if (gdb == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
+            const int output = ::open(AOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
             std::vector<char*> argv;
             for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -763,6 +763,46 @@ protected:
             std::this_thread::sleep_for(20ms);
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The gdb script that stops the process APid right after one of its threads took the mutex
+    // of the lock table AFileId, and kills it. The mutex is one the process shares (its kind
+    // has the shared bit, 128) and lies in the table's mapping as /proc names it at that
+    // moment (the engine maps the table anew when it grows). The engine tries the mutex first
+    // (trylock) and waits for it (lock) only when another process holds it: a call holds it
+    // once it returned 0, and only the calling thread runs until it returns.
+    static std::string KillHoldingLockTable(pid_t APid, const std::string& AFileId) {
+        return "python\n"
+               "import gdb\n"
+               "PID = " + std::to_string(APid) + "\n"
+               "NAME = '/fb_lock_" + AFileId + "'\n" +
+               R"(def in_table(address):
+    kind = int.from_bytes(gdb.selected_inferior().read_memory(address + 16, 4), 'little')
+    if not kind & 128:
+        return False
+    with open('/proc/%d/maps' % PID) as maps:
+        for line in maps:
+            if NAME in line:
+                start, end = (int(x, 16) for x in line.split()[0].split('-'))
+                if start <= address < end:
+                    return True
+    return False
+class Take(gdb.Breakpoint):
+    def stop(self):
+        return in_table(int(gdb.parse_and_eval('$rdi')))
+Take('pthread_mutex_trylock')
+Take('pthread_mutex_lock')
+gdb.execute('set pagination off')
+while True:
+    gdb.execute('continue')
+    gdb.execute('set scheduler-locking on')
+    gdb.execute('finish')
+    gdb.execute('set scheduler-locking off')
+    if int(gdb.parse_and_eval('$rax')) == 0:
+        break
+gdb.execute('kill')
+end
+)";
     }
 
     static bool Alive(pid_t APid) { return kill(APid, 0) == 0; }
@@ -794,14 +834,10 @@ TEST_F(BookGenerationStallTest, AChildKilledHoldingTheLockTableEndsTheServerForA
         std::this_thread::sleep_for(2ms);
     }
     ASSERT_FALSE(range.empty()) << "o processo do protocolo " << id << " não abriu o banco";
-    const std::string start = "0x" + range.substr(0, range.find('-'));
-    const std::string end = "0x" + range.substr(range.find('-') + 1);
-    // The child's next lock of the table's mutex, taken (finish), then the kill.
-    ASSERT_EQ(RunGdb(child,
-                     {"break pthread_mutex_lock if $rdi >= " + start + " && $rdi < " + end,
-                      "continue", "finish", "kill"},
-                     120s),
-              0);
+    // The child's next take of the table's mutex, then the kill.
+    const std::filesystem::path gdbOutput = Session->Server().Home / "gdb.txt";
+    ASSERT_EQ(RunGdb(child, KillHoldingLockTable(child, fileId), gdbOutput, 120s), 0)
+        << testing_support::ReadFile(gdbOutput);
     for (int i = 0; i < 100 && Alive(child); ++i) std::this_thread::sleep_for(20ms);
     ASSERT_FALSE(Alive(child));
 
