@@ -450,6 +450,22 @@ TEST_F(AccessHardeningTest, TheProtocolExerciseIsTheAdministrators) {
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), before);
 }
 
+// The watchdog of the updater: an ordinary user neither stops nor starts it; an administrator
+// does, with the answers the installation's tools read.
+TEST_F(AccessHardeningTest, TheGuardianIsSwitchedByAdministratorsOnly) {
+    Check(CarolToken, {
+        {"a stop", "GET", "/stopGuardian", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem parar o Guardian."},
+        {"a start", "GET", "/startGuardian", nullptr, "-", 403,
+         "Acesso negado: somente administradores podem iniciar o Guardian."},
+    });
+    Check(Session->Token(), {
+        {"a stop", "GET", "/stopGuardian", nullptr, "-", 200, "Guardian stoped."},
+        {"a start", "GET", "/startGuardian", nullptr, "1", 200, "Guardian started."},
+        {"a stop again", "GET", "/stopGuardian", nullptr, "1", 200, "Guardian stoped."},
+    });
+}
+
 // Entity 2 spelt as the binders still read it as 2 (a decimal, a sign, blanks around it, in a
 // list): CAROL (entity 1) writes nothing there, in a body or a query.
 TEST_F(AccessHardeningTest, AnEntityIsReadInEverySpellingABinderTakes) {
