@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -62,21 +63,21 @@ protected:
     }
 
     static int NewUser(const std::string& AName, const std::string& APassword,
-                       const TJson& AEntities) {
+                       const TJson& AEntities, const TJson& AExtra = TJson::object()) {
         // The ordinary users' group the user joins (a user names only a stored group).
         EXPECT_EQ(Send(Session->Token(), "PUT", kV1 + "grupo/usuario/",
                        TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}, "1")
                       .Status,
                   200);
-        const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/",
-                                   TJson{{"userName", AName},
-                                         {"userNome", AName},
-                                         {"userPwshash", PasswordHash(APassword)},
-                                         {"gruCodigo", 2},
-                                         {"userGrupo", 2},
-                                         {"userDesabilitado", 0},
-                                         {"entidades", AEntities}},
-                                   "1");
+        TJson user = {{"userName", AName},
+                      {"userNome", AName},
+                      {"userPwshash", PasswordHash(APassword)},
+                      {"gruCodigo", 2},
+                      {"userGrupo", 2},
+                      {"userDesabilitado", 0},
+                      {"entidades", AEntities}};
+        user.update(AExtra);
+        const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/", user, "1");
         EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
         return saved.Body["data"].value("userId", 0);
     }
@@ -448,6 +449,47 @@ TEST_F(AccessHardeningTest, TheProtocolExerciseIsTheAdministrators) {
          "Acesso negado: somente administradores podem interromper o protocolo de teste."},
     });
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), before);
+}
+
+// The user lists: CAROL (entity 1) sees herself and the users of entity 1, without their CPF
+// and e-mail, by either resource, and no filter finds a user by them; the users of entity 2
+// and of no entity are not listed for her. The administrator lists every user with them.
+TEST_F(AccessHardeningTest, AnOrdinaryUserListsOnlyTheUsersOfItsEntities) {
+    const int davi = NewUser("DAVI", "senha do davi", TJson::array({{{"entCodigo", 1}}}),
+                             {{"userCpf", "52998224725"}, {"email", "davi@x.gov.br"}});
+    NewUser("EVA", "senha da eva", TJson::array({{{"entCodigo", 2}}}),
+            {{"userCpf", "11144477735"}, {"email", "eva@x.gov.br"}});
+    const struct {
+        std::string Path;
+        std::string Member;
+    } lists[] = {{kV1 + "user/", "conSysUsers"},
+                 {"/api/v2/torvane/contabil/con_sys_users", "modelArray"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Path);
+        const TAnswer listed = Send(CarolToken, "GET", list.Path, nullptr, "1");
+        ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+        std::set<std::string> names;
+        for (const TJson& row : listed.Body["data"].value(list.Member, TJson::array()))
+            names.insert(row.value("userName", ""));
+        EXPECT_TRUE(names.count("CAROL") && names.count("DAVI")) << listed.Body.dump();
+        for (const char* hidden : {"BOB", "EVA", "SOLTO"})
+            EXPECT_EQ(names.count(hidden), 0u) << hidden << " " << listed.Body.dump();
+        for (const char* secret : {"davi@x.gov.br", "52998224725", "eva@x.gov.br"})
+            EXPECT_EQ(listed.Body.dump().find(secret), std::string::npos) << listed.Body.dump();
+        for (const std::string probe : {"?userCpf=52998224725", "?email=EQUALS('davi@x.gov.br')"}) {
+            const TAnswer probed = Send(CarolToken, "GET", list.Path + probe, nullptr, "1");
+            EXPECT_EQ(probed.Status, 200) << probed.Body.dump();
+            EXPECT_EQ(probed.Body.dump().find("DAVI"), std::string::npos) << probed.Body.dump();
+        }
+        const TAnswer all = Send(Session->Token(), "GET", list.Path, nullptr, "1");
+        for (const char* shown : {"BOB", "SOLTO", "eva@x.gov.br", "11144477735", "davi@x.gov.br"})
+            EXPECT_NE(all.Body.dump().find(shown), std::string::npos) << shown;
+    }
+    const TAnswer one = Send(CarolToken, "GET", kV1 + "user/" + std::to_string(davi), nullptr, "1");
+    EXPECT_EQ(one.Status, 200) << one.Body.dump();
+    EXPECT_NE(one.Body.dump().find("DAVI"), std::string::npos) << one.Body.dump();
+    EXPECT_EQ(one.Body.dump().find("davi@x.gov.br"), std::string::npos) << one.Body.dump();
+    EXPECT_EQ(one.Body.dump().find("52998224725"), std::string::npos) << one.Body.dump();
 }
 
 // The watchdog of the updater: an ordinary user neither stops nor starts it; an administrator
