@@ -492,6 +492,28 @@ TEST_F(AccessHardeningTest, AnOrdinaryUserListsOnlyTheUsersOfItsEntities) {
     EXPECT_EQ(one.Body.dump().find("52998224725"), std::string::npos) << one.Body.dump();
 }
 
+// Entity 2's commitment and its funding-source line: CAROL (entity 1) deletes neither, whatever
+// her header says, and both stay.
+TEST_F(AccessHardeningTest, AnotherEntitysCommitmentIsNotDeleted) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, EMP_VALOR)"
+        " VALUES (9201, 9201, 2, 2024, '2024-01-15', 10)");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID_EMPENHO, VALOR)"
+        " VALUES (9202, 9201, 2, 2024, 9201, 10)");
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    for (const std::string header : {"1", "2"})
+        Check(CarolToken, {
+            {"the commitment", "DELETE", kV1 + "empenho/9201", nullptr, header, 403, denied2},
+            {"its source line", "DELETE", kV1 + "empenho/fonte/9202", nullptr, header, 403,
+             denied2},
+        });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_EMPENHO WHERE ID = 9201"), "1");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_EMPENHO_FONTE WHERE ID = 9202"), "1");
+    Session->Database()->ExecuteSql("DELETE FROM CON_EMPENHO_FONTE WHERE ID = 9202");
+    Session->Database()->ExecuteSql("DELETE FROM CON_EMPENHO WHERE ID = 9201");
+}
+
 // The watchdog of the updater: an ordinary user neither stops nor starts it; an administrator
 // does, with the answers the installation's tools read.
 TEST_F(AccessHardeningTest, TheGuardianIsSwitchedByAdministratorsOnly) {
