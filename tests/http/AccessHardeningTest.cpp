@@ -616,8 +616,9 @@ TEST_F(AccessHardeningTest, AGenericTablesRowsAreTheirEntitys) {
 }
 
 // Entity 2's fiscal management record, entered by the administrator: CAROL (entity 1) neither
-// lists it nor reads its detail by its id; the administrator reads it.
-TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
+// lists it nor reads its detail by its id, nor saves a record of hers under its id; the
+// administrator reads it, and a save of entity 1 under its id is refused in pt-BR.
+TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNeitherReadNorTakenOver) {
     const std::string route = "/api/v2/torvane/contabil/con_gestao_fiscal";
     Session->Database()->ExecuteSql(
         "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5, 'Imprensa')");
@@ -644,6 +645,22 @@ TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
     Check(Session->Token(),
           {{"entity 2's record for the administrator", "GET", detail, nullptr, "1", 200,
             "Diário da camara"}});
+    TJson takeover = record;
+    takeover["id"] = saved.Body["data"]["id"];
+    takeover["entCodigo"] = 1;
+    takeover["bimestre"] = 2;
+    Check(CarolToken, {{"a save under entity 2's id", "POST", route, takeover, "1", 403,
+                        "Acesso negado: o usuário não está vinculado à entidade 2."}});
+    const TAnswer refused = Send(Session->Token(), "POST", route, takeover, "1");
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_NE(refused.Body.dump(-1, ' ', false, TJson::error_handler_t::replace)
+                  .find("Esse registro não pode ser salvo/alterado, pois existem duplicidades de "
+                        "chave."),
+              std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(refused.Body.dump().find("iolation"), std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_GESTAO_FISCAL WHERE ENT_CODIGO = 1"), "0");
 }
 
 // The cheque printer's device: changed by administrators only, and only to a device of the
