@@ -188,12 +188,14 @@ TFieldValue SavedValue(const TFieldValue& AValue) {
 
 }  // namespace
 
-bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
-                     const std::set<int>& AScope) {
+namespace {
+
+// The stored rows whose columns AColumns ("A, B") hold AModel's values, compared as UPDATE OR
+// INSERT compares them, are all of AScope's entities or of none.
+bool ColumnsInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
+                    const std::set<int>& AScope, const std::string& AColumns) {
     const TModelTable& table = AModel.Table();
-    std::string matching = table.Matching ? TAscii::Trim(table.Matching->Matching) : "";
-    if (matching.empty())
-        matching = table.KeyColumns();
+    const std::string& matching = AColumns;
     // UPDATE OR INSERT compares as IS NOT DISTINCT FROM: a null in a matching of several
     // columns takes the stored rows with a null there. One numbered column without a value is
     // an insert (getDDLSave): no stored row to ask about.
@@ -219,6 +221,30 @@ bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModel
         values.push_back(value);
     }
     return condition.empty() || RowsInScope(Res, AConnection, table, AScope, condition, values);
+}
+
+}  // namespace
+
+// The row the save matches, and the row its key names when the matching is other columns: a
+// key of another entity's row would otherwise reach the database as a key violation.
+bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
+                     const std::set<int>& AScope) {
+    const TModelTable& table = AModel.Table();
+    const std::string matching = table.Matching ? TAscii::Trim(table.Matching->Matching) : "";
+    const std::string key = table.KeyColumns();
+    if (!ColumnsInScope(Res, AConnection, AModel, AScope, matching.empty() ? key : matching))
+        return false;
+    return matching.empty() || TAscii::Upper(matching) == TAscii::Upper(key) ||
+           key.find(',') != std::string::npos ||
+           ColumnsInScope(Res, AConnection, AModel, AScope, key);
+}
+
+std::string SaveFailureText(const std::exception& AError) {
+    // The engine's own words (a key violation, a text longer than a column a statement's literal
+    // fills) go to the user as the envelope's errors go.
+    if (dynamic_cast<const TDatabaseError*>(&AError) != nullptr)
+        return TReturnDefault::TranslateError(AError.what());
+    return AError.what();
 }
 
 void RequireDeleteCondition(const TModelTable& ATable, THorseRequest& Req) {

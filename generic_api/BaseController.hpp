@@ -17,7 +17,8 @@
 // A table on the generic table API as a REST resource, on the table's root route:
 //   GET    "/"  the list, filtered by the query, ordered by "orderBy", paged by the headers;
 //   POST   "/"  insert or update of one record, or of {"modelArray": [...]} in one transaction;
-//   DELETE "/"  the rows the query's fields select (a query that selects none is refused).
+//   DELETE "/"  the rows the query's fields select (a query that selects none is refused; one
+//               whose rows are not there answers 200 with status false, kNotFound).
 //
 // A table is its model (field table), its list and DAO classes and one controller line:
 //   class TXControllerClass final
@@ -68,15 +69,21 @@ std::optional<std::set<int>> EntityScope(const THorseRequest& Req, const TModelT
 bool RowsInScope(THorseResponse& Res, IConnection& AConnection, const TModelTable& ATable,
                  const std::set<int>& AScope, const std::string& ACondition,
                  const std::vector<TFieldValue>& AValues = {});
-// The same for the stored row a save of AModel would update (matched as the save matches it);
-// true for a record that names no stored row.
+// The same for the stored row a save of AModel would update (matched as the save matches it),
+// and for the row its single key column names when the save matches other columns; true for a
+// record that names no stored row.
 bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModelBase& AModel,
                      const std::set<int>& AScope);
+
+// The entry of a save's failure: a database error in the words the envelope's errors get
+// (TReturnDefault::TranslateError), anything else as it is.
+std::string SaveFailureText(const std::exception& AError);
 
 inline const char* const kListFailure = "Falha ao requisitar o Banco";
 inline const char* const kSaveFailure = "Falha ao Atualizar o registro";
 inline const char* const kDeleteFailure = "Falha ao excluir o registro.";
 inline const char* const kDeleted = "Registro excluido com sucesso.";
+inline const char* const kNotFound = "Nenhum registro encontrado para exclusão.";
 
 }  // namespace GenericApi
 
@@ -200,8 +207,13 @@ public:
                 return;
             }
             TController::BeforeDelete(Req, *connection);
-            dao.doDelete();
+            const bool deleted = dao.doDelete();
             GenericApi::Commit(*connection);
+            // As the registers answer a delete that finds no row.
+            if (!deleted) {
+                Res.Status(200).Send(TReturnDefault::getReturn(false, "", GenericApi::kNotFound));
+                return;
+            }
             Res.Status(200).Send(TReturnDefault::getReturn(true, GenericApi::kDeleted, ""));
         } catch (const std::exception& e) {
             if (inTransaction)
@@ -236,7 +248,7 @@ public:
                 }
             }
             AError.status = false;
-            AError.add(nullptr, "", e.what());
+            AError.add(nullptr, "", GenericApi::SaveFailureText(e));
         }
     }
 

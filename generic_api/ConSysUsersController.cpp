@@ -6,6 +6,7 @@
 #include <vector>
 #include <stdexcept>
 
+#include "domain/entities/UserListScope.hpp"
 #include "domain/entities/UserSaveRules.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
@@ -113,6 +114,19 @@ void TConSysUsersControllerClass::Registry() {
     THorse::Post(root, &TConSysUsersControllerClass::doSave);
     THorse::Delete(root, &TConSysUsersControllerClass::doDelete);
     registerSwagger(root);
+}
+
+void TConSysUsersControllerClass::doList(THorseRequest& Req, THorseResponse& Res) {
+    try {
+        std::shared_ptr<IConnection> connection = makeConnection(Req);
+        TConSysUsersDAOClass dao = makeDAO(nullptr, *connection, Req);
+        dao.ScopeToViewer(TUserListScope::Viewer(Req));
+        std::shared_ptr<TConSysUsersArrayListClass> list = dao.doList();
+        Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
+    } catch (const std::exception& e) {
+        GenericApi::LogFailure(TConSysUsersModelClass::ModelTable(), "doList", e.what());
+        Res.Status(400).Send(TReturnDefault::getReturn(false, GenericApi::kListFailure, e.what()));
+    }
 }
 
 void TConSysUsersControllerClass::doSave(THorseRequest& Req, THorseResponse& Res) {

@@ -21,6 +21,8 @@ class TConSysUsersControllerClass final
                              TConSysUsersModelClass, TConSysUsersDAOClass> {
 public:
     static void Registry();
+    // The generic list, of the users the request's user may see (TUserListScope).
+    static void doList(THorseRequest& Req, THorseResponse& Res);
     // Administrators save any user; any other user only its own row (TUserSaveRules), one
     // save of users at a time.
     static void doSave(THorseRequest& Req, THorseResponse& Res);

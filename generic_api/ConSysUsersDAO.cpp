@@ -1,5 +1,6 @@
 #include "generic_api/ConSysUsersDAO.hpp"
 
+#include "domain/entities/UserListScope.hpp"
 #include "domain/entities/UserSaveRules.hpp"
 #include "framework/Ascii.hpp"
 
@@ -11,6 +12,17 @@ TModelBase& TConSysUsersDAOClass::doSave() {
     } catch (const std::exception&) {
         TUserSaveRules::RethrowNameConflict(getModel().Fuser_name);
     }
+}
+
+std::string TConSysUsersDAOClass::doGetSelectList() {
+    if (!FViewer)
+        return TBaseDAO::doGetSelectList();
+    std::vector<std::string> columns;
+    for (const TModelField& field : TConSysUsersModelClass::ModelTable().Fields)
+        if (!field.Secret)
+            columns.push_back(TAscii::Upper(field.Column));
+    BindListValue("VIEWER", TFieldValue(*FViewer));
+    return TUserListScope::Select(columns);
 }
 
 std::shared_ptr<TConSysUsersModelClass> TConSysUsersDAOClass::getRecoveryUser(

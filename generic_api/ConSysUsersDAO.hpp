@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "generic_api/BaseDAO.hpp"
@@ -15,6 +16,11 @@ public:
     // message for the user.
     TModelBase& doSave() override;
 
+    // The list shows only the users AViewer may see, as TUserListScope says; nullopt shows
+    // every user.
+    void ScopeToViewer(std::optional<int> AViewer) { FViewer = AViewer; }
+    std::string doGetSelectList() override;
+
     // The enabled user who receives the password-recovery message for an e-mail address: the
     // one with the lowest id among those whose address equals it (letter case and surrounding
     // blanks aside). nullptr when there is none. The address is bound, never read as a filter.
@@ -25,4 +31,7 @@ public:
     bool setRecoveredPassword(int AUserId, const std::string& ALogin,
                               const TConSysUsersModelClass& APasswords, bool AHasPws,
                               bool AHasPwshash);
+
+private:
+    std::optional<int> FViewer;
 };

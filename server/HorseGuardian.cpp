@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include "framework/ServiceControl.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/UpdaterSignature.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/Vars.hpp"
 #include "server/http/Horse.hpp"
@@ -233,6 +235,16 @@ TJson Answer(const char* AMessage) {
     return answer;
 }
 
+// The watchdog keeps the installation's updater: among this server's users only an
+// administrator switches it; a token of no user (the installation's own tools) still does.
+bool MaySwitch(const THorseRequest& Req, THorseResponse& Res, const std::string& AAction) {
+    const std::optional<TRequestUser> user = TEntityAccess::RequestUser(Req);
+    if (!user || user->Administrator)
+        return true;
+    TEntityAccess::AnswerRefusal(Res, "somente administradores podem " + AAction);
+    return false;
+}
+
 }  // namespace HorseGuardianDetail
 
 void THorseGuardian::Registry() {
@@ -259,6 +271,8 @@ void THorseGuardian::doStopGuardian() {
 
 void THorseGuardian::startGuardian(THorseRequest& Req, THorseResponse& Res) {
     using namespace HorseGuardianDetail;
+    if (!MaySwitch(Req, Res, "iniciar o Guardian."))
+        return;
     {
         TState& state = State();
         std::lock_guard lock(state.Lock);
@@ -270,6 +284,8 @@ void THorseGuardian::startGuardian(THorseRequest& Req, THorseResponse& Res) {
 
 void THorseGuardian::stopGuardian(THorseRequest& Req, THorseResponse& Res) {
     using namespace HorseGuardianDetail;
+    if (!MaySwitch(Req, Res, "parar o Guardian."))
+        return;
     doStopGuardian();
     Res.Send(Answer("Guardian stoped."));
 }

@@ -21,7 +21,8 @@ class THorseResponse;
 class THorseGuardian {
 public:
     // GET "/stopGuardian" and GET "/startGuardian"; registered once, before the server listens.
-    // Both pass the token check of the chain.
+    // Both pass the token check of the chain; a user who is not an administrator is refused
+    // (403), a token that names no user of this server is not.
     static void Registry();
     static void doStartGuardian();
     static void doStopGuardian();

@@ -329,6 +329,10 @@ void doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
                                .NotFound = "Empenho não encontrado.",
                                .CodeName = "empenho"};
     auto connection = TRegisterResource::RequestConnection(Req);
+    // Another entity's commitment is refused as the other entity checks refuse.
+    if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"CON_EMPENHO", "ID"},
+                                             TResourceHandler::IntParam(Req, "id", texts.CodeName)))
+        return;
     TConEmpenhoDAO dao(*connection);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, texts, [&](int AId) { return dao.VerificaExclusaoEmpenho(AId); },
@@ -351,6 +355,53 @@ void doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         // Held as its liquidations and annulments hold it: one saved meanwhile is seen by the
         // checks.
         &TBalanceOwners::CommitmentById);
+}
+
+// A funding-source line of a commitment goes only as the commitment itself could: of the
+// request's entity and exercise (another entity's is refused), in an open month, not of a lot's
+// commitment, nor of one with liquidations or annulments; the commitment is held as its delete
+// holds it.
+void doDeleteRecordEmpenhoFonte(THorseRequest& Req, THorseResponse& Res) {
+    const TRegisterTexts texts{.DeleteFailure = "Falha ao excluir a fonte do empenho.",
+                               .Deleted = "Fonte do empenho excluído.",
+                               .NotFound = "Fonte do empenho não encontrado.",
+                               .CodeName = "fonte do empenho"};
+    const int line = TResourceHandler::IntParam(Req, "id", texts.CodeName);
+    auto connection = TRegisterResource::RequestConnection(Req);
+    if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"CON_EMPENHO_FONTE", "ID"},
+                                             line))
+        return;
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    auto own = connection->GetDataSet(
+        "SELECT ID_EMPENHO FROM CON_EMPENHO_FONTE WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :ANO",
+        false);
+    own->addParameter("ID", TFieldValue(line));
+    own->addParameter("ENT", TFieldValue(dados.entidade));
+    own->addParameter("ANO", TFieldValue(dados.exercicio));
+    TClientDataSet& rows = own->open().DataSet();
+    rows.First();
+    const int commitment =
+        rows.Eof() || rows.ValueByName("ID_EMPENHO").IsNull()
+            ? 0
+            : static_cast<int>(rows.ValueByName("ID_EMPENHO").AsInteger());
+    if (commitment <= 0)
+        return TResourceHandler::AnswerError(Res, texts.NotFound, 200);
+    TBalanceLock::StartHolding(*connection, TBalanceOwners::CommitmentById,
+                               {TFieldValue(commitment)});
+    const TReturnError errors = TConEmpenhoDAO(*connection).VerificaExclusaoEmpenho(
+        commitment, "A fonte deste empenho não pode ser excluída");
+    if (!errors.status) {
+        connection->RollBackTransaction();
+        return TResourceHandler::AnswerValidation(Res, errors);
+    }
+    bool deleted = false;
+    TResourceHandler::InOpenTransaction(*connection, [&] {
+        deleted = TConEmpenhoFonteDAO(*connection).DeleteRecordById(line);
+    });
+    if (!deleted)
+        return TResourceHandler::AnswerError(Res, texts.NotFound, 200);
+    Res.Status(200).Send(TReturnDefault::getReturn(true, texts.Deleted, ""));
 }
 
 void doSetGastosPessoal(THorseRequest& Req, THorseResponse& Res) {
@@ -626,15 +677,9 @@ void TConEmpenhoController::Registry() {
                          &doInsertUpdate),
             GuardedRoute(TRouteMethod::Delete, Path(":id"), TagOf("doDeleteRecord"),
                          "Falha ao excluir o empenho.", &doDeleteRecord),
-            lineDelete("fonte/:id", "doDeleteRecordEmpenhoFonte",
-                       {.DeleteFailure = "Falha ao excluir a fonte do empenho.",
-                        .Deleted = "Fonte do empenho excluído.",
-                        .NotFound = "Fonte do empenho não encontrado.",
-                        .CodeName = "fonte do empenho"},
-                       "CON_EMPENHO_FONTE", "ENT_CODIGO", "EXE_ANO",
-                       [](IConnection& AConnection, int AId) {
-                           return TConEmpenhoFonteDAO(AConnection).DeleteRecordById(AId);
-                       }),
+            GuardedRoute(TRouteMethod::Delete, Path("fonte/:id"),
+                         TagOf("doDeleteRecordEmpenhoFonte"), "Falha ao excluir a fonte do empenho.",
+                         &doDeleteRecordEmpenhoFonte),
             // The forecast's delete logs under the funding source's tag, as the logs are read.
             lineDelete("prevpag/:id", "doDeleteRecordEmpenhoFonte",
                        {.DeleteFailure = "Falha ao excluir a previsão de pagamento do empenho.",

@@ -219,7 +219,7 @@ TDateTime TConEmpenhoDAO::RetornaDataEmpenhoValida(int AEmpIni, int AEmpFim, TRe
     return latest.IsNull() ? data_empenho : latest.AsDateTime();
 }
 
-TReturnError TConEmpenhoDAO::VerificaExclusaoEmpenho(int Aid) {
+TReturnError TConEmpenhoDAO::VerificaExclusaoEmpenho(int Aid, const std::string& ASubject) {
     TReturnError result = TReturnError::New();
     try {
         TPostingMonths(FConnection)
@@ -231,8 +231,8 @@ TReturnError TConEmpenhoDAO::VerificaExclusaoEmpenho(int Aid) {
         if (!batch->DataSet().IsEmpty()) {
             batch->DataSet().First();
             result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois o lançamento foi feito via "
-                       "importação de Lotes do TYN. Primeiro você deve exluir o Lote " +
+                       ASubject + ", pois o lançamento foi feito via importação de Lotes do "
+                                  "TYN. Primeiro você deve exluir o Lote " +
                            batch->DataSet().ValueByName("CDLOTE").AsString() + ".");
         }
         const auto count = [&](const char* ASql) {
@@ -245,12 +245,10 @@ TReturnError TConEmpenhoDAO::VerificaExclusaoEmpenho(int Aid) {
         };
         if (count("SELECT COUNT(*) TOTAL FROM CON_LIQUIDACAO WHERE ID_EMPENHO = :ID") > 0)
             result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe liquidação vinculada a "
-                       "esse empenho.");
+                       ASubject + ", pois existe liquidação vinculada a esse empenho.");
         if (count("SELECT COUNT(*) TOTAL FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = :ID") > 0)
             result.add(nullptr, "DELETE",
-                       "Este Empenho não pode ser excluído, pois existe anulação vinculada a "
-                       "esse empenho.");
+                       ASubject + ", pois existe anulação vinculada a esse empenho.");
     } catch (const std::exception& e) {
         result.status = false;
         result.add(nullptr, "undefined", e.what());

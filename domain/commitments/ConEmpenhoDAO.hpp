@@ -37,9 +37,11 @@ public:
     // AEmpFim that have no annulment of type 0; data_empenho when there is none.
     TDateTime RetornaDataEmpenhoValida(int AEmpIni, int AEmpFim, TRequestRef Req,
                                        TDateTime data_empenho);
-    // Why the commitment with that ID may not be deleted (batch import, liquidation,
-    // annulment), every reason in one answer under "DELETE". Never raises.
-    TReturnError VerificaExclusaoEmpenho(int Aid);
+    // Why the commitment with that ID may not be deleted (a closed month, batch import,
+    // liquidation, annulment), every reason in one answer under "DELETE", each text after
+    // ASubject (what the delete removes: the commitment, or one of its lines). Never raises.
+    TReturnError VerificaExclusaoEmpenho(
+        int Aid, const std::string& ASubject = "Este Empenho não pode ser excluído");
     // The open dataset of the commitment note (procedure CON_NOTA_EMPENHO) for the report
     // filter, under the request headers' exercise and entity.
     std::shared_ptr<IDataSet> getNotaEmpenhoReport(TReportParams& Aparams);

@@ -1,9 +1,12 @@
 #include "domain/entities/ConSysUserDAO.hpp"
 
+#include <optional>
 #include <set>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
+#include "domain/entities/UserListScope.hpp"
 #include "domain/entities/UserSaveRules.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelList.hpp"
@@ -19,12 +22,20 @@ constexpr const char* kSelectUser =
     " USER_PESSOAL, USUARIO, DATAMOD, GRU_CODIGO, USER_GRUPO, USER_STATUS, USER_DESABILITADO,"
     " EMAIL, USER_CPF, USER_NOME, USER_PWSHASH, USER_CRC FROM CON_SYS_USERS ";
 
-// The list the request filters and orders: without the password columns, so that no filter,
-// ordering or custom column of a request can probe them.
-constexpr const char* kSelectUserList =
-    "SELECT USER_ID, USER_NAME, DATACAD, USER_ANO_ATIVO, DATA_ULT_BACKUP, USER_PESSOAL, USUARIO,"
-    " DATAMOD, GRU_CODIGO, USER_GRUPO, USER_STATUS, USER_DESABILITADO, EMAIL, USER_CPF,"
-    " USER_NOME, USER_CRC FROM CON_SYS_USERS";
+// The columns of the list the request filters and orders: without the password columns, so
+// that no filter, ordering or custom column of a request can probe them.
+const std::vector<std::string> kUserListColumns = {
+    "USER_ID",  "USER_NAME",  "DATACAD",    "USER_ANO_ATIVO", "DATA_ULT_BACKUP",
+    "USER_PESSOAL", "USUARIO", "DATAMOD",   "GRU_CODIGO",     "USER_GRUPO",
+    "USER_STATUS", "USER_DESABILITADO", "EMAIL", "USER_CPF",  "USER_NOME",
+    "USER_CRC"};
+
+std::string SelectUserList() {
+    std::string columns;
+    for (const std::string& column : kUserListColumns)
+        columns += (columns.empty() ? "" : ", ") + column;
+    return "SELECT " + columns + " FROM CON_SYS_USERS";
+}
 
 // Name and hash compared in the binary collation: the databases' PT_BR collation ignores
 // letter case.
@@ -103,9 +114,17 @@ std::shared_ptr<T> UserById(IConnection& AConnection, int AUserId) {
 
 }  // namespace ConSysUserDAO
 
-std::shared_ptr<TConSysUserList> TConSysUserDAO::getUser(THorseRequest& Req) {
+std::shared_ptr<TConSysUserList> TConSysUserDAO::getUser(THorseRequest& Req,
+                                                         std::optional<int> AViewer) {
+    using namespace ConSysUserDAO;
+    if (!AViewer)
+        return TLibFunctionsDatabase::OpenModelList<TConSysUser>(
+            Req, FConnection, SelectUserList(), kConSysUsersMember, &Req.Query);
+    TLibFunctionsDatabase::TBoundValues viewer;
+    viewer.Set("VIEWER", TFieldValue(*AViewer));
     return TLibFunctionsDatabase::OpenModelList<TConSysUser>(
-        Req, FConnection, ConSysUserDAO::kSelectUserList, kConSysUsersMember, &Req.Query);
+        Req, FConnection, TUserListScope::Select(kUserListColumns), kConSysUsersMember,
+        &Req.Query, std::move(viewer));
 }
 
 std::shared_ptr<TConSysUser> TConSysUserDAO::getUserByID(int AUserId) {

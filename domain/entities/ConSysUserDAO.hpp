@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ class TConSysUserDAO {
 public:
     explicit TConSysUserDAO(IConnection& AConnection) : FConnection(AConnection) {}
 
-    // Every user, filtered, ordered and paged by the request; nullptr when none matches.
-    std::shared_ptr<TConSysUserList> getUser(THorseRequest& Req);
+    // The users AViewer may see (every user without one, TUserListScope), filtered, ordered
+    // and paged by the request; nullptr when none matches.
+    std::shared_ptr<TConSysUserList> getUser(THorseRequest& Req, std::optional<int> AViewer);
     // nullptr when no user has that id.
     std::shared_ptr<TConSysUser> getUserByID(int AUserId);
     std::shared_ptr<TConSysUserList> getUserByIDList(int AUserId);

@@ -212,8 +212,9 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
         return NotFound(Res, name.value_or(arquivo));
     }
     std::error_code error;
+    // The answer names the file as it was asked for, never the server's folders.
     if (!std::filesystem::is_regular_file(*path, error))
-        return NotFound(Res, path->string());
+        return NotFound(Res, *name);
     try {
         if (!MayReceive(Req, StoredName(*name)))
             return TEntityAccess::AnswerRefusal(
@@ -230,7 +231,7 @@ void TDownloadFilesController::getFile(THorseRequest& Req, THorseResponse& Res) 
     if (!in || in.bad()) {
         TLibFunctions::PrintLogs(Tlogs{kTag, "Falha ao ler o arquivo:", path->string()},
                                  Settings().ShowLogs);
-        return NotFound(Res, path->string());
+        return NotFound(Res, *name);
     }
     Res.SetHeader("Content-Type", ContentType(*path));
     Res.SetHeader("Content-Disposition",

@@ -9,6 +9,7 @@
 
 #include "domain/entities/ConSysUser.hpp"
 #include "domain/entities/ConSysUserDAO.hpp"
+#include "domain/entities/UserListScope.hpp"
 #include "domain/entities/UserSaveRules.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
@@ -159,7 +160,10 @@ void TUserController::Registry() {
         .Tag = "TUserController",
         .ListTag = "[TUserController.getUser]",
         .Texts = {.ListFailure = UserController::kFailureRead},
-        .List = [](TConSysUserDAO& ADAO, THorseRequest& Req) { return ADAO.getUser(Req); },
+        .List =
+            [](TConSysUserDAO& ADAO, THorseRequest& Req) {
+                return ADAO.getUser(Req, TUserListScope::Viewer(Req));
+            },
         .Routes = {{TRouteMethod::Get, kPrefix + "user/:id", doFindByID},
                    {TRouteMethod::Get, kPrefix + "userEntidade/:id", getConSysUserEntidade},
                    {TRouteMethod::Post, kPrefix + "user/", doInsert},
@@ -175,6 +179,12 @@ void TUserController::doFindByID(THorseRequest& Req, THorseResponse& Res) {
                                   auto user = TConSysUserDAO(*connection).getUserByID(id);
                                   if (!user)
                                       throw std::runtime_error("Usuário não encontrado.");
+                                  // Another user's CPF and e-mail are the administrators'.
+                                  const std::optional<int> viewer = TUserListScope::Viewer(Req);
+                                  if (viewer && *viewer != id) {
+                                      user->Femail.clear();
+                                      user->Fuser_cpf.clear();
+                                  }
                                   TResourceHandler::AnswerModel(Req, Res, user.get());
                               });
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -62,21 +63,21 @@ protected:
     }
 
     static int NewUser(const std::string& AName, const std::string& APassword,
-                       const TJson& AEntities) {
+                       const TJson& AEntities, const TJson& AExtra = TJson::object()) {
         // The ordinary users' group the user joins (a user names only a stored group).
         EXPECT_EQ(Send(Session->Token(), "PUT", kV1 + "grupo/usuario/",
                        TJson{{"gruCodigo", 2}, {"gruNome", "USUÁRIOS"}}, "1")
                       .Status,
                   200);
-        const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/",
-                                   TJson{{"userName", AName},
-                                         {"userNome", AName},
-                                         {"userPwshash", PasswordHash(APassword)},
-                                         {"gruCodigo", 2},
-                                         {"userGrupo", 2},
-                                         {"userDesabilitado", 0},
-                                         {"entidades", AEntities}},
-                                   "1");
+        TJson user = {{"userName", AName},
+                      {"userNome", AName},
+                      {"userPwshash", PasswordHash(APassword)},
+                      {"gruCodigo", 2},
+                      {"userGrupo", 2},
+                      {"userDesabilitado", 0},
+                      {"entidades", AEntities}};
+        user.update(AExtra);
+        const TAnswer saved = Send(Session->Token(), "POST", kV1 + "user/", user, "1");
         EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
         return saved.Body["data"].value("userId", 0);
     }
@@ -450,6 +451,85 @@ TEST_F(AccessHardeningTest, TheProtocolExerciseIsTheAdministrators) {
     EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM TBL_PROTOCOLO_REQUISICOES"), before);
 }
 
+// The user lists: CAROL (entity 1) sees herself and the users of entity 1, without their CPF
+// and e-mail, by either resource, and no filter finds a user by them; the users of entity 2
+// and of no entity are not listed for her. The administrator lists every user with them.
+TEST_F(AccessHardeningTest, AnOrdinaryUserListsOnlyTheUsersOfItsEntities) {
+    const int davi = NewUser("DAVI", "senha do davi", TJson::array({{{"entCodigo", 1}}}),
+                             {{"userCpf", "52998224725"}, {"email", "davi@x.gov.br"}});
+    NewUser("EVA", "senha da eva", TJson::array({{{"entCodigo", 2}}}),
+            {{"userCpf", "11144477735"}, {"email", "eva@x.gov.br"}});
+    const struct {
+        std::string Path;
+        std::string Member;
+    } lists[] = {{kV1 + "user/", "conSysUsers"},
+                 {"/api/v2/torvane/contabil/con_sys_users", "modelArray"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Path);
+        const TAnswer listed = Send(CarolToken, "GET", list.Path, nullptr, "1");
+        ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+        std::set<std::string> names;
+        for (const TJson& row : listed.Body["data"].value(list.Member, TJson::array()))
+            names.insert(row.value("userName", ""));
+        EXPECT_TRUE(names.count("CAROL") && names.count("DAVI")) << listed.Body.dump();
+        for (const char* hidden : {"BOB", "EVA", "SOLTO"})
+            EXPECT_EQ(names.count(hidden), 0u) << hidden << " " << listed.Body.dump();
+        for (const char* secret : {"davi@x.gov.br", "52998224725", "eva@x.gov.br"})
+            EXPECT_EQ(listed.Body.dump().find(secret), std::string::npos) << listed.Body.dump();
+        for (const std::string probe : {"?userCpf=52998224725", "?email=EQUALS('davi@x.gov.br')"}) {
+            const TAnswer probed = Send(CarolToken, "GET", list.Path + probe, nullptr, "1");
+            EXPECT_EQ(probed.Status, 200) << probed.Body.dump();
+            EXPECT_EQ(probed.Body.dump().find("DAVI"), std::string::npos) << probed.Body.dump();
+        }
+        const TAnswer all = Send(Session->Token(), "GET", list.Path, nullptr, "1");
+        for (const char* shown : {"BOB", "SOLTO", "eva@x.gov.br", "11144477735", "davi@x.gov.br"})
+            EXPECT_NE(all.Body.dump().find(shown), std::string::npos) << shown;
+    }
+    const TAnswer one = Send(CarolToken, "GET", kV1 + "user/" + std::to_string(davi), nullptr, "1");
+    EXPECT_EQ(one.Status, 200) << one.Body.dump();
+    EXPECT_NE(one.Body.dump().find("DAVI"), std::string::npos) << one.Body.dump();
+    EXPECT_EQ(one.Body.dump().find("davi@x.gov.br"), std::string::npos) << one.Body.dump();
+    EXPECT_EQ(one.Body.dump().find("52998224725"), std::string::npos) << one.Body.dump();
+}
+
+// Entity 2's commitment and its funding-source line: CAROL (entity 1) deletes neither, whatever
+// her header says, and both stay.
+TEST_F(AccessHardeningTest, AnotherEntitysCommitmentIsNotDeleted) {
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, EMP_VALOR)"
+        " VALUES (9201, 9201, 2, 2024, '2024-01-15', 10)");
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_EMPENHO_FONTE (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, ID_EMPENHO, VALOR)"
+        " VALUES (9202, 9201, 2, 2024, 9201, 10)");
+    const std::string denied2 = "Acesso negado: o usuário não está vinculado à entidade 2.";
+    for (const std::string header : {"1", "2"})
+        Check(CarolToken, {
+            {"the commitment", "DELETE", kV1 + "empenho/9201", nullptr, header, 403, denied2},
+            {"its source line", "DELETE", kV1 + "empenho/fonte/9202", nullptr, header, 403,
+             denied2},
+        });
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_EMPENHO WHERE ID = 9201"), "1");
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_EMPENHO_FONTE WHERE ID = 9202"), "1");
+    Session->Database()->ExecuteSql("DELETE FROM CON_EMPENHO_FONTE WHERE ID = 9202");
+    Session->Database()->ExecuteSql("DELETE FROM CON_EMPENHO WHERE ID = 9201");
+}
+
+// The watchdog of the updater: an ordinary user neither stops nor starts it; an administrator
+// does, with the answers the installation's tools read.
+TEST_F(AccessHardeningTest, TheGuardianIsSwitchedByAdministratorsOnly) {
+    Check(CarolToken, {
+        {"a stop", "GET", "/stopGuardian", nullptr, "1", 403,
+         "Acesso negado: somente administradores podem parar o Guardian."},
+        {"a start", "GET", "/startGuardian", nullptr, "-", 403,
+         "Acesso negado: somente administradores podem iniciar o Guardian."},
+    });
+    Check(Session->Token(), {
+        {"a stop", "GET", "/stopGuardian", nullptr, "-", 200, "Guardian stoped."},
+        {"a start", "GET", "/startGuardian", nullptr, "1", 200, "Guardian started."},
+        {"a stop again", "GET", "/stopGuardian", nullptr, "1", 200, "Guardian stoped."},
+    });
+}
+
 // Entity 2 spelt as the binders still read it as 2 (a decimal, a sign, blanks around it, in a
 // list): CAROL (entity 1) writes nothing there, in a body or a query.
 TEST_F(AccessHardeningTest, AnEntityIsReadInEverySpellingABinderTakes) {
@@ -536,8 +616,9 @@ TEST_F(AccessHardeningTest, AGenericTablesRowsAreTheirEntitys) {
 }
 
 // Entity 2's fiscal management record, entered by the administrator: CAROL (entity 1) neither
-// lists it nor reads its detail by its id; the administrator reads it.
-TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
+// lists it nor reads its detail by its id, nor saves a record of hers under its id; the
+// administrator reads it, and a save of entity 1 under its id is refused in pt-BR.
+TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNeitherReadNorTakenOver) {
     const std::string route = "/api/v2/torvane/contabil/con_gestao_fiscal";
     Session->Database()->ExecuteSql(
         "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5, 'Imprensa')");
@@ -564,6 +645,22 @@ TEST_F(AccessHardeningTest, AnotherEntitysFiscalManagementIsNotRead) {
     Check(Session->Token(),
           {{"entity 2's record for the administrator", "GET", detail, nullptr, "1", 200,
             "Diário da camara"}});
+    TJson takeover = record;
+    takeover["id"] = saved.Body["data"]["id"];
+    takeover["entCodigo"] = 1;
+    takeover["bimestre"] = 2;
+    Check(CarolToken, {{"a save under entity 2's id", "POST", route, takeover, "1", 403,
+                        "Acesso negado: o usuário não está vinculado à entidade 2."}});
+    const TAnswer refused = Send(Session->Token(), "POST", route, takeover, "1");
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_NE(refused.Body.dump(-1, ' ', false, TJson::error_handler_t::replace)
+                  .find("Esse registro não pode ser salvo/alterado, pois existem duplicidades de "
+                        "chave."),
+              std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(refused.Body.dump().find("iolation"), std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(Column("SELECT COUNT(*) AS V FROM CON_GESTAO_FISCAL WHERE ENT_CODIGO = 1"), "0");
 }
 
 // The cheque printer's device: changed by administrators only, and only to a device of the

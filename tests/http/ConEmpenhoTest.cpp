@@ -677,6 +677,68 @@ TEST_F(ConEmpenhoTest, SingleLinesAreDeletedOnlyInTheRequestsEntity) {
     db->ExecuteSql("UPDATE CON_EMPENHO_FONTE SET ENT_CODIGO = 1 WHERE ID = " + source);
 }
 
+// A funding-source line goes only as its commitment could: not of a lot's commitment, nor of one
+// with a liquidation or an annulment, nor in a closed month; the line stays. Otherwise it goes.
+TEST_F(ConEmpenhoTest, ASourceLineIsDeletedOnlyAsItsCommitmentCouldBe) {
+    const std::string subject = "A fonte deste empenho não pode ser excluída, pois ";
+    const struct {
+        std::string Name;
+        std::string Change;  // "%" is the commitment's ID
+        std::string Undo;
+        std::string Text;
+    } cases[] = {
+        {"a lot's commitment", "UPDATE CON_EMPENHO SET CDLOTE = 42 WHERE ID = %",
+         "UPDATE CON_EMPENHO SET CDLOTE = NULL WHERE ID = %",
+         subject + "o lançamento foi feito via importação de Lotes do TYN. Primeiro você deve "
+                   "exluir o Lote 42."},
+        {"a liquidation", "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO) VALUES (90000%, %)",
+         "DELETE FROM CON_LIQUIDACAO WHERE ID_EMPENHO = %",
+         subject + "existe liquidação vinculada a esse empenho."},
+        {"an annulment", "INSERT INTO CON_EMPENHO_ANULACAO (ID, ID_EMPENHO) VALUES (90000%, %)",
+         "DELETE FROM CON_EMPENHO_ANULACAO WHERE ID_EMPENHO = %",
+         subject + "existe anulação vinculada a esse empenho."},
+        {"a closed month",
+         "UPDATE OR INSERT INTO CON_COMPETENCIA (EXE_ANO, ENT_CODIGO, COM_CODIGO, COM_STATUS)"
+         " VALUES (2024, 1, 1, 1) MATCHING (EXE_ANO, ENT_CODIGO, COM_CODIGO)",
+         "#JANUARY", "A competência de Janeiro está fechada."},
+    };
+    auto db = Session->Database();
+    // January as it was, to be put back: no row is an open month.
+    const std::string where = " WHERE ENT_CODIGO = 1 AND EXE_ANO = 2024 AND COM_CODIGO = 1";
+    auto january = db->GetValueFromSql(
+        "SELECT COUNT(*) AS N, COALESCE(CAST(MAX(COM_STATUS) AS VARCHAR(11)), 'NULL') AS V"
+        " FROM CON_COMPETENCIA" + where);
+    const std::string reopen =
+        january["N"].AsInteger() == 0
+            ? "DELETE FROM CON_COMPETENCIA" + where
+            : "UPDATE CON_COMPETENCIA SET COM_STATUS = " + january["V"].AsString() + where;
+    const auto with = [&reopen](std::string ASql, const std::string& AId) {
+        if (ASql == "#JANUARY")
+            return reopen;
+        for (size_t at; (at = ASql.find('%')) != std::string::npos;) ASql.replace(at, 1, AId);
+        return ASql;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer saved = Send("POST", Body());
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        const std::string id = std::to_string(saved.Body["data"].value("id", 0));
+        const std::string line = std::to_string(saved.Body["data"]["empenhoFonte"][0].value("id", 0));
+        db->ExecuteSql(with(c.Change, id));
+        const TAnswer refused = Answer(Session->Client().Delete(kRoot + "empenho/fonte/" + line));
+        db->ExecuteSql(with(c.Undo, id));
+        EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+        EXPECT_NE(refused.Body.dump(-1, ' ', false, TJson::error_handler_t::replace).find(c.Text),
+                  std::string::npos)
+            << refused.Body.dump();
+        EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE ID = " + line), 1);
+        const TAnswer deleted = Answer(Session->Client().Delete(kRoot + "empenho/fonte/" + line));
+        EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+        EXPECT_EQ(deleted.Body.value("data", TJson()).dump(), "\"Fonte do empenho excluído.\"");
+        EXPECT_EQ(Count("CON_EMPENHO_FONTE WHERE ID = " + line), 0);
+    }
+}
+
 TEST_F(ConEmpenhoTest, SpendingFlagsAreSetOneAtATime) {
     const TAnswer saved = Send("POST", Body());
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();

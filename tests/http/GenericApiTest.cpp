@@ -287,8 +287,11 @@ TEST_F(GenericApiTest, DeleteNeedsAConditionOnAField) {
     ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
     EXPECT_EQ(deleted.Body["data"], "Registro excluido com sucesso.");
     EXPECT_EQ(Subfuncoes("SUB_CODIGO BETWEEN 501 AND 503"), 1);
-    // A condition that matches nothing is no failure.
-    EXPECT_EQ(Delete("tbo_subfuncao", {{"subCodigo", "599"}}).Status, 200);
+    // A condition that matches nothing is no failure, and says that nothing was found.
+    const TAnswer none = Delete("tbo_subfuncao", {{"subCodigo", "599"}});
+    EXPECT_EQ(none.Status, 200);
+    EXPECT_EQ(none.Body["status"], false) << none.Body.dump();
+    EXPECT_EQ(none.Body["error"], "Nenhum registro encontrado para exclusão.") << none.Body.dump();
     EXPECT_EQ(Subfuncoes(), before - 2);
 }
 

@@ -92,8 +92,9 @@ TEST_F(InfoDownloadTest, DownloadServesAFileOfTheFilesFolderInline) {
     res = Download(FileQuery("nada.pdf"));
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
-    EXPECT_EQ(res->body.rfind("Arquivo não encontrado: ", 0), 0u) << res->body;
-    EXPECT_TRUE(res->body.ends_with("Files/nada.pdf")) << res->body;
+    // The file as it was asked for, not the server's folder.
+    EXPECT_EQ(res->body, "Arquivo não encontrado: nada.pdf") << res->body;
+    EXPECT_EQ(res->body.find(Session->Server().Home.string()), std::string::npos) << res->body;
 }
 
 TEST_F(InfoDownloadTest, DownloadRefusesNamesThatLeaveTheFolder) {

@@ -206,6 +206,50 @@ TEST_F(SecurityTransportTest, DeepJsonIsRefusedBeforeAnythingReadsIt) {
     }
 }
 
+// No text of the API holds a NUL character: one in a query value (which a filter would stop
+// reading at, listing every row) or in a body's text (which the engine would store) is refused
+// before the handler, naming its parameter or member.
+TEST_F(SecurityTransportTest, ANulCharacterIsRefusedInAQueryOrABody) {
+    const std::string refusal = " contém um caractere nulo (NUL), que não é aceito.";
+    const std::string record =
+        R"({"subCodigo": 951, "subDescricao": "a\u0000b", "exeAno": 2024})";
+    struct TCase {
+        const char* Name;
+        std::string Method;
+        std::string Path;
+        std::string Body;
+        const char* ContentType;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {"a list's filter", "GET", std::string(kSave) + "?subDescricao=%00", "", "",
+         "O parâmetro subDescricao" + refusal},
+        {"inside a filter", "GET", std::string(kSave) + "?subCodigo=9%005", "", "",
+         "O parâmetro subCodigo" + refusal},
+        {"a delete's condition", "DELETE", std::string(kSave) + "?subDescricao=x%00", "", "",
+         "O parâmetro subDescricao" + refusal},
+        {"a save", "POST", kSave, record, "application/json", "O campo subDescricao" + refusal},
+        {"a save sent as text", "POST", kSave, record, "text/plain",
+         "O campo subDescricao" + refusal},
+        {"a batch's item", "POST", kSave, R"({"modelArray": [)" + record + "]}",
+         "application/json", "O campo subDescricao" + refusal},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto client = Client(true);
+        auto res = c.Method == "GET"      ? client.Get(c.Path)
+                   : c.Method == "DELETE" ? client.Delete(c.Path)
+                                          : client.Post(c.Path, c.Body, c.ContentType);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << res->body;
+        const auto refused = nlohmann::ordered_json::parse(res->body, nullptr, false);
+        EXPECT_EQ(refused.value("message", ""), c.Text) << res->body;
+    }
+    auto listed = Client(true).Get(std::string(kSave) + "?subCodigo=951");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->body.find("951"), std::string::npos) << listed->body;
+}
+
 TEST_F(SecurityTransportTest, BodiesAreBoundedAndReadOnlyAfterTheirAuthorisation) {
     // A body the authorisation check refuses is never read: the answer comes at once, though
     // the client announced 500 MB and sent none of it.
