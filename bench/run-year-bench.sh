@@ -33,9 +33,12 @@
 #   cmake --build build --target TorvaneContabil torvane_year_bench
 #   bash bench/run-year-bench.sh                         # SIZES="1000 10000" ONE_SIZES=2500
 #   SIZES="1000 10000 100000" SAVE_SECONDS=30 bash bench/run-year-bench.sh
+# DRIVER_DIR (BUILD_DIR when unset) is where torvane_year_bench is taken from, so that another
+# build's server is driven by the same driver (bench/compare-saves.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="$(cd "${BUILD_DIR:-build}" && pwd)"
+DRIVER_DIR="$(cd "${DRIVER_DIR:-$BUILD_DIR}" && pwd)"
 SIZES="${SIZES:-1000 10000}"
 ONE_SIZES="${ONE_SIZES-2500}"
 API_DOCUMENTS="${API_DOCUMENTS:-1000}"
@@ -51,7 +54,7 @@ PRINTS="${PRINTS:-63 24 213 256}"
 # build whose generation is not linear yet): "all", or a list of sizes.
 BOOKS_SIZES="${BOOKS_SIZES:-all}"
 
-[ -x "$BUILD_DIR/torvane_year_bench" ] || cmake --build "$BUILD_DIR" --target torvane_year_bench
+[ -x "$DRIVER_DIR/torvane_year_bench" ] || cmake --build "$DRIVER_DIR" --target torvane_year_bench
 [ -x "$BUILD_DIR/TorvaneContabil" ] || cmake --build "$BUILD_DIR" --target TorvaneContabil
 
 source bench/home.sh
@@ -85,7 +88,7 @@ stop_server() {
 }
 start_server
 DATABASE="$HOME_DIR/TORVANE_CONTABIL.FDB"
-bench() { TORVANE_HOME="$HOME_DIR" "$BUILD_DIR/torvane_year_bench" "$1" "$PORT" "$TOKEN" "${@:2}"; }
+bench() { TORVANE_HOME="$HOME_DIR" "$DRIVER_DIR/torvane_year_bench" "$1" "$PORT" "$TOKEN" "${@:2}"; }
 # One appropriation, one account, one creditor.
 one() { BENCH_APPROPRIATIONS=1 BENCH_ACCOUNTS=1 BENCH_CREDITORS=1 "$@"; }
 

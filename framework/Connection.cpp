@@ -944,6 +944,7 @@ public:
     bool RollBackIsolationTransaction() override;
     bool StartIsolationtransaction() override;
     bool InTransaction() const override { return static_cast<bool>(FTransaction); }
+    void AtTransactionEnd(std::function<void()> AAtEnd) override;
 
     int ExecuteSql(const std::string& aSql) override { return ExecuteSql(aSql, {}); }
     int ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) override;
@@ -1040,6 +1041,9 @@ private:
     // generation of the statement caches.
     bool FChangedMetadata = false;
     bool FBroken = false;
+    // What runs when the open transaction ends (AtTransactionEnd).
+    std::vector<std::function<void()>> FAtEnd;
+    void RunAtEnd() noexcept;
     std::string FPoolDefinition;
     unsigned FPoolGeneration = 0;
     std::vector<std::string> FAlertNames;
@@ -1207,6 +1211,9 @@ TConnectionFirebird::~TConnectionFirebird() {
     if (FChangedMetadata)
         TStatementCache::MetadataChanged();
     FWrites.Clear();
+    // Released with its transaction still open: it is rolled back below, or dropped with the
+    // attachment.
+    RunAtEnd();
     if (FAttachment && !FPoolDefinition.empty() && !FBroken) {
         bool clean = true;
         if (FTransaction) {
@@ -1304,7 +1311,7 @@ bool TConnectionFirebird::Retain(bool ACommit) {
         }
     } bump{std::exchange(FChangedMetadata, false)};
     FWrites.Clear();
-    return Quietly([&] {
+    const bool done = Quietly([&] {
         if (!FTransaction)
             return;
         ConnectionDetail::TStatus st(*FClient);
@@ -1313,6 +1320,25 @@ bool TConnectionFirebird::Retain(bool ACommit) {
         else
             FTransaction->rollbackRetaining(st.Ptr());
     });
+    RunAtEnd();
+    return done;
+}
+
+void TConnectionFirebird::AtTransactionEnd(std::function<void()> AAtEnd) {
+    if (!FTransaction)
+        return AAtEnd();
+    FAtEnd.push_back(std::move(AAtEnd));
+}
+
+void TConnectionFirebird::RunAtEnd() noexcept {
+    std::vector<std::function<void()>> atEnd;
+    atEnd.swap(FAtEnd);
+    for (auto& run : atEnd) {
+        try {
+            run();
+        } catch (...) {
+        }
+    }
 }
 
 bool TConnectionFirebird::Starttransaction() {
@@ -1994,6 +2020,7 @@ void TConnectionFirebird::DropDatabase() {
     FParams.usePool = false;
     Connect();
     FTransaction.reset();
+    RunAtEnd();
     ConnectionDetail::TStatus st(*FClient);
     try {
         FAttachment->dropDatabase(st.Ptr());
@@ -2056,6 +2083,9 @@ bool TDatabase::StartIsolationtransaction() {
 }
 bool TDatabase::InTransaction() const {
     return FConnection->InTransaction();
+}
+void TDatabase::AtTransactionEnd(std::function<void()> AAtEnd) {
+    FConnection->AtTransactionEnd(std::move(AAtEnd));
 }
 int TDatabase::ExecuteSql(const std::string& aSql) {
     return FConnection->ExecuteSql(aSql);

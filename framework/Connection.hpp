@@ -180,6 +180,10 @@ public:
     virtual bool RollBackIsolationTransaction() = 0;
     virtual bool StartIsolationtransaction() = 0;
     virtual bool InTransaction() const = 0;
+    // AAtEnd runs once, when the transaction open now ends: its commit or rollback (retaining or
+    // not), or the connection's release. Outside a transaction it runs at once. What a save
+    // keeps beside the rows its transaction locks (TNumbering's turns) goes with them.
+    virtual void AtTransactionEnd(std::function<void()> AAtEnd) = 0;
 
     // Rows affected. In statements other than queries a bare integer literal -987654321 (not
     // inside quotes, not part of a longer number) becomes null. ":name" parameters are bound by
@@ -221,6 +225,7 @@ public:
     bool RollBackIsolationTransaction() override;
     bool StartIsolationtransaction() override;
     bool InTransaction() const override;
+    void AtTransactionEnd(std::function<void()> AAtEnd) override;
     int ExecuteSql(const std::string& aSql) override;
     int ExecuteSql(const std::string& aSql, const std::vector<TFieldValue>& AParams) override;
     std::shared_ptr<IDataSet> GetDataSet(const std::string& aSql, bool AOpen = true) override;

@@ -118,6 +118,28 @@ void WaitWithoutSlot(const std::function<void()>& AWait) {
     tHolding = true;
 }
 
+void WaitHoldingRows(const std::function<void()>& AWait) {
+    if (!tInRequest || !tHolding)
+        return AWait();
+    TSlots& slots = Slots();
+    {
+        std::lock_guard guard(slots.Lock);
+        --slots.Used;
+    }
+    tHolding = false;
+    slots.Freed.notify_all();
+    // Taken back whatever AWait ended with: the transaction still holds its rows.
+    struct TBack {
+        TSlots& Slots;
+        ~TBack() {
+            std::lock_guard guard(Slots.Lock);
+            ++Slots.Used;
+            tHolding = true;
+        }
+    } back{slots};
+    AWait();
+}
+
 size_t ReturningCount() {
     TSlots& slots = Slots();
     std::lock_guard guard(slots.Lock);

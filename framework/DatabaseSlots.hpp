@@ -47,6 +47,11 @@ void Enter();
 // for their first one: it is the first of a balance's line, which the others behind it wait on.
 void WaitWithoutSlot(const std::function<void()>& AWait);
 
+// The same for a request whose open transaction holds rows while it waits (its turn on a
+// numbering row, TNumbering): once AWait returned it takes a slot back at once, beyond the count
+// when none is free, since the requests that hold slots may be waiting for those rows.
+void WaitHoldingRows(const std::function<void()>& AWait);
+
 // How many requests back from their turn wait for a slot now.
 size_t ReturningCount();
 

@@ -1,7 +1,15 @@
 #include "framework/Numbering.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <string>
+
+#include "framework/DatabaseSlots.hpp"
 
 namespace TNumbering {
 
@@ -24,6 +32,90 @@ std::string TableRow(const std::string& ATable) {
            static_cast<char>('0' + bucket / 10 % 10) + static_cast<char>('0' + bucket % 10);
 }
 
+// The transactions of this server that want one row of TORVANE_NUMERACAO take it in turn, in
+// the order they came: the first one in line updates the row, the others wait here, without a
+// database slot, rather than on the row in the engine, where every commit of the holder would
+// wake them all to fail on its new version and try again. The turn only orders: the row's lock
+// still guards the numbers against every transaction, other processes' among them, and a
+// transaction that waited kTurnPatience (a line that does not move: crosswise waits the engine
+// would see, or a long lot) goes on to the row and waits there, as without the turn.
+struct TRowLine {
+    const IConnection* Holder = nullptr;
+    std::deque<unsigned long long> Waiting;
+};
+
+struct TRowTurns {
+    std::mutex Lock;
+    std::condition_variable Moved;
+    std::map<std::string, TRowLine> Lines;
+    unsigned long long LastTicket = 0;
+};
+
+constexpr auto kTurnPatience = std::chrono::seconds(10);
+
+TRowTurns& RowTurns() {
+    static TRowTurns turns;
+    return turns;
+}
+
+void ReleaseTurn(const std::string& ARow, const IConnection* AHolder) {
+    TRowTurns& turns = RowTurns();
+    {
+        std::lock_guard guard(turns.Lock);
+        const auto line = turns.Lines.find(ARow);
+        if (line == turns.Lines.end() || line->second.Holder != AHolder)
+            return;
+        line->second.Holder = nullptr;
+        if (line->second.Waiting.empty())
+            turns.Lines.erase(line);
+    }
+    turns.Moved.notify_all();
+}
+
+// The turn of row ARow for AConnection's open transaction, kept until it ends; at once when
+// the transaction has it already.
+void TakeTurn(IConnection& AConnection, const std::string& ARow) {
+    if (!AConnection.InTransaction())
+        return;
+    TRowTurns& turns = RowTurns();
+    const IConnection* holder = &AConnection;
+    unsigned long long ticket = 0;
+    {
+        std::lock_guard guard(turns.Lock);
+        TRowLine& line = turns.Lines[ARow];
+        if (line.Holder == holder)
+            return;
+        if (line.Holder == nullptr && line.Waiting.empty()) {
+            line.Holder = holder;
+        } else {
+            ticket = ++turns.LastTicket;
+            line.Waiting.push_back(ticket);
+        }
+    }
+    bool held = ticket == 0;
+    if (!held)
+        TDatabaseSlots::WaitHoldingRows([&] {
+            std::unique_lock lock(turns.Lock);
+            held = turns.Moved.wait_for(lock, kTurnPatience, [&] {
+                const TRowLine& line = turns.Lines[ARow];
+                return line.Holder == nullptr && line.Waiting.front() == ticket;
+            });
+            TRowLine& line = turns.Lines[ARow];
+            line.Waiting.erase(std::find(line.Waiting.begin(), line.Waiting.end(), ticket));
+            if (held) {
+                line.Holder = holder;
+                return;
+            }
+            // Out of the line, which moves on without this transaction.
+            if (line.Holder == nullptr && line.Waiting.empty())
+                turns.Lines.erase(ARow);
+            lock.unlock();
+            turns.Moved.notify_all();
+        });
+    if (held)
+        AConnection.AtTransactionEnd([ARow, holder] { ReleaseTurn(ARow, holder); });
+}
+
 // Holds ATable's row until the caller's transaction ends, so that the saves that number the
 // table take their numbers one after the other: an insert whose number another took meanwhile
 // would fail on the key, and the engine's undo of such an insert can take a row of the other
@@ -32,10 +124,12 @@ std::string TableRow(const std::string& ATable) {
 void HoldTable(IConnection& AConnection, const std::string& ATable) {
     if (!AConnection.InTransaction())
         return;
+    const std::string row = TableRow(ATable);
+    TakeTurn(AConnection, row);
     for (int attempt = 1;; ++attempt) {
         try {
             AConnection.ExecuteSql("UPDATE TORVANE_NUMERACAO SET CHAVE = CHAVE WHERE CHAVE = ?",
-                                   {TableRow(ATable)});
+                                   {row});
             return;
         } catch (const TDatabaseError& e) {
             if (!e.IsLockConflict() || e.IsDeadlock() || attempt >= kHoldAttempts)
@@ -100,6 +194,7 @@ void HoldNumbering(IConnection& AConnection, const std::string& AKey) {
     // The write waits while another transaction holds the row; once that one ends, the
     // read-committed retry writes the row's new version and holds it. The first save of a
     // sequence inserts its row, and a second one racing it meets the key and retries.
+    TakeTurn(AConnection, AKey);
     for (int attempt = 1;; ++attempt) {
         try {
             AConnection.ExecuteSql(

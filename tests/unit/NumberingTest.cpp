@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/DatabaseSlots.hpp"
 #include "framework/Numbering.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
@@ -89,6 +90,67 @@ TEST_P(NumberingDb, TablesNumberedInOneChainDoNotWaitForEachOther) {
         first->CommitTransaction();
         other.join();
     }
+}
+
+// A request whose save waits for a numbering row another save of this server holds waits
+// without its database slot, so a third request takes the slot meanwhile; once the row is free
+// the waiting save goes on at once, though every slot is taken, and takes the next number.
+TEST_P(NumberingDb, ASaveWaitingForTheNumberingRowGivesItsSlotToAnotherRequest) {
+    TDatabaseSlots::Configure(2);
+    struct TUnbound {
+        ~TUnbound() { TDatabaseSlots::Configure(0); }
+    } unbound;
+    auto first = FDb->Connect();
+    auto second = FDb->Connect();
+    std::atomic<bool> firstHolds{false}, firstCommit{false}, firstCommitted{false}, secondIn{false},
+        thirdIn{false}, leave{false}, secondDone{false};
+    int secondNumber = 0, secondAttempts = 0;
+    std::thread holding([&] {
+        const TDatabaseSlots::TRequestScope scope;
+        TDatabaseSlots::Enter();
+        first->Starttransaction();
+        int attempts = 0;
+        Insert(*first, attempts);
+        firstHolds = true;
+        while (!firstCommit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        first->CommitTransaction();
+        firstCommitted = true;
+        while (!leave) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // its slot
+    });
+    while (!firstHolds) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread waiting([&] {
+        const TDatabaseSlots::TRequestScope scope;
+        TDatabaseSlots::Enter();
+        secondIn = true;
+        second->Starttransaction();
+        secondNumber = Insert(*second, secondAttempts);
+        second->CommitTransaction();
+        secondDone = true;
+    });
+    std::thread third([&] {
+        while (!secondIn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const TDatabaseSlots::TRequestScope scope;
+        TDatabaseSlots::Enter();
+        thirdIn = true;
+        while (!leave) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!thirdIn && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(thirdIn) << "the waiting save kept its slot";
+    EXPECT_FALSE(secondDone);
+    firstCommit = true;
+    while (!firstCommitted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto after = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!secondDone && std::chrono::steady_clock::now() < after)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(secondDone) << "the waiting save waited for a slot once the row was free";
+    leave = true;
+    holding.join();
+    third.join();
+    waiting.join();
+    EXPECT_EQ(secondNumber, 2);
+    EXPECT_EQ(secondAttempts, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbering, NumberingDb,
