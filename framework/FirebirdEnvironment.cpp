@@ -1,12 +1,16 @@
 #include "framework/FirebirdEnvironment.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
@@ -165,6 +169,50 @@ fs::path Prepare(const fs::path& AProgramFolder, const fs::path& ALibraryPath) {
 fs::path Root() {
     std::lock_guard<std::mutex> guard(FirebirdEnvironmentDetail::Lock());
     return FirebirdEnvironmentDetail::gRoot;
+}
+
+std::filesystem::path LockFolder() {
+    const char* folder = std::getenv("FIREBIRD_LOCK");
+    return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path("/tmp/firebird");
+}
+
+int RemoveUnusedSharedMemory() {
+    const fs::path folder = LockFolder();
+    // Every process of the engine takes fb_init alone while it opens and sets up a file of the
+    // folder, and keeps a shared lock (flock) on each file it uses: holding fb_init, a file
+    // this process can lock alone is one no process uses, and none can start to meanwhile.
+    const int init = ::open((folder / "fb_init").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+    if (init < 0)
+        return 0;
+    bool held = false;
+    for (int attempt = 0; attempt < 500 && !held; ++attempt) {
+        held = ::flock(init, LOCK_EX | LOCK_NB) == 0;
+        if (!held)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!held) {
+        ::close(init);
+        return 0;
+    }
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code type;
+        // The trace sessions' files (fb_trace_*) follow no such locks: they stay.
+        if (name.rfind("fb", 0) != 0 || name == "fb_init" || name.rfind("fb_trace_", 0) == 0 ||
+            !entry.is_regular_file(type))
+            continue;
+        const int file = ::open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+        ::close(file);
+    }
+    ::flock(init, LOCK_UN);
+    ::close(init);
+    return removed;
 }
 
 }  // namespace TFirebirdEnvironment

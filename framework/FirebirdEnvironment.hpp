@@ -25,4 +25,14 @@ std::filesystem::path Prepare(const std::filesystem::path& AProgramFolder,
 // The root chosen by the first Prepare (empty before it, or when FIREBIRD was not ours).
 std::filesystem::path Root();
 
+// The folder of the embedded engine's shared memory: FIREBIRD_LOCK, /tmp/firebird without it.
+std::filesystem::path LockFolder();
+
+// Removes the engine's shared-memory files of LockFolder() that no process uses (none holds its
+// lock on it, this one included), and answers how many. The engine builds a missing one anew; one left by
+// a process killed inside it may keep a mutex taken for ever, which the engine does not undo
+// (its lock tables it builds anew, its user-mapping store it does not). To be called before the
+// process's first attachment, once nothing else of the installation runs.
+int RemoveUnusedSharedMemory();
+
 }  // namespace TFirebirdEnvironment

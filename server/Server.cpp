@@ -595,10 +595,18 @@ bool Tserver::initialize() {
         // died) may still hold its databases, the log store among them, and one stuck inside
         // the engine stalls every process that opens them: they end before anything is opened.
         const auto orphans = TJobChildren::EndOrphans(std::chrono::seconds(5));
+        // Then the engine's shared memory that no process uses any more goes, before this
+        // process's first attachment (the log's): a process killed inside the engine may have
+        // left a mutex of it taken, which would stall the start for ever.
+        const int cleared = TFirebirdEnvironment::RemoveUnusedSharedMemory();
         const int limit = StartLimitSeconds();
         TDeadline deadline(std::chrono::seconds(limit), [limit] { EndStalledStart(limit); });
         const TRenewedByPreparation renewal(deadline);
         Log("[Tserver.initialize:] start");
+        if (cleared > 0)
+            Log("[Tserver.initialize:] Memória compartilhada do Firebird sem uso removida de " +
+                TFirebirdEnvironment::LockFolder().string() + ": " + std::to_string(cleared) +
+                (cleared == 1 ? " arquivo." : " arquivos."));
         for (const TJobChildren::TProcess& orphan : orphans) {
             Log("[Tserver.initialize:] Processo deixado por um servidor anterior encerrado: " +
                 std::to_string(orphan.Pid) + " (" + orphan.CommandLine + ")");

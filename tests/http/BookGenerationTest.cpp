@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "BookNotes.hpp"
+#include "EngineKill.hpp"
 #include "Session.hpp"
 
 namespace book_generation_tests {
@@ -724,99 +725,14 @@ protected:
         return id;
     }
 
-    // The range ("start-end") a process maps the lock table AFileId in; empty while it has not.
-    static std::string LockTableRange(pid_t APid, const std::string& AFileId) {
-        std::ifstream maps("/proc/" + std::to_string(APid) + "/maps");
-        for (std::string line; std::getline(maps, line);)
-            if (line.find("/fb_lock_" + AFileId) != std::string::npos)
-                return line.substr(0, line.find(' '));
-        return "";
-    }
-
-    // Runs gdb on APid with the script AScript within ALimit (killed past it), its output to
-    // AOutput; its exit code or -1.
-    static int RunGdb(pid_t APid, const std::string& AScript, const std::filesystem::path& AOutput,
-                      std::chrono::seconds ALimit) {
-        const std::filesystem::path script = AOutput.string() + ".gdb";
-        std::ofstream(script) << AScript;
-        std::vector<std::string> words{"gdb",          "-batch", "-nx", "--readnever", "-p",
-                                       std::to_string(APid), "-x",     script.string()};
-        const pid_t gdb = fork();
-        if (gdb == 0) {
-            const int output = ::open(AOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(output, STDOUT_FILENO);
-            dup2(output, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& word : words) argv.push_back(word.data());
-            argv.push_back(nullptr);
-            execvp("gdb", argv.data());
-            _exit(127);
-        }
-        const auto until = std::chrono::steady_clock::now() + ALimit;
-        int status = 0;
-        while (waitpid(gdb, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > until) {
-                kill(gdb, SIGKILL);
-                waitpid(gdb, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // The gdb script that stops the process APid right after one of its threads took the mutex
-    // of the lock table AFileId, and kills it. The mutex is one the process shares (its kind
-    // has the shared bit, 128) and lies in the table's mapping as /proc names it at that
-    // moment (the engine maps the table anew when it grows). The engine tries the mutex first
-    // (trylock) and waits for it (lock) only when another process holds it: a call holds it
-    // once it returned 0, and only the calling thread runs until it returns.
-    static std::string KillHoldingLockTable(pid_t APid, const std::string& AFileId) {
-        return "python\n"
-               "import gdb\n"
-               "PID = " + std::to_string(APid) + "\n"
-               "NAME = '/fb_lock_" + AFileId + "'\n" +
-               R"(def in_table(address):
-    kind = int.from_bytes(gdb.selected_inferior().read_memory(address + 16, 4), 'little')
-    if not kind & 128:
-        return False
-    with open('/proc/%d/maps' % PID) as maps:
-        for line in maps:
-            if NAME in line:
-                start, end = (int(x, 16) for x in line.split()[0].split('-'))
-                if start <= address < end:
-                    return True
-    return False
-class Take(gdb.Breakpoint):
-    def stop(self):
-        return in_table(int(gdb.parse_and_eval('$rdi')))
-Take('pthread_mutex_trylock')
-Take('pthread_mutex_lock')
-gdb.execute('set pagination off')
-while True:
-    gdb.execute('continue')
-    gdb.execute('set scheduler-locking on')
-    gdb.execute('finish')
-    gdb.execute('set scheduler-locking off')
-    if int(gdb.parse_and_eval('$rax')) == 0:
-        break
-gdb.execute('kill')
-end
-)";
-    }
-
     static bool Alive(pid_t APid) { return kill(APid, 0) == 0; }
 };
 
 TEST_F(BookGenerationStallTest, AChildKilledHoldingTheLockTableEndsTheServerForAFreshStart) {
     if (testing_support::TServerEngine::Wanted())
         GTEST_SKIP() << "o servidor Firebird guarda as suas tabelas de bloqueio para si";
-    if (std::system("gdb --version > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "gdb não está instalado";
-    std::ifstream scope("/proc/sys/kernel/yama/ptrace_scope");
-    int ptraceScope = 0;
-    if (scope >> ptraceScope && ptraceScope > 0 && geteuid() != 0)
-        GTEST_SKIP() << "o sistema não deixa o gdb examinar um processo que não é seu filho";
+    if (!engine_kill::Available())
+        GTEST_SKIP() << "gdb não está instalado ou não pode examinar outro processo";
     MonthToGenerate(1);
     Postings(50, 20);
     const std::string fileId = FileId(Session->Server().Home / "TORVANE_CONTABIL.FDB");
@@ -830,13 +746,14 @@ TEST_F(BookGenerationStallTest, AChildKilledHoldingTheLockTableEndsTheServerForA
         if (child < 0)
             child = ChildRunning(Session->Server().Pid, id);
         if (child > 0)
-            range = LockTableRange(child, fileId);
+            range = engine_kill::MappingOf(child, "/fb_lock_" + fileId);
         std::this_thread::sleep_for(2ms);
     }
     ASSERT_FALSE(range.empty()) << "o processo do protocolo " << id << " não abriu o banco";
     // The child's next take of the table's mutex, then the kill.
     const std::filesystem::path gdbOutput = Session->Server().Home / "gdb.txt";
-    ASSERT_EQ(RunGdb(child, KillHoldingLockTable(child, fileId), gdbOutput, 120s), 0)
+    const std::string script = engine_kill::KillHoldingSharedMutex(child, "/fb_lock_" + fileId);
+    ASSERT_EQ(engine_kill::RunGdb(child, script, gdbOutput, 120s), 0)
         << testing_support::ReadFile(gdbOutput);
     for (int i = 0; i < 100 && Alive(child); ++i) std::this_thread::sleep_for(20ms);
     ASSERT_FALSE(Alive(child));
