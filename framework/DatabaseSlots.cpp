@@ -90,16 +90,25 @@ void Enter() {
     tHolding = true;
 }
 
+namespace {
+
+// The request's slot goes back to those waiting for one.
+void GiveBackSlot(TSlots& ASlots) {
+    {
+        std::lock_guard guard(ASlots.Lock);
+        --ASlots.Used;
+    }
+    tHolding = false;
+    ASlots.Freed.notify_all();
+}
+
+}  // namespace
+
 void WaitWithoutSlot(const std::function<void()>& AWait) {
     if (!tInRequest || !tHolding)
         return AWait();
     TSlots& slots = Slots();
-    {
-        std::lock_guard guard(slots.Lock);
-        --slots.Used;
-    }
-    tHolding = false;
-    slots.Freed.notify_all();
+    GiveBackSlot(slots);
     AWait();
     // Back with the turn: the next slot given back is this request's.
     std::unique_lock lock(slots.Lock);
@@ -122,12 +131,7 @@ void WaitHoldingRows(const std::function<void()>& AWait) {
     if (!tInRequest || !tHolding)
         return AWait();
     TSlots& slots = Slots();
-    {
-        std::lock_guard guard(slots.Lock);
-        --slots.Used;
-    }
-    tHolding = false;
-    slots.Freed.notify_all();
+    GiveBackSlot(slots);
     // Taken back whatever AWait ended with: the transaction still holds its rows.
     struct TBack {
         TSlots& Slots;
