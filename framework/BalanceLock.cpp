@@ -36,12 +36,17 @@ const char* const kBusy = "Outra gravação está usando este saldo. Tente novam
 constexpr auto kPatience = std::chrono::seconds(60);
 }  // namespace
 
-// The requests in line for each row's turn, the first one holding it. A row's line goes from
-// the map when it empties.
+// The requests in line for one turn, the first ones holding it; Moved wakes its waiters only,
+// so that a line's move never wakes the requests of all the others.
+struct TLine {
+    std::deque<unsigned long long> Tickets;
+    std::condition_variable Moved;
+};
+
+// The lines of the turns. A line goes from the map when it empties (no one waits on it then).
 struct TTurns {
     std::mutex Lock;
-    std::condition_variable Moved;
-    std::map<std::string, std::deque<unsigned long long>> Lines;
+    std::map<std::string, TLine> Lines;
     unsigned long long LastTicket = 0;
 };
 
@@ -53,27 +58,61 @@ TTurns& Turns() {
 TTurn::TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey) {
     FKey = AOwner.Table;
     for (const TFieldValue& value : AKey) FKey += "|" + (value.IsNull() ? "-" : value.AsString());
+    Wait();
+}
+
+TTurn::TTurn(const std::string& ALine, size_t AWidth) : FKey("saves|" + ALine), FWidth(AWidth) {
+    if (FWidth == 0)
+        throw std::logic_error("A fila de " + ALine + " precisa de ao menos um lugar.");
+    Wait();
+}
+
+namespace {
+// Whether ATicket is among the first AWidth of ALine.
+bool AmongFirst(const std::deque<unsigned long long>& ALine, unsigned long long ATicket,
+                size_t AWidth) {
+    const size_t shown = std::min(AWidth, ALine.size());
+    return std::find(ALine.begin(), ALine.begin() + static_cast<std::ptrdiff_t>(shown),
+                     ATicket) != ALine.begin() + static_cast<std::ptrdiff_t>(shown);
+}
+
+// Takes ATicket out of ALine's line (the line, when it empties, out of the map) and wakes the
+// ones still in it. The caller holds the lock, which this gives up.
+void LeaveLine(TTurns& ATurns, std::unique_lock<std::mutex>& ALock, const std::string& ALine,
+               unsigned long long ATicket) {
+    const auto found = ATurns.Lines.find(ALine);
+    if (found == ATurns.Lines.end())
+        return;
+    auto& tickets = found->second.Tickets;
+    tickets.erase(std::find(tickets.begin(), tickets.end(), ATicket));
+    if (tickets.empty()) {
+        ATurns.Lines.erase(found);
+        return;
+    }
+    // Notified under the lock: the line cannot go from the map before its waiters woke.
+    found->second.Moved.notify_all();
+    ALock.unlock();
+}
+}  // namespace
+
+void TTurn::Wait() {
     TTurns& turns = Turns();
     {
         std::lock_guard guard(turns.Lock);
         FTicket = ++turns.LastTicket;
-        turns.Lines[FKey].push_back(FTicket);
+        turns.Lines[FKey].Tickets.push_back(FTicket);
     }
     try {
         TDatabaseSlots::WaitWithoutSlot([&] {
             std::unique_lock lock(turns.Lock);
-            if (turns.Moved.wait_for(lock, kPatience,
-                                     [&] { return turns.Lines[FKey].front() == FTicket; })) {
+            TLine& line = turns.Lines[FKey];
+            if (line.Moved.wait_for(lock, kPatience,
+                                    [&] { return AmongFirst(line.Tickets, FTicket, FWidth); })) {
                 FHeld = true;
                 return;
             }
             // Out of patience: out of the line, which moves on without this request.
-            auto& line = turns.Lines[FKey];
-            line.erase(std::find(line.begin(), line.end(), FTicket));
-            if (line.empty())
-                turns.Lines.erase(FKey);
-            lock.unlock();
-            turns.Moved.notify_all();
+            LeaveLine(turns, lock, FKey, FTicket);
             throw std::runtime_error(kBusy);
         });
     } catch (...) {
@@ -88,14 +127,9 @@ void TTurn::Leave() {
         return;
     FHeld = false;
     TTurns& turns = Turns();
-    {
-        std::lock_guard guard(turns.Lock);
-        auto& line = turns.Lines[FKey];
-        line.pop_front();
-        if (line.empty())
-            turns.Lines.erase(FKey);
-    }
-    turns.Moved.notify_all();
+    std::unique_lock lock(turns.Lock);
+    // One of the first FWidth, not always the first: a wider line's turns end in any order.
+    LeaveLine(turns, lock, FKey, FTicket);
 }
 
 TTurn::~TTurn() {

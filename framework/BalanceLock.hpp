@@ -74,16 +74,23 @@ void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector
 // them. Given back when destroyed (Leave gives it back earlier, once the save's transaction
 // ended); after a minute of waiting it raises "Outra gravação está usando este saldo. Tente
 // novamente em instantes.".
+// The second form is a line of the saves of one kind (ALine, a name of the caller's own) whose
+// first AWidth requests hold their turns together: the kind's saves enter their transactions at
+// most AWidth at a time, in the order they came, the others waiting as above.
 class TTurn {
 public:
     TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey);
+    TTurn(const std::string& ALine, size_t AWidth);
     ~TTurn();
     TTurn(const TTurn&) = delete;
     TTurn& operator=(const TTurn&) = delete;
     void Leave();
 
 private:
+    void Wait();
+
     std::string FKey;
+    size_t FWidth = 1;
     unsigned long long FTicket = 0;
     bool FHeld = false;
 };

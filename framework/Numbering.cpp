@@ -42,11 +42,11 @@ std::string TableRow(const std::string& ATable) {
 struct TRowLine {
     const IConnection* Holder = nullptr;
     std::deque<unsigned long long> Waiting;
+    std::condition_variable Moved;  // wakes this row's waiters only
 };
 
 struct TRowTurns {
     std::mutex Lock;
-    std::condition_variable Moved;
     std::map<std::string, TRowLine> Lines;
     unsigned long long LastTicket = 0;
 };
@@ -60,16 +60,15 @@ TRowTurns& RowTurns() {
 
 void ReleaseTurn(const std::string& ARow, const IConnection* AHolder) {
     TRowTurns& turns = RowTurns();
-    {
-        std::lock_guard guard(turns.Lock);
-        const auto line = turns.Lines.find(ARow);
-        if (line == turns.Lines.end() || line->second.Holder != AHolder)
-            return;
-        line->second.Holder = nullptr;
-        if (line->second.Waiting.empty())
-            turns.Lines.erase(line);
-    }
-    turns.Moved.notify_all();
+    std::lock_guard guard(turns.Lock);
+    const auto line = turns.Lines.find(ARow);
+    if (line == turns.Lines.end() || line->second.Holder != AHolder)
+        return;
+    line->second.Holder = nullptr;
+    if (line->second.Waiting.empty())
+        turns.Lines.erase(line);
+    else
+        line->second.Moved.notify_all();  // under the lock: the line stays while they wake
 }
 
 // The turn of row ARow for AConnection's open transaction, kept until it ends; at once when
@@ -96,11 +95,10 @@ void TakeTurn(IConnection& AConnection, const std::string& ARow) {
     if (!held)
         TDatabaseSlots::WaitHoldingRows([&] {
             std::unique_lock lock(turns.Lock);
-            held = turns.Moved.wait_for(lock, kTurnPatience, [&] {
-                const TRowLine& line = turns.Lines[ARow];
+            TRowLine& line = turns.Lines[ARow];
+            held = line.Moved.wait_for(lock, kTurnPatience, [&] {
                 return line.Holder == nullptr && line.Waiting.front() == ticket;
             });
-            TRowLine& line = turns.Lines[ARow];
             line.Waiting.erase(std::find(line.Waiting.begin(), line.Waiting.end(), ticket));
             if (held) {
                 line.Holder = holder;
@@ -109,8 +107,8 @@ void TakeTurn(IConnection& AConnection, const std::string& ARow) {
             // Out of the line, which moves on without this transaction.
             if (line.Holder == nullptr && line.Waiting.empty())
                 turns.Lines.erase(ARow);
-            lock.unlock();
-            turns.Moved.notify_all();
+            else
+                line.Moved.notify_all();
         });
     if (held)
         AConnection.AtTransactionEnd([ARow, holder] { ReleaseTurn(ARow, holder); });

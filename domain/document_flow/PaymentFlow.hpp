@@ -47,6 +47,9 @@ struct TSave {
     std::function<std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>>(
         const TModel&)>
         Turns{};
+    // How many saves of this kind the server lets into their transactions at once, before the
+    // turns and in the order they came (TBalanceLock::TTurn's line of Tag); 0 lets them all in.
+    size_t AtOnce = 0;
     // In the open transaction, before the rules: the rows whose balance the payment spends.
     std::function<void(const TModel&, TRun&)> Hold{};
     std::function<TReturnError(TModel&, TRun&)> Validate{};
@@ -121,8 +124,11 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
     }
-    // The saves of one balance of this server line up here, those behind holding no slot.
+    // The saves of one kind, and of one balance, of this server line up here, those behind
+    // holding no slot.
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
+    if (D.AtOnce > 0)
+        turns.push_back(std::make_unique<TBalanceLock::TTurn>(D.Tag, D.AtOnce));
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));

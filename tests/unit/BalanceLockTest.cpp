@@ -125,4 +125,40 @@ TEST(BalanceTurn, OneRowsSavesTakeTurnsInOrderAndOtherRowsDoNotWait) {
     TBalanceLock::TTurn again(kOwner, row);  // the row's line is empty again
 }
 
+// A line two wide lets two saves in together; the third comes in when either of them leaves,
+// the second as well as the first, and the fourth only after the third, in the order they came.
+TEST(BalanceTurn, AWideLineLetsItsFirstFewInTogether) {
+    auto first = std::make_unique<TBalanceLock::TTurn>("wide line", 2);
+    auto second = std::make_unique<TBalanceLock::TTurn>("wide line", 2);  // would hang if it waited
+    std::atomic<int> entered{0};
+    std::mutex orderLock;
+    std::vector<int> order;
+    std::vector<std::thread> behind;
+    std::atomic<bool> release{false};
+    for (int i = 3; i <= 4; ++i) {
+        behind.emplace_back([&, i] {
+            TBalanceLock::TTurn turn("wide line", 2);
+            {
+                std::lock_guard guard(orderLock);
+                order.push_back(i);
+            }
+            ++entered;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(entered.load(), 0);
+    second.reset();
+    while (entered < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(entered.load(), 1);  // the line is full again: the first and the third
+    first.reset();
+    while (entered < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    release = true;
+    for (std::thread& t : behind) t.join();
+    EXPECT_EQ(order, (std::vector<int>{3, 4}));
+    EXPECT_THROW(TBalanceLock::TTurn("wide line", 0), std::logic_error);
+}
+
 }  // namespace balance_lock_tests
