@@ -905,6 +905,9 @@ public:
             Run(false);
     }
     const std::string& SQL() const override { return FSql; }
+    bool Unchanged() const override {
+        return FOpened && FOpenedSql == FSql && FOpenedParams == FParams;
+    }
     TClientDataSet& DataSet() override { return FData; }
     TClientDataSet& ClientDataset() override {
         Run(true);
@@ -918,6 +921,10 @@ private:
     std::string FSql;
     std::vector<std::pair<std::string, TFieldValue>> FParams;
     TClientDataSet FData;
+    // What the rows of FData were read with (FOpened: by an open with the parameters).
+    bool FOpened = false;
+    std::string FOpenedSql;
+    std::vector<std::pair<std::string, TFieldValue>> FOpenedParams;
 };
 
 class TConnectionFirebird : public IConnection,
@@ -1952,8 +1959,14 @@ void TIDataSetFirebird::Run(bool AWithParameters) {
                         values[i] = value;
         }
         TClientDataSet fresh;
+        FOpened = false;
         FConnection->Run(parsed, std::move(values), &fresh);
         FData = std::move(fresh);
+        if (AWithParameters) {
+            FOpened = true;
+            FOpenedSql = FSql;
+            FOpenedParams = FParams;
+        }
     } catch (const std::exception& e) {
         // The statement without its values: literals of saves hold passwords.
         const auto* database = dynamic_cast<const TDatabaseError*>(&e);

@@ -134,6 +134,10 @@ public:
     virtual void setSQL(const std::string& AStrSQL, bool AOpen) = 0;
     virtual const std::string& SQL() const = 0;
 
+    // Whether the statement and its parameters are those of the last open that gave rows (false
+    // before the first): opening again would run the same query.
+    virtual bool Unchanged() const = 0;
+
     // The rows of the last open (no fields and no rows before the first).
     virtual TClientDataSet& DataSet() = 0;
     // Runs the statement again with the stored parameters and gives the fresh copy.

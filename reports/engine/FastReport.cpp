@@ -86,10 +86,17 @@ struct TLibFastReport::TData : report::ILayoutData {
                 Index.clear();
                 if (masterRows.Eof()) {
                     Query->DataSet().EmptyDataSet();
+                    Opened = false;  // the rows are gone: the next row reads them again
                     return;
                 }
                 if (Refresh)
                     Refresh(*Query, masterRows);
+                // A master row that asks for the rows the one before it had keeps them: a list
+                // of thousands of rows whose detail does not depend on the row runs it once.
+                if (Opened && Query->Unchanged()) {
+                    Query->DataSet().First();
+                    return;
+                }
                 Query->open();
                 Opened = true;
                 return;

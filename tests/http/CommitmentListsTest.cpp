@@ -234,6 +234,15 @@ protected:
         return row.count("ARGUMENTOS") ? row.at("ARGUMENTOS").AsString() : std::string();
     }
 
+    // How many calls of the stand-in ANome were recorded.
+    static int64_t Calls(const std::string& ANome) {
+        return Session->Database()
+            ->GetValueFromSql("SELECT COUNT(*) AS N FROM TORVANE_CHAMADAS_SUBSTITUTAS WHERE NOME = '" +
+                              ANome + "'")
+            .at("N")
+            .AsInteger();
+    }
+
     static size_t Count(const std::string& AText, const std::string& AWhat) {
         size_t n = 0;
         for (size_t at = AText.find(AWhat); at != std::string::npos; at = AText.find(AWhat, at + 1)) ++n;
@@ -482,9 +491,11 @@ TEST_F(CommitmentListsTest, CommitmentsOfAPeriodWithPaymentsAndSources) {
            {"Relação de Empenhos por Período", "1.000,00", "20/01/2024", "Fonte 1500.001", "390,00",
             "10,00", "28/02/2024", "123/2022", "2.133,33"},
            {"Câmara de Teste"}, "43 sintético");
-    // Analytic: no payments at all.
+    // Analytic: no payments at all, asked once for the whole list, not once a commitment.
+    const int64_t before = Calls("CON_SEL_PAG_CRED");
     Expect(Text(periodo), {"1.000,00", "333,33"}, {"20/01/2024", "Fonte 1500", "Pagamento"},
            "43 analítico");
+    EXPECT_LE(Calls("CON_SEL_PAG_CRED") - before, 2);
     TJson consolidado = sintetico;
     consolidado.update({{"consolidado", 1}, {"strentidadesselecionadas", "1,2"}});
     const std::string porEntidade = Text(consolidado);
