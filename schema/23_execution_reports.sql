@@ -16,7 +16,9 @@
 -- source only, so a sum over the sources counts it once; COC_CODIGO the bank account of the
 -- source's latest payment (0 when it has none); PAG_DATA the commitment's latest payment.
 -- CREDOR, when given, keeps that creditor's commitments only; EMPENHO, the exercise commitment of
--- that ID alone (and no restos).
+-- that ID alone (and no restos); EMP_DATA1 and EMP_DATA2, each when given, bound the commitments'
+-- own dates (of the restos too, whose dates lie in their years), the movements still counted
+-- over DATA1..DATA2.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE TORVANE_EMPENHO_FONTES (
     ENTIDADES VARCHAR(2000),
@@ -24,7 +26,9 @@ CREATE OR ALTER PROCEDURE TORVANE_EMPENHO_FONTES (
     DATA1 DATE,
     DATA2 DATE,
     CREDOR INTEGER = NULL,
-    EMPENHO INTEGER = NULL)
+    EMPENHO INTEGER = NULL,
+    EMP_DATA1 DATE = NULL,
+    EMP_DATA2 DATE = NULL)
 RETURNS (
     TP_EMPENHO VARCHAR(1),
     NEMP INTEGER,
@@ -97,6 +101,8 @@ BEGIN
         WHERE E.EXE_ANO = :EXERCICIO
           AND POSITION(',' || E.ENT_CODIGO || ',' IN :ENTIDADES) > 0
           AND E.EMP_DATA BETWEEN :DATA1 AND :DATA2
+          AND (:EMP_DATA1 IS NULL OR E.EMP_DATA >= :EMP_DATA1)
+          AND (:EMP_DATA2 IS NULL OR E.EMP_DATA <= :EMP_DATA2)
           AND (:CREDOR IS NULL OR E.CRE_CODIGO = :CREDOR)
           AND (:EMPENHO IS NULL OR E.ID = :EMPENHO)
         ORDER BY E.ENT_CODIGO, E.EMP_N_EMPENHO, EF.ID
@@ -227,6 +233,8 @@ BEGIN
         WHERE E.EXE_ANO = :EXERCICIO
           AND POSITION(',' || E.ENT_CODIGO || ',' IN :ENTIDADES) > 0
           AND (:CREDOR IS NULL OR E.CRE_CODIGO = :CREDOR)
+          AND (:EMP_DATA1 IS NULL OR E.EMP_DATA >= :EMP_DATA1)
+          AND (:EMP_DATA2 IS NULL OR E.EMP_DATA <= :EMP_DATA2)
           AND :EMPENHO IS NULL
         ORDER BY E.ENT_CODIGO, E.EMP_ANO, E.EMP_N_EMPENHO, EF.ID
         INTO :NEMP, :EMP_ANO, :ENT, :ENT_NOME, :CRE_CODIGO, :CRE_NOME, :EMP_TIPO_EMPENHO,
