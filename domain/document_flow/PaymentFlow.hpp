@@ -34,6 +34,19 @@ namespace TPaymentFlow {
 using TDocumentFlow::N;
 using TDocumentFlow::TRun;
 
+// A line of saves that the server lets into their transactions at most Width at a time, in the
+// order they came, the others waiting before their transactions without a database slot.
+struct TLine {
+    const char* Name;
+    size_t Width;
+};
+
+// The saves that number payment orders, the exercise's payments and the restos': each holds the
+// exercise's one gapless order series from its order's insert to the end of its commit, one at a
+// time. Beyond the one at work and the few that get ready behind it, a payment in its transaction
+// would only wait there, holding its rows and slowing the engine for the one at work.
+inline constexpr TLine kOrderLine{"ordens de pagamento", 4};
+
 template <class TModel>
 struct TSave {
     std::string Tag;          // the controller's tag, for the logs
@@ -47,9 +60,9 @@ struct TSave {
     std::function<std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>>(
         const TModel&)>
         Turns{};
-    // How many saves of this kind the server lets into their transactions at once, before the
-    // turns and in the order they came (TBalanceLock::TTurn's line of Tag); 0 lets them all in.
-    size_t AtOnce = 0;
+    // The line the save enters before the turns (TBalanceLock::TTurn's line of that name and
+    // width), for a resource its saves use one at a time: none when null.
+    const TLine* Line = nullptr;
     // In the open transaction, before the rules: the rows whose balance the payment spends.
     std::function<void(const TModel&, TRun&)> Hold{};
     std::function<TReturnError(TModel&, TRun&)> Validate{};
@@ -127,8 +140,8 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     // The saves of one kind, and of one balance, of this server line up here, those behind
     // holding no slot.
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
-    if (D.AtOnce > 0)
-        turns.push_back(std::make_unique<TBalanceLock::TTurn>(D.Tag, D.AtOnce));
+    if (D.Line)
+        turns.push_back(std::make_unique<TBalanceLock::TTurn>(D.Line->Name, D.Line->Width));
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));

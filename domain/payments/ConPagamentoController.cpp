@@ -191,11 +191,7 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
                                                                       ARun.Req, ARun.Action);
         },
     .Turns = DebitedAccountTurns,
-    // Every payment numbers its order in the one gapless series of its exercise, one payment at a
-    // time to the end of its commit: beyond the one whose turn it is and the few that get ready
-    // behind it, a payment in its transaction only waits there, holding its rows and slowing the
-    // engine for the one at work. The rest wait in line before their transactions.
-    .AtOnce = 4,
+    .Line = &TPaymentFlow::kOrderLine,
     // A change holds its payment first, as its annulments hold it.
     .Hold =
         [](const TConPagamentosDetalhe& m, TRun& ARun) {

@@ -93,6 +93,7 @@ const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
     .SaveFailure = "Não foi possível salvar o pagamento",
     // The payments of one bank account line up for it, as the ordinary payments do.
     .Turns = DebitedAccountTurns,
+    .Line = &TPaymentFlow::kOrderLine,
     .Hold =
         [](const TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
             HoldPayments(ARun.Connection, {&m}, ARun.Action == TTipoAcaoGravar::tpPut);
