@@ -1,14 +1,10 @@
 #include "framework/BalanceLock.hpp"
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 
 #include "framework/DatabaseSlots.hpp"
+#include "framework/TurnLines.hpp"
 
 namespace TBalanceOwners {
 const TBalanceOwner Appropriation{"TBO_DESPESA", {"DES_CODREDUZIDO", "EXE_ANO", "ENT_CODIGO"}};
@@ -36,25 +32,6 @@ const char* const kBusy = "Outra gravação está usando este saldo. Tente novam
 constexpr auto kPatience = std::chrono::seconds(60);
 }  // namespace
 
-// The requests in line for one turn, the first ones holding it; Moved wakes its waiters only,
-// so that a line's move never wakes the requests of all the others.
-struct TLine {
-    std::deque<unsigned long long> Tickets;
-    std::condition_variable Moved;
-};
-
-// The lines of the turns. A line goes from the map when it empties (no one waits on it then).
-struct TTurns {
-    std::mutex Lock;
-    std::map<std::string, TLine> Lines;
-    unsigned long long LastTicket = 0;
-};
-
-TTurns& Turns() {
-    static TTurns turns;
-    return turns;
-}
-
 TTurn::TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey) {
     FKey = AOwner.Table;
     for (const TFieldValue& value : AKey) FKey += "|" + (value.IsNull() ? "-" : value.AsString());
@@ -67,53 +44,14 @@ TTurn::TTurn(const std::string& ALine, size_t AWidth) : FKey("saves|" + ALine), 
     Wait();
 }
 
-namespace {
-// Whether ATicket is among the first AWidth of ALine.
-bool AmongFirst(const std::deque<unsigned long long>& ALine, unsigned long long ATicket,
-                size_t AWidth) {
-    const size_t shown = std::min(AWidth, ALine.size());
-    return std::find(ALine.begin(), ALine.begin() + static_cast<std::ptrdiff_t>(shown),
-                     ATicket) != ALine.begin() + static_cast<std::ptrdiff_t>(shown);
-}
-
-// Takes ATicket out of ALine's line (the line, when it empties, out of the map) and wakes the
-// ones still in it. The caller holds the lock, which this gives up.
-void LeaveLine(TTurns& ATurns, std::unique_lock<std::mutex>& ALock, const std::string& ALine,
-               unsigned long long ATicket) {
-    const auto found = ATurns.Lines.find(ALine);
-    if (found == ATurns.Lines.end())
-        return;
-    auto& tickets = found->second.Tickets;
-    tickets.erase(std::find(tickets.begin(), tickets.end(), ATicket));
-    if (tickets.empty()) {
-        ATurns.Lines.erase(found);
-        return;
-    }
-    // Notified under the lock: the line cannot go from the map before its waiters woke.
-    found->second.Moved.notify_all();
-    ALock.unlock();
-}
-}  // namespace
-
 void TTurn::Wait() {
-    TTurns& turns = Turns();
-    {
-        std::lock_guard guard(turns.Lock);
-        FTicket = ++turns.LastTicket;
-        turns.Lines[FKey].Tickets.push_back(FTicket);
-    }
+    FTicket = TTurnLines::Join(FKey);
     try {
         TDatabaseSlots::WaitWithoutSlot([&] {
-            std::unique_lock lock(turns.Lock);
-            TLine& line = turns.Lines[FKey];
-            if (line.Moved.wait_for(lock, kPatience,
-                                    [&] { return AmongFirst(line.Tickets, FTicket, FWidth); })) {
-                FHeld = true;
-                return;
-            }
-            // Out of patience: out of the line, which moves on without this request.
-            LeaveLine(turns, lock, FKey, FTicket);
-            throw std::runtime_error(kBusy);
+            // Out of patience, the ticket is out of the line, which moves on without it.
+            if (!TTurnLines::Await(FKey, FTicket, FWidth, kPatience))
+                throw std::runtime_error(kBusy);
+            FHeld = true;
         });
     } catch (...) {
         // The turn came but no slot did: the next in line takes it.
@@ -126,10 +64,7 @@ void TTurn::Leave() {
     if (!FHeld)
         return;
     FHeld = false;
-    TTurns& turns = Turns();
-    std::unique_lock lock(turns.Lock);
-    // One of the first FWidth, not always the first: a wider line's turns end in any order.
-    LeaveLine(turns, lock, FKey, FTicket);
+    TTurnLines::Leave(FKey, FTicket);
 }
 
 TTurn::~TTurn() {

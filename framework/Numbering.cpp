@@ -1,15 +1,14 @@
 #include "framework/Numbering.hpp"
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "framework/DatabaseSlots.hpp"
+#include "framework/TurnLines.hpp"
 
 namespace TNumbering {
 
@@ -33,42 +32,24 @@ std::string TableRow(const std::string& ATable) {
 }
 
 // The transactions of this server that want one row of TORVANE_NUMERACAO take it in turn, in
-// the order they came: the first one in line updates the row, the others wait here, without a
-// database slot, rather than on the row in the engine, where every commit of the holder would
-// wake them all to fail on its new version and try again. The turn only orders: the row's lock
-// still guards the numbers against every transaction, other processes' among them, and a
-// transaction that waited kTurnPatience (a line that does not move: crosswise waits the engine
-// would see, or a long lot) goes on to the row and waits there, as without the turn.
-struct TRowLine {
-    const IConnection* Holder = nullptr;
-    std::deque<unsigned long long> Waiting;
-    std::condition_variable Moved;  // wakes this row's waiters only
-};
-
-struct TRowTurns {
-    std::mutex Lock;
-    std::map<std::string, TRowLine> Lines;
-    unsigned long long LastTicket = 0;
-};
-
+// the order they came (a line of TTurnLines): the first one in line updates the row, the others
+// wait here, without a database slot, rather than on the row in the engine, where every commit
+// of the holder would wake them all to fail on its new version and try again. The turn only
+// orders: the row's lock still guards the numbers against every transaction, other processes'
+// among them, and a transaction that waited kTurnPatience (a line that does not move: crosswise
+// waits the engine would see, or a long lot) goes on to the row and waits there, as without the
+// turn.
 constexpr auto kTurnPatience = std::chrono::seconds(10);
 
-TRowTurns& RowTurns() {
-    static TRowTurns turns;
-    return turns;
-}
+// The rows whose turn each open transaction holds, so that it takes each once.
+struct THeldTurns {
+    std::mutex Lock;
+    std::set<std::pair<const IConnection*, std::string>> Held;
+};
 
-void ReleaseTurn(const std::string& ARow, const IConnection* AHolder) {
-    TRowTurns& turns = RowTurns();
-    std::lock_guard guard(turns.Lock);
-    const auto line = turns.Lines.find(ARow);
-    if (line == turns.Lines.end() || line->second.Holder != AHolder)
-        return;
-    line->second.Holder = nullptr;
-    if (line->second.Waiting.empty())
-        turns.Lines.erase(line);
-    else
-        line->second.Moved.notify_all();  // under the lock: the line stays while they wake
+THeldTurns& HeldTurns() {
+    static THeldTurns held;
+    return held;
 }
 
 // The turn of row ARow for AConnection's open transaction, kept until it ends; at once when
@@ -76,42 +57,33 @@ void ReleaseTurn(const std::string& ARow, const IConnection* AHolder) {
 void TakeTurn(IConnection& AConnection, const std::string& ARow) {
     if (!AConnection.InTransaction())
         return;
-    TRowTurns& turns = RowTurns();
-    const IConnection* holder = &AConnection;
-    unsigned long long ticket = 0;
+    const std::pair<const IConnection*, std::string> mine{&AConnection, ARow};
+    THeldTurns& turns = HeldTurns();
     {
         std::lock_guard guard(turns.Lock);
-        TRowLine& line = turns.Lines[ARow];
-        if (line.Holder == holder)
+        if (turns.Held.count(mine))
             return;
-        if (line.Holder == nullptr && line.Waiting.empty()) {
-            line.Holder = holder;
-        } else {
-            ticket = ++turns.LastTicket;
-            line.Waiting.push_back(ticket);
-        }
     }
-    bool held = ticket == 0;
+    const std::string line = "numeração|" + ARow;
+    const unsigned long long ticket = TTurnLines::Join(line);
+    bool held = TTurnLines::Holds(line, ticket, 1);
     if (!held)
-        TDatabaseSlots::WaitHoldingRows([&] {
-            std::unique_lock lock(turns.Lock);
-            TRowLine& line = turns.Lines[ARow];
-            held = line.Moved.wait_for(lock, kTurnPatience, [&] {
-                return line.Holder == nullptr && line.Waiting.front() == ticket;
-            });
-            line.Waiting.erase(std::find(line.Waiting.begin(), line.Waiting.end(), ticket));
-            if (held) {
-                line.Holder = holder;
-                return;
-            }
-            // Out of the line, which moves on without this transaction.
-            if (line.Holder == nullptr && line.Waiting.empty())
-                turns.Lines.erase(ARow);
-            else
-                line.Moved.notify_all();
-        });
-    if (held)
-        AConnection.AtTransactionEnd([ARow, holder] { ReleaseTurn(ARow, holder); });
+        TDatabaseSlots::WaitHoldingRows(
+            [&] { held = TTurnLines::Await(line, ticket, 1, kTurnPatience); });
+    if (!held)
+        return;
+    {
+        std::lock_guard guard(turns.Lock);
+        turns.Held.insert(mine);
+    }
+    AConnection.AtTransactionEnd([mine, line, ticket] {
+        {
+            THeldTurns& turns = HeldTurns();
+            std::lock_guard guard(turns.Lock);
+            turns.Held.erase(mine);
+        }
+        TTurnLines::Leave(line, ticket);
+    });
 }
 
 // Holds ATable's row until the caller's transaction ends, so that the saves that number the

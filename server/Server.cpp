@@ -194,11 +194,9 @@ std::string StalledStartText(int ASeconds) {
     if (!holders.empty())
         return text + " Processos que mantêm o banco aberto: " + holders +
                ". Encerre-os e inicie o servidor novamente.";
-    const char* lockFolder = std::getenv("FIREBIRD_LOCK");
     return text + " Nenhum outro processo mantém o banco aberto: com todos os processos do " +
            "sistema parados, remova os arquivos de bloqueio do Firebird em " +
-           (lockFolder != nullptr ? lockFolder : "/tmp/firebird") +
-           " e inicie o servidor novamente.";
+           TFirebirdEnvironment::LockFolder().string() + " e inicie o servidor novamente.";
 }
 
 // The seconds a start may take to open its databases and listen ("StartLimitSeconds" of
