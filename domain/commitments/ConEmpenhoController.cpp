@@ -15,7 +15,6 @@
 #include "domain/commitments/ConRequisicaoDAO.hpp"
 #include "domain/commitments/GoodsKinds.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
-#include "domain/document_flow/Reads.hpp"
 #include "domain/entities/InfoCliente.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_despesaDAO.hpp"
@@ -372,10 +371,20 @@ void doDeleteRecordEmpenhoFonte(THorseRequest& Req, THorseResponse& Res) {
     if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"CON_EMPENHO_FONTE", "ID"},
                                              line))
         return;
-    const auto own = TDocumentFlow::OwnRow(*connection, "ID_EMPENHO", "CON_EMPENHO_FONTE", line,
-                                           DadosCompetenciaOf(Req));
+    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    auto own = connection->GetDataSet(
+        "SELECT ID_EMPENHO FROM CON_EMPENHO_FONTE WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :ANO",
+        false);
+    own->addParameter("ID", TFieldValue(line));
+    own->addParameter("ENT", TFieldValue(dados.entidade));
+    own->addParameter("ANO", TFieldValue(dados.exercicio));
+    TClientDataSet& rows = own->open().DataSet();
+    rows.First();
     const int commitment =
-        own ? static_cast<int>(own->DataSet().ValueByName("ID_EMPENHO").AsInteger()) : 0;
+        rows.Eof() || rows.ValueByName("ID_EMPENHO").IsNull()
+            ? 0
+            : static_cast<int>(rows.ValueByName("ID_EMPENHO").AsInteger());
     if (commitment <= 0)
         return TResourceHandler::AnswerError(Res, texts.NotFound, 200);
     TBalanceLock::StartHolding(*connection, TBalanceOwners::CommitmentById,
