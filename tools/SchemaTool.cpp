@@ -9,16 +9,35 @@
 //   torvane-schema --senha-admin                           the SYSDBA password the server uses
 //                                                          with Firebird 3 and later, from the
 //                                                          DatabaseKeyBase of Vuvivova.ini
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include "framework/FirebirdClient.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/Logs.hpp"
 #include "framework/SchemaUpdater.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/Server.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The tool ends as the server does: the log's writer thread (its store is a database of its
+// own) ends and the database client is shut down, then the process ends without running the
+// exit handlers. Left to them, the client would be unloaded under a writer still opening its
+// store, and the process would crash or never end.
+[[noreturn]] void End(int ACode) {
+    TLibFunctions::EndLogs();
+    TFirebirdClient::ShutdownAll(std::chrono::seconds(5));
+    std::fflush(nullptr);
+    _exit(ACode);
+}
+
+int Run(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "uso: torvane-schema <banco> [senha do SYSDBA]\n";
         return 2;
@@ -56,4 +75,10 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n";
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    End(Run(argc, argv));
 }

@@ -76,7 +76,7 @@ private:
         fs::create_directories(FRoot / "home");
         std::ofstream(FRoot / "home" / "Vuvivova.ini") << "[TORVANE_CONTABIL]\n" << IniLines();
         const fs::path build = fs::path(test_build::Executable()).parent_path();
-        FPassword = Run("TORVANE_HOME='" + (FRoot / "home").string() + "' '" +
+        FPassword = Run("env TORVANE_HOME='" + (FRoot / "home").string() + "' '" +
                         (build / "torvane-schema").string() + "' --senha-admin");
         FPort = test_ports::FreePort();
         const fs::path script = fs::path(test_build::SourceFolder()) / "tools" /
@@ -85,10 +85,11 @@ private:
                              std::to_string(FPort) + " '" + FPassword + "'"));
     }
 
-    // The first line a command printed; raises when it failed.
+    // The first line a command printed; raises when it failed or did not end within two
+    // minutes (a command that hangs fails the run's first test instead of holding the run).
     static std::string Run(const std::string& ACommand) {
         std::string out;
-        FILE* pipe = popen(ACommand.c_str(), "r");
+        FILE* pipe = popen(("timeout 120 " + ACommand).c_str(), "r");
         if (!pipe)
             throw std::runtime_error("não foi possível executar: " + ACommand);
         char buffer[512];
