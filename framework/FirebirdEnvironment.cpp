@@ -1,10 +1,15 @@
 #include "framework/FirebirdEnvironment.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -176,43 +181,102 @@ std::filesystem::path LockFolder() {
     return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path("/tmp/firebird");
 }
 
+namespace {
+
+// How long a start waits for the locks a process that has just ended still holds: the system
+// releases a killed process's locks some milliseconds after its parent saw it end when it had
+// threads (up to about a tenth of a second on a busy machine).
+constexpr std::chrono::milliseconds kDeadHoldersWait{2000};
+
+// Whether a process is there (a process of another user answers EPERM).
+bool ProcessExists(pid_t APid) {
+    return APid > 0 && (::kill(APid, 0) == 0 || errno == EPERM);
+}
+
+// Whether the locks (flock) on the file AFile has open are all held by processes that no
+// longer exist: the ones a process that has just ended leaves for a moment. False when some
+// holder lives, or when the system's list of locks cannot be read.
+bool HeldOnlyByTheEnded(int AFile) {
+    struct stat info {};
+    if (::fstat(AFile, &info) != 0)
+        return false;
+    char device[64];
+    std::snprintf(device, sizeof device, " %02x:%02x:%llu ", major(info.st_dev),
+                  minor(info.st_dev), static_cast<unsigned long long>(info.st_ino));
+    std::ifstream locks("/proc/locks");
+    if (!locks)
+        return false;
+    bool held = false;
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  READ 929 fe:00:11043636 0 EOF"
+        if (line.find(" FLOCK ") == std::string::npos ||
+            line.find(device) == std::string::npos)
+            continue;
+        std::istringstream words(line);
+        std::string number, kind, mode, access;
+        pid_t holder = 0;
+        if (!(words >> number >> kind >> mode >> access >> holder))
+            return false;
+        if (ProcessExists(holder))
+            return false;
+        held = true;
+    }
+    return held;
+}
+
+}  // namespace
+
 int RemoveUnusedSharedMemory() {
     const fs::path folder = LockFolder();
-    // Every process of the engine takes fb_init alone while it opens and sets up a file of the
-    // folder, and keeps a shared lock (flock) on each file it uses: holding fb_init, a file
-    // this process can lock alone is one no process uses, and none can start to meanwhile.
-    const int init = ::open((folder / "fb_init").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
-    if (init < 0)
-        return 0;
-    bool held = false;
-    for (int attempt = 0; attempt < 500 && !held; ++attempt) {
-        held = ::flock(init, LOCK_EX | LOCK_NB) == 0;
-        if (!held)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!held) {
-        ::close(init);
-        return 0;
-    }
+    const auto until = std::chrono::steady_clock::now() + kDeadHoldersWait;
     int removed = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code type;
-        // The trace sessions' files (fb_trace_*) follow no such locks: they stay.
-        if (name.rfind("fb", 0) != 0 || name == "fb_init" || name.rfind("fb_trace_", 0) == 0 ||
-            !entry.is_regular_file(type))
-            continue;
-        const int file = ::open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
-        if (file < 0)
-            continue;
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0)
-            ++removed;
-        ::close(file);
+    for (;;) {
+        // Every process of the engine takes fb_init alone while it opens and sets up a file of
+        // the folder, and keeps a shared lock (flock) on each file it uses: holding fb_init, a
+        // file this process can lock alone is one no process uses, and none can start to
+        // meanwhile.
+        const int init = ::open((folder / "fb_init").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+        if (init < 0)
+            return removed;
+        bool held = false;
+        for (int attempt = 0; attempt < 500 && !held; ++attempt) {
+            held = ::flock(init, LOCK_EX | LOCK_NB) == 0;
+            if (!held)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!held) {
+            ::close(init);
+            return removed;
+        }
+        // A file still locked by a process that has ended only (its locks not yet released)
+        // is tried again in a moment: the engine would take it for one in use and wait for a
+        // mutex its dead user left taken.
+        bool leftByTheEnded = false;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code type;
+            // The trace sessions' files (fb_trace_*) follow no such locks: they stay.
+            if (name.rfind("fb", 0) != 0 || name == "fb_init" || name.rfind("fb_trace_", 0) == 0 ||
+                !entry.is_regular_file(type))
+                continue;
+            const int file = ::open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
+            if (file < 0)
+                continue;
+            if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
+                if (::unlink(entry.path().c_str()) == 0)
+                    ++removed;
+            } else if (HeldOnlyByTheEnded(file)) {
+                leftByTheEnded = true;
+            }
+            ::close(file);
+        }
+        ::flock(init, LOCK_UN);
+        ::close(init);
+        if (!leftByTheEnded || std::chrono::steady_clock::now() >= until)
+            return removed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ::flock(init, LOCK_UN);
-    ::close(init);
-    return removed;
 }
 
 }  // namespace TFirebirdEnvironment

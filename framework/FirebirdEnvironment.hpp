@@ -31,8 +31,10 @@ std::filesystem::path LockFolder();
 // Removes the engine's shared-memory files of LockFolder() that no process uses (none holds its
 // lock on it, this one included), and answers how many. The engine builds a missing one anew; one left by
 // a process killed inside it may keep a mutex taken for ever, which the engine does not undo
-// (its lock tables it builds anew, its user-mapping store it does not). To be called before the
-// process's first attachment, once nothing else of the installation runs.
+// (its lock tables it builds anew, its user-mapping store it does not). A file whose locks only
+// processes that have ended still hold (the system releases them a moment after the end) is
+// waited for, two seconds at most. To be called before the process's first attachment, once
+// nothing else of the installation runs.
 int RemoveUnusedSharedMemory();
 
 }  // namespace TFirebirdEnvironment
