@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -193,35 +195,39 @@ bool ProcessExists(pid_t APid) {
     return APid > 0 && (::kill(APid, 0) == 0 || errno == EPERM);
 }
 
-// Whether the locks (flock) on the file AFile has open are all held by processes that no
-// longer exist: the ones a process that has just ended leaves for a moment. False when some
-// holder lives, or when the system's list of locks cannot be read.
-bool HeldOnlyByTheEnded(int AFile) {
+// The processes holding each lock (flock) of the system, by the file as /proc/locks names it
+// ("fe:00:11043636": device and inode); none when the list cannot be read.
+std::multimap<std::string, pid_t> FlockHolders() {
+    std::multimap<std::string, pid_t> holders;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  READ 929 fe:00:11043636 0 EOF"
+        std::istringstream words(line);
+        std::string number, kind, mode, access, file;
+        pid_t holder = 0;
+        if (words >> number >> kind >> mode >> access >> holder >> file && kind == "FLOCK")
+            holders.emplace(file, holder);
+    }
+    return holders;
+}
+
+// Whether the locks on the file AFile has open are all held by processes that no longer exist:
+// the ones a process that has just ended leaves for a moment. False when some holder lives, or
+// when AHolders names none.
+bool HeldOnlyByTheEnded(int AFile, const std::multimap<std::string, pid_t>& AHolders) {
     struct stat info {};
     if (::fstat(AFile, &info) != 0)
         return false;
-    char device[64];
-    std::snprintf(device, sizeof device, " %02x:%02x:%llu ", major(info.st_dev),
-                  minor(info.st_dev), static_cast<unsigned long long>(info.st_ino));
-    std::ifstream locks("/proc/locks");
-    if (!locks)
+    char file[64];
+    std::snprintf(file, sizeof file, "%02x:%02x:%llu", major(info.st_dev), minor(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    const auto [first, last] = AHolders.equal_range(file);
+    if (first == last)
         return false;
-    bool held = false;
-    for (std::string line; std::getline(locks, line);) {
-        // "1: FLOCK  ADVISORY  READ 929 fe:00:11043636 0 EOF"
-        if (line.find(" FLOCK ") == std::string::npos ||
-            line.find(device) == std::string::npos)
-            continue;
-        std::istringstream words(line);
-        std::string number, kind, mode, access;
-        pid_t holder = 0;
-        if (!(words >> number >> kind >> mode >> access >> holder))
+    for (auto holder = first; holder != last; ++holder)
+        if (ProcessExists(holder->second))
             return false;
-        if (ProcessExists(holder))
-            return false;
-        held = true;
-    }
-    return held;
+    return true;
 }
 
 }  // namespace
@@ -252,6 +258,7 @@ int RemoveUnusedSharedMemory() {
         // is tried again in a moment: the engine would take it for one in use and wait for a
         // mutex its dead user left taken.
         bool leftByTheEnded = false;
+        std::optional<std::multimap<std::string, pid_t>> holders;  // read once a round, if needed
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             const std::string name = entry.path().filename().string();
@@ -266,8 +273,10 @@ int RemoveUnusedSharedMemory() {
             if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
                 if (::unlink(entry.path().c_str()) == 0)
                     ++removed;
-            } else if (HeldOnlyByTheEnded(file)) {
-                leftByTheEnded = true;
+            } else {
+                if (!holders)
+                    holders = FlockHolders();
+                leftByTheEnded = leftByTheEnded || HeldOnlyByTheEnded(file, *holders);
             }
             ::close(file);
         }
