@@ -4,51 +4,13 @@
 -- in the opening journal note (the previous exercise's closing balances), so their opening load
 -- (code 4) posts no control entry; their liquidation, payment and cancellation move that share on
 -- as the exercise's own commitments do; an extra-budget receipt is a compensatory entry
--- (8.2.1.1.3) that its payment uses. A row goes in only where its ID is missing.
+-- (8.2.1.1.3.02, committed by withholdings) that its payment uses (8.2.1.1.4.02). A row goes in
+-- only where its ID is missing; a shipped row still on the groups it had before (ANTES_DEBITO,
+-- ANTES_CREDITO) moves to the row's analytic accounts.
 
 -- The restos' opening-load control entries shipped before (IDs 520 and 521) would count the
 -- share the opening note already carries a second time.
 DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ID IN (520, 521) AND ENT_CODIGO IS NULL;
-
-MERGE INTO TORVANE_EVENTO_CONTABIL E
-USING (
-    SELECT 522, 17, 3, CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 1703,
-           CAST('Liquidação de restos: disponibilidade comprometida por liquidação' AS VARCHAR(200)),
-           CAST('82112000000' AS VARCHAR(30)), CAST('82113000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 523, 34, 3, NULL, NULL, 3403, 'Anulação de liquidação de restos: disponibilidade comprometida por liquidação', '82112000000', '82113000000', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 524, 18, 3, NULL, NULL, 1803, 'Pagamento de restos: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 525, 28, 3, NULL, NULL, 2803, 'Anulação de pagamento de restos: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 526, 19, 3, 'P', NULL, 1903, 'Cancelamento de restos processados: disponibilidade liberada', '82113000000', '82111010000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 527, 19, 3, 'N', NULL, 1903, 'Cancelamento de restos não processados: disponibilidade liberada', '82112000000', '82111010000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 531, 22, 2, NULL, 'DB', 2202, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 533, 30, 2, NULL, 'DB', 3002, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', 1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 535, 29, 2, NULL, 'DB', 2902, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113000000', -1 FROM RDB$DATABASE
-    UNION ALL
-    SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113000000', '82114000000', -1 FROM RDB$DATABASE
-) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
-        CONTA_DEBITO, CONTA_CREDITO, SINAL)
-ON E.ID = S.ID
-WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
-        TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
-        VALOR_ORIGEM, SINAL)
-    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, '', S.RESTOS_TIPO, S.TIPO_DOCUMENTO,
-        S.CDEVENTOCONTABIL, S.DESCRICAO, 'C', S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);
 
 -- The resources available for the exercise are the analytic 7.2.1.1.1 of the national list, its
 -- funding source the posting's complementary information; the earlier split into free and tied
@@ -57,3 +19,47 @@ WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PR
 UPDATE TORVANE_EVENTO_CONTABIL E SET E.CONTA_DEBITO = '72111000000'
  WHERE E.ENT_CODIGO IS NULL AND E.TIPO_LIVRO = 'C' AND E.CONTA_DEBITO = '72111010000'
    AND E.ID IN (21, 41, 530, 532, 534, 536);
+
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 522, 17, 3, CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 1703,
+           CAST('Liquidação de restos: disponibilidade comprometida por liquidação' AS VARCHAR(200)),
+           CAST('82112010000' AS VARCHAR(30)), CAST('82113010000' AS VARCHAR(30)), 1,
+           CAST('82112000000' AS VARCHAR(30)), CAST('82113000000' AS VARCHAR(30)) FROM RDB$DATABASE
+    UNION ALL
+    SELECT 523, 34, 3, NULL, NULL, 3403, 'Anulação de liquidação de restos: disponibilidade comprometida por liquidação', '82112010000', '82113010000', -1, '82112000000', '82113000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 524, 18, 3, NULL, NULL, 1803, 'Pagamento de restos: disponibilidade utilizada', '82113010000', '82114010000', 1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 525, 28, 3, NULL, NULL, 2803, 'Anulação de pagamento de restos: disponibilidade utilizada', '82113010000', '82114010000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 526, 19, 3, 'P', NULL, 1903, 'Cancelamento de restos processados: disponibilidade liberada', '82113010000', '82111010000', 1, '82113000000', '82111010000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 527, 19, 3, 'N', NULL, 1903, 'Cancelamento de restos não processados: disponibilidade liberada', '82112010000', '82111010000', 1, '82112000000', '82111010000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 531, 22, 2, NULL, 'DB', 2202, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', 1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 533, 30, 2, NULL, 'DB', 3002, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', 1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 535, 29, 2, NULL, 'DB', 2902, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
+        CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
+ON E.ID = S.ID
+WHEN MATCHED AND E.ENT_CODIGO IS NULL AND S.ANTES_DEBITO IS NOT NULL AND E.ID_TABELA = S.ID_TABELA
+     AND E.CONTA_DEBITO = S.ANTES_DEBITO AND E.CONTA_CREDITO = S.ANTES_CREDITO THEN
+    UPDATE SET E.CONTA_DEBITO = S.CONTA_DEBITO, E.CONTA_CREDITO = S.CONTA_CREDITO
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
+        TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
+        VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, '', S.RESTOS_TIPO, S.TIPO_DOCUMENTO,
+        S.CDEVENTOCONTABIL, S.DESCRICAO, 'C', S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);

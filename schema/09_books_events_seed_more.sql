@@ -1,93 +1,136 @@
 -- The shipped accounting events of the restos, the extra-budget documents, the transfers, the
 -- withholding payments and the restos carried into the exercise (schema/09_books_events.sql):
 -- the standard entries of the MCASP over the PCASP chart the install ships (docs/areas/books.md
--- names the edition). A row goes in only where its ID is missing, so a reinstall keeps the rows a
--- customer edited. The first row casts its texts: a union of bare literals pads every text.
+-- names the edition and the accounts). A row goes in only where its ID is missing, so a reinstall
+-- keeps the rows a customer edited; a shipped row still on the accounts it had before
+-- (ANTES_DEBITO, ANTES_CREDITO, a group of the chart) moves to the row's. The first row casts
+-- its texts: a union of bare literals pads every text.
 
 MERGE INTO TORVANE_EVENTO_CONTABIL E
 USING (
     SELECT 200, 4, 1, CAST('' AS VARCHAR(20)), CAST('P' AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 401,
            CAST('Inscrição de restos a pagar processados' AS VARCHAR(200)), CAST('O' AS VARCHAR(1)), CAST('53210000000' AS VARCHAR(30)),
-           CAST('63210000000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+           CAST('63210000000' AS VARCHAR(30)), 1, CAST(NULL AS VARCHAR(30)), CAST(NULL AS VARCHAR(30)) FROM RDB$DATABASE
     UNION ALL
-    SELECT 201, 4, 1, '', 'N', NULL, 401, 'Inscrição de restos a pagar não processados', 'O', '53110000000', '63110000000', 1 FROM RDB$DATABASE
+    SELECT 201, 4, 1, '', 'N', NULL, 401, 'Inscrição de restos a pagar não processados', 'O', '53110000000', '63110000000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 210, 17, 1, '', NULL, NULL, 1701, 'Liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', 1 FROM RDB$DATABASE
+    SELECT 210, 17, 1, '', NULL, NULL, 1701, 'Liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 211, 17, 2, '', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 211, 17, 2, '', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39991000000', '21311010100', 1, '39000000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 212, 17, 2, '31', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', 1 FROM RDB$DATABASE
+    SELECT 212, 17, 2, '31', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (pessoal)', 'P', '31111990000', '21111010100', 1, '31100000000', '21111000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 213, 17, 2, '339030', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 213, 17, 2, '339030', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (material de consumo)', 'P', '33111990000', '21311010100', 1, '33100000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 214, 17, 2, '339036', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 214, 17, 2, '339036', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33221990000', '21311010100', 1, '33200000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 215, 17, 2, '339039', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 215, 17, 2, '339039', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (serviços)', 'P', '33231990000', '21311010100', 1, '33200000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 216, 17, 2, '449051', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 216, 17, 2, '449051', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321060100', '21311010100', 1, '12321000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 217, 17, 2, '449052', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', 1 FROM RDB$DATABASE
+    SELECT 217, 17, 2, '449052', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (bens móveis)', 'P', '12311999900', '21311010100', 1, '12311000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 220, 34, 1, '', NULL, NULL, 3401, 'Anulação de liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', -1 FROM RDB$DATABASE
+    SELECT 310, 17, 2, '319004', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (contratação por tempo determinado)', 'P', '31121040100', '21111010100', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 221, 34, 2, '', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39000000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 311, 17, 2, '319011', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (vencimentos e vantagens fixas)', 'P', '31111010100', '21111010100', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 222, 34, 2, '31', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (pessoal)', 'P', '31100000000', '21111000000', -1 FROM RDB$DATABASE
+    SELECT 312, 17, 2, '319013', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (obrigações patronais)', 'P', '31221010000', '21141010100', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 223, 34, 2, '339030', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (material de consumo)', 'P', '33100000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 313, 17, 2, '319113', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (obrigações patronais ao RPPS)', 'P', '31212010000', '21142010000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 224, 34, 2, '339036', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 314, 17, 2, '339014', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (diárias)', 'P', '33211010000', '21311030100', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 225, 34, 2, '339039', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33200000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 220, 34, 1, '', NULL, NULL, 3401, 'Anulação de liquidação de restos a pagar não processados', 'O', '63110000000', '63130000000', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 226, 34, 2, '449051', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 221, 34, 2, '', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (outras variações diminutivas)', 'P', '39991000000', '21311010100', -1, '39000000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 227, 34, 2, '449052', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens móveis)', 'P', '12311000000', '21311000000', -1 FROM RDB$DATABASE
+    SELECT 222, 34, 2, '31', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (pessoal)', 'P', '31111990000', '21111010100', -1, '31100000000', '21111000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 230, 18, 1, '', 'P', NULL, 1801, 'Pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', 1 FROM RDB$DATABASE
+    SELECT 223, 34, 2, '339030', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (material de consumo)', 'P', '33111990000', '21311010100', -1, '33100000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 231, 18, 1, '', 'N', NULL, 1801, 'Pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', 1 FROM RDB$DATABASE
+    SELECT 224, 34, 2, '339036', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33221990000', '21311010100', -1, '33200000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 232, 18, 2, '', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação', 'P', '21311000000', 'BANCO', 1 FROM RDB$DATABASE
+    SELECT 225, 34, 2, '339039', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (serviços)', 'P', '33231990000', '21311010100', -1, '33200000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 233, 18, 2, '31', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', 1 FROM RDB$DATABASE
+    SELECT 226, 34, 2, '449051', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens imóveis)', 'P', '12321060100', '21311010100', -1, '12321000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 240, 28, 1, '', 'P', NULL, 2801, 'Anulação de pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', -1 FROM RDB$DATABASE
+    SELECT 227, 34, 2, '449052', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (bens móveis)', 'P', '12311999900', '21311010100', -1, '12311000000', '21311000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 241, 28, 1, '', 'N', NULL, 2801, 'Anulação de pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', -1 FROM RDB$DATABASE
+    SELECT 320, 34, 2, '319004', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (contratação por tempo determinado)', 'P', '31121040100', '21111010100', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 242, 28, 2, '', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação', 'P', '21311000000', 'BANCO', -1 FROM RDB$DATABASE
+    SELECT 321, 34, 2, '319011', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (vencimentos e vantagens fixas)', 'P', '31111010100', '21111010100', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 243, 28, 2, '31', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111000000', 'BANCO', -1 FROM RDB$DATABASE
+    SELECT 322, 34, 2, '319013', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (obrigações patronais)', 'P', '31221010000', '21141010100', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 250, 19, 1, '', 'P', NULL, 1901, 'Cancelamento de restos a pagar processados', 'O', '63210000000', '63290000000', 1 FROM RDB$DATABASE
+    SELECT 323, 34, 2, '319113', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (obrigações patronais ao RPPS)', 'P', '31212010000', '21142010000', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 251, 19, 1, '', 'N', NULL, 1901, 'Cancelamento de restos a pagar não processados', 'O', '63110000000', '63190000000', 1 FROM RDB$DATABASE
+    SELECT 324, 34, 2, '339014', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (diárias)', 'P', '33211010000', '21311030100', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 252, 19, 2, '', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação', 'P', '21311000000', '49000000000', 1 FROM RDB$DATABASE
+    SELECT 230, 18, 1, '', 'P', NULL, 1801, 'Pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 253, 19, 2, '31', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (pessoal)', 'P', '21111000000', '49000000000', 1 FROM RDB$DATABASE
+    SELECT 231, 18, 1, '', 'N', NULL, 1801, 'Pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 260, 21, 1, '', NULL, NULL, 2101, 'Transferência entre contas bancárias', 'P', 'BANCO', 'BANCO', 1 FROM RDB$DATABASE
+    SELECT 232, 18, 2, '', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação', 'P', '21311010100', 'BANCO', 1, '21311000000', 'BANCO' FROM RDB$DATABASE
     UNION ALL
-    SELECT 270, 22, 1, '', NULL, 'CD', 2201, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1 FROM RDB$DATABASE
+    SELECT 233, 18, 2, '31', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111010100', 'BANCO', 1, '21111000000', 'BANCO' FROM RDB$DATABASE
     UNION ALL
-    SELECT 271, 22, 1, '', NULL, 'DB', 2201, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1 FROM RDB$DATABASE
+    SELECT 234, 18, 2, '319013', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (obrigações patronais)', 'P', '21141010100', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 280, 30, 1, '', NULL, 'CD', 3001, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1 FROM RDB$DATABASE
+    SELECT 235, 18, 2, '319113', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (obrigações patronais ao RPPS)', 'P', '21142010000', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 281, 30, 1, '', NULL, 'DB', 3001, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1 FROM RDB$DATABASE
+    SELECT 236, 18, 2, '339014', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (diárias)', 'P', '21311030100', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 290, 29, 1, '', NULL, 'CD', 2901, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1 FROM RDB$DATABASE
+    SELECT 240, 28, 1, '', 'P', NULL, 2801, 'Anulação de pagamento de restos a pagar processados', 'O', '63210000000', '63220000000', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 291, 29, 1, '', NULL, 'DB', 2901, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1 FROM RDB$DATABASE
+    SELECT 241, 28, 1, '', 'N', NULL, 2801, 'Anulação de pagamento de restos a pagar não processados liquidados', 'O', '63130000000', '63140000000', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1 FROM RDB$DATABASE
+    SELECT 242, 28, 2, '', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação', 'P', '21311010100', 'BANCO', -1, '21311000000', 'BANCO' FROM RDB$DATABASE
     UNION ALL
-    SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1 FROM RDB$DATABASE
+    SELECT 243, 28, 2, '31', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (pessoal)', 'P', '21111010100', 'BANCO', -1, '21111000000', 'BANCO' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 244, 28, 2, '319013', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (obrigações patronais)', 'P', '21141010100', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 245, 28, 2, '319113', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (obrigações patronais ao RPPS)', 'P', '21142010000', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 246, 28, 2, '339014', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (diárias)', 'P', '21311030100', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 250, 19, 1, '', 'P', NULL, 1901, 'Cancelamento de restos a pagar processados', 'O', '63210000000', '63299000000', 1, '63210000000', '63290000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 251, 19, 1, '', 'N', NULL, 1901, 'Cancelamento de restos a pagar não processados', 'O', '63110000000', '63199000000', 1, '63110000000', '63190000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 252, 19, 2, '', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação', 'P', '21311010100', '49991000000', 1, '21311000000', '49000000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 253, 19, 2, '31', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (pessoal)', 'P', '21111010100', '49991000000', 1, '21111000000', '49000000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 254, 19, 2, '319013', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (obrigações patronais)', 'P', '21141010100', '49991000000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 255, 19, 2, '319113', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (obrigações patronais ao RPPS)', 'P', '21142010000', '49991000000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 256, 19, 2, '339014', 'P', NULL, 1902, 'Cancelamento de restos processados: baixa da obrigação (diárias)', 'P', '21311030100', '49991000000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 260, 21, 1, '', NULL, NULL, 2101, 'Transferência entre contas bancárias', 'P', 'BANCO', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 270, 22, 1, '', NULL, 'CD', 2201, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 271, 22, 1, '', NULL, 'DB', 2201, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 280, 30, 1, '', NULL, 'CD', 3001, 'Recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 281, 30, 1, '', NULL, 'DB', 3001, 'Pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 290, 29, 1, '', NULL, 'CD', 2901, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 291, 29, 1, '', NULL, 'DB', 2901, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
-        DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+        DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID
+WHEN MATCHED AND E.ENT_CODIGO IS NULL AND S.ANTES_DEBITO IS NOT NULL AND E.ID_TABELA = S.ID_TABELA
+     AND E.CONTA_DEBITO = S.ANTES_DEBITO AND E.CONTA_CREDITO = S.ANTES_CREDITO THEN
+    UPDATE SET E.CONTA_DEBITO = S.CONTA_DEBITO, E.CONTA_CREDITO = S.CONTA_CREDITO
 WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
         TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
         VALOR_ORIGEM, SINAL)

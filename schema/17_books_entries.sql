@@ -840,7 +840,8 @@ BEGIN
             LADO = LADO + 1;
         END
         -- The extra-budget account ('EXTRA'): the PCASP account of the document's extra-budget
-        -- type, its adjustment of the exercise first; 2.1.8.8.1 (amounts to restore) when it has none.
+        -- type, its adjustment of the exercise first; 2.1.8.8.1.01.99 (other consignees, among the
+        -- amounts to restore) when it has none.
         CONTA_EXTRA = NULL;
         IF (TCE IS NOT NULL) THEN
             SELECT COALESCE(
@@ -852,7 +853,7 @@ BEGIN
               FROM CON_TIPO_CONTA_EXTRA T
              WHERE T.TCE_CODIGO = :TCE
               INTO :CONTA_EXTRA;
-        CONTA_EXTRA = COALESCE(RPAD(REPLACE(CONTA_EXTRA, '.', ''), 11, '0'), '21881000000');
+        CONTA_EXTRA = COALESCE(RPAD(REPLACE(CONTA_EXTRA, '.', ''), 11, '0'), '21881019900');
         -- The investment's account ('INVESTIMENTO') of a pension investment's movement: the
         -- PCASP account its document gives; 1.1.1.1.1.50 (immediate-liquidity applications)
         -- when it has none.

@@ -297,7 +297,7 @@ END^
 -- 6.3.1.1, 6.3.1.3 and 6.3.1.7); then every extra-budget type that is neither realisable nor an
 -- interference, its annex figure the receipts less the payments (annulments deducted), its
 -- journal figure the balance (credit less debit) of its PCASP account (the books' rule: the
--- type's adjustment of the exercise, else its account, else 2.1.8.8.1). PARTE 1, the assets:
+-- type's adjustment of the exercise, else its account, else 2.1.8.8.1.01.99). PARTE 1, the assets:
 -- the realisable types, payments less receipts against the account's debit less credit. Only
 -- the lines whose two figures differ; LINHA numbers them in that order.
 CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_ANEXO17 (
@@ -388,7 +388,7 @@ BEGIN
           FROM CON_TIPO_CONTA_EXTRA T
          WHERE T.TCE_CODIGO = :ORIGEM
           INTO :CONTA;
-        CONTA = COALESCE(RPAD(REPLACE(CONTA, '.', ''), 11, '0'), '21881000000');
+        CONTA = COALESCE(RPAD(REPLACE(CONTA, '.', ''), 11, '0'), '21881019900');
         SELECT COALESCE(SUM(S.SALDO), 0)
           FROM TORVANE_LIVROS_SALDO_FONTE(:EXERCICIO, IIF(:MES >= 12, 12, :MES), :LISTA, 0) S
          WHERE S.CONTA = :CONTA

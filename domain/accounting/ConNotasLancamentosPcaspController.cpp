@@ -91,7 +91,7 @@ std::vector<TConNotasLancamentosPcaspDetsDetalhe> LinhasControle(
     const std::vector<TControle> controles =
         credito ? std::vector<TControle>{{"72111000000", "D", "D"},
                                          {"82111010000", "C", "C"}}
-                : std::vector<TControle>{{"82111010000", "C", "D"}, {"82114000000", "C", "C"}};
+                : std::vector<TControle>{{"82111010000", "C", "D"}, {"82114990000", "C", "C"}};
     std::vector<TConNotasLancamentosPcaspDetsDetalhe> lines;
     for (const TControle& controle : controles) {
         TConNotasLancamentosPcaspDetsDetalhe line = ALinha;
