@@ -25,15 +25,15 @@ END^
 -- that every entry balances per book and per source. P_ENCERRA 0, the closing of the exercise:
 -- entry 1 closes the budget accounts (classes 5.2 and 6.2, each account's balance reversed);
 -- entry 2 closes, of the resources available by destination, only what was used (8.2.1.1.4)
--- against the control 7.2.1.1.1.01, so the resources available (8.2.1.1.1) and committed
+-- against the control 7.2.1.1.1, so the resources available (8.2.1.1.1) and committed
 -- (8.2.1.1.2 by commitment, 8.2.1.1.3 by liquidation) go on into the next exercise with their
 -- control; entry 3 closes the result accounts (VPD class 3, VPA class 4) against the result of
 -- the exercise (2.3.7.1.1.01). P_ENCERRA 1, the closing of the restos: entry 4 inscribes the
 -- restos of the exercise per commitment and source (TORVANE_RESTOS_INSCRICAO, 'E': committed
--- not liquidated D 5.3.1.7 C 6.3.1.7; liquidated not paid D 5.3.2.7 C 6.3.2.7), entry 5 closes
--- the restos of earlier years paid or cancelled against their inscription, per commitment and
--- source (6.3.1.4, 6.3.1.9 to 5.3.1.1; 6.3.2.2, 6.3.2.9 to 5.3.2.1), so that what is still
--- outstanding stays inscribed. The restos lines carry their commitment (EMP_N_EMPENHO, EMP_ANO).
+-- not liquidated D 5.3.1.7 C 6.3.1.7.1, to liquidate; liquidated not paid D 5.3.2.7 C 6.3.2.7),
+-- entry 5 closes the restos of earlier years paid or cancelled against their inscription, per
+-- account, commitment and source (6.3.1.4 and the accounts of 6.3.1.9 to 5.3.1.1; 6.3.2.2 and
+-- those of 6.3.2.9 to 5.3.2.1), so that what is still outstanding stays inscribed. The restos lines carry their commitment (EMP_N_EMPENHO, EMP_ANO).
 CREATE OR ALTER PROCEDURE TORVANE_ENCERRAMENTO_CONTAS (
     P_ANO INTEGER,
     P_ENTIDADES VARCHAR(500),
@@ -74,7 +74,7 @@ BEGIN
         BEGIN
             -- Entries 1 to 3, per account and source: X.VALOR is what the closing line posts
             -- (debit less credit): each closed account's balance reversed, and the counterpart
-            -- (7.2.1.1.1.01, 2.3.7.1.1.01) the balance of what its entry closed.
+            -- (7.2.1.1.1, 2.3.7.1.1.01) the balance of what its entry closed.
             EMP_N_EMPENHO = NULL;
             EMP_ANO = NULL;
             FOR SELECT X.LANCAMENTO, X.LIVRO, X.CONTA, X.FONTE, X.GRUPO, X.ESPECIFICACAO,
@@ -161,7 +161,7 @@ BEGIN
                     LADO = 0;
                     WHILE (SALDO > 0 AND LADO < 2) DO
                     BEGIN
-                        ECTCE_CODIGO = DECODE(PAR * 2 + LADO, 0, '53170000000', 1, '63170000000',
+                        ECTCE_CODIGO = DECODE(PAR * 2 + LADO, 0, '53170000000', 1, '63171000000',
                                               2, '53270000000', '63270000000');
                         DEBITO = IIF(LADO = 0, SALDO, 0);
                         CREDITO = IIF(LADO = 0, 0, SALDO);
@@ -171,20 +171,19 @@ BEGIN
                     PAR = PAR + 1;
                 END
             END
-            -- Entry 5: pairs of accounts, the amount the credit balance of the source accounts,
-            -- per commitment and source.
+            -- Entry 5: each account under the groups paid and cancelled against its inscription,
+            -- the amount its credit balance, per commitment and source.
             LANCAMENTO = 5;
             HISTORICO = 'Encerramento dos restos a pagar pagos e cancelados';
             CDEVENTOCONTABIL = 9805;
-            FOR SELECT M.CONTA, M.CONTRA, L.EMP_N_EMPENHO, L.EMP_ANO, L.FONTERECURSOS,
-                       L.DRGRP_CODIGO, L.DRESP_CODIGO, L.DESTREC_CODIGO,
+            FOR SELECT CAST(L.ECTCE_CODIGO AS VARCHAR(30)), M.CONTRA, L.EMP_N_EMPENHO, L.EMP_ANO,
+                       L.FONTERECURSOS, L.DRGRP_CODIGO, L.DRESP_CODIGO, L.DESTREC_CODIGO,
                        SUM(L.CREDITO - L.DEBITO)
-                  FROM (SELECT CAST('63140000000' AS VARCHAR(30)) AS CONTA,
-                               CAST('53110000000' AS VARCHAR(30)) AS CONTRA,
+                  FROM (SELECT CAST('53110000000' AS VARCHAR(30)) AS CONTRA,
                                CAST('6314' AS VARCHAR(30)) AS ORIGEM FROM RDB$DATABASE
-                        UNION ALL SELECT '63190000000', '53110000000', '6319' FROM RDB$DATABASE
-                        UNION ALL SELECT '63220000000', '53210000000', '6322' FROM RDB$DATABASE
-                        UNION ALL SELECT '63290000000', '53210000000', '6329' FROM RDB$DATABASE) M
+                        UNION ALL SELECT '53110000000', '6319' FROM RDB$DATABASE
+                        UNION ALL SELECT '53210000000', '6322' FROM RDB$DATABASE
+                        UNION ALL SELECT '53210000000', '6329' FROM RDB$DATABASE) M
                   JOIN CON_NCLIVROS_DIARIO_CTAS_SALDOO L ON (L.ECTCE_CODIGO STARTING WITH M.ORIGEM)
                   JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)
                  WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
