@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "framework/SchemaUpdater.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/SchemaDatabaseTest.hpp"
 
 namespace shipped_event_accounts_tests {
 
@@ -55,7 +57,7 @@ TEST_F(ShippedEventAccountsTest, EveryShippedEventPostsToAnAnalyticAccountOfEver
         "  FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
         " UNION ALL SELECT 'evento ' || E.ID, 'crédito', E.CONTA_CREDITO"
         "  FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
-        " UNION ALL SELECT 'tipo extraorçamentário sem conta', '-', '21881000000' FROM RDB$DATABASE"
+        " UNION ALL SELECT 'tipo extraorçamentário sem conta', '-', '21881019900' FROM RDB$DATABASE"
         " UNION ALL SELECT 'investimento sem conta', '-', '11111500000' FROM RDB$DATABASE";
     const std::vector<std::string> bad = Rows(
         "SELECT TRIM(S.ORIGEM) ORIGEM, TRIM(S.LADO) LADO, TRIM(S.CONTA) CONTA, X.EXE_ANO,"
@@ -92,16 +94,6 @@ std::map<std::string, std::string> NationalLevels() {
     return levels;
 }
 
-// Event sides still on a group the national list details further: the list's analytic accounts
-// under them need titles from a public copy of the list before the events can move there. The
-// test fails when one of them is no longer posted to, so the table only shrinks.
-const std::set<std::string> kPendingGroups = {
-    "12311000000", "12321000000", "21111000000", "21311000000", "21881000000", "31100000000",
-    "33100000000", "33200000000", "34000000000", "39000000000", "41100000000", "41200000000",
-    "42000000000", "43000000000", "44000000000", "45200000000", "49000000000", "52212020000",
-    "52212030000", "52219000000", "62130000000", "63190000000", "63290000000", "82112000000",
-    "82113000000", "82114000000"};
-
 TEST_F(ShippedEventAccountsTest, EveryShippedEventPostsToAnAccountTheNationalListHasAsAnalytic) {
     const std::map<std::string, std::string> national = NationalLevels();
     ASSERT_EQ(national.size(), 7918u);
@@ -109,29 +101,81 @@ TEST_F(ShippedEventAccountsTest, EveryShippedEventPostsToAnAccountTheNationalLis
         "SELECT DISTINCT TRIM(S.CONTA) CONTA FROM ("
         " SELECT E.CONTA_DEBITO AS CONTA FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
         " UNION SELECT E.CONTA_CREDITO FROM TORVANE_EVENTO_CONTABIL E WHERE E.ENT_CODIGO IS NULL"
-        " UNION SELECT '21881000000' FROM RDB$DATABASE"
+        " UNION SELECT '21881019900' FROM RDB$DATABASE"
         " UNION SELECT '11111500000' FROM RDB$DATABASE) S"
         " WHERE S.CONTA NOT IN ('BANCO', 'EXTRA', 'INVESTIMENTO')",
         {"CONTA"});
     ASSERT_GT(sides.size(), 20u);
     std::vector<std::string> bad;
-    std::set<std::string> pendingUsed;
     for (const std::string& account : sides) {
         // A book code is the list's nine digits and a last level "00".
         const auto found = account.size() == 11 && account.substr(9) == "00"
                                ? national.find(account.substr(0, 9))
                                : national.end();
         const std::string level = found == national.end() ? "ausente" : found->second;
-        if (kPendingGroups.count(account)) {
-            pendingUsed.insert(account);
-            if (level != "Superior")
-                bad.push_back(account + " " + level + " (pendente)");
-        } else if (level != "Último") {
+        if (level != "Último")
             bad.push_back(account + " " + level);
-        }
     }
     EXPECT_EQ(bad, std::vector<std::string>{});
-    EXPECT_EQ(pendingUsed, kPendingGroups);
 }
+
+// An older install's shipped events still post to the groups they were shipped with: the schema
+// moves each one still as shipped to its analytic accounts and adds the rows by nature it lacks;
+// a shipped row the customer changed and an entity's own row stay as they are.
+class ShippedEventAccountsUpgradeTest : public test_database::TSchemaDatabaseTest {
+protected:
+    std::string Sides(int AId) {
+        const auto row = Db().GetValueFromSql(
+            "SELECT TRIM(CONTA_DEBITO) || ' ' || TRIM(CONTA_CREDITO) || ' ' || SINAL AS V"
+            " FROM TORVANE_EVENTO_CONTABIL WHERE ID = " + std::to_string(AId));
+        return row.empty() ? "ausente" : row.at("V").AsString();
+    }
+};
+
+TEST_P(ShippedEventAccountsUpgradeTest, ShippedRowsStillOnAGroupMoveToTheirAnalyticAccounts) {
+    const char* shipped =
+        "UPDATE TORVANE_EVENTO_CONTABIL SET CONTA_DEBITO = ?, CONTA_CREDITO = ?, SINAL = ?"
+        " WHERE ID = ?";
+    struct Before {
+        int Id;
+        const char* Debit;
+        const char* Credit;
+        int Sign;
+    };
+    for (const Before& b : std::vector<Before>{
+             {83, "39000000000", "21311000000", 1},   // liquidation, any nature
+             {85, "33100000000", "21311000000", 1},   // material de consumo
+             {84, "31100000000", "21311000000", 1},   // the customer changed the liability
+             {121, "82113000000", "82114000000", 1},  // payment's control
+             {530, "72111010000", "82113000000", 1},  // older still: 7.2.1.1.1.01
+             {40, "62110000000", "62120000000", -1},  // the oldest restitution
+             {13, "62211000000", "52219000000", 1},
+             {251, "63110000000", "63190000000", 1},
+             {504, "34000000000", "INVESTIMENTO", 1}})
+        Db().ExecuteSql(shipped, {b.Debit, b.Credit, b.Sign, b.Id});
+    Db().ExecuteSql("DELETE FROM TORVANE_EVENTO_CONTABIL WHERE ID IN (91, 140)");
+    Db().ExecuteSql(
+        "INSERT INTO TORVANE_EVENTO_CONTABIL (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO,"
+        " NATUREZA_PREFIXO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO) VALUES (2001, 1, 13, 3, '',"
+        " 'P', '39000000000', '21311000000')");
+
+    TSchemaUpdater::Apply(Db());
+
+    const struct {
+        int Id;
+        const char* Expected;
+    } cases[] = {{83, "39991000000 21311010100 1"},    {85, "33111990000 21311010100 1"},
+                 {84, "31100000000 21311000000 1"},    {121, "82113010000 82114010000 1"},
+                 {530, "72111000000 82113020000 1"},   {40, "62139000000 62110000000 1"},
+                 {13, "62211000000 52219040000 1"},    {251, "63110000000 63199000000 1"},
+                 {504, "34521000000 INVESTIMENTO 1"},  {91, "31111010100 21111010100 1"},
+                 {140, "BANCO 41121020000 1"},         {2001, "39000000000 21311000000 1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Sides(c.Id), c.Expected) << "evento " << c.Id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ShippedEventAccountsUpgradeTest,
+                         ::testing::Values(test_database::TEngine::Embedded),
+                         [](const auto& info) { return test_database::EngineName(info.param); });
 
 }  // namespace shipped_event_accounts_tests
