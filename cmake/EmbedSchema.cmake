@@ -36,8 +36,10 @@ function(torvane_embed_schema target)
   # The federal chart's accounts and the national funding sources, each applied right after the
   # hand-written file of its table.
   torvane_generated_schema(generated 08_national_pcasp_accounts.sql gen-pcasp-seed.py
-                           ARGS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp.csv"
-                           INPUTS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp.csv")
+                           ARGS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2026_atributos.csv"
+                                "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2025_titulos.csv"
+                           INPUTS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2026_atributos.csv"
+                                  "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2025_titulos.csv")
   torvane_generated_schema(generated 08_national_sources_rows.sql gen-national-sources.py
                            ARGS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv"
                            INPUTS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv")

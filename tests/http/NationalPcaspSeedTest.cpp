@@ -59,25 +59,26 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
     };
     const std::vector<Case> cases = {
         {"52110000000", "PREVISÃO INICIAL DA RECEITA", "S", "D", "O", "", 4, "52100000000"},
-        {"52111000000", "PREVISÃO INICIAL DA RECEITA BRUTA", "A", "D", "O", "", 5, "52110000000"},
+        {"52111000000", "PREVISAO INICIAL DA RECEITA BRUTA", "A", "D", "O", "", 5, "52110000000"},
         {"52211000000", "DOTAÇÃO INICIAL", "S", "D", "O", "", 5, "52210000000"},
-        {"52211010000", "CRÉDITO INICIAL", "A", "D", "O", "", 6, "52211000000"},
-        {"52212010000", "CRÉDITO ADICIONAL - SUPLEMENTAR", "A", "D", "O", "", 6, "52212000000"},
-        {"52219000000", "(-) CANCELAMENTO/REMANEJAMENTO DE DOTAÇÃO", "A", "C", "O", "", 5,
-         "52210000000"},
+        {"52211010000", "CREDITO INICIAL", "A", "D", "O", "", 6, "52211000000"},
+        {"52212010000", "CREDITO ADICIONAL - SUPLEMENTAR", "A", "D", "O", "", 6, "52212000000"},
+        {"52219040000", "(-) CANCELAMENTO DE DOTAÇÕES", "A", "C", "O", "", 6, "52219000000"},
         {"62120000000", "RECEITA REALIZADA", "A", "C", "O", "", 4, "62100000000"},
-        {"62213010000", "CRÉDITO EMPENHADO A LIQUIDAR", "A", "C", "O", "", 6, "62213000000"},
-        {"62213040000", "CRÉDITO EMPENHADO LIQUIDADO PAGO", "A", "C", "O", "", 6, "62213000000"},
+        {"62213010000", "CREDITO EMPENHADO A LIQUIDAR", "A", "C", "O", "", 6, "62213000000"},
+        {"62213040000", "CREDITO EMPENHADO LIQUIDADO PAGO", "A", "C", "O", "", 6, "62213000000"},
         {"63110000000", "RP NÃO PROCESSADOS A LIQUIDAR", "A", "C", "O", "", 4, "63100000000"},
-        {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "A", "D", "C", "", 5,
-         "72110000000"},
-        {"82111010000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS A UTILIZAR", "A", "C", "C",
-         "", 6, "82111000000"},
-        {"82114000000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS UTILIZADA", "A", "C", "C", "",
+        {"72111000000", "RECURSOS ORDINÁRIOS", "A", "D", "C", "", 5, "72110000000"},
+        {"82111010000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "A", "C", "C", "", 6,
+         "82111000000"},
+        {"82114000000", "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS UTILIZADA", "S", "C", "C", "",
          5, "82110000000"},
+        {"82114010000", "UTILIZADA COM EXECUÇÃO ORÇAMENTÁRIA", "A", "C", "C", "", 6,
+         "82114000000"},
         {"11111010000", "CAIXA", "A", "D", "P", "F", 6, "11111000000"},
-        {"21881000000", "VALORES RESTITUÍVEIS - CONSOLIDAÇÃO", "A", "C", "P", "F", 5,
+        {"21881000000", "VALORES RESTITUÍVEIS - CONSOLIDAÇÃO", "S", "C", "P", "", 5,
          "21880000000"},
+        {"21881019900", "OUTROS CONSIGNATARIOS", "A", "C", "P", "F", 7, "21881010000"},
         {"23711010000", "SUPERÁVITS OU DÉFICITS DO EXERCÍCIO", "A", "C", "P", "", 6,
          "23711000000"},
         {"10000000000", "ATIVO", "S", "D", "P", "", 1, ""}};
@@ -97,9 +98,10 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
         EXPECT_EQ(Text(row, "ectcePai"), c.parent) << c.code;
         EXPECT_EQ(Text(row, "classe"), std::string(c.code).substr(0, 1)) << c.code;
         EXPECT_EQ(Text(row, "item"), std::string(c.code).substr(5, 2)) << c.code;
+        EXPECT_EQ(Text(row, "subitem"), std::string(c.code).substr(7, 2)) << c.code;
     }
     // A liability whose attribute depends on the posting is mixed; the detail answers it.
-    const TAnswer mixed = Get("planocontaspcasp/detalhe/?etceCodigo=21311000000");
+    const TAnswer mixed = Get("planocontaspcasp/detalhe/?etceCodigo=21311010100");
     ASSERT_EQ(mixed.Status, 200) << mixed.Body.dump();
     EXPECT_EQ(Text(Member(mixed.Body, "data"), "tipoCalcFinanMista"), "X");
     // The selections of the extra-budget account types find the seeded accounts.
@@ -116,37 +118,54 @@ TEST_F(NationalPcaspSeedTest, AnExerciseOpenedThroughTheApiListsTheFederalChart)
               0);
 }
 
-// One account of the shipped list (data/pcasp/pcasp.csv) as the chart stores it.
+// One account of the national list as the chart stores it.
 struct TListed {
     std::string Title, Kind, Balance, Inverts, Book, Reducing, Financial, Mixed;
 };
 
-// The list's book code: the national code without its dots and with a last level "00".
-std::map<std::string, TListed> ReadList() {
-    std::ifstream in(std::filesystem::path(test_build::SourceFolder()) / "data" / "pcasp" /
-                     "pcasp.csv");
-    std::map<std::string, TListed> list;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line.rfind("conta;", 0) == 0)
+// The ";"-separated lines of a file of data/pcasp/, its comments and header left out.
+std::vector<std::vector<std::string>> PcaspLines(const char* AFile, const char* AHeader) {
+    std::ifstream in(std::filesystem::path(test_build::SourceFolder()) / "data" / "pcasp" / AFile);
+    std::vector<std::vector<std::string>> out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind(AHeader, 0) == 0)
             continue;
         std::vector<std::string> f;
         std::stringstream fields(line);
         for (std::string field; std::getline(fields, field, ';');)
             f.push_back(field);
-        if (f.size() == 6)
-            f.emplace_back();  // an empty financial attribute ends the line
-        std::string code;
-        for (char c : f.at(0))
-            if (c != '.')
-                code += c;
-        code += "00";
-        const bool mixed = f.at(3) == "M";
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The national list by book code (the nine digits and a last level "00"): the attributes of
+// the 2026 list, each titled account with its title; an account no copy titles is left out.
+std::map<std::string, TListed> ReadList() {
+    std::map<std::string, std::string> titles;
+    for (const auto& f : PcaspLines("pcasp_estendido_2025_titulos.csv", "conta;"))
+        titles[f.at(0)] = f.at(2);
+    const std::map<std::string, std::string> natures = {
+        {"Devedora", "D"}, {"Credora", "C"}, {"Credora/Devedora", "M"}};
+    const std::map<std::string, std::string> financial = {
+        {"Financeiro", "F"}, {"Permanente", "P"}, {"Financeiro/Permanente", "X"}, {"-", ""}};
+    std::map<std::string, TListed> list;
+    for (const auto& f : PcaspLines("pcasp_estendido_2026_atributos.csv", "conta_contabil;")) {
+        const auto title = titles.find(f.at(0));
+        if (title == titles.end())
+            continue;
+        const std::string code = f.at(0) + "00";
+        const std::string nature = natures.at(f.at(2));
+        const std::string fin = financial.at(f.at(5));
+        const bool reducing = title->second.rfind("(-)", 0) == 0;
+        const bool mixed = nature == "M";
         // A mixed nature keeps the class's side, the other one for a reducing account.
-        const bool debit = (std::string("1357").find(code[0]) != std::string::npos) != (f.at(5) == "S");
+        const bool debit = (std::string("1357").find(code[0]) != std::string::npos) != reducing;
         const std::string side = debit ? "D" : "C";
-        list[code] = {f.at(1), f.at(2), mixed ? side : f.at(3), mixed ? "S" : "",
-                      f.at(4), f.at(5), f.at(6) == "X" ? "" : f.at(6), f.at(6) == "X" ? "X" : ""};
+        const std::string book = code[0] <= '4' ? "P" : code[0] <= '6' ? "O" : "C";
+        list[code] = {title->second, f.at(4) == "Último" ? "A" : "S", mixed ? side : nature,
+                      mixed ? "S" : "", book, reducing ? "S" : "N", fin == "X" ? "" : fin,
+                      fin == "X" ? "X" : ""};
     }
     return list;
 }
@@ -174,7 +193,12 @@ std::string ParentOf(const std::string& ACode) {
 
 TEST_F(NationalPcaspSeedTest, AnOpenedExerciseHoldsTheShippedListAsAConsistentTree) {
     const std::map<std::string, TListed> list = ReadList();
-    ASSERT_GT(list.size(), 100u);
+    // Every titled account of the list; the ones no public copy titles stay out.
+    ASSERT_EQ(list.size(), 7859u);
+    std::set<std::string> untitled;
+    for (const auto& f : PcaspLines("pcasp_2026_sem_titulo.csv", "conta_contabil;"))
+        untitled.insert(f.at(0) + "00");
+    ASSERT_EQ(untitled.size(), 59u);
     auto db = Session->Database();
     db->ExecuteSql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2026");
     db->ExecuteSql("DELETE FROM PLANO_CONTASPCASP WHERE EXE_ANO = 2026");
@@ -204,7 +228,10 @@ TEST_F(NationalPcaspSeedTest, AnOpenedExerciseHoldsTheShippedListAsAConsistentTr
                  r.ValueByName("FIN").AsString(), r.ValueByName("MISTA").AsString()},
                 r.ValueByName("PAI").AsString(),
                 r.ValueByName("NIVEL").AsInteger()};
-        // Every listed account, with the list's attributes.
+        // Every listed account, with the list's attributes, and nothing the list leaves out.
+        for (const std::string& code : untitled)
+            EXPECT_FALSE(chart.count(code)) << version << " " << code;
+        EXPECT_EQ(chart.size(), list.size()) << version;
         for (const auto& [code, want] : list) {
             const auto found = chart.find(code);
             ASSERT_NE(found, chart.end()) << version << " " << code;
@@ -294,12 +321,15 @@ TEST_P(NationalPcaspUpgradeTest, TheSchemaAddsMissingAccountsAndKeepsTheExercise
 }
 
 // An older install shipped 5.2.1.1 and 5.2.1.1.1 with each other's titles, groups the national
-// list details as analytic accounts, and no mark on the accounts of mixed nature: the schema
-// mends them where they are still as shipped and leaves the ones the customer edited.
+// list details as analytic accounts, no mark on the accounts of mixed nature, and titles of its
+// own spelling: the schema mends them where they are still as shipped (the national list's
+// titles and attributes) and leaves the ones the customer edited.
 TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShipped) {
     const char* kLosses = "DESVALORIZAÇÃO E PERDA DE ATIVOS E INCORPORAÇÃO DE PASSIVOS";
     Db().ExecuteSql("DELETE FROM PLANO_CONTASPCASP");
     Db().ExecuteSql("DELETE FROM PLANO_CONTASPCASP_PADRAO");
+    // An install from before the list applied kept no copy of it.
+    Db().ExecuteSql("DELETE FROM PLANO_CONTASPCASP_APLICADA");
     Db().ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2023)");
     const char* shipped =
         "INSERT INTO PLANO_CONTASPCASP_PADRAO (ETCE_CODIGO, ESPECIFICACAO, TIPO, TIPO_SALDO,"
@@ -313,6 +343,9 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(shipped, {"72111010000", "RECURSOS LIVRES", "A", "D"});
     Db().ExecuteSql(shipped, {"72111020000", "RECURSOS VINCULADOS", "A", "D"});
     Db().ExecuteSql(shipped, {"52121000000", "PREVISÃO ADICIONAL DA RECEITA", "A", "D"});
+    // A group the books posted to while the chart had no titled children.
+    const char* kSuppliers = "FORNECEDORES E CONTAS A PAGAR NACIONAIS A CURTO PRAZO - CONSOLIDAÇÃO";
+    Db().ExecuteSql(shipped, {"21311000000", kSuppliers, "A", "C"});
     Db().ExecuteSql("UPDATE PLANO_CONTASPCASP_PADRAO SET ECTCE_PAI = '72111000000'"
                     " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')");
     const char* chart =
@@ -325,6 +358,9 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     Db().ExecuteSql(chart, {"72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO", "S"});
     Db().ExecuteSql(chart, {"72111010000", "RECURSOS LIVRES", "A"});
     Db().ExecuteSql(chart, {"52121000000", "Previsão adicional da entidade", "A"});
+    Db().ExecuteSql(chart, {"21311000000", kSuppliers, "A"});
+    // An eighth-level detail the entity made under a national analytic account.
+    Db().ExecuteSql(chart, {"21311010101", "Fornecedores da entidade", "A"});
 
     TSchemaUpdater::Apply(Db());
 
@@ -343,7 +379,7 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
     };
     for (const Case& c : std::vector<Case>{
              {"PLANO_CONTASPCASP_PADRAO", "52110000000", "PREVISÃO INICIAL DA RECEITA|S|"},
-             {"PLANO_CONTASPCASP_PADRAO", "52111000000", "PREVISÃO INICIAL DA RECEITA BRUTA|A|"},
+             {"PLANO_CONTASPCASP_PADRAO", "52111000000", "PREVISAO INICIAL DA RECEITA BRUTA|A|"},
              {"PLANO_CONTASPCASP_PADRAO", "36000000000", std::string(kLosses) + "|S|"},
              {"PLANO_CONTASPCASP_PADRAO", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"},
              {"PLANO_CONTASPCASP", "52110000000", "PREVISÃO INICIAL DA RECEITA|S|"},
@@ -353,11 +389,15 @@ TEST_P(NationalPcaspUpgradeTest, AnOlderInstallsAccountsAreMendedWhereStillAsShi
              {"PLANO_CONTASPCASP", "52120000000", "ALTERAÇÃO DA PREVISÃO DA RECEITA|S|S"},
              // The resources available are the list's analytic account; the old split under it
              // leaves the installation's list and stays in the exercise that has it.
-             {"PLANO_CONTASPCASP_PADRAO", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
-             {"PLANO_CONTASPCASP", "72111000000", "RECURSOS DISPONÍVEIS PARA O EXERCÍCIO|A|"},
+             {"PLANO_CONTASPCASP_PADRAO", "72111000000", "RECURSOS ORDINÁRIOS|A|"},
+             {"PLANO_CONTASPCASP", "72111000000", "RECURSOS ORDINÁRIOS|A|"},
              {"PLANO_CONTASPCASP", "72111010000", "RECURSOS LIVRES|A|"},
              {"PLANO_CONTASPCASP_PADRAO", "52121000000", "PREVISÃO ADICIONAL DA RECEITA|S|"},
-             {"PLANO_CONTASPCASP", "52121000000", "Previsão adicional da entidade|A|"}})
+             {"PLANO_CONTASPCASP", "52121000000", "Previsão adicional da entidade|A|"},
+             {"PLANO_CONTASPCASP_PADRAO", "21311000000", std::string(kSuppliers) + "|S|"},
+             {"PLANO_CONTASPCASP", "21311000000", std::string(kSuppliers) + "|S|"},
+             {"PLANO_CONTASPCASP", "21311010100", "FORNECEDORES NÃO PARCELADOS A PAGAR|A|"},
+             {"PLANO_CONTASPCASP", "21311010101", "Fornecedores da entidade|A|"}})
         EXPECT_EQ(row(c.table, c.code), c.expected) << c.table << " " << c.code;
     EXPECT_EQ(Db().GetValueFromSql("SELECT COUNT(*) AS N FROM PLANO_CONTASPCASP_PADRAO"
                                    " WHERE ETCE_CODIGO IN ('72111010000', '72111020000')")
