@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -93,6 +94,30 @@ protected:
         return WaitProtocol(started.Body["data"].value("id", ""));
     }
     static int Emp(int ACommitment) { return Commitment[ACommitment].value("empNEmpenho", 0); }
+    // The accounts of exercise AYear's journal (entity 1, every book and month) that its chart
+    // lacks or has as synthetic, as "book month account kind"; AMonths gets the months with lines.
+    static std::vector<std::string> NotAnalytic(int AYear, std::set<int>& AMonths) {
+        std::vector<std::string> bad;
+        for (const char* table : kBooks) {
+            auto data = Session->Database()->GetDataSet(
+                std::string("SELECT DISTINCT J.MES, TRIM(L.ECTCE_CODIGO) AS CONTA,"
+                            " COALESCE((SELECT MAX(P.TIPO) FROM PLANO_CONTASPCASP P"
+                            "  WHERE P.EXE_ANO = J.EXE_ANO AND P.ETCE_CODIGO = L.ECTCE_CODIGO"
+                            "    AND P.VERSAO_ESTADO = ''), 'ausente') AS TIPO FROM ") +
+                table +
+                " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)"
+                " WHERE J.ENT_CODIGO = 1 AND J.EXE_ANO = " + std::to_string(AYear));
+            for (auto& rows = data->DataSet(); !rows.Eof(); rows.Next()) {
+                const int month = static_cast<int>(rows.ValueByName("MES").AsInteger());
+                AMonths.insert(month);
+                const std::string kind = rows.ValueByName("TIPO").AsString();
+                if (kind != "A")
+                    bad.push_back(std::string(table) + " " + std::to_string(month) + " " +
+                                  rows.ValueByName("CONTA").AsString() + " " + kind);
+            }
+        }
+        return bad;
+    }
 };
 
 TEST_F(ScenarioYearCarryOverRestosTest, TheClosingKeepsTheResourcesBySourceAndInscribesEachCommitment) {
@@ -330,6 +355,59 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
         EXPECT_NEAR(rows.ValueByName("V").AsFloat(), 0, 0.001);
     }
     EXPECT_GT(sources, 0);
+}
+
+// Every account the books of the year post to, the budget law (99), the opening load (0),
+// January and the year-end closing (98) included, is an analytic account of the exercise's
+// chart, and so is every account of the next year's opening: the opening balances imported from
+// the closing and the restos carried over, posted by a book generation that reports no finding.
+TEST_F(ScenarioYearCarryOverRestosTest, EveryJournalAccountIsAnAnalyticAccountOfItsExercisesChart) {
+    std::set<int> months;
+    EXPECT_EQ(NotAnalytic(2024, months), std::vector<std::string>{});
+    EXPECT_EQ(months, (std::set<int>{0, 1, 98, 99}));
+
+    // 2025 opened as a fresh install opens it, with its chart (the test servers' years are
+    // bare rows).
+    Session->Database()->ExecuteSql(
+        "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025;"
+        " INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2025); END");
+    ASSERT_EQ(Send2025("PUT", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}).Status, 200);
+    const TAnswer opened = Answer(Client2025().Post(kApi + "competencia/abertura/n/1", "{}",
+                                                    "application/json"));
+    ASSERT_EQ(opened.Status, 200) << opened.Body.dump();
+    const TAnswer list = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const TJson carried = CarryOver(list.Body["data"]["transportaRestosselArray"]);
+    ASSERT_EQ(carried.value("status", -1), 2) << carried.dump();
+    const TAnswer import = Send2025("POST", "importacaosaldosiniciais/?consolidado=N",
+                                    {{"exeAno", 2025}});
+    ASSERT_EQ(import.Status, 200) << import.Body.dump();
+    const TJson imported = WaitProtocol(import.Body["data"].value("id", ""));
+    ASSERT_EQ(imported.value("status", -1), 2) << imported.dump();
+    WaitJobsEnded();
+    const TAnswer started = Send2025(
+        "POST", "contabilizar/?entidade=1&exercicio=2025&idusuario=1&imprimerelatorio=n",
+        {{"entidade", 1}, {"exercicio", 2025}, {"mesSelecionado", 1}, {"ultimoMes", 1},
+         {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
+         {"meses", TJson::array({{{"mes", 0}}, {{"mes", 1}}})}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const TJson generated = WaitProtocol(started.Body["data"].value("id", ""));
+    EXPECT_EQ(generated.value("status", -1), 2) << generated.dump() << Session->Server().Console();
+
+    std::set<int> opening;
+    EXPECT_EQ(NotAnalytic(2025, opening), std::vector<std::string>{});
+    EXPECT_EQ(opening, std::set<int>{0});
+    // The opening holds the restos inscribed (code 4) and the balances of every book.
+    EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
+                     " EXE_ANO = 2025 AND MES = 0 AND ID_TABELA = 4"),
+              0);
+    for (const char* table : kBooks) {
+        SCOPED_TRACE(table);
+        EXPECT_GT(Number(std::string("SELECT COUNT(*) FROM ") + table +
+                         " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
+                         " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2025 AND J.MES = 0"),
+                  0);
+    }
 }
 
 }  // namespace scenario_year
