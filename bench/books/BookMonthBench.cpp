@@ -157,7 +157,7 @@ protected:
         for (int i = 0; i < ALines; ++i)
             db->ExecuteSql("INSERT INTO BENCH_LINHAS VALUES (?, ?, 1, 2024, 1, '33', ?, 'P', 'D',"
                            " '2024-01-15', '2', ?, NULL, 'Lancamento', 1)",
-                           {i % 6 + 1, i / 6 + 1, std::string(i % 2 ? "21311000000" : "33100000000"),
+                           {i % 6 + 1, i / 6 + 1, std::string(i % 2 ? "21311010100" : "33111990000"),
                             10.25});
         db->CommitTransaction();
         const double seconds = Seconds(start);

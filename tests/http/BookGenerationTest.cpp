@@ -488,7 +488,7 @@ TEST_F(BookGenerationTest, ABalanceUpdateTheDatabaseRefusesEndsAsFailed) {
 TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksTheMonth) {
     MonthToGenerate(1);
     // One entry's lines go to the tables of their books.
-    Book({{"33100000000", "P", "D", 100.50}, {"21311000000", "P", "C", 100.50},
+    Book({{"33111990000", "P", "D", 100.50}, {"21311010100", "P", "C", 100.50},
           {"62110000000", "O", "D", 100.50}, {"52111000000", "O", "C", 100.50}},
          "Lancamento 10");
     Book(book_notes::Control(7), "Lancamento 20");
@@ -497,7 +497,7 @@ TEST_F(BookGenerationTest, AFullMonthRunWritesTheBooksEmptiesTheQueueAndMarksThe
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
     EXPECT_EQ(row.value("responseContent", ""), "O processo de Contabilização foi realizado com Sucesso.");
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ENT_CODIGO = 1 AND EXE_ANO = 2024 AND MES = 1"), 2);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33100000000' AND DEBITO = 100.5"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33111990000' AND DEBITO = 100.5"), 1);
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "ECTCE_CODIGO = '52111000000' AND CREDITO = 100.5"), 1);
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOC", "ECTCE_CODIGO = '72111000000' AND DEBITO = 7"), 1);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
@@ -539,7 +539,7 @@ TEST_F(BookGenerationTest, ARegenerationWritesTheQueuedDocumentsBooksAndTakesThe
     const TJson row = Generate({{"Geracao", 1}});
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
     EXPECT_EQ(Count("CON_NCLIVROS_DIARIO", "ID_TABELA = 33 AND MES = 1"), 1);
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33100000000' AND DEBITO = 30"), 1);
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33111990000' AND DEBITO = 30"), 1);
     // Each queued document leaves the queue once its books are written.
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     const auto books = Calls({"NCSP_LIVROS_DIARIO"});

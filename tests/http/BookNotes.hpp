@@ -25,7 +25,7 @@ struct TNoteLine {
 
 // A debit and a credit of AValue in the patrimonial book: material used and what it owes.
 inline std::vector<TNoteLine> Patrimonial(double AValue) {
-    return {{"33100000000", "P", "D", AValue}, {"21311000000", "P", "C", AValue}};
+    return {{"33111990000", "P", "D", AValue}, {"21311010100", "P", "C", AValue}};
 }
 // The same in the control book: the availability of a source used.
 inline std::vector<TNoteLine> Control(double AValue) {

@@ -44,7 +44,7 @@ protected:
         // closing note of December, which the closing's book procedure gives.
         book_notes::OpenExercise(*Session);
         ASSERT_GT(book_notes::SaveNote(*Session, 3, 15,
-                                       {{"21311000000", "P", "D", 25}, {"21111000000", "P", "C", 25}},
+                                       {{"21311010100", "P", "D", 25}, {"21111010100", "P", "C", 25}},
                                        "Lancamento de março"),
                   0);
         ASSERT_GT(book_notes::SaveNote(*Session, 12, 20, book_notes::Control(40),

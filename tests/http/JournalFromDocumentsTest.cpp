@@ -303,7 +303,7 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, TheJournalOfAJanuaryIsTheDocuments
     const TAccount accounts[] = {
         {"52211", -15000},        {"52111", -20000},    {"52212010000", -1000},
         {"52219", 1000},          {"62213", committed}, {"62213040000", paid},
-        {"62213030000", 4000 - paid}, {"62120", 1500},  {"62130", -200},
+        {"62213030000", 4000 - paid}, {"62120", 1500},  {"62139", -200},
         {"62110", 20000 - 1300},
         {"62211", 15000 + 1000 - 1000 - committed},      {"11111500000", -bank},
         {"82114", paid},          {"21311", 4000 - paid}};

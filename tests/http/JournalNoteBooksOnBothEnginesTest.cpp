@@ -80,9 +80,9 @@ protected:
                 {"tipoCaixa", 1}, {"tmcCodigo", AMovimento}, {"descricao", ADescription},
                 {"observacao", "Ajuste manual"},
                 {"conNotasDet",
-                 TJson::array({Patrimonial("33100000000", "D"), Patrimonial("21311000000", "C"),
+                 TJson::array({Patrimonial("33111990000", "D"), Patrimonial("21311010100", "C"),
                                Line("82111010000", "C", "C", "D", 300),
-                               Line("82114000000", "C", "C", "C", 300)})}};
+                               Line("82114010000", "C", "C", "C", 300)})}};
     }
 
     static double Number(const std::string& ASql) {
@@ -147,18 +147,18 @@ TEST_F(JournalNoteBooksOnBothEnginesTest, ANoteEntersTheJournalOnceWithItsLinesA
     // lines are the note's, on their books and accounts, in its order.
     Run();
     const std::vector<std::string> noteLines = {
-        "P 33100000000 300 0 2 1", "P 21311000000 0 300 2 1",
-        "C 82111010000 300 0 2 1", "C 82114000000 0 300 2 1"};
+        "P 33111990000 300 0 2 1", "P 21311010100 0 300 2 1",
+        "C 82111010000 300 0 2 1", "C 82114010000 0 300 2 1"};
     EXPECT_EQ(Entries(33), std::vector<std::string>{"1 Consumo de material"});
     EXPECT_EQ(Lines(33), noteLines);
     EXPECT_EQ(Entries(3), std::vector<std::string>{"0 Saldo de abertura"});
     EXPECT_EQ(Lines(3), (std::vector<std::string>{
-                            "P 33100000000 300 0 1 0", "P 21311000000 0 300 1 0",
-                            "C 82111010000 300 0 1 0", "C 82114000000 0 300 1 0"}));
+                            "P 33111990000 300 0 1 0", "P 21311010100 0 300 1 0",
+                            "C 82111010000 300 0 1 0", "C 82114010000 0 300 1 0"}));
     EXPECT_EQ(Unbalanced(), 0);
     // The month's balances hold the note.
     EXPECT_EQ(Number("SELECT SUM(DEBITO) FROM CON_NCLIVROS_DIARIO_SALDO WHERE ENT_CODIGO = 1"
-                     " AND EXE_ANO = 2024 AND MES = 1 AND ECTE_CODIGO = '33100000000'"),
+                     " AND EXE_ANO = 2024 AND MES = 1 AND ECTE_CODIGO = '33111990000'"),
               300);
 
     // A rerun keeps it once.
@@ -179,8 +179,8 @@ TEST_F(JournalNoteBooksOnBothEnginesTest, ANoteEntersTheJournalOnceWithItsLinesA
     EXPECT_EQ(Entries(33), (std::vector<std::string>{"1 Consumo de material",
                                                      "1 Nota de Estorno Consumo de material"}));
     std::vector<std::string> both = noteLines;
-    for (const char* line : {"P 33100000000 0 300 6 1", "P 21311000000 300 0 6 1",
-                                    "C 82111010000 0 300 6 1", "C 82114000000 300 0 6 1"})
+    for (const char* line : {"P 33111990000 0 300 6 1", "P 21311010100 300 0 6 1",
+                                    "C 82111010000 0 300 6 1", "C 82114010000 300 0 6 1"})
         both.push_back(line);
     std::vector<std::string> stored = Lines(33);
     std::sort(stored.begin(), stored.end());
@@ -193,7 +193,7 @@ TEST_F(JournalNoteBooksOnBothEnginesTest, ANoteEntersTheJournalOnceWithItsLinesA
     EXPECT_EQ(Entries(33).size(), 2u);
     EXPECT_EQ(Number("SELECT SUM(L.DEBITO - L.CREDITO) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOP L"
                      " WHERE L.ENT_CODIGO = 1 AND L.EXE_ANO = 2024 AND L.ID_TABELA = 33"
-                     " AND L.ECTCE_CODIGO = '33100000000'"),
+                     " AND L.ECTCE_CODIGO = '33111990000'"),
               0);
 }
 

@@ -48,7 +48,7 @@ protected:
             "INSERT INTO CON_RPPS_INVEST_AJUSTES (ID, ANO_MOVIMENTACAO, COC_CODIGO, ENT_CODIGO,"
             " EXE_ANO, ID_INVESTIMENTO, INVS_ANO, INVS_NUMINVESTIMENTO, PCASP_CODIGO, REO_CODIGO,"
             " TINV_CODIGO, VERSAO_ESTADO) VALUES (9801, 2024, 77, 1, 2023, 9801, 2023, 12,"
-            " '12311000000', 71, 7, '')");
+            " '11111530000', 71, 7, '')");
         db->ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
@@ -151,12 +151,12 @@ TEST_F(JournalPensionInvestmentsTest, EachMovementPostsItsEntryAndTheIncomeCount
     const TJson run = GenerateMarch();
     ASSERT_EQ(run.value("status", -1), 2) << run.dump() << Session->Server().Console();
     EXPECT_EQ(Lines(39),
-              "11111060200 C 1000.00 11111060200 D 300.00 12311000000 C 20.00 "
-              "12311000000 C 300.00 12311000000 C 40.00 12311000000 D 1000.00 "
-              "12311000000 D 50.00 34000000000 D 20.00 44000000000 C 50.00 44000000000 D 40.00");
+              "11111060200 C 1000.00 11111060200 D 300.00 11111530000 C 20.00 "
+              "11111530000 C 300.00 11111530000 C 40.00 11111530000 D 1000.00 "
+              "11111530000 D 50.00 34521000000 D 20.00 44521000000 C 50.00 44521000000 D 40.00");
     // The income's revenue entry books the money and the variation; with the investment's
     // event, the variation of the income is the valuation's alone.
-    EXPECT_EQ(Lines(8), "11111060200 D 40.00 44000000000 C 40.00");
+    EXPECT_EQ(Lines(8), "11111060200 D 40.00 44521000000 C 40.00");
 }
 
 }  // namespace journal_pension_investments_tests

@@ -144,7 +144,7 @@ protected:
 std::vector<TNoteLine> NoteLines(double AValue, int AVariant) {
     std::vector<TNoteLine> lines =
         AVariant == 0 ? book_notes::Patrimonial(AValue)
-                      : std::vector<TNoteLine>{{"33200000000", "P", "D", AValue},
+                      : std::vector<TNoteLine>{{"33231990000", "P", "D", AValue},
                                                {"23711020000", "P", "C", AValue}};
     for (const TNoteLine& line : book_notes::Control(AValue)) lines.push_back(line);
     lines.push_back({"62213030000", "O", "D", AValue});

@@ -321,7 +321,7 @@ TEST_F(NotaLancamentoTest, CashNoteReversalAndDelete) {
                          lines->DataSet().ValueByName("ETCE_CODIGO").AsString() + " " +
                          lines->DataSet().ValueByName("TIPO_LANCAMENTO").AsString());
     EXPECT_EQ(stored, (std::vector<std::string>{"1 11111010100 D", "2 82111010000 D",
-                                                "3 82114000000 C", "4 36110010000 C"}));
+                                                "3 82114990000 C", "4 36110010000 C"}));
     // The bank posting of the cash line: a debit line credits the account.
     auto posting = db->GetValueFromSql(
         "SELECT CCL_OPERACAO, CCL_VALOR, FONTE_IDUSO, FONTE_RECURSOS, COC_CODIGO, CCL_DIA,"

@@ -23,11 +23,11 @@ protected:
             ASSERT_NE(book_notes::SaveNote(
                           *Session, 1, 15,
                           {{"72111000000", "C", "D", 100},
-                           {"21311000000", "P", "C", 100},
+                           {"21311010100", "P", "C", 100},
                            {"82111010000", "C", "D", 50000},
-                           {"82114000000", "C", "C", 50000},
+                           {"82114010000", "C", "C", 50000},
                            {"11111190000", "P", "D", 50},
-                           {"21881000000", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}},
+                           {"21881019900", "P", "C", 50, {{"idOrgao", 10}, {"orgCodigo", 1}}},
                            {"62213030000", "O", "D", 1000},
                            {"62213040000", "O", "C", 1000}},
                           "Ajuste sem documento"),
@@ -211,7 +211,7 @@ TEST_F(ScenarioYearBookChecksWithNoteTest, AnUnbalancedNoteIsReported) {
     EXPECT_TRUE(Has(Print(375).Text, "72111000000"));
 
     const TResult used = Print(370);
-    EXPECT_TRUE(Has(used.Text, "82114000000")) << used.Text;
+    EXPECT_TRUE(Has(used.Text, "82114010000")) << used.Text;
     EXPECT_NEAR(Number("SELECT SALDO8 FROM NCSP_INCONSISTENCIA_72X82114(2024, 1, ',1,', 1) WHERE "
                        "FONTERECURSOS = '0'"),
                 50000, 0.001);

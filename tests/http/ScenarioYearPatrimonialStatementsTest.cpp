@@ -22,12 +22,14 @@ protected:
         auto db = Session->Database();
         db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.19' WHERE COC_CODIGO = 3");
         db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
-        // A withholding not paid over by the year's end, on an extra-budget account the entity
-        // added to its chart without marking it financial: B liquidates 1.000,00 on 20/01
-        // withholding 150,00 of ISS.
-        db->ExecuteSql("INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO,"
-                       " ESPECIFICACAO, TIPO, TIPO_SALDO, NIVEL) VALUES (2024, '21881990000', '',"
-                       " 'ISS retido de terceiros', 'A', 'C', 7)");
+        // A withholding not paid over by the year's end, on an extra-budget account of its
+        // chart the entity retitled and left without the financial mark: B liquidates 1.000,00
+        // on 20/01 withholding 150,00 of ISS.
+        db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO,"
+                       " VERSAO_ESTADO, ESPECIFICACAO, TIPO, TIPO_SALDO, NIVEL,"
+                       " TIPO_CALCULO_FINANC) VALUES (2024, '21881990000', '',"
+                       " 'ISS retido de terceiros', 'A', 'C', 7, NULL)"
+                       " MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)");
         db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA,"
                        " PCASP_CODIGO) VALUES (6, 'ISS retido', 1, '2.1.8.8.1.99')");
         const TJson iss = {

@@ -135,7 +135,7 @@ TEST_F(ScenarioYearPowerAndTrialBalanceTest,
     // (debit, credit).
     const char* const rows[][2] = {
         {"23711020000",
-         R"(SUPERÁVITS OU DÉFICITS DE EXERCÍCIOS\s+Analítica\s+6\s+0,00\s+300,00\s+500,00\s+0,00\s+200,00\s+0,00)"},
+         R"(SUPERAVITS OU DEFICITS DE EXERCÍCIOS\s+Analítica\s+6\s+0,00\s+300,00\s+500,00\s+0,00\s+200,00\s+0,00)"},
         {"11111010000", R"(CAIXA\s+Analítica\s+6\s+300,00\s+0,00\s+0,00\s+500,00\s+0,00\s+200,00)"},
         // The synthetic account above CAIXA: nothing else under it moved in March.
         {"11111000000",

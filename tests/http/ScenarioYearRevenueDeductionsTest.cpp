@@ -54,17 +54,17 @@ protected:
     }
 };
 
-// The entry credits 6.2.1.2 by the gross 40.000,00; the restitution debits 6.2.1.3 and gives
+// The entry credits 6.2.1.2 by the gross 40.000,00; the restitution debits 6.2.1.3.9 and gives
 // 6.2.1.1 back, which holds the forecast less the net: 340.000,00 - 39.000,00. The closing
 // reverses each of them, 6.2.1.3 included, in a budget entry that balances.
 TEST_F(ScenarioYearRevenueDeductionsTest, TheJournalKeepsTheGrossRevenueAndItsDeduction) {
     EXPECT_NEAR(-Balance("62120000000"), kGross, 0.001);
-    EXPECT_NEAR(Balance("62130000000"), kDeduction, 0.001);
+    EXPECT_NEAR(Balance("62139000000"), kDeduction, 0.001);
     EXPECT_NEAR(-Balance("62110000000"), kForecast - kNet, 0.001);
     const std::string closing =
         " FROM TORVANE_ENCERRAMENTO_CONTAS(2024, ',1,', 0) WHERE TIPO_LIVRO = 'O'";
     EXPECT_NEAR(Number("SELECT SUM(DEBITO - CREDITO)" + closing +
-                       " AND ECTCE_CODIGO = '62130000000'"),
+                       " AND ECTCE_CODIGO = '62139000000'"),
                 -kDeduction, 0.001);
     EXPECT_NEAR(Number("SELECT SUM(DEBITO - CREDITO)" + closing), 0, 0.001);
 }

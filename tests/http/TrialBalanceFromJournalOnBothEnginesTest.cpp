@@ -195,7 +195,7 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheEventsPrintListsTheShippedEv
             EXPECT_NE(printed.Text.find(rows.ValueByName(column).AsString()), std::string::npos)
                 << column << " " << rows.ValueByName(column).AsString();
     EXPECT_GT(count, 10);
-    for (const char* title : {"PREVISÃO INICIAL DA RECEITA", "Conta PCASP da conta bancária do"})
+    for (const char* title : {"PREVISAO INICIAL DA RECEITA BRUTA", "Conta PCASP da conta bancária do"})
         EXPECT_NE(printed.Text.find(title), std::string::npos) << title << "\n" << printed.Text;
 }
 
@@ -260,15 +260,15 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheJournalCheckFindsNothingInTh
         std::string Finding;
     } cases[] = {
         {"a line without its counterpart",
-         {{"11111190000", 100, 0}, {"21311000000", 0, 90}},
+         {{"11111190000", 100, 0}, {"21311010100", 0, 90}},
          "30|O lançamento 990001 de Janeiro não fecha no livro Patrimonial: débitos 100.00,"
          " créditos 90.00."},
         {"an account the chart lacks",
-         {{"11111990000", 100, 0}, {"21311000000", 0, 100}},
+         {{"11111990000", 100, 0}, {"21311010100", 0, 100}},
          "31|A conta 11111990000, lançada em Janeiro, não existe no plano de contas PCASP do"
          " exercício."},
         {"a synthetic account",
-         {{"11100000000", 100, 0}, {"21311000000", 0, 100}},
+         {{"11100000000", 100, 0}, {"21311010100", 0, 100}},
          "32|A conta 11100000000, lançada em Janeiro, é sintética no plano de contas PCASP do"
          " exercício."},
     };

@@ -49,7 +49,7 @@ TEST_F(WithholdingPaymentBankDebitTest, WhatTheWithholdingsPutInTheirPaymentTake
     ASSERT_GT(id, 0);
     // Its journal entry is a payment's: the creditor's liability against the bank, nothing on
     // the consignation (which the receipt credits once).
-    EXPECT_EQ(EntryLines(15, id), "21311000000:234.57:0.00 | 11111190000:0.00:234.57");
+    EXPECT_EQ(EntryLines(15, id), "21311010100:234.57:0.00 | 11111190000:0.00:234.57");
 }
 
 TEST_F(WithholdingPaymentBankDebitTest, TheAnnulmentOfAWithholdingPaymentGivesTheBankBackItsDebit) {
@@ -101,7 +101,7 @@ TEST_F(WithholdingPaymentBankDebitTest, TheAnnulmentOfAWithholdingPaymentGivesTh
     const int annulled = Int("SELECT ID FROM CON_PAGAMENTO_ANUL WHERE ID_PAGAMENTO = " +
                              std::to_string(id));
     ASSERT_GT(annulled, 0);
-    EXPECT_EQ(EntryLines(16, annulled), "11111190000:100.00:0.00 | 21311000000:0.00:100.00");
+    EXPECT_EQ(EntryLines(16, annulled), "11111190000:100.00:0.00 | 21311010100:0.00:100.00");
 }
 
 }  // namespace scenario_year
