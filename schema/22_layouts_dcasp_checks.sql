@@ -243,9 +243,9 @@ END^
 -- The control by source (tag 375) of entity ENTIDADE up to month MES (with ENCERRAMENTO 1 and
 -- month 12 the closing included): per source, the resources controlled (7.2.1, debit less
 -- credit) beside each part of their execution (credit less debit): free to use (8.2.1.1.1),
--- committed by commitment (8.2.1.1.2), committed by liquidation (8.2.1.1.3.01, with 8.2.1.1.3
--- itself where the chart has no breakdown), by compensating receipts (8.2.1.1.3.02), by
--- withholdings (8.2.1.1.3.03) and used (8.2.1.1.4); SALDO7X8 is 7.2.1 less all of 8.2.1. Only
+-- committed by commitment (8.2.1.1.2), committed by liquidation (8.2.1.1.3.01), by withholdings
+-- and consignations (8.2.1.1.3.02, the extra-budget receipts), by deposits and guarantees
+-- (8.2.1.1.3.03) and used (8.2.1.1.4); SALDO7X8 is 7.2.1 less all of 8.2.1. Only
 -- the sources where SALDO7X8 is not zero; ECTCE_CODIGO is the source's 7.2.1 account (the
 -- greatest, when it has several).
 CREATE OR ALTER PROCEDURE NCSP_INCONSISTENCIA_DDR_FONTE (
@@ -271,7 +271,7 @@ BEGIN
                SUM(IIF(S.CONTA STARTING WITH '721', S.SALDO, 0)),
                -SUM(IIF(S.CONTA STARTING WITH '82111', S.SALDO, 0)),
                -SUM(IIF(S.CONTA STARTING WITH '82112', S.SALDO, 0)),
-               -SUM(IIF(S.CONTA STARTING WITH '8211301' OR S.CONTA = '82113000000', S.SALDO, 0)),
+               -SUM(IIF(S.CONTA STARTING WITH '8211301', S.SALDO, 0)),
                -SUM(IIF(S.CONTA STARTING WITH '8211302', S.SALDO, 0)),
                -SUM(IIF(S.CONTA STARTING WITH '8211303', S.SALDO, 0)),
                -SUM(IIF(S.CONTA STARTING WITH '82114', S.SALDO, 0)),
