@@ -23,13 +23,13 @@ protected:
         if (HasFailure())
             return;
         ASSERT_NE(book_notes::SaveNote(*Session, 1, 2,
-                                       {{"11211000000", "P", "D", kCarriedIn},
+                                       {{"11211019900", "P", "D", kCarriedIn},
                                         {"23711020000", "P", "C", kCarriedIn}},
                                        "Créditos tributários de exercícios anteriores", 1),
                   0);
         ASSERT_NE(book_notes::SaveNote(*Session, 1, 28,
                                        {{"11111190000", "P", "D", kReceived},
-                                        {"11211000000", "P", "C", kReceived}},
+                                        {"11211019900", "P", "C", kReceived}},
                                        "Recebimento de créditos tributários"),
                   0);
         WaitJobsEnded();
