@@ -5,7 +5,8 @@
 // processed: committed less annulled less liquidated); 2025 is opened, its carry-over lists those
 // commitments and writes them as restos of 2025, a second carry-over changes nothing, the opening
 // balances of 2025 are imported, and a restos of 2024 is liquidated and paid in 2025 from the
-// money 2024 left in the bank, and its month's books are generated.
+// money 2024 left in the bank, and its month's books are generated; every account both years'
+// books post to is an analytic account of the year's chart.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -204,7 +205,11 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheClosingKeepsTheResourcesBySourceAndIn
 }
 
 TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndTheyArePaidThere) {
-    // The user's path: open 2025, open its January (which gives the opening month its row).
+    // The user's path: open 2025, as a fresh install opens it, with its chart (the test
+    // servers' years are bare rows), open its January (which gives the opening month its row).
+    Session->Database()->ExecuteSql(
+        "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025;"
+        " INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2025); END");
     ASSERT_EQ(Send2025("PUT", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}).Status, 200);
     EXPECT_EQ(Send2025("GET", "importacaorestos/?consolidado=N").Body["data"].value(
                   "transportaRestosselArray", TJson::array()).size(),
@@ -324,6 +329,22 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
                      " EXE_ANO = 2025 AND MES = 1 AND ID_TABELA IN (17, 18)"),
               3);
+    // Every account of 2025's books, the opening (the balances imported from the closing, the
+    // restos inscribed) and January's restos liquidation and payments, is an analytic account
+    // of 2025's chart; the opening holds the restos inscribed (code 4) and lines of every book.
+    std::set<int> booked;
+    EXPECT_EQ(NotAnalytic(2025, booked), std::vector<std::string>{});
+    EXPECT_EQ(booked, (std::set<int>{0, 1}));
+    EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
+                     " EXE_ANO = 2025 AND MES = 0 AND ID_TABELA = 4"),
+              0);
+    for (const char* table : kBooks) {
+        SCOPED_TRACE(table);
+        EXPECT_GT(Number(std::string("SELECT COUNT(*) FROM ") + table +
+                         " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
+                         " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2025 AND J.MES = 0"),
+                  0);
+    }
 
     // The payments took from account 3 what 2024 left there, and the bank never went into
     // credit; the journal's bank account of account 3 opens 2025 with 2024's closing balance
@@ -359,55 +380,11 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
 
 // Every account the books of the year post to, the budget law (99), the opening load (0),
 // January and the year-end closing (98) included, is an analytic account of the exercise's
-// chart, and so is every account of the next year's opening: the opening balances imported from
-// the closing and the restos carried over, posted by a book generation that reports no finding.
+// chart (the next year's opening is checked where the carry-over writes it, above).
 TEST_F(ScenarioYearCarryOverRestosTest, EveryJournalAccountIsAnAnalyticAccountOfItsExercisesChart) {
     std::set<int> months;
     EXPECT_EQ(NotAnalytic(2024, months), std::vector<std::string>{});
     EXPECT_EQ(months, (std::set<int>{0, 1, 98, 99}));
-
-    // 2025 opened as a fresh install opens it, with its chart (the test servers' years are
-    // bare rows).
-    Session->Database()->ExecuteSql(
-        "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025;"
-        " INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2025); END");
-    ASSERT_EQ(Send2025("PUT", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}).Status, 200);
-    const TAnswer opened = Answer(Client2025().Post(kApi + "competencia/abertura/n/1", "{}",
-                                                    "application/json"));
-    ASSERT_EQ(opened.Status, 200) << opened.Body.dump();
-    const TAnswer list = Send2025("GET", "importacaorestos/?consolidado=N");
-    ASSERT_EQ(list.Status, 200) << list.Body.dump();
-    const TJson carried = CarryOver(list.Body["data"]["transportaRestosselArray"]);
-    ASSERT_EQ(carried.value("status", -1), 2) << carried.dump();
-    const TAnswer import = Send2025("POST", "importacaosaldosiniciais/?consolidado=N",
-                                    {{"exeAno", 2025}});
-    ASSERT_EQ(import.Status, 200) << import.Body.dump();
-    const TJson imported = WaitProtocol(import.Body["data"].value("id", ""));
-    ASSERT_EQ(imported.value("status", -1), 2) << imported.dump();
-    WaitJobsEnded();
-    const TAnswer started = Send2025(
-        "POST", "contabilizar/?entidade=1&exercicio=2025&idusuario=1&imprimerelatorio=n",
-        {{"entidade", 1}, {"exercicio", 2025}, {"mesSelecionado", 1}, {"ultimoMes", 1},
-         {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
-         {"meses", TJson::array({{{"mes", 0}}, {{"mes", 1}}})}});
-    ASSERT_EQ(started.Status, 200) << started.Body.dump();
-    const TJson generated = WaitProtocol(started.Body["data"].value("id", ""));
-    EXPECT_EQ(generated.value("status", -1), 2) << generated.dump() << Session->Server().Console();
-
-    std::set<int> opening;
-    EXPECT_EQ(NotAnalytic(2025, opening), std::vector<std::string>{});
-    EXPECT_EQ(opening, std::set<int>{0});
-    // The opening holds the restos inscribed (code 4) and the balances of every book.
-    EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
-                     " EXE_ANO = 2025 AND MES = 0 AND ID_TABELA = 4"),
-              0);
-    for (const char* table : kBooks) {
-        SCOPED_TRACE(table);
-        EXPECT_GT(Number(std::string("SELECT COUNT(*) FROM ") + table +
-                         " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
-                         " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2025 AND J.MES = 0"),
-                  0);
-    }
 }
 
 }  // namespace scenario_year
