@@ -11,7 +11,8 @@
 --   code under the blank state version only: the audit courts of MS and MT number their
 --   modalities their own way;
 -- - the legal grounds of Lei 14.133/2021 (TI_FUNDAMENTACAO_LEGAL, per exercise) by code within
---   the exercise, for exercises from 2021 on, the year the law was enacted;
+--   the exercise, for exercises from 2021 on, the year the law was enacted, where the client
+--   information names no state of its own list (MS, MT);
 -- - the types of teaching (TI_TIPO_ENSINO) by code or title;
 -- - street types (SRV_TIPO_LOGRADOURO) by title, under the list's ID where it is free;
 -- - EFD-Reinf countries (REINF_TI_PAIS) by code or name, natures of income (REINF_TI_NATUREZA)
@@ -85,7 +86,10 @@ BEGIN
      WHERE NOT EXISTS (SELECT 1 FROM TI_MODALIDADE_LICITACAO M
                         WHERE M.MLIC_CODIGO = P.MLIC_CODIGO AND M.VERSAO_ESTADO = '');
 
-    IF (EXERCICIO >= 2021) THEN
+    -- The courts of MS and MT number the legal grounds their own way: an installation of those
+    -- states (its client information says which) keeps its court's list.
+    IF (EXERCICIO >= 2021 AND COALESCE((SELECT FIRST 1 VERSAO_ESTADO FROM INFO_CLIENTE ORDER BY ID), '')
+        NOT IN ('MS', 'MT')) THEN
         INSERT INTO TI_FUNDAMENTACAO_LEGAL (CODIGO, EXE_ANO, DESCRICAO)
         SELECT P.CODIGO, :EXERCICIO, P.DESCRICAO
           FROM TI_FUNDAMENTACAO_LEGAL_PADRAO P
@@ -177,6 +181,7 @@ GRANT SELECT ON REINF_TI_TIPO_SERVICO_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUI
 GRANT SELECT ON REINF_TI_CLASS_TRIBUT_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
 GRANT SELECT ON TI_MODALIDADE_LICITACAO_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
 GRANT SELECT ON TI_FUNDAMENTACAO_LEGAL_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
+GRANT SELECT ON INFO_CLIENTE TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
 GRANT SELECT ON TI_TIPO_ENSINO_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
 GRANT SELECT ON SRV_TIPO_LOGRADOURO_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;
 GRANT SELECT ON REINF_TI_PAIS_PADRAO TO PROCEDURE TORVANE_CARREGA_PESQUISAS;

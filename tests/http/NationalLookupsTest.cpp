@@ -213,6 +213,29 @@ TEST_F(NationalLookupsTest, LegalGroundsStartWithTheLawsYear) {
     EXPECT_EQ(Rows(Search("fundamentacaolegal", "", 2021), "tiFundamentacaoLegals").size(), 23u);
 }
 
+// The courts of MS and MT number the legal grounds their own way: an exercise of an installation
+// whose client information names one of them gets none of the national ones.
+TEST_F(NationalLookupsTest, AnInstallationOfMsOrMtKeepsItsCourtsLegalGrounds) {
+    auto db = Session->Database();
+    const std::string state =
+        db->GetValueFromSql("SELECT COALESCE(VERSAO_ESTADO, '') V FROM INFO_CLIENTE WHERE ID = 1")
+            .at("V")
+            .AsString();
+    for (const char* court : {"MS", "MT"}) {
+        db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = ? WHERE ID = 1", {court});
+        db->ExecuteSql("DELETE FROM TI_FUNDAMENTACAO_LEGAL WHERE EXE_ANO = 2022");
+        ASSERT_NO_FATAL_FAILURE(OpenExercise(2022));
+        EXPECT_EQ(db->GetValueFromSql("SELECT COUNT(*) N FROM TI_FUNDAMENTACAO_LEGAL"
+                                      " WHERE EXE_ANO = 2022")
+                      .at("N")
+                      .AsInteger(),
+                  0)
+            << court;
+    }
+    db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = ? WHERE ID = 1",
+                   {state.empty() ? TFieldValue() : TFieldValue(state)});
+}
+
 // An installation that held rows of its own before its exercise was opened keeps them: the
 // lists add only the codes and names it lacks.
 class NationalLookupsOverOwnRowsTest : public NationalLookupsTest {
