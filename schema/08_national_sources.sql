@@ -18,3 +18,8 @@ GRANT ALL ON TBO_FONTERECURSOS_PADRAO TO ROLE SUBADMIN;
 
 -- The rows come from data/national/funding_sources.csv through tools/gen-national-sources.py,
 -- which the build runs into 08_national_sources_rows.sql, applied next.
+
+-- The copy into an exercise (SP_CARREGA_REGISTROS_NACIONAIS) looks each source up by exercise and
+-- code, in both tables.
+CREATE INDEX IX_TBO_FONTERECURSOS_FONTE ON TBO_FONTERECURSOS (EXE_ANO, COD_FONTE);
+CREATE INDEX IX_TBO_FONTERECURSOS_STN_FONTE ON TBO_FONTERECURSOS_STN (EXE_ANO, FONTE_RECURSOS);
