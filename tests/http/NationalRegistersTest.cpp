@@ -230,6 +230,17 @@ TEST_F(NationalRegistersTest, AnUpgradeKeepsTheEntitysRowsAndAddsWhatIsMissing) 
                    " WHERE EXE_ANO = 2027 AND IDUSO = 1 AND COD_FONTE = '500'");
     db->ExecuteSql("DELETE FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027 AND COD_FONTE = '802'");
     db->ExecuteSql("DELETE FROM TI_DESPESA WHERE EXE_ANO = 2027 AND DES_C4 = '30'");
+    // Its own title of a sub-element and of an element; the pairs of an element it lacks.
+    db->ExecuteSql("UPDATE TI_SUBELEMENTO SET SUB_DESCRICAO = 'Combustíveis da frota'"
+                   " WHERE EXE_ANO = 2027 AND SUB_ELEMENTO = '30' AND SUB_SUBELEMENTO = '01'");
+    db->ExecuteSql("UPDATE TI_ELEMENTO SET ELDE_DESCRICAO = 'Material' WHERE EXE_ANO = 2027"
+                   " AND ELDE_CODIGO = '30'");
+    db->ExecuteSql("DELETE FROM TI_SUBELEMENTO WHERE EXE_ANO = 2027 AND SUB_ELEMENTO = '39'");
+    // Sub-function titles: one still as an earlier version shipped it, one the entity's own.
+    db->ExecuteSql("UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Segurança de Renda'"
+                   " WHERE SUB_SUBFUNCAO = '246'");
+    db->ExecuteSql("UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Hidrovias do município'"
+                   " WHERE SUB_SUBFUNCAO = '784'");
     db->ExecuteSql("DELETE FROM TORVANE_ESQUEMA");
     db.reset();
     ASSERT_NO_FATAL_FAILURE(Restart());
@@ -285,6 +296,28 @@ TEST_F(NationalRegistersTest, AnUpgradeKeepsTheEntitysRowsAndAddsWhatIsMissing) 
                   0)
             << k.Table;
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_DESPESA WHERE EXE_ANO = 2027"), 1229);
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_SUBELEMENTO WHERE EXE_ANO = 2027"), 340 * 3);
+    struct TTitle {
+        const char* Sql;
+        const char* Title;
+    };
+    const TTitle titles[] = {
+        {"SELECT MIN(SUB_DESCRICAO) T FROM TI_SUBELEMENTO WHERE EXE_ANO = 2027"
+         " AND SUB_ELEMENTO = '30' AND SUB_SUBELEMENTO = '01'",
+         "Combustíveis da frota"},
+        {"SELECT MAX(SUB_DESCRICAO) T FROM TI_SUBELEMENTO WHERE EXE_ANO = 2027"
+         " AND SUB_ELEMENTO = '30' AND SUB_SUBELEMENTO = '01'",
+         "Combustíveis da frota"},
+        {"SELECT MIN(ELDE_DESCRICAO) T FROM TI_ELEMENTO WHERE EXE_ANO = 2027"
+         " AND ELDE_CODIGO = '30'",
+         "Material"},
+        {"SELECT SUB_DESCRICAO T FROM TBO_SUBFUNCAO WHERE SUB_SUBFUNCAO = '246'",
+         "Segurança e Renda"},
+        {"SELECT SUB_DESCRICAO T FROM TBO_SUBFUNCAO WHERE SUB_SUBFUNCAO = '784'",
+         "Hidrovias do município"}};
+    for (const TTitle& t : titles)
+        EXPECT_EQ(Session->Database()->GetValueFromSql(t.Sql).at("T").AsString(), t.Title)
+            << t.Sql;
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TI_CATEGORIA_VIEW V WHERE NOT EXISTS (SELECT 1"
                     " FROM TI_CATEGORIA C WHERE C.CAT_CODREDUZIDO = V.CAT_CODREDUZIDO)"),
               0);
