@@ -94,6 +94,12 @@ protected:
         return WaitProtocol(started.Body["data"].value("id", ""));
     }
     static int Emp(int ACommitment) { return Commitment[ACommitment].value("empNEmpenho", 0); }
+    // The candidates of a carry-over list answer (none when it answered "data": {}).
+    static TJson Listed(const TAnswer& AList) {
+        return AList.Body.is_object() && AList.Body["data"].is_object()
+                   ? AList.Body["data"].value("transportaRestosselArray", TJson::array())
+                   : TJson::array();
+    }
     // The accounts of exercise AYear's journal (entity 1, every book and month) that its chart
     // lacks or has as synthetic, as "book month account kind"; AMonths gets the months with lines.
     static std::vector<std::string> NotAnalytic(int AYear, std::set<int>& AMonths) {
@@ -254,6 +260,10 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_EMPENHO_RESTOS_FONTE WHERE EXE_ANO = 2025"
                      " AND IDUSO = 1 AND FONTE = '500'"),
               4);
+    // What was carried leaves the list.
+    const TAnswer relisted = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(relisted.Status, 200) << relisted.Body.dump();
+    EXPECT_EQ(Listed(relisted).size(), 0u) << relisted.Body.dump();
 
     // A second carry-over is refused and changes nothing.
     const TJson again = CarryOver(candidates);
