@@ -15,8 +15,10 @@
 --   LIQUIDADO  processed: what is left of the share after its annulments (it was liquidated in
 --              its year); unprocessed: the exercise's liquidations of the source less their
 --              annulments;
---   PAGO       what the payments paid of it (liquidation 0, the processed balance, for 'P'; the
---              exercise's liquidations for 'NP'), less what was annulled of them;
+--   PAGO       what the payments paid of it (for 'P' the rows that name no restos liquidation
+--              of the exercise: liquidation 0, the processed balance, or a liquidation of the
+--              commitment's own year carried in with it; the exercise's liquidations for 'NP'),
+--              less what was annulled of them;
 --   APAGAR     INSCRITO - ANULADO - PAGO.
 -- A payment's liquidation row that names no source detail pays the source without one (0).
 -- With DATA_FINAL, only the movements dated up to that day count. With INSCRITOS 1 the restos
@@ -171,7 +173,12 @@ BEGIN
                     WHERE PL.EMP_N_EMPENHO = :EMP_N_EMPENHO AND PL.EMP_ANO = :EMP_ANO
                       AND PL.ENT_CODIGO = :ENT_CODIGO AND PL.EXE_ANO = :EXE_ANO
                       AND P.PAG_DATA <= :V_DATA
-                      AND IIF(COALESCE(PL.LIQ_NUMERO, 0) = 0, 1, 2) = :V_VEZ
+                      AND IIF(EXISTS (SELECT 1 FROM CON_LIQUIDACAO_RESTOS LR
+                                      WHERE LR.EXE_ANO = PL.EXE_ANO
+                                        AND LR.ENT_CODIGO = PL.ENT_CODIGO
+                                        AND LR.EMP_N_EMPENHO = PL.EMP_N_EMPENHO
+                                        AND LR.EMP_ANO = PL.EMP_ANO
+                                        AND LR.LIQ_NUMERO = PL.LIQ_NUMERO), 2, 1) = :V_VEZ
                       AND PL.IDUSO IS NOT DISTINCT FROM :FONTE_IDUSO
                       AND PL.FONTE IS NOT DISTINCT FROM :V_FONTE
                       AND COALESCE(PL.DESDOBRAMENTO, 0) = COALESCE(:DESDOBRAMENTO, 0)), 0);

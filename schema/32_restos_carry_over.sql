@@ -93,7 +93,8 @@ END^
 -- List mode (P_MODO other than 1; called with the exercise the restos go into, 'N', 0, 0, 0, 0):
 -- one row per commitment and source of the exercise before P_EXE_ANO, of every entity, with
 -- something to carry (TIPO_EMPENHO 'E'), and per restos of an earlier year still outstanding at
--- its end ('R'); EMP_VALOR_RES is what the source carries, processed and not, EXE_ANO the
+-- its end ('R'), leaving out those already carried (a restos commitment of P_EXE_ANO of the same
+-- entity, number and year); EMP_VALOR_RES is what the source carries, processed and not, EXE_ANO the
 -- exercise it goes into. Carry-over mode (P_MODO 1; exercise, kind, number, year, entity, 1,
 -- user): the commitment P_EMPENHO of year P_ANO and entity P_ENTIDADE becomes a restos
 -- commitment of P_EXE_ANO with one source row per source (VALOR the unprocessed share,
@@ -278,6 +279,9 @@ BEGIN
           JOIN CON_ENTIDADE N ON (N.ENT_CODIGO = R.ENT_CODIGO)
           LEFT JOIN CON_EMPENHO E ON (R.TP_EMPENHO = 'E' AND E.ID = R.ID_EMPENHO)
           LEFT JOIN CON_EMPENHO_RESTOS S ON (R.TP_EMPENHO = 'R' AND S.ID = R.ID_EMPENHO)
+         WHERE NOT EXISTS (SELECT 1 FROM CON_EMPENHO_RESTOS T
+                            WHERE T.EXE_ANO = :P_EXE_ANO AND T.ENT_CODIGO = R.ENT_CODIGO
+                              AND T.EMP_N_EMPENHO = R.EMP_N_EMPENHO AND T.EMP_ANO = R.EMP_ANO)
          ORDER BY R.ENT_CODIGO, R.EMP_ANO DESC, R.EMP_N_EMPENHO, R.IDUSO, R.FONTE, R.DESDOBRAMENTO
           INTO :ENT_CODIGO, :ENT_NOME, :TIPO_EMPENHO, :EMP_N_EMPENHO, :EMP_ANO, :EMP_VALOR_RES,
                :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO, :EMP_DIA, :MES_MES, :CRE_CODIGO

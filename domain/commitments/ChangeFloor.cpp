@@ -100,7 +100,10 @@ std::vector<TTaken> OfRestosCommitment(IConnection& AConnection, int AId) {
                                   " CON_LIQUIDACAO_RESTOS_ANUL" + keys)},
             {"pago", sum("SELECT SUM(COALESCE(X.LIQ_VALOR, 0) - COALESCE(X.LIQ_VALOR_ANULADO, 0))"
                          " AS TOTAL FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO" + keys +
-                         " AND X.LIQ_NUMERO = 0")},
+                         " AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_RESTOS LR"
+                         " WHERE LR.EXE_ANO = X.EXE_ANO AND LR.ENT_CODIGO = X.ENT_CODIGO"
+                         " AND LR.EMP_N_EMPENHO = X.EMP_N_EMPENHO AND LR.EMP_ANO = X.EMP_ANO"
+                         " AND LR.LIQ_NUMERO = X.LIQ_NUMERO)")},
             {"anulado", sum("SELECT SUM(X.ANU_VALOR) AS TOTAL FROM CON_EMPENHO_RESTOS_ANULACAO X"
                             " WHERE X.ID_EMPENHO = :ID")}};
 }

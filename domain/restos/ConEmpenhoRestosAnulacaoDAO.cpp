@@ -92,7 +92,10 @@ constexpr const char* kSaldo =
     " SELECT P.DESDOBRAMENTO, 0, -(COALESCE(P.LIQ_VALOR, 0) - COALESCE(P.LIQ_VALOR_ANULADO, 0))"
     " FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO P"
     " WHERE P.EMP_N_EMPENHO = :N5 AND P.EMP_ANO = :A5 AND P.EXE_ANO = :X5"
-    " AND P.ENT_CODIGO = :E5 AND P.LIQ_NUMERO = 0) S";
+    " AND P.ENT_CODIGO = :E5 AND NOT EXISTS (SELECT 1 FROM CON_LIQUIDACAO_RESTOS LR"
+    " WHERE LR.EXE_ANO = P.EXE_ANO AND LR.ENT_CODIGO = P.ENT_CODIGO"
+    " AND LR.EMP_N_EMPENHO = P.EMP_N_EMPENHO AND LR.EMP_ANO = P.EMP_ANO"
+    " AND LR.LIQ_NUMERO = P.LIQ_NUMERO)) S";
 
 // What a contract still has to give: its value (or opening balance) with its amendments, less
 // what its appropriations took. :NUM is the contract number, :ANO its year.

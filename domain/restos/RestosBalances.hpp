@@ -24,10 +24,19 @@ struct TLiquidationKey {
 // payments (an annulment of one annuls the liquidation itself, automatically). The rows of
 // payment ASkipPayment (above 0) count as not stored: it is being changed. 0 without rows.
 double LiquidationOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
-// What a payment of AKey may take: LiquidationOpen; for liquidation 0, what the commitment's
-// processed share has open to pay: its sources' processed amounts, less what its annulments took
-// of them, less what payments of the share paid net of their annulments, the rows of
-// ASkipPayment left out.
+// Whether a payment row of AKey pays the commitment's processed share: liquidation 0, or a
+// number no restos liquidation of the exercise has (a liquidation of the commitment's own year,
+// carried in with the processed share).
+bool PaysProcessedShare(IConnection& AConnection, const TLiquidationKey& AKey);
+// What the commitment's processed share has open to pay: its sources' processed amounts, less
+// what its annulments took of them, less what the payment rows of the share
+// (PaysProcessedShare) paid net of their annulments, the rows of ASkipPayment left out. The
+// liquidation of AKey is not read.
+double ProcessedOpen(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
+// What a payment of AKey may take: LiquidationOpen of a restos liquidation; for liquidation 0,
+// ProcessedOpen; for a liquidation of the commitment's own year, what it had open at that
+// year's close less what the restos payments since paid of it, within ProcessedOpen (0 when
+// that year has no such liquidation).
 double Payable(IConnection& AConnection, const TLiquidationKey& AKey, int ASkipPayment = 0);
 
 }  // namespace TRestosBalances

@@ -171,14 +171,24 @@ bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASk
             continue;
         const TPaidKey key{m.Fexe_ano, m.Fent_codigo, m.Femp_n_empenho, m.Femp_ano,
                            row->Fliq_numero};
-        auto taken = ATaken.find(key);
-        if (taken == ATaken.end())
-            taken = ATaken.emplace(key, 0.0).first;
-        const long long left =
-            cents(TRestosBalances::Payable(AConnection, key, ASkipPayment)) - cents(taken->second);
+        const double value = TLibFunctions::TotalSemArredondar(row->Fliq_valor, 2);
+        double& taken = ATaken[key];
+        long long left =
+            cents(TRestosBalances::Payable(AConnection, key, ASkipPayment)) - cents(taken);
+        // A liquidation of the commitment's own year pays the processed share too: what the
+        // other rows took of the share (under liquidation 0) is gone for it.
+        if (key.Liquidacao != 0 && TRestosBalances::PaysProcessedShare(AConnection, key)) {
+            TPaidKey share = key;
+            share.Liquidacao = 0;
+            double& shared = ATaken[share];
+            left = std::min(left, cents(TRestosBalances::ProcessedOpen(AConnection, share,
+                                                                       ASkipPayment)) -
+                                      cents(shared));
+            shared += value;
+        }
         if (left < cents(row->Fliq_valor))
             fits = false;
-        taken->second += TLibFunctions::TotalSemArredondar(row->Fliq_valor, 2);
+        taken += value;
     }
     return fits;
 }

@@ -75,8 +75,10 @@ std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> DebitedAc
 
 // Whether each liquidation row of m fits in what its liquidation has left (TRestosBalances::
 // Payable, with the rows of payment ASkipPayment counting back), less what ATaken holds for it;
-// ATaken takes every row's value, so that a save of several payments checks them one after the
-// other against the same balances.
+// a row of a liquidation carried in with the processed share also within what the share has
+// left (TRestosBalances::ProcessedOpen) less what ATaken holds under liquidation 0. ATaken takes
+// every row's value (a carried liquidation's under liquidation 0 too), so that a save of several
+// payments checks them one after the other against the same balances.
 bool Fits(IConnection& AConnection, const TConPagamentoRestosDetalhe& m, int ASkipPayment,
           std::map<TPaidKey, double>& ATaken);
 

@@ -289,6 +289,8 @@ private:
                                     {"destrecCodigo", "0000000"}, {"valorAnulado", 1000}}})}}));
     }
 
+protected:
+    // Commitment AName of AValue on appropriation AAppropriation, on 15/01/2024.
     static TJson Commit(const char* AName, int AAppropriation, double AValue) {
         return Saved(std::string("empenho ") + AName,
                      Send("POST", "empenho/",
@@ -300,7 +302,10 @@ private:
                            {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}}));
     }
 
-    static TJson Liquidate(const TJson& ACommitment, double AValue, const TJson& AWithholdings) {
+    // The liquidation of ACommitment for AValue on 20/01/2024, with its withholdings and
+    // invoices.
+    static TJson Liquidate(const TJson& ACommitment, double AValue, const TJson& AWithholdings,
+                           const TJson& AInvoices = TJson::array()) {
         TJson body = {{"liqNumero", 0}, {"empNEmpenho", ACommitment["empNEmpenho"]},
                       {"idEmpenho", ACommitment["id"]}, {"liqData", "20/01/2024"},
                       {"liqDataatesto", "20/01/2024"}, {"liqMes", 1}, {"liqDia", 20},
@@ -309,9 +314,12 @@ private:
                       {"liquidacaoFonte", TJson::array({Source("valor", AValue)})}};
         if (!AWithholdings.empty())
             body["receita_extra"] = AWithholdings;
+        if (!AInvoices.empty())
+            body["notaFiscal"] = AInvoices;
         return Saved("liquidação", Send("POST", "liquidacao", body));
     }
 
+private:
     static TJson Pay(const TJson& ACommitment, const TJson& ALiquidation, double AValue) {
         TJson paying = Source("valor", AValue);
         paying["tipo"] = "F";

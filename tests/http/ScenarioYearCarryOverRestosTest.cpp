@@ -95,6 +95,12 @@ protected:
         return WaitProtocol(started.Body["data"].value("id", ""));
     }
     static int Emp(int ACommitment) { return Commitment[ACommitment].value("empNEmpenho", 0); }
+    // The candidates of a carry-over list answer (none when it answered "data": {}).
+    static TJson Listed(const TAnswer& AList) {
+        return AList.Body.is_object() && AList.Body["data"].is_object()
+                   ? AList.Body["data"].value("transportaRestosselArray", TJson::array())
+                   : TJson::array();
+    }
     // The accounts of exercise AYear's journal (entity 1, every book and month) that its chart
     // lacks or has as synthetic, as "book month account kind"; AMonths gets the months with lines.
     static std::vector<std::string> NotAnalytic(int AYear, std::set<int>& AMonths) {
@@ -259,6 +265,10 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
     EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_EMPENHO_RESTOS_FONTE WHERE EXE_ANO = 2025"
                      " AND IDUSO = 1 AND FONTE = '500'"),
               4);
+    // What was carried leaves the list.
+    const TAnswer relisted = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(relisted.Status, 200) << relisted.Body.dump();
+    EXPECT_EQ(Listed(relisted).size(), 0u) << relisted.Body.dump();
 
     // A second carry-over is refused and changes nothing.
     const TJson again = CarryOver(candidates);
@@ -385,6 +395,165 @@ TEST_F(ScenarioYearCarryOverRestosTest, EveryJournalAccountIsAnAnalyticAccountOf
     std::set<int> months;
     EXPECT_EQ(NotAnalytic(2024, months), std::vector<std::string>{});
     EXPECT_EQ(months, (std::set<int>{0, 1, 98, 99}));
+}
+
+// The year with one more commitment, D (appropriation 12, 6.000,00), liquidated in full on
+// 20/01/2024 with its invoice and left unpaid: it is carried into 2025 as processed restos, and
+// 2025 pays it through the liquidation the invoice search offers.
+class ScenarioYearCarriedLiquidationTest : public ScenarioYearCarryOverRestosTest {
+protected:
+    static void SetUpTestSuite() {
+        TScenarioYearSuite::SetUpTestSuite();
+        if (HasFailure())
+            return;
+        D = Commit("D", 12, 6000);
+        Liquidate(D, 6000, TJson::array(),
+                  TJson::array({{{"notNumero", "4321"}, {"notSerie", "1"},
+                                 {"notObjeto", "Serviços de manutenção"},
+                                 {"notData", "20/01/2024"}, {"notValorNota", 6000},
+                                 {"notValorLiquido", 6000}, {"notValorDesconto", 0},
+                                 {"creCodigo", 10}}}));
+        WaitJobsEnded();
+        if (!HasFailure())
+            GenerateBooks({99, 0, 1});
+    }
+    static int EmpD() { return D.value("empNEmpenho", 0); }
+    // Debits less credits of the lines of D's restos payments (code 18) in 2025 on the
+    // accounts starting with APrefix, in book ABook.
+    static double PaymentLines(const std::string& ABook, const std::string& APrefix) {
+        return Number("SELECT SUM(L.DEBITO - L.CREDITO) FROM " + ABook +
+                      " L JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE"
+                      " J.ENT_CODIGO = 1 AND J.EXE_ANO = 2025 AND J.ID_TABELA = 18 AND"
+                      " L.EMP_N_EMPENHO = " + std::to_string(EmpD()) +
+                      " AND L.ECTCE_CODIGO STARTING WITH '" + APrefix + "'");
+    }
+    inline static TJson D;
+};
+
+TEST_F(ScenarioYearCarriedLiquidationTest, AProcessedRestosIsPaidThroughTheLiquidationItsSearchOffers) {
+    ASSERT_EQ(Send2025("PUT", "exercicio/", {{"exeAno", 2025}, {"exeFechado", 0}}).Status, 200);
+    const TAnswer opened = Answer(Client2025().Post(kApi + "competencia/abertura/n/1", "{}",
+                                                    "application/json"));
+    ASSERT_EQ(opened.Status, 200) << opened.Body.dump();
+    const TAnswer list = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    const TJson candidates = Listed(list);
+    double listedD = 0;
+    for (const TJson& c : candidates)
+        if (c.value("empNEmpenho", 0) == EmpD() && c.value("empAno", 0) == 2024)
+            listedD += c.value("empValorRes", 0.0);
+    EXPECT_NEAR(listedD, 6000, 0.001) << list.Body.dump();
+    const TJson done = CarryOver(candidates);
+    ASSERT_EQ(done.value("status", -1), 2) << done.dump() << Session->Server().Console();
+    // Every restos carried has left the list.
+    const TAnswer after = Send2025("GET", "importacaorestos/?consolidado=N");
+    ASSERT_EQ(after.Status, 200) << after.Body.dump();
+    EXPECT_EQ(Listed(after).size(), 0u) << after.Body.dump();
+    EXPECT_EQ(Restos2025().at({EmpD(), 2024}), std::make_pair(6000.0, 6000.0));
+
+    const TAnswer import = Send2025("POST", "importacaosaldosiniciais/?consolidado=N",
+                                    {{"exeAno", 2025}});
+    ASSERT_EQ(import.Status, 200) << import.Body.dump();
+    ASSERT_EQ(WaitProtocol(import.Body["data"].value("id", "")).value("status", -1), 2);
+    WaitJobsEnded();
+    const double bank = Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2025, 1, 3, '2025-01-01')");
+    EXPECT_GT(bank, 6000);
+
+    // The search offers D's invoice under its liquidation of 2024.
+    const TAnswer search = Send2025("GET", "pesquisas/notaPagamentoRestos/?empAno=2024&empNEmpenho=" +
+                                               std::to_string(EmpD()));
+    ASSERT_EQ(search.Status, 200) << search.Body.dump();
+    const TJson invoices = search.Body["data"].value("conNotaFiscalPagRestoss", TJson::array());
+    ASSERT_EQ(invoices.size(), 1u) << search.Body.dump();
+    const TJson invoice = invoices[0];
+    EXPECT_EQ(invoice.value("liqNumero", 0), 1);
+    EXPECT_EQ(invoice.value("notNumero", ""), "4321");
+
+    const int restosId = static_cast<int>(Number(
+        "SELECT ID FROM CON_EMPENHO_RESTOS WHERE EXE_ANO = 2025 AND EMP_ANO = 2024 AND"
+        " EMP_N_EMPENHO = " + std::to_string(EmpD())));
+    const auto pay = [&](int ALiquidation, double AValue) {
+        return Send2025(
+            "POST", "pagamentorestos",
+            {{"id", 0}, {"idEmpenho", restosId}, {"empNEmpenho", EmpD()}, {"empAno", 2024},
+             {"pagNumero", 0}, {"pagData", "20/01/2025"}, {"pagMes", 1}, {"pagDia", 20},
+             {"pagValor", AValue}, {"pagHistorico", "Pagamento da nota 4321"},
+             {"op", TJson::array({TJson::object()})},
+             {"fontePagamento", TJson::array({{{"tipo", "F"}, {"iduso", 1}, {"fonte", 500},
+                                               {"desdobramento", 0}, {"cocCodigo", 3},
+                                               {"valor", AValue}}})},
+             {"pagamentoLiquidacao", TJson::array({{{"liqNumero", ALiquidation}, {"iduso", 1},
+                                                    {"fonte", 500}, {"liqValor", AValue}}})},
+             {"notaPagamentoRestos", ALiquidation == 1 ? TJson::array({invoice}) : TJson::array()},
+             {"financeiro", TJson::array({Bank(3, AValue)})}});
+    };
+    // Only what is left to pay of the liquidation is taken, once.
+    struct TCase {
+        const char* What;
+        int Liquidation;
+        double Value;
+        bool Saved;
+    };
+    for (const TCase& c : {TCase{"acima da liquidação", 1, 6000.01, false},
+                           {"liquidação que 2024 não tem", 2, 100, false},
+                           {"a liquidação oferecida", 1, 6000, true},
+                           {"o mesmo saldo outra vez", 1, 6000, false},
+                           {"o saldo processado já pago", 0, 0.01, false}}) {
+        SCOPED_TRACE(c.What);
+        const TAnswer paid = pay(c.Liquidation, c.Value);
+        if (c.Saved) {
+            ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+            continue;
+        }
+        ASSERT_EQ(paid.Status, 400) << paid.Body.dump();
+        bool refused = false;
+        for (const TJson& entry : paid.Body["data"])
+            refused = refused ||
+                      (entry.value("path", "") == "empNEmpenho" &&
+                       entry.value("message", "") ==
+                           "O total liquidado deste empenho já foi pago totalmente.");
+        EXPECT_TRUE(refused) << paid.Body.dump();
+    }
+    WaitJobsEnded();
+
+    // The payment kept the liquidation and the invoice it paid; D's figures count it as paid of
+    // its processed share; nothing is left to pay, and the bank gave the 6.000,00.
+    const std::string d = std::to_string(EmpD());
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO WHERE EXE_ANO = 2025"
+                     " AND EMP_N_EMPENHO = " + d + " AND LIQ_NUMERO = 1 AND LIQ_VALOR = 6000"),
+              1);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM CON_NOTA_FISCAL_PAG_RESTOS WHERE EXE_ANO = 2025"
+                     " AND EMP_N_EMPENHO = " + d + " AND LIQ_NUMERO = 1 AND NOT_NUMERO = '4321'"),
+              1);
+    const std::string figures = "FROM TORVANE_RESTOS_EMPENHOS(',1,', 2025) WHERE EMP_N_EMPENHO = " +
+                                d + " AND EMP_ANO = 2024";
+    EXPECT_NEAR(Number("SELECT SUM(PAGO) " + figures + " AND TIPO = 'P'"), 6000, 0.001);
+    EXPECT_NEAR(Number("SELECT SUM(PAGO) " + figures + " AND TIPO = 'NP'"), 0, 0.001);
+    EXPECT_NEAR(Number("SELECT SUM(APAGAR) " + figures), 0, 0.001);
+    EXPECT_NEAR(Number("SELECT EMP_PAGO FROM CON_EMPENHO_RESTOS WHERE ID = " +
+                       std::to_string(restosId)),
+                6000, 0.001);
+    EXPECT_NEAR(Number("SELECT SUM(LIQ_VALOR) FROM SP_CON_PAGAMENTO_RES_LIQUIDACAO(2025, 1, " + d +
+                       ", 2024)"),
+                0, 0.001);
+    EXPECT_NEAR(Number("SELECT SALDO FROM TORVANE_SALDO_CONTA(2025, 1, 3, '2025-01-31')"),
+                bank - 6000, 0.001);
+
+    // January's books post it as a payment of processed restos: the control moves from
+    // processed to pay to processed paid, the obligation goes, nothing of not processed.
+    const TAnswer started = Send2025(
+        "POST", "contabilizar/?entidade=1&exercicio=2025&idusuario=1&imprimerelatorio=n",
+        {{"entidade", 1}, {"exercicio", 2025}, {"mesSelecionado", 1}, {"ultimoMes", 1},
+         {"Geracao", 0}, {"usuario", "ana"}, {"encerrarCompetencia", false},
+         {"meses", TJson::array({{{"mes", 0}}, {{"mes", 1}}})}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const TJson generated = WaitProtocol(started.Body["data"].value("id", ""));
+    ASSERT_EQ(generated.value("status", -1), 2) << generated.dump() << Session->Server().Console();
+    EXPECT_NEAR(PaymentLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "6321"), 6000, 0.001);
+    EXPECT_NEAR(PaymentLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "6322"), -6000, 0.001);
+    EXPECT_NEAR(PaymentLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", "631"), 0, 0.001);
+    EXPECT_NEAR(PaymentLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "21"), 6000, 0.001);
+    EXPECT_NEAR(PaymentLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "1111119"), -6000, 0.001);
 }
 
 }  // namespace scenario_year
