@@ -181,6 +181,15 @@ XML = [
 ]
 
 
+# The annexes that are the DCASP's own statements name them under the MCASP's titles (Part V),
+# after the court's number and before its framing.
+XML_STATEMENTS = {
+    12: "BALANÇO ORÇAMENTÁRIO", 13: "BALANÇO FINANCEIRO", 14: "BALANÇO PATRIMONIAL",
+    15: "DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS",
+    18: "DEMONSTRAÇÃO DAS MUTAÇÕES DO PATRIMÔNIO LÍQUIDO", 19: "DEMONSTRAÇÃO DOS FLUXOS DE CAIXA",
+}
+
+
 def tables(captions, datasets, titles=None):
     out = []
     for i, caption in enumerate(captions):
@@ -226,7 +235,9 @@ def main():
                             titles=TITLES.get(base))
     for number, variants in XML:
         base = "Rel_BG_XML%d" % number
-        title = "ANEXO %d - PRESTAÇÃO DE CONTAS ANUAL (TCE-MS)" % number
+        statement = XML_STATEMENTS.get(number)
+        title = "ANEXO %d - %sPRESTAÇÃO DE CONTAS ANUAL (TCE-MS)" % (
+            number, statement + " - " if statement else "")
         files[base] = child("Padrao/frxAnexoLRF.fr3", "Annual-accounts annex %d." % number, title)
         for variant in variants:
             files[base + variant] = child(base + ".fr3", "A variant of " + base + ".")
