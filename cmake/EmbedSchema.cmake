@@ -33,13 +33,17 @@ function(torvane_embed_schema target)
   torvane_generated_schema(generated 05_registries_national_lookups_rows.sql
                            gen-national-lookups.py ARGS "${CMAKE_SOURCE_DIR}/data/national"
                            INPUTS ${national_csv})
-  # The federal chart's accounts and the national funding sources, each applied right after the
-  # hand-written file of its table.
+  # The federal chart's accounts, the national expense natures and funding sources, each applied
+  # right after the hand-written file of its tables.
   torvane_generated_schema(generated 08_national_pcasp_accounts.sql gen-pcasp-seed.py
                            ARGS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2026_atributos.csv"
                                 "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2025_titulos.csv"
                            INPUTS "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2026_atributos.csv"
                                   "${CMAKE_SOURCE_DIR}/data/pcasp/pcasp_estendido_2025_titulos.csv")
+  set(natures "${CMAKE_SOURCE_DIR}/data/national/expense_natures.csv"
+              "${CMAKE_SOURCE_DIR}/data/national/expense_natures_kept.csv")
+  torvane_generated_schema(generated 08_national_expense_natures_rows.sql
+                           gen-national-expense-natures.py ARGS ${natures} INPUTS ${natures})
   torvane_generated_schema(generated 08_national_sources_rows.sql gen-national-sources.py
                            ARGS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv"
                            INPUTS "${CMAKE_SOURCE_DIR}/data/national/funding_sources.csv")

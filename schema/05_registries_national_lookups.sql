@@ -1,8 +1,10 @@
 -- The national lists behind the front-end's pickers, kept once without a year: the states and
 -- municipalities of the IBGE, the schooling levels and street types of eSocial, the EFD-Reinf
 -- service types, forms of taxation of income paid abroad, countries, natures of income and
--- relationships of a paying source with its beneficiary abroad, and the bidding modalities of
--- Lei 14.133/2021. Their rows come from data/national/*.csv (written
+-- relationships of a paying source with its beneficiary abroad, the bidding modalities of
+-- Lei 14.133/2021 and of Lei 8.666/1993, the legal grounds of a contract made without tender
+-- (Lei 14.133/2021, arts. 74 and 75) and the divisions of infant education (Lei 9.394/1996,
+-- art. 30). Their rows come from data/national/*.csv (written
 -- by tools/gen-national-lookups.py at build time); TORVANE_CARREGA_PESQUISAS
 -- (schema/08_registries_national_lookups.sql) copies them into the tables the lookups read
 -- when an exercise is opened.
@@ -42,12 +44,30 @@ CREATE TABLE REINF_TI_CLASS_TRIBUT_PADRAO (
     CONSTRAINT PK_REINF_TI_CLASS_TRIBUT_PADRAO PRIMARY KEY (CODIGO)
 );
 
--- MLIC_CODIGO is the modality's item of the law's article 28 (I pregão ... V diálogo
--- competitivo).
+-- MLIC_CODIGO is, for Lei 14.133/2021, the modality's item of article 28 (I pregão ... V
+-- diálogo competitivo), 10 dispensa and 11 inexigibilidade (the modalities the legal grounds
+-- and the commitment checks name); for Lei 8.666/1993, 20 plus the item of article 22
+-- (21 concorrência ... 25 leilão), and 26 the pregão of Lei 10.520/2002.
 CREATE TABLE TI_MODALIDADE_LICITACAO_PADRAO (
     MLIC_CODIGO INTEGER NOT NULL,
     MLIC_DESCRICAO VARCHAR(200) NOT NULL,
     CONSTRAINT PK_TI_MODALIDADE_LIC_PADRAO PRIMARY KEY (MLIC_CODIGO)
+);
+
+-- CODIGO is the item of Lei 14.133/2021's article 75 (dispensa, 1 to 18) or 69 plus the item of
+-- article 74 (inexigibilidade, 70 to 74): the lookup's modality is "10" below 70, "11" from it.
+CREATE TABLE TI_FUNDAMENTACAO_LEGAL_PADRAO (
+    CODIGO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(500) NOT NULL,
+    CONSTRAINT PK_TI_FUNDAMENT_LEGAL_PADRAO PRIMARY KEY (CODIGO)
+);
+
+-- CODIGO is the item of Lei 9.394/1996's article 30 (1 creche, 2 pré-escola), as the
+-- appropriations' TIPO_ENSINO keeps it.
+CREATE TABLE TI_TIPO_ENSINO_PADRAO (
+    CODIGO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(100) NOT NULL,
+    CONSTRAINT PK_TI_TIPO_ENSINO_PADRAO PRIMARY KEY (CODIGO)
 );
 
 -- ID is the street type's number here (the list's own codes, "R", "AV", are letters and the
@@ -100,6 +120,8 @@ GRANT ALL ON TI_TIPO_ESCOLARIDADE_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_TIPO_SERVICO_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_CLASS_TRIBUT_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON TI_MODALIDADE_LICITACAO_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON TI_FUNDAMENTACAO_LEGAL_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON TI_TIPO_ENSINO_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON SRV_TIPO_LOGRADOURO_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_PAIS_PADRAO TO ROLE SUBADMIN;
 GRANT ALL ON REINF_TI_NATUREZA_PADRAO TO ROLE SUBADMIN;

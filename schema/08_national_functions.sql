@@ -1,12 +1,14 @@
--- The functions and sub-functions of government (Portaria MOG 42/1999 and its later
--- sub-functions, 245 and 246 of social assistance from 2025 (Portaria SOF/MPO 169/2024) among
--- them, without 601 to 604 and 607 to 609 of agriculture, which the current list no
--- longer has; function 99 with 999 of the contingency reserve and 997 of the RPPS's), shipped with
--- every database. A function is keyed by its number (FUN_CODIGO 1 for "01"), a sub-function by
--- its number too (SUB_CODIGO 122 for "122"), under the function it belongs to in the annex, or
--- under the database's own row of that function when it has one. A row goes in only where the
--- database holds neither its key nor its code, so the entity's own rows stay as they are.
--- TIPO_ENSINO 'I' marks the early-childhood sub-function of education.
+-- The functions and sub-functions of government as the Treasury lists them in its MSC layout of
+-- 2025 (sheet FS: Portaria MOG 42/1999, updated by Portaria SOF/MPO 169/2024, without 601 to 604
+-- and 607 to 609 of agriculture, which the current list no longer has; function 99 "Reservas"
+-- with 999 of the contingency reserve and 997 of the RPPS's), shipped with every database. A
+-- function is keyed by its number (FUN_CODIGO 4 for "04"), a sub-function by its number too
+-- (SUB_CODIGO 122 for "122"), under the function it belongs to in the list, or under the
+-- database's own row of that function when it has one. A row goes in only where the database
+-- holds neither its key nor its code, so the entity's own rows stay as they are; a title an
+-- earlier edition shipped is brought to the list's where the row still holds it as shipped.
+-- TIPO_ENSINO 'I' marks the early-childhood sub-function of education. 151 keeps the ordinance's
+-- "Defesa Aérea" (the sheet misprints it "Defesa Área").
 SET TERM ^ ;
 EXECUTE BLOCK AS
 BEGIN
@@ -67,7 +69,7 @@ BEGIN
     IF (NOT EXISTS (SELECT 1 FROM TBO_FUNCAO WHERE FUN_CODIGO = 28 OR FUN_FUNCAO = '28')) THEN
         INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (28, '28', 'Encargos Especiais');
     IF (NOT EXISTS (SELECT 1 FROM TBO_FUNCAO WHERE FUN_CODIGO = 99 OR FUN_FUNCAO = '99')) THEN
-        INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (99, '99', 'Reserva de Contingência');
+        INSERT INTO TBO_FUNCAO (FUN_CODIGO, FUN_FUNCAO, FUN_DESCRICAO) VALUES (99, '99', 'Reservas');
 END^
 
 EXECUTE BLOCK AS
@@ -158,10 +160,10 @@ BEGIN
     FUNCAO = (SELECT MIN(FUN_CODIGO) FROM TBO_FUNCAO WHERE FUN_FUNCAO = '08');
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 241 OR SUB_SUBFUNCAO = '241')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (241, '241', 'Assistência ao Idoso', :FUNCAO, NULL);
+        VALUES (241, '241', 'Assistência à Pessoa Idosa', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 242 OR SUB_SUBFUNCAO = '242')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (242, '242', 'Assistência ao Portador de Deficiência', :FUNCAO, NULL);
+        VALUES (242, '242', 'Assistência à Pessoa com Deficiência', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 243 OR SUB_SUBFUNCAO = '243')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
         VALUES (243, '243', 'Assistência à Criança e ao Adolescente', :FUNCAO, NULL);
@@ -173,7 +175,7 @@ BEGIN
         VALUES (245, '245', 'Serviços Socioassistenciais', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 246 OR SUB_SUBFUNCAO = '246')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (246, '246', 'Segurança de Renda', :FUNCAO, NULL);
+        VALUES (246, '246', 'Segurança e Renda', :FUNCAO, NULL);
     FUNCAO = (SELECT MIN(FUN_CODIGO) FROM TBO_FUNCAO WHERE FUN_FUNCAO = '09');
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 271 OR SUB_SUBFUNCAO = '271')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
@@ -270,7 +272,7 @@ BEGIN
     FUNCAO = (SELECT MIN(FUN_CODIGO) FROM TBO_FUNCAO WHERE FUN_FUNCAO = '15');
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 451 OR SUB_SUBFUNCAO = '451')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (451, '451', 'Infra-Estrutura Urbana', :FUNCAO, NULL);
+        VALUES (451, '451', 'Infra-estrutura Urbana', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 452 OR SUB_SUBFUNCAO = '452')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
         VALUES (452, '452', 'Serviços Urbanos', :FUNCAO, NULL);
@@ -401,7 +403,7 @@ BEGIN
         VALUES (783, '783', 'Transporte Ferroviário', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 784 OR SUB_SUBFUNCAO = '784')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (784, '784', 'Transporte Hidroviário', :FUNCAO, NULL);
+        VALUES (784, '784', 'Transporte Aquaviário', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 785 OR SUB_SUBFUNCAO = '785')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
         VALUES (785, '785', 'Transportes Especiais', :FUNCAO, NULL);
@@ -443,6 +445,22 @@ BEGIN
         VALUES (999, '999', 'Reserva de Contingência', :FUNCAO, NULL);
     IF (NOT EXISTS (SELECT 1 FROM TBO_SUBFUNCAO WHERE SUB_CODIGO = 997 OR SUB_SUBFUNCAO = '997')) THEN
         INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, SUB_DESCRICAO, FUN_CODIGO, TIPO_ENSINO)
-        VALUES (997, '997', 'Reserva de Contingência do RPPS', :FUNCAO, NULL);
+        VALUES (997, '997', 'Reserva do RPPS', :FUNCAO, NULL);
 END^
 SET TERM ; ^
+
+-- Titles earlier editions shipped, set to the list's where a row still holds them.
+UPDATE TBO_FUNCAO SET FUN_DESCRICAO = 'Reservas'
+ WHERE FUN_FUNCAO = '99' AND FUN_DESCRICAO = 'Reserva de Contingência';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Assistência à Pessoa Idosa'
+ WHERE SUB_SUBFUNCAO = '241' AND SUB_DESCRICAO = 'Assistência ao Idoso';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Assistência à Pessoa com Deficiência'
+ WHERE SUB_SUBFUNCAO = '242' AND SUB_DESCRICAO = 'Assistência ao Portador de Deficiência';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Segurança e Renda'
+ WHERE SUB_SUBFUNCAO = '246' AND SUB_DESCRICAO = 'Segurança de Renda';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Infra-estrutura Urbana'
+ WHERE SUB_SUBFUNCAO = '451' AND SUB_DESCRICAO = 'Infra-Estrutura Urbana';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Transporte Aquaviário'
+ WHERE SUB_SUBFUNCAO = '784' AND SUB_DESCRICAO = 'Transporte Hidroviário';
+UPDATE TBO_SUBFUNCAO SET SUB_DESCRICAO = 'Reserva do RPPS'
+ WHERE SUB_SUBFUNCAO = '997' AND SUB_DESCRICAO = 'Reserva de Contingência do RPPS';

@@ -1,6 +1,6 @@
--- The standard funding sources that the National Treasury set for states and municipalities
--- from 2023 on (Portaria STN 710/2021, as consolidated up to Portaria STN/MF 1.701/2025), kept
--- once for every exercise: each source
+-- The standard funding sources that the National Treasury set from 2023 on (Portaria STN
+-- 710/2021 annex I, as the Treasury's MSC layout of 2025 lists them, the Union's codes among
+-- them, with codes of later consolidations), kept once for every exercise: each source
 -- code COD_FONTE (three digits) with its description. An exercise from 2023 on receives them
 -- when it is created (SP_CARREGA_REGISTROS_NACIONAIS, schema/08_national_years.sql): a
 -- TBO_FONTERECURSOS row of use 1 (resources of the current exercise) and of use 2 (of earlier
@@ -18,3 +18,8 @@ GRANT ALL ON TBO_FONTERECURSOS_PADRAO TO ROLE SUBADMIN;
 
 -- The rows come from data/national/funding_sources.csv through tools/gen-national-sources.py,
 -- which the build runs into 08_national_sources_rows.sql, applied next.
+
+-- The copy into an exercise (SP_CARREGA_REGISTROS_NACIONAIS) looks each source up by exercise and
+-- code, in both tables.
+CREATE INDEX IX_TBO_FONTERECURSOS_FONTE ON TBO_FONTERECURSOS (EXE_ANO, COD_FONTE);
+CREATE INDEX IX_TBO_FONTERECURSOS_STN_FONTE ON TBO_FONTERECURSOS_STN (EXE_ANO, FONTE_RECURSOS);

@@ -2,11 +2,13 @@
 -- schema/08_national_sources.sql) reach an exercise: SP_CARREGA_REGISTROS_NACIONAIS copies into
 -- one exercise what its year reads, for each state version ("MS", "MT" and the empty one of
 -- an installation of another state):
--- - up to 2024 the expense elements (TI_ELEMENTO);
--- - from 2025 the expense natures (TI_DESPESA, sub-element '00');
+-- - the expense elements (TI_ELEMENTO) and the element and sub-element pairs (TI_SUBELEMENTO,
+--   which the sub-element search reads up to 2024);
+-- - from 2025 the expense natures (TI_DESPESA): sub-element '00' down to the element, and the
+--   national sub-elements;
 -- - the year-less nature view the nature search reads (TI_CATEGORIA_VIEW) and the expense
 --   categories under its reduced codes (TI_CATEGORIA), for every year, with the natures of
---   the exercise's TI_DESPESA;
+--   the exercise's TI_DESPESA (the year-less part also when the database holds no exercise);
 -- - from 2023 the funding sources (TBO_FONTERECURSOS, uses 1 and 2, breakdown 0) and their
 --   national classification (TBO_FONTERECURSOS_STN).
 -- A row goes in only where the exercise has none with its key, so the entity's own rows stay
@@ -22,22 +24,33 @@ DECLARE VARIABLE IDUSO INTEGER;
 DECLARE VARIABLE COD_FONTE VARCHAR(3);
 DECLARE VARIABLE DESCRICAO VARCHAR(250);
 DECLARE VARIABLE NOVO_ID INTEGER;
+DECLARE VARIABLE NOVO_STN INTEGER;
 BEGIN
     IF (EXERCICIO IS NULL) THEN
         EXIT;
+    SELECT COALESCE(MAX(ID), 0) FROM TBO_FONTERECURSOS INTO :NOVO_ID;
+    SELECT COALESCE(MAX(ID), 0) FROM TBO_FONTERECURSOS_STN INTO :NOVO_STN;
     ESTADO = 1;
     WHILE (ESTADO <= 3) DO
     BEGIN
         VERSAO = DECODE(ESTADO, 1, 'MS', 2, 'MT', '');
         ESTADO = ESTADO + 1;
 
-        IF (EXERCICIO <= 2024) THEN
-            INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)
-            SELECT P.ELDE_CODIGO, :EXERCICIO, :VERSAO, P.ELDE_DESCRICAO
-              FROM TI_ELEMENTO_PADRAO P
-             WHERE NOT EXISTS (SELECT 1 FROM TI_ELEMENTO E
-                                WHERE E.ELDE_CODIGO = P.ELDE_CODIGO AND E.EXE_ANO = :EXERCICIO
-                                  AND E.VERSAO_ESTADO = :VERSAO);
+        INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO, ELDE_DESCRICAO)
+        SELECT P.ELDE_CODIGO, :EXERCICIO, :VERSAO, P.ELDE_DESCRICAO
+          FROM TI_ELEMENTO_PADRAO P
+         WHERE NOT EXISTS (SELECT 1 FROM TI_ELEMENTO E
+                            WHERE E.ELDE_CODIGO = P.ELDE_CODIGO AND E.EXE_ANO = :EXERCICIO
+                              AND E.VERSAO_ESTADO = :VERSAO);
+
+        INSERT INTO TI_SUBELEMENTO (SUB_ELEMENTO, SUB_SUBELEMENTO, EXE_ANO, VERSAO_ESTADO,
+            SUB_DESCRICAO)
+        SELECT P.SUB_ELEMENTO, P.SUB_SUBELEMENTO, :EXERCICIO, :VERSAO, P.SUB_DESCRICAO
+          FROM TI_SUBELEMENTO_PADRAO P
+         WHERE NOT EXISTS (SELECT 1 FROM TI_SUBELEMENTO S
+                            WHERE S.SUB_ELEMENTO = P.SUB_ELEMENTO
+                              AND S.SUB_SUBELEMENTO = P.SUB_SUBELEMENTO
+                              AND S.EXE_ANO = :EXERCICIO AND S.VERSAO_ESTADO = :VERSAO);
 
         IF (EXERCICIO >= 2023) THEN
         BEGIN
@@ -55,7 +68,7 @@ BEGIN
                                        AND COALESCE(F.COD_DESDOBRAMENTO, 0) = 0
                                        AND F.VERSAO_ESTADO = :VERSAO)) THEN
                     BEGIN
-                        SELECT COALESCE(MAX(ID), 0) + 1 FROM TBO_FONTERECURSOS INTO :NOVO_ID;
+                        NOVO_ID = NOVO_ID + 1;
                         INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,
                             COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, DESC_DESDOBRAMENTO,
                             RETENCAO_EXTRA, ATIVO, DETALHAMENTO)
@@ -68,12 +81,12 @@ BEGIN
                                        AND COALESCE(S.DESDOBRAMENTO_FONTE, 0) = 0
                                        AND S.VERSAO_ESTADO = :VERSAO)) THEN
                     BEGIN
-                        SELECT COALESCE(MAX(ID), 0) + 1 FROM TBO_FONTERECURSOS_STN INTO :NOVO_ID;
+                        NOVO_STN = NOVO_STN + 1;
                         INSERT INTO TBO_FONTERECURSOS_STN (ID, EXE_ANO, VERSAO_ESTADO, FONTE,
                             FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRGRP_DESCRICAO,
                             DRESP_CODIGO, DRESP_DESCRICAO, DESTREC_CODIGO, DESCRICAO, ALTERACAO,
                             PADRAO, DETALHAMENTO, FONTE_DESCRICAO)
-                        VALUES (:NOVO_ID, :EXERCICIO, :VERSAO, :IDUSO || :COD_FONTE,
+                        VALUES (:NOVO_STN, :EXERCICIO, :VERSAO, :IDUSO || :COD_FONTE,
                             :IDUSO || :COD_FONTE, 0, :IDUSO,
                             IIF(:IDUSO = 1, 'Recursos do Exercício Corrente',
                                 'Recursos de Exercícios Anteriores'),
@@ -87,6 +100,7 @@ BEGIN
     END
 
     IF (EXERCICIO >= 2025) THEN
+    BEGIN
         INSERT INTO TI_DESPESA (EXE_ANO, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DESCRICAO)
         SELECT :EXERCICIO, P.DES_C1, P.DES_C2, P.DES_C3, P.DES_C4, '00', P.DESCRICAO
           FROM TI_DESPESA_PADRAO P
@@ -94,6 +108,14 @@ BEGIN
                             WHERE D.EXE_ANO = :EXERCICIO AND D.DES_C1 = P.DES_C1
                               AND D.DES_C2 = P.DES_C2 AND D.DES_C3 = P.DES_C3
                               AND D.DES_C4 = P.DES_C4 AND D.DES_C5 = '00');
+        INSERT INTO TI_DESPESA (EXE_ANO, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5, DESCRICAO)
+        SELECT :EXERCICIO, P.DES_C1, P.DES_C2, P.DES_C3, P.DES_C4, P.DES_C5, P.DESCRICAO
+          FROM TI_DESPESA_SUBELEMENTO_PADRAO P
+         WHERE NOT EXISTS (SELECT 1 FROM TI_DESPESA D
+                            WHERE D.EXE_ANO = :EXERCICIO AND D.DES_C1 = P.DES_C1
+                              AND D.DES_C2 = P.DES_C2 AND D.DES_C3 = P.DES_C3
+                              AND D.DES_C4 = P.DES_C4 AND D.DES_C5 = P.DES_C5);
+    END
 
     EXECUTE PROCEDURE TORVANE_CARREGA_CATEGORIAS(:EXERCICIO);
 END^
@@ -105,6 +127,8 @@ BEGIN
     EXECUTE PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS(NEW.EXE_ANO);
 END^
 
+EXECUTE PROCEDURE TORVANE_CARREGA_CATEGORIAS^
+
 EXECUTE BLOCK AS
 DECLARE VARIABLE ANO INTEGER;
 BEGIN
@@ -115,6 +139,9 @@ SET TERM ; ^
 
 GRANT SELECT ON TI_ELEMENTO_PADRAO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
 GRANT SELECT ON TI_DESPESA_PADRAO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
+GRANT SELECT ON TI_DESPESA_SUBELEMENTO_PADRAO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
+GRANT SELECT ON TI_SUBELEMENTO_PADRAO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
+GRANT ALL ON TI_SUBELEMENTO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
 GRANT SELECT ON TBO_FONTERECURSOS_PADRAO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
 GRANT ALL ON TI_ELEMENTO TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;
 GRANT ALL ON TI_DESPESA TO PROCEDURE SP_CARREGA_REGISTROS_NACIONAIS;

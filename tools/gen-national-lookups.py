@@ -51,6 +51,36 @@ def three_digits(code):
     return code
 
 
+ROMAN = {"I": 1, "V": 5, "X": 10, "L": 50}
+
+
+def roman(text):
+    total = 0
+    for i, c in enumerate(text):
+        if c not in ROMAN:
+            raise SystemExit(f"item {text!r} is not a Roman numeral")
+        value = ROMAN[c]
+        total += -value if i + 1 < len(text) and ROMAN.get(text[i + 1], 0) > value else value
+    return total
+
+
+# The legal grounds of a contract made without tender: the items of Lei 14.133/2021's article 75
+# (dispensa) under their item's number, those of article 74 (inexigibilidade) under 69 plus
+# theirs, so that the lookup's modality, "10" below code 70 and "11" from it, is the row's.
+GROUND_FIRST_CODE = {"75": 0, "74": 69}
+
+
+def legal_ground(r):
+    if r["artigo"] not in GROUND_FIRST_CODE:
+        raise SystemExit(f"legal ground {r['codigo']}: article {r['artigo']} is neither 74 nor 75")
+    code = int(r["codigo"])
+    if code != GROUND_FIRST_CODE[r["artigo"]] + roman(r["inciso"]):
+        raise SystemExit(f"legal ground {code}: not the number of art. {r['artigo']}, {r['inciso']}")
+    if not r["descricao"].startswith(f"Art. {r['artigo']}, {r['inciso']} - "):
+        raise SystemExit(f"legal ground {code}: the title does not name its article and item")
+    return code
+
+
 # file: (table, key columns, columns, row -> values)
 LISTS = {
     "ibge_ufs.csv": ("SRV_ESTADOS_PADRAO", ["ID"], ["ID", "UF", "DESCRICAO"],
@@ -67,6 +97,14 @@ LISTS = {
     "lei14133_modalidades.csv": ("TI_MODALIDADE_LICITACAO_PADRAO", ["MLIC_CODIGO"],
                                  ["MLIC_CODIGO", "MLIC_DESCRICAO"],
                                  lambda r: [int(r["codigo"]), q(r["descricao"])]),
+    "lei8666_modalidades.csv": ("TI_MODALIDADE_LICITACAO_PADRAO", ["MLIC_CODIGO"],
+                                ["MLIC_CODIGO", "MLIC_DESCRICAO"],
+                                lambda r: [int(r["codigo"]), q(r["descricao"])]),
+    "lei14133_fundamentos_legais.csv": ("TI_FUNDAMENTACAO_LEGAL_PADRAO", ["CODIGO"],
+                                        ["CODIGO", "DESCRICAO"],
+                                        lambda r: [legal_ground(r), q(r["descricao"])]),
+    "ldb_tipos_ensino.csv": ("TI_TIPO_ENSINO_PADRAO", ["CODIGO"], ["CODIGO", "DESCRICAO"],
+                             lambda r: [int(r["codigo"]), q(r["descricao"])]),
     "esocial_tipos_logradouro.csv": ("SRV_TIPO_LOGRADOURO_PADRAO", ["ID"], ["ID", "CODIGO", "DESCRICAO"],
                                      lambda r: [int(r["id"]), q(r["codigo"]), q(r["descricao"])]),
     "reinf_paises.csv": ("REINF_TI_PAIS_PADRAO", ["CODIGO"], ["CODIGO", "NOME"],
@@ -89,11 +127,18 @@ LISTS = {
 
 def statements(folder):
     out = []
+    seen = {}  # table -> key -> the file that gave it: two lists of one table share no key
     for name, (table, keys, columns, values) in LISTS.items():
         with open(folder / name, encoding="utf-8", newline="") as f:
             rows = [values(r) for r in csv.DictReader(f)]
         if not rows:
             raise SystemExit(f"{name}: no rows")
+        taken = seen.setdefault(table, {})
+        for r in rows:
+            key = tuple(r[columns.index(k)] for k in keys)
+            if key in taken:
+                raise SystemExit(f"{name}: {table} key {key} is given by {taken[key]} too")
+            taken[key] = name
         for start in range(0, len(rows), ROWS_PER_BLOCK):
             lines = ["EXECUTE BLOCK AS", "BEGIN"]
             for r in rows[start:start + ROWS_PER_BLOCK]:

@@ -54,8 +54,9 @@ TEST_F(BudgetLawAnnexTwoTest, ExpenseByCategoryGroupAndElement) {
     for (const char* line :
          {R"(\n3\s+DESPESAS CORRENTES\s+41\.754,21\n)",
           R"(\n3\.3\s+Outras Despesas Correntes\s+41\.754,21\n)",
-          R"(\n3\.3\.90\.30\s+Material de Consumo\s+33\.754,21\n)",
-          R"(\n3\.3\.90\.39\s+Outros Serviços de Terceiros - Pessoa Jurídica\s+8\.000,00\n)",
+          R"(\n3\.3\.90\.30\s+MATERIAL DE CONSUMO\s+33\.754,21\n)",
+          // The title column holds as much of the list's title as its width takes.
+          R"(\n3\.3\.90\.39\s+OUTROS SERVIÇOS DE TERCEIROS - PESSOA( JURÍDICA)?\s+8\.000,00\n)",
           R"(\n4\s+DESPESAS DE CAPITAL\s+0,00\n)", R"(\nTotal\s+41\.754,21\n)"})
         EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
 }
@@ -69,7 +70,7 @@ TEST_F(BudgetLawAnnexTwoTest, AnEntitysOwnLinesListTheElementsTheyTakeIn) {
     db->ExecuteSql("DELETE FROM TORVANE_DEMONSTRATIVO_LINHA WHERE ENT_CODIGO = 1");
     ASSERT_EQ(annex.Status, 2) << annex.Message;
     for (const char* line : {R"(\n3\.3\.90\s+Aplicações diretas\s+41\.754,21\n)",
-                             R"(\n3\.3\.90\.30\s+Material de Consumo\s+33\.754,21\n)",
+                             R"(\n3\.3\.90\.30\s+MATERIAL DE CONSUMO\s+33\.754,21\n)",
                              R"(\nTotal\s+41\.754,21\n)"})
         EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
     EXPECT_FALSE(Has(annex.Text, "DESPESAS CORRENTES")) << annex.Text;
@@ -80,8 +81,8 @@ TEST_F(BudgetLawAnnexTwoTest, ExpenseOfEachUnitNamesItsElements) {
     ASSERT_EQ(annex.Status, 2) << annex.Message;
     // The unit's appropriations as the budget fixed them, named by the national register.
     for (const char* line :
-         {R"(\n3\.3\.90\.30\s+Material de Consumo\s+100\.000,00\n)",
-          R"(\n3\.3\.90\.39\s+Outros Serviços de Terceiros - Pessoa Jurídica\s+50\.000,00\n)",
+         {R"(\n3\.3\.90\.30\s+MATERIAL DE CONSUMO\s+100\.000,00\n)",
+          R"(\n3\.3\.90\.39\s+OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA\s+50\.000,00\n)",
           R"(\nTotal da unidade\s+150\.000,00\n)"})
         EXPECT_TRUE(Has(annex.Text, line)) << line << "\n" << annex.Text;
 }

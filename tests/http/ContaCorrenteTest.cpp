@@ -127,7 +127,7 @@ TEST_F(ContaCorrenteTest, ThePcaspAccountIsAnAnalyticBankAccountOfTheChart) {
          "A conta contábil 1.1.1.1.1.06 (CONTA ÚNICA RPPS) é sintética: informe uma conta "
          "analítica do PCASP."},
         {"1.1.1.1.1.06.02", false,
-         "A conta contábil 1.1.1.1.1.06.02 (BANCOS CONTA MOVIMENTO - PLANO FINANCEIRO) é do regime "
+         "A conta contábil 1.1.1.1.1.06.02 (BANCOS CONTA MOVIMENTO - FUNDO EM REPARTIÇÃO) é do regime "
          "próprio de previdência (RPPS): só uma entidade RPPS a usa."},
         {"1.1.2.1.1", false,
          "A conta contábil 1.1.2.1.1 (CRÉDITOS TRIBUTÁRIOS A RECEBER - CONSOLIDAÇÃO) não é uma "

@@ -34,9 +34,11 @@ protected:
         ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     }
 
-    static TAnswer Search(const std::string& APath, const std::string& AQuery = "") {
+    static TAnswer Search(const std::string& APath, const std::string& AQuery = "",
+                          int AYear = 2025) {
         const httplib::Headers context = {{"entidade", "1"}, {"idusuario", "1"},
-                                          {"exercicio", "2025"}, {"competencia", "1"}};
+                                          {"exercicio", std::to_string(AYear)},
+                                          {"competencia", "1"}};
         return Answer(Session->Client().Get(kSearch + APath + AQuery, context));
     }
 
@@ -74,7 +76,12 @@ TEST_F(NationalLookupsTest, EveryNationalListAnswersItsRows) {
         {"escolaridade/", "tiTipoEscolaridades", 12},
         {"reinftitiposervico/", "reinfTiTipoServicos", 31},
         {"reinf/tributacao/", "reinfTiClassTributArray", 11},
-        {"modalidade", "tiModalidadeLicitacaos", 5},  // Lei 14.133/2021, art. 28, I to V
+        // Lei 14.133/2021, art. 28, I to V, dispensa and inexigibilidade; Lei 8.666/1993,
+        // art. 22, I to V, and the pregão of Lei 10.520/2002.
+        {"modalidade", "tiModalidadeLicitacaos", 13},
+        // Lei 14.133/2021, art. 75, I to XVIII, and art. 74, I to V.
+        {"fundamentacaolegal", "tiFundamentacaoLegals", 23},
+        {"tipoensino/", "tiTipoEnsinos", 2},  // Lei 9.394/1996, art. 30, I and II
         {"tipologradouro/", "srvTipoLogradouros", 179},
         {"reinf/pais/", "reinfTiPaisArray", 244},
         {"reinfnatureza/", "reinfTiNaturezaArray", 234},
@@ -110,6 +117,30 @@ TEST_F(NationalLookupsTest, NamedRowsMatchThePublishedLists) {
            "Não retenção do IRRF - alíquota de 0% (zero por cento) prevista em lei interna"}}},
         {"modalidade", "?mlicCodigo=5", "tiModalidadeLicitacaos",
          {{"mlicDescricao", "Diálogo competitivo"}, {"versaoEstado", ""}}},
+        // The modalities the legal grounds name, and one of a contract made under Lei 8.666.
+        {"modalidade", "?mlicCodigo=10", "tiModalidadeLicitacaos",
+         {{"mlicDescricao", "Dispensa de licitação"}, {"versaoEstado", ""}}},
+        {"modalidade", "?mlicCodigo=11", "tiModalidadeLicitacaos",
+         {{"mlicDescricao", "Inexigibilidade de licitação"}}},
+        {"modalidade", "?mlicCodigo=22", "tiModalidadeLicitacaos",
+         {{"mlicDescricao", "Tomada de preços (Lei 8.666/1993)"}, {"versaoEstado", ""}}},
+        {"modalidade", "?mlicCodigo=26", "tiModalidadeLicitacaos",
+         {{"mlicDescricao", "Pregão (Lei 10.520/2002)"}}},
+        // The last item of art. 75 is a dispensa ("10"), the first of art. 74 an
+        // inexigibilidade ("11"), each of the exercise.
+        {"fundamentacaolegal", "?codigo=18", "tiFundamentacaoLegals",
+         {{"descricao", "Art. 75, XVIII - Entidades privadas sem fins lucrativos para o "
+                        "Programa Cozinha Solidária"},
+          {"modalidade", "10"}, {"exeAno", 2025}}},
+        {"fundamentacaolegal", "?codigo=70", "tiFundamentacaoLegals",
+         {{"descricao",
+           "Art. 74, I - Fornecedor exclusivo (produtor, empresa ou representante comercial "
+           "exclusivos)"},
+          {"modalidade", "11"}}},
+        // The contract detail's read: the legal grounds of a dispensa.
+        {"fundamentacaolegal", "?codigo=8&modalidade=10", "tiFundamentacaoLegals",
+         {{"descricao", "Art. 75, VIII - Emergência ou calamidade pública"}}},
+        {"tipoensino/", "?codigo=2", "tiTipoEnsinos", {{"descricao", "Pré-Escola"}}},
         {"tipologradouro/", "?id=129", "srvTipoLogradouros", {{"descricao", "Rua"}}},
         {"tipologradouro/", "?id=179", "srvTipoLogradouros", {{"descricao", "Zigue-Zague"}}},
         {"reinf/pais/", "?codigo=249", "reinfTiPaisArray",
@@ -145,6 +176,66 @@ TEST_F(NationalLookupsTest, NamedRowsMatchThePublishedLists) {
     }
 }
 
+// The registers the audit courts and the entity keep are not shipped: their lookups answer
+// nothing found with their own texts on a fresh install.
+TEST_F(NationalLookupsTest, TheCourtsRegistersAnswerNothingFound) {
+    struct TCase {
+        const char* Path;
+        int Status;
+        const char* Message;  // none where the route answers an empty "data"
+    };
+    const TCase cases[] = {
+        {"operacaoreceita/", 400, "Não foi encontrado nenhum registro de operação da receita."},
+        {"tipomovimentacaofinanceira/", 400,
+         "Não foi encontrado nenhum registro do tipo de movimentação financeira."},
+        {"tipodividapublica/", 200, nullptr},
+    };
+    for (const TCase& c : cases) {
+        const TAnswer answer = Search(c.Path);
+        EXPECT_EQ(answer.Status, c.Status) << c.Path << " " << answer.Body.dump();
+        if (c.Message) {
+            EXPECT_EQ(answer.Body.value("status", true), false) << c.Path;
+            EXPECT_EQ(answer.Body.value("message", ""), c.Message) << c.Path;
+        } else {
+            EXPECT_EQ(answer.Body.value("data", TJson()), TJson::object()) << c.Path;
+        }
+    }
+}
+
+// The legal grounds are those of Lei 14.133/2021: an exercise before its year gets none, and
+// the route answers an empty "data".
+TEST_F(NationalLookupsTest, LegalGroundsStartWithTheLawsYear) {
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2020));
+    const TAnswer before = Search("fundamentacaolegal", "", 2020);
+    EXPECT_EQ(before.Status, 200) << before.Body.dump();
+    EXPECT_EQ(before.Body.value("data", TJson()), TJson::object()) << before.Body.dump();
+    ASSERT_NO_FATAL_FAILURE(OpenExercise(2021));
+    EXPECT_EQ(Rows(Search("fundamentacaolegal", "", 2021), "tiFundamentacaoLegals").size(), 23u);
+}
+
+// The courts of MS and MT number the legal grounds their own way: an exercise of an installation
+// whose client information names one of them gets none of the national ones.
+TEST_F(NationalLookupsTest, AnInstallationOfMsOrMtKeepsItsCourtsLegalGrounds) {
+    auto db = Session->Database();
+    const std::string state =
+        db->GetValueFromSql("SELECT COALESCE(VERSAO_ESTADO, '') V FROM INFO_CLIENTE WHERE ID = 1")
+            .at("V")
+            .AsString();
+    for (const char* court : {"MS", "MT"}) {
+        db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = ? WHERE ID = 1", {court});
+        db->ExecuteSql("DELETE FROM TI_FUNDAMENTACAO_LEGAL WHERE EXE_ANO = 2022");
+        ASSERT_NO_FATAL_FAILURE(OpenExercise(2022));
+        EXPECT_EQ(db->GetValueFromSql("SELECT COUNT(*) N FROM TI_FUNDAMENTACAO_LEGAL"
+                                      " WHERE EXE_ANO = 2022")
+                      .at("N")
+                      .AsInteger(),
+                  0)
+            << court;
+    }
+    db->ExecuteSql("UPDATE INFO_CLIENTE SET VERSAO_ESTADO = ? WHERE ID = 1",
+                   {state.empty() ? TFieldValue() : TFieldValue(state)});
+}
+
 // An installation that held rows of its own before its exercise was opened keeps them: the
 // lists add only the codes and names it lacks.
 class NationalLookupsOverOwnRowsTest : public NationalLookupsTest {
@@ -166,6 +257,15 @@ protected:
             "INSERT INTO SRV_TIPO_LOGRADOURO (ID, DESCRICAO) VALUES (1, 'RUA ')",
             "INSERT INTO REINF_TI_NATUREZA (ID, ID_GRUPO, NATUREZA, DESCRICAO)"
             " VALUES (10001, 17, '17001', 'Alimentação (própria)')",
+            // A dispensa of its own under the blank state version, and a modality of the MS
+            // court under a code the lists give the blank version.
+            "INSERT INTO TI_MODALIDADE_LICITACAO (MLIC_CODIGO, MLIC_DESCRICAO, VERSAO_ESTADO)"
+            " VALUES (10, 'Dispensa (própria)', '')",
+            "INSERT INTO TI_MODALIDADE_LICITACAO (MLIC_CODIGO, MLIC_DESCRICAO, VERSAO_ESTADO)"
+            " VALUES (21, 'Pregão presencial', 'MS')",
+            "INSERT INTO TI_FUNDAMENTACAO_LEGAL (CODIGO, EXE_ANO, DESCRICAO)"
+            " VALUES (70, 2025, 'Exclusividade (própria)')",
+            "INSERT INTO TI_TIPO_ENSINO (CODIGO, DESCRICAO) VALUES (1, 'Creche municipal')",
         };
         for (const char* sql : own)
             Session->Database()->ExecuteSql(sql);
@@ -223,6 +323,37 @@ TEST_F(NationalLookupsOverOwnRowsTest, OwnRowsStayAndTheListsFillTheRest) {
     ExpectRow(own[0], {{"id", 10001}, {"descricao", "Alimentação (própria)"}}, "natureza 17001");
     ExpectRow(First(Search("reinfnatureza/", "?natureza=10001"), "reinfTiNaturezaArray"),
               {{"id", 10002}, {"idGrupo", 10}}, "natureza 10001");
+
+    // The installation's modality 10 keeps its title; the MS court's 21 does not keep the list's
+    // 21 out of the blank version, and stays the court's.
+    struct TOwn {
+        const char* Path;
+        const char* Query;
+        const char* Member;
+        size_t Rows;  // of the whole lookup
+        TJson Row;    // of the query's one row
+    };
+    const TOwn kept[] = {
+        {"modalidade", "?mlicCodigo=10", "tiModalidadeLicitacaos", 13,
+         {{"mlicDescricao", "Dispensa (própria)"}}},
+        {"modalidade", "?mlicCodigo=21", "tiModalidadeLicitacaos", 13,
+         {{"mlicDescricao", "Concorrência (Lei 8.666/1993)"}, {"versaoEstado", ""}}},
+        {"fundamentacaolegal", "?codigo=70", "tiFundamentacaoLegals", 23,
+         {{"descricao", "Exclusividade (própria)"}, {"modalidade", "11"}}},
+        {"tipoensino/", "?codigo=1", "tiTipoEnsinos", 2, {{"descricao", "Creche municipal"}}},
+    };
+    for (const TOwn& c : kept) {
+        EXPECT_EQ(Rows(Search(c.Path), c.Member).size(), c.Rows) << c.Path;
+        const TJson rows = Rows(Search(c.Path, c.Query), c.Member);
+        ASSERT_EQ(rows.size(), 1u) << c.Path << c.Query << " " << rows.dump();
+        ExpectRow(rows[0], c.Row, std::string(c.Path) + c.Query);
+    }
+    auto court = Session->Database()->GetDataSet(
+        "SELECT MLIC_DESCRICAO FROM TI_MODALIDADE_LICITACAO WHERE MLIC_CODIGO = 21"
+        " AND VERSAO_ESTADO = 'MS'");
+    auto& courtRows = court->DataSet();
+    ASSERT_FALSE(courtRows.Eof());
+    EXPECT_EQ(courtRows.ValueByName("MLIC_DESCRICAO").AsString(), "Pregão presencial");
 }
 
 }  // namespace national_lookups_tests

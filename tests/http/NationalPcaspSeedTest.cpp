@@ -264,6 +264,59 @@ TEST_F(NationalPcaspSeedTest, AnOpenedExerciseHoldsTheShippedListAsAConsistentTr
     }
 }
 
+// The accounts an entity made in its chart go on into the next exercise with what it set on them,
+// beside the national accounts; a national account it retitled keeps its title there too.
+TEST_F(NationalPcaspSeedTest, ANewExerciseCarriesTheYearBeforesOwnAccounts) {
+    auto db = Session->Database();
+    for (int year : {2027, 2028}) {
+        db->ExecuteSql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = ?", {year});
+        db->ExecuteSql("DELETE FROM PLANO_CONTASPCASP WHERE EXE_ANO = ?", {year});
+    }
+    const auto open = [&](int AYear) {
+        const TAnswer opened = Answer(Session->Client().Put(
+            kBase + "exercicio/", R"({"exeAno": )" + std::to_string(AYear) + R"(, "exeFechado": 0})",
+            "application/json"));
+        ASSERT_EQ(opened.Status, 200) << opened.Body.dump();
+    };
+    ASSERT_NO_FATAL_FAILURE(open(2027));
+    // An eighth-level detail of the extra-budget consignations, as the chart route saves it.
+    const TJson own = {{"exeAno", 2027},           {"etceCodigo", "21881019901"},
+                       {"versaoEstado", ""},       {"equivalencia", "N"},
+                       {"especificacao", "INSS RETIDO DE PRESTADORES"},
+                       {"ectcePai", "21881019900"}, {"tipo", "A"},
+                       {"tipoSaldo", "C"},         {"tipoConta", "P"},
+                       {"tipoCalculoFinanc", "F"}, {"nivel", 8},
+                       {"id", 0}};
+    const TAnswer saved = Answer(Session->Client().Post(kBase + "planocontaspcasp/", own.dump(),
+                                                        "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    db->ExecuteSql("UPDATE PLANO_CONTASPCASP SET ESPECIFICACAO = 'CAIXA DA PREFEITURA'"
+                   " WHERE EXE_ANO = 2027 AND ETCE_CODIGO = '11111010000' AND VERSAO_ESTADO = ''");
+    ASSERT_NO_FATAL_FAILURE(open(2028));
+
+    const auto row = [&](const char* ACode) {
+        const TAnswer list = Answer(Session->Client().Get(
+            kBase + "planocontaspcasp/?etceCodigo=" + std::string(ACode),
+            {{"exercicio", "2028"}}));
+        const TJson rows = Member(Member(list.Body, "data"), "planoContaspcasps");
+        return rows.size() == 1 ? rows[0] : TJson();
+    };
+    const TJson carried = row("21881019901");
+    ASSERT_TRUE(carried.is_object()) << "the own account did not reach 2028";
+    EXPECT_EQ(Member(carried, "exeAno"), 2028);
+    EXPECT_EQ(Text(carried, "especificacao"), "INSS RETIDO DE PRESTADORES");
+    EXPECT_EQ(Text(carried, "tipoCalculoFinanc"), "F");
+    EXPECT_EQ(Text(carried, "ectcePai"), "21881019900");
+    EXPECT_EQ(Text(row("11111010000"), "especificacao"), "CAIXA DA PREFEITURA");
+    // The national accounts are all there, once.
+    EXPECT_EQ(db->GetValueFromSql("SELECT COUNT(*) N FROM PLANO_CONTASPCASP P JOIN"
+                                  " PLANO_CONTASPCASP_PADRAO S ON S.ETCE_CODIGO = P.ETCE_CODIGO"
+                                  " WHERE P.EXE_ANO = 2028 AND P.VERSAO_ESTADO = ''")
+                  .at("N")
+                  .AsInteger(),
+              db->GetValueFromSql("SELECT COUNT(*) N FROM PLANO_CONTASPCASP_PADRAO").at("N").AsInteger());
+}
+
 // A database from before the seed: its exercise's own accounts, one of them under a code the
 // seed also has, stay as they are; the accounts the exercise lacks are added.
 class NationalPcaspUpgradeTest : public test_database::TSchemaDatabaseTest {};

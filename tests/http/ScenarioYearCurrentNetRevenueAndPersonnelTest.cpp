@@ -219,7 +219,7 @@ TEST_F(ScenarioYearCurrentNetRevenueAndPersonnelTest, ThePersonnelStatementReads
     EXPECT_TRUE(Has(text, R"(121501\s+Contribuição do Servidor para o Plano de Previdência\s+-1\.200,00\s+-1\.200,00)"))
         << text;
     EXPECT_TRUE(Has(text, R"(Total\s+64\.000,00\s+84\.000,00)")) << text;
-    EXPECT_TRUE(Has(text, R"(Pessoal Ativo\s+319011\s+Vencimentos e Vantagens Fixas - Pessoal Civil\s+18\.000,00\s+18\.000,00)")) << text;
+    EXPECT_TRUE(Has(text, R"(Pessoal Ativo\s+319011\s+VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL\s+18\.000,00\s+18\.000,00)")) << text;
     const size_t totals = At(text, "Apuração");
     EXPECT_GT(At(text, "DESPESA TOTAL COM PESSOAL"), totals);  // only among the totals
     // Twelve months: 18.000,00 of 84.000,00 is 21,43 %; prudential 51,30 % of the RCL, maximum 54 %.

@@ -369,7 +369,7 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnByNatureAddsTheExecutionAnd
     for (const char* column : {"E", "L", "P"})
         EXPECT_DOUBLE_EQ(category.at(column).AsFloat(), total.at(column).AsFloat()) << column;
     EXPECT_EQ(category.at("B").AsInteger(), 1);
-    EXPECT_EQ(category.at("D").AsString(), "Despesas Correntes");
+    EXPECT_EQ(category.at("D").AsString(), "DESPESAS CORRENTES");
     const auto pay = Session->Database()->GetValueFromSql(
         "SELECT EMPENHO AS E, N_PROCESSADO AS N, NEGRITO AS B, COD_RED AS C"
         " FROM SP_REL_SISTN_DESPESAS_ORC(2024, ',1,') WHERE ELEMENTO = '3.1.90.11.00.00'");
@@ -392,8 +392,8 @@ TEST_F(ScenarioYearEducationHealthMinimumsTest, SistnByNatureAddsTheExecutionAnd
         const TResult print = PrintOf(tag, tag == 230 ? TJson{{"natdesp1", 987654}, {"natdesp2", 987655}}
                                                       : TJson::object());
         ASSERT_EQ(print.Status, 2) << tag << " " << print.Message;
-        EXPECT_TRUE(Has(print.Text, tag == 229 ? R"(Vencimentos e Vantagens Fixas - Pessoal Civil\s+14\.000,00)"
-                                               : R"(Outros Serviços de Terceiros - Pessoa Jurídica)"))
+        EXPECT_TRUE(Has(print.Text, tag == 229 ? R"(VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL\s+14\.000,00)"
+                                               : R"(OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA)"))
             << tag << "\n" << print.Text;
     }
 }

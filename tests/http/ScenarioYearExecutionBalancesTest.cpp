@@ -179,7 +179,7 @@ TEST_F(ScenarioYearExecutionBalancesTest, StatementsOverTheBalancesPrintTheYear)
                        "50.000,00", "30.000,00", "8.000,00"}},
         {347, months, {"100.000,00", "120.000,00", "33.754,21", "12.000,00", "10.234,57",
                        "50.000,00", "30.000,00", "8.000,00"}},
-        {395, months, {"Fonte 1500 - Recursos não Vinculados de Impostos", "33903000", "Material de Consumo", "33903900", "100.000,00", "120.000,00",
+        {395, months, {"Fonte 1500 - Recursos não Vinculados de Impostos", "33903000", "MATERIAL DE CONSUMO", "33903900", "100.000,00", "120.000,00",
                        "33.754,21", "12.000,00", "10.234,57", "30.000,00", "8.000,00",
                        "41.754,21"}},
         // The book verification's revenue and expense, month 99 counted as the opening.

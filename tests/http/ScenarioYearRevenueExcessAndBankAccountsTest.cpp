@@ -209,7 +209,7 @@ TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, QuotasListTheBudgetsCategor
     EXPECT_EQ(month(), (std::vector<std::string>{m + "60000", s + "0"}));
     const TResult printed = PrintOf(106, {{"mes1", 1}, {"mes2", 1}});
     ASSERT_EQ(printed.Status, 2) << printed.Message;
-    EXPECT_NE(printed.Text.find("Material de Consumo"), std::string::npos) << printed.Text;
+    EXPECT_NE(printed.Text.find("MATERIAL DE CONSUMO"), std::string::npos) << printed.Text;
     EXPECT_NE(printed.Text.find("600,00"), std::string::npos) << printed.Text;
 }
 
@@ -219,8 +219,8 @@ TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, QuotasListTheBudgetsCategor
 TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, ExpenseByCategoryPrints) {
     const TResult previous = PrintOf(82, {{"mes1", 1}, {"mes2", 1}});
     ASSERT_EQ(previous.Status, 2) << previous.Message;
-    for (const char* title : {"3.3.90.30.00.00 - Material de Consumo",
-                              "3.3.90.39.00.00 - Outros Serviços de Terceiros - Pessoa Jurídica"})
+    for (const char* title : {"3.3.90.30.00.00 - MATERIAL DE CONSUMO",
+                              "3.3.90.39.00.00 - OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA"})
         EXPECT_NE(previous.Text.find(title), std::string::npos) << title << "\n" << previous.Text;
     // Material: appropriations 11 (100.000,00) and the fund's 21 (1.000,00); services: 12.
     ExpectFigures(previous.Text, "2024 3.3.90.30.00.00",
@@ -235,9 +235,9 @@ TEST_F(ScenarioYearRevenueExcessAndBankAccountsTest, ExpenseByCategoryPrints) {
     const TResult origin = PrintOf(430);
     ASSERT_EQ(origin.Status, 2) << origin.Message;
     EXPECT_NE(origin.Text.find("Credor 10 - Papelaria"), std::string::npos) << origin.Text;
-    ExpectFigures(origin.Text, "3.3.90.30.00.00  Material de Consumo",
+    ExpectFigures(origin.Text, "3.3.90.30.00.00  MATERIAL DE CONSUMO",
                   {figures::kPaid11, 0, figures::kPaid11});
-    ExpectFigures(origin.Text, "3.3.90.39.00.00  Outros Serviços de Terceiros - Pessoa Jurídica",
+    ExpectFigures(origin.Text, "3.3.90.39.00.00  OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA",
                   {0, 0, 0});
     ExpectFigures(origin.Text, "Total geral", {figures::kPaid11, 0, figures::kPaid11});
 }

@@ -90,6 +90,20 @@ TEST(NationalLookupListsTest, EveryListHasItsShape) {
           {"tributo", taxes, 50, false}}},
         {"reinf_relacao_fonte_pagadora.csv", 9,
          {{"codigo", "[5-9][0-9]0", 10, true}, {"descricao", title, 500, true}}},
+        // Lei 14.133/2021: art. 28, I to V, then dispensa (10) and inexigibilidade (11); Lei
+        // 8.666/1993, art. 22, I to V as 21 to 25, and the pregão of Lei 10.520/2002 as 26.
+        {"lei14133_modalidades.csv", 7,
+         {{"codigo", "[1-5]|1[01]", 10, true}, {"descricao", title, 200, true}}},
+        {"lei8666_modalidades.csv", 6,
+         {{"codigo", "2[1-6]", 10, true}, {"descricao", title, 200, true}}},
+        // Art. 75, I to XVIII, under 1 to 18; art. 74, I to V, under 70 to 74.
+        {"lei14133_fundamentos_legais.csv", 23,
+         {{"codigo", "[1-9]|1[0-8]|7[0-4]", 10, true},
+          {"artigo", "74|75", 10, false},
+          {"inciso", "[IVX]+", 10, false},
+          {"descricao", "Art\\. 7[45], [IVX]+ - \\S.*\\S", 500, true}}},
+        {"ldb_tipos_ensino.csv", 2,
+         {{"codigo", "[12]", 10, true}, {"descricao", title, 100, true}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);

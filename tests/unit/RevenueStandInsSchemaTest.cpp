@@ -43,7 +43,7 @@ TEST_P(RevenueStandInsSchemaTest, OldFigureTablesGoAndTheCategoriesFollowTheNatu
              "INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2025)",
              // An entity's own sub-element of material in 2025.
              "INSERT INTO TI_DESPESA (EXE_ANO, DES_C1, DES_C2, DES_C3, DES_C4, DES_C5,"
-             " DESCRICAO) VALUES (2025, '3', '3', '90', '30', '16', 'Material de expediente')",
+             " DESCRICAO) VALUES (2025, '3', '3', '90', '30', '77', 'Material de expediente')",
          })
         Db().ExecuteSql(sql);
     // The exercise's opening filled what was empty a moment ago: empty it again.
@@ -63,9 +63,9 @@ TEST_P(RevenueStandInsSchemaTest, OldFigureTablesGoAndTheCategoriesFollowTheNatu
         const char* Dotted;  // the view's code
         const char* Parts;   // the category's six parts, its title and whether analytic
     };
-    for (const TCase& c : {TCase{"3.3.90.30.00", "3.3.90.30.00.00 Material de Consumo S"},
-                           TCase{"3.3.90.30.16", "3.3.90.30.16.00 Material de expediente S"},
-                           TCase{"3.3.90.00.00", "3.3.90.00.00.00 Aplicações Diretas N"}}) {
+    for (const TCase& c : {TCase{"3.3.90.30.00", "3.3.90.30.00.00 MATERIAL DE CONSUMO S"},
+                           TCase{"3.3.90.30.77", "3.3.90.30.77.00 Material de expediente S"},
+                           TCase{"3.3.90.00.00", "3.3.90.00.00.00 APLICAÇÕES DIRETAS N"}}) {
         SCOPED_TRACE(c.Dotted);
         const auto row = Db().GetValueFromSql(
             "SELECT C.CAT_CATECONOMICA || '.' || C.CAT_SUBCATECONOMICA || '.' || C.CAT_ELEMENTO"
