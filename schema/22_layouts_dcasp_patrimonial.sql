@@ -13,6 +13,13 @@ UPDATE TORVANE_DEMONSTRATIVO_LINHA SET BASE = '', DIMENSAO = 'CONTA', ITENS = ''
  WHERE ENT_CODIGO IS NULL AND DEMONSTRATIVO = 'BP_PASSIVO' AND CODIGO = 'PF'
    AND ITENS = 'F21,F22' AND SOMA = '';
 
+-- The balance sheet once printed a "Diferido" line (1.2.5) among the non-current assets, which
+-- the MCASP's model and the PCASP chart no longer have; a shipped line still as shipped goes
+-- (the blank line that takes its place comes with the lines).
+DELETE FROM TORVANE_DEMONSTRATIVO_LINHA
+ WHERE ENT_CODIGO IS NULL AND DEMONSTRATIVO = 'BP_ATIVO' AND CODIGO = 'A125'
+   AND TITULO = 'Diferido' AND ITENS = '125';
+
 -- The two sides of the balance sheet, each line with its current and previous figure.
 CREATE GLOBAL TEMPORARY TABLE TORVANE_DCASP_LADO (
     LADO INTEGER,

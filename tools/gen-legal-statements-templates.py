@@ -128,12 +128,24 @@ doc("Rel_QuadroAtivoPassivoFin.fr3", False, "QUADRO DOS ATIVOS E PASSIVOS FINANC
     [Part(M, [C("Especificação", "ESPECIFICACAO", 85, bold="NEGRITO"), C("Ativo financeiro", "ATIVO_FINANCEIRO", 35, True, False),
               C("Passivo financeiro", "PASSIVO_FINANCEIRO", 35, True, False),
               C("Superávit/Déficit", "SUPERAVIT", 35, True, False)])], 279, consol=True)
+
+
+# A balance of the trial balance on its side: the amount without sign and "D" or "C" beside it.
+# The statement signs a balance by the account's nature (TIPO_SALDO), so a negative one lies on
+# the other side; a zero balance has no side.
+def SALDO(title, field):
+    f, nature = f"{M}.{field}", f"{M}.TIPO_SALDO"
+    side = (f"[IIF({f} = 0, '', IIF({nature} = 'C', IIF({f} > 0, 'C', 'D'), "
+            f"IIF({f} > 0, 'D', 'C')))]")
+    return [C(title, f"=[ABS({f})]", 28, True, False), C("D/C", "=" + side, 10, align="center")]
+
+
 doc("Rel_balancetecontabil.fr3", True, "BALANCETE CONTÁBIL - PCASP",
     ["Exercício de [Ano] - [MES2] [M1]", "[INCONSISTENTE]"],
-    [Part(M, [C("Conta", "ECTCE_CODIGO", 32), C("Especificação", "ESPECIFICACAO", 90), C("Tipo", "TIPO_CONTA", 10),
-              C("D/C", "TIPO_SALDO", 8), C("Saldo anterior", "SALDOANTERIOR", 32, True, False),
+    [Part(M, [C("Conta", "ECTCE_CODIGO", 32), C("Especificação", "ESPECIFICACAO", 92), C("Tipo", "TIPO_CONTA", 10),
+              *SALDO("Saldo anterior", "SALDOANTERIOR"),
               C("Débito", "DEBITO", 32, True), C("Crédito", "CREDITO", 32, True),
-              C("Saldo seguinte", "SALDOSEGUINTE", 32, True, False)]),
+              *SALDO("Saldo seguinte", "SALDOSEGUINTE")]),
      Part(A, [C("Livro", "ID_LIVROSEQ", 20), C("Tabela", "TABELA", 80), C("Mês", "MES", 15),
               C("Tipo", "Tipo", 40), C("Débito", "DEBITO", 40, True), C("Crédito", "CREDITO", 40, True)],
           title="Lançamentos desbalanceados", totals=False)], 280, consol=True)

@@ -120,7 +120,16 @@ RREO_TITLES = {
 # The RREO's column heads take up to three lines.
 RREO_STYLE = {"rowHeight": 4.5, "headerHeight": 11, "headerFont": {"bold": True},
               "totalFont": {"bold": True}}
+# RREO annex 3 heads its months by name, the twelve ending at the period's last month (the
+# print's variables COLUNA_MES1, the Manual's MR-11, to COLUNA_MES12, its MR); its fourteen
+# figures keep up to 999.999.999,99 on one line in a smaller face.
+RCL_TITLES = dict({"COLUNA__MR-%d" % (12 - i) if i < 12 else "COLUNA__MR": "[COLUNA_MES%d]" % i
+                   for i in range(1, 13)}, **{"COLUNA__TOTAL": "TOTAL", "COLUNA__PREVISÃO": "PREVISÃO"})
+TABLE_OPTIONS = {
+    "Rel_RREO_Anexo_III": {"font": {"size": 6.5}, "shares": {"text": 4, "number": 2}},
+}
 TITLES = {
+    "Rel_RREO_Anexo_III": RCL_TITLES,
     "Rel_LRF_RREO_ANEXO4": RREO_TITLES,
     "Rel_LRF_RREO_ANEXO6": RREO_TITLES,
     "Rel_LRF_RREO_ANEXO13": RREO_TITLES,
@@ -181,18 +190,29 @@ XML = [
 ]
 
 
-def tables(captions, datasets, titles=None):
+# The annexes that are the DCASP's own statements name them under the MCASP's titles (Part V),
+# after the court's number and before its framing.
+XML_STATEMENTS = {
+    12: "BALANÇO ORÇAMENTÁRIO", 13: "BALANÇO FINANCEIRO", 14: "BALANÇO PATRIMONIAL",
+    15: "DEMONSTRAÇÃO DAS VARIAÇÕES PATRIMONIAIS",
+    18: "DEMONSTRAÇÃO DAS MUTAÇÕES DO PATRIMÔNIO LÍQUIDO", 19: "DEMONSTRAÇÃO DOS FLUXOS DE CAIXA",
+}
+
+
+def tables(captions, datasets, titles=None, options=None):
     out = []
     for i, caption in enumerate(captions):
         table = {"dataset": datasets[i] if datasets else "Cds_grupo%d" % (i + 1), "columns": "fields",
                  "grid": True, "titles": dict({"DESCRICAO": "Descrição"}, **(titles or {}))}
+        table.update(options or {})
         if caption:
             table["caption"] = caption
         out.append(table)
     return out
 
 
-def child(parent, comment, title=None, captions=None, datasets=None, period=None, titles=None):
+def child(parent, comment, title=None, captions=None, datasets=None, period=None, titles=None,
+          options=None):
     tree = {"format": "torvane-report/1", "parent": parent}
     if title:
         objects = [{"name": "Titulo", "text": title}]
@@ -200,7 +220,7 @@ def child(parent, comment, title=None, captions=None, datasets=None, period=None
             objects.append({"name": "Periodo", "text": period})
         tree["bands"] = [{"name": "TituloAnexo", "objects": objects}]
     if captions:
-        tree["tables"] = tables(captions, datasets, titles)
+        tree["tables"] = tables(captions, datasets, titles, options)
         if titles:
             tree["tableStyle"] = RREO_STYLE
     return "// " + comment + "\n// Written by tools/gen-lrf-annex-templates.py.\n" + \
@@ -214,7 +234,7 @@ def main():
     for name, title, captions, datasets in ANNEXES:
         files[name] = child("Padrao/frxAnexoLRF.fr3", "The annex " + name + ".", title, captions,
                             datasets, PERIODS.get(name, RREO_PERIOD if title.startswith(RREO) else None),
-                            TITLES.get(name))
+                            TITLES.get(name), TABLE_OPTIONS.get(name))
     datasets_of = {name: datasets for name, _, _, datasets in ANNEXES}
     for name, base, captions in VARIANTS:
         datasets = datasets_of[base]
@@ -226,7 +246,9 @@ def main():
                             titles=TITLES.get(base))
     for number, variants in XML:
         base = "Rel_BG_XML%d" % number
-        title = "ANEXO %d - PRESTAÇÃO DE CONTAS ANUAL (TCE-MS)" % number
+        statement = XML_STATEMENTS.get(number)
+        title = "ANEXO %d - %sPRESTAÇÃO DE CONTAS ANUAL (TCE-MS)" % (
+            number, statement + " - " if statement else "")
         files[base] = child("Padrao/frxAnexoLRF.fr3", "Annual-accounts annex %d." % number, title)
         for variant in variants:
             files[base + variant] = child(base + ".fr3", "A variant of " + base + ".")

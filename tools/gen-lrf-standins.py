@@ -150,16 +150,39 @@ GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE NCSP_ATUALIZA_A
 GRANT EXECUTE ON PROCEDURE NCSP_ATUALIZA_ANEXO_TCE TO ROLE SUBADMIN;
 """
 
-COMPUTED = r"""-- SP_LRF_RREO_ANEXO_IX: the restos a pagar of the exercise, one line per listed entity with
--- restos carried into it (CODTCEMS its code, DESCRICAO its name), computed from the restos
--- documents up to the month. Per funding source of the restos commitments
--- (CON_EMPENHO_RESTOS_FONTE): PROCESSADO the processed share, VALOR the non-processed one, those
--- of the exercise just before as "inscritos em 31 de dezembro", the older as "em exercícios
--- anteriores"; cancelled: the annulments' processed and non-processed parts
--- (CON_EMPENHO_RESTOS_ANULACAO_FON) of annulments in the months; liquidated: the restos
--- liquidations of the months less their annulments of the months; paid: the payments of the
--- months by liquidation (CON_PAGAMENTO_RESTOS_LIQUIDACAO less what was annulled of them), the
--- processed balance being liquidation 0; to pay: inscribed less cancelled less paid.
+COMPUTED = r"""-- SP_LRF_RREO_ANEXO_IX: the restos a pagar of the exercise by power and organ (RREO annex 7 of
+-- the Manual de Demonstrativos Fiscais), from TORVANE_RESTOS_EMPENHOS up to the last day of the
+-- month, the one figure every restos report reads. The lines, in the order of CODTCEMS:
+--   '1'    "RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)", every modality but 91;
+--   '1.1'  "PODER EXECUTIVO", '1.2' "PODER LEGISLATIVO": the power of each listed entity
+--          (TORVANE_PODER_ENTIDADE), printed where the list has an entity of it;
+--   '1.1.<entity>.<organ>' "<organ> - <name>": each organ of the entity's budget (TBO_ORGAO of
+--          the exercise, named by its row of unit '000' or else by its first unit) and each organ
+--          a restos names, under the power of its entity;
+--   '2'    "RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)", modality 91, with the same powers and
+--          the organs that have intra-budget restos;
+--   '3'    "TOTAL (III) = (I + II)".
+-- Processed (_P) and not processed (_NP): those committed before the previous exercise
+-- (_ANTERIORES) and in it, cancelled, liquidated (not processed only), paid and to pay
+-- (inscribed less cancelled less paid). A line of a power or part adds the lines below it.
+CREATE GLOBAL TEMPORARY TABLE TORVANE_RESTOS_ORGAO (
+    PARTE INTEGER,
+    LEGISLATIVO INTEGER,
+    ENT_CODIGO INTEGER,
+    ORGAO VARCHAR(10),
+    VALOR_P_ANTERIORES NUMERIC(15, 2),
+    VALOR_P NUMERIC(15, 2),
+    CANCELADO_P NUMERIC(15, 2),
+    PAGOS_P NUMERIC(15, 2),
+    APAGAR_P NUMERIC(15, 2),
+    VALOR_NP_ANTERIORES NUMERIC(15, 2),
+    VALOR_NP NUMERIC(15, 2),
+    CANCELADO_NP NUMERIC(15, 2),
+    LIQUIDADOS_NP NUMERIC(15, 2),
+    PAGOS_NP NUMERIC(15, 2),
+    APAGAR_NP NUMERIC(15, 2)
+) ON COMMIT DELETE ROWS;
+
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE SP_LRF_RREO_ANEXO_IX (
     EXERCICIO INTEGER,
@@ -180,62 +203,134 @@ RETURNS (
     PAGOS_NP NUMERIC(15, 2),
     APAGAR_NP NUMERIC(15, 2))
 AS
+DECLARE VARIABLE V_LISTA VARCHAR(2000);
+DECLARE VARIABLE V_DATA DATE;
 DECLARE VARIABLE V_ENT INTEGER;
+DECLARE VARIABLE V_LEG INTEGER;
+DECLARE VARIABLE V_ORGAO VARCHAR(10);
+DECLARE VARIABLE V_PARTE INTEGER;
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('SP_LRF_RREO_ANEXO_IX', COALESCE(CAST(:EXERCICIO AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:MES AS VARCHAR(2000)), 'null') || ', ' || COALESCE(CAST(:ENTIDADES AS VARCHAR(2000)), 'null'));
-    FOR SELECT F.ENT_CODIGO,
-               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
-               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.PROCESSADO, 0), 0)),
-               SUM(IIF(F.EMP_ANO < :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0)),
-               SUM(IIF(F.EMP_ANO >= :EXERCICIO - 1, COALESCE(F.VALOR, 0), 0))
-          FROM CON_EMPENHO_RESTOS_FONTE F
-         WHERE F.EXE_ANO = :EXERCICIO
-           AND POSITION(',' || F.ENT_CODIGO || ',' IN REPLACE(:ENTIDADES, ' ', '')) > 0
-         GROUP BY F.ENT_CODIGO
-         ORDER BY F.ENT_CODIGO
-          INTO :V_ENT, :VALOR_P_ANTERIORES, :VALOR_P, :VALOR_NP_ANTERIORES, :VALOR_NP
+    V_LISTA = REPLACE(COALESCE(:ENTIDADES, ''), ' ', '');
+    V_DATA = DATEADD(-1 DAY TO DATEADD(MINVALUE(MAXVALUE(COALESCE(:MES, 0), 0), 12) MONTH TO
+                                         CAST(:EXERCICIO || '-01-01' AS DATE)));
+    DELETE FROM TORVANE_RESTOS_ORGAO;
+    -- The restos of each entity, organ and part.
+    FOR SELECT R.ENT_CODIGO, LPAD(TRIM(COALESCE(R.DES_ORGAO, '')), 2, '0'),
+               IIF(SUBSTRING(R.NATUREZA_DESPESA FROM 5 FOR 2) = '91', 2, 1),
+               SUM(IIF(R.TIPO = 'P' AND R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0)),
+               SUM(IIF(R.TIPO = 'P' AND R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0)),
+               SUM(IIF(R.TIPO = 'P', R.ANULADO, 0)), SUM(IIF(R.TIPO = 'P', R.PAGO, 0)),
+               SUM(IIF(R.TIPO = 'P', R.APAGAR, 0)),
+               SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0)),
+               SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0)),
+               SUM(IIF(R.TIPO = 'NP', R.ANULADO, 0)), SUM(IIF(R.TIPO = 'NP', R.LIQUIDADO, 0)),
+               SUM(IIF(R.TIPO = 'NP', R.PAGO, 0)), SUM(IIF(R.TIPO = 'NP', R.APAGAR, 0))
+          FROM TORVANE_RESTOS_EMPENHOS(',' || TRIM(BOTH ',' FROM :V_LISTA) || ',', :EXERCICIO, :V_DATA) R
+         GROUP BY 1, 2, 3
+          INTO :V_ENT, :V_ORGAO, :V_PARTE, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P,
+               :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP,
+               :PAGOS_NP, :APAGAR_NP
+    DO
+        INSERT INTO TORVANE_RESTOS_ORGAO (PARTE, ENT_CODIGO, ORGAO, VALOR_P_ANTERIORES, VALOR_P,
+                                          CANCELADO_P, PAGOS_P, APAGAR_P, VALOR_NP_ANTERIORES,
+                                          VALOR_NP, CANCELADO_NP, LIQUIDADOS_NP, PAGOS_NP,
+                                          APAGAR_NP)
+        VALUES (:V_PARTE, :V_ENT, :V_ORGAO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
+                :PAGOS_P, :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP,
+                :LIQUIDADOS_NP, :PAGOS_NP, :APAGAR_NP);
+    -- Every organ of the budget has its line among the restos except intra-budget, with or
+    -- without restos.
+    FOR SELECT DISTINCT O.ENT_CODIGO, LPAD(TRIM(O.ORG_ORGAO), 2, '0') FROM TBO_ORGAO O
+         WHERE O.EXE_ANO = :EXERCICIO AND POSITION(',' || O.ENT_CODIGO || ',' IN :V_LISTA) > 0
+           AND TRIM(COALESCE(O.ORG_ORGAO, '')) <> ''
+          INTO :V_ENT, :V_ORGAO
+    DO
+        IF (NOT EXISTS (SELECT 1 FROM TORVANE_RESTOS_ORGAO T
+                         WHERE T.PARTE = 1 AND T.ENT_CODIGO = :V_ENT AND T.ORGAO = :V_ORGAO)) THEN
+            INSERT INTO TORVANE_RESTOS_ORGAO (PARTE, ENT_CODIGO, ORGAO, VALOR_P_ANTERIORES,
+                                              VALOR_P, CANCELADO_P, PAGOS_P, APAGAR_P,
+                                              VALOR_NP_ANTERIORES, VALOR_NP, CANCELADO_NP,
+                                              LIQUIDADOS_NP, PAGOS_NP, APAGAR_NP)
+            VALUES (1, :V_ENT, :V_ORGAO, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    -- The power of each entity, read where the fiscal reports read it (a later schema file).
+    FOR SELECT DISTINCT T.ENT_CODIGO FROM TORVANE_RESTOS_ORGAO T INTO :V_ENT
     DO
     BEGIN
-        CODTCEMS = LPAD(CAST(V_ENT AS VARCHAR(10)), 2, '0');
-        DESCRICAO = (SELECT FIRST 1 E.ENT_NOME FROM CON_ENTIDADE E WHERE E.ENT_CODIGO = :V_ENT);
-        SELECT COALESCE(SUM(A.VALOR_ANULPROC), 0), COALESCE(SUM(A.VALOR_ANULNPROC), 0)
-          FROM CON_EMPENHO_RESTOS_ANULACAO_FON A
-         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
-           AND EXISTS (SELECT 1 FROM CON_EMPENHO_RESTOS_ANULACAO N
-                        WHERE N.ANU_CODIGO = A.ANU_CODIGO
-                          AND COALESCE(N.MES_MES, EXTRACT(MONTH FROM N.ANU_DATA)) <= :MES)
-          INTO :CANCELADO_P, :CANCELADO_NP;
-        LIQUIDADOS_NP =
-            COALESCE((SELECT SUM(L.LIQ_VALOR) FROM CON_LIQUIDACAO_RESTOS L
-                       WHERE L.EXE_ANO = :EXERCICIO AND L.ENT_CODIGO = :V_ENT
-                         AND EXTRACT(MONTH FROM L.LIQ_DATA) <= :MES), 0)
-            - COALESCE((SELECT SUM(A.LANU_VALOR) FROM CON_LIQUIDACAO_RESTOS_ANUL A
-                         WHERE A.EXE_ANO = :EXERCICIO AND A.ENT_CODIGO = :V_ENT
-                           AND COALESCE(A.LANU_MES, EXTRACT(MONTH FROM A.LANU_DATA)) <= :MES), 0);
-        SELECT COALESCE(SUM(IIF(PL.LIQ_NUMERO = 0,
-                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0),
-               COALESCE(SUM(IIF(PL.LIQ_NUMERO <> 0,
-                                COALESCE(PL.LIQ_VALOR, 0) - COALESCE(PL.LIQ_VALOR_ANULADO, 0), 0)), 0)
-          FROM CON_PAGAMENTO_RESTOS_LIQUIDACAO PL
-          JOIN CON_PAGAMENTO_RESTOS P ON P.ID = PL.ID_PAGAMENTO
-         WHERE PL.EXE_ANO = :EXERCICIO AND PL.ENT_CODIGO = :V_ENT
-           AND COALESCE(P.PAG_MES, EXTRACT(MONTH FROM P.PAG_DATA)) <= :MES
-          INTO :PAGOS_P, :PAGOS_NP;
-        APAGAR_P = VALOR_P_ANTERIORES + VALOR_P - CANCELADO_P - PAGOS_P;
-        APAGAR_NP = VALOR_NP_ANTERIORES + VALOR_NP - CANCELADO_NP - PAGOS_NP;
+        V_LEG = 0;
+        EXECUTE STATEMENT ('SELECT LEGISLATIVO FROM TORVANE_PODER_ENTIDADE(?)') (:V_ENT)
+            INTO :V_LEG;
+        UPDATE TORVANE_RESTOS_ORGAO SET LEGISLATIVO = COALESCE(:V_LEG, 0)
+         WHERE ENT_CODIGO = :V_ENT;
+    END
+    -- The parts, each with its powers and their organs, then the total.
+    V_PARTE = 1;
+    WHILE (V_PARTE <= 3) DO
+    BEGIN
+        SELECT COALESCE(SUM(T.VALOR_P_ANTERIORES), 0), COALESCE(SUM(T.VALOR_P), 0),
+               COALESCE(SUM(T.CANCELADO_P), 0), COALESCE(SUM(T.PAGOS_P), 0),
+               COALESCE(SUM(T.APAGAR_P), 0), COALESCE(SUM(T.VALOR_NP_ANTERIORES), 0),
+               COALESCE(SUM(T.VALOR_NP), 0), COALESCE(SUM(T.CANCELADO_NP), 0),
+               COALESCE(SUM(T.LIQUIDADOS_NP), 0), COALESCE(SUM(T.PAGOS_NP), 0),
+               COALESCE(SUM(T.APAGAR_NP), 0)
+          FROM TORVANE_RESTOS_ORGAO T WHERE :V_PARTE = 3 OR T.PARTE = :V_PARTE
+          INTO :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P, :APAGAR_P,
+               :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP, :PAGOS_NP,
+               :APAGAR_NP;
+        CODTCEMS = V_PARTE;
+        DESCRICAO = DECODE(V_PARTE, 1, 'RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)',
+                           2, 'RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)', 'TOTAL (III) = (I + II)');
         SUSPEND;
+        IF (V_PARTE < 3) THEN
+            FOR SELECT DISTINCT T.LEGISLATIVO FROM TORVANE_RESTOS_ORGAO T ORDER BY 1 INTO :V_LEG
+            DO
+            BEGIN
+                SELECT COALESCE(SUM(T.VALOR_P_ANTERIORES), 0), COALESCE(SUM(T.VALOR_P), 0),
+                       COALESCE(SUM(T.CANCELADO_P), 0), COALESCE(SUM(T.PAGOS_P), 0),
+                       COALESCE(SUM(T.APAGAR_P), 0), COALESCE(SUM(T.VALOR_NP_ANTERIORES), 0),
+                       COALESCE(SUM(T.VALOR_NP), 0), COALESCE(SUM(T.CANCELADO_NP), 0),
+                       COALESCE(SUM(T.LIQUIDADOS_NP), 0), COALESCE(SUM(T.PAGOS_NP), 0),
+                       COALESCE(SUM(T.APAGAR_NP), 0)
+                  FROM TORVANE_RESTOS_ORGAO T WHERE T.PARTE = :V_PARTE AND T.LEGISLATIVO = :V_LEG
+                  INTO :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P, :APAGAR_P,
+                       :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP, :PAGOS_NP,
+                       :APAGAR_NP;
+                CODTCEMS = V_PARTE || '.' || (V_LEG + 1);
+                DESCRICAO = IIF(V_LEG = 1, 'PODER LEGISLATIVO', 'PODER EXECUTIVO');
+                SUSPEND;
+                FOR SELECT T.ENT_CODIGO, T.ORGAO, T.VALOR_P_ANTERIORES, T.VALOR_P, T.CANCELADO_P,
+                           T.PAGOS_P, T.APAGAR_P, T.VALOR_NP_ANTERIORES, T.VALOR_NP,
+                           T.CANCELADO_NP, T.LIQUIDADOS_NP, T.PAGOS_NP, T.APAGAR_NP
+                      FROM TORVANE_RESTOS_ORGAO T
+                     WHERE T.PARTE = :V_PARTE AND T.LEGISLATIVO = :V_LEG
+                     ORDER BY T.ENT_CODIGO, T.ORGAO
+                      INTO :V_ENT, :V_ORGAO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
+                           :PAGOS_P, :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP,
+                           :LIQUIDADOS_NP, :PAGOS_NP, :APAGAR_NP
+                DO
+                BEGIN
+                    CODTCEMS = V_PARTE || '.' || (V_LEG + 1) || '.' || LPAD(V_ENT, 4, '0') || '.'
+                               || V_ORGAO;
+                    DESCRICAO = NULL;
+                    SELECT FIRST 1 O.ORG_DESCRICAO FROM TBO_ORGAO O
+                     WHERE O.EXE_ANO = :EXERCICIO AND O.ENT_CODIGO = :V_ENT
+                       AND LPAD(TRIM(O.ORG_ORGAO), 2, '0') = :V_ORGAO
+                     ORDER BY IIF(TRIM(LEADING '0' FROM COALESCE(O.ORG_UNIDADE, '')) = '', 0, 1),
+                              O.ORG_UNIDADE
+                      INTO :DESCRICAO;
+                    DESCRICAO = V_ORGAO || ' - ' || COALESCE(DESCRICAO, 'Órgão sem cadastro no orçamento');
+                    SUSPEND;
+                END
+            END
+        V_PARTE = V_PARTE + 1;
     END
 END^
 SET TERM ; ^
 
-GRANT SELECT ON CON_EMPENHO_RESTOS_FONTE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO_FON TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_LIQUIDACAO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_LIQUIDACAO_RESTOS_ANUL TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_PAGAMENTO_RESTOS_LIQUIDACAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
-GRANT SELECT ON CON_ENTIDADE TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT ALL ON TORVANE_RESTOS_ORGAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT ALL ON TORVANE_RESTOS_ORGAO TO ROLE SUBADMIN;
+GRANT SELECT ON TBO_ORGAO TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
+GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_EMPENHOS TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE SP_LRF_RREO_ANEXO_IX;
 GRANT EXECUTE ON PROCEDURE SP_LRF_RREO_ANEXO_IX TO ROLE SUBADMIN;
 

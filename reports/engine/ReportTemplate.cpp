@@ -360,6 +360,10 @@ std::string Upper(std::string AText) {
 TJsonTree FieldColumns(const TJsonTree& ATable, const std::vector<TFieldDef>& AFields) {
     const std::string dataset = ATable.value("dataset", "");
     const TJsonTree titles = ATable.value("titles", TJsonTree::object());
+    // The table may set its cells' font and the shares of a text and of a number column (5 and
+    // 2 unless it says), so that a wide annex keeps its figures on one line.
+    const TJsonTree shares = ATable.value("shares", TJsonTree::object());
+    const double textShare = shares.value("text", 5.0), numberShare = shares.value("number", 2.0);
     TJsonTree columns = TJsonTree::array();
     for (const TFieldDef& field : AFields) {
         const std::string upper = Upper(field.Name);
@@ -379,12 +383,14 @@ TJsonTree FieldColumns(const TJsonTree& ATable, const std::vector<TFieldDef>& AF
         // the table always stretches to the page header's width.
         if (IsNumber(field.Type)) {
             column["align"] = "right";
-            column["width"] = 2;
+            column["width"] = numberShare;
             if (!IsWhole(field.Type))
                 column["format"] = TJsonTree{{"kind", "number"}, {"pattern", "#,##0.00"}};
         } else {
-            column["width"] = 5;
+            column["width"] = textShare;
         }
+        if (ATable.contains("font"))
+            column["font"] = ATable["font"];
         columns.push_back(column);
     }
     return columns;

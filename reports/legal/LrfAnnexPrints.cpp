@@ -278,6 +278,19 @@ std::string Mes3(int AMes) {
     return AMes >= 1 && AMes <= 12 ? kMeses[AMes - 1] : "";
 }
 
+// The head of month AColuna (1 to 12) of the twelve months ending at month AMes of AExercicio:
+// "DEZ/2023" ... "NOV/2024" for November 2024. A month outside 1 to 12 heads nothing.
+std::string MesDaJanela(int AMes, int AExercicio, int AColuna) {
+    if (AMes < 1 || AMes > 12)
+        return "";
+    int mes = AMes - 12 + AColuna, ano = AExercicio;
+    if (mes < 1) {
+        mes += 12;
+        --ano;
+    }
+    return TAscii::Upper(Mes3(mes)) + "/" + std::to_string(ano);
+}
+
 void Legais(TLibFastReport& AReport, const TLegendas& ALegendas) {
     AReport.addVariable("PCASP_PORTARIA", ALegendas.PcaspPortaria)
         .addVariable("RESOLUCAO", ALegendas.Resolucao)
@@ -466,6 +479,11 @@ std::string FixedAnnex(TReportPrint::TContext& C) {
                 .addVariable("M1", MesMaiusculo(f.mes1))
                 .addVariable("M2", MesMaiusculo(f.mes2))
                 .addVariable("EXE_ANO", HeaderText(P, "exercicio", "exercicio não informado."));
+            // The heads of the twelve months ending at the period's last month, "JAN/2024",
+            // the earliest first (COLUNA_MES1 heads the Manual's MR-11, COLUNA_MES12 its MR).
+            for (int i = 1; i <= 12; ++i)
+                R.addVariable("COLUNA_MES" + std::to_string(i),
+                              MesDaJanela(f.mes2, exercicio, i));
             break;
         case TVariaveis::Atuarial:
             R.addVariable("MES_AUX", f.mes2)

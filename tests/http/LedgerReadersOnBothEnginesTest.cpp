@@ -240,8 +240,9 @@ TEST_F(LedgerReadersOnBothEnginesTest, EveryReaderGivesTheOneDefinitionsFigure) 
     const std::string emp = std::to_string(Commitment);
     const std::string nemp = std::to_string(CommitmentNumber);
     const auto rreo = [](const char* AColumns, int AMes) {
+        // Its total line (III), which adds every power and organ.
         return std::string("SELECT ") + AColumns + " AS V FROM SP_LRF_RREO_ANEXO_IX(2024, " +
-               std::to_string(AMes) + ", ',1,')";
+               std::to_string(AMes) + ", ',1,') WHERE CODTCEMS = '3'";
     };
     const auto restos = [](const char* ATipo, const char* AAte) {
         return std::string("SELECT SUM(INSCRITO) || '|' || SUM(ANULADO) || '|' || SUM(LIQUIDADO)"

@@ -202,7 +202,8 @@ TEST_F(LrfAnnexReportsTest, RreoAnnexNineReadsItsLayoutYearAndThreeGroups) {
 
 // The restos statement (tag 28) is computed from the restos documents of the listed entities up
 // to the filter's month: the processed and non-processed shares carried in, by the year they
-// come from, less the annulments, the liquidations and the payments of the months.
+// come from, less the annulments, the liquidations and the payments of the months, by power and
+// organ.
 TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
     auto db = Session->Database();
     for (
@@ -261,18 +262,24 @@ TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
     const TResult r = Printed({{"tagRelatorio", 28}, {"mes1", 5}, {"mes2", 6}, {"tipoAnexo", 1}});
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_IX"), (std::vector<std::string>{"2024, 6, ,1,"}));
-    const size_t at = r.Text.find("01 - Prefeitura de Teste");
-    ASSERT_NE(at, std::string::npos) << r.Text;
-    const std::string line = r.Text.substr(at, r.Text.find('\n', at) - at);
     // Processed: 300 earlier, 1000 of 2023, 100 cancelled, 400 paid, 800 to pay; not processed:
-    // 250 of 2023, 200 liquidated, 130 paid, 120 to pay.
-    std::vector<std::string> numbers;
-    std::istringstream words(line.substr(std::string("01 - Prefeitura de Teste").size()));
-    for (std::string word; words >> word;) numbers.push_back(word);
-    EXPECT_EQ(numbers,
-              (std::vector<std::string>{"300,00", "1.000,00", "100,00", "400,00", "800,00", "0,00",
-                                        "250,00", "0,00", "200,00", "130,00", "120,00"}))
-        << line;
+    // 250 of 2023, 200 liquidated, 130 paid, 120 to pay: the restos of the listed entity, under
+    // the executive and the organ they name (none, so no organ of the budget), and the total.
+    for (const std::string caption :
+         {"RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)", "PODER EXECUTIVO",
+          "00 - Órgão sem cadastro no orçamento", "TOTAL (III) = (I + II)"}) {
+        const size_t at = r.Text.find(caption);
+        ASSERT_NE(at, std::string::npos) << caption << "\n" << r.Text;
+        const std::string line = r.Text.substr(at, r.Text.find('\n', at) - at);
+        std::vector<std::string> numbers;
+        std::istringstream words(line.substr(caption.size()));
+        for (std::string word; words >> word;) numbers.push_back(word);
+        EXPECT_EQ(numbers,
+                  (std::vector<std::string>{"300,00", "1.000,00", "100,00", "400,00", "800,00",
+                                            "0,00", "250,00", "0,00", "200,00", "130,00",
+                                            "120,00"}))
+            << line;
+    }
     EXPECT_TRUE(Has(r.Text, "RESTOS A PAGAR NÃO PROCESSADOS")) << r.Text;
     EXPECT_FALSE(Has(r.Text, "Câmara de Teste")) << r.Text;
 }

@@ -586,6 +586,43 @@ TEST_F(ReportEngineTest, TablesOfTheirDatasetsFields) {
     EXPECT_EQ(row.substr(0, row.find('\n')).back(), '3') << row;
 }
 
+// A table of fields may set the shares of its text and number columns and its cells' font: the
+// fourteen figures of a wide annex, 999.999.999,99 each, wrap at the shares and size the table
+// takes unless it says, and stay whole on one line at the ones it sets.
+TEST_F(ReportEngineTest, ATableOfFieldsSetsItsColumnsSharesAndFont) {
+    const struct {
+        const char* Options;
+        size_t Whole;  // the figures printed whole
+    } cases[] = {{"", 0}, {R"(, "shares": {"text": 4, "number": 2}, "font": {"size": 6.5})", 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Options);
+        auto rows = std::make_shared<TClientDataSet>();
+        std::vector<TFieldDef> defs = {Def("DESCRICAO", TFieldType::ftString)};
+        std::vector<TFieldValue> row = {"Receitas correntes"};
+        for (int i = 1; i <= 14; ++i) {
+            defs.push_back(Def("COLUNA__M" + std::to_string(i), TFieldType::ftFMTBcd, 2));
+            row.push_back(999999999.99);
+        }
+        rows->SetFieldDefs(defs);
+        rows->Append(row);
+        TLibFastReport report;
+        Common(report);
+        report.AddDataSet("Grupo1", rows);
+        report.LoadFastReport(Template("largas.fr3", std::string(R"({
+          "format": "torvane-report/1", "parent": "Padrao/frxTabelaPaisagem.fr3",
+          "tables": [{"dataset": "Grupo1", "columns": "fields", "grid": true)") +
+                                                         c.Options + "}]}"));
+        TReportParams params = Params();
+        const std::string text =
+            Shell("pdftotext -layout '" + Output(report.PrintReport(params)).string() + "' -");
+        size_t whole = 0;
+        for (size_t at = text.find("999.999.999,99"); at != std::string::npos;
+             at = text.find("999.999.999,99", at + 1))
+            ++whole;
+        EXPECT_EQ(whole, c.Whole) << text;
+    }
+}
+
 // The print benchmark's report at 1,000 rows (20 groups, three columns, group and grand totals)
 // stays a small file: under the 85 KB ReportLab writes for it, tagged, its structure in object
 // streams, one paragraph per line of text.

@@ -8,6 +8,8 @@
 
 P = "PCASP"
 
+# The non-current assets are the MCASP's four groups (realizable in the long term, investments,
+# property, intangible): the chart has no deferred assets since the PCASP.
 # The two sides of the balance sheet face to face, quadro by quadro: each quadro of one side is
 # padded with blank lines to the other's length, so that the quadros start on the same line.
 # Hidden lines (level 0) print nothing and take no place; the figures only other lines read
@@ -27,7 +29,6 @@ ATIVO = [
      ("A122", "Investimentos", 2, "122", "D", ""),
      ("A123", "Imobilizado", 2, "123", "D", ""),
      ("A124", "Intangível", 2, "124", "D", ""),
-     ("A125", "Diferido", 2, "125", "D", ""),
      ("TA", "TOTAL DO ATIVO", 1, "", "", "AC,ANC")],
     [("FPT", "ATIVOS E PASSIVOS FINANCEIROS E PERMANENTES", 1, "", "", ""),
      ("AF", "Ativo Financeiro", 2, "F1", "D", ""),
