@@ -1,5 +1,7 @@
 #include "framework/OpenedExercise.hpp"
 
+#include <optional>
+
 namespace TOpenedExercise {
 
 std::string RefusalText(int AYear) {
@@ -8,19 +10,59 @@ std::string RefusalText(int AYear) {
            " lançar, gerar os livros ou imprimir nele.";
 }
 
-std::string Refusal(IConnection& AConnection, int AYear) {
+namespace {
+
+// EXE_FECHADO of a year that takes no posting.
+constexpr int kClosed = 1;
+constexpr int kFinished = 2;
+
+// The year's row: none when it was never opened, else its EXE_FECHADO (0 when null).
+std::optional<int> StateOf(IConnection& AConnection, int AYear) {
     // A lookup outside the caller's transaction leaves none open behind it.
     const bool inCallers = AConnection.InTransaction();
-    bool opened = false;
+    std::optional<int> state;
     {
         auto rows = AConnection.GetDataSet(
-            "SELECT FIRST 1 EXE_ANO FROM CON_EXERCICIO WHERE EXE_ANO = :ANO", false);
+            "SELECT FIRST 1 COALESCE(EXE_FECHADO, 0) AS ESTADO FROM CON_EXERCICIO"
+            " WHERE EXE_ANO = :ANO",
+            false);
         rows->addParameter("ANO", AYear);
-        opened = !rows->open().DataSet().IsEmpty();
+        TClientDataSet& data = rows->open().DataSet();
+        if (!data.IsEmpty()) {
+            data.First();
+            state = static_cast<int>(data.ValueByName("ESTADO").AsInteger());
+        }
     }
     if (!inCallers && AConnection.InTransaction())
         AConnection.CommitTransaction();
-    return opened ? std::string() : RefusalText(AYear);
+    return state;
+}
+
+}  // namespace
+
+std::string Refusal(IConnection& AConnection, int AYear) {
+    return StateOf(AConnection, AYear) ? std::string() : RefusalText(AYear);
+}
+
+std::string ClosedText(int AYear, int AState) {
+    return "O exercício " + std::to_string(AYear) +
+           (AState == kFinished ? " está encerrado" : " está fechado") +
+           ": reabra o exercício para lançar ou alterar documentos.";
+}
+
+std::string PostingRefusal(IConnection& AConnection, int AYear) {
+    const std::optional<int> state = StateOf(AConnection, AYear);
+    if (!state)
+        return RefusalText(AYear);
+    if (*state == kClosed || *state == kFinished)
+        return ClosedText(AYear, *state);
+    return {};
+}
+
+void RequireOpenForPostings(IConnection& AConnection, int AYear) {
+    const std::string refusal = PostingRefusal(AConnection, AYear);
+    if (!refusal.empty())
+        throw TNotOpened(refusal);
 }
 
 void Require(IConnection& AConnection, int AYear) {

@@ -13,6 +13,11 @@
 //
 // The registers that belong to no exercise (entities, users, creditors, banks, settings, the
 // exercise itself) do not ask.
+//
+// A year whose row is closed (EXE_FECHADO 1) or finished (2) still prints, but takes no
+// posting, no change of a document and no book generation: those ask RequireOpenForPostings
+// (TPostingMonths asks for every posting), which refuses it with "O exercício <ano> está
+// fechado: reabra o exercício para lançar ou alterar documentos.".
 namespace TOpenedExercise {
 
 // Raised by Require: the refusal text as its message.
@@ -28,5 +33,14 @@ std::string Refusal(IConnection& AConnection, int AYear);
 std::string RefusalText(int AYear);
 // Refusal raised as TNotOpened.
 void Require(IConnection& AConnection, int AYear);
+
+// The refusal of a year never opened (as Refusal), else of a year closed or finished
+// ("O exercício 2025 está fechado: reabra o exercício para lançar ou alterar documentos.");
+// empty when the year takes postings. One lookup of the row by its key.
+std::string PostingRefusal(IConnection& AConnection, int AYear);
+// The closed year's refusal text alone (AState 1 closed, 2 finished).
+std::string ClosedText(int AYear, int AState);
+// PostingRefusal raised as TNotOpened.
+void RequireOpenForPostings(IConnection& AConnection, int AYear);
 
 }  // namespace TOpenedExercise

@@ -118,13 +118,14 @@ TPostingMonths& TPostingMonths::Stored(const TPostedDocument& ADocument,
 
 std::string TPostingMonths::Refusal() const {
     using namespace postingMonthsDetail;
-    // A month of an exercise that was never opened takes nothing, whatever its own row says.
+    // A month of an exercise that was never opened, or that is closed, takes nothing, whatever
+    // its own row says.
     std::vector<int> years;
     for (const TMonth& month : FMonths) {
         if (std::find(years.begin(), years.end(), month.Year) != years.end())
             continue;
         years.push_back(month.Year);
-        if (std::string refusal = TOpenedExercise::Refusal(FConnection, month.Year);
+        if (std::string refusal = TOpenedExercise::PostingRefusal(FConnection, month.Year);
             !refusal.empty())
             return refusal;
     }

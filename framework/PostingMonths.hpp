@@ -11,7 +11,9 @@ struct TReturnError;
 
 // A posting lands in the month of its date, and only an open month of an opened exercise takes
 // postings. A date whose year has no row in CON_EXERCICIO is refused first with
-// TOpenedExercise's "O exercício <ano> não foi aberto: ..." (framework/OpenedExercise.hpp). A month
+// TOpenedExercise's "O exercício <ano> não foi aberto: ..." (framework/OpenedExercise.hpp), and
+// a year whose row is closed or finished with "O exercício <ano> está fechado: reabra o
+// exercício para lançar ou alterar documentos.". A month
 // whose row of CON_COMPETENCIA (entity, the date's year, the month) has COM_STATUS 1
 // "Fechado" or 2 "Encerrado" refuses every save, change, delete, annulment and lot dated in
 // it with "A competência de <mês> está fechada.". A month without a row reads as open, as
@@ -86,7 +88,7 @@ public:
     // no row, as an insert's does), with the row's own entity.
     TPostingMonths& Stored(const TPostedDocument& ADocument, const std::vector<TFieldValue>& AKey);
 
-    // The refusal of the first year that was never opened, else "A competência de <mês> está
+    // The refusal of the first year that was never opened or is closed, else "A competência de <mês> está
     // fechada." for the first month that is not open; empty when every month is open.
     std::string Refusal() const;
     // Refusal as one entry (APath, message) of AErrors, whose status then is false.

@@ -160,8 +160,9 @@ void Start(THorseRequest& Req, THorseResponse& Res, int AExercicio, int AEntidad
         bodyEntity != 0 && !TEntityAccess::RequireEntity(Req, Res, bodyEntity))
         return;
     auto connection = TLibFunctionsDatabase::newConnection(Req);
-    // The books are made of the exercise's chart: a year never opened has none.
-    TOpenedExercise::Require(*connection, AExercicio);
+    // The books are made of the exercise's chart: a year never opened has none, and a closed
+    // year's books are written no more.
+    TOpenedExercise::RequireOpenForPostings(*connection, AExercicio);
     TRegistroGeracaoDAO locks(*connection);
     TRegistroGeracao lock;
     lock.Fexe_ano = AExercicio;

@@ -234,6 +234,11 @@ TReturnError validaLancamento(TConCcLancamentos& AModel, THorseRequest& Req,
                            MonthName(month) +
                            ". Não é permitido o lançamento de um registro fora do mês "
                            "selecionado no momento");
+        // A year never opened or closed takes no posting, nor a change of one stored in it.
+        if (const std::string refusal = TConCcLancamentosDAO(AConnection)
+                                            .YearRefusal(m.Fid, year);
+            !refusal.empty())
+            errors.add(&m, "ccl_data", refusal);
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.Clear();

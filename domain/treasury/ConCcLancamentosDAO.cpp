@@ -11,6 +11,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ModelList.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
@@ -431,8 +432,27 @@ bool TConCcLancamentosDAO::VerificaExisteLancamento(int Aid) {
     return ConCcLancamentosDAODetail::StoredRow(FConnection, Aid).has_value();
 }
 
-TReturnError TConCcLancamentosDAO::VerificaExclusaolancamento(int) {
-    return TReturnError::New();
+TReturnError TConCcLancamentosDAO::VerificaExclusaolancamento(int Aid) {
+    TReturnError errors = TReturnError::New();
+    if (const std::string refusal = YearRefusal(Aid, 0); !refusal.empty()) {
+        errors.add(nullptr, "ccl_data", refusal);
+        errors.status = false;
+    }
+    return errors;
+}
+
+std::string TConCcLancamentosDAO::YearRefusal(int Aid, int AYear) {
+    using namespace ConCcLancamentosDAODetail;
+    if (AYear > 0)
+        if (std::string refusal = TOpenedExercise::PostingRefusal(FConnection, AYear);
+            !refusal.empty())
+            return refusal;
+    if (Aid <= 0 || Aid == kNullInt)
+        return {};
+    const std::optional<TStored> stored = StoredRow(FConnection, Aid);
+    if (!stored || stored->Exercicio == kNullInt || stored->Exercicio == AYear)
+        return {};
+    return TOpenedExercise::PostingRefusal(FConnection, stored->Exercicio);
 }
 
 bool TConCcLancamentosDAO::verificaContaLancamento(TRequestRef Req) {

@@ -58,8 +58,12 @@ public:
     bool setPrevisaoCheque(int Aid, int Aidusuario, const std::string& CCL_DT_PREVISTA);
     // Whether the row Aid exists.
     bool VerificaExisteLancamento(int Aid);
-    // The check before a delete: nothing forbids it.
+    // The check before a delete: the stored posting's exercise must take postings (not closed,
+    // TOpenedExercise::PostingRefusal).
     TReturnError VerificaExclusaolancamento(int Aid);
+    // The refusal of the first of AYear (0: none) and the stored posting Aid's exercise (0 or a
+    // row not there: none) that takes no posting, never opened or closed; empty when both do.
+    std::string YearRefusal(int Aid, int AYear);
     // Whether a posting of the request's entity and exercise matches the query.
     bool verificaContaLancamento(TRequestRef Req);
 
