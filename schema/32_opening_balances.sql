@@ -26,11 +26,12 @@ CREATE EXCEPTION TORVANE_SALDO_INICIAL_RECUSADO 'A importação de saldos inicia
 SET TERM ^ ;
 
 -- The closing balances of exercise P_ANO of entity P_ENTIDADE that open the next exercise: one
--- row per book (LIVRO 'P' or 'C'), account and the attributes its lines carry, SALDO the debit
--- balance (negative: a credit balance), the splits of nothing left out. Every split is kept,
--- also of an account whose splits add up to nothing (a closing line without a source beside the
--- lines by source it closed), so that each source opens as its lines left it and 7.2.1 still
--- equals 8.2.1 source by source.
+-- row per book (LIVRO 'P' or 'C'), account and detail (the financial attribute and the source
+-- columns its lines carry, and the bank account where the account is a bank's, 1.1.1), SALDO the
+-- debit balance (negative: a credit balance), the details of nothing left out. Every detail is
+-- kept, also of an account whose details add up to nothing (a closing line without a source
+-- beside the lines by source it closed), so that each source opens as its lines left it and
+-- 7.2.1 still equals 8.2.1 source by source.
 CREATE OR ALTER PROCEDURE TORVANE_SALDOS_ENCERRAMENTO (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER)
@@ -57,7 +58,11 @@ BEGIN
                                IIF(Y.RESULTADO = 1, NULL, Y.CALCULO) AS CALCULO,
                                IIF(Y.RESULTADO = 1, NULL, Y.FONTE) AS FONTE,
                                IIF(Y.RESULTADO = 1, NULL, Y.DESDOBRAMENTO) AS DESDOBRAMENTO,
-                               IIF(Y.RESULTADO = 1, NULL, Y.COC) AS COC,
+                               -- The bank account is a detail of the banks' accounts
+                               -- (1.1.1) only: elsewhere the lines that carry it (a payment's)
+                               -- and those that do not (a liquidation's) are one balance.
+                               IIF(Y.RESULTADO = 1 OR Y.ORIGEM NOT STARTING WITH '111', NULL,
+                                   Y.COC) AS COC,
                                IIF(Y.RESULTADO = 1, NULL, Y.DRGRP) AS DRGRP,
                                IIF(Y.RESULTADO = 1, NULL, Y.DRESP) AS DRESP,
                                IIF(Y.RESULTADO = 1, NULL, Y.DESTREC) AS DESTREC,
