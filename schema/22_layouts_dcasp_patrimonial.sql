@@ -163,8 +163,9 @@ BEGIN
 END^
 
 -- The financial surplus or deficit of the balance sheet (financial assets less financial
--- liabilities): with SEPARA_FONTE 1 one line per funding source (the print adds them up),
--- otherwise the total alone. P5 is recorded only.
+-- liabilities), one line per funding source of the financial balances (the print adds them up
+-- to the balance sheet's own surplus): the source's code and title, and its surplus or deficit.
+-- The statement is by source whatever SEPARA_FONTE says; it and P5 are recorded only.
 CREATE OR ALTER PROCEDURE DCASP_SUP_DEF_FINANC_PATR (
     P1 INTEGER,
     MES INTEGER,
@@ -188,11 +189,9 @@ BEGIN
         FROM TORVANE_FINANCEIRO_FONTE(:EXERCICIO, :MES, :ENTIDADES) A
         INTO :FONTE_RECURSOS, :ESPECIFICACAO, :V_TOTAL, :V_ATIVO, :V_PASSIVO
     DO
-        IF ((V_TOTAL = 1) IS DISTINCT FROM (COALESCE(SEPARA_FONTE, 0) = 1)) THEN
+        IF (V_TOTAL = 0) THEN
         BEGIN
             LINHA = LINHA + 1;
-            IF (V_TOTAL = 1) THEN
-                ESPECIFICACAO = 'Superávit/Déficit Financeiro';
             SUPERAVIT_DEFICIT = V_ATIVO - V_PASSIVO;
             SUSPEND;
         END

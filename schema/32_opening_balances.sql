@@ -26,11 +26,12 @@ CREATE EXCEPTION TORVANE_SALDO_INICIAL_RECUSADO 'A importação de saldos inicia
 SET TERM ^ ;
 
 -- The closing balances of exercise P_ANO of entity P_ENTIDADE that open the next exercise: one
--- row per book (LIVRO 'P' or 'C'), account and the attributes its lines carry, SALDO the debit
--- balance (negative: a credit balance), the splits of nothing left out. Every split is kept,
--- also of an account whose splits add up to nothing (a closing line without a source beside the
--- lines by source it closed), so that each source opens as its lines left it and 7.2.1 still
--- equals 8.2.1 source by source.
+-- row per book (LIVRO 'P' or 'C'), account and detail (the financial attribute and the source
+-- columns its lines carry, and the bank account where the account is a bank's, 1.1.1), SALDO the
+-- debit balance (negative: a credit balance), the details of nothing left out. Every detail is
+-- kept, also of an account whose details add up to nothing (a closing line without a source
+-- beside the lines by source it closed), so that each source opens as its lines left it and
+-- 7.2.1 still equals 8.2.1 source by source.
 CREATE OR ALTER PROCEDURE TORVANE_SALDOS_ENCERRAMENTO (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER)
@@ -57,7 +58,11 @@ BEGIN
                                IIF(Y.RESULTADO = 1, NULL, Y.CALCULO) AS CALCULO,
                                IIF(Y.RESULTADO = 1, NULL, Y.FONTE) AS FONTE,
                                IIF(Y.RESULTADO = 1, NULL, Y.DESDOBRAMENTO) AS DESDOBRAMENTO,
-                               IIF(Y.RESULTADO = 1, NULL, Y.COC) AS COC,
+                               -- The bank account is a detail of the banks' accounts
+                               -- (1.1.1) only: elsewhere the lines that carry it (a payment's)
+                               -- and those that do not (a liquidation's) are one balance.
+                               IIF(Y.RESULTADO = 1 OR Y.ORIGEM NOT STARTING WITH '111', NULL,
+                                   Y.COC) AS COC,
                                IIF(Y.RESULTADO = 1, NULL, Y.DRGRP) AS DRGRP,
                                IIF(Y.RESULTADO = 1, NULL, Y.DRESP) AS DRESP,
                                IIF(Y.RESULTADO = 1, NULL, Y.DESTREC) AS DESTREC,
@@ -104,6 +109,48 @@ BEGIN
         SUSPEND;
 END^
 
+-- The closing balances of entity P_ENTIDADE in exercise P_EXE_ANO - 1 that exercise P_EXE_ANO's
+-- PCASP chart cannot take: one row per account that is not in the chart, or is synthetic there,
+-- with the sentence that names it. The opening load would post them and the book generation
+-- refuse the month, so the import refuses them first. Nothing when the exercise has no chart
+-- (the journal check has none to hold an account against either).
+CREATE OR ALTER PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO (
+    P_EXE_ANO INTEGER,
+    P_ENTIDADE INTEGER)
+RETURNS (
+    CONTA VARCHAR(30),
+    MENSAGEM VARCHAR(400))
+AS
+DECLARE VARIABLE VERSAO VARCHAR(10);
+DECLARE VARIABLE TIPO VARCHAR(1);
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM PLANO_CONTASPCASP P WHERE P.EXE_ANO = :P_EXE_ANO)) THEN
+        EXIT;
+    VERSAO = COALESCE((SELECT FIRST 1 VERSAO_ESTADO FROM INFO_CLIENTE ORDER BY ID), '');
+    FOR SELECT DISTINCT S.CONTA FROM TORVANE_SALDOS_ENCERRAMENTO(:P_EXE_ANO - 1, :P_ENTIDADE) S
+         ORDER BY 1
+          INTO :CONTA
+    DO
+    BEGIN
+        TIPO = NULL;
+        SELECT FIRST 1 COALESCE(P.TIPO, '') FROM PLANO_CONTASPCASP P
+         WHERE P.EXE_ANO = :P_EXE_ANO AND P.ETCE_CODIGO = :CONTA
+         ORDER BY IIF(P.VERSAO_ESTADO = :VERSAO, 0, 1), P.VERSAO_ESTADO
+          INTO :TIPO;
+        MENSAGEM = NULL;
+        IF (TIPO IS NULL) THEN
+            MENSAGEM = 'A conta ' || CONTA || ', com saldo de encerramento em ' || (P_EXE_ANO - 1)
+                || ', não existe no plano de contas PCASP do exercício de ' || P_EXE_ANO
+                || ': inclua-a no plano de contas e importe os saldos iniciais novamente.';
+        ELSE IF (TIPO <> 'A') THEN
+            MENSAGEM = 'A conta ' || CONTA || ', com saldo de encerramento em ' || (P_EXE_ANO - 1)
+                || ', é sintética no plano de contas PCASP do exercício de ' || P_EXE_ANO
+                || ': torne-a analítica no plano de contas e importe os saldos iniciais novamente.';
+        IF (MENSAGEM IS NOT NULL) THEN
+            SUSPEND;
+    END
+END^
+
 -- The import of entity P_ENTIDADE into exercise P_EXE_ANO (user P_USUARIO, on P_DATA): the
 -- opening note and the bank accounts' opening balances, from exercise P_EXE_ANO - 1.
 CREATE OR ALTER PROCEDURE TRANSPORTA_SALDO_INICIAL (
@@ -133,10 +180,17 @@ DECLARE VARIABLE IDUSO INTEGER;
 DECLARE VARIABLE FONTE_CONTA VARCHAR(10);
 DECLARE VARIABLE DESD INTEGER;
 DECLARE VARIABLE VERSAO VARCHAR(2);
+DECLARE VARIABLE RECUSA VARCHAR(400);
 BEGIN
     EXECUTE PROCEDURE TORVANE_REGISTRA_CHAMADA('TRANSPORTA_SALDO_INICIAL',
         P_ENTIDADE || ',' || P_EXE_ANO || ',' || P_USUARIO);
     ANTERIOR = P_EXE_ANO - 1;
+
+    -- A balance the new exercise's chart cannot take refuses the import before anything changes.
+    FOR SELECT F.MENSAGEM FROM TORVANE_SALDOS_FORA_DO_PLANO(:P_EXE_ANO, :P_ENTIDADE) F
+          INTO :RECUSA
+    DO
+        EXCEPTION TORVANE_SALDO_INICIAL_RECUSADO RECUSA;
 
     -- The earlier opening notes of the exercise give way, with their lines and journal entries.
     FOR SELECT N.CODIGO, N.ID FROM CON_NOTAS_LANCAMENTOS_PCASP N
@@ -282,6 +336,11 @@ GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOP TO PROCEDURE TORVANE_SALDOS_ENCE
 GRANT SELECT ON CON_NCLIVROS_DIARIO_CTAS_SALDOC TO PROCEDURE TORVANE_SALDOS_ENCERRAMENTO;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDOS_ENCERRAMENTO TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO TO ROLE SUBADMIN;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDOS_ENCERRAMENTO TO PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO;
+GRANT SELECT ON PLANO_CONTASPCASP TO PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO;
+GRANT SELECT ON INFO_CLIENTE TO PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO;
+GRANT EXECUTE ON PROCEDURE TORVANE_SALDOS_FORA_DO_PLANO TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
 GRANT EXECUTE ON PROCEDURE TORVANE_SALDO_FONTE TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
 GRANT USAGE ON EXCEPTION TORVANE_SALDO_INICIAL_RECUSADO TO PROCEDURE TRANSPORTA_SALDO_INICIAL;
 GRANT ALL ON CON_NOTAS_LANCAMENTOS_PCASP TO PROCEDURE TRANSPORTA_SALDO_INICIAL;

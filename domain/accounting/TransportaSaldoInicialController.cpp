@@ -128,6 +128,11 @@ TReturnError TTransportaSaldoInicialController::validaImportacaoSaldos(
                 if (!text.empty())
                     result.add(nullptr, "transportaSaldo",
                                text + ".Entidade " + std::to_string(code));
+                // A balance the new exercise's chart cannot take would fail the opening
+                // load's book generation: the import names its account and writes nothing.
+                for (const std::string& account :
+                     ADAO.ContasForaDoPlano(context.exercicio, code))
+                    result.add(nullptr, "planoContas", account);
             }
         }
         result.status = result.errorCount() == 0;

@@ -181,3 +181,18 @@ bool TTransportaSaldoInicialDAO::doImprimeRelatorios(int AexeAno, int Aentcodigo
         return rows.ValueByName("ENT_CODIGO").AsInteger() != 0;
     });
 }
+
+std::vector<std::string> TTransportaSaldoInicialDAO::ContasForaDoPlano(int AexeAno,
+                                                                       int Aentcodigo) {
+    return TransportaSaldoInicialDAODetail::Rethrown([&] {
+        std::vector<std::string> texts;
+        auto dataSet = FConnection.GetDataSet(
+            "SELECT F.MENSAGEM FROM TORVANE_SALDOS_FORA_DO_PLANO(:EXE_ANO, :ENT_CODIGO) F",
+            false);
+        dataSet->addParameter("EXE_ANO", AexeAno).addParameter("ENT_CODIGO", Aentcodigo);
+        dataSet->open();
+        for (auto& rows = dataSet->DataSet(); !rows.Eof(); rows.Next())
+            texts.push_back(rows.ValueByName("MENSAGEM").AsString());
+        return texts;
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "domain/accounting/ImportLock.hpp"
 #include "framework/Connection.hpp"
@@ -31,6 +32,9 @@ public:
     // in the exercise. Consolidado "N" looks at the entity alone, anything else at every
     // consolidated entity.
     bool doImprimeRelatorios(int AexeAno, int Aentcodigo, const std::string& Consolidado);
+    // The sentences naming each account with a closing balance in the previous exercise that
+    // exercise AexeAno's PCASP chart lacks or has as synthetic (TORVANE_SALDOS_FORA_DO_PLANO).
+    std::vector<std::string> ContasForaDoPlano(int AexeAno, int Aentcodigo);
 
     TImportLockDAO& Lock() { return FLock; }
 

@@ -147,7 +147,8 @@ TEST_F(ScenarioYearPatrimonialStatementsTest, BalanceSheetSidesAgreeAndCashIsThe
 
 // The financial surplus is the financial assets less the financial liabilities (the restos not
 // processed and the commitments not liquidated among them), by the source of their journal
-// lines (each source once, the print adding them) or as one total, the balance sheet's own.
+// lines: each source once, with its code in the source column, the print adding them up to the
+// balance sheet's own; with or without the sources asked apart, never a line without a source.
 TEST_F(ScenarioYearPatrimonialStatementsTest, FinancialSurplusIsFinancialAssetsLessLiabilities) {
     const TResult quadro = PrintOf(279, {{"mes2", 12}});
     ASSERT_EQ(quadro.Status, 2) << quadro.Message;
@@ -163,8 +164,10 @@ TEST_F(ScenarioYearPatrimonialStatementsTest, FinancialSurplusIsFinancialAssetsL
         const TResult surplus = PrintOf(266, {{"mes2", 12}, {"separarfonterecursos", separate}});
         ASSERT_EQ(surplus.Status, 2) << surplus.Message;
         EXPECT_NEAR(First(surplus.Text, "\nTotal"), source[2], 0.001) << surplus.Text;
-        EXPECT_EQ(surplus.Text.find("Recursos não Vinculados") != std::string::npos,
-                  std::string(separate) == "S")
+        EXPECT_EQ(Figures(surplus.Text, "1500  Recursos não Vinculados de Impostos"),
+                  std::vector<double>{kSurplus})
+            << surplus.Text;
+        EXPECT_EQ(surplus.Text.find("Superávit/Déficit Financeiro"), std::string::npos)
             << surplus.Text;
     }
 }
