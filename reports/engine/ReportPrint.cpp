@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/StrictNumber.hpp"
@@ -33,6 +34,9 @@ void TReportPrint::Run(TLibFastReport& objReport, TReportParams& AReportParams, 
     auto connection = TLibFunctionsDatabase::newConnection(*params.request);
     TFastReportPrintDAO shared(*connection);
     if (params.exportType == TExportType::etPublicacao) {
+        // Refused before anything is read: without the repository there is nowhere to publish.
+        if (TAscii::Trim(TKvServer::pathRepositorio()).empty())
+            throw TReportError(TLibFastReport::kNoPublicationRepository);
         params.Path = shared.getCaminhoPublicacao(params, TKvServer::getCodigoEntidade());
         params.Name = std::to_string(filter->idRelPubicacao) + ".pdf";
     }
