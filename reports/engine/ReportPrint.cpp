@@ -42,6 +42,16 @@ void TReportPrint::Run(TLibFastReport& objReport, TReportParams& AReportParams, 
     }
     TContext context{objReport, params, *filter, *connection, shared};
     const std::string templateName = APart(context);
+    // The template is fetched into the templates folder: a name (some are built from the
+    // request's values) may not leave it.
+    {
+        const std::filesystem::path name(templateName);
+        bool bad = templateName.empty() || name.is_absolute() || name.has_root_name() ||
+                   templateName.find_first_of("\\:") != std::string::npos;
+        for (const auto& part : name) bad = bad || part == "..";
+        if (bad)
+            throw TReportError("Modelo de relatório inválido: " + templateName);
+    }
     const std::filesystem::path local = TLibFastReport::TemplatesFolder() / templateName;
     TKvServer::UpdateFile("S1/Relatorios/" + templateName, local.string(), true, TTypeFile::tfFr3,
                           true);
