@@ -340,9 +340,11 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         answer["processoContabilizacao"] = TJsonText::Parse(request);
     Res.Status(200).Send(TReturnDefault::getReturn(Req, true, answer, ""));
     // The annulment is saved: a send that does not start is logged, never answered as a
-    // failure (a retry would save it twice).
+    // failure (a retry would save it twice). The export reads the annulment by its id and its
+    // commitment's year.
     try {
         Req.Query["id"] = std::to_string(annulment->Fid);
+        Req.Query["empano"] = std::to_string(annulment->Fexe_ano);
         TEsfingeEstornoCalls::SendCallBack(Req);
     } catch (const std::exception& e) {
         Log("[TConEmpenhoAnulacaoController.doSendCallBack]", e.what());

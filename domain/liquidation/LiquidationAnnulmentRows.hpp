@@ -18,6 +18,7 @@
 #include "domain/liquidation/ConNotaFiscalAnulDAO.hpp"
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/liquidation/LiquidationPartRow.hpp"
+#include "framework/AmountSum.hpp"
 #include "framework/Connection.hpp"
 #include "framework/Json.hpp"
 #include "framework/Numbering.hpp"
@@ -456,6 +457,31 @@ void ResolveLiquidation(TModel& m, IConnection& AConnection) {
         m.Fid_empenho = TEmpRecords::IntOf(TDocumentFlow::FirstValue(rows, "ID_EMPENHO"));
 }
 
+// The lines of one source (use, code and split) summed into the first of them: the table keeps
+// one row per source of an annulment (its writes match the source), so lines sent apart would
+// otherwise leave only the last one's value stored.
+template <class TRow>
+void MergeBySource(std::vector<std::shared_ptr<TRow>>& ARows) {
+    std::vector<std::shared_ptr<TRow>> merged;
+    std::vector<TAmountSum> totals;
+    for (const auto& row : ARows) {
+        if (!row)
+            continue;
+        size_t at = 0;
+        while (at < merged.size() &&
+               !(merged[at]->Fiduso == row->Fiduso && merged[at]->Ffonte == row->Ffonte &&
+                 merged[at]->Fdesdobramento == row->Fdesdobramento))
+            ++at;
+        if (at == merged.size()) {
+            merged.push_back(row);
+            totals.emplace_back();
+        }
+        totals[at].Add(row->Fvalor_anulacao);
+        merged[at]->Fvalor_anulacao = totals[at].Value();
+    }
+    ARows = std::move(merged);
+}
+
 // The write of annulment m in the save's transaction, after its liquidation is named: the
 // record (TDao's AppendEditRecord), its sources, its invoice annulments and its requisitions
 // with their items, each child under the annulment's ID and key.
@@ -472,6 +498,7 @@ void Write(TDetail& m, TDocumentFlow::TRun& run) {
                 ADao.AppendEditRecord(*row, TResourceHandler::ActionFor(row->Fid));
             }
     };
+    MergeBySource(m.FliquidacaoAnulacaoFonte);
     under(TSourceDAO<D>(c), m.FliquidacaoAnulacaoFonte);
     if constexpr (TWithInvoices<TDetail>)
         under(TConNotaFiscalAnulDAO(c), m.FnotaFiscalAnulacao);

@@ -391,8 +391,12 @@ std::string TLibFastReport::PrintReport(TReportParams& AReportParams) {
     CheckFileName(AReportParams.Name);
     if (type == TExportType::etPublicacao) {
         CheckOutputPath(AReportParams.Path);
-        std::string full = TKvServer::pathRepositorio();
-        if (full.empty() || full.back() != '/')
+        // The administrator's repository holds the publications; without one the file would
+        // land at the root of the file system.
+        std::string full = TAscii::Trim(TKvServer::pathRepositorio());
+        if (full.empty())
+            throw TReportError(TLibFastReport::kNoPublicationRepository);
+        if (full.back() != '/')
             full += "/";
         std::string sub = AReportParams.Path;
         std::replace(sub.begin(), sub.end(), '\\', '/');

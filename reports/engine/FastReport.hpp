@@ -89,8 +89,13 @@ public:
     //   etXLS, etRTF: the same with ".xlsx" / ".rtf";
     //   etPublicacao: the full path under the agent's repository folder;
     //   etUnknow: nothing is written, the result is empty.
-    // Path must be relative and without "..": else "Caminho de saída inválido: " + path.
+    // Path must be relative and without "..": else "Caminho de saída inválido: " + path. A
+    // publication with no repository configured is refused (kNoPublicationRepository).
     std::string PrintReport(TReportParams& AReportParams);
+
+    // The refusal of a publication on a server whose REPOSITORIO setting is empty.
+    static constexpr const char* kNoPublicationRepository =
+        "Pasta de repositório não configurada para a publicação.";
 
     // The templates folder: "Relatorios/VelmoraWeb" in the program's folder.
     static std::filesystem::path TemplatesFolder();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/StrictNumber.hpp"
@@ -33,11 +34,24 @@ void TReportPrint::Run(TLibFastReport& objReport, TReportParams& AReportParams, 
     auto connection = TLibFunctionsDatabase::newConnection(*params.request);
     TFastReportPrintDAO shared(*connection);
     if (params.exportType == TExportType::etPublicacao) {
+        // Refused before anything is read: without the repository there is nowhere to publish.
+        if (TAscii::Trim(TKvServer::pathRepositorio()).empty())
+            throw TReportError(TLibFastReport::kNoPublicationRepository);
         params.Path = shared.getCaminhoPublicacao(params, TKvServer::getCodigoEntidade());
         params.Name = std::to_string(filter->idRelPubicacao) + ".pdf";
     }
     TContext context{objReport, params, *filter, *connection, shared};
     const std::string templateName = APart(context);
+    // The template is fetched into the templates folder: a name (some are built from the
+    // request's values) may not leave it.
+    {
+        const std::filesystem::path name(templateName);
+        bool bad = templateName.empty() || name.is_absolute() || name.has_root_name() ||
+                   templateName.find_first_of("\\:") != std::string::npos;
+        for (const auto& part : name) bad = bad || part == "..";
+        if (bad)
+            throw TReportError("Modelo de relatório inválido: " + templateName);
+    }
     const std::filesystem::path local = TLibFastReport::TemplatesFolder() / templateName;
     TKvServer::UpdateFile("S1/Relatorios/" + templateName, local.string(), true, TTypeFile::tfFr3,
                           true);

@@ -486,6 +486,92 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentRefusalsAndTheBalanceOfWhatWasPaidOu
               "10.00");
 }
 
+// What extra-budget payments paid out of a receipt is what their links to it use: an annulment
+// may leave no less than that in the receipt, whatever was annulled before.
+TEST_F(ConLancMovExtraReceitaTest, AnAnnulmentLeavesWhatPaymentsPaidOutOfTheReceipt) {
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES (983,"
+        " 'Fisco municipal', 'J') MATCHING (CRE_CODIGO)");
+    // Account 85 registers source 1.500.0, with no opening balance: what the payment spends
+    // is what the receipt brought in.
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+        " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+        " DESTREC_CODIGO, SALDO_INICIAL) VALUES (9860, 2024, 1, 85, 1, '500', 0, 1, 500,"
+        " '0000000', 0) MATCHING (ID)");
+    TJson received = Body(1500);
+    received["receitaFinanceiro"][0].update(
+        {{"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000000"}});
+    const TAnswer receipt = Post(kRoot, received);
+    ASSERT_EQ(receipt.Status, 200) << receipt.Body.dump();
+    const int id = receipt.Body["data"]["id"];
+    const int number = receipt.Body["data"]["movNlanc"];
+    // 600.00 of it paid out by an extra-budget payment from account 85.
+    const TJson bank = {{"cocCodigo", 85},        {"cclValor", 600},      {"fonteIduso", 1},
+                        {"fonteRecursos", 500},   {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},
+                        {"drespCodigo", 500},     {"destrecCodigo", "0000000"},
+                        {"docCodigo", 1}};
+    const TJson payment = {
+        {"movNlanc", 0},          {"movData", "18/03/2024"}, {"movMes", 3},
+        {"movDia", 18},           {"movValor", 600},         {"movHistorico", "Repasse do ISS"},
+        {"tceCodigo", 501},       {"orgCodigo", 1},          {"idOrgao", 982024},
+        {"orgao", "02"},          {"unidade", "001"},        {"codCredor", 983},
+        {"fonteIduso", 1},        {"fonteRecursos", "500"},  {"desdobramentoFonte", 0},
+        {"conOp", TJson::array({{{"id", 0}}})},
+        {"conCcLancamentos", TJson::array({bank})},
+        {"conLancMovExtraVincs",
+         TJson::array({{{"cocCodigo", 85}, {"movNlancRec", number}, {"exeAnoRec", 2024},
+                        {"entCodigoRec", 1}, {"idMovnlancrec", id}, {"movValor", 600},
+                        {"tceCodigo", 501}}})}};
+    const TAnswer paid = Post("/api/v1/torvane/contabil/movimentoextra", payment);
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+
+    const std::string head = "Receita Extra-Orçamentária - Lanç. n. " + std::to_string(number) +
+                             " da entidade: 1. Valor: 1.500,00. ";
+    const struct {
+        double Value;
+        int Status;
+        std::string Refusal;  // empty when it passes
+    } cases[] = {
+        {1500, 400, head + "Utilizado: 600,00. Verifique os pagamentos"},
+        {1000, 400, head + "Utilizado: 600,00. Verifique os pagamentos"},
+        {900.01, 400, head + "Utilizado: 600,00. Verifique os pagamentos"},
+        {900, 200, ""},
+        // With 900.00 annulled, the refusal names the annulment.
+        {1000, 400, head + "Anulado: 900,00. Verifique as anulações"},
+        {1500, 400, head + "Anulado: 900,00. Verifique as anulações"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        const TAnswer answer = Post(kAnul, Annulment(id, c.Value));
+        EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
+        if (!c.Refusal.empty())
+            EXPECT_TRUE(Has(answer, "movValorAnulado", c.Refusal)) << answer.Body.dump();
+    }
+    EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " +
+                   std::to_string(id)),
+              "900.00");
+    // The lists give what was paid out of it.
+    const TAnswer list = Get(kAnul + "?movNlanc=" + std::to_string(number));
+    ASSERT_EQ(list.Status, 200) << list.Body.dump();
+    ASSERT_EQ(list.Body["data"]["conLancMovExtraReceitas"].size(), 1u) << list.Body.dump();
+    EXPECT_EQ(list.Body["data"]["conLancMovExtraReceitas"][0].value("movSaldoUtilizado", 0.0),
+              600.0);
+
+    // Annulments sent at once run one after the other: the row keeps one that leaves the
+    // 600.00, never more.
+    const std::vector<double> values = {850, 900, 901, 1200};
+    const auto answers = AllAtOnce(static_cast<int>(values.size()), [&](int AIndex) {
+        return Post(kAnul, Annulment(id, values[static_cast<size_t>(AIndex)]));
+    });
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i].Status, values[i] <= 900 ? 200 : 400) << values[i];
+    const double annulled = std::stod(Text(
+        "SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " +
+        std::to_string(id)));
+    EXPECT_TRUE(annulled == 850 || annulled == 900) << annulled;
+}
+
 // A receipt keeps one annulment, which each save writes anew. Annulments sent at once wait for
 // each other: each finds the receipt as the one before left it, those that leave what was paid
 // out pass, the others get the balance message, and the receipt keeps one of the annulments

@@ -299,6 +299,54 @@ TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPosts
     SendsToEsfinge(false);
 }
 
+// Lines of one funding source sent apart are one row of the annulment's sources: their values
+// are summed, so the stored lines equal the annulled total, and the note prints that total
+// for the source.
+TEST_F(ConLiquidacaoAnulacaoTest, LinesOfOneSourceAreStoredAsTheirSum) {
+    SendsToEsfinge(false);  // the note reads the entity's settings
+    TJson body = Body(100);
+    TJson line = body["liquidacaoAnulacaoFonte"][0];
+    body["liquidacaoAnulacaoFonte"] = TJson::array();
+    for (double value : {60.0, 40.0}) {
+        line["valorAnulacao"] = value;
+        body["liquidacaoAnulacaoFonte"].push_back(line);
+    }
+    const TAnswer saved = Save(body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = std::to_string(saved.Body["data"].value("id", 0));
+    EXPECT_EQ(Text("SELECT LIST(FONTE || ':' || VALOR_ANULACAO) FROM CON_LIQUIDACAO_ANULACAO_FONTE"
+                   " WHERE ID_LIQUIDACAOANUL = " + id),
+              "500:100.00");
+    EXPECT_EQ(Text("SELECT A.LANU_VALOR || '=' || SUM(F.VALOR_ANULACAO) FROM"
+                   " CON_LIQUIDACAO_ANULACAO A JOIN CON_LIQUIDACAO_ANULACAO_FONTE F"
+                   " ON F.ID_LIQUIDACAOANUL = A.ID WHERE A.ID = " + id + " GROUP BY A.LANU_VALOR"),
+              "100.00=100.00");
+    EXPECT_EQ(Balances(), "100.00/900.00/900.00/4100.00/4100.00");
+    const auto& answered = saved.Body["data"]["liquidacaoAnulacaoFonte"];
+    ASSERT_EQ(answered.size(), 1u) << saved.Body.dump();
+    EXPECT_EQ(answered[0].value("valorAnulacao", 0.0), 100.0);
+
+    // A change that sends the lines again keeps the one row at their sum.
+    body["lanuCodigo"] = saved.Body["data"]["lanuCodigo"];
+    body["id"] = saved.Body["data"]["id"];
+    body["lanuValor"] = 90;
+    body["liquidacaoAnulacaoFonte"][1]["valorAnulacao"] = 30;
+    const TAnswer changed = Save(body, true);
+    ASSERT_EQ(changed.Status, 200) << changed.Body.dump();
+    EXPECT_EQ(Text("SELECT LIST(FONTE || ':' || VALOR_ANULACAO) FROM CON_LIQUIDACAO_ANULACAO_FONTE"
+                   " WHERE ID_LIQUIDACAOANUL = " + id),
+              "500:90.00");
+
+    const TPrinted note = Print({{"tagRelatorio", 151},
+                                 {"entidadeSelecionada", 1},
+                                 {"nanulacao1", saved.Body["data"]["lanuCodigo"]}});
+    ASSERT_EQ(note.Protocol.value("status", -1), 2)
+        << note.Protocol.dump() << Session->Server().Console();
+    EXPECT_NE(note.Text.find("90,00"), std::string::npos) << note.Text;
+    for (const char* absent : {"30,00", "60,00"})
+        EXPECT_EQ(note.Text.find(absent), std::string::npos) << absent << "\n" << note.Text;
+}
+
 TEST_F(ConLiquidacaoAnulacaoTest, NoAnnulmentGoesBeyondWhatTheLiquidationHasOpen) {
     // Liquidation of 1000.00 with 600.00 paid: 400.00 is open.
     auto db = Session->Database();

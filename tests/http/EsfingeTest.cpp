@@ -404,6 +404,52 @@ TEST_F(EsfingeTest, TheTransportAcceptsRetriesOnceAndRecordsTheRemittance) {
     }
 }
 
+// An annulment saved through its screen's route goes out to the service as its document, and
+// the annulment is stamped with the remittance.
+TEST_F(EsfingeTest, ASavedCommitmentAnnulmentIsSentToTheService) {
+    auto db = Database();
+    db->ExecuteSql(
+        "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_DATA, ID_DESPESA,"
+        " EMP_VALOR, EMP_DISPONIVEL, EMP_DISP_LIQUIDADO, EMP_PAGO, EMP_TIPO_EMPENHO) VALUES"
+        " (9530, 17, 1, 2024, '2024-03-05', 9501, 300, 300, 300, 0, 1)");
+    StandIn->Send(201, R"({"codigoRegistroInformacao":"ANUL17","idRemessaOnline":71})");
+    const Json body = {{"idEmpenho", 9530},
+                       {"anuData", "20/03/2024"},
+                       {"anuHistorico", "Anulação parcial"},
+                       {"anuValor", 45.5},
+                       {"anuTipo", 1},
+                       {"anulCodigomotivo", 5},
+                       {"conEmpenhoAnulacaoFonteArray",
+                        {{{"iduso", 1}, {"fonte", 500}, {"desdobramento", 0},
+                          {"valorAnulacao", 45.5}}}}};
+    const TAnswer saved = Answer(Client().Post("/api/v1/torvane/contabil/empenho/anulacao/",
+                                               body.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = std::to_string(saved.Body["data"].value("id", 0));
+    // The protocol of the send the save started.
+    const std::string sql =
+        "SELECT FIRST 1 ID FROM TBL_PROTOCOLO_REQUISICOES WHERE REQUEST_CONTENT CONTAINING"
+        " '\"pathInfo\":\"/api/v1/torvane/contabil/empenho/anulacao/\"' AND REQUEST_CONTENT"
+        " CONTAINING '\"id\":\"" + id + "\"'";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string protocolId;
+    while (std::chrono::steady_clock::now() < until && (protocolId = Text(sql)).empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(protocolId.empty()) << Server->Console();
+    const Json protocol = WaitProtocol(protocolId);
+    EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    const auto sends = StandIn->Sends();
+    ASSERT_EQ(sends.size(), 1u) << protocol.dump();
+    EXPECT_EQ(sends[0].Path, "/execucaoorcamentaria/estornoempenho/enviar/");
+    const Json document = Json::parse(sends[0].Body, nullptr, false);
+    EXPECT_EQ(document.value("numeroEmpenho", 0), 17) << sends[0].Body;
+    EXPECT_EQ(document.value("valorEstornoEmpenho", ""), "45.50") << sends[0].Body;
+    EXPECT_EQ(document.value("dataEstorno", ""), "2024-03-20T00:00:00.000Z") << sends[0].Body;
+    EXPECT_EQ(Text("SELECT ID_REMESSA FROM CON_EMPENHO_ANULACAO WHERE ID = " + id),
+              Text("SELECT ID FROM ESFINGE_REMESSA WHERE WS_PROTOCOLO = 'ANUL17'"));
+    EXPECT_NE(Text("SELECT ID FROM ESFINGE_REMESSA WHERE WS_PROTOCOLO = 'ANUL17'"), "");
+}
+
 // The document of a commitment annulment, as the service receives it, and the stamps: a sent
 // annulment is not found again; a second acceptance of the same record code keeps one row.
 TEST_F(EsfingeTest, AnAnnulmentGoesOutAsItsDocumentAndIsSentOnce) {

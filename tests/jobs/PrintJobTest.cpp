@@ -237,6 +237,35 @@ TEST_F(PrintJobTest, EveryFailureEndsTheProtocolWithItsMessage) {
     }
 }
 
+// A publication needs the administrator's repository: on a server whose REPOSITORIO setting is
+// empty the print ends with the batch route's text and writes its file nowhere, neither at the
+// root of the file system nor in the program's folder.
+TEST_F(PrintJobTest, APublicationWithoutARepositoryIsRefusedAndWritesNothing) {
+    const fs::path root = "/PUBLICACOES";
+    const bool rootBefore = fs::exists(root);
+    const auto published = [](const fs::path& AFolder) {
+        std::error_code ec;
+        if (!fs::exists(AFolder, ec))
+            return false;
+        for (auto it = fs::recursive_directory_iterator(
+                 AFolder, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->path().filename() == "987654.pdf")
+                return true;
+        return false;
+    };
+    const TJson row = WaitEnd(Print(TJson{{"tagRelatorio", 4},
+                                          {"exportType", "etPublicacao"},
+                                          {"idRelPubicacao", 987654}}.dump())["id"]);
+    EXPECT_EQ(row.value("status", -1), 4) << row.dump();
+    EXPECT_EQ(row.value("responseContent", ""),
+              "Pasta de repositório não configurada para a publicação.")
+        << row.dump();
+    EXPECT_EQ(fs::exists(root), rootBefore);
+    EXPECT_FALSE(published(root));
+    EXPECT_FALSE(published(Session->Server().Home));
+}
+
 TEST_F(PrintJobTest, AMissingTemplateFailsWithItsPath) {
     fs::remove(TemplateFile());
     const TJson row = WaitEnd(Print(R"({"tagRelatorio": 4})")["id"]);
