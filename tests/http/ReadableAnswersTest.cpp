@@ -198,6 +198,23 @@ TEST_F(ReadableAnswersTest, AFilterNumberBeyondItsFieldsRangeNamesTheRange) {
     }
 }
 
+// A request line longer than the server reads is refused with the envelope, not an empty 414,
+// and the connection serves the next request.
+TEST_F(ReadableAnswersTest, AnAddressTooLongIsAnsweredWithTheEnvelope) {
+    httplib::Client client = Session->Client();
+    const std::string huge(100 * 1024, 'x');
+    const TAnswer answer =
+        Answer(client.Get(kContabil + "pesquisas/fonterecursos/?descricao=" + huge));
+    EXPECT_EQ(answer.Status, 414) << answer.Body.dump();
+    EXPECT_EQ(answer.Body.value("status", true), false);
+    EXPECT_EQ(answer.Body.value("message", ""),
+              "O endereço da requisição excede o tamanho permitido: o limite é de 8192 "
+              "caracteres. Envie menos filtros ou filtros mais curtos.")
+        << answer.Body.dump();
+    ExpectReadable(answer);
+    EXPECT_EQ(Answer(client.Get(kContabil + "pesquisas/fonterecursos/")).Status, 200);
+}
+
 // A body that is no JSON is answered with the envelope too.
 TEST_F(ReadableAnswersTest, ABodyThatIsNoJsonIsAnsweredWithTheEnvelope) {
     for (const char* body : {"{\"a\": ", "[1, 2", "{'a': 1}"}) {
