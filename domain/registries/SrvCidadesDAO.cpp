@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "framework/Ascii.hpp"
+#include "framework/Filters.hpp"
+#include "framework/TextHelpers.hpp"
 
 const TModelTable& TSrvCidades::ModelTable() {
     using T = TSrvCidades;
@@ -53,9 +55,14 @@ TLookupSql Build(const TLookupContext& AContext) {
         if (name.empty())
             continue;  // an empty value filters nothing, as in the grammar
         const std::string param = TAscii::Upper(key);
-        where += std::string(where.empty() ? " WHERE " : " AND ") + "L." + column +
-                 " COLLATE PT_BR = CAST(:" + param + " AS VARCHAR(150))";
-        sql.Values.emplace_back(param, TFieldValue(name));
+        // Firebird 2 compares upper-cased texts, as the filter grammar does there.
+        const bool collation = TLibFunctionsDatabase::CurrentServerVersion() >= 3;
+        where += std::string(where.empty() ? " WHERE " : " AND ") +
+                 (collation ? "L." + std::string(column) + " COLLATE PT_BR"
+                            : "UPPER(L." + std::string(column) + ")") +
+                 " = CAST(:" + param + " AS VARCHAR(150))";
+        sql.Values.emplace_back(
+            param, TFieldValue(collation ? name : TLibFunctions::UpperCaseMesmo(name)));
     }
     sql.Source += where;
     return sql;
