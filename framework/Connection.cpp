@@ -115,12 +115,22 @@ bool Damaged(const std::vector<int64_t>& ACodes, const std::string& AText) {
            AText.find("database file appears corrupt") != std::string::npos;
 }
 
+// The client's codes of a server it cannot reach or that went away: the network, a server
+// shutting down (it refuses new attachments and ends the others), and the handle of an
+// attachment the server already dropped, which the client then names as invalid.
 bool Unreachable(const std::vector<int64_t>& ACodes) {
     for (int64_t code :
          {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
           static_cast<int64_t>(isc_net_write_err), static_cast<int64_t>(isc_conn_lost),
           static_cast<int64_t>(isc_lost_db_connection), static_cast<int64_t>(isc_shutdown),
-          static_cast<int64_t>(isc_att_shutdown)})
+          static_cast<int64_t>(isc_att_shutdown), static_cast<int64_t>(isc_net_connect_err),
+          static_cast<int64_t>(isc_net_connect_listen_err),
+          static_cast<int64_t>(isc_net_event_connect_err),
+          static_cast<int64_t>(isc_net_event_listen_err),
+          static_cast<int64_t>(isc_net_event_connect_timeout),
+          static_cast<int64_t>(isc_net_server_shutdown), static_cast<int64_t>(isc_shutinprog),
+          static_cast<int64_t>(isc_shutdown_timeout), static_cast<int64_t>(isc_unavailable),
+          static_cast<int64_t>(isc_bad_db_handle)})
         if (Has(ACodes, code))
             return true;
     return false;

@@ -572,6 +572,49 @@ std::vector<std::string> ListValues(std::string_view AContent) {
     return values;
 }
 
+// Whether the whole part of the number AValue (checked by IsNumber) lies between ALow and
+// AHigh, both given as whole numbers without sign ("2147483648"): compared digit by digit, so
+// that no value is too long to read.
+bool WithinDigits(std::string_view AValue, std::string_view ALow, std::string_view AHigh,
+                  bool AFractionAtLimit) {
+    const bool negative = !AValue.empty() && AValue.front() == '-';
+    if (negative)
+        AValue.remove_prefix(1);
+    std::string_view whole = AValue.substr(0, AValue.find('.'));
+    const bool fraction = whole.size() < AValue.size() &&
+                          AValue.substr(whole.size() + 1).find_first_not_of('0') !=
+                              std::string_view::npos;
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    const std::string_view limit = negative ? ALow : AHigh;
+    if (whole.size() != limit.size())
+        return whole.size() < limit.size();
+    return whole < limit || (whole == limit && (AFractionAtLimit || !fraction));
+}
+
+// The range the database can compare a field of this kind with, as the refusal names it: the
+// 32-bit integers, the 64-bit ones, and for decimals the values that the engine's exact
+// decimals hold at every scale of an amount (below 10^14).
+struct TNumberRange {
+    std::string_view Low, High;  // whole numbers without sign
+    const char* Text;            // "-2147483648 e 2147483647"
+    bool FractionAtLimit = false;  // decimals: the limit's whole part takes any fraction
+};
+
+std::optional<TNumberRange> RangeOf(TTypeKind AKind) {
+    switch (AKind) {
+    case tkInteger:
+        return TNumberRange{"2147483648", "2147483647", "-2147483648 e 2147483647"};
+    case tkInt64:
+        return TNumberRange{"9223372036854775808", "9223372036854775807",
+                            "-9223372036854775808 e 9223372036854775807"};
+    case tkFloat:
+        return TNumberRange{"99999999999999", "99999999999999",
+                            "-99999999999999.99 e 99999999999999.99", true};
+    default:
+        return std::nullopt;
+    }
+}
+
 // A plain value or list on a number field compares numbers: a value that is none would reach
 // the statement as a text the database cannot convert, so it is refused naming the key it was
 // sent as ("O parâmetro banCodigo deve ser um número inteiro: 'abc'"). Operators, Booleans and
@@ -588,12 +631,18 @@ void RequireNumbers(const TModelField* AField, const std::string& AName,
     if (Trim(content).empty() || HasStatementKeyword(content) || FindOperator(content))
         return;
     const bool integer = AField->Kind() != tkFloat;
-    for (const std::string& value : ListValues(content))
+    const std::optional<TNumberRange> range = RangeOf(AField->Kind());
+    for (const std::string& value : ListValues(content)) {
         if (!IsNumber(value))
             throw std::invalid_argument(
                 integer ? TStrictNumber::NotAnIntegerText(AName, Trim(AValue))
                         : "O parâmetro " + AName + " deve ser um número: '" +
                               std::string(Trim(AValue)) + "'");
+        // Beyond it the database answers only "numeric overflow".
+        if (range && !WithinDigits(value, range->Low, range->High, range->FractionAtLimit))
+            throw std::invalid_argument("O parâmetro " + AName + " deve estar entre " +
+                                        range->Text + ": '" + value + "'");
+    }
 }
 
 std::string FieldTerm(const TModelField* AField, const std::string& AColumn,

@@ -243,15 +243,18 @@ void TEsfingeLDOController::doSend(THorseRequest& Req, THorseResponse& Res) {
     const TEsfingeSyncShape shape{"[TEsfingeLDOController.doSend]",
                                   "Não foi possível enviar a LDO para o sistema e-Sfinge", "LDO"};
     int lawId = 0;
+    std::vector<int> sentActions;  // the PPA_ACOES rows the document carried
     TEsfingeSyncAssembler::Run(
         Req, Res, shape,
         [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
+            sentActions.clear();
             LeiDiretrizesAnual::TLeiDiretrizesAnualModelClass model;
             LeiDiretrizesAnual::Assembly::TAssembly assembly(Req, AConnection, model);
             assembly.Law(ARecord);
             lawId = model.FidLei;
             assembly.Hearings();
             assembly.Actions();
+            for (const auto& action : model.FacoesArray) sentActions.push_back(action->Fid_acao);
             assembly.FiscalGoals();
             assembly.AssetSales();
             assembly.ProceedsUse();
@@ -262,7 +265,7 @@ void TEsfingeLDOController::doSend(THorseRequest& Req, THorseResponse& Res) {
         },
         [&](IConnection& AConnection, int AIdRemessa, int AExercicio, int AEntidade) {
             TLdoAmfMemCalculoDAOClass(nullptr, AConnection, Req)
-                .setIdRemessa(AIdRemessa, lawId, AExercicio, AEntidade);
+                .setIdRemessa(AIdRemessa, lawId, sentActions, AExercicio, AEntidade);
         });
 }
 

@@ -151,7 +151,8 @@ std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOCompensacaoRenunciaRe
         AexeAno);
 }
 
-void TLdoAmfMemCalculoDAOClass::setIdRemessa(int AIdRemessa, int AIdLei, int AexeAno, int) {
+void TLdoAmfMemCalculoDAOClass::setIdRemessa(int AIdRemessa, int AIdLei,
+                                             const std::vector<int>& AAcoes, int AexeAno, int) {
     try {
         for (const char* table : {"LDO_RECEITA", "LDO_DESPESA", "LDO_RISCO_FISCAL",
                                   "LDO_ALIENACAO_ATIVOS", "LDO_AMF_MEM_CALCULO",
@@ -164,10 +165,11 @@ void TLdoAmfMemCalculoDAOClass::setIdRemessa(int AIdRemessa, int AIdLei, int Aex
             "UPDATE PPA_AUDIENCIAS PPA SET PPA.ID_REMESSA = ?"
             " WHERE PPA.ID_REMESSA IS NULL AND PPA.ID_MODULO = 2 AND PPA.EXE_ANO = ?",
             {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
-        Connection().ExecuteSql(
-            "UPDATE PPA_ACOES P SET P.ID_REMESSA_LDO = ?"
-            " WHERE P.EXE_ANO = ? AND P.ID_REMESSA_LDO IS NULL",
-            {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
+        for (const int action : AAcoes)
+            Connection().ExecuteSql(
+                "UPDATE PPA_ACOES P SET P.ID_REMESSA_LDO = ?"
+                " WHERE P.ID = ? AND P.EXE_ANO = ? AND P.ID_REMESSA_LDO IS NULL",
+                {TFieldValue(AIdRemessa), TFieldValue(action), TFieldValue(AexeAno)});
         Connection().ExecuteSql(
             "UPDATE LEI PPA SET PPA.ID_REMESSA = ?"
             " WHERE PPA.ID_REMESSA IS NULL AND PPA.LEI_NATUREZA = 6 AND PPA.LEI_ANO <= ?"

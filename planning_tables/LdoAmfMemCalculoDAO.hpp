@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "generic_api/BaseDAO.hpp"
 #include "planning_tables/LdoAmfMemCalculoModel.hpp"
@@ -36,8 +37,10 @@ public:
     std::shared_ptr<IDataSet> getLDOCompensacaoRenunciaReceita(int AexeAno, int AEntCodigo);
     // Stamps what the guidelines law of the exercise sent, statement by statement and without a
     // transaction: the exercise's unstamped LDO rows, the guidelines-law hearings, the actions
-    // (ID_REMESSA_LDO) and the law AIdLei.
-    void setIdRemessa(int AIdRemessa, int AIdLei, int AexeAno, int AEntCodigo);
+    // (ID_REMESSA_LDO) the send carried, AAcoes (an action of the year it left out, one with
+    // no value or whose program is missing, stays unstamped for a later send) and the law AIdLei.
+    void setIdRemessa(int AIdRemessa, int AIdLei, const std::vector<int>& AAcoes, int AexeAno,
+                      int AEntCodigo);
 
 private:
     std::shared_ptr<IDataSet> OpenForYear(const std::string& ASql, int AexeAno);

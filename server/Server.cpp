@@ -148,16 +148,18 @@ private:
     }
 };
 
-// What keeps the settings file from being used, or empty. A file that is not there is no
-// refusal: the start goes on with the defaults and says so. A file that is there must be an
-// INI file with the program's section, a port the system can open and no token-signing key
-// left empty (every login would fail).
+// What keeps the settings file from being used, or empty. The file must be there (it holds the
+// token-signing keys, which the server never invents: without them every login would fail) and
+// be an INI file with the program's section, a port the system can open and no token-signing
+// key left empty.
 std::string SettingsRefusal(const std::string& ASection) {
     const fs::path file = TProgramFolder::File("Vuvivova.ini");
     const TIniFile ini(file);
-    if (!ini.Exists())
-        return {};
     const std::string where = file.string();
+    if (!ini.Exists())
+        return where + ": o arquivo não existe, e sem ele o servidor não tem as chaves de "
+                       "assinatura de tokens (nenhum login seria aceito). Execute tools/setup.sh, "
+                       "que escreve o arquivo com as chaves AccessTokenKey e RefreshTokenKey.";
     if (ini.ErrorLine() > 0)
         return where + ": a linha " + std::to_string(ini.ErrorLine()) +
                " não é uma linha de configuração ([seção] ou chave=valor).";
@@ -618,10 +620,6 @@ bool Tserver::initialize() {
                 " Corrija o arquivo e inicie o servidor novamente.");
             return false;
         }
-        if (!ConfigFile().Exists())
-            Log("[Tserver.initialize:] " + TProgramFolder::File("Vuvivova.ini").string() +
-                " não existe: o servidor inicia com os valores padrão (porta " +
-                std::to_string(Settings().Port) + ").");
         initializeVars();
         TKvServer::pathDatabase(false);
         InstallUserCreation();

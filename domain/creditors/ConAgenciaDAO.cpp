@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "domain/creditors/RegisterListRead.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "framework/ReferenceCheck.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
@@ -47,6 +48,17 @@ const char* const kColumns =
     "AGE_CODIGO, AGE_AGENCIA, AGE_NOME, BAN_CODIGO, AGE_MES, AGE_ANO,"
     " USUARIO, DATAMOD";
 
+// The number as stored: the readers of CON_AGENCIA take AGE_AGENCIA as the number with its
+// check digit. A number typed with its digit after a "-" keeps it; one typed without it gets
+// the digit of the form after a "-", so that "1234" with the digit "5" stores "1234-5" and
+// lists as 1234 and 5.
+std::string StoredNumber(const TConAgencia& AAgencia) {
+    const std::string number = AAgencia.Fage_agencia;
+    const std::string digit = TAscii::Trim(AAgencia.Fage_digito);
+    if (number.empty() || digit.empty() || number.find('-') != std::string::npos) return number;
+    return TAscii::Trim(number) + "-" + digit;
+}
+
 }  // namespace ConAgenciaDAODetail
 
 std::shared_ptr<TConAgenciasList> TConAgenciaDAO::getConAgencia(TRequestRef Req) {
@@ -62,7 +74,7 @@ TConAgencia& TConAgenciaDAO::AppendEditRecord(TConAgencia& AConAgencia,
     GetDadosCompetencia(Req, dados);
     const auto store = [&](const std::string& ASql, int ACode) {
         FConnection.ExecuteSql(
-            ASql, {ACode, TFieldValue::TextOrNull(AConAgencia.Fage_agencia),
+            ASql, {ACode, TFieldValue::TextOrNull(StoredNumber(AConAgencia)),
                    TFieldValue::TextOrNull(AConAgencia.Fage_nome),
                    TCreditorValues::NoneAtZero(AConAgencia.Fban_codigo),
                    TCreditorValues::NoneAtZero(AConAgencia.Fage_mes),

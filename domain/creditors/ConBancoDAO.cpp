@@ -117,6 +117,11 @@ TReturnError TConBancoDAO::VerificaExclusaoBanco(int Aid) {
          {"SELECT FIRST 1 1 FROM CON_AGENCIA WHERE BAN_CODIGO = :ID",
           "O Sistema não pode permitir a exclusão do Registro porque contém Agências."},
          {"SELECT FIRST 1 1 FROM CON_CONTA_CORRENTE WHERE BAN_CODIGO = :ID",
-          "O Sistema não pode permitir a exclusão do Registro porque contém conta corrente."}},
+          "O Sistema não pode permitir a exclusão do Registro porque contém conta corrente."},
+         // A creditor's bank account names its bank: deleting the bank would hide the account
+         // from the creditor's detail, and the creditor's next save would drop it.
+         {"SELECT FIRST 1 1 FROM CON_CREDOR_CONTA_CORRENTE WHERE BAN_CODIGO = :ID",
+          "O Sistema não pode permitir a exclusão do Registro porque está vinculado na conta "
+          "corrente de um Credor."}},
         Aid, "DELETE");
 }

@@ -316,7 +316,10 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
             "SELECT COALESCE(SUM(LANU_VALOR), 0) AS TOTAL FROM CON_LIQUIDACAO_ANULACAO"
             " WHERE EMP_N_EMPENHO = :EMP AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE"
             " AND COALESCE(ANULACAO_AUTOMATICA, 'N') <> 'L'");
-        const double valor = cut(liqValor);
+        // What deleting the liquidation takes from the commitment's liquidated total: its value
+        // less its own annulments, already out of that total. A liquidation annulled whole
+        // takes nothing, so it asks for no payment to go (its annulment refuses it above).
+        const double valor = cut(std::max(0.0, liqValor - anuladoLiquidacao));
         if (pago > cut(liquidado - valor)) {
             using TConEmpenhoAnulacaoValidacao::FormatValor;
             result.add(nullptr, "undefined",

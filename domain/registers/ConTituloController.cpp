@@ -46,5 +46,7 @@ void TConTituloController::Registry() {
         .Validate = &ConTituloControllerDetail::validaTitulo,
         .Save = [](TConTituloDAO& ADAO, TConTitulo& AModel, TTipoAcaoGravar AAction,
                    THorseRequest&) { ADAO.AppendEditRecord(AModel, AAction); },
+        .ValidateDelete = [](TConTituloDAO& ADAO,
+                             int ACode) { return ADAO.VerificaExclusaoTitulo(ACode); },
         .Delete = [](TConTituloDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); }});
 }

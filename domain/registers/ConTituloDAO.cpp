@@ -5,6 +5,7 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/ReferenceCheck.hpp"
 
 namespace ConTituloDAODetail {
 
@@ -59,4 +60,13 @@ TConTitulo& TConTituloDAO::AppendEditRecord(TConTitulo& AConTitulo,
 
 bool TConTituloDAO::DeleteRecordById(int Aid) {
     return FConnection.ExecuteSql("DELETE FROM CON_TITULO WHERE TIT_NUMINICIAL = ?", {Aid}) > 0;
+}
+
+TReturnError TConTituloDAO::VerificaExclusaoTitulo(int Aid) {
+    return TReferenceCheck::Check(
+        FConnection,
+        {{"SELECT FIRST 1 1 FROM CON_CONTRATO WHERE TIT_NUMINICIAL = :ID",
+          "O Sistema não pode permitir a exclusão do registro porque está vinculado a um "
+          "contrato de dívida fundada."}},
+        Aid, "DELETE");
 }

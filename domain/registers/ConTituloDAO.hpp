@@ -21,6 +21,8 @@ public:
     // "Data inválida '<text>'".
     TConTitulo& AppendEditRecord(TConTitulo& AConTitulo, TTipoAcaoGravar ATipoAcaoGravar);
     bool DeleteRecordById(int Aid);
+    // The reasons that refuse deleting the title: a contract of funded debt that names it.
+    TReturnError VerificaExclusaoTitulo(int Aid);
 
 private:
     IConnection& FConnection;

@@ -55,6 +55,19 @@ bool IsCommitmentVariant(const TLookupContext& AContext) {
     return AContext.PathHas("desdobramentoemp") && AContext.Dados.exercicio > 2021;
 }
 
+// The national classification of a source and breakdown (the first TBO_FONTERECURSOS_STN row,
+// as the retention read takes it), so that the answer's "drgrpCodigo", "drespCodigo" and
+// "destrecCodigo" are columns a filter can name; the variants without a whole source list null.
+std::string Classification(bool AKeep, const char* AColumn, const char* AType) {
+    if (!AKeep)
+        return std::string("CAST(NULL AS ") + AType + ") AS " + AColumn;
+    return std::string("(SELECT FIRST 1 S.") + AColumn +
+           " FROM TBO_FONTERECURSOS_STN S WHERE S.EXE_ANO = F.EXE_ANO"
+           " AND S.FONTE_RECURSOS = CAST(F.IDUSO AS VARCHAR(10)) || F.COD_FONTE"
+           " AND S.DESDOBRAMENTO_FONTE = F.COD_DESDOBRAMENTO"
+           " AND S.VERSAO_ESTADO = F.VERSAO_ESTADO ORDER BY S.ID) AS " + AColumn;
+}
+
 TLookupSql BaseQuery(const TLookupContext& AContext) {
     const TVariant variant = VariantOf(AContext);
     const bool fonte = variant != TVariant::SomenteDesdobramento;
@@ -89,7 +102,10 @@ TLookupSql BaseQuery(const TLookupContext& AContext) {
                  column(desdobramento, "DETALHAMENTO", "INTEGER") + ", " +
                  column(all, "ID", "INTEGER") + ", " +
                  (fonte ? source : std::string("CAST(NULL AS VARCHAR(10))")) + " AS FONTE, " +
-                 fonteRecursos + " AS FONTE_RECURSOS, " + fonteTce + " AS FONTE_TCE" +
+                 fonteRecursos + " AS FONTE_RECURSOS, " + fonteTce + " AS FONTE_TCE, " +
+                 Classification(all, "DRGRP_CODIGO", "INTEGER") + ", " +
+                 Classification(all, "DRESP_CODIGO", "INTEGER") + ", " +
+                 Classification(all, "DESTREC_CODIGO", "VARCHAR(10)") +
                  " FROM TBO_FONTERECURSOS F";
     // An installation of no configured state reads the sources of the empty version, which
     // the exercise's opening installs beside "MS" and "MT".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -144,12 +145,25 @@ TLookupStatements BuildStatements(const TLookupSpec& ASpec, const TModelTable& A
     // The listing orders; the count takes the same conditions without the order. Built the
     // same way, both give their values the same names: the list's values serve the count.
     TBoundValues countValues;
-    TLibFunctionsDatabase::RequireNumberValues(AModel, AContext.Query);
+    // The keys the lookup's statement applies itself are no filter of the frame's.
+    TQueryDict ownLeftOut;
+    const TQueryDict* query = AContext.Query;
+    if (!sql.OwnKeys.empty() && query != nullptr) {
+        for (const auto& [name, value] : *query) {
+            const std::string lower = TAscii::Lower(name);
+            if (std::none_of(sql.OwnKeys.begin(), sql.OwnKeys.end(), [&](const std::string& AKey) {
+                    return TAscii::Lower(AKey) == lower;
+                }))
+                ownLeftOut.emplace(name, value);
+        }
+        query = &ownLeftOut;
+    }
+    TLibFunctionsDatabase::RequireNumberValues(AModel, query);
     const auto filterOf = [&](bool AOrder, TBoundValues& ASink) {
         return AValues == nullptr
-                   ? TLibFunctionsDatabase::getFilter(AModel, AContext.Query, AOrder,
+                   ? TLibFunctionsDatabase::getFilter(AModel, query, AOrder,
                                                       AServerVersion)
-                   : TLibFunctionsDatabase::getFilter(AModel, AContext.Query, AOrder, ASink,
+                   : TLibFunctionsDatabase::getFilter(AModel, query, AOrder, ASink,
                                                       AServerVersion);
     };
     const std::string listFilter = AValues == nullptr ? filterOf(true, countValues)
@@ -181,6 +195,44 @@ TLookupStatements BuildStatements(const TLookupSpec& ASpec, const TModelTable& A
     return statements;
 }
 
+// A derived lookup filters the columns of its own select: a key that names a member of the
+// answer which the select has no column for would reach the database as an unknown column.
+// After a failed list, the members the filter named are looked up among the select's columns;
+// one that is missing is refused in words that name it (the failure stands otherwise).
+void RefuseMembersWithoutColumn(const TLookupSpec& ASpec, const TModelTable& AModel,
+                                IConnection& AConnection, const TLookupContext& AContext) {
+    if (ASpec.Shape != TLookupShape::Derived || AContext.Query == nullptr ||
+        AContext.Query->contains("AllowCustomField") || AContext.Query->contains("allowcustomfield"))
+        return;
+    const TLookupSql sql = ASpec.Build(AContext);
+    std::vector<std::string> named;
+    for (const auto& [key, value] : *AContext.Query) {
+        const std::string name = key.substr(0, key.find('-'));
+        const TModelField* field = AModel.FindRequestField(name);
+        const bool own = std::any_of(sql.OwnKeys.begin(), sql.OwnKeys.end(), [&](const auto& AKey) {
+            return TAscii::Lower(AKey) == TAscii::Lower(name);
+        });
+        if (field != nullptr && !own && !TAscii::Trim(value).empty())
+            named.push_back(field->JsonName);
+    }
+    if (named.empty())
+        return;
+    TLibFunctionsDatabase::TBoundValues values;
+    for (const auto& [name, value] : sql.Values) values.Set(name, value);
+    TLibFunctionsDatabase::TSelectedColumns columns;
+    try {
+        columns = TLibFunctionsDatabase::SelectedColumns(AConnection, sql.Source, values);
+    } catch (const std::exception&) {
+        return;  // the lookup's own failure, answered as it is
+    }
+    for (const std::string& member : named) {
+        const TModelField* field = AModel.FindRequestField(member);
+        if (!columns.contains(TAscii::Upper(field->Column)))
+            throw std::invalid_argument("O filtro " + member +
+                                        " não se aplica a esta pesquisa: ela não tem esse campo.");
+    }
+}
+
 }  // namespace LookupPatternDetail
 
 namespace TLookup {
@@ -193,7 +245,12 @@ std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AMod
 
     auto dataSet = AConnection.GetDataSet(statements.List, false);
     Bind(*dataSet, statements.Values);
-    dataSet->open();
+    try {
+        dataSet->open();
+    } catch (const std::exception&) {
+        RefuseMembersWithoutColumn(ASpec, AModel, AConnection, context);
+        throw;
+    }
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
         return nullptr;

@@ -93,6 +93,9 @@ struct TLookupSql {
     std::vector<std::pair<std::string, TFieldValue>> Values{};  // ":NAME" -> value
     std::string Tail{};      // text after the filter (a fixed order); rarely used
     std::string CountKey{};  // instead of the declaration's, for a variant that needs another
+    // Query keys the statement applies itself (bound in Values): the frame's filter leaves
+    // them out, letter case ignored.
+    std::vector<std::string> OwnKeys{};
 };
 
 struct TLookupSpec {

@@ -838,6 +838,23 @@ THttpListener::THttpListener(THandler AHandler, THttpLimits ALimits, TBodyAdmiss
     FImpl->Server.set_keep_alive_timeout(FImpl->Limits.IdleTimeout.count());
     // Bodies are bounded by the admission, request by request.
     FImpl->Server.set_payload_max_length(std::numeric_limits<size_t>::max());
+    // A request line longer than the library reads (a query of long values) is refused by the
+    // library before any handler with an empty 414: it gets the envelope, and the open CORS
+    // header the chain would have added, so that a browser can show the text.
+    FImpl->Server.set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request&, httplib::Response& res) {
+        if (res.status != 414 || !res.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        const auto envelope = TReturnDefault::getReturn(
+            false, "",
+            "O endereço da requisição excede o tamanho permitido: o limite é de " +
+                std::to_string(CPPHTTPLIB_REQUEST_URI_MAX_LENGTH) +
+                " caracteres. Envie menos filtros ou filtros mais curtos.");
+        res.set_header("Access-Control-Allow-Origin", "*");
+        res.set_content(envelope ? envelope->dump() : std::string(),
+                        "application/json; charset=UTF-8");
+        return httplib::Server::HandlerResponse::Handled;
+    }));
 }
 
 THttpListener::~THttpListener() {

@@ -204,12 +204,14 @@ TEST_F(BancoAgenciaTest, ReferencesKeepBanksAndAgencies) {
         " VALUES (801, ?, ?, '1234')",
         {bank, code});
 
-    // The creditor first, then the agencies; the creditor's bank account does not count.
+    // The creditor first, then the agencies, then the creditor's bank account.
     ExpectErrors(Delete(kBanco, std::to_string(bank)),
                  {{"DELETE", "O sistema não pode permitir a exclusão do registro porque está "
                              "associado a um Credor."},
                   {"DELETE", "O Sistema não pode permitir a exclusão do Registro porque contém "
-                             "Agências."}});
+                             "Agências."},
+                  {"DELETE", "O Sistema não pode permitir a exclusão do Registro porque está "
+                             "vinculado na conta corrente de um Credor."}});
     // The entity's account first, then the creditor's.
     ExpectErrors(Delete(kAgencia, std::to_string(code)),
                  {{"undefined", "O Sistema não pode permitir a exclusão do registro porque está "
@@ -229,11 +231,19 @@ TEST_F(BancoAgenciaTest, ReferencesKeepBanksAndAgencies) {
     const TAnswer again = Delete(kAgencia, std::to_string(code));
     EXPECT_EQ(again.Body["status"], false);
     EXPECT_EQ(again.Body["error"], "Agência não encontrada.");
-    // A bank named only by a creditor's bank account goes.
+    // A bank named only by a creditor's bank account stays: the account would no longer list
+    // with its creditor, and the creditor's next save would drop it.
     db->ExecuteSql(
         "INSERT INTO CON_CREDOR_CONTA_CORRENTE (CRE_CODIGO, BAN_CODIGO, COC_CONTA)"
         " VALUES (801, ?, '99')",
         {bank});
+    ExpectErrors(Delete(kBanco, std::to_string(bank)),
+                 {{"DELETE", "O Sistema não pode permitir a exclusão do Registro porque está "
+                             "vinculado na conta corrente de um Credor."}});
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_BANCO WHERE BAN_CODIGO = " +
+                    std::to_string(bank)),
+              1);
+    db->ExecuteSql("DELETE FROM CON_CREDOR_CONTA_CORRENTE WHERE CRE_CODIGO = 801");
     const TAnswer bankGone = Delete(kBanco, std::to_string(bank));
     EXPECT_EQ(bankGone.Status, 200);
     EXPECT_EQ(bankGone.Body["status"], true) << bankGone.Body.dump();
@@ -241,15 +251,23 @@ TEST_F(BancoAgenciaTest, ReferencesKeepBanksAndAgencies) {
 
 TEST_F(BancoAgenciaTest, AgencyListsNumberAndDigitWithItsBank) {
     const int bank = NewBank("033", "Santander");
+    // The number as typed and the digit of the form: a number typed with its digit after a "-"
+    // keeps it; one typed without it is stored with the form's digit and lists both as typed.
     struct Case {
         const char* stored;
+        const char* typedDigit;
         const char* number;
         const char* digit;
+        const char* column;
     };
-    const std::vector<Case> cases = {{"1234-5", "1234", "5"}, {"1.234", "123", "4"}, {"7", "", "7"}};
+    const std::vector<Case> cases = {{"1234-5", "X", "1234", "5", "1234-5"},
+                                     {"1234", "5", "1234", "5", "1234-5"},
+                                     {"1.234", "X", "1234", "X", "1.234-X"},
+                                     {"7", " 0 ", "7", "0", "7-0"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.typedDigit);
         TJson body = Agency(bank, c.stored);
+        body["ageDigito"] = c.typedDigit;
         body["usuario"] = 999;
         body["datamod"] = "01/01/2000";
         body["ageMes"] = 3;
@@ -262,6 +280,12 @@ TEST_F(BancoAgenciaTest, AgencyListsNumberAndDigitWithItsBank) {
         const TJson& row = list.Body["data"]["conAgencias"][0];
         EXPECT_EQ(row["ageAgencia"], c.number);
         EXPECT_EQ(row["ageDigito"], c.digit);
+        // What the bank accounts and reports read: the number with its digit.
+        EXPECT_EQ(Session->Database()->GetValueFromSql(
+                      "SELECT AGE_AGENCIA AS A FROM CON_AGENCIA WHERE AGE_CODIGO = " +
+                      std::to_string(code))["A"]
+                      .AsString(),
+                  c.column);
         EXPECT_EQ(row["febraban"], "033");
         EXPECT_EQ(row["banNome"], "Santander");
         EXPECT_EQ(row["enviarPlanejamento"], body["ageAno"] != 0);

@@ -341,6 +341,46 @@ TEST_F(ConLiquidacaoDeleteTest, ThePaymentsOfTheCommitmentDecideWhichLiquidation
     EXPECT_EQ(Count("CON_LIQUIDACAO", "1 = 1"), "1");
 }
 
+// A liquidation's own annulments are already out of the commitment's liquidated total: the
+// refusal names only what exists, and asks for a payment to go only when one must.
+TEST_F(ConLiquidacaoDeleteTest, AnAnnulledLiquidationAsksForNoPaymentThatDoesNotExist) {
+    const std::string annulled =
+        "undefined: Não é possível excluir esta liquidação, pois existe anulação para a mesma.";
+    struct Case {
+        const char* what;
+        double other;  // a second liquidation of the commitment, 0 for none
+        double paid;   // paid on the second one
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"annulled whole, nothing paid", 0, 0, {annulled}},
+        {"annulled whole, the other's payment within the other", 400, 400, {annulled}},
+        {"annulled whole, more paid than the other keeps", 400, 450,
+         {annulled,
+          "undefined: Não é possível excluir esta liquidação, existem pagamentos para este "
+          "empenho.\rO valor total pago é de :450,00\rO valor total liquidado é de "
+          ":400,00\rPara excluir a liquidação de :0,00\rTerá que excluir um pagamento "
+          "de :50,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Liquidation(601, 1, 5);
+        Sql("INSERT INTO CON_LIQUIDACAO_ANULACAO (ID, LANU_CODIGO, ID_LIQUIDACAO, LIQ_NUMERO,"
+            " EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, LANU_VALOR) VALUES (1, 1, 601, 1, 53, 1, 2024,"
+            " 5)");
+        if (c.other > 0) Liquidation(602, 2, c.other);
+        if (c.paid > 0)
+            Sql("INSERT INTO CON_PAGAMENTO (ID, ID_LIQUIDACAO, PAG_NUMERO, EMP_N_EMPENHO,"
+                " LIQ_NUMERO, ENT_CODIGO, EXE_ANO, PAG_VALOR) VALUES (1, 602, 1, 53, 2, 1, 2024, " +
+                std::to_string(c.paid) + ")");
+        const TAnswer refused = Delete("601");
+        EXPECT_EQ(refused.Status, 400);
+        EXPECT_EQ(Messages(refused), c.messages) << refused.Body.dump();
+        EXPECT_EQ(Count("CON_LIQUIDACAO", "ID = 601"), "1");
+    }
+}
+
 TEST_F(ConLiquidacaoDeleteTest, AFullDeleteLeavesNothingOfTheLiquidationBehind) {
     Liquidation(301, 1, 100);
     Parts(301, 1);

@@ -118,7 +118,7 @@ TEST_F(DividaPublicaTest, TitlesAreNumberedListedAndDeleted) {
     EXPECT_EQ(page.Body["data"]["conTitulos"][0]["titNuminicial"], 2);
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "4") << page.Body.dump();
 
-    // Nothing is looked up before a delete: a title goes once, then is missing.
+    // A title no contract names goes once, then is missing.
     const TAnswer deleted = Delete(kTitulo, "6");
     EXPECT_EQ(deleted.Status, 200);
     EXPECT_EQ(deleted.Body["data"], "Título excluído.");
@@ -129,6 +129,26 @@ TEST_F(DividaPublicaTest, TitlesAreNumberedListedAndDeleted) {
     const TAnswer malformed = Delete(kTitulo, "seis");
     EXPECT_EQ(malformed.Status, 400);
     EXPECT_EQ(malformed.Body["data"], "Falha ao excluir o Título da Dívida.");
+}
+
+// A contract of funded debt names its title by the first number: while one does, the title
+// stays; once none does, it goes.
+TEST_F(DividaPublicaTest, ATitleNamedByAContractIsNotDeleted) {
+    auto db = Session->Database();
+    TJson title = Title("2");
+    title["titNuminicial"] = 9301;
+    Saved(kTitulo, title, "PUT");
+    db->ExecuteSql("INSERT INTO CON_CONTRATO (ID, CONT_NUMERO, EXE_ANO, ENT_CODIGO, TIT_NUMINICIAL)"
+                   " VALUES (9301, 9301, 2024, 1, 9301)");
+    ExpectErrors(Delete(kTitulo, "9301"),
+                 {{"DELETE", "O Sistema não pode permitir a exclusão do registro porque está "
+                             "vinculado a um contrato de dívida fundada."}});
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_TITULO WHERE TIT_NUMINICIAL = 9301"), 1);
+    db->ExecuteSql("DELETE FROM CON_CONTRATO WHERE ID = 9301");
+    const TAnswer deleted = Delete(kTitulo, "9301");
+    EXPECT_EQ(deleted.Status, 200);
+    EXPECT_EQ(deleted.Body["data"], "Título excluído.") << deleted.Body.dump();
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_TITULO WHERE TIT_NUMINICIAL = 9301"), 0);
 }
 
 TEST_F(DividaPublicaTest, TitleAndMovementRulesNameEveryFieldAtOnce) {

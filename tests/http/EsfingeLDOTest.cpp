@@ -321,7 +321,7 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(AllStamps(),
               "lei 10=" + r + " 11=null 12=null 13=null; audiencias 1=" + r + " 2=" + r +
-                  " 3=null 4=null; acoes 101=" + r + " 102=" + r + " 103=55 104=" + r +
+                  " 3=null 4=null; acoes 101=" + r + " 102=null 103=55 104=" + r +
                   " 105=null; riscos 1=" + r + " 2=" + r + " 3=77 4=null; renuncias 1=" + r +
                   " 2=" + r + "; alienacoes 2.1=" + r + " 2.2=" + r + " 6.1=" + r + " 8.1=" + r +
                   "; receitas 1=" + r + " 2=null; despesas 1=" + r +
@@ -329,9 +329,11 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
                   r + " 2024.2.1=" + r);
 
     // A second GET sends the law, hearings, goals and sales again, and of the stamped kinds
-    // only what is new since: one risk.
+    // only what is new since: one risk, and action 102, which the first send left out for
+    // want of a value and left unstamped.
     Sql({"INSERT INTO LDO_RISCO_FISCAL (ID, EXE_ANO, ENT_CODIGO, TIPO_PASSIVO_CONTINGENTE, RISCO,"
-         " VALOR) VALUES (5, 2024, 2, 4, 'Novo risco', 42)"});
+         " VALOR) VALUES (5, 2024, 2, 4, 'Novo risco', 42)",
+         "UPDATE PPA_ACOES SET AC_VALOR1 = 15 WHERE ID = 102"});
     res = Client().Get(kAssembler);
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
@@ -342,7 +344,8 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
     EXPECT_EQ(again["quantidadeRegistrosPublicidades"], 2);
     EXPECT_EQ(again["quantidadeRegistrosMetaFiscal"], 3);
     EXPECT_EQ(again["quantidadeRegistrosAlienacaoAtivo"], 2);
-    EXPECT_EQ(again["acoes"].dump(), "[]");
+    ASSERT_EQ(again["acoes"].size(), 1u) << again["acoes"].dump();
+    EXPECT_EQ(again["acoes"][0]["codigoAcao"], 1001);
     EXPECT_EQ(again["renunciaReceitasAumentoDespesas"].dump(), "[]");
     EXPECT_EQ(again["compensacaoRenunciaReceitaAumentoDespesas"].dump(), "[]");
     EXPECT_EQ(again["passivoContingenteOutrosRiscosFiscais"].dump(),
@@ -356,6 +359,8 @@ TEST_F(EsfingeLDOTest, TheExercisesLawIsSentWithEveryEntitysRowsAndStamped) {
     EXPECT_NE(r2, r);
     EXPECT_EQ(Stamps("LDO_RISCO_FISCAL", "ID"), "1=" + r + " 2=" + r + " 3=77 4=null 5=" + r2);
     EXPECT_EQ(Stamps("LEI", "ID"), "10=" + r + " 11=null 12=null 13=null");
+    EXPECT_EQ(Stamps("PPA_ACOES", "ID", "ID_REMESSA_LDO"),
+              "101=" + r + " 102=" + r2 + " 103=55 104=" + r + " 105=null");
 }
 
 TEST_F(EsfingeLDOTest, FailuresAndAnswersWithoutRemittanceStampNothing) {

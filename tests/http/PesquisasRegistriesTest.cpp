@@ -405,6 +405,52 @@ TEST_F(PesquisasRegistriesTest, StreetTypesKeepOneOrder) {
     EXPECT_EQ(paged.Body["data"]["paginacao"]["totalReg"], "3") << paged.Body.dump();
 }
 
+// A city is found by its name as typed: letter case, accents and extra blanks do not count, a
+// name keeps its blanks and its "-", and a name that holds a word of a statement is a name.
+TEST_F(PesquisasRegistriesTest, ACityIsFoundByItsNameAsTyped) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO SRV_CIDADES (ID, DESCRICAO, LDESCRICAO, ESTADO) VALUES"
+                   " (3550308, 'São Paulo', 'SAO PAULO', 50) MATCHING (ID)");
+    db->ExecuteSql("UPDATE OR INSERT INTO SRV_CIDADES (ID, DESCRICAO, LDESCRICAO, ESTADO) VALUES"
+                   " (1500404, 'Alter do Chão', 'ALTER DO CHAO', 50) MATCHING (ID)");
+    db->ExecuteSql("UPDATE OR INSERT INTO SRV_CIDADES (ID, DESCRICAO, LDESCRICAO, ESTADO) VALUES"
+                   " (3515103, 'Embu-Guaçu', 'EMBU-GUACU', 50) MATCHING (ID)");
+    struct TCase {
+        TParams Query;
+        std::vector<std::string> Ids;  // none: the route's 400 of nothing found
+    };
+    const TCase cases[] = {
+        {{{"descricao", "Campo Grande"}}, {"1"}},
+        {{{"descricao", "  campo   GRANDE "}}, {"1"}},
+        {{{"descricao", "sao paulo"}}, {"3550308"}},
+        {{{"descricao", "SÃO PAULO"}}, {"3550308"}},
+        {{{"descricao", "Alter do Chão"}}, {"1500404"}},
+        {{{"descricao", "Embu-Guaçu"}}, {"3515103"}},
+        {{{"ldescricao", "embu-guaçu"}}, {"3515103"}},
+        {{{"descricao", "Campo Grande"}, {"estado", "50"}}, {"1"}},
+        {{{"descricao", "Campo Grande"}, {"estado", "51"}}, {}},
+        {{{"descricao", "Campo"}}, {}},
+        // The grammar's operators still apply.
+        {{{"descricao", "CONTAINING('grande')"}}, {"1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing_support::QueryString(c.Query));
+        const TAnswer answer = Get("cidade/", c.Query);
+        if (c.Ids.empty()) {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_NE(answer.Body.dump().find("Falha ao requisitar a Cidade"), std::string::npos)
+                << answer.Body.dump();
+            continue;
+        }
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        EXPECT_EQ(Column(answer, "srvCidadess", "id"), c.Ids);
+    }
+    const TAnswer paged = Get("cidade/", {{"descricao", "são paulo"}},
+                              {{"KV-Paginate", "true"}, {"offset", "5"}, {"page", "1"}});
+    ASSERT_EQ(paged.Status, 200) << paged.Body.dump();
+    EXPECT_EQ(paged.Body["data"]["paginacao"]["totalReg"], "1") << paged.Body.dump();
+}
+
 // The fixed conditions and computed columns of the classification lookups.
 TEST_F(PesquisasRegistriesTest, ClassificationsFollowExerciseStateAndRules) {
     struct TCase {

@@ -192,7 +192,10 @@ TEST_F(PesquisasTest, RowsCarryTheirColumnsAndTheContextConditions) {
     EXPECT_EQ(fonte["fonteRecursos"], "1500.0000000");
     EXPECT_EQ(fonte["fonte_tce"], "1500.0");
     EXPECT_EQ(fonte["versaoEstado"], "MS");
-    EXPECT_EQ(fonte["drespCodigo"], nullptr);  // a column the search does not read
+    // The source's national classification, which its filter can name too.
+    EXPECT_EQ(fonte["drgrpCodigo"], 1);
+    EXPECT_EQ(fonte["drespCodigo"], 500);
+    EXPECT_EQ(fonte["destrecCodigo"], "0000");
     EXPECT_FALSE(fonte.contains("id"));
 
     // Only the request's entity.
@@ -210,6 +213,36 @@ TEST_F(PesquisasTest, RowsCarryTheirColumnsAndTheContextConditions) {
     ASSERT_EQ(lote.Status, 200) << lote.Body.dump();
     EXPECT_EQ(lote.Body["data"]["tboReceitaLoteArray"][0]["fonte100"], "1759");
     EXPECT_EQ(lote.Body["data"]["tboReceitaLoteArray"][0]["fonte"], "XXX");
+}
+
+// Every member the sources' search answers is one its filter can name: the national
+// classification filters the whole sources and leaves the variants without one empty.
+TEST_F(PesquisasTest, TheSourcesFilterOnTheirNationalClassification) {
+    struct TCase {
+        std::string Path, Query;
+        size_t Rows;  // 0: the empty answer
+    };
+    const TCase cases[] = {
+        {"fonterecursos/", "drgrpCodigo=1", 1},
+        {"fonterecursos/", "drgrpCodigo=1&drespCodigo=500&destrecCodigo=0000", 1},
+        {"fonterecursos/", "drgrpCodigo=2", 0},
+        {"fonterecursos/", "drespCodigo=501", 0},
+        {"fonterecursos/", "destrecCodigo=1111", 0},
+        {"fonterecursos/", "drespCodigo=GREATER(100)", 1},
+        {"fonterecursos/somentefonte", "drgrpCodigo=1", 0},
+        {"fonterecursos/somentedesdobramento", "destrecCodigo=0000", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path + "?" + c.Query);
+        const TAnswer answer = Get(c.Path, c.Query);
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+        if (c.Rows == 0) {
+            EXPECT_EQ(answer.Body["data"], TJson::object()) << answer.Body.dump();
+            continue;
+        }
+        ASSERT_EQ(answer.Body["data"]["tboFonterecursoss"].size(), c.Rows) << answer.Body.dump();
+        EXPECT_EQ(answer.Body["data"]["tboFonterecursoss"][0]["fonte"], "1500");
+    }
 }
 
 TEST_F(PesquisasTest, PagedListsCarryTheirTotalsInData) {

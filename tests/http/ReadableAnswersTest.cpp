@@ -148,6 +148,73 @@ TEST_F(ReadableAnswersTest, RefusalsNameWhatTheRequestSent) {
     }
 }
 
+// A number a filter compares is refused before any statement when the database could not
+// compare it with the field, naming the field and its range; one inside it is read, and a
+// member the search has no column for is named instead of the database's words.
+TEST_F(ReadableAnswersTest, AFilterNumberBeyondItsFieldsRangeNamesTheRange) {
+    const std::string integers = "deve estar entre -2147483648 e 2147483647: '";
+    const std::string amounts = "deve estar entre -99999999999999.99 e 99999999999999.99: '";
+    const std::string noColumn =
+        "O filtro valorNoAno não se aplica a esta pesquisa: ela não tem esse campo.";
+    struct TCase {
+        std::string Path;
+        std::string Message;  // empty: read (200)
+    };
+    const TCase cases[] = {
+        {"pesquisas/fonterecursos/?codDesdobramento=99999999999",
+         "O parâmetro codDesdobramento " + integers + "99999999999'"},
+        {"pesquisas/fonterecursos/?iduso=1;-2147483649",
+         "O parâmetro iduso " + integers + "-2147483649'"},
+        {"pesquisas/fonterecursos/?exeAno=2024-99999999999999999999999",
+         "O parâmetro exeAno " + integers + "99999999999999999999999'"},
+        {"pesquisas/programatrabalho/?valorNoAno=100000000000000",
+         "O parâmetro valorNoAno " + amounts + "100000000000000'"},
+        {"pesquisas/programatrabalho/?valorNoAno=-999999999999999999999.5",
+         "O parâmetro valorNoAno " + amounts + "-999999999999999999999.5'"},
+        {"pesquisas/receitaslote/?percFonte=1;99999999999999999",
+         "O parâmetro percFonte " + amounts + "99999999999999999'"},
+        {"agencia?banCodigo=2147483648", "O parâmetro banCodigo " + integers + "2147483648'"},
+        {"pesquisas/fonterecursos/?codDesdobramento=2147483647", ""},
+        {"pesquisas/fonterecursos/?codDesdobramento=-2147483648;0", ""},
+        {"pesquisas/receitaslote/?percFonte=99999999999999.99", ""},
+        {"pesquisas/receitaslote/?percFonte=-99999999999999", ""},
+        // Inside its range, a member the search answers but has no column for is named.
+        {"pesquisas/programatrabalho/?valorNoAno=99999999999999.99", noColumn},
+        {"pesquisas/programatrabalho/?funFuncao=12&valorNoAno=1", noColumn},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const TAnswer answer = Answer(Session->Client().Get(kContabil + c.Path));
+        ExpectReadable(answer);
+        EXPECT_EQ(answer.Body.dump().find("overflow"), std::string::npos) << answer.Body.dump();
+        if (c.Message.empty()) {
+            EXPECT_NE(answer.Status, 500) << answer.Body.dump();
+            EXPECT_EQ(answer.Body.dump().find("Dynamic SQL"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", true), false);
+        EXPECT_EQ(answer.Body.value("message", ""), c.Message) << answer.Body.dump();
+    }
+}
+
+// A request line longer than the server reads is refused with the envelope, not an empty 414,
+// and the connection serves the next request.
+TEST_F(ReadableAnswersTest, AnAddressTooLongIsAnsweredWithTheEnvelope) {
+    httplib::Client client = Session->Client();
+    const std::string huge(100 * 1024, 'x');
+    const TAnswer answer =
+        Answer(client.Get(kContabil + "pesquisas/fonterecursos/?descricao=" + huge));
+    EXPECT_EQ(answer.Status, 414) << answer.Body.dump();
+    EXPECT_EQ(answer.Body.value("status", true), false);
+    EXPECT_EQ(answer.Body.value("message", ""),
+              "O endereço da requisição excede o tamanho permitido: o limite é de 8192 "
+              "caracteres. Envie menos filtros ou filtros mais curtos.")
+        << answer.Body.dump();
+    ExpectReadable(answer);
+    EXPECT_EQ(Answer(client.Get(kContabil + "pesquisas/fonterecursos/")).Status, 200);
+}
+
 // A body that is no JSON is answered with the envelope too.
 TEST_F(ReadableAnswersTest, ABodyThatIsNoJsonIsAnsweredWithTheEnvelope) {
     for (const char* body : {"{\"a\": ", "[1, 2", "{'a': 1}"}) {

@@ -286,8 +286,7 @@ TEST_F(StartupTest, BusyPortEndsTheServerWithAFailure) {
 }
 
 // Settings the server cannot serve with stop the start with code 1 and a line that names the
-// file and what is wrong, before any database is opened; a file that is not there is no such
-// fault: the start goes on with the defaults and says so.
+// file and what is wrong, before any database is opened; a file that is not there too.
 TEST_F(StartupTest, SettingsThatCannotServeStopTheStart) {
     const std::string keys = "AccessTokenKey=test-access-key\nRefreshTokenKey=test-refresh-key\n";
     std::string garbage = "\x7f" "ELF";
@@ -323,16 +322,23 @@ TEST_F(StartupTest, SettingsThatCannotServeStopTheStart) {
         EXPECT_EQ(console.find("Server rodando"), std::string::npos) << console;
         EXPECT_FALSE(fs::exists(DatabaseOf(server))) << "a start that refuses opens nothing";
     }
-    // Without the file the start goes on with the defaults (its port may be taken by another
-    // program: the line comes before the port is opened).
+    // Without the file there are no token-signing keys, and no login could be accepted: the
+    // start is refused the same way, saying how to make the file.
     TServerProcess server;
     fs::remove(server.Home / "Vuvivova.ini");
     server.Start({"-RunService"});
-    EXPECT_TRUE(server.WaitConsole("Vuvivova.ini não existe: o servidor inicia com os valores "
-                                   "padrão (porta 20010).",
-                                   60s))
-        << server.Console();
-    EXPECT_EQ(server.Console().find("Configuração inválida"), std::string::npos);
+    EXPECT_EQ(server.WaitExit(std::chrono::seconds(45)), 1) << server.Console();
+    const std::string console = server.Console();
+    EXPECT_NE(console.find("[Tserver.initialize:] Configuração inválida em " +
+                           (server.Home / "Vuvivova.ini").string() +
+                           ": o arquivo não existe, e sem ele o servidor não tem as chaves de "
+                           "assinatura de tokens (nenhum login seria aceito). Execute "
+                           "tools/setup.sh, que escreve o arquivo com as chaves AccessTokenKey e "
+                           "RefreshTokenKey."),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("Server rodando"), std::string::npos) << console;
+    EXPECT_FALSE(fs::exists(DatabaseOf(server))) << "a start that refuses opens nothing";
 }
 
 // One server serves a program folder: a second start on a folder another running server serves
