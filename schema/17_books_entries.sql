@@ -193,7 +193,8 @@ RETURNS (
     CPF_CNPJ_CREDOR VARCHAR(20),
     COC_SAIDA INTEGER,
     TCE_CODIGO INTEGER,
-    CONTA_DOCUMENTO VARCHAR(30))
+    CONTA_DOCUMENTO VARCHAR(30),
+    FONTE_SAIDA VARCHAR(20))
 AS
 DECLARE VARIABLE FILTRADO BOOLEAN;
 DECLARE VARIABLE TIPO_DOC VARCHAR(2);
@@ -274,6 +275,7 @@ BEGIN
         DO
         BEGIN
             COC_SAIDA = NULL;
+            FONTE_SAIDA = NULL;
             TCE_CODIGO = NULL;
             CONTA_DOCUMENTO = NULL;
             -- The budget law: the forecast of each analytic revenue item (month 99).
@@ -608,7 +610,8 @@ BEGIN
                 {{END_DOCUMENT_SELECT}}
             END
             -- A transfer between two bank accounts of the entity: the account that receives it
-            -- (its 'CD' bank row) and the one the money leaves (its 'DB' row).
+            -- (its 'CD' bank row) with that row's source, and the one the money leaves (its 'DB'
+            -- row) with its own.
             {{DOCUMENT_KIND 21 CON_TRANSFERENCIA}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD T TRANS_DATA TRANS_HISTORICO}},
@@ -618,14 +621,16 @@ BEGIN
                        (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 B.FONTE_IDUSO || B.FONTE_RECURSOS FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
+                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'CD' ORDER BY B.ID_LVRDIARIO, B.ID),
+                       (SELECT FIRST 1 B.FONTE_IDUSO || B.FONTE_RECURSOS FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        NULL, NULL, NULL, NULL
                   FROM CON_TRANSFERENCIA T
                  {{DOCUMENT_WHERE T TRANS_DATA TRANS_VALOR}}
                    AND COALESCE(T.TRANS_TIPO, 0) = 0
                   INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :COC_SAIDA, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :COC_SAIDA, :FONTERECURSOS, :FONTE_SAIDA,
+                      :DOTACAO, :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
                 DO
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
@@ -787,21 +792,29 @@ DECLARE VARIABLE CONTA_D VARCHAR(30);
 DECLARE VARIABLE CONTA_C VARCHAR(30);
 DECLARE VARIABLE QUANTIA NUMERIC(18, 2);
 DECLARE VARIABLE LADO INTEGER;
+DECLARE VARIABLE FONTE_SAIDA VARCHAR(20);
+DECLARE VARIABLE COC_DOCUMENTO INTEGER;
+DECLARE VARIABLE FONTE_DOCUMENTO VARCHAR(20);
+DECLARE VARIABLE SAIDA_D BOOLEAN;
+DECLARE VARIABLE SAIDA_C BOOLEAN;
 BEGIN
     EXE_ANO = P_ANO;
     FOR SELECT D.ID_TABELA, D.ID_DOCUMENTO, D.ENT_CODIGO, D.MES, D.MCC_DATA, D.HISTORICO,
                D.DESCRICAO_TABELA, D.NCLVR_LCTO, D.NATUREZA, D.RESTOS_TIPO, D.GRUPO_FONTE,
                D.TIPO_DOCUMENTO, D.VALOR, D.COC_CODIGO, D.FONTERECURSOS, D.DOTACAO,
                D.EMP_N_EMPENHO, D.EMP_ANO, D.CPF_CNPJ_CREDOR, D.COC_SAIDA, D.TCE_CODIGO,
-               D.CONTA_DOCUMENTO
+               D.CONTA_DOCUMENTO, D.FONTE_SAIDA
           FROM TORVANE_DOCUMENTOS_CONTABEIS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL, :P_DATA_FINAL,
                                             :P_MODO_MES, :P_RELACAO, :P_FILTRO) D
           INTO :ID_TABELA, :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO_DOCUMENTO,
                :DESCRICAO_TABELA, :VINCULO, :NATUREZA, :RESTOS_TIPO, :GRUPO_FONTE,
                :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-               :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :COC_SAIDA, :TCE, :CONTA_INVESTIMENTO
+               :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :COC_SAIDA, :TCE, :CONTA_INVESTIMENTO,
+               :FONTE_SAIDA
     DO
     BEGIN
+        COC_DOCUMENTO = COC_CODIGO;
+        FONTE_DOCUMENTO = FONTERECURSOS;
         LANCAMENTO = ID_DOCUMENTO;
         CONTANATUREZA = NATUREZA;
         DOTACAO_ORCAMENTARIO = DOTACAO;
@@ -875,9 +888,9 @@ BEGIN
             -- The bank account of an event on 'BANCO' must have its PCASP account.
             CONTA_CORRENTE = NULL;
             IF (EV_DEBITO = 'BANCO' AND CONTA_BANCO IS NULL) THEN
-                CONTA_CORRENTE = COALESCE(COC_CODIGO, -1);
+                CONTA_CORRENTE = COALESCE(COC_DOCUMENTO, -1);
             ELSE IF (EV_CREDITO = 'BANCO' AND CONTA_SAIDA IS NULL) THEN
-                CONTA_CORRENTE = COALESCE(COC_SAIDA, COC_CODIGO, -1);
+                CONTA_CORRENTE = COALESCE(COC_SAIDA, COC_DOCUMENTO, -1);
             IF (CONTA_CORRENTE = -1) THEN
                 EXCEPTION TORVANE_EVENTO_INVALIDO
                     'O documento ' || ID_DOCUMENTO || ' (' || COALESCE(DESCRICAO_TABELA, '') ||
@@ -902,6 +915,11 @@ BEGIN
                 CONTA_C = DECODE(EV_DEBITO, 'BANCO', CONTA_BANCO, 'EXTRA', CONTA_EXTRA,
                                  'INVESTIMENTO', CONTA_INVESTIMENTO, EV_DEBITO);
             END
+            -- The line on the account the money leaves (the credit side's 'BANCO', on the debit
+            -- side once reversed) names that bank account and its source; the other lines the
+            -- document's.
+            SAIDA_D = IIF(EV_SINAL = -1, EV_CREDITO = 'BANCO', FALSE);
+            SAIDA_C = IIF(EV_SINAL = -1, FALSE, EV_CREDITO = 'BANCO');
             TMC_CODIGO = IIF(EV_SINAL = -1, 6, 1);
             CDEVENTOCONTABIL = EV_CODIGO;
             HISTORICO = COALESCE(HISTORICO_DOCUMENTO, EV_DESCRICAO);
@@ -912,6 +930,16 @@ BEGIN
                 WHILE (LADO < 2) DO
                 BEGIN
                     ECTCE_CODIGO = IIF(LADO = 0, CONTA_D, CONTA_C);
+                    IF (IIF(LADO = 0, SAIDA_D, SAIDA_C)) THEN
+                    BEGIN
+                        COC_CODIGO = COALESCE(COC_SAIDA, COC_DOCUMENTO);
+                        FONTERECURSOS = COALESCE(FONTE_SAIDA, FONTE_DOCUMENTO);
+                    END
+                    ELSE
+                    BEGIN
+                        COC_CODIGO = COC_DOCUMENTO;
+                        FONTERECURSOS = FONTE_DOCUMENTO;
+                    END
                     DEBITO = CAST(IIF(LADO = 0, QUANTIA, 0) AS NUMERIC(18, 2));
                     CREDITO = CAST(IIF(LADO = 0, 0, QUANTIA) AS NUMERIC(18, 2));
                     TIPO_CALCULO_FINANC = NULL;
