@@ -125,6 +125,16 @@ USING (
     SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
     SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 350, 15, 3, '', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação', 'P', '21311010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 351, 15, 3, '31', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (pessoal)', 'P', '21111010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 352, 15, 3, '319013', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (obrigações patronais)', 'P', '21141010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 353, 15, 3, '319113', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (obrigações patronais ao RPPS)', 'P', '21142010000', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 354, 15, 3, '339014', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (diárias)', 'P', '21311030100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
         DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID

@@ -183,7 +183,7 @@ RETURNS (
     NATUREZA VARCHAR(30),
     RESTOS_TIPO VARCHAR(1),
     GRUPO_FONTE INTEGER,
-    TIPO_DOCUMENTO VARCHAR(3),
+    TIPO_DOCUMENTO VARCHAR(10),
     VALOR NUMERIC(18, 2),
     COC_CODIGO INTEGER,
     FONTERECURSOS VARCHAR(20),
@@ -428,11 +428,11 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A liquidation.
+            -- A liquidation ('EL' of a commitment in liquidation).
             {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
-                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(10)), L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO L
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
@@ -447,7 +447,7 @@ BEGIN
             {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
-                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(10)), A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO_ANULACAO A
                   JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
@@ -459,20 +459,26 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A payment; a withholding payment (numbered below 0) too: it takes out of the bank what its
-            -- withholdings' receipts put in.
+            -- A payment. A withholding payment (numbered below 0) is one row of
+            -- its entry per source row: a withholding that goes to a consignation ('E', kind
+            -- 'RET', with its extra-budget type) moves the liability to the consignation without
+            -- the bank; the others are paid as any payment.
             {{DOCUMENT_KIND 15 CON_PAGAMENTO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
-                       P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
+                       P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
+                       CAST(IIF(W.TIPO = 'E', 'RET', NULL) AS VARCHAR(10)),
+                       IIF(W.ID IS NULL, P.PAG_VALOR, W.VALOR),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID)),
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}},
-                       CAST(NULL AS INTEGER)
+                       W.TCE_CODIGO
                   FROM CON_PAGAMENTO P
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
                   {{COMMITMENT_JOINS E}}
+                  LEFT JOIN CON_PAGAMENTO_FONTE W ON (W.ID_PAGAMENTO = P.ID AND P.PAG_NUMERO < 0
+                                                  AND COALESCE(W.VALOR, 0) <> 0)
                  WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0 AND COALESCE(P.PAG_VALOR, 0) <> 0
                    {{DOCUMENT_CHOICE P PAG_DATA}}
                   INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
@@ -480,11 +486,13 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment of a payment, of a withholding payment too (numbered below 0), as the payment.
+            -- An annulment of a payment, of a withholding payment too (numbered
+            -- below 0): the bank row it writes gives the bank back what it annuls.
             {{DOCUMENT_KIND 16 CON_PAGAMENTO_ANUL}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
-                       A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
+                       A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
+                       CAST(NULL AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
@@ -660,14 +668,25 @@ BEGIN
             END
             -- The extra-budget receipts ('CD') and movements ('DB') (22, or 30 with an entity of
             -- interference) and their annulments (29, 35), with their extra-budget account and
-            -- the bank account of their first bank row.
+            -- the bank account of their first bank row. The receipt of a liquidation's
+            -- withholding ('CDR': its commitment and liquidation have a withholding payment with a
+            -- source row of its extra-budget type) is no money in: that payment moved the
+            -- liability to the consignation.
             IF (RELACAO IS NULL OR POSITION(',22,' IN RELACAO) > 0 OR POSITION(',30,' IN RELACAO) > 0
                 OR POSITION(',29,' IN RELACAO) > 0 OR POSITION(',35,' IN RELACAO) > 0) THEN
             BEGIN
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT IIF(A.ANULACAO = 0, IIF(A.INTERFERENCIA = 0, 22, 30), IIF(A.INTERFERENCIA = 0, 29, 35)),
                        IIF(A.TIPO = 'CD', 'CON_LANC_MOV_EXTRA_RECEITA', 'CON_LANC_MOVIMENTO_EXTRA'),
-                       A.ID, A.ENT_CODIGO, A.DATA, A.HISTORICO, A.NCLVR_LCTO, A.TIPO, A.VALOR, A.COC_CODIGO,
+                       A.ID, A.ENT_CODIGO, A.DATA, A.HISTORICO, A.NCLVR_LCTO,
+                       IIF(A.TIPO = 'CD' AND A.ANULACAO = 0 AND A.LIQ_NUMERO IS NOT NULL AND EXISTS (
+                               SELECT 1 FROM CON_PAGAMENTO P
+                                 JOIN CON_PAGAMENTO_FONTE F ON (F.ID_PAGAMENTO = P.ID)
+                                WHERE P.EXE_ANO = A.EXE_ANO AND P.ENT_CODIGO = A.ENT_CODIGO
+                                  AND P.EMP_N_EMPENHO = A.EMP_N_EMPENHO AND P.LIQ_NUMERO = A.LIQ_NUMERO
+                                  AND P.PAG_NUMERO < 0 AND F.TIPO = 'E' AND F.TCE_CODIGO = A.TCE_CODIGO),
+                           'CDR', A.TIPO),
+                       A.VALOR, A.COC_CODIGO,
                        A.FONTERECURSOS, A.TCE_CODIGO, A.EMP_N_EMPENHO, A.EMP_ANO
                   FROM TORVANE_EXTRA_ORCAMENTARIO A
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.VALOR, 0) <> 0
@@ -696,14 +715,17 @@ END^
 
 -- The accounting events of one document (TORVANE_EVENTO_CONTABIL): the entity's own rows of the
 -- posting code when it has any, else the shipped ones; of each LANCAMENTO the row that matches
--- with the longest nature prefix, then with the most conditions set, then the lowest ID.
+-- with a kind of the document (P_TIPO_DOCUMENTO: one kind, or several separated by ','), then
+-- with the longest nature prefix, then with the most conditions set, then the lowest ID. A kind
+-- names another document under the same code (a decree's reduction, a withholding), so it goes
+-- before the nature.
 CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
     P_ENTIDADE INTEGER,
     P_ID_TABELA INTEGER,
     P_NATUREZA VARCHAR(30),
     P_RESTOS_TIPO VARCHAR(1),
     P_GRUPO_FONTE INTEGER,
-    P_TIPO_DOCUMENTO VARCHAR(3))
+    P_TIPO_DOCUMENTO VARCHAR(10))
 RETURNS (
     LANCAMENTO INTEGER,
     CDEVENTOCONTABIL INTEGER,
@@ -723,7 +745,8 @@ BEGIN
           FROM (SELECT E.LANCAMENTO, E.CDEVENTOCONTABIL, E.DESCRICAO, E.TIPO_LIVRO, E.CONTA_DEBITO,
                        E.CONTA_CREDITO, E.VALOR_ORIGEM, E.SINAL,
                        ROW_NUMBER() OVER (PARTITION BY E.LANCAMENTO
-                           ORDER BY CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
+                           ORDER BY IIF(E.TIPO_DOCUMENTO IS NULL, 1, 0),
+                                    CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
                                     IIF(E.RESTOS_TIPO IS NULL, 0, 1) + IIF(E.GRUPO_FONTE IS NULL, 0, 1) +
                                     IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) DESC, E.ID) AS ORDEM
                   FROM TORVANE_EVENTO_CONTABIL E
@@ -733,7 +756,8 @@ BEGIN
                    AND COALESCE(:P_NATUREZA, '') STARTING WITH E.NATUREZA_PREFIXO
                    AND (E.RESTOS_TIPO IS NULL OR E.RESTOS_TIPO = :P_RESTOS_TIPO)
                    AND (E.GRUPO_FONTE IS NULL OR E.GRUPO_FONTE = :P_GRUPO_FONTE)
-                   AND (E.TIPO_DOCUMENTO IS NULL OR E.TIPO_DOCUMENTO = :P_TIPO_DOCUMENTO)) X
+                   AND (E.TIPO_DOCUMENTO IS NULL
+                        OR POSITION(',' || E.TIPO_DOCUMENTO || ',' IN ',' || :P_TIPO_DOCUMENTO || ',') > 0)) X
          WHERE X.ORDEM = 1
          ORDER BY X.LANCAMENTO
           INTO :LANCAMENTO, :CDEVENTOCONTABIL, :DESCRICAO, :TIPO_LIVRO, :CONTA_DEBITO,
@@ -770,7 +794,7 @@ DECLARE VARIABLE VINCULO INTEGER;
 DECLARE VARIABLE NATUREZA VARCHAR(30);
 DECLARE VARIABLE RESTOS_TIPO VARCHAR(1);
 DECLARE VARIABLE GRUPO_FONTE INTEGER;
-DECLARE VARIABLE TIPO_DOCUMENTO VARCHAR(3);
+DECLARE VARIABLE TIPO_DOCUMENTO VARCHAR(10);
 DECLARE VARIABLE VALOR NUMERIC(18, 2);
 DECLARE VARIABLE HISTORICO_DOCUMENTO VARCHAR(1000);
 DECLARE VARIABLE DOTACAO INTEGER;
