@@ -242,6 +242,7 @@ BEGIN
               UNION ALL SELECT 15, 'CON_PAGAMENTO' FROM RDB$DATABASE
               UNION ALL SELECT 16, 'CON_PAGAMENTO_ANUL' FROM RDB$DATABASE
               UNION ALL SELECT 43, 'CON_EMPENHO' FROM RDB$DATABASE
+              UNION ALL SELECT 46, 'CON_ADIANTAMENTO' FROM RDB$DATABASE
               UNION ALL SELECT 4, 'CON_EMPENHO_RESTOS' FROM RDB$DATABASE
               UNION ALL SELECT 17, 'CON_LIQUIDACAO_RESTOS' FROM RDB$DATABASE
               UNION ALL SELECT 18, 'CON_PAGAMENTO_RESTOS' FROM RDB$DATABASE
@@ -428,11 +429,12 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A liquidation ('EL' of a commitment in liquidation).
+            -- A liquidation; of a commitment in liquidation 'EL', of an advance (suprimento de
+            -- fundos, EMP_SUP_FUNDOS) 'AD', of both 'EL,AD'.
             {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
-                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(10)), L.LIQ_VALOR, NULL,
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO L
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
@@ -443,11 +445,11 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment of a liquidation.
+            -- An annulment of a liquidation, of the liquidation's kinds.
             {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
-                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(10)), A.LANU_VALOR, NULL,
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO_ANULACAO A
                   JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
@@ -459,7 +461,7 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A payment. A withholding payment (numbered below 0) is one row of
+            -- A payment ('AD' of an advance). A withholding payment (numbered below 0) is one row of
             -- its entry per source row: a withholding that goes to a consignation ('E', kind
             -- 'RET', with its extra-budget type) moves the liability to the consignation without
             -- the bank; the others are paid as any payment.
@@ -467,7 +469,7 @@ BEGIN
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
                        P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
-                       CAST(IIF(W.TIPO = 'E', 'RET', NULL) AS VARCHAR(10)),
+                       CAST(TRIM(IIF(W.TIPO = 'E', 'RET', IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL))) AS VARCHAR(10)),
                        IIF(W.ID IS NULL, P.PAG_VALOR, W.VALOR),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
@@ -486,13 +488,13 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment of a payment, of a withholding payment too (numbered
+            -- An annulment of a payment ('AD' of an advance), of a withholding payment too (numbered
             -- below 0): the bank row it writes gives the bank back what it annuls.
             {{DOCUMENT_KIND 16 CON_PAGAMENTO_ANUL}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
                        A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
-                       CAST(NULL AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
+                       CAST(IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL) AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
@@ -709,16 +711,37 @@ BEGIN
                 END
                 {{END_DOCUMENT_SELECT}}
             END
+            -- The accountability (prestação de contas) of an advance, on the day it was rendered
+            -- and of the value its documents prove, unless it was not approved: what the advance
+            -- spent becomes the expense of its nature.
+            {{DOCUMENT_KIND 46 CON_ADIANTAMENTO}}
+                {{DOCUMENT_SELECT 0}}
+                FOR SELECT {{DOCUMENT_HEAD A DATA_PRESTACAO_CONTAS ADT_OBJETIVO}},
+                       NULL, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST('AD' AS VARCHAR(10)),
+                       A.VALOR_PRESTACAO_CONTAS, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
+                  FROM CON_ADIANTAMENTO A
+                  JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO + 0)
+                  JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE A DATA_PRESTACAO_CONTAS VALOR_PRESTACAO_CONTAS}}
+                   AND A.DATA_PRESTACAO_CONTAS IS NOT NULL
+                   AND COALESCE(TRIM(A.APROVACAO_PRESTACAO_CONTAS), '') <> 'N'
+                  INTO {{DOCUMENT_INTO}}
+                DO
+                    SUSPEND;
+                {{END_DOCUMENT_SELECT}}
+            END
         END
     END
 END^
 
 -- The accounting events of one document (TORVANE_EVENTO_CONTABIL): the entity's own rows of the
 -- posting code when it has any, else the shipped ones; of each LANCAMENTO the row that matches
--- with a kind of the document (P_TIPO_DOCUMENTO: one kind, or several separated by ','), then
--- with the longest nature prefix, then with the most conditions set, then the lowest ID. A kind
--- names another document under the same code (a decree's reduction, a withholding), so it goes
--- before the nature.
+-- with a kind of the document (P_TIPO_DOCUMENTO: one kind, or several separated by ',', as
+-- 'EL,AD'), then with the longest nature prefix, then with the most conditions set, then the
+-- lowest ID. A kind names another document under the same code (a decree's reduction, an
+-- advance, a withholding), so it goes before the nature.
 CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
     P_ENTIDADE INTEGER,
     P_ID_TABELA INTEGER,
@@ -1198,6 +1221,7 @@ GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_PAGAMENTO_RESTOS_FONTE TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_TRANSFERENCIA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_ADIANTAMENTO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON TORVANE_EXTRA_ORCAMENTARIO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO VIEW TORVANE_EXTRA_ORCAMENTARIO;
