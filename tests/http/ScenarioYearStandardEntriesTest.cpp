@@ -242,4 +242,37 @@ TEST_F(ScenarioYearStandardEntriesTest, APerDiemIsAServiceOfTheChangesInEquity) 
                 8000 + 1000 + 600, 0.001);
 }
 
+// An accountability saved again after the month's books were generated is queued under its own
+// posting code, and the queued run rewrites its entry (one entry, of the new value).
+TEST_F(ScenarioYearStandardEntriesTest, AnAccountabilitySavedAfterTheRunIsQueuedAndRewritten) {
+    Saved("prestação de contas alterada",
+          Send("PUT", "adiantamento/prestacaoContas",
+               {{"id", AdvanceDoc["id"]},
+                {"solNumero", AdvanceDoc["solNumero"]},
+                {"dataPrestacaoContas", "28/01/2024"},
+                {"aprovacaoPrestacaoContas", "S"},
+                {"dadosDocumentos",
+                 TJson::array({{{"pcaddocNumdocumento", "R-1"}, {"pcaddocTipodocumento", 2},
+                                {"pcaddocCredor", "Papelaria Beta"},
+                                {"pcaddocObjetodespesa", "Papel"},
+                                {"pcaddocDatadocumento", "27/01/2024"}, {"valor", 1500}}})}}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1 AND"
+                  " ID_TABELA = 46 AND COALESCE(FEITO, 'N') <> 'S'"),
+              1);
+    const TAnswer started = Send(
+        "POST", "contabilizar/?entidade=1&exercicio=2024&idusuario=1&imprimerelatorio=n",
+        {{"entidade", 1}, {"exercicio", 2024}, {"mesSelecionado", 1}, {"ultimoMes", 1},
+         {"Geracao", 1}, {"usuario", "ana"}, {"tabelas", TJson::array()},
+         {"meses", TJson::array({{{"mes", 1}, {"EncerrarCompetencia", false}}})}});
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const TJson protocol = WaitProtocol(started.Body["data"].value("id", ""));
+    ASSERT_EQ(protocol.value("status", -1), 2) << protocol.dump();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
+                  " EXE_ANO = 2024 AND ID_TABELA = 46"),
+              1);
+    EXPECT_EQ(EntryLines("L.ID_TABELA = 46"),
+              (std::multiset<std::string>{"P 33111990000 1500.00 0.00 1500 -",
+                                          "P 11311020000 0.00 1500.00 1500 -"}));
+}
+
 }  // namespace scenario_year
