@@ -4,7 +4,9 @@
 -- in the opening journal note (the previous exercise's closing balances), so their opening load
 -- (code 4) posts no control entry; their liquidation, payment and cancellation move that share on
 -- as the exercise's own commitments do; an extra-budget receipt is a compensatory entry
--- (8.2.1.1.3.02, committed by withholdings) that its payment uses (8.2.1.1.4.02). A row goes in
+-- (8.2.1.1.3.02, committed by withholdings) that its payment uses (8.2.1.1.4.02); the receipt
+-- of a liquidation's withholding ('CDR') is the same compensatory entry, and no money in the
+-- patrimonial book. A row goes in
 -- only where its ID is missing; a shipped row still on the groups it had before (ANTES_DEBITO,
 -- ANTES_CREDITO) moves to the row's analytic accounts.
 
@@ -52,6 +54,10 @@ USING (
     SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
     UNION ALL
     SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
+    UNION ALL
+    SELECT 540, 22, 2, NULL, 'CDR', 2203, 'Retenção de liquidação: entrada compensatória', '72111000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 541, 30, 2, NULL, 'CDR', 3003, 'Retenção de liquidação: entrada compensatória', '72111000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
         CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID

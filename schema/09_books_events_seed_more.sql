@@ -1,5 +1,7 @@
 -- The shipped accounting events of the restos, the extra-budget documents, the transfers, the
--- withholding payments and the restos carried into the exercise (schema/09_books_events.sql):
+-- withholding payments, the advances (suprimento de fundos: the liquidation grants an asset, the
+-- payment settles its liability, the accountability, code 46, turns the asset into the expense of
+-- its nature) and the restos carried into the exercise (schema/09_books_events.sql):
 -- the standard entries of the MCASP over the PCASP chart the install ships (docs/areas/books.md
 -- names the edition and the accounts). A row goes in only where its ID is missing, so a reinstall
 -- keeps the rows a customer edited; a shipped row still on the accounts it had before
@@ -125,6 +127,40 @@ USING (
     SELECT 300, 35, 1, '', NULL, 'CD', 3501, 'Anulação de recebimento extraorçamentário: consignação', 'P', 'BANCO', 'EXTRA', -1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
     SELECT 301, 35, 1, '', NULL, 'DB', 3501, 'Anulação de pagamento extraorçamentário: baixa da consignação', 'P', 'EXTRA', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 350, 15, 3, '', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação', 'P', '21311010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 351, 15, 3, '31', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (pessoal)', 'P', '21111010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 352, 15, 3, '319013', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (obrigações patronais)', 'P', '21141010100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 353, 15, 3, '319113', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (obrigações patronais ao RPPS)', 'P', '21142010000', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 354, 15, 3, '339014', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (diárias)', 'P', '21311030100', 'EXTRA', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 340, 13, 3, '', NULL, 'AD', 1304, 'Liquidação de suprimento de fundos: adiantamento concedido', 'P', '11311020000', '21891030000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 341, 14, 3, '', NULL, 'AD', 1404, 'Anulação de liquidação de suprimento de fundos: adiantamento concedido', 'P', '11311020000', '21891030000', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 342, 15, 3, '', NULL, 'AD', 1505, 'Pagamento de suprimento de fundos', 'P', '21891030000', 'BANCO', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 343, 16, 3, '', NULL, 'AD', 1605, 'Anulação de pagamento de suprimento de fundos', 'P', '21891030000', 'BANCO', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 360, 46, 1, '', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (outras variações diminutivas)', 'P', '39991000000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 361, 46, 1, '31', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (pessoal)', 'P', '31111990000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 362, 46, 1, '339030', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (material de consumo)', 'P', '33111990000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 363, 46, 1, '339036', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (serviços)', 'P', '33221990000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 364, 46, 1, '339039', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (serviços)', 'P', '33231990000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 365, 46, 1, '339014', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (diárias)', 'P', '33211010000', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 366, 46, 1, '449051', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (bens imóveis)', 'P', '12321060100', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 367, 46, 1, '449052', NULL, NULL, 4601, 'Prestação de contas de suprimento de fundos: reconhecimento (bens móveis)', 'P', '12311999900', '11311020000', 1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
         DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID

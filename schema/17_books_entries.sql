@@ -183,7 +183,7 @@ RETURNS (
     NATUREZA VARCHAR(30),
     RESTOS_TIPO VARCHAR(1),
     GRUPO_FONTE INTEGER,
-    TIPO_DOCUMENTO VARCHAR(3),
+    TIPO_DOCUMENTO VARCHAR(10),
     VALOR NUMERIC(18, 2),
     COC_CODIGO INTEGER,
     FONTERECURSOS VARCHAR(20),
@@ -193,7 +193,8 @@ RETURNS (
     CPF_CNPJ_CREDOR VARCHAR(20),
     COC_SAIDA INTEGER,
     TCE_CODIGO INTEGER,
-    CONTA_DOCUMENTO VARCHAR(30))
+    CONTA_DOCUMENTO VARCHAR(30),
+    FONTE_SAIDA VARCHAR(20))
 AS
 DECLARE VARIABLE FILTRADO BOOLEAN;
 DECLARE VARIABLE TIPO_DOC VARCHAR(2);
@@ -241,6 +242,7 @@ BEGIN
               UNION ALL SELECT 15, 'CON_PAGAMENTO' FROM RDB$DATABASE
               UNION ALL SELECT 16, 'CON_PAGAMENTO_ANUL' FROM RDB$DATABASE
               UNION ALL SELECT 43, 'CON_EMPENHO' FROM RDB$DATABASE
+              UNION ALL SELECT 46, 'CON_ADIANTAMENTO' FROM RDB$DATABASE
               UNION ALL SELECT 4, 'CON_EMPENHO_RESTOS' FROM RDB$DATABASE
               UNION ALL SELECT 17, 'CON_LIQUIDACAO_RESTOS' FROM RDB$DATABASE
               UNION ALL SELECT 18, 'CON_PAGAMENTO_RESTOS' FROM RDB$DATABASE
@@ -274,6 +276,7 @@ BEGIN
         DO
         BEGIN
             COC_SAIDA = NULL;
+            FONTE_SAIDA = NULL;
             TCE_CODIGO = NULL;
             CONTA_DOCUMENTO = NULL;
             -- The budget law: the forecast of each analytic revenue item (month 99).
@@ -426,11 +429,12 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A liquidation.
+            -- A liquidation; of a commitment in liquidation 'EL', of an advance (suprimento de
+            -- fundos, EMP_SUP_FUNDOS) 'AD', of both 'EL,AD'.
             {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
-                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), L.LIQ_VALOR, NULL,
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO L
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
@@ -441,11 +445,11 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment of a liquidation.
+            -- An annulment of a liquidation, of the liquidation's kinds.
             {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
-                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', NULL) AS VARCHAR(3)), A.LANU_VALOR, NULL,
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO_ANULACAO A
                   JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
@@ -457,20 +461,26 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A payment; a withholding payment (numbered below 0) too: it takes out of the bank what its
-            -- withholdings' receipts put in.
+            -- A payment ('AD' of an advance). A withholding payment (numbered below 0) is one row of
+            -- its entry per source row: a withholding that goes to a consignation ('E', kind
+            -- 'RET', with its extra-budget type) moves the liability to the consignation without
+            -- the bank; the others are paid as any payment.
             {{DOCUMENT_KIND 15 CON_PAGAMENTO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
-                       P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), P.PAG_VALOR,
+                       P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
+                       CAST(TRIM(IIF(W.TIPO = 'E', 'RET', IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL))) AS VARCHAR(10)),
+                       IIF(W.ID IS NULL, P.PAG_VALOR, W.VALOR),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID)),
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}},
-                       CAST(NULL AS INTEGER)
+                       W.TCE_CODIGO
                   FROM CON_PAGAMENTO P
                   JOIN CON_EMPENHO E ON (E.ID = P.ID_EMPENHO)
                   {{COMMITMENT_JOINS E}}
+                  LEFT JOIN CON_PAGAMENTO_FONTE W ON (W.ID_PAGAMENTO = P.ID AND P.PAG_NUMERO < 0
+                                                  AND COALESCE(W.VALOR, 0) <> 0)
                  WHERE P.EXE_ANO = :P_ANO AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND P.PAG_NUMERO <> 0 AND COALESCE(P.PAG_VALOR, 0) <> 0
                    {{DOCUMENT_CHOICE P PAG_DATA}}
                   INTO {{DOCUMENT_INTO}}, :TCE_CODIGO
@@ -478,11 +488,13 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment of a payment, of a withholding payment too (numbered below 0), as the payment.
+            -- An annulment of a payment ('AD' of an advance), of a withholding payment too (numbered
+            -- below 0): the bank row it writes gives the bank back what it annuls.
             {{DOCUMENT_KIND 16 CON_PAGAMENTO_ANUL}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
-                       A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULL AS VARCHAR(3)), A.PAG_VALOR_ANULADO,
+                       A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
+                       CAST(IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL) AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
@@ -608,7 +620,8 @@ BEGIN
                 {{END_DOCUMENT_SELECT}}
             END
             -- A transfer between two bank accounts of the entity: the account that receives it
-            -- (its 'CD' bank row) and the one the money leaves (its 'DB' row).
+            -- (its 'CD' bank row) with that row's source, and the one the money leaves (its 'DB'
+            -- row) with its own.
             {{DOCUMENT_KIND 21 CON_TRANSFERENCIA}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD T TRANS_DATA TRANS_HISTORICO}},
@@ -618,14 +631,16 @@ BEGIN
                        (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 B.FONTE_IDUSO || B.FONTE_RECURSOS FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
+                           AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'CD' ORDER BY B.ID_LVRDIARIO, B.ID),
+                       (SELECT FIRST 1 B.FONTE_IDUSO || B.FONTE_RECURSOS FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = T.ID_LVRDIARIO
                            AND B.ENT_CODIGO = T.ENT_CODIGO AND B.CCL_OPERACAO = 'DB' ORDER BY B.ID_LVRDIARIO, B.ID),
                        NULL, NULL, NULL, NULL
                   FROM CON_TRANSFERENCIA T
                  {{DOCUMENT_WHERE T TRANS_DATA TRANS_VALOR}}
                    AND COALESCE(T.TRANS_TIPO, 0) = 0
                   INTO :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO, :NCLVR_LCTO, :NATUREZA, :RESTOS_TIPO,
-                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :COC_SAIDA, :FONTERECURSOS, :DOTACAO,
-                      :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
+                      :GRUPO_FONTE, :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :COC_SAIDA, :FONTERECURSOS, :FONTE_SAIDA,
+                      :DOTACAO, :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR
                 DO
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
@@ -655,14 +670,25 @@ BEGIN
             END
             -- The extra-budget receipts ('CD') and movements ('DB') (22, or 30 with an entity of
             -- interference) and their annulments (29, 35), with their extra-budget account and
-            -- the bank account of their first bank row.
+            -- the bank account of their first bank row. The receipt of a liquidation's
+            -- withholding ('CDR': its commitment and liquidation have a withholding payment with a
+            -- source row of its extra-budget type) is no money in: that payment moved the
+            -- liability to the consignation.
             IF (RELACAO IS NULL OR POSITION(',22,' IN RELACAO) > 0 OR POSITION(',30,' IN RELACAO) > 0
                 OR POSITION(',29,' IN RELACAO) > 0 OR POSITION(',35,' IN RELACAO) > 0) THEN
             BEGIN
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT IIF(A.ANULACAO = 0, IIF(A.INTERFERENCIA = 0, 22, 30), IIF(A.INTERFERENCIA = 0, 29, 35)),
                        IIF(A.TIPO = 'CD', 'CON_LANC_MOV_EXTRA_RECEITA', 'CON_LANC_MOVIMENTO_EXTRA'),
-                       A.ID, A.ENT_CODIGO, A.DATA, A.HISTORICO, A.NCLVR_LCTO, A.TIPO, A.VALOR, A.COC_CODIGO,
+                       A.ID, A.ENT_CODIGO, A.DATA, A.HISTORICO, A.NCLVR_LCTO,
+                       IIF(A.TIPO = 'CD' AND A.ANULACAO = 0 AND A.LIQ_NUMERO IS NOT NULL AND EXISTS (
+                               SELECT 1 FROM CON_PAGAMENTO P
+                                 JOIN CON_PAGAMENTO_FONTE F ON (F.ID_PAGAMENTO = P.ID)
+                                WHERE P.EXE_ANO = A.EXE_ANO AND P.ENT_CODIGO = A.ENT_CODIGO
+                                  AND P.EMP_N_EMPENHO = A.EMP_N_EMPENHO AND P.LIQ_NUMERO = A.LIQ_NUMERO
+                                  AND P.PAG_NUMERO < 0 AND F.TIPO = 'E' AND F.TCE_CODIGO = A.TCE_CODIGO),
+                           'CDR', A.TIPO),
+                       A.VALOR, A.COC_CODIGO,
                        A.FONTERECURSOS, A.TCE_CODIGO, A.EMP_N_EMPENHO, A.EMP_ANO
                   FROM TORVANE_EXTRA_ORCAMENTARIO A
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.VALOR, 0) <> 0
@@ -685,20 +711,44 @@ BEGIN
                 END
                 {{END_DOCUMENT_SELECT}}
             END
+            -- The accountability (prestação de contas) of an advance, on the day it was rendered
+            -- and of the value its documents prove, unless it was not approved: what the advance
+            -- spent becomes the expense of its nature.
+            {{DOCUMENT_KIND 46 CON_ADIANTAMENTO}}
+                {{DOCUMENT_SELECT 0}}
+                FOR SELECT {{DOCUMENT_HEAD A DATA_PRESTACAO_CONTAS ADT_OBJETIVO}},
+                       NULL, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST('AD' AS VARCHAR(10)),
+                       A.VALOR_PRESTACAO_CONTAS, NULL,
+                       {{DOCUMENT_COMMITMENT D E EXE_ANO}}
+                  FROM CON_ADIANTAMENTO A
+                  JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO + 0)
+                  JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
+                  {{COMMITMENT_JOINS E}}
+                 {{DOCUMENT_WHERE A DATA_PRESTACAO_CONTAS VALOR_PRESTACAO_CONTAS}}
+                   AND A.DATA_PRESTACAO_CONTAS IS NOT NULL
+                   AND COALESCE(TRIM(A.APROVACAO_PRESTACAO_CONTAS), '') <> 'N'
+                  INTO {{DOCUMENT_INTO}}
+                DO
+                    SUSPEND;
+                {{END_DOCUMENT_SELECT}}
+            END
         END
     END
 END^
 
 -- The accounting events of one document (TORVANE_EVENTO_CONTABIL): the entity's own rows of the
 -- posting code when it has any, else the shipped ones; of each LANCAMENTO the row that matches
--- with the longest nature prefix, then with the most conditions set, then the lowest ID.
+-- with a kind of the document (P_TIPO_DOCUMENTO: one kind, or several separated by ',', as
+-- 'EL,AD'), then with the longest nature prefix, then with the most conditions set, then the
+-- lowest ID. A kind names another document under the same code (a decree's reduction, an
+-- advance, a withholding), so it goes before the nature.
 CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
     P_ENTIDADE INTEGER,
     P_ID_TABELA INTEGER,
     P_NATUREZA VARCHAR(30),
     P_RESTOS_TIPO VARCHAR(1),
     P_GRUPO_FONTE INTEGER,
-    P_TIPO_DOCUMENTO VARCHAR(3))
+    P_TIPO_DOCUMENTO VARCHAR(10))
 RETURNS (
     LANCAMENTO INTEGER,
     CDEVENTOCONTABIL INTEGER,
@@ -718,7 +768,8 @@ BEGIN
           FROM (SELECT E.LANCAMENTO, E.CDEVENTOCONTABIL, E.DESCRICAO, E.TIPO_LIVRO, E.CONTA_DEBITO,
                        E.CONTA_CREDITO, E.VALOR_ORIGEM, E.SINAL,
                        ROW_NUMBER() OVER (PARTITION BY E.LANCAMENTO
-                           ORDER BY CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
+                           ORDER BY IIF(E.TIPO_DOCUMENTO IS NULL, 1, 0),
+                                    CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
                                     IIF(E.RESTOS_TIPO IS NULL, 0, 1) + IIF(E.GRUPO_FONTE IS NULL, 0, 1) +
                                     IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) DESC, E.ID) AS ORDEM
                   FROM TORVANE_EVENTO_CONTABIL E
@@ -728,7 +779,8 @@ BEGIN
                    AND COALESCE(:P_NATUREZA, '') STARTING WITH E.NATUREZA_PREFIXO
                    AND (E.RESTOS_TIPO IS NULL OR E.RESTOS_TIPO = :P_RESTOS_TIPO)
                    AND (E.GRUPO_FONTE IS NULL OR E.GRUPO_FONTE = :P_GRUPO_FONTE)
-                   AND (E.TIPO_DOCUMENTO IS NULL OR E.TIPO_DOCUMENTO = :P_TIPO_DOCUMENTO)) X
+                   AND (E.TIPO_DOCUMENTO IS NULL
+                        OR POSITION(',' || E.TIPO_DOCUMENTO || ',' IN ',' || :P_TIPO_DOCUMENTO || ',') > 0)) X
          WHERE X.ORDEM = 1
          ORDER BY X.LANCAMENTO
           INTO :LANCAMENTO, :CDEVENTOCONTABIL, :DESCRICAO, :TIPO_LIVRO, :CONTA_DEBITO,
@@ -765,7 +817,7 @@ DECLARE VARIABLE VINCULO INTEGER;
 DECLARE VARIABLE NATUREZA VARCHAR(30);
 DECLARE VARIABLE RESTOS_TIPO VARCHAR(1);
 DECLARE VARIABLE GRUPO_FONTE INTEGER;
-DECLARE VARIABLE TIPO_DOCUMENTO VARCHAR(3);
+DECLARE VARIABLE TIPO_DOCUMENTO VARCHAR(10);
 DECLARE VARIABLE VALOR NUMERIC(18, 2);
 DECLARE VARIABLE HISTORICO_DOCUMENTO VARCHAR(1000);
 DECLARE VARIABLE DOTACAO INTEGER;
@@ -787,21 +839,29 @@ DECLARE VARIABLE CONTA_D VARCHAR(30);
 DECLARE VARIABLE CONTA_C VARCHAR(30);
 DECLARE VARIABLE QUANTIA NUMERIC(18, 2);
 DECLARE VARIABLE LADO INTEGER;
+DECLARE VARIABLE FONTE_SAIDA VARCHAR(20);
+DECLARE VARIABLE COC_DOCUMENTO INTEGER;
+DECLARE VARIABLE FONTE_DOCUMENTO VARCHAR(20);
+DECLARE VARIABLE SAIDA_D BOOLEAN;
+DECLARE VARIABLE SAIDA_C BOOLEAN;
 BEGIN
     EXE_ANO = P_ANO;
     FOR SELECT D.ID_TABELA, D.ID_DOCUMENTO, D.ENT_CODIGO, D.MES, D.MCC_DATA, D.HISTORICO,
                D.DESCRICAO_TABELA, D.NCLVR_LCTO, D.NATUREZA, D.RESTOS_TIPO, D.GRUPO_FONTE,
                D.TIPO_DOCUMENTO, D.VALOR, D.COC_CODIGO, D.FONTERECURSOS, D.DOTACAO,
                D.EMP_N_EMPENHO, D.EMP_ANO, D.CPF_CNPJ_CREDOR, D.COC_SAIDA, D.TCE_CODIGO,
-               D.CONTA_DOCUMENTO
+               D.CONTA_DOCUMENTO, D.FONTE_SAIDA
           FROM TORVANE_DOCUMENTOS_CONTABEIS(:P_ANO, :P_ENTIDADES, :P_DATA_INICIAL, :P_DATA_FINAL,
                                             :P_MODO_MES, :P_RELACAO, :P_FILTRO) D
           INTO :ID_TABELA, :ID_DOCUMENTO, :ENT_CODIGO, :MES, :MCC_DATA, :HISTORICO_DOCUMENTO,
                :DESCRICAO_TABELA, :VINCULO, :NATUREZA, :RESTOS_TIPO, :GRUPO_FONTE,
                :TIPO_DOCUMENTO, :VALOR, :COC_CODIGO, :FONTERECURSOS, :DOTACAO,
-               :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :COC_SAIDA, :TCE, :CONTA_INVESTIMENTO
+               :EMP_N_EMPENHO, :EMP_ANO, :CPF_CNPJ_CREDOR, :COC_SAIDA, :TCE, :CONTA_INVESTIMENTO,
+               :FONTE_SAIDA
     DO
     BEGIN
+        COC_DOCUMENTO = COC_CODIGO;
+        FONTE_DOCUMENTO = FONTERECURSOS;
         LANCAMENTO = ID_DOCUMENTO;
         CONTANATUREZA = NATUREZA;
         DOTACAO_ORCAMENTARIO = DOTACAO;
@@ -875,9 +935,9 @@ BEGIN
             -- The bank account of an event on 'BANCO' must have its PCASP account.
             CONTA_CORRENTE = NULL;
             IF (EV_DEBITO = 'BANCO' AND CONTA_BANCO IS NULL) THEN
-                CONTA_CORRENTE = COALESCE(COC_CODIGO, -1);
+                CONTA_CORRENTE = COALESCE(COC_DOCUMENTO, -1);
             ELSE IF (EV_CREDITO = 'BANCO' AND CONTA_SAIDA IS NULL) THEN
-                CONTA_CORRENTE = COALESCE(COC_SAIDA, COC_CODIGO, -1);
+                CONTA_CORRENTE = COALESCE(COC_SAIDA, COC_DOCUMENTO, -1);
             IF (CONTA_CORRENTE = -1) THEN
                 EXCEPTION TORVANE_EVENTO_INVALIDO
                     'O documento ' || ID_DOCUMENTO || ' (' || COALESCE(DESCRICAO_TABELA, '') ||
@@ -902,6 +962,11 @@ BEGIN
                 CONTA_C = DECODE(EV_DEBITO, 'BANCO', CONTA_BANCO, 'EXTRA', CONTA_EXTRA,
                                  'INVESTIMENTO', CONTA_INVESTIMENTO, EV_DEBITO);
             END
+            -- The line on the account the money leaves (the credit side's 'BANCO', on the debit
+            -- side once reversed) names that bank account and its source; the other lines the
+            -- document's.
+            SAIDA_D = IIF(EV_SINAL = -1, EV_CREDITO = 'BANCO', FALSE);
+            SAIDA_C = IIF(EV_SINAL = -1, FALSE, EV_CREDITO = 'BANCO');
             TMC_CODIGO = IIF(EV_SINAL = -1, 6, 1);
             CDEVENTOCONTABIL = EV_CODIGO;
             HISTORICO = COALESCE(HISTORICO_DOCUMENTO, EV_DESCRICAO);
@@ -912,6 +977,16 @@ BEGIN
                 WHILE (LADO < 2) DO
                 BEGIN
                     ECTCE_CODIGO = IIF(LADO = 0, CONTA_D, CONTA_C);
+                    IF (IIF(LADO = 0, SAIDA_D, SAIDA_C)) THEN
+                    BEGIN
+                        COC_CODIGO = COALESCE(COC_SAIDA, COC_DOCUMENTO);
+                        FONTERECURSOS = COALESCE(FONTE_SAIDA, FONTE_DOCUMENTO);
+                    END
+                    ELSE
+                    BEGIN
+                        COC_CODIGO = COC_DOCUMENTO;
+                        FONTERECURSOS = FONTE_DOCUMENTO;
+                    END
                     DEBITO = CAST(IIF(LADO = 0, QUANTIA, 0) AS NUMERIC(18, 2));
                     CREDITO = CAST(IIF(LADO = 0, 0, QUANTIA) AS NUMERIC(18, 2));
                     TIPO_CALCULO_FINANC = NULL;
@@ -1146,6 +1221,7 @@ GRANT SELECT ON CON_PAGAMENTO_RESTOS TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_PAGAMENTO_RESTOS_FONTE TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_EMPENHO_RESTOS_ANULACAO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_TRANSFERENCIA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT SELECT ON CON_ADIANTAMENTO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON TORVANE_EXTRA_ORCAMENTARIO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT SELECT ON CON_LANC_MOV_EXTRA_RECEITA TO VIEW TORVANE_EXTRA_ORCAMENTARIO;

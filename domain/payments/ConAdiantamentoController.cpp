@@ -23,6 +23,8 @@ const std::string kListFailure = "Falha ao requisitar o adiantamento";
 const std::string kSaveFailure = "Não foi possível salvar o adiantamento.";
 const std::string kNaoLocalizado = "Adiantamento não localizado";
 const std::string kNotFound = "Adiantamento não encontrado.";
+// The posting code of an advance's accountability in book generation.
+constexpr int kTabelaPrestacaoContas = 46;
 
 bool Blank(const std::string& AText) {
     return TAscii::Trim(AText).empty();
@@ -172,6 +174,17 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
                 document->Fcod_adiant_doc = 0;
                 document->Fid = kNullInt;
                 documents.AppendEditRecord(*document, TTipoAcaoGravar::tpPost);
+            }
+            // The accountability turns the advance into the expense of its nature (posting
+            // code 46): queued for its month's books when they were generated before.
+            if (!Blank(m.Fdata_prestacao_contas)) {
+                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+                TRequestContent snapshot(&Req);
+                TLibValida::Gerar_livros_balanco(
+                    m.Fdata_prestacao_contas, kTabelaPrestacaoContas,
+                    " and a.id = " + TDocumentFlow::N(stored->Fid), "",
+                    m.Fvalor_prestacao_contas, stored->Fent_codigo, "", snapshot, &c,
+                    stored->Fexe_ano, stored->Fent_codigo, dados.idusuario, dados.user, false);
             }
         });
 }

@@ -227,6 +227,8 @@ private:
             db->ExecuteSql(sql);
     }
 
+protected:
+    // Appropriation ACode of nature 3.3.90.<AElement>, fixed at AValue.
     static void Appropriation(int ACode, const char* AElement, double AValue) {
         const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
                             {"catCodreduzido", Category(AElement)},
@@ -243,6 +245,7 @@ private:
         Saved("dotação " + std::to_string(ACode), Send("PUT", "despesa/", body));
     }
 
+private:
     static void Budget() {
         Appropriation(11, "30", 100000);
         Appropriation(12, "39", 50000);
@@ -319,7 +322,8 @@ protected:
         return Saved("liquidação", Send("POST", "liquidacao", body));
     }
 
-private:
+protected:
+    // The payment of AValue of ALiquidation (of ACommitment) on 22/01/2024 from account 3.
     static TJson Pay(const TJson& ACommitment, const TJson& ALiquidation, double AValue) {
         TJson paying = Source("valor", AValue);
         paying["tipo"] = "F";
@@ -342,6 +346,7 @@ private:
                   {"financeiro", TJson::array({financeiro})}}));
     }
 
+private:
     static void Expense() {
         Commitment[0] = Commit("A", 11, 30000);
         Commitment[1] = Commit("B", 11, 5000);

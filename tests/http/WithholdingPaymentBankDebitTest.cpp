@@ -1,6 +1,6 @@
 // A liquidation's withholdings are settled by an automatic payment: what the withholdings'
-// receipts put into the bank account, that payment takes out (a debit tied to it, posted as any
-// payment's), and the annulment of that payment gives it back. Over the year of ScenarioYear.hpp.
+// receipts put into the bank account, that payment takes out (a debit tied to it), and the
+// annulment of that payment gives it back. Over the year of ScenarioYear.hpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,9 +47,10 @@ TEST_F(WithholdingPaymentBankDebitTest, WhatTheWithholdingsPutInTheirPaymentTake
     const int id = Int("SELECT ID FROM CON_PAGAMENTO WHERE EMP_N_EMPENHO = " + std::to_string(a) +
                        " AND LIQ_NUMERO = 1 AND PAG_NUMERO = -1");
     ASSERT_GT(id, 0);
-    // Its journal entry is a payment's: the creditor's liability against the bank, nothing on
-    // the consignation (which the receipt credits once).
-    EXPECT_EQ(EntryLines(15, id), "21311010100:234.57:0.00 | 11111190000:0.00:234.57");
+    // Its patrimonial entry moves the creditor's liability to the consignation (other
+    // consignees, the INSS type having no PCASP account of its own) without the bank: the
+    // receipt and this payment net to nothing in the bank, and the receipt posts no cash.
+    EXPECT_EQ(EntryLines(15, id), "21311010100:234.57:0.00 | 21881019900:0.00:234.57");
 }
 
 TEST_F(WithholdingPaymentBankDebitTest, TheAnnulmentOfAWithholdingPaymentGivesTheBankBackItsDebit) {
