@@ -430,7 +430,7 @@ bool TConDecretosDAO::DeleteRecordById(int Aid) {
 
 // ---- checks --------------------------------------------------------------------------------
 
-double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data,
+double TConDecretosDAO::verificaSaldoEstimativa(int Ano, int Entidade, const std::string& Data,
                                                 const std::string& _fonte,
                                                 const std::string& _fontestn,
                                                 int decreto_excesso_fonte) {
@@ -446,7 +446,8 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
         " F.EXE_ANO = A.EXE_ANO AND F.ENT_CODIGO = A.ENT_CODIGO)"
         " JOIN TBO_RECEITA R ON (A.REO_CODIGO = R.REO_CODREDUZIDO AND R.EXE_ANO = A.EXE_ANO AND"
         " R.ENT_CODIGO = A.ENT_CODIGO)"
-        " WHERE A.EXE_ANO = :ANO AND coalesce(f.perc_fonte, 0) = 0 AND A.EST_DATA <= :DATA"
+        " WHERE A.EXE_ANO = :ANO AND A.ENT_CODIGO = :ENT AND coalesce(f.perc_fonte, 0) = 0"
+        " AND A.EST_DATA <= :DATA"
         " AND F.FONTE_IDUSO || F.FONTE_RECURSOS";
     if (after2021 && !shortKeys)
         estimates +=
@@ -464,7 +465,8 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
         " JOIN CON_DECRETO_SUP S ON (S.ID_DECRETO = CD.ID)"
         " JOIN TBO_DESPESA D ON (S.SUP_CODRED = D.DES_CODREDUZIDO AND D.EXE_ANO = S.EXE_ANO AND"
         " D.ENT_CODIGO = S.ENT_CODIGO)"
-        " WHERE CD.EXE_ANO = :ANO and cd.dec_tipo in (3,6,8) AND CD.DEC_DATA <= :DATA"
+        " WHERE CD.EXE_ANO = :ANO AND S.ENT_CODIGO = :ENT and cd.dec_tipo in (3,6,8)"
+        " AND CD.DEC_DATA <= :DATA"
         " AND D.FONTE_IDUSO || D.FONTE_RECURSOS";
     if (after2021 && !shortKeys)
         supplements += " || '.' || LPAD(D.DESDOBRAMENTO_FONTE, 7, '0')";
@@ -477,6 +479,7 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
             supplements + " )",
         false);
     dataSet->addParameter("ANO", Ano)
+        .addParameter("ENT", Entidade)
         .addParameter("DATA", TCreditorValues::PtBrDate(Data))
         .addParameter("FONTE", _fonte);
     if (after2021)
