@@ -243,6 +243,7 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequest
         dataFinal = "31/12/" + std::to_string(dados.exercicio);
     TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
+    values.Set("ENT_CODIGO", dados.entidade);
     values.Set("DEC1", dec1);
     values.Set("DEC2", dec2);
     values.Set("DATA1", TCreditorValues::PtBrDate(dataInicial));
@@ -269,7 +270,8 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequest
         " AS TIPO_DECRETO,"
         " D.ID_REMESSA, D.ID_TIPO_COMUNICACAO, D.URL, TC.DESCRICAO AS DESCRICAO_COMUNICACAO"
         " from CON_DECRETOS d LEFT JOIN TI_TIPO_COMUNICACAO TC ON (D.ID_TIPO_COMUNICACAO = TC.ID)"
-        " where d.EXE_ANO = :EXE_ANO and DEC_NDECRETO between :DEC1 and :DEC2"
+        " where d.EXE_ANO = :EXE_ANO and d.ENT_CODIGO = :ENT_CODIGO"
+        " and DEC_NDECRETO between :DEC1 and :DEC2"
         " and d.DEC_DATA BETWEEN :DATA1 and :DATA2" +
         std::string(semPublicar == "S" ? " and d.DATA_PUBLICACAO is null " : "") + numero;
     return TRegisterListRead::Read<TConDecretos>(Req, FConnection, sql, kConDecretossMember,

@@ -173,6 +173,55 @@ TEST_F(EntitySweepTest, NoReadRouteShowsAnotherEntitysRows) {
              " PRC_OBSERVACAO) VALUES (1, 2, 1101, 1, '1', '" +
                  kMark + "')"})
         db->ExecuteSql(sql);
+    // Entity 2's documents of every kind, each with the mark in its history.
+    const struct {
+        const char* Table;
+        const char* Columns;  // besides ID, ENT_CODIGO, EXE_ANO and the marked text
+        const char* Values;
+        const char* Text;
+    } documents[] = {
+        {"CON_EMPENHO_ANULACAO", "ANU_CODIGO, EMP_N_EMPENHO, ID_EMPENHO, ANU_DATA, ANU_VALOR",
+         "1, 1, 1, '2024-01-07', 10", "ANU_HISTORICO"},
+        {"CON_LIQUIDACAO_ANULACAO",
+         "LANU_CODIGO, EMP_N_EMPENHO, LIQ_NUMERO, ID_LIQUIDACAO, ID_EMPENHO, LANU_DATA,"
+         " LANU_VALOR",
+         "1, 1, 1, 1, 1, '2024-01-07', 10", "LIQ_MOTIVO"},
+        {"CON_PAGAMENTO",
+         "PAG_NUMERO, EMP_N_EMPENHO, LIQ_NUMERO, ID_LIQUIDACAO, ID_EMPENHO, PAG_DATA, PAG_VALOR",
+         "1, 1, 1, 1, 1, '2024-01-08', 10", "PAG_HISTORICO"},
+        {"CON_LANC_RECEITA", "REC_NLANC, REO_CODIGO, REC_DATA, REC_VALOR", "1, 1, '2024-01-08', 10",
+         "REC_HISTORICO"},
+        {"CON_LANC_RECEITA_ANULACAO", "RANU_CODIGO, RANU_DATA, RANU_VALOR", "1, '2024-01-09', 1",
+         "RANU_HISTORICO"},
+        {"CON_LANC_MOVIMENTO_EXTRA", "MOV_NLANC, MOV_DATA, MOV_VALOR", "1, '2024-01-08', 10",
+         "MOV_HISTORICO"},
+        {"CON_LANC_MOV_EXTRA_RECEITA", "MOV_NLANC, MOV_DATA, MOV_VALOR", "1, '2024-01-08', 10",
+         "MOV_HISTORICO"},
+        {"CON_CC_LANCAMENTOS", "CCL_NLANC, COC_CODIGO, CCL_DATA, CCL_VALOR",
+         "1, 1, '2024-01-08', 10", "CCL_HISTORICO"},
+        {"CON_TRANSFERENCIA", "TRANS_CODIGO, TRANS_DATA, TRANS_VALOR", "1, '2024-01-08', 10",
+         "TRANS_HISTORICO"},
+        {"CON_SALDO_BLOQUEADO", "SBL_CODIGO, SBL_BLOQUIADO, SBL_DATA, SBL_VALOR",
+         "1, 'S', '2024-01-08', 10", "SBL_HISTORICO"},
+        {"CON_NOTAS_LANCAMENTOS_PCASP", "CODIGO", "1", "DESCRICAO"},
+        {"CON_DECRETOS", "DEC_NDECRETO, DEC_DATA, DEC_TIPO", "1, '2024-01-08', 9", "JUSTIFICATIVA"},
+        {"TBO_RECEITA", "REO_CODREDUZIDO", "1", "REO_DESCRICAO"},
+        {"CON_ADIANTAMENTO", "SOL_NUMERO", "1", "ADT_OBJETIVO"},
+        {"CON_RPPS_PARCELAMENTO", "PARC_CODIGO", "1", "HISTORICO"},
+        {"CON_EMPENHO_RESTOS", "EMP_N_EMPENHO, EMP_ANO, EMP_DATA, EMP_VALOR",
+         "1, 2023, '2023-05-05', 10", "EMP_HISTORICO"},
+        {"CON_NOTA_FISCAL", "ID_LIQUIDACAO, EMP_N_EMPENHO, LIQ_NUMERO, NOT_NUMERO", "1, 1, 1, '1'",
+         "NOT_OBJETO"},
+    };
+    for (const auto& d : documents) {
+        try {
+            db->ExecuteSql(std::string("INSERT INTO ") + d.Table + " (ID, ENT_CODIGO, EXE_ANO, " +
+                           d.Columns + ", " + d.Text + ") VALUES (1, 2, 2024, " + d.Values + ", '" +
+                           kMark + "')");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << d.Table << ": " << e.what();
+        }
+    }
     // An ordinary user, in the ordinary users' group.
     ASSERT_EQ(Answer(Session->Client().Put(
                          "/api/v1/torvane/contabil/grupo/usuario/",
