@@ -412,14 +412,16 @@ TConDecretos& TConDecretosDAO::AppendEditLote(TConDecretos& AConDecretos,
     return m;
 }
 
-bool TConDecretosDAO::setPublicacao(int Aid, int Aidusuario, const std::string& data_publicacao,
+bool TConDecretosDAO::setPublicacao(int Aid, int Aentidade, int Aidusuario,
+                                    const std::string& data_publicacao,
                                     const std::string& veiculo) {
     using namespace TCreditorValues;
     try {
         return FConnection.ExecuteSql(
                    "UPDATE CON_DECRETOS SET DATA_PUBLICACAO = ?, VEIC_COMUNICACAO = ?,"
-                   " USUARIO = ?, DATAMOD = current_date WHERE ID = ?",
-                   {Date(data_publicacao), Text(veiculo), NoneAtZero(Aidusuario), Aid}) > 0;
+                   " USUARIO = ?, DATAMOD = current_date WHERE ID = ? AND ENT_CODIGO = ?",
+                   {Date(data_publicacao), Text(veiculo), NoneAtZero(Aidusuario), Aid, Aentidade}) >
+               0;
     } catch (const TDatabaseError& e) {
         throw std::runtime_error(e.what());
     }

@@ -38,8 +38,9 @@ public:
     // the stored DEC_NDECRETO, SEQ_ARQUIVO and ID. Unchanged when no row has that ID.
     TConDecretos& AppendEditLote(TConDecretos& AConDecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                  TRequestRef Req);
-    // The publication date (null when blank) and vehicle of one decree; true when it changed.
-    bool setPublicacao(int Aid, int Aidusuario, const std::string& data_publicacao,
+    // The publication date (null when blank) and vehicle of one decree of the entity Aentidade
+    // (another entity's decree is none of its own); true when it changed.
+    bool setPublicacao(int Aid, int Aentidade, int Aidusuario, const std::string& data_publicacao,
                        const std::string& veiculo);
     // Deletes the decree row of that ID (its lines go first, through the line DAOs).
     bool DeleteRecordById(int Aid);
