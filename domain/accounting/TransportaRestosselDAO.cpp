@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/Filters.hpp"
 #include "framework/ModelList.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -84,12 +85,14 @@ std::shared_ptr<IDataSet> TTransportaRestosselDAO::getDatasetMaster(const TRepor
         " JOIN CON_ENTIDADE E ON E.ENT_CODIGO = ERF.ENT_CODIGO"
         " JOIN TBO_FONTERECURSOS F ON ERF.IDUSO = F.IDUSO AND ERF.FONTE = F.COD_FONTE"
         " AND ERF.DESDOBRAMENTO = F.COD_DESDOBRAMENTO AND ERF.EXE_ANO = F.EXE_ANO"
+        " AND F.VERSAO_ESTADO = :UF"
         " WHERE ERF.EXE_ANO = :EXE_ANO" +
             std::string(consolidado ? " AND E.TIPO_UNIDADEG NOT IN (2, 3, 7)"
                                     : " AND ERF.ENT_CODIGO = :ENT_CODIGO") +
             " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 3, 7, 6",
         false);
-    dataSet->addParameter("EXE_ANO", filter.ano_selecionado);
+    dataSet->addParameter("EXE_ANO", filter.ano_selecionado)
+        .addParameter("UF", TLibFunctions::getVersaoEstado());
     if (!consolidado)
         dataSet->addParameter("ENT_CODIGO", filter.entidade_selecionada);
     dataSet->open();

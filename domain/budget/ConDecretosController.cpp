@@ -167,8 +167,8 @@ void doListSaldoEstimativa(THorseRequest& Req, THorseResponse& Res) {
         throw std::invalid_argument("É necessário informar no query a decdata.");
     AnswerJson(Req, Res,
                {{"saldoEstimativa", TConDecretosDAO(*connection)
-                                        .verificaSaldoEstimativa(dados.exercicio, date, fonte,
-                                                                 fonteStn, setting)}});
+                                        .verificaSaldoEstimativa(dados.exercicio, dados.entidade,
+                                                                 date, fonte, fonteStn, setting)}});
 }
 
 void doListDotacaoOrcamento(THorseRequest& Req, THorseResponse& Res) {

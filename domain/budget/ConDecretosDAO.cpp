@@ -243,6 +243,7 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequest
         dataFinal = "31/12/" + std::to_string(dados.exercicio);
     TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
+    values.Set("ENT_CODIGO", dados.entidade);
     values.Set("DEC1", dec1);
     values.Set("DEC2", dec2);
     values.Set("DATA1", TCreditorValues::PtBrDate(dataInicial));
@@ -269,7 +270,8 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequest
         " AS TIPO_DECRETO,"
         " D.ID_REMESSA, D.ID_TIPO_COMUNICACAO, D.URL, TC.DESCRICAO AS DESCRICAO_COMUNICACAO"
         " from CON_DECRETOS d LEFT JOIN TI_TIPO_COMUNICACAO TC ON (D.ID_TIPO_COMUNICACAO = TC.ID)"
-        " where d.EXE_ANO = :EXE_ANO and DEC_NDECRETO between :DEC1 and :DEC2"
+        " where d.EXE_ANO = :EXE_ANO and d.ENT_CODIGO = :ENT_CODIGO"
+        " and DEC_NDECRETO between :DEC1 and :DEC2"
         " and d.DEC_DATA BETWEEN :DATA1 and :DATA2" +
         std::string(semPublicar == "S" ? " and d.DATA_PUBLICACAO is null " : "") + numero;
     return TRegisterListRead::Read<TConDecretos>(Req, FConnection, sql, kConDecretossMember,
@@ -410,14 +412,16 @@ TConDecretos& TConDecretosDAO::AppendEditLote(TConDecretos& AConDecretos,
     return m;
 }
 
-bool TConDecretosDAO::setPublicacao(int Aid, int Aidusuario, const std::string& data_publicacao,
+bool TConDecretosDAO::setPublicacao(int Aid, int Aentidade, int Aidusuario,
+                                    const std::string& data_publicacao,
                                     const std::string& veiculo) {
     using namespace TCreditorValues;
     try {
         return FConnection.ExecuteSql(
                    "UPDATE CON_DECRETOS SET DATA_PUBLICACAO = ?, VEIC_COMUNICACAO = ?,"
-                   " USUARIO = ?, DATAMOD = current_date WHERE ID = ?",
-                   {Date(data_publicacao), Text(veiculo), NoneAtZero(Aidusuario), Aid}) > 0;
+                   " USUARIO = ?, DATAMOD = current_date WHERE ID = ? AND ENT_CODIGO = ?",
+                   {Date(data_publicacao), Text(veiculo), NoneAtZero(Aidusuario), Aid, Aentidade}) >
+               0;
     } catch (const TDatabaseError& e) {
         throw std::runtime_error(e.what());
     }
@@ -430,7 +434,7 @@ bool TConDecretosDAO::DeleteRecordById(int Aid) {
 
 // ---- checks --------------------------------------------------------------------------------
 
-double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data,
+double TConDecretosDAO::verificaSaldoEstimativa(int Ano, int Entidade, const std::string& Data,
                                                 const std::string& _fonte,
                                                 const std::string& _fontestn,
                                                 int decreto_excesso_fonte) {
@@ -446,7 +450,8 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
         " F.EXE_ANO = A.EXE_ANO AND F.ENT_CODIGO = A.ENT_CODIGO)"
         " JOIN TBO_RECEITA R ON (A.REO_CODIGO = R.REO_CODREDUZIDO AND R.EXE_ANO = A.EXE_ANO AND"
         " R.ENT_CODIGO = A.ENT_CODIGO)"
-        " WHERE A.EXE_ANO = :ANO AND coalesce(f.perc_fonte, 0) = 0 AND A.EST_DATA <= :DATA"
+        " WHERE A.EXE_ANO = :ANO AND A.ENT_CODIGO = :ENT AND coalesce(f.perc_fonte, 0) = 0"
+        " AND A.EST_DATA <= :DATA"
         " AND F.FONTE_IDUSO || F.FONTE_RECURSOS";
     if (after2021 && !shortKeys)
         estimates +=
@@ -464,7 +469,8 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
         " JOIN CON_DECRETO_SUP S ON (S.ID_DECRETO = CD.ID)"
         " JOIN TBO_DESPESA D ON (S.SUP_CODRED = D.DES_CODREDUZIDO AND D.EXE_ANO = S.EXE_ANO AND"
         " D.ENT_CODIGO = S.ENT_CODIGO)"
-        " WHERE CD.EXE_ANO = :ANO and cd.dec_tipo in (3,6,8) AND CD.DEC_DATA <= :DATA"
+        " WHERE CD.EXE_ANO = :ANO AND S.ENT_CODIGO = :ENT and cd.dec_tipo in (3,6,8)"
+        " AND CD.DEC_DATA <= :DATA"
         " AND D.FONTE_IDUSO || D.FONTE_RECURSOS";
     if (after2021 && !shortKeys)
         supplements += " || '.' || LPAD(D.DESDOBRAMENTO_FONTE, 7, '0')";
@@ -477,6 +483,7 @@ double TConDecretosDAO::verificaSaldoEstimativa(int Ano, const std::string& Data
             supplements + " )",
         false);
     dataSet->addParameter("ANO", Ano)
+        .addParameter("ENT", Entidade)
         .addParameter("DATA", TCreditorValues::PtBrDate(Data))
         .addParameter("FONTE", _fonte);
     if (after2021)

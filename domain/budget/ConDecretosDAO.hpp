@@ -38,19 +38,22 @@ public:
     // the stored DEC_NDECRETO, SEQ_ARQUIVO and ID. Unchanged when no row has that ID.
     TConDecretos& AppendEditLote(TConDecretos& AConDecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                  TRequestRef Req);
-    // The publication date (null when blank) and vehicle of one decree; true when it changed.
-    bool setPublicacao(int Aid, int Aidusuario, const std::string& data_publicacao,
+    // The publication date (null when blank) and vehicle of one decree of the entity Aentidade
+    // (another entity's decree is none of its own); true when it changed.
+    bool setPublicacao(int Aid, int Aentidade, int Aidusuario, const std::string& data_publicacao,
                        const std::string& veiculo);
     // Deletes the decree row of that ID (its lines go first, through the line DAOs).
     bool DeleteRecordById(int Aid);
 
     // What a decree by excess of revenue may still use of the re-estimates of one source up to
-    // Data (dd/mm/yyyy), over every entity of the exercise: the re-estimates less the
-    // supplements of such decrees on appropriations of that source. After 2021 the source key
+    // Data (dd/mm/yyyy), of one entity's exercise (the request's: another entity's re-estimates
+    // and decrees are none of its balance): its re-estimates less its supplements of such
+    // decrees on appropriations of that source. After 2021 the source key
     // holds the breakdown and the STN key the destination, unless decreto_excesso_fonte asks the
     // short keys.
-    double verificaSaldoEstimativa(int Ano, const std::string& Data, const std::string& _fonte,
-                                   const std::string& _fontestn, int decreto_excesso_fonte);
+    double verificaSaldoEstimativa(int Ano, int Entidade, const std::string& Data,
+                                   const std::string& _fonte, const std::string& _fontestn,
+                                   int decreto_excesso_fonte);
     // True when the classification of the appropriation entered the budget this month by a
     // special credit on a zero fixed value.
     bool verificaDotacaoOrcamento(TRequestRef Req, int desCodreduzido);

@@ -59,7 +59,8 @@ void SetPublicacao(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error("É necessário informar o query params veiculocomunicacao.");
     bool changed = false;
     TResourceHandler::InTransaction(*connection, [&] {
-        changed = TConDecretosDAO(*connection).setPublicacao(id, values.idusuario, data, veiculo);
+        changed = TConDecretosDAO(*connection)
+                      .setPublicacao(id, values.entidade, values.idusuario, data, veiculo);
     });
     if (changed)
         Res.Status(200).Send(

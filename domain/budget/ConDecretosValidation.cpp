@@ -219,8 +219,9 @@ TReturnError TConDecretosController::validaDecreto(TCondecretosDetalhe& AModel,
                     referenceSet = true;
                 }
             }
-            line->Ftotal_estimativa = ADao.verificaSaldoEstimativa(
-                dados.exercicio, date, line->Ffonte, line->Ffonte_stn, excessoFonte);
+            line->Ftotal_estimativa =
+                ADao.verificaSaldoEstimativa(dados.exercicio, dados.entidade, date, line->Ffonte,
+                                             line->Ffonte_stn, excessoFonte);
             if (insert && In(kSupplementary, tipo)) {
                 const std::string message =
                     "Quando a dotação não for prevista no orçamento a mesma deve ser suplementada "

@@ -13,6 +13,7 @@
 #include "domain/registries/TiSubelementoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
@@ -228,6 +229,7 @@ bool FreeAndBlocked(IConnection& AConnection, const TKvDadosCompetencia& ADados,
         "   WHERE TF.EXE_ANO = D.EXE_ANO AND TF.IDUSO = D.FONTE_IDUSO"
         "     AND TF.COD_FONTE = D.FONTE_RECURSOS"
         "     AND COALESCE(TF.COD_DESDOBRAMENTO, 0) = COALESCE(D.DESDOBRAMENTO_FONTE, 0)"
+        "     AND TF.VERSAO_ESTADO = :UF"
         "   ORDER BY TF.ID) AS FONTE_DESCRICAO,"
         " L.ATUAL, L.A_EMP, L.BLOQUEIO"
         " FROM TBO_DESPESA D"
@@ -239,6 +241,7 @@ bool FreeAndBlocked(IConnection& AConnection, const TKvDadosCompetencia& ADados,
         .addParameter("EXE", ADados.exercicio)
         .addParameter("ENT", ADados.entidade)
         .addParameter("COD", ARecord.Fdes_codigo)
+        .addParameter("UF", TLibFunctions::getVersaoEstado())
         .open();
     TClientDataSet& row = rows->DataSet();
     if (row.IsEmpty())

@@ -126,12 +126,14 @@ std::string FullSelect(bool AStateBreakdown, bool AExecution) {
         " JOIN TBO_ORGAO O ON (D.ID_ORGAO = O.ID)"
         " LEFT JOIN TBO_FONTERECURSOS TF ON (D.EXE_ANO = TF.EXE_ANO"
         " AND D.FONTE_IDUSO = TF.IDUSO AND D.FONTE_RECURSOS = TF.COD_FONTE"
-        " AND COALESCE(D.DESDOBRAMENTO_FONTE, 0) = COALESCE(TF.COD_DESDOBRAMENTO, 0))"
+        " AND COALESCE(D.DESDOBRAMENTO_FONTE, 0) = COALESCE(TF.COD_DESDOBRAMENTO, 0)"
+        " AND TF.VERSAO_ESTADO = :DSP_UF)"
         " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON (D.EXE_ANO = TFS.EXE_ANO"
         " AND D.DRGRP_CODIGO = TFS.DRGRP_CODIGO AND D.DRESP_CODIGO = TFS.DRESP_CODIGO"
         " AND D.DESTREC_CODIGO = TFS.DESTREC_CODIGO"
         " AND D.FONTE_IDUSO || D.FONTE_RECURSOS = TFS.FONTE_RECURSOS"
-        " AND COALESCE(D.DESDOBRAMENTO_FONTE, 0) = COALESCE(TFS.DESDOBRAMENTO_FONTE, 0))";
+        " AND COALESCE(D.DESDOBRAMENTO_FONTE, 0) = COALESCE(TFS.DESDOBRAMENTO_FONTE, 0)"
+        " AND TFS.VERSAO_ESTADO = :DSP_UF)";
     if (AStateBreakdown)
         sql +=
             " LEFT JOIN TBO_DESDOBRAMENTO_FONTE F ON (D.EXE_ANO = F.EXE_ANO"
@@ -259,6 +261,9 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req)
     db::TBoundValues values;
     values.Set("DSP_EXE", exercise);
     values.Set("DSP_ENT", entity);
+    // The source registers hold a row per state version: the installation's names the source.
+    if (!PathHas(path, "integracao"))
+        values.Set("DSP_UF", TLibFunctions::getVersaoEstado());
     if (stateBreakdown)
         values.Set("DSP_VERSAO", TLibFunctions::getVersaoEstado());
 

@@ -390,6 +390,9 @@ void TConEmpenhoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, 
 std::shared_ptr<TConEmpenhoAnulacaoFonteArrayList>
 TConEmpenhoAnulacaoFonteDAO::getConEmpenhoAnulacaoFonte(TRequestRef Req) {
     using namespace ConEmpenhoAnulacaoDAODetail;
+    // The source registers hold a row per state version: the installation's names the source.
+    TLibFunctionsDatabase::TBoundValues scope = Scope(Req, "EAF_EXE", "EAF_ENT");
+    scope.Set("EAF_UF", TLibFunctions::getVersaoEstado());
     return TEmpRecords::List<TConEmpenhoAnulacaoFonte>(
         Req, FConnection,
         "SELECT EAF.ANU_CODIGO, EAF.EMP_N_EMPENHO, EAF.ENT_CODIGO, EAF.EXE_ANO, EAF.IDUSO,"
@@ -399,13 +402,13 @@ TConEmpenhoAnulacaoFonteDAO::getConEmpenhoAnulacaoFonte(TRequestRef Req) {
         " FROM CON_EMPENHO_ANULACAO_FONTE EAF"
         " LEFT JOIN TBO_FONTERECURSOS TF ON TF.EXE_ANO = EAF.EXE_ANO AND TF.IDUSO = EAF.IDUSO"
         " AND TF.COD_FONTE = EAF.FONTE AND TF.COD_DESDOBRAMENTO = EAF.DESDOBRAMENTO"
+        " AND TF.VERSAO_ESTADO = :EAF_UF"
         " LEFT JOIN TBO_FONTERECURSOS_STN TFS ON TFS.EXE_ANO = EAF.EXE_ANO"
         " AND TFS.DRGRP_CODIGO = EAF.DRGRP_CODIGO AND TFS.DRESP_CODIGO = EAF.DRESP_CODIGO"
         " AND TFS.FONTE_RECURSOS = EAF.IDUSO || EAF.FONTE"
-        " AND TFS.DESDOBRAMENTO_FONTE = EAF.DESDOBRAMENTO"
+        " AND TFS.DESDOBRAMENTO_FONTE = EAF.DESDOBRAMENTO AND TFS.VERSAO_ESTADO = :EAF_UF"
         " WHERE EAF.EXE_ANO = :EAF_EXE AND EAF.ENT_CODIGO = :EAF_ENT",
-        kConEmpenhoAnulacaoFonteArrayMember, Scope(Req, "EAF_EXE", "EAF_ENT"), " ORDER BY TMP.ID",
-        Paged(Req));
+        kConEmpenhoAnulacaoFonteArrayMember, scope, " ORDER BY TMP.ID", Paged(Req));
 }
 
 TConEmpenhoAnulacaoFonte& TConEmpenhoAnulacaoFonteDAO::AppendEditRecord(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 #include "framework/ModelList.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -31,7 +32,7 @@ constexpr const char* kRows =
     " AND F.ENT_CODIGO = C.ENT_CODIGO)"
     " LEFT JOIN TBO_FONTERECURSOS FF ON (F.FONTE_RECURSOS = FF.COD_FONTE"
     " AND F.FONTE_IDUSO = FF.IDUSO AND F.DESDOBRAMENTO_FONTE = FF.COD_DESDOBRAMENTO"
-    " AND F.EXE_ANO = FF.EXE_ANO)"
+    " AND F.EXE_ANO = FF.EXE_ANO AND FF.VERSAO_ESTADO = :MF_UF)"
     " WHERE F.EXE_ANO = :MF_EXE AND F.ENT_CODIGO = :MF_ENT";
 
 constexpr const char* kColumns =
@@ -78,6 +79,7 @@ TConRppsInvestMovimentFonteDAO::getConRppsInvestMovimentFonte(TRequestRef Req) {
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MF_EXE", dados.exercicio);
     scope.Set("MF_ENT", dados.entidade);
+    scope.Set("MF_UF", TLibFunctions::getVersaoEstado());
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestMovimentFonte>(
         Detail(Req) ? TRequestRef() : Req, FConnection, kRows, kConRppsInvestMovimentFontesMember,

@@ -17,7 +17,7 @@ constexpr const char* kTable = "CON_MOV_DIVIDA";
 constexpr const char* kSelect =
     "SELECT ID, MDIV_CODIGO, ENT_CODIGO, EXE_ANO, MDIV_TIPO, MDIV_DATA, CONT_CODIGO, CONT_ANO,"
     " CONT_TIPO, MDIV_VALOR, LVR_RAZAO_PATRIMONIAL, USUARIO, DATAMOD, MDIV_TIPO_ATUALIZACAO,"
-    " CDEVENTOCONTABIL, NCLVR_LCTO FROM CON_MOV_DIVIDA";
+    " CDEVENTOCONTABIL, NCLVR_LCTO FROM CON_MOV_DIVIDA WHERE ENT_CODIGO = :ENT_CODIGO";
 
 // The rows of the movement's exercise, the scope of its number.
 std::string ExerciseScope(int AExercise) {
@@ -27,9 +27,13 @@ std::string ExerciseScope(int AExercise) {
 }  // namespace ConMovDividaDAODetail
 
 std::shared_ptr<TConMovDividasList> TConMovDividaDAO::getConMovDivida(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
     return TRegisterListRead::Read<TConMovDivida>(Req, FConnection, ConMovDividaDAODetail::kSelect,
                                                   kConMovDividasMember,
-                                                  TRegisterListRead::TListPaging::Paged);
+                                                  TRegisterListRead::TListPaging::Paged, scope);
 }
 
 TConMovDivida& TConMovDividaDAO::AppendEditRecord(TConMovDivida& AMovDivida,

@@ -8,13 +8,15 @@
 
 class THorseRequest;
 
-// The movements of the funded debt (CON_MOV_DIVIDA), of every entity and exercise.
+// The movements of the funded debt (CON_MOV_DIVIDA). The list is the request's entity's alone
+// (of every exercise); the numbers run per exercise over every entity.
 class TConMovDividaDAO {
 public:
     explicit TConMovDividaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The movements the query selects ("conMovDividas"), paged by the request's headers; no
-    // entity or exercise of the request restricts them. nullptr when none matches.
+    // The movements of the request's entity the query selects ("conMovDividas"), paged by the
+    // request's headers; another entity's movements are never listed, whatever the query
+    // names. nullptr when none matches.
     std::shared_ptr<TConMovDividasList> getConMovDivida(TRequestRef Req);
     // tpPost inserts the movement under the next number of its exercise (whatever the entity; a
     // number a concurrent insert took makes this one take the following). tpPut rewrites row

@@ -14,6 +14,7 @@
 #include "framework/Paginate.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/TextHelpers.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 namespace ReinfEventTableDetail {
 
@@ -53,12 +54,25 @@ int ParentId(const TReinfTable& ATable, const TQueryDict& AQuery) {
     return static_cast<int>(*value);
 }
 
-// The view of the table with its parent condition, bound as :REINF_PARENT.
+// Whether the rows of the table are an entity's: an event table with the entity column.
+bool EntityRows(const TReinfTable& ATable, bool AChild) {
+    if (AChild)
+        return false;
+    for (const std::string& column : ATable.ViewColumns)
+        if (column == "ENT_CODIGO")
+            return true;
+    return false;
+}
+
+// The view of the table with its parent condition, bound as :REINF_PARENT, or, for an event
+// table of an entity's rows, the request's entity, bound as :REINF_ENTIDADE.
 std::string View(const TReinfTable& ATable, bool AChild) {
     std::string sql = "SELECT " + Joined(ATable.ViewColumns, "EVT.") + ATable.ReadOnlyColumns +
                       " FROM " + ATable.Name + " EVT" + ATable.Joins;
     if (AChild)
         sql += " WHERE EVT." + ATable.ParentColumn + " = :REINF_PARENT";
+    else if (EntityRows(ATable, AChild))
+        sql += " WHERE EVT.ENT_CODIGO = :REINF_ENTIDADE";
     return sql;
 }
 
@@ -121,6 +135,11 @@ std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
         const int parent = ParentId(FTable, AQuery);
         values.Set("REINF_PARENT", parent);
         query[FTable.ParentParam] = std::to_string(parent);
+    }
+    if (EntityRows(FTable, child)) {
+        TKvDadosCompetencia dados;
+        GetDadosCompetencia(Req, dados);
+        values.Set("REINF_ENTIDADE", dados.entidade);
     }
     const TModelTable& model = FTable.Model();
     TLibFunctionsDatabase::RequireNumberValues(model, &query);

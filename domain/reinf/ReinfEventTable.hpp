@@ -16,6 +16,7 @@ class THorseRequest;
 // class serves every description:
 //
 //   list    SELECT <view columns> FROM <table> EVT <joins> [WHERE EVT.<parent> = :parent],
+//           an event table's of the request's entity alone (WHERE EVT.ENT_CODIGO = :entity),
 //           filtered and ordered by the query's JSON names of the model, paged by the request
 //   upsert  UPDATE OR INSERT INTO <table> (<written columns>) VALUES (...) MATCHING (<natural
 //           key>) RETURNING ID, every value bound, the ID rule deciding whether ID is written

@@ -41,7 +41,8 @@ const std::string& ListRows() {
         ", S.LDESCRICAO AS CIDADE, C.CRE_NOME"
         " FROM REINF_R1070 EVT"
         " LEFT JOIN CON_CREDOR C ON (EVT.CRE_CODIGO = C.CRE_CODIGO)"
-        " LEFT JOIN SRV_CIDADES S ON (EVT.JUD_CODMUNIC = S.ID)";
+        " LEFT JOIN SRV_CIDADES S ON (EVT.JUD_CODMUNIC = S.ID)"
+        " WHERE EVT.ENT_CODIGO = :R1070_ENT";
     return sql;
 }
 
@@ -119,12 +120,22 @@ constexpr const char* kInvoicesOfProcess =
     " JOIN CON_NOTA_RESTOS_SERV_PROC_PR AD ON (NF.ID = AD.ID_SERVICO_NF)"
     " WHERE AD.PRC_NRPROC = :NRPROC";
 
+// The request's entity, whose processes the list and the lookup read.
+int EntityOf(TRequestRef Req) {
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    return dados.entidade;
+}
+
 }  // namespace ReinfR1070DAODetail
 
 std::shared_ptr<TReinfR1070ArrayList> TreinfR1070DAO::getReinfR1070(TRequestRef Req) {
     using namespace ReinfR1070DAODetail;
-    return TLibFunctionsDatabase::OpenModelList<TReinfR1070>(
-        Req, FConnection, ListRows(), kReinfR1070ArrayMember, QueryOf(Req), {}, " ORDER BY ID");
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("R1070_ENT", TFieldValue(EntityOf(Req)));
+    return TLibFunctionsDatabase::OpenModelList<TReinfR1070>(Req, FConnection, ListRows(),
+                                                             kReinfR1070ArrayMember, QueryOf(Req),
+                                                             std::move(scope), " ORDER BY ID");
 }
 
 std::shared_ptr<TReinfR1070ArrayList> TreinfR1070DAO::getProcessosReinf(TRequestRef Req) {
@@ -146,6 +157,7 @@ std::shared_ptr<TReinfR1070ArrayList> TreinfR1070DAO::getProcessosReinf(TRequest
 
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("R1070_DATA", reference);
+    scope.Set("R1070_ENT", TFieldValue(EntityOf(Req)));
     std::string sql = std::string(
                           "SELECT EVT.ID, EVT.PRC_TPPROC, EVT.PRC_NRPROC, EVT.PRC_INDAUTORIA,"
                           " EVT.PRC_OBSERVACAO, EVT.JUD_UFVARA, EVT.JUD_CODMUNIC, EVT.JUD_IDVARA,"
@@ -155,7 +167,7 @@ std::shared_ptr<TReinfR1070ArrayList> TreinfR1070DAO::getProcessosReinf(TRequest
                       " FROM REINF_R1070 EVT"
                       " JOIN REINF_R1070_SUSP EVTS ON (EVT.ID = EVTS.REINF_R1070_ID)"
                       " LEFT JOIN SRV_CIDADES S ON (EVT.JUD_CODMUNIC = S.ID)"
-                      " WHERE EVTS.INF_INDSUSP <> '92'";
+                      " WHERE EVT.ENT_CODIGO = :R1070_ENT AND EVTS.INF_INDSUSP <> '92'";
     if (credor > 0) {
         sql += " AND EVT.CRE_CODIGO = :R1070_CRE";
         scope.Set("R1070_CRE", credor);

@@ -13,20 +13,20 @@ class TreinfR1070DAO {
 public:
     explicit TreinfR1070DAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The processes of every entity, with the descriptions of kind and authorship, the court's
-    // municipality and the creditor's name; filtered and ordered by the query's JSON names
-    // ("id", "entCodigo", ...), paged by the request. nullptr when none.
+    // The processes of the request's entity (never another's), with the descriptions of kind and
+    // authorship, the court's municipality and the creditor's name; filtered and ordered by the
+    // query's JSON names ("id", "entCodigo", ...), paged by the request. nullptr when none.
     std::shared_ptr<TReinfR1070ArrayList> getReinfR1070(TRequestRef Req);
 
     // The lookup by which a document is linked to a process: one row per suspension entry
     // (indicator other than "92") that covers the tax "tipoImposto" (0 PIS, 1 COFINS, 2 CSLL,
     // 3 IRPJ, 4 INSS, 5 CPRB, 6 GILRAT, 7 SENAR; any other number: any tax) of a process of the
-    // creditor "crecodigo" (when above 0) valid on the date "Anoemissao"/"MesEmissao"/
-    // "DiaEmissao" (a date that does not exist is today). A process counts from the first day
-    // of its first month (of the new validity's when none; August 2022 when neither) to the
-    // first day of its last month (the new validity's, else December 2099). The query's JSON
-    // names filter as in the list. Raises "O QueryParams <name> é obrigatório" for a missing
-    // parameter and "O valor informado para o QueryParams <name> é inválido" for a month
+    // request's entity and the creditor "crecodigo" (when above 0) valid on the date
+    // "Anoemissao"/"MesEmissao"/"DiaEmissao" (a date that does not exist is today). A process
+    // counts from the first day of its first month (of the new validity's when none; August 2022
+    // when neither) to the first day of its last month (the new validity's, else December 2099).
+    // The query's JSON names filter as in the list. Raises "O QueryParams <name> é obrigatório" for
+    // a missing parameter and "O valor informado para o QueryParams <name> é inválido" for a month
     // outside 1 to 12 or a day outside 1 to 31. nullptr when none.
     std::shared_ptr<TReinfR1070ArrayList> getProcessosReinf(TRequestRef Req);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "domain/reinf/ReinfPeriodFilter.hpp"
 #include "framework/Ascii.hpp"
@@ -20,7 +21,7 @@ constexpr const char* kRows =
     " EVT.IPS_VLRTOTALBRUTO, EVT.IPS_VLRTOTALBASERET, EVT.IPS_VLRTOTALRETPRINC,"
     " EVT.IPS_VLRTOTALRETADIC, EVT.IPS_VLRTOTALNRETPRINC, EVT.IPS_VLRTOTALNRETADIC,"
     " EVT.IPS_INDCPRB, EVT.WS_DATA_RECEPCAO, EVT.WS_PROTOCOLO, EVT.WS_RECIBO, EVT.WS_EVENTO_ID,"
-    " EVT.REINF_R2010_ID FROM REINF_R2010 EVT";
+    " EVT.REINF_R2010_ID FROM REINF_R2010 EVT WHERE EVT.ENT_CODIGO = :ENT_CODIGO";
 
 // Texts from the request are compared as VARCHAR(100), so that a longer value matches nothing
 // instead of overflowing the column's width.
@@ -71,8 +72,10 @@ std::string Required(const THorseRequest& Req, const char* AName) {
 std::shared_ptr<TReinfR2010sList> TreinfR2010DAO::getreinfR2010(THorseRequest& Req) {
     using namespace ReinfR2010DAODetail;
     const TQueryDict query = TReinfPeriodFilter::WithPeriods(Req.QueryValues());
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("ENT_CODIGO", TFieldValue(DadosCompetenciaOf(Req).entidade));
     return TLibFunctionsDatabase::OpenModelList<TReinfR2010>(
-        Req, FConnection, kRows, kReinfR2010sMember, &query, {}, " ORDER BY ID");
+        Req, FConnection, kRows, kReinfR2010sMember, &query, std::move(scope), " ORDER BY ID");
 }
 
 std::shared_ptr<IDataSet> TreinfR2010DAO::getrecibo(THorseRequest& Req) {

@@ -12,8 +12,8 @@ class TreinfR2010DAO {
 public:
     explicit TreinfR2010DAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The R-2010 events of every entity, filtered and ordered by the query's JSON names, paged
-    // by the request. nullptr when none.
+    // The R-2010 events of the request's entity (never another's, whatever the query names),
+    // filtered and ordered by the query's JSON names, paged by the request. nullptr when none.
     std::shared_ptr<TReinfR2010sList> getreinfR2010(THorseRequest& Req);
     // WS_RECIBO of the newest (highest ID) R-2010 event of the period ":periodo" of the provider
     // ":cnpjcpf" taken by the request's entity's establishment, then that of the newest R-2055

@@ -142,6 +142,7 @@ protected:
 // answers status false with 200, and a change is stamped with the requesting user.
 TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
     Decreto(5101, 101, 1, 3, 0);
+    Decreto(5102, 102, 1, 3, 0, "", 2);
     struct TCase {
         std::string Query;
         int Status;
@@ -156,6 +157,9 @@ TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
          "É necessário informar o query params dataPublicacao."},
         {"5101?dataPublicacao=31/02/2024&veiculocomunicacao=Jornal", 400, false, ""},
         {"987654?dataPublicacao=20/03/2024&veiculocomunicacao=Jornal", 200, false,
+         "lançamento não encontrado."},
+        // Entity 2's decree is not entity 1's to publish.
+        {"5102?dataPublicacao=20/03/2024&veiculocomunicacao=Jornal", 200, false,
          "lançamento não encontrado."},
         {"5101?dataPublicacao=20/03/2024&veiculocomunicacao=Jornal%20da%20Cidade", 200, true,
          "Decreto alterado os dados da publicação."},
@@ -177,6 +181,9 @@ TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
     EXPECT_EQ(row["DATA_PUBLICACAO"], "20/03/2024") << row.dump();
     EXPECT_EQ(row["VEIC_COMUNICACAO"], "Jornal da Cidade");
     EXPECT_EQ(row["USUARIO"], std::to_string(AdminId()));
+    const TJson other = Row(5102);
+    EXPECT_EQ(other["DATA_PUBLICACAO"], "12/03/2024") << other.dump();
+    EXPECT_EQ(other["VEIC_COMUNICACAO"], "Diario Oficial");
 }
 
 // The batch runs in its child and is all or nothing: an empty batch and a batch with one blank

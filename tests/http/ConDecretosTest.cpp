@@ -530,6 +530,57 @@ TEST_F(ConDecretosTest, LookupsOfTheDecreeForm) {
     }
 }
 
+// What a decree by excess of revenue may use is the request's entity's: another entity's
+// re-estimates of the same source and its decrees on that source are no part of it.
+TEST_F(ConDecretosTest, TheExcessOfRevenueBalanceIsTheRequestsEntitys) {
+    auto db = Session->Database();
+    for (const char* sql : {
+             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, EXE_ANO, ENT_CODIGO,"
+             " REO_CATECONOMICA, REO_DESCRICAO) VALUES (2, 1, 2024, 2, '1', 'Impostos')",
+             "INSERT INTO TBO_RECEITA_REESTIMATIVA (ID, EST_CODIGO, EXE_ANO, ENT_CODIGO,"
+             " REO_CODIGO, EST_DATA) VALUES (2, 1, 2024, 2, 1, '2024-01-03')",
+             "INSERT INTO TBO_RECEITA_REESTIMATIVA_FONTE (ID, EST_CODIGO, EXE_ANO, ENT_CODIGO,"
+             " EST_TIPO, VALOR_ESTIMADO, PERC_FONTE, FONTE_IDUSO, FONTE_RECURSOS,"
+             " DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO)"
+             " VALUES (2, 1, 2024, 2, 1, 400, 0, 1, '500', 0, 1, 500, '0000')",
+             // Entity 2's decree by excess of revenue raising its appropriation 1 by 100.
+             "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, NDECRETO2, DEC_NLEI, DEC_TIPO,"
+             " DEC_DATA, DEC_VALOR, ENT_CODIGO, MES_MES) VALUES (900, 1, 2024, 1, 10, 3,"
+             " '2024-01-05', 100, 2, 1)",
+             "INSERT INTO CON_DECRETO_SUP (ID, ID_DECRETO, SUP_NLANC, SUP_CODRED, SUP_VALOR,"
+             " DEC_NDECRETO, EXE_ANO, TIPO_DECRETO, ENT_CODIGO, MES_MES, SUP_DATA) VALUES (900,"
+             " 900, 1, 1, 100, 1, 2024, 3, 2, 1, '2024-01-05')",
+         })
+        db->ExecuteSql(sql);
+    const std::string route =
+        "/api/v1/torvane/contabil/condecretos/saldoestimativa/1500.0000000/1500.0000"
+        "?decData=31/01/2024";
+    const auto balanceOf = [&](const char* AEntity) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"exercicio", "2024"}, {"competencia", "1"}});
+        const TAnswer answer = Answer(client.Get(route));
+        EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+        return answer.Body["data"].value("saldoEstimativa", -1.0);
+    };
+    EXPECT_DOUBLE_EQ(balanceOf("1"), 150.0);
+    EXPECT_DOUBLE_EQ(balanceOf("2"), 300.0);
+    // So does the balance a save of entity 1 checks: a decree by excess of revenue of 150 on
+    // the source fits, one of 151 does not, whatever entity 2 re-estimated.
+    const TAnswer over = Send("POST", Valid({{"decTipo", 3}, {"conDecretoSup", {Sup(1, 151)}}}));
+    EXPECT_EQ(Messages(over),
+              std::vector<std::string>{
+                  "undefined: O Valor suplementado não pode ser maior que o disponível na "
+                  "receita."});
+    Saved(Valid({{"decTipo", 3}, {"conDecretoSup", {Sup(1, 150)}}}));
+    EXPECT_DOUBLE_EQ(balanceOf("1"), 0.0);
+    EXPECT_DOUBLE_EQ(balanceOf("2"), 300.0);
+    for (const char* sql : {"DELETE FROM TBO_RECEITA_REESTIMATIVA_FONTE WHERE ID = 2",
+                            "DELETE FROM TBO_RECEITA_REESTIMATIVA WHERE ID = 2",
+                            "DELETE FROM TBO_RECEITA WHERE ID = 2"})
+        db->ExecuteSql(sql);
+}
+
 // The checks of one state only. The server reads the installation's state (the client
 // information, INFO_CLIENTE row 1) when it starts, so each state has a server of its own,
 // started again once the state is stored.

@@ -89,10 +89,11 @@ protected:
                             " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, ATIVO) VALUES (77,"
                             " 1, 2024, 1, '") +
                 fonte + "', 0, 'S')");
+        // The source of the installation's state version (none: ''), the one its reads name.
         db->ExecuteSql(
-            "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-            " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES (9701, 2024, 1,"
-            " '500', 0, 'Recursos do RPPS', 'Sem desdobramento')");
+            "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE, COD_DESDOBRAMENTO,"
+            " VERSAO_ESTADO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES (9701, 2024, 1, '500', 0, '',"
+            " 'Recursos do RPPS', 'Sem desdobramento')");
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, USER_NOME)"
             " VALUES (9701, 'ana', 'Ana Souza') MATCHING (USER_ID)");

@@ -276,20 +276,29 @@ TEST_F(DividaPublicaTest, MovementsAreNumberedPerExerciseAndUpdatedByRow) {
               1);
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_MOV_DIVIDA"), 3);
 
-    // Every entity's and exercise's movements are listed unless the query filters them.
+    // The request's entity's movements of every exercise are listed unless the query filters
+    // them; another entity's never, not even when the query names it.
     const TAnswer of2025 = Get(kMovDivida, "?exeAno=2025&orderBy=mdivCodigo");
     ASSERT_EQ(of2025.Status, 200) << of2025.Body.dump();
     const TJson& rows = of2025.Body["data"]["conMovDividas"];
-    ASSERT_EQ(rows.size(), 2u) << of2025.Body.dump();
+    ASSERT_EQ(rows.size(), 1u) << of2025.Body.dump();
     EXPECT_EQ(rows[0]["nclvrLcto"], 41);
     EXPECT_EQ(rows[0]["lvrRazaoPatrimonial"], nullptr);
     EXPECT_EQ(rows[0]["mdivData"], "15/03/2024");
-    EXPECT_EQ(rows[1]["entCodigo"], 2);
-    const TAnswer page = Get(kMovDivida, "?orderBy=id",
-                             {{"KV-Paginate", "true"}, {"offset", "2"}, {"page", "2"}});
+    EXPECT_EQ(rows[0]["entCodigo"], 1);
+    EXPECT_EQ(Get(kMovDivida, "?mdivCodigo=2").Body["data"], TJson::object());
+    auto otherEntity2 = Session->Client();
+    otherEntity2.set_default_headers(
+        {{"entidade", "2"}, {"exercicio", "2024"}, {"competencia", "1"}});
+    const TAnswer ofEntity2 = Answer(otherEntity2.Get(kMovDivida));
+    ASSERT_EQ(ofEntity2.Status, 200) << ofEntity2.Body.dump();
+    ASSERT_EQ(ofEntity2.Body["data"]["conMovDividas"].size(), 1u) << ofEntity2.Body.dump();
+    EXPECT_EQ(ofEntity2.Body["data"]["conMovDividas"][0]["id"], secondId);
+    const TAnswer page =
+        Get(kMovDivida, "?orderBy=id", {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "2"}});
     ASSERT_EQ(page.Status, 200) << page.Body.dump();
     ASSERT_EQ(page.Body["data"]["conMovDividas"].size(), 1u) << page.Body.dump();
-    EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "3") << page.Body.dump();
+    EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "2") << page.Body.dump();
     EXPECT_EQ(Get(kMovDivida, "?contCodigo=999").Body["data"], TJson::object());
 
     const TAnswer deleted = Delete(kMovDivida, std::to_string(secondId));

@@ -40,8 +40,11 @@ protected:
 
     // The ids a list answers for AQuery (none: an empty list).
     static std::vector<int> Ids(const std::string& ARoute, const char* AMember,
-                                const std::string& AQuery) {
-        const TAnswer answer = Answer(Session->Client().Get(ARoute + "?" + AQuery));
+                                const std::string& AQuery, const char* AEntity = "1") {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"exercicio", "2024"}, {"competencia", "1"}});
+        const TAnswer answer = Answer(client.Get(ARoute + "?" + AQuery));
         EXPECT_EQ(answer.Status, 200) << ARoute << AQuery << answer.Body.dump();
         std::vector<int> ids;
         const TJson& data = answer.Body["data"];
@@ -59,23 +62,28 @@ TEST_F(ReinfPeriodFilterTest, ThePeriodFiltersInItsOwnForm) {
     } lists[] = {{"/api/v1/torvane/contabil/reinf/evt4010/", "reinfR4010Array"},
                  {"/api/v1/torvane/contabil/reinf/evt4020/", "reinfR4020"},
                  {"/api/v1/torvane/contabil/reinfr2010/", "reinfR2010s"}};
+    // Each list is the request's entity's: 803 is entity 2's, seen by entity 2 alone.
     const struct {
         std::string Query;
+        const char* Entity;
         std::vector<int> Ids;
     } cases[] = {
-        {"evePerapur=2026-03", {802, 803}},
-        {"evePerapur=%202026-03%20", {802, 803}},
-        {"eveperapur=2026-03", {802, 803}},
-        {"evePerapur=2026-03&entCodigo=1", {802}},
-        {"evePerapur=2027-01", {}},
+        {"evePerapur=2026-03", "1", {802}},
+        {"evePerapur=%202026-03%20", "1", {802}},
+        {"eveperapur=2026-03", "1", {802}},
+        {"evePerapur=2026-03&entCodigo=1", "1", {802}},
+        {"evePerapur=2026-03&entCodigo=2", "1", {}},
+        {"evePerapur=2026-03", "2", {803}},
+        {"evePerapur=2027-01", "1", {}},
         // The grammar's own operators keep their meaning.
-        {"evePerapur=STARTING_WITH('2026')", {801, 802, 803}},
-        {"evePerapur=GREATER_EQUALS('2026-03')", {802, 803}},
+        {"evePerapur=STARTING_WITH('2026')", "1", {801, 802}},
+        {"evePerapur=GREATER_EQUALS('2026-03')", "1", {802}},
+        {"evePerapur=GREATER_EQUALS('2025-03')", "1", {801, 802, 804}},
     };
     for (const auto& list : lists)
         for (const auto& c : cases) {
-            SCOPED_TRACE(list.Route + "?" + c.Query);
-            EXPECT_EQ(Ids(list.Route, list.Member, c.Query), c.Ids);
+            SCOPED_TRACE(list.Route + "?" + c.Query + " entidade " + c.Entity);
+            EXPECT_EQ(Ids(list.Route, list.Member, c.Query, c.Entity), c.Ids);
         }
 }
 

@@ -87,27 +87,38 @@ protected:
     }
 };
 
-TEST_F(ReinfR2010Test, ListsTheEventsOfEveryEntity) {
+TEST_F(ReinfR2010Test, ListsTheEventsOfTheRequestsEntityAlone) {
     EXPECT_EQ(Get("").Body["data"], TJson::object());
     R2010(11, "2024-03", kProvider, kEntityCnpj, "1.1");
-    R2010(12, "2024-04", kProvider, "00000000000000", "1.2", 700);
+    R2010(13, "2024-05", kProvider, kEntityCnpj, "1.3", 700);
+    R2010(12, "2024-04", kProvider, "00000000000000", "1.2", 800);
     Exec("UPDATE REINF_R2010 SET ENT_CODIGO = 2 WHERE ID = 12");
 
     const TAnswer all = Get("");
     ASSERT_EQ(all.Status, 200) << all.Body.dump();
-    ASSERT_EQ(all.Body["data"]["reinfR2010s"].size(), 2u);
+    ASSERT_EQ(all.Body["data"]["reinfR2010s"].size(), 2u) << all.Body.dump();
     const TJson& first = all.Body["data"]["reinfR2010s"][0];
     EXPECT_EQ(first["id"], 11);
     EXPECT_EQ(first["evePerapur"], "2024-03");
     EXPECT_EQ(first["ipsCnpjprestador"], kProvider);
     EXPECT_DOUBLE_EQ(first["ipsVlrtotalbruto"].get<double>(), 1500.25);
     EXPECT_EQ(first["reinfR2010Id"], nullptr);
+    EXPECT_EQ(all.Body["data"]["reinfR2010s"][1]["id"], 13);
     EXPECT_EQ(all.Body["data"]["reinfR2010s"][1]["reinfR2010Id"], 700);
 
-    const TAnswer one = Get("?id=12");
+    const TAnswer one = Get("?id=13");
     ASSERT_EQ(one.Body["data"]["reinfR2010s"].size(), 1u);
-    EXPECT_EQ(one.Body["data"]["reinfR2010s"][0]["id"], 12);
+    EXPECT_EQ(one.Body["data"]["reinfR2010s"][0]["id"], 13);
     EXPECT_EQ(Get("?id=99").Body["data"], TJson::object());
+    // Entity 2's event is its own: named by id or by entity, entity 1 never sees it.
+    EXPECT_EQ(Get("?id=12").Body["data"], TJson::object());
+    EXPECT_EQ(Get("?entCodigo=2").Body["data"], TJson::object());
+    auto ofEntity2 = Session->Client();
+    ofEntity2.set_default_headers({{"entidade", "2"}, {"exercicio", "2024"}, {"competencia", "1"}});
+    const TAnswer second = Answer(ofEntity2.Get(kRoot));
+    ASSERT_EQ(second.Status, 200) << second.Body.dump();
+    ASSERT_EQ(second.Body["data"]["reinfR2010s"].size(), 1u) << second.Body.dump();
+    EXPECT_EQ(second.Body["data"]["reinfR2010s"][0]["id"], 12);
 }
 
 TEST_F(ReinfR2010Test, AnswersTheReceiptOfTheNewestEventNotExcluded) {

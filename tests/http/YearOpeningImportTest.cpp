@@ -37,10 +37,16 @@ protected:
                        " (1, 1, 0) MATCHING (ID)");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES"
                        " (7, 'Papelaria Central') MATCHING (CRE_CODIGO)");
-        db->ExecuteSql("DELETE FROM TBO_FONTERECURSOS WHERE ID = 9001");
-        db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
-                       " COD_DESDOBRAMENTO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES"
-                       " (9001, 2024, 1, '500', 0, 'Recursos livres', 'Sem desdobramento')");
+        // Source 1.500 of 2024 in the installation's state version (none: ''), the one the
+        // reads name.
+        db->ExecuteSql(
+            "DELETE FROM TBO_FONTERECURSOS WHERE ID = 9001 OR (EXE_ANO = 2024"
+            " AND IDUSO = 1 AND COD_FONTE = '500' AND COD_DESDOBRAMENTO = 0"
+            " AND VERSAO_ESTADO = '')");
+        db->ExecuteSql(
+            "INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,"
+            " COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, DESC_DESDOBRAMENTO) VALUES"
+            " (9001, 2024, 1, '500', 0, '', 'Recursos livres', 'Sem desdobramento')");
         // The candidates: restos of 2022 and 2021 carried into 2023 and still outstanding at its
         // end, entered through the restos route of 2023.
         db->ExecuteSql("UPDATE OR INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2023) MATCHING (EXE_ANO)");
