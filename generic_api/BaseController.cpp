@@ -239,11 +239,46 @@ bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModel
            ColumnsInScope(Res, AConnection, AModel, AScope, key);
 }
 
-std::string SaveFailureText(const std::exception& AError) {
+std::string MissingReferenceText(const std::string& AError, const TModelTable* ATable) {
+    const std::string upper = TAscii::Upper(AError);
+    if (upper.find("VIOLATION OF FOREIGN KEY") == std::string::npos ||
+        upper.find("REFERENCE TARGET DOES NOT EXIST") == std::string::npos)
+        return {};
+    const std::string base =
+        "Esse registro não pode ser salvo/alterado, pois o registro a que ele se refere não "
+        "existe";
+    // Problematic key value is ("TCONTRIB_CODIGO" = 9)
+    const std::string marker = "PROBLEMATIC KEY VALUE IS (";
+    const size_t at = upper.find(marker);
+    if (at == std::string::npos)
+        return base + ".";
+    const size_t start = at + marker.size();
+    const size_t end = AError.find(')', start);
+    std::string pair = TAscii::Trim(AError.substr(start, end == std::string::npos
+                                                              ? std::string::npos
+                                                              : end - start));
+    // One column: its field's JSON name in place of the column's quoted name.
+    if (const size_t equals = pair.find('='); ATable && equals != std::string::npos &&
+                                                 pair.find(',') == std::string::npos) {
+        std::string column = TAscii::Trim(pair.substr(0, equals));
+        column.erase(std::remove(column.begin(), column.end(), '"'), column.end());
+        for (const TModelField& field : ATable->Fields)
+            if (TAscii::Upper(field.Column) == TAscii::Upper(column)) {
+                pair = field.JsonName + " = " + TAscii::Trim(pair.substr(equals + 1));
+                break;
+            }
+    }
+    return base + " (" + pair + ").";
+}
+
+std::string SaveFailureText(const std::exception& AError, const TModelTable* ATable) {
     // The engine's own words (a key violation, a text longer than a column a statement's literal
     // fills) go to the user as the envelope's errors go.
-    if (dynamic_cast<const TDatabaseError*>(&AError) != nullptr)
+    if (dynamic_cast<const TDatabaseError*>(&AError) != nullptr) {
+        if (std::string missing = MissingReferenceText(AError.what(), ATable); !missing.empty())
+            return missing;
         return TReturnDefault::TranslateError(AError.what());
+    }
     return AError.what();
 }
 
