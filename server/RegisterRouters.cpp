@@ -97,6 +97,7 @@
 #include "domain/pension/ConRppsParcelamentoPrint.hpp"
 #include "domain/pension/ConRppsRemservValorController.hpp"
 #include "domain/pension/ConRppsValorDevidoController.hpp"
+#include "domain/pension/TiTipoContribuicaoController.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
 #include "domain/registers/ConMovDividaController.hpp"
@@ -406,6 +407,7 @@ constexpr TRouteRegistration kRouteRegistrations[] = {
     TORVANE_ROUTE(TEsfingeLOAAlteracaoController, Registry),
     TORVANE_ROUTE(TEsfingeRemessaLogControllerClass, Registry),
     TORVANE_ROUTE(TConRppsValorDevidoControllerClass, Registry),
+    TORVANE_ROUTE(TTiTipoContribuicaoControllerClass, Registry),
     TORVANE_ROUTE(TEsfingeRegistrosContabeisMunicipaisController, Registry),
     TORVANE_ROUTE(TEsfingeListEventosControllerClass, Registry),
     TORVANE_ROUTE(TEsfingeGestaoFiscalDTOController, Registry),
