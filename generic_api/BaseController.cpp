@@ -244,31 +244,16 @@ std::string MissingReferenceText(const std::string& AError, const TModelTable* A
     if (upper.find("VIOLATION OF FOREIGN KEY") == std::string::npos ||
         upper.find("REFERENCE TARGET DOES NOT EXIST") == std::string::npos)
         return {};
-    const std::string base =
+    const std::string text =
         "Esse registro não pode ser salvo/alterado, pois o registro a que ele se refere não "
         "existe";
-    // Problematic key value is ("TCONTRIB_CODIGO" = 9)
-    const std::string marker = "PROBLEMATIC KEY VALUE IS (";
-    const size_t at = upper.find(marker);
-    if (at == std::string::npos)
-        return base + ".";
-    const size_t start = at + marker.size();
-    const size_t end = AError.find(')', start);
-    std::string pair = TAscii::Trim(AError.substr(start, end == std::string::npos
-                                                              ? std::string::npos
-                                                              : end - start));
-    // One column: its field's JSON name in place of the column's quoted name.
-    if (const size_t equals = pair.find('='); ATable && equals != std::string::npos &&
-                                                 pair.find(',') == std::string::npos) {
-        std::string column = TAscii::Trim(pair.substr(0, equals));
-        column.erase(std::remove(column.begin(), column.end(), '"'), column.end());
+    // The engine's text keeps no values: the member is named when the table has one reference.
+    std::vector<std::string> references;
+    if (ATable)
         for (const TModelField& field : ATable->Fields)
-            if (TAscii::Upper(field.Column) == TAscii::Upper(column)) {
-                pair = field.JsonName + " = " + TAscii::Trim(pair.substr(equals + 1));
-                break;
-            }
-    }
-    return base + " (" + pair + ").";
+            if (field.Property && field.Property->FK)
+                references.push_back(field.JsonName);
+    return references.size() == 1 ? text + " (" + references.front() + ")." : text + ".";
 }
 
 std::string SaveFailureText(const std::exception& AError, const TModelTable* ATable) {

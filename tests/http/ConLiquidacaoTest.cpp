@@ -310,9 +310,13 @@ TEST_F(ConLiquidacaoTest, PayrollDocumentsAreHeldNotWrittenByTheLiquidation) {
     const TAnswer detail = Answer(Session->Client().Get(
         kRoot + "/detalhe/?id=" + id, httplib::Headers{{"exercicio", "2024"}, {"competencia", "3"}}));
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
-    TJson again = detail.Body["data"];
-    ASSERT_EQ(again["folha"].size(), 1u) << again.dump();
-    EXPECT_EQ(again["folha"][0]["id"], 7301);
+    const TJson& held = detail.Body["data"]["folha"];
+    ASSERT_EQ(held.size(), 1u) << detail.Body.dump();
+    EXPECT_EQ(held[0]["id"], 7301);
+    EXPECT_EQ(held[0]["folDescricao"], "Folha de março");
+    // The saved liquidation sent again with the payroll its detail lists.
+    TJson again = saved.Body["data"];
+    again["folha"] = held;
     saved = Save(again);
     EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
 

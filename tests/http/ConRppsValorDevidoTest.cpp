@@ -115,7 +115,7 @@ TEST_F(ConRppsValorDevidoTest, APostInsertsANewKeyAndUpdatesAStoredOne) {
     const TAnswer unknown = Post(Devido(3, 99, 5));
     EXPECT_EQ(unknown.Status, 400) << unknown.Body.dump();
     EXPECT_NE(unknown.Body.dump().find("Esse registro não pode ser salvo/alterado, pois o registro"
-                                       " a que ele se refere não existe (tcontribCodigo = 99)."),
+                                       " a que ele se refere não existe (tcontribCodigo)."),
               std::string::npos)
         << unknown.Body.dump();
     EXPECT_EQ(unknown.Body.dump().find("excluído"), std::string::npos) << unknown.Body.dump();
