@@ -407,7 +407,6 @@ constexpr TRouteRegistration kRouteRegistrations[] = {
     TORVANE_ROUTE(TEsfingeLOAAlteracaoController, Registry),
     TORVANE_ROUTE(TEsfingeRemessaLogControllerClass, Registry),
     TORVANE_ROUTE(TConRppsValorDevidoControllerClass, Registry),
-    TORVANE_ROUTE(TTiTipoContribuicaoControllerClass, Registry),
     TORVANE_ROUTE(TEsfingeRegistrosContabeisMunicipaisController, Registry),
     TORVANE_ROUTE(TEsfingeListEventosControllerClass, Registry),
     TORVANE_ROUTE(TEsfingeGestaoFiscalDTOController, Registry),
@@ -430,6 +429,7 @@ constexpr TRouteRegistration kRouteRegistrations[] = {
     TORVANE_ROUTE(TConConvenioUnidadeGestoraControllerClass, Registry),
     TORVANE_ROUTE(TConConvenioPartPublicacaoControllerClass, Registry),
     TORVANE_ROUTE(TTiTipoInstituicaoControllerClass, Registry),
+    TORVANE_ROUTE(TTiTipoContribuicaoControllerClass, Registry),
 };
 
 #undef TORVANE_ROUTE
