@@ -239,11 +239,31 @@ bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModel
            ColumnsInScope(Res, AConnection, AModel, AScope, key);
 }
 
-std::string SaveFailureText(const std::exception& AError) {
+std::string MissingReferenceText(const std::string& AError, const TModelTable* ATable) {
+    const std::string upper = TAscii::Upper(AError);
+    if (upper.find("VIOLATION OF FOREIGN KEY") == std::string::npos ||
+        upper.find("REFERENCE TARGET DOES NOT EXIST") == std::string::npos)
+        return {};
+    const std::string text =
+        "Esse registro não pode ser salvo/alterado, pois o registro a que ele se refere não "
+        "existe";
+    // The engine's text keeps no values: the member is named when the table has one reference.
+    std::vector<std::string> references;
+    if (ATable)
+        for (const TModelField& field : ATable->Fields)
+            if (field.Property && field.Property->FK)
+                references.push_back(field.JsonName);
+    return references.size() == 1 ? text + " (" + references.front() + ")." : text + ".";
+}
+
+std::string SaveFailureText(const std::exception& AError, const TModelTable* ATable) {
     // The engine's own words (a key violation, a text longer than a column a statement's literal
     // fills) go to the user as the envelope's errors go.
-    if (dynamic_cast<const TDatabaseError*>(&AError) != nullptr)
+    if (dynamic_cast<const TDatabaseError*>(&AError) != nullptr) {
+        if (std::string missing = MissingReferenceText(AError.what(), ATable); !missing.empty())
+            return missing;
         return TReturnDefault::TranslateError(AError.what());
+    }
     return AError.what();
 }
 

@@ -76,8 +76,14 @@ bool SavedRowInScope(THorseResponse& Res, IConnection& AConnection, const TModel
                      const std::set<int>& AScope);
 
 // The entry of a save's failure: a database error in the words the envelope's errors get
-// (TReturnDefault::TranslateError), anything else as it is.
-std::string SaveFailureText(const std::exception& AError);
+// (TReturnDefault::TranslateError), anything else as it is; a reference to a row that does not
+// exist (the foreign key's target missing) is said so, naming the member of ATable, not in the
+// words of a delete that other rows depend on.
+std::string SaveFailureText(const std::exception& AError, const TModelTable* ATable = nullptr);
+// The text of an insert or update that names a row that does not exist (the engine's message
+// AError), naming the member by its JSON name when ATable has one foreign-key field; empty when
+// AError is no such violation.
+std::string MissingReferenceText(const std::string& AError, const TModelTable* ATable);
 
 inline const char* const kListFailure = "Falha ao requisitar o Banco";
 inline const char* const kSaveFailure = "Falha ao Atualizar o registro";
@@ -248,7 +254,7 @@ public:
                 }
             }
             AError.status = false;
-            AError.add(nullptr, "", GenericApi::SaveFailureText(e));
+            AError.add(nullptr, "", GenericApi::SaveFailureText(e, &TModel::ModelTable()));
         }
     }
 

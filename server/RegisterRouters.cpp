@@ -97,6 +97,7 @@
 #include "domain/pension/ConRppsParcelamentoPrint.hpp"
 #include "domain/pension/ConRppsRemservValorController.hpp"
 #include "domain/pension/ConRppsValorDevidoController.hpp"
+#include "domain/pension/TiTipoContribuicaoController.hpp"
 #include "domain/registers/ConConvenioController.hpp"
 #include "domain/registers/ConHistoricoPadraoController.hpp"
 #include "domain/registers/ConMovDividaController.hpp"
@@ -428,6 +429,7 @@ constexpr TRouteRegistration kRouteRegistrations[] = {
     TORVANE_ROUTE(TConConvenioUnidadeGestoraControllerClass, Registry),
     TORVANE_ROUTE(TConConvenioPartPublicacaoControllerClass, Registry),
     TORVANE_ROUTE(TTiTipoInstituicaoControllerClass, Registry),
+    TORVANE_ROUTE(TTiTipoContribuicaoControllerClass, Registry),
 };
 
 #undef TORVANE_ROUTE

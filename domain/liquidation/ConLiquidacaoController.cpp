@@ -400,6 +400,83 @@ std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> InvoiceTu
     return turns;
 }
 
+// The payroll and termination documents come with the commitment or from the payroll lots; a
+// liquidation only holds them (its detail lists those it holds, its delete lets them go). A row
+// of the body's "folha" or "rescisao" that is not one the stored liquidation holds, as it is
+// stored, would be a document the save does not keep: refused, naming it, instead of dropped.
+bool SameAmount(const TFieldValue& AStored, double ASent) {
+    return Cut(AStored.IsNull() ? 0.0 : AStored.AsFloat()) == Cut(ASent);
+}
+bool SameNumber(const TFieldValue& AStored, int ASent) {
+    return ASent == kNullInt || (!AStored.IsNull() && AStored.AsInteger() == ASent);
+}
+
+void RefuseDocumentsNotHeld(const TConLiquidacaoDetalhe& m, TReturnError& errors,
+                            IConnection& AConnection) {
+    const bool stored = m.Fliq_numero != kNullInt && m.Fliq_numero > 0;
+    // The stored liquidation of the body's number: the one whose documents may come back.
+    const std::string ofLiquidation =
+        " AND ID_LIQUIDACAO = (SELECT L.ID FROM CON_LIQUIDACAO L WHERE L.EMP_N_EMPENHO = :EMP"
+        " AND L.LIQ_NUMERO = :NUM AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT)";
+    for (const auto& row : m.Ffolha) {
+        if (!row)
+            continue;
+        const auto held =
+            stored && row->Fid != kNullInt && row->Fid > 0
+                ? TDocumentFlow::FirstRow(
+                      AConnection,
+                      "SELECT FOL_MES, FOL_VALOR_BRUTO, FPGTO_VALORDESCONTOS, FOL_VALOR_LIQUIDO"
+                      " FROM CON_FOLHA WHERE ID = :ID" + ofLiquidation,
+                      {{"ID", row->Fid}, {"EMP", m.Femp_n_empenho}, {"NUM", m.Fliq_numero},
+                       {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}})
+                : nullptr;
+        if (held) {
+            TClientDataSet& d = held->DataSet();
+            if (SameNumber(d.ValueByName("FOL_MES"), row->Ffol_mes) &&
+                SameAmount(d.ValueByName("FOL_VALOR_BRUTO"), row->Ffol_valor_bruto) &&
+                SameAmount(d.ValueByName("FPGTO_VALORDESCONTOS"), row->Ffpgto_valordescontos) &&
+                SameAmount(d.ValueByName("FOL_VALOR_LIQUIDO"), row->Ffol_valor_liquido))
+                continue;
+        }
+        const std::string month =
+            row->Ffol_mes == kNullInt ? std::string() : " do mês " + N(row->Ffol_mes);
+        errors.add(nullptr, "folha",
+                   "A folha de pagamento" + month +
+                       " não é gravada pela liquidação: informe-a no empenho (empenhoFolha) ou "
+                       "pela importação do lote da folha.");
+        errors.status = false;
+    }
+    for (const auto& row : m.Frescisao) {
+        if (!row)
+            continue;
+        const auto held =
+            stored && row->Fid != kNullInt && row->Fid > 0
+                ? TDocumentFlow::FirstRow(
+                      AConnection,
+                      "SELECT PESS_MATRICULA, RES_VALOR_BRUTO, RPESS_VALORDESCONTO,"
+                      " RES_VALOR_LIQUIDO FROM CON_RESCISAO WHERE ID = :ID" + ofLiquidation,
+                      {{"ID", row->Fid}, {"EMP", m.Femp_n_empenho}, {"NUM", m.Fliq_numero},
+                       {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}})
+                : nullptr;
+        if (held) {
+            TClientDataSet& d = held->DataSet();
+            if (SameNumber(d.ValueByName("PESS_MATRICULA"), row->Fpess_matricula) &&
+                SameAmount(d.ValueByName("RES_VALOR_BRUTO"), row->Fres_valor_bruto) &&
+                SameAmount(d.ValueByName("RPESS_VALORDESCONTO"), row->Frpess_valordesconto) &&
+                SameAmount(d.ValueByName("RES_VALOR_LIQUIDO"), row->Fres_valor_liquido))
+                continue;
+        }
+        const std::string servant = row->Fpess_matricula == kNullInt
+                                        ? std::string()
+                                        : " da matrícula " + N(row->Fpess_matricula);
+        errors.add(nullptr, "rescisao",
+                   "A rescisão" + servant +
+                       " não é gravada pela liquidação: informe-a no empenho (empenhoRescisao) "
+                       "ou pela importação do lote da folha.");
+        errors.status = false;
+    }
+}
+
 // The liquidation on the document frame: held by its commitment, written with its parts, its
 // withholdings and requisitions (a new one), queued and posted (code 13).
 const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
@@ -431,6 +508,7 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
             TConLiquidacaoDAO dao(run.Connection);
             TLiquidationLaterCalls::ValidaLiquidacao(m, dao, errors, run.Req, run.Action,
                                                      run.Connection);
+            RefuseDocumentsNotHeld(m, errors, run.Connection);
             // A change never below what its payments and annulments took.
             if (run.Action != TTipoAcaoGravar::tpPut)
                 return;

@@ -115,3 +115,23 @@ std::string TBankAccountRules::WithoutPcasp(IConnection& AConnection, int ACocCo
            Text(row.ValueByName("COC_DESCRICAO")) +
            ") não tem conta contábil do PCASP: informe-a no cadastro da conta bancária.";
 }
+
+std::string TBankAccountRules::NotOfEntity(IConnection& AConnection, int ACocCodigo, int AEntity) {
+    using namespace BankAccountRulesDetail;
+    auto account = AConnection.GetDataSet(
+        "SELECT C.ENT_CODIGO, C.COC_DESCRICAO FROM CON_CONTA_CORRENTE C WHERE C.COC_CODIGO = :COC",
+        false);
+    account->addParameter("COC", ACocCodigo).open();
+    TClientDataSet& row = account->DataSet();
+    const std::string code = std::to_string(ACocCodigo);
+    const std::string entity = std::to_string(AEntity);
+    if (row.IsEmpty())
+        return "A conta bancária " + code + " não está cadastrada: a entidade " + entity +
+               " não tem essa conta.";
+    row.First();
+    const TFieldValue owner = row.ValueByName("ENT_CODIGO");
+    if (ACocCodigo == 0 || owner.IsNull() || owner.AsInteger() == AEntity)
+        return {};
+    return "A conta bancária " + code + " (" + Text(row.ValueByName("COC_DESCRICAO")) +
+           ") não pertence à entidade " + entity + ".";
+}

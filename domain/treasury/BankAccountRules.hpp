@@ -28,4 +28,10 @@ std::string PcaspRefusal(IConnection& AConnection, const std::string& APcasp, in
 // exercise nor its own), or empty. An account that is not stored is not judged here.
 std::string WithoutPcasp(IConnection& AConnection, int ACocCodigo, int AEntity, int AExercicio);
 
+// The refusal of money moved on bank account ACocCodigo by a document of entity AEntity when the
+// entity does not have that account: none is stored under the code, or the one stored belongs to
+// another entity (the cash account 0, and an account stored without entity, are every entity's).
+// Empty when it has it.
+std::string NotOfEntity(IConnection& AConnection, int ACocCodigo, int AEntity);
+
 }  // namespace TBankAccountRules

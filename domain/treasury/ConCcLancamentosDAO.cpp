@@ -269,10 +269,16 @@ TConCcLancamentos& TConCcLancamentosDAO::Write(TConCcLancamentos& APosting,
                                                TTipoAcaoGravar AAction, int AUser) {
     using namespace ConCcLancamentosDAODetail;
     TConCcLancamentos& P = APosting;
-    // Money moves only on a bank account whose PCASP account the journal can post to.
+    // Money moves only on a bank account the entity has, whose PCASP account the journal can
+    // post to.
     if (P.Fcoc_codigo != kNullInt) {
-        const std::string refusal =
-            TBankAccountRules::WithoutPcasp(FConnection, P.Fcoc_codigo, P.Fent_codigo, P.Fexe_ano);
+        std::string refusal = P.Fent_codigo == kNullInt
+                                  ? std::string()
+                                  : TBankAccountRules::NotOfEntity(FConnection, P.Fcoc_codigo,
+                                                                   P.Fent_codigo);
+        if (refusal.empty())
+            refusal = TBankAccountRules::WithoutPcasp(FConnection, P.Fcoc_codigo,
+                                                      P.Fent_codigo, P.Fexe_ano);
         if (!refusal.empty())
             throw std::invalid_argument(refusal);
     }

@@ -27,6 +27,10 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (HasFatalFailure())
             return;
+        // The entity's bank accounts its documents move money on.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (0, 1, 'Conta 0', '11111190000') MATCHING (COC_CODIGO)");
         auto db = Session->Database();
         for (const char* sql : {
                  "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"

@@ -31,6 +31,10 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (HasFatalFailure())
             return;
+        // The entity's bank accounts its documents move money on.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (976, 1, 'Conta 976', '11111190000') MATCHING (COC_CODIGO)");
         auto db = Session->Database();
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ)"

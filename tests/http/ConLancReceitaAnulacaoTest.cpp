@@ -35,6 +35,16 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
+        // The entity's bank accounts its documents move money on.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (0, 1, 'Conta 0', '11111190000') MATCHING (COC_CODIGO)");
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (5, 1, 'Conta 5', '11111190000') MATCHING (COC_CODIGO)");
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (6, 1, 'Conta 6', '11111190000') MATCHING (COC_CODIGO)");
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO,"
                  " REO_CATECONOMICA, REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA,"

@@ -26,6 +26,13 @@ class ConLiquidacaoRestosTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
         TSessionSuite::SetUpTestSuite();
+        // The entity's bank accounts its documents move money on.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (3, 1, 'Conta 3', '11111190000') MATCHING (COC_CODIGO)");
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (4, 1, 'Conta 4', '11111190000') MATCHING (COC_CODIGO)");
         auto db = Session->Database();
         for (const std::string& sql : std::vector<std::string>{
                  "INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ, IRPJ)"

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ProcurementStandIn.hpp"
 #include "AmountCases.hpp"
@@ -173,8 +174,6 @@ TEST_F(ConLiquidacaoTest, OneSaveStoresEveryKindOfPartUnderTheLiquidationsKeys) 
     body["reciboPgto"] = TJson::array({{{"recValorBruto", 10}, {"recData", "10/03/2024"}}});
     body["boletoFaturas"] = TJson::array({Bill('8', 1000)});
     body["requisicaoDetalheArray"] = TJson::array({Requisition(501)});
-    body["folha"] = TJson::array({{{"folMes", 3}, {"folValorBruto", 10}}});
-    body["rescisao"] = TJson::array({{{"resValorBruto", 10}}});
 
     const TAnswer saved = Save(body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
@@ -255,7 +254,6 @@ TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
     change["notaFiscal"][0]["notValorNota"] = change["notaFiscal"][0]["notValorLiquido"] = 900;
     change["liqPago"] = 0;
     change["requisicaoDetalheArray"] = TJson::array({Requisition(602)});
-    change["folha"] = TJson::array({{{"folMes", 3}}});
     saved = Save(change);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     EXPECT_EQ(saved.Body["data"]["liqNumero"], 1);
@@ -269,6 +267,68 @@ TEST_F(ConLiquidacaoTest, AnUpdateKeepsOrReplacesEachKindAndTellsNobody) {
     EXPECT_EQ(Text("SELECT LIST(CDREQUISICAO) FROM CON_LIQUIDACAO_REQUISICAO"), "601");
     EXPECT_EQ(Count("CON_FOLHA"), "0");
     EXPECT_EQ(PushCount(), 0);
+}
+
+// The payroll and termination documents come with the commitment or the payroll lots: a new one
+// in the body is refused, naming it, with nothing written; the documents the liquidation holds
+// come back in its detail and may be sent again as they are, not changed.
+TEST_F(ConLiquidacaoTest, PayrollDocumentsAreHeldNotWrittenByTheLiquidation) {
+    struct Case {
+        const char* member;
+        TJson row;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"folha", {{"folMes", 3}, {"folValorBruto", 10}},
+         "A folha de pagamento do mês 3 não é gravada pela liquidação: informe-a no empenho"
+         " (empenhoFolha) ou pela importação do lote da folha."},
+        {"rescisao", {{"pessMatricula", 77}, {"resValorBruto", 10}},
+         "A rescisão da matrícula 77 não é gravada pela liquidação: informe-a no empenho"
+         " (empenhoRescisao) ou pela importação do lote da folha."},
+    };
+    for (const Case& c : cases) {
+        TJson body = Body();
+        body[c.member] = TJson::array({c.row});
+        const TAnswer refused = Save(body);
+        EXPECT_EQ(refused.Status, 400) << c.member;
+        EXPECT_NE(refused.Body.dump().find(c.text), std::string::npos)
+            << c.member << ": " << refused.Body.dump();
+        EXPECT_EQ(Count("CON_LIQUIDACAO"), "0") << c.member;
+        EXPECT_EQ(Count("CON_FOLHA"), "0") << c.member;
+        EXPECT_EQ(Count("CON_RESCISAO"), "0") << c.member;
+    }
+
+    // A liquidation holding the payroll of March, as the payroll lot leaves it.
+    TAnswer saved = Save(Body());
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = saved.Body["data"]["id"].dump();
+    Session->Database()->ExecuteSql(
+        "INSERT INTO CON_FOLHA (ID, ID_LIQUIDACAO, ID_EMPENHO, LIQ_NUMERO, FOL_CODIGO, ENT_CODIGO,"
+        " EXE_ANO, FOL_MES, EMP_N_EMPENHO, FOL_DESCRICAO, FOL_VALOR_BRUTO, FPGTO_VALORDESCONTOS,"
+        " FOL_VALOR_LIQUIDO) VALUES (7301, " + id + ", 943, 1, 1, 1, 2024, 3, 43,"
+        " 'Folha de março', 1200, 200, 1000)");
+    const TAnswer detail = Answer(Session->Client().Get(
+        kRoot + "/detalhe/?id=" + id, httplib::Headers{{"exercicio", "2024"}, {"competencia", "3"}}));
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    const TJson& held = detail.Body["data"]["folha"];
+    ASSERT_EQ(held.size(), 1u) << detail.Body.dump();
+    EXPECT_EQ(held[0]["id"], 7301);
+    EXPECT_EQ(held[0]["folDescricao"], "Folha de março");
+    // The saved liquidation sent again with the payroll its detail lists.
+    TJson again = saved.Body["data"];
+    again["folha"] = held;
+    saved = Save(again);
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+
+    // Changed, it would be dropped: refused, and the stored document stays as it was.
+    again["folha"][0]["folValorBruto"] = 1300;
+    saved = Save(again);
+    EXPECT_EQ(saved.Status, 400);
+    EXPECT_NE(saved.Body.dump().find("A folha de pagamento do mês 3 não é gravada"),
+              std::string::npos)
+        << saved.Body.dump();
+    EXPECT_EQ(Text("SELECT FOL_VALOR_BRUTO || '/' || ID_LIQUIDACAO FROM CON_FOLHA"),
+              "1200.00/" + id);
 }
 
 // Liquidations that race for one commitment's balance run one after the other: those that fit

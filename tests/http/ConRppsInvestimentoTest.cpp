@@ -319,6 +319,8 @@ TEST_F(ConRppsInvestimentoTest, TheLinksMayChangeUntilTheInvestmentMovesInTheExe
 // application or valuation written once however often the investment is saved; each queued
 // with code 39 and the answer carrying one book-generation request. The delete takes them.
 TEST_F(ConRppsInvestimentoTest, TheInitialMovementsAreWrittenOnceAndGoWithTheInvestment) {
+    Sql("INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO) VALUES"
+        " (9711, 1, 'Conta 2024', '11111190000')");
     Sql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)");
     const auto source = [](double AValue) {
         return TJson{{"cocCodigo", 9711},        {"fonteIduso", 1},     {"fonteRecursos", "500"},

@@ -110,15 +110,54 @@ TEST_F(ConRppsValorDevidoTest, APostInsertsANewKeyAndUpdatesAStoredOne) {
     ASSERT_EQ(Post(Devido(1, 1, 5, 2)).Status, 200);
     EXPECT_EQ(Count(), "2");
 
-    // An unknown contribution type is refused by the table's foreign key.
+    // An unknown contribution type is refused by the table's foreign key, in the words of a
+    // reference that does not exist.
     const TAnswer unknown = Post(Devido(3, 99, 5));
     EXPECT_EQ(unknown.Status, 400) << unknown.Body.dump();
+    EXPECT_NE(unknown.Body.dump().find("Esse registro não pode ser salvo/alterado, pois o registro"
+                                       " a que ele se refere não existe (tcontribCodigo)."),
+              std::string::npos)
+        << unknown.Body.dump();
+    EXPECT_EQ(unknown.Body.dump().find("excluído"), std::string::npos) << unknown.Body.dump();
     EXPECT_EQ(Count("CPD_CODIGO = 3"), "0");
 
     // Nothing is queued for the books, and the answers carry no book-generation request.
     EXPECT_EQ(Value(queued), before);
     EXPECT_FALSE(updated.Body.contains("processoContabilizacao")) << updated.Body.dump();
     EXPECT_FALSE(updated.Body["data"].contains("processoContabilizacao"));
+}
+
+// The contribution types are the entity's register on the generic table API: entered, listed,
+// named by a contribution due, and kept while a due names them.
+TEST_F(ConRppsValorDevidoTest, ContributionTypesAreEnteredAndNamedByADue) {
+    const std::string types = "/api/v2/torvane/contabil/ti_tipo_contribuicao/";
+    const TAnswer type = Answer(Session->Client().Post(
+        types,
+        TJson{{"tcontribCodigo", 5}, {"tcontribDescricao", "Contribuição suplementar"}}.dump(),
+        "application/json"));
+    ASSERT_EQ(type.Status, 200) << type.Body.dump();
+    const TAnswer listed =
+        Answer(Session->Client().Get(types + testing_support::QueryString({{"tcontribCodigo", "5"}})));
+    ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+    ASSERT_EQ(listed.Body["data"]["modelArray"].size(), 1u) << listed.Body.dump();
+    EXPECT_EQ(listed.Body["data"]["modelArray"][0]["tcontribDescricao"], "Contribuição suplementar");
+
+    const TAnswer due = Post(Devido(7, 5, 321.09));
+    ASSERT_EQ(due.Status, 200) << due.Body.dump();
+    const TAnswer dues = Get({{"tcontribCodigo", "5"}});
+    EXPECT_EQ(Keys(dues), (std::vector<std::string>{"7/1/2024"}));
+
+    // A type a due names stays: the delete's own words.
+    const TAnswer kept = Answer(Session->Client().Delete(
+        types + testing_support::QueryString({{"tcontribCodigo", "5"}})));
+    EXPECT_EQ(kept.Status, 400) << kept.Body.dump();
+    EXPECT_NE(kept.Body.dump().find("não pode ser excluído"), std::string::npos)
+        << kept.Body.dump();
+    ASSERT_EQ(Delete({{"cpdCodigo", "7"}, {"exeAno", "2024"}, {"entCodigo", "1"}}).Status, 200);
+    const TAnswer gone = Answer(Session->Client().Delete(
+        types + testing_support::QueryString({{"tcontribCodigo", "5"}})));
+    EXPECT_EQ(gone.Status, 200) << gone.Body.dump();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM TI_TIPO_CONTRIBUICAO WHERE TCONTRIB_CODIGO = 5"), "0");
 }
 
 TEST_F(ConRppsValorDevidoTest, TheListFiltersByTheContributionType) {

@@ -220,6 +220,27 @@ TEST_F(ConTransferenciaTest, SaveRefusals) {
     Session->Database()->ExecuteSql("UPDATE CON_CONFIGURACOES SET CONTROLAR_SALDO_FONTE_TRANSF = 0");
 }
 
+// A leg on a bank account the entity does not have (none stored under the code, or another
+// entity's) is refused at the save, naming the account, and nothing is written.
+TEST_F(ConTransferenciaTest, RefusesAnAccountTheEntityDoesNotHave) {
+    TJson cash = Transfer(0, 0, 10);
+    TJson other = Transfer(0, 33, 10);
+    const std::vector<std::pair<TJson, std::string>> cases = {
+        {cash, "A conta bancária 0 não está cadastrada: a entidade 1 não tem essa conta."},
+        {other, "A conta bancária 33 (Fundo movimento) não pertence à entidade 1."},
+    };
+    for (const auto& [body, text] : cases) {
+        const TAnswer answer = Post(body);
+        EXPECT_EQ(answer.Status, 400) << text;
+        EXPECT_NE(answer.Body.dump().find(text), std::string::npos) << answer.Body.dump();
+        EXPECT_EQ(Text("SELECT COUNT(*) V FROM CON_TRANSFERENCIA"), "0") << text;
+        EXPECT_EQ(Postings(), "null") << text;
+    }
+    // Between entities the receiving leg is on the receiving entity's account.
+    const TAnswer between = Post(Transfer(1, 33, 10));
+    EXPECT_EQ(between.Status, 200) << between.Body.dump();
+}
+
 // A change is checked against the balance with its own stored amount counted back, rewrites
 // the transfer of its id (even when the type changes) and replaces its postings; a delete
 // takes the postings and the control notes with it, a protocolled month keeps everything.

@@ -22,6 +22,10 @@ protected:
         TSessionSuite::SetUpTestSuite();
         if (::testing::Test::HasFatalFailure())
             return;
+        // The entity's bank accounts its documents move money on.
+        Session->Database()->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO,"
+            " PCASP_CODIGO) VALUES (0, 1, 'Conta 0', '11111190000') MATCHING (COC_CODIGO)");
         auto db = Session->Database();
         // Payment 1 (900.00) of liquidation 1 (1000.00) of commitment 73, in March 2024.
         for (const std::string& sql : std::vector<std::string>{

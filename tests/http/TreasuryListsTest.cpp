@@ -289,6 +289,31 @@ TEST_F(TreasuryListsTest, DarfNoticeAndPaymentsDue) {
     EXPECT_FALSE(Has(um, "1.000,00")) << um;
 }
 
+// A contribution due entered through the API, with its type, prints in the statement of the
+// payments due.
+TEST_F(TreasuryListsTest, AContributionDueEnteredPrints) {
+    auto client = Session->Client();
+    const TAnswer type = Answer(client.Post(
+        "/api/v2/torvane/contabil/ti_tipo_contribuicao/",
+        TJson{{"tcontribCodigo", 8}, {"tcontribDescricao", "Contribuição do servidor"}}.dump(),
+        "application/json"));
+    ASSERT_EQ(type.Status, 200) << type.Body.dump();
+    const TAnswer due = Answer(client.Post(
+        "/api/v2/torvane/contabil/con_rpps_valor_devido/",
+        TJson{{"cpdCodigo", 9}, {"exeAno", 2024}, {"entCodigo", 1}, {"cpdData", "12/02/2024"},
+              {"tcontribCodigo", 8}, {"cpdValor", 777.77}, {"cpdValorpago", 0}, {"mes", 2},
+              {"cpdContribuicaocomp", "02/2024"}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(due.Status, 200) << due.Body.dump();
+    const std::string analitico = Printed(Body(381, {{"sintetico", 1}, {"cpdcodigo", 9},
+                                                    {"cpdano", 2024}}));
+    EXPECT_TRUE(Has(analitico, "777,77")) << analitico;
+    EXPECT_FALSE(Has(analitico, "1.000,00")) << analitico;
+    Session->Database()->ExecuteSql("DELETE FROM CON_RPPS_VALOR_DEVIDO WHERE CPD_CODIGO = 9");
+    Session->Database()->ExecuteSql("DELETE FROM TI_TIPO_CONTRIBUICAO WHERE TCONTRIB_CODIGO = 8");
+}
+
 // The financial balance by source at the month's end: the bank balance of the source, what the
 // commitments still owe, the availability; the source's detail by the exercise's rule.
 TEST_F(TreasuryListsTest, FinancialBalanceBySource) {

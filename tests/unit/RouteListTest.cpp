@@ -12,7 +12,7 @@ namespace route_list_tests {
 
 TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
     const std::vector<std::string> names = TRegisterRouters::RouteRegistrations();
-    ASSERT_EQ(names.size(), 182u);
+    ASSERT_EQ(names.size(), 183u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
     struct Case {
@@ -33,6 +33,7 @@ TEST(RouteListTest, CallsEveryRegistrationOnceInTheFixedOrder) {
         {146, "TEsfingeExecucaoEmpenhoDTOController.Registry"},
         {170, "TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass.Registry"},
         {182, "TTiTipoInstituicaoControllerClass.Registry"},
+        {183, "TTiTipoContribuicaoControllerClass.Registry"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(names[c.position - 1], c.name) << "position " << c.position;

@@ -1,0 +1,5 @@
+#include "domain/pension/TiTipoContribuicaoController.hpp"
+
+template class TBaseController<TTiTipoContribuicaoControllerClass,
+                               TTiTipoContribuicaoArrayListClass, TTiTipoContribuicaoModelClass,
+                               TTiTipoContribuicaoDAOClass>;

@@ -1,0 +1,3 @@
+#include "domain/pension/TiTipoContribuicaoDAO.hpp"
+
+template class TBaseDAO<TTiTipoContribuicaoModelClass, TTiTipoContribuicaoArrayListClass>;
