@@ -108,6 +108,11 @@ std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio) {
                                                             : AFilter.data_final;
 }
 
+std::string RangeBound(const TFilterReport& AFilter, std::string TFilterReport::*ABound) {
+    const std::string text = TAscii::Trim(AFilter.*ABound);
+    return text.empty() ? DefaultFilter().*ABound : text;
+}
+
 std::string HeadingPeriod(const TFilterReport& AFilter, int AExercicio) {
     return TAscii::Trim(HeadingStartDate(AFilter, AExercicio)) + " a " +
            TAscii::Trim(HeadingEndDate(AFilter, AExercicio));

@@ -349,6 +349,10 @@ std::string HeadingEndDate(const TFilterReport& AFilter, int AExercicio);
 // The range as a heading names it: "01/01/2024 a 31/01/2024", through the two dates above.
 std::string HeadingPeriod(const TFilterReport& AFilter, int AExercicio);
 
+// A text bound of a range (fonte1, funcao2, ...) as the request gave it, trimmed; a blank one is
+// the bound's default, which takes in every value, as a bound left out does.
+std::string RangeBound(const TFilterReport& AFilter, std::string TFilterReport::*ABound);
+
 // The binder of the print request body, in place of the generic one for this class: the
 // defaults first, then each member whose key the body holds takes its value (the key's letter
 // case is ignored when the body lacks the exact key, except for a key that another key of the

@@ -81,8 +81,10 @@ std::shared_ptr<IDataSet> ExecucaoDespesaSiops(TPrint& P) {
             : "(SELECT FIRST 1 S.SUB_DESCRICAO FROM TI_SUBELEMENTO S WHERE S.EXE_ANO = D.ANO"
               " AND S.VERSAO_ESTADO = :VERSAO AND S.SUB_ELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 5 FOR 2)"
               " AND S.SUB_SUBELEMENTO = SUBSTRING(D.CONTANATUREZA FROM 7 FOR 2))";
+    // The source's title from the register by its code, else the one the balance row carries
+    // (the balances name a source with its use in front, 1500, the register without it).
     const std::string linhas =
-        "SELECT D.FONTERECURSOS, FR.DESCRICAO AS DESCRICAO_FONTE, D.FUNCAO,"
+        "SELECT D.FONTERECURSOS, COALESCE(FR.DESCRICAO, D.FONTE_DESCRICAO) AS DESCRICAO_FONTE, D.FUNCAO,"
         " (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = D.FUNCAO) AS FUN_DESCRICAO,"
         " D.SUBFUNCAO,"
         " (SELECT FIRST 1 SU.SUB_DESCRICAO FROM TBO_SUBFUNCAO SU WHERE SU.SUB_SUBFUNCAO = D.SUBFUNCAO) AS SUB_DESCRICAO,"
@@ -106,11 +108,11 @@ std::shared_ptr<IDataSet> ExecucaoDespesaSiops(TPrint& P) {
         " FROM (" + linhas + ") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8";
     return OpenStatement(P, sql,
                          {{"VERSAO", TLibFunctions::getVersaoEstado()}, {"EXE_ANO", exercicio},
-                          {"MES1", f.mes1}, {"MES2", f.mes2}, {"FONTE1", TAscii::Trim(f.fonte1)},
-                          {"FONTE2", TAscii::Trim(f.fonte2)}, {"FUNCAO1", Pad(TAscii::Trim(f.funcao1), 2)},
-                          {"FUNCAO2", Pad(TAscii::Trim(f.funcao2), 2)},
-                          {"SUBFUNCAO1", Pad(TAscii::Trim(f.subfuncao1), 3)},
-                          {"SUBFUNCAO2", Pad(TAscii::Trim(f.subfuncao2), 3)}, {"LISTA", P.Lista()}});
+                          {"MES1", f.mes1}, {"MES2", f.mes2}, {"FONTE1", RangeBound(f, &F::fonte1)},
+                          {"FONTE2", RangeBound(f, &F::fonte2)}, {"FUNCAO1", Pad(RangeBound(f, &F::funcao1), 2)},
+                          {"FUNCAO2", Pad(RangeBound(f, &F::funcao2), 2)},
+                          {"SUBFUNCAO1", Pad(RangeBound(f, &F::subfuncao1), 3)},
+                          {"SUBFUNCAO2", Pad(RangeBound(f, &F::subfuncao2), 3)}, {"LISTA", P.Lista()}});
 }
 
 TMember Siops() {

@@ -412,9 +412,9 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportP
         " SUM(X.ORCADO) + SUM(X.CRED_SUP) + SUM(X.CRED_ESP) - SUM(X.CRED_REDUZIDO) AS ATUALIZADO,"
         " SUM(X.EMPENHADO) AS REALIZADO, SUM(X.LIQUIDADO) AS LIQUIDADO, SUM(X.PAGO) AS PAGOS"
         " FROM (SELECT D.FONTERECURSOS,"
-        " (SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F"
+        " COALESCE((SELECT FIRST 1 F.DESCRICAO FROM TBO_FONTE_RECURSOS F"
         " WHERE CAST(F.CODIGO AS INTEGER) = CAST(D.FONTERECURSOS AS INTEGER) AND F.EXE_ANO = D.ANO"
-        " AND F.VERSAO_ESTADO = :ESTADO) AS FONTE_DESCRICAO,"
+        " AND F.VERSAO_ESTADO = :ESTADO), D.FONTE_DESCRICAO) AS FONTE_DESCRICAO,"
         " D.FUNCAO, (SELECT FIRST 1 FU.FUN_DESCRICAO FROM TBO_FUNCAO FU WHERE FU.FUN_FUNCAO = "
         "D.FUNCAO)"
         " AS FUN_DESCRICAO,"
@@ -443,21 +443,22 @@ std::shared_ptr<IDataSet> TReportPadraoLRFDAO::getExecucaoDespesa(const TReportP
         " GROUP BY X.FONTERECURSOS, X.FONTE_DESCRICAO, X.FUNCAO, X.FUN_DESCRICAO, X.SUBFUNCAO,"
         " X.SUB_DESCRICAO, X.CONTANATUREZA, X.DESCRICAO, X.PROJAT, X.PRJ_DESCRICAO"
         " ORDER BY X.FONTERECURSOS, X.FUNCAO, X.SUBFUNCAO, X.CONTANATUREZA, X.PROJAT";
-    const auto pad = [](const std::string& AText, int AWidth) {
-        return legal_family::Pad(TAscii::Trim(AText), AWidth);
+    // A blank bound takes in every value, as one left out does.
+    const auto pad = [&f](std::string TFilterReport::*ABound, int AWidth) {
+        return legal_family::Pad(RangeBound(f, ABound), AWidth);
     };
     return Open(sql, {{"ESTADO", TLibFunctions::getVersaoEstado()},
                       {"EXE_ANO", exercicio},
                       {"MES1", f.mes1},
                       {"MES2", f.mes2},
-                      {"FONTE1", TAscii::Trim(f.fonte1)},
-                      {"FONTE2", TAscii::Trim(f.fonte2)},
-                      {"FUNCAO1", pad(f.funcao1, 2)},
-                      {"FUNCAO2", pad(f.funcao2, 2)},
-                      {"SUBFUNCAO1", pad(f.subfuncao1, 3)},
-                      {"SUBFUNCAO2", pad(f.subfuncao2, 3)},
-                      {"PROJAT1", pad(f.projat1, 4)},
-                      {"PROJAT2", pad(f.projat2, 4)},
+                      {"FONTE1", pad(&TFilterReport::fonte1, 0)},
+                      {"FONTE2", pad(&TFilterReport::fonte2, 0)},
+                      {"FUNCAO1", pad(&TFilterReport::funcao1, 2)},
+                      {"FUNCAO2", pad(&TFilterReport::funcao2, 2)},
+                      {"SUBFUNCAO1", pad(&TFilterReport::subfuncao1, 3)},
+                      {"SUBFUNCAO2", pad(&TFilterReport::subfuncao2, 3)},
+                      {"PROJAT1", pad(&TFilterReport::projat1, 4)},
+                      {"PROJAT2", pad(&TFilterReport::projat2, 4)},
                       {"ENTIDADES", ListaDelimitada(AParams)}});
 }
 

@@ -228,12 +228,14 @@ private:
     }
 
 protected:
-    // Appropriation ACode of nature 3.3.90.<AElement>, fixed at AValue.
-    static void Appropriation(int ACode, const char* AElement, double AValue) {
+    // Appropriation ACode of nature 3.3.90.<AElement>, fixed at AValue, under function and
+    // sub-function AFunction.ASubfunction.
+    static void Appropriation(int ACode, const char* AElement, double AValue,
+                              const char* AFunction = "04", const char* ASubfunction = "122") {
         const TJson body = {{"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", ACode},
                             {"catCodreduzido", Category(AElement)},
-                            {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", "04"},
-                            {"desSubfuncao", "122"}, {"desPrograma", "0001"},
+                            {"desOrgao", "02"}, {"desUnidade", "01"}, {"desFuncao", AFunction},
+                            {"desSubfuncao", ASubfunction}, {"desPrograma", "0001"},
                             {"desProjat", "2001"}, {"desC1", "3"}, {"desC2", "3"},
                             {"desC3", "90"}, {"desC4", AElement}, {"desC5", "00"},
                             {"desC6", "00"}, {"desCaracterizacao", "Dotação " + std::to_string(ACode)},
