@@ -142,21 +142,49 @@ std::shared_ptr<IDataSet> AnexoXXIII(TPrint& P) {
                                   {"MES", P.Filter().mes2}, {"LISTA", P.Lista()}});
 }
 
-// Annex XLI (tag 220): the pension fund's expenses by type, every type listed.
+// Annex XLI (tag 220): the pension fund's expenses by type. Its lines are its own: the types it
+// names, each in its place, and one line of every other type. The types are those of the
+// register (TI_TIPO_DESP_PREV_REALIZADA, the customer's when it has rows), the named ones and
+// those the month's commitments carry, so a commitment of a type no register row holds is still
+// counted; 0 stands for the line of the other types, which no commitment carries (a commitment
+// without a type is none of the fund's).
+struct TTipoXLI {
+    int Codigo;
+    int Posicao;
+    const char* Descricao;
+};
+const TTipoXLI kTiposXLI[] = {
+    {6, 1, "Cálculo atuarial"},
+    {4, 2, "Consultorias e assessorias técnicas, nos termos do Acórdão nº 21/2005 do TCE/MT"},
+    {8, 3, "Locação de programas"},
+    {10, 4, "Pagamento de pessoal vinculado ao RPPS"},
+    {0, 5, "Outras despesas (Proventos, Pensões, Despesas com Aplicações Financeiras, Consultoria)"},
+    {9, 6, "Constituição de reservas"}};
+
 std::shared_ptr<IDataSet> AnexoXLI(TPrint& P) {
+    std::string posicao = "CASE T.CDTIPODESPESA", descricao = "CASE T.CDTIPODESPESA", nomeados;
+    const TTipoXLI* outras = nullptr;
+    for (const TTipoXLI& tipo : kTiposXLI) {
+        nomeados += " UNION SELECT " + std::to_string(tipo.Codigo) + " FROM RDB$DATABASE";
+        if (tipo.Codigo == 0) {
+            outras = &tipo;
+            continue;
+        }
+        posicao += " WHEN " + std::to_string(tipo.Codigo) + " THEN " + std::to_string(tipo.Posicao);
+        descricao += " WHEN " + std::to_string(tipo.Codigo) + " THEN '" + tipo.Descricao + "'";
+    }
+    posicao += " ELSE " + std::to_string(outras->Posicao) + " END";
+    descricao += " ELSE '" + std::string(outras->Descricao) + "' END";
+    const std::string mes = "E.EXE_ANO = :EXE_ANO AND E.MES_MES = :MES AND " + NaLista("E");
     const std::string sql =
-        "SELECT T.POSICAO, T.DESCRICAO, COALESCE(SUM(E.EMP_VALOR), 0) AS VALOR FROM ("
-        " SELECT X.CDTIPODESPESA, CASE COALESCE(X.CDTIPODESPESA, 0) WHEN 6 THEN 1 WHEN 4 THEN 2 WHEN 8 THEN 3"
-        " WHEN 10 THEN 4 WHEN 9 THEN 6 ELSE 5 END AS POSICAO,"
-        " CAST(CASE COALESCE(X.CDTIPODESPESA, 0) WHEN 6 THEN 'Cálculo atuarial'"
-        " WHEN 4 THEN 'Consultorias e assessorias técnicas, nos termos do Acórdão nº 21/2005 do TCE/MT'"
-        " WHEN 8 THEN 'Locação de programas' WHEN 10 THEN 'Pagamento de pessoal vinculado ao RPPS'"
-        " WHEN 9 THEN 'Constituição de reservas'"
-        " ELSE 'Outras despesas (Proventos, Pensões, Despesas com Aplicações Financeiras, Consultoria)' END"
-        " AS VARCHAR(120)) AS DESCRICAO FROM TI_TIPO_DESP_PREV_REALIZADA X) T"
-        " LEFT JOIN CON_EMPENHO E ON E.TIPO_DESP_REAL_PREVIDENCIA = T.CDTIPODESPESA AND E.EXE_ANO = :EXE_ANO"
-        " AND E.MES_MES = :MES AND " + NaLista("E") +
-        " GROUP BY T.POSICAO, T.DESCRICAO ORDER BY T.POSICAO";
+        "SELECT " + posicao + " AS POSICAO, CAST(" + descricao + " AS VARCHAR(120)) AS DESCRICAO,"
+        " COALESCE(SUM(E.EMP_VALOR), 0) AS VALOR FROM ("
+        " SELECT COALESCE(X.CDTIPODESPESA, 0) AS CDTIPODESPESA FROM TI_TIPO_DESP_PREV_REALIZADA X" +
+        nomeados +
+        " UNION SELECT E.TIPO_DESP_REAL_PREVIDENCIA FROM CON_EMPENHO E"
+        " WHERE E.TIPO_DESP_REAL_PREVIDENCIA >= 1 AND " + mes + ") T"
+        " LEFT JOIN CON_EMPENHO E ON E.TIPO_DESP_REAL_PREVIDENCIA = T.CDTIPODESPESA AND " + mes +
+        " GROUP BY 1, 2 ORDER BY 1";
     return OpenStatement(P, sql, {{"EXE_ANO", P.Values.Exercicio}, {"MES", P.Filter().mes2}, {"LISTA", P.Lista()}});
 }
 

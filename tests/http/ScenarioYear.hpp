@@ -295,16 +295,18 @@ private:
     }
 
 protected:
-    // Commitment AName of AValue on appropriation AAppropriation, on 15/01/2024.
-    static TJson Commit(const char* AName, int AAppropriation, double AValue) {
-        return Saved(std::string("empenho ") + AName,
-                     Send("POST", "empenho/",
-                          {{"empData", "15/01/2024"}, {"desCodreduzido", AAppropriation},
-                           {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
-                           {"empHistorico", std::string("Empenho ") + AName}, {"empValor", AValue},
-                           {"empRef", 5}, {"empSupFundos", 0},
-                           {"empenhoFonte", TJson::array({Source("valor", AValue)})},
-                           {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}}));
+    // Commitment AName of AValue on appropriation AAppropriation, on 15/01/2024, with the
+    // members of AMore besides.
+    static TJson Commit(const char* AName, int AAppropriation, double AValue,
+                        const TJson& AMore = TJson::object()) {
+        TJson body = {{"empData", "15/01/2024"}, {"desCodreduzido", AAppropriation},
+                      {"desSubelemento", "01"}, {"creCodigo", 10}, {"tdespCodigo", 1},
+                      {"empHistorico", std::string("Empenho ") + AName}, {"empValor", AValue},
+                      {"empRef", 5}, {"empSupFundos", 0},
+                      {"empenhoFonte", TJson::array({Source("valor", AValue)})},
+                      {"empenhoContaFonteArray", TJson::array({{{"cocCodigo", 3}}})}};
+        body.update(AMore);
+        return Saved(std::string("empenho ") + AName, Send("POST", "empenho/", body));
     }
 
     // The liquidation of ACommitment for AValue on 20/01/2024, with its withholdings and
