@@ -20,12 +20,6 @@ protected:
         auto db = Session->Database();
         db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.19' WHERE COC_CODIGO = 3");
         db->ExecuteSql("UPDATE CON_CONTA_CORRENTE SET PCASP_CODIGO = '1.1.1.1.1.50' WHERE COC_CODIGO = 4");
-        // The expense elements the SIOPS and SIOPE statements describe the natures by.
-        for (const char* element : {"'30', 2024, '', 'Material de consumo'",
-                                    "'39', 2024, '', 'Outros serviços de terceiros'"})
-            db->ExecuteSql("UPDATE OR INSERT INTO TI_ELEMENTO (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO,"
-                           " ELDE_DESCRICAO) VALUES (" + std::string(element) + ")"
-                           " MATCHING (ELDE_CODIGO, EXE_ANO, VERSAO_ESTADO)");
         GenerateBooks({99, 0, 1}, false);
     }
     static double Number(const std::string& ASql) {
