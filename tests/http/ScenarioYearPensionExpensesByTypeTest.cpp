@@ -55,6 +55,7 @@ TEST_F(ScenarioYearPensionExpensesByTypeTest, EveryLineWithTheMonthsCommitmentsO
             ASSERT_FALSE(figures.empty()) << printed.Text;
             EXPECT_NEAR(figures.back(), month == 1 ? line.January : 0, 0.001);
         }
+        ExpectFigures(printed.Text, "Total", {month == 1 ? 1000.0 : 0.0});
     }
 }
 
