@@ -18,6 +18,7 @@
 #include "domain/revenue/ConLancMovimentoExtAnuFontDAO.hpp"
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
 #include "domain/revenue/ConLancMovimentoExtraDAO.hpp"
+#include "domain/revenue/ExtraReceiptBalance.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
 #include "domain/revenue/SelMovExtraReferenciaDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -493,6 +494,11 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
                 return TResourceHandler::AnswerValidation(Res, missing);
             }
         }
+        // And the receipts its links pay out of, those it linked before included: what the
+        // links take of a receipt is checked once written, against what the others left.
+        const TExtraReceiptBalance receipts(c, m.FconLancMovExtraVincs,
+                                            action == TTipoAcaoGravar::tpPut ? m.Fmov_nlanc : 0,
+                                            m.Fexe_ano, m.Fent_codigo);
         const TReturnError errors = validaMovimentoExtra(m, action, dados, Req, c);
         if (!errors.status) {
             c.RollBackIsolationTransaction();
@@ -504,6 +510,12 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
         TConLancMovimentoExtraDAO(c).AppendEditRecord(m, action, Req);
         SaveBankDebits(m, action == TTipoAcaoGravar::tpPut, snapshot, c);
         SaveLinks(m, c);
+        TReturnError overdrawn = TReturnError::New();
+        receipts.AddOverdrawn(overdrawn, "movValor");
+        if (!overdrawn.status) {
+            c.RollBackIsolationTransaction();
+            return TResourceHandler::AnswerValidation(Res, overdrawn);
+        }
         if (action == TTipoAcaoGravar::tpPost) {
             SaveWithheldReceipts(m, Req, c);
             SaveWithheldRevenue(m, Req, c);
@@ -537,6 +549,8 @@ void TConLancMovimentoExtraController::doDeleteRecord(THorseRequest& Req, THorse
     TRequestContent snapshot(&Req);
     bool deleted = false;
     TResourceHandler::InTransaction(c, [&] {
+        // The receipts its links paid out of, whose paid-out amounts its links take along.
+        const TExtraReceiptBalance receipts(c, {}, s.Fmov_nlanc, s.Fexe_ano, s.Fent_codigo);
         // What the insert generated: the withheld revenue entries and receipts with their
         // bank rows.
         TConLancReceitaDAO receitas(c);
