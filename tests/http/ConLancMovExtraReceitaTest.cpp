@@ -751,6 +751,17 @@ TEST_F(ExtraReceiptPaidOutTest, WhatPaymentsPaidOutIsKeptOnTheReceipt) {
             EXPECT_NE(answer.Body.dump().find(step.Refusal), std::string::npos)
                 << answer.Body.dump();
         EXPECT_EQ(Taken(r), std::make_pair(step.Annulled, step.Used));
+        // The annulment note's pick list reads the same amount.
+        if (step.Annulled == 0)
+            continue;
+        const TAnswer notes = Get("/api/v1/torvane/contabil/pesquisas/contaextraanulacao"
+                                  "?tagrelatorio=209");
+        ASSERT_EQ(notes.Status, 200) << notes.Body.dump();
+        long long listed = -1;
+        for (const auto& row : notes.Body["data"]["selLancmovextraArray"])
+            if (row.value("nlanc", 0) == r.Number)
+                listed = std::llround(row.value("movSaldoUtilizado", 0.0) * 100);
+        EXPECT_EQ(listed, step.Used) << notes.Body.dump();
     }
     // The refused payment left no movement behind.
     EXPECT_EQ(Count("CON_LANC_MOVIMENTO_EXTRA"), "1");
