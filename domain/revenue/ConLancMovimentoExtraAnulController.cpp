@@ -215,6 +215,8 @@ const TDocumentFlow::TDelete kDelete{
     // Passes only for a stored annulment of the request's exercise and month.
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovimentoExtraDAO(c).ValidaExclusaoAnulacao(Req, id); },
+    // Held as its annulment holds it, before the receipts its links pay out of.
+    .Owner = &TBalanceOwners::ExtraMovement,
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The links use again what the annulment gave back: never more than their

@@ -493,6 +493,8 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
                 missing.status = false;
                 return TResourceHandler::AnswerValidation(Res, missing);
             }
+            // Held as its annulment holds it: the movement, then its receipts.
+            TBalanceLock::Hold(c, TBalanceOwners::ExtraMovement, {TFieldValue(stored->Fid)});
         }
         // And the receipts its links pay out of, those it linked before included: what the
         // links take of a receipt is checked once written, against what the others left.
@@ -549,7 +551,9 @@ void TConLancMovimentoExtraController::doDeleteRecord(THorseRequest& Req, THorse
     TRequestContent snapshot(&Req);
     bool deleted = false;
     TResourceHandler::InTransaction(c, [&] {
-        // The receipts its links paid out of, whose paid-out amounts its links take along.
+        // The movement, as its annulment holds it, then the receipts its links paid out of,
+        // whose paid-out amounts its links take along.
+        TBalanceLock::Hold(c, TBalanceOwners::ExtraMovement, {TFieldValue(s.Fid)});
         const TExtraReceiptBalance receipts(c, {}, s.Fmov_nlanc, s.Fexe_ano, s.Fent_codigo);
         // What the insert generated: the withheld revenue entries and receipts with their
         // bank rows.
