@@ -102,8 +102,9 @@ BEGIN
                                                        OLD.ENT_CODIGO_REC);
 END^
 
--- The receipts whose stored amount is not what their links use (rows written before the links
--- kept it) get it once.
+-- The receipts whose stored amount is below what their links use (rows written before the links
+-- kept it) get it once; a larger amount an installation stored stays until a link of the
+-- receipt is written.
 EXECUTE BLOCK AS
 BEGIN
     UPDATE CON_LANC_MOV_EXTRA_RECEITA R SET R.MOV_SALDO_UTILIZADO =
@@ -111,7 +112,7 @@ BEGIN
          FROM CON_LANC_MOV_EXTRA_VINC V
          WHERE V.MOV_NLANC_REC = R.MOV_NLANC AND V.EXE_ANO_REC = R.EXE_ANO
            AND V.ENT_CODIGO_REC = R.ENT_CODIGO)
-    WHERE COALESCE(R.MOV_SALDO_UTILIZADO, 0) <>
+    WHERE R.MOV_SALDO_UTILIZADO IS NULL OR R.MOV_SALDO_UTILIZADO <
         (SELECT COALESCE(SUM(COALESCE(V.MOV_VALOR, 0) - COALESCE(V.MOV_VALOR_ANULADO, 0)), 0)
          FROM CON_LANC_MOV_EXTRA_VINC V
          WHERE V.MOV_NLANC_REC = R.MOV_NLANC AND V.EXE_ANO_REC = R.EXE_ANO
