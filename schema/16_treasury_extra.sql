@@ -119,9 +119,10 @@ GRANT EXECUTE ON PROCEDURE CON_SEL_CONTAS_EXTRAS TO ROLE SUBADMIN;
 -- payment (EMP_N_EMPENHO, LIQ_NUMERO, EMP_ANO and OP_NUMERO name it); TCE_CODIGO the account
 -- type, ID_ORGAO the unit (TBO_ORGAO.ID). The annulment is kept in the row (DATA_ANULACAO ...).
 -- The database gives a new row its ID, its journal entry (ID_LVRDIARIO, the link of its bank
--- rows) and its financial ledger posting (LVR_RAZAO_FINANCEIRO); PROTOCOLO, NCLVR_LCTO,
--- MOV_SALDO_UTILIZADO and the annulment's ledger links are kept by the protocol, the books and
--- the extra-budget payments.
+-- rows) and its financial ledger posting (LVR_RAZAO_FINANCEIRO); PROTOCOLO, NCLVR_LCTO and
+-- the annulment's ledger links are kept by the protocol and the books; MOV_SALDO_UTILIZADO, what
+-- the extra-budget payments paid out of it, by the links' trigger
+-- (16_treasury_extra_movements.sql).
 CREATE TABLE CON_LANC_MOV_EXTRA_RECEITA (
     ID INTEGER NOT NULL,
     ENT_CODIGO INTEGER,

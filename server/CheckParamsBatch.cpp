@@ -73,6 +73,14 @@ std::shared_ptr<T> Bind(const std::string& ABody) {
     return JsonStringToModel<T>(ABody);
 }
 
+// The book-generation answer of a job: the object {"processoContabilizacao": request}, an empty
+// object when the run gives no request (a lot reversal; an import whose exercise has no month to
+// generate), so the text always reads as JSON.
+std::string GenerationAnswer(const std::string& AGeneration) {
+    return "{\"processoContabilizacao\": " +
+           (TAscii::Trim(AGeneration).empty() ? std::string("{}") : AGeneration) + "}";
+}
+
 // The request of the program's own book-generation route for what the job saved. It only
 // stores a protocol and starts a job, so its answer is not waited for long nor examined; a
 // failure is logged and the job goes on.
@@ -87,10 +95,7 @@ void CallGeneration(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch,
                                  "&exercicio=" + std::to_string(values.exercicio) +
                                  "&idusuario=" + TJobState::Word(TJobState::kUser) +
                                  "&" + ABatch.PrintQueryName + "=n";
-    // A run that gives no generation request (a lot reversal) still sends valid JSON.
-    const std::string body = "{\"processoContabilizacao\": " +
-                             (TAscii::Trim(AGeneration).empty() ? std::string("{}") : AGeneration) +
-                             "}";
+    const std::string body = GenerationAnswer(AGeneration);
     TLibFunctions::PrintLogs(Tlogs{ATag, endpoint, body}, Settings().ShowLogs);
     try {
         const auto entity = TStrictNumber::ToInt64(TJobState::Word(TJobState::kEntity));
@@ -398,7 +403,7 @@ void GenerateOpeningBalances(TCheckParams::TJobProtocol& AJob, const TBatchJob& 
             generation = TCheckParams::DomainCalls().GerarRegistroContabilizacao(
                 *AJob.Context, values.exercicio, values.idusuario, values.user, "0", entity,
                 "31/12/" + std::to_string(values.exercicio), true);
-            AJob.Row->Fresponse_content = "{\"processoContabilizacao\": " + generation + "}";
+            AJob.Row->Fresponse_content = GenerationAnswer(generation);
             Update(AJob, TtypeProcesso::tpInfo, TtypeMessage::tmPrivate);
         }
         CallGeneration(AJob, ABatch, generation, entity);

@@ -248,6 +248,8 @@ const TDocumentFlow::TDelete kDelete{
     // Also refuses a receipt outside the request's entity and exercise (it has no date).
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusaoAnulacao(Req, id); },
+    // Held as the annulment and the payments out of the receipt hold it.
+    .Owner = &TBalanceOwners::ExtraReceipt,
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             TConLcMvExtraRecAnulFonteDAO(c).DeleteRecordByIdRecAnul(id);

@@ -34,14 +34,8 @@ constexpr const char* kBaseQuery =
     " COALESCE(L.ENT_INTERFERENCIA, 0) AS ENT_INTERFERENCIA, L.MOV_NUM_DAM, L.USUARIO,"
     " L.DATAMOD, L.LVR_RAZAO_FIN_ANU, L.ANU_MOTIVO,"
     " COALESCE(L.MOV_VALOR_ANULADO, 0) AS MOV_VALOR_ANULADO,"
-    // What was paid out of the receipt: what its links to extra-budget payments still use
-    // (their amounts less what their annulments gave back), or the stored column when an
-    // installation's tools wrote more there.
-    " MAXVALUE(COALESCE(L.MOV_SALDO_UTILIZADO, 0), COALESCE((SELECT"
-    " SUM(COALESCE(V.MOV_VALOR, 0) - COALESCE(V.MOV_VALOR_ANULADO, 0))"
-    " FROM CON_LANC_MOV_EXTRA_VINC V WHERE V.MOV_NLANC_REC = L.MOV_NLANC"
-    " AND V.EXE_ANO_REC = L.EXE_ANO AND V.ENT_CODIGO_REC = L.ENT_CODIGO), 0))"
-    " AS MOV_SALDO_UTILIZADO, L.CDEVENTOCONTABIL,"
+    // What was paid out of the receipt, kept by the links' trigger.
+    " COALESCE(L.MOV_SALDO_UTILIZADO, 0) AS MOV_SALDO_UTILIZADO, L.CDEVENTOCONTABIL,"
     " L.CDEVENTOCONTABIL_ANU, L.TCE_CODIGO, L.NCLVR_LCTO, L.NCLVR_LCTO_ANU, L.EMP_N_EMPENHO,"
     " L.LIQ_NUMERO, L.EMP_ANO, L.OLD_LVR_RAZAO, L.FONTE_IDUSO, L.FONTE_RECURSOS,"
     " L.DESDOBRAMENTO_FONTE, L.PROTOCOLO, L.PROTOCOLO_ANU, L.OLD_LVR_RAZAO_ANU, L.DRGRP_CODIGO,"

@@ -13,6 +13,7 @@
 #include "domain/revenue/ConLancMovimentoExtAnuFontDAO.hpp"
 #include "domain/revenue/ConLancMovimentoExtraController.hpp"
 #include "domain/revenue/ConLancMovimentoExtraDAO.hpp"
+#include "domain/revenue/ExtraReceiptBalance.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/DateTime.hpp"
@@ -183,6 +184,9 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
                 row->Fid_movnlanc = m.Fid;
                 sources.AppendEditRecord(*row, TTipoAcaoGravar::tpPost);
             }
+            // The receipts its links pay out of, held after the movement: what the annulment
+            // gives back to them is theirs again, and never more than they hold.
+            const TExtraReceiptBalance receipts(c, m.Fid);
             TConLancMovExtraVincDAO links(c);
             for (const auto& link : m.FconLancMovExtraVincs) {
                 if (!link)
@@ -194,6 +198,8 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
                 links.AppendEditRecordAnul(
                     *link, Blank(link->Fid) ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut);
             }
+            if (const std::string overdrawn = receipts.Overdrawn(); !overdrawn.empty())
+                throw std::runtime_error(overdrawn);
         },
     // Queued with the annulment: a queue failure leaves nothing stored.
     .Post =
@@ -209,10 +215,17 @@ const TDocumentFlow::TDelete kDelete{
     // Passes only for a stored annulment of the request's exercise and month.
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovimentoExtraDAO(c).ValidaExclusaoAnulacao(Req, id); },
+    // Held as its annulment holds it, before the receipts its links pay out of.
+    .Owner = &TBalanceOwners::ExtraMovement,
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
+            // The links use again what the annulment gave back: never more than their
+            // receipts still hold.
+            const TExtraReceiptBalance receipts(c, id);
             TConLancMovimentoExtAnuFontDAO(c).DeleteRecordByIdPagAnul(id);
             TConLancMovExtraVincDAO(c).DeleteRecordByAnulPagamento(id);
+            if (const std::string overdrawn = receipts.Overdrawn(); !overdrawn.empty())
+                throw std::runtime_error(overdrawn);
             return TConLancMovimentoExtraDAO(c).DeleteRecordAnulById(id);
         },
 };

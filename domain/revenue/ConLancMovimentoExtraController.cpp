@@ -19,6 +19,7 @@
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
 #include "domain/revenue/ConLancMovimentoExtraDAO.hpp"
 #include "domain/revenue/ConLancReceitaDAO.hpp"
+#include "domain/revenue/ExtraReceiptBalance.hpp"
 #include "domain/revenue/SelMovExtraReferenciaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -492,7 +493,14 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
                 missing.status = false;
                 return TResourceHandler::AnswerValidation(Res, missing);
             }
+            // Held as its annulment holds it: the movement, then its receipts.
+            TBalanceLock::Hold(c, TBalanceOwners::ExtraMovement, {TFieldValue(stored->Fid)});
         }
+        // And the receipts its links pay out of, those it linked before included: what the
+        // links take of a receipt is checked once written, against what the others left.
+        const TExtraReceiptBalance receipts(c, m.FconLancMovExtraVincs,
+                                            action == TTipoAcaoGravar::tpPut ? m.Fmov_nlanc : 0,
+                                            m.Fexe_ano, m.Fent_codigo);
         const TReturnError errors = validaMovimentoExtra(m, action, dados, Req, c);
         if (!errors.status) {
             c.RollBackIsolationTransaction();
@@ -504,6 +512,12 @@ void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorse
         TConLancMovimentoExtraDAO(c).AppendEditRecord(m, action, Req);
         SaveBankDebits(m, action == TTipoAcaoGravar::tpPut, snapshot, c);
         SaveLinks(m, c);
+        TReturnError overdrawn = TReturnError::New();
+        receipts.AddOverdrawn(overdrawn, "movValor");
+        if (!overdrawn.status) {
+            c.RollBackIsolationTransaction();
+            return TResourceHandler::AnswerValidation(Res, overdrawn);
+        }
         if (action == TTipoAcaoGravar::tpPost) {
             SaveWithheldReceipts(m, Req, c);
             SaveWithheldRevenue(m, Req, c);
@@ -537,6 +551,10 @@ void TConLancMovimentoExtraController::doDeleteRecord(THorseRequest& Req, THorse
     TRequestContent snapshot(&Req);
     bool deleted = false;
     TResourceHandler::InTransaction(c, [&] {
+        // The movement, as its annulment holds it, then the receipts its links paid out of,
+        // whose paid-out amounts its links take along.
+        TBalanceLock::Hold(c, TBalanceOwners::ExtraMovement, {TFieldValue(s.Fid)});
+        const TExtraReceiptBalance receipts(c, {}, s.Fmov_nlanc, s.Fexe_ano, s.Fent_codigo);
         // What the insert generated: the withheld revenue entries and receipts with their
         // bank rows.
         TConLancReceitaDAO receitas(c);

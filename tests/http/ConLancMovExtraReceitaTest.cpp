@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -614,6 +615,198 @@ TEST_F(ConLancMovExtraReceitaTest, ParallelAnnulmentsOfAReceiptNeverTakeWhatWasP
                                         100);
     EXPECT_GE(left, 0) << receipt.dump();
     EXPECT_EQ(left, 10000 - 6050 - annulled);
+}
+
+// Extra-budget payments out of the receipts, from account 85, whose source 1.500.0 opens with
+// more than any of them spends: only the receipts' balances limit them.
+class ExtraReceiptPaidOutTest : public ConLancMovExtraReceitaTest {
+protected:
+    static constexpr const char* kPayments = "/api/v1/torvane/contabil/movimentoextra";
+    void SetUp() override {
+        ConLancMovExtraReceitaTest::SetUp();
+        auto db = Session->Database();
+        db->ExecuteSql("UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA) VALUES"
+                       " (983, 'Fisco municipal', 'J') MATCHING (CRE_CODIGO)");
+        db->ExecuteSql(
+            "UPDATE OR INSERT INTO CON_CONTA_CORRENTE_FONTE (ID, EXE_ANO, ENT_CODIGO, COC_CODIGO,"
+            " FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+            " DESTREC_CODIGO, SALDO_INICIAL) VALUES (9860, 2024, 1, 85, 1, '500', 0, 1, 500,"
+            " '0000000', 100000) MATCHING (ID)");
+        for (const char* table : {"CON_OP", "CON_LANC_MOVIMENTO_EXT_ANU_FONT"})
+            db->ExecuteSql(std::string("DELETE FROM ") + table);
+    }
+    void TearDown() override {
+        Session->Database()->ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE ID = 9860");
+    }
+    struct TReceipt {
+        int Id = 0;
+        int Number = 0;
+    };
+    static TReceipt Receipt(double AValue) {
+        TJson body = Body(AValue);
+        body["receitaFinanceiro"][0].update(
+            {{"drgrpCodigo", 1}, {"drespCodigo", 500}, {"destrecCodigo", "0000000"}});
+        const TAnswer saved = Post(kRoot, body);
+        EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+        return {saved.Body["data"].value("id", 0), saved.Body["data"].value("movNlanc", 0)};
+    }
+    // A payment of AValue out of receipt AReceipt.
+    static TAnswer Pay(const TReceipt& AReceipt, double AValue) {
+        const TJson bank = {{"cocCodigo", 85},      {"cclValor", AValue},       {"fonteIduso", 1},
+                            {"fonteRecursos", 500}, {"desdobramentoFonte", 0}, {"drgrpCodigo", 1},
+                            {"drespCodigo", 500},   {"destrecCodigo", "0000000"},
+                            {"docCodigo", 1}};
+        const TJson payment = {
+            {"movNlanc", 0},          {"movData", "18/03/2024"}, {"movMes", 3},
+            {"movDia", 18},           {"movValor", AValue},      {"movHistorico", "Repasse do ISS"},
+            {"tceCodigo", 501},       {"orgCodigo", 1},          {"idOrgao", 982024},
+            {"orgao", "02"},          {"unidade", "001"},        {"codCredor", 983},
+            {"fonteIduso", 1},        {"fonteRecursos", "500"},  {"desdobramentoFonte", 0},
+            {"conOp", TJson::array({{{"id", 0}}})},
+            {"conCcLancamentos", TJson::array({bank})},
+            {"conLancMovExtraVincs",
+             TJson::array({{{"cocCodigo", 85}, {"movNlancRec", AReceipt.Number},
+                            {"exeAnoRec", 2024}, {"entCodigoRec", 1},
+                            {"idMovnlancrec", AReceipt.Id}, {"movValor", AValue},
+                            {"tceCodigo", 501}}})}};
+        return Post(kPayments, payment);
+    }
+    // The annulment of AValue of the saved payment APayment, and of its link.
+    static TAnswer AnnulPayment(const TAnswer& APayment, double AValue) {
+        TJson body = APayment.Body["data"];
+        body.erase("processoContabilizacao");
+        body["dataAnulacao"] = "20/03/2024";
+        body["anuMotivo"] = "Pago a maior";
+        body["pagValorAnulado"] = AValue;
+        body["fonteAnulacao"] = TJson::array({{{"anulacao", AValue}, {"cocCodigo", 85},
+                                               {"iduso", 1}, {"fonteRecursos", 500},
+                                               {"desdobramentoFonte", 0}, {"tipo", "F"}}});
+        body["conLancMovExtraVincs"][0]["movValorAnulado"] = AValue;
+        return Post(std::string(kPayments) + "/anulacao", body);
+    }
+    static std::string IdOf(const TAnswer& APayment) {
+        return APayment.Body["data"]["id"].dump();
+    }
+    // What the receipt list gives as the receipt's annulled and paid-out amounts, in cents.
+    static std::pair<long long, long long> Taken(const TReceipt& AReceipt) {
+        const TAnswer list = Get(kRoot + "?movNlanc=" + std::to_string(AReceipt.Number));
+        EXPECT_EQ(list.Status, 200) << list.Body.dump();
+        const auto& rows = list.Body["data"]["conLancMovExtraReceitas"];
+        if (!rows.is_array() || rows.size() != 1) {
+            ADD_FAILURE() << list.Body.dump();
+            return {-1, -1};
+        }
+        return {std::llround(rows[0].value("movValorAnulado", 0.0) * 100),
+                std::llround(rows[0].value("movSaldoUtilizado", 0.0) * 100)};
+    }
+    static std::string Refusal(const TReceipt& AReceipt, const std::string& AValue,
+                               const std::string& AAnnulled, const std::string& AUsed) {
+        return "Receita Extra-Orçamentária - Lanç. n. " + std::to_string(AReceipt.Number) +
+               " da entidade: 1. Valor: " + AValue + ". Anulado: " + AAnnulled +
+               ". Utilizado: " + AUsed +
+               ". O pagamento não pode utilizar mais que o saldo da receita.";
+    }
+};
+
+// What was paid out of a receipt is what its links use, kept on the receipt through every
+// payment, payment annulment and delete and through the receipt's own annulment; a payment or
+// the undoing of a payment annulment that would take more than is left of the receipt is
+// refused and leaves it as it was.
+TEST_F(ExtraReceiptPaidOutTest, WhatPaymentsPaidOutIsKeptOnTheReceipt) {
+    const TReceipt r = Receipt(1500);
+    TAnswer first, second, firstAnnulled;
+    const struct {
+        const char* What;
+        std::function<TAnswer()> Run;
+        int Status;
+        long long Annulled, Used;  // cents, as the list gives them afterwards
+        std::string Refusal;       // of a refused step
+    } steps[] = {
+        {"pays 600", [&] { return first = Pay(r, 600); }, 200, 0, 60000, ""},
+        {"pays 300", [&] { return second = Pay(r, 300); }, 200, 0, 90000, ""},
+        {"annuls the first payment", [&] { return firstAnnulled = AnnulPayment(first, 600); },
+         200, 0, 30000, ""},
+        {"deletes that annulment",
+         [&] { return Delete(std::string(kPayments) + "/anulacao/" + IdOf(first)); }, 200, 0,
+         90000, ""},
+        {"deletes the second payment",
+         [&] { return Delete(std::string(kPayments) + "/" + IdOf(second)); }, 200, 0, 60000, ""},
+        {"annuls 900 of the receipt", [&] { return Post(kAnul, Annulment(r.Id, 900)); }, 200,
+         90000, 60000, ""},
+        {"pays one cent more than is left", [&] { return Pay(r, 0.01); }, 400, 90000, 60000,
+         Refusal(r, "1.500,00", "900,00", "600,01")},
+        {"annuls the first payment again", [&] { return AnnulPayment(first, 600); }, 200, 90000,
+         0, ""},
+        {"annuls all of the receipt", [&] { return Post(kAnul, Annulment(r.Id, 1500)); }, 200,
+         150000, 0, ""},
+        {"deletes the payment's annulment", [&] {
+             return Delete(std::string(kPayments) + "/anulacao/" + IdOf(first));
+         }, 400, 150000, 0, Refusal(r, "1.500,00", "1.500,00", "600,00")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        const TAnswer answer = step.Run();
+        EXPECT_EQ(answer.Status, step.Status) << answer.Body.dump();
+        if (!step.Refusal.empty())
+            EXPECT_NE(answer.Body.dump().find(step.Refusal), std::string::npos)
+                << answer.Body.dump();
+        EXPECT_EQ(Taken(r), std::make_pair(step.Annulled, step.Used));
+        // The annulment note's pick list reads the same amount.
+        if (step.Annulled == 0)
+            continue;
+        const TAnswer notes = Get("/api/v1/torvane/contabil/pesquisas/contaextraanulacao"
+                                  "?tagrelatorio=209");
+        ASSERT_EQ(notes.Status, 200) << notes.Body.dump();
+        long long listed = -1;
+        for (const auto& row : notes.Body["data"]["selLancmovextraArray"])
+            if (row.value("nlanc", 0) == r.Number)
+                listed = std::llround(row.value("movSaldoUtilizado", 0.0) * 100);
+        EXPECT_EQ(listed, step.Used) << notes.Body.dump();
+    }
+    // The refused payment left no movement behind.
+    EXPECT_EQ(Count("CON_LANC_MOVIMENTO_EXTRA"), "1");
+}
+
+// Payments out of one receipt and annulments of it sent at once by many clients run one after
+// the other on the receipt: whichever order they took, what was paid out and what was annulled
+// together never pass its value, and what the receipt keeps is what the passed requests left.
+TEST_F(ExtraReceiptPaidOutTest, ParallelPaymentsAndAnnulmentsNeverTakeMoreThanTheReceipt) {
+    const TReceipt r = Receipt(1000);
+    // Eight payments of 250.00 and four annulments: 100.00 to 700.00.
+    const std::vector<double> annulments = {100, 300, 500, 700};
+    constexpr int kPaymentsSent = 8;
+    const auto answers =
+        AllAtOnce(kPaymentsSent + static_cast<int>(annulments.size()), [&](int AIndex) {
+            return AIndex < kPaymentsSent
+                       ? Pay(r, 250)
+                       : Post(kAnul, Annulment(r.Id, annulments[static_cast<size_t>(
+                                                   AIndex - kPaymentsSent)]));
+        });
+    int paid = 0;
+    std::vector<long long> annulled = {0};
+    for (int i = 0; i < static_cast<int>(answers.size()); ++i) {
+        const TAnswer& answer = answers[static_cast<size_t>(i)];
+        SCOPED_TRACE(i);
+        if (answer.Status != 200) {
+            EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+            EXPECT_NE(answer.Body.dump().find("Receita Extra-Orçamentária - Lanç. n. " +
+                                              std::to_string(r.Number) + " da entidade: 1."),
+                      std::string::npos)
+                << answer.Body.dump();
+            continue;
+        }
+        if (i < kPaymentsSent)
+            ++paid;
+        else
+            annulled.push_back(std::llround(annulments[static_cast<size_t>(i - kPaymentsSent)] * 100));
+    }
+    const auto [kept, used] = Taken(r);
+    EXPECT_LE(kept + used, 100000) << kept << " + " << used;
+    EXPECT_EQ(used, paid * 25000LL);
+    EXPECT_NE(std::find(annulled.begin(), annulled.end(), kept), annulled.end()) << kept;
+    EXPECT_EQ(Count("CON_LANC_MOVIMENTO_EXTRA"), std::to_string(paid));
+    EXPECT_EQ(Text("SELECT (COALESCE(SUM(MOV_VALOR), 0) * 100) || '' FROM CON_LANC_MOV_EXTRA_VINC"),
+              std::to_string(used) + ".00");
 }
 
 TEST_F(ConLancMovExtraReceitaTest, AnnulmentDeleteFollowsTheOrderRuleFrom2022On) {

@@ -259,6 +259,43 @@ TEST_F(YearOpeningImportTest, TheOpeningBalanceImportEndsAtTwoOrFourAndGivesItsL
     }
 }
 
+// Consolidated or not, the import ends with the answer of its book generation as a JSON object,
+// also when the exercise has no month to generate (the request is then empty).
+TEST_F(YearOpeningImportTest, TheConsolidatedImportEndsWithTheSameJsonAnswer) {
+    auto db = Session->Database();
+    db->ExecuteSql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, TIPO_UNIDADEG,"
+                   " TRANSPORTA_SALDO) VALUES (2, 'Câmara', 1, 'N') MATCHING (ENT_CODIGO)");
+    const struct {
+        const char* Consolidado;
+        bool OpeningMonth;  // the exercise's month 0 is there to generate
+    } cases[] = {{"N", true}, {"S", true}, {"N", false}, {"S", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Consolidado) + (c.OpeningMonth ? " month 0" : " no month"));
+        db->ExecuteSql("DELETE FROM CON_HISTORICOSALDO_INICIAL");
+        db->ExecuteSql("UPDATE CON_ENTIDADE SET TRANSPORTA_SALDO = 'N'");
+        db->ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS");
+        if (c.OpeningMonth)
+            db->ExecuteSql("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) SELECT"
+                           " 2024, ENT_CODIGO, 0 FROM CON_ENTIDADE WHERE ENT_CODIGO IN (1, 2)");
+        const TJson row =
+            Import(std::string("importacaosaldosiniciais/?consolidado=") + c.Consolidado,
+                   {{"exeAno", 2024}}, "processoContabilizacao");
+        ASSERT_EQ(row.value("status", -1), 2) << row.dump();
+        const TJson answer =
+            TJson::parse(row.value("responseContent", ""), nullptr, false);
+        ASSERT_TRUE(answer.is_object()) << row.dump();
+        ASSERT_TRUE(answer.contains("processoContabilizacao")) << row.dump();
+        const TJson& request = answer["processoContabilizacao"];
+        ASSERT_TRUE(request.is_object()) << row.dump();
+        if (c.OpeningMonth)
+            EXPECT_EQ(request.value("dataEncerramento", ""), "31/12/2024") << row.dump();
+        else
+            EXPECT_TRUE(request.empty()) << row.dump();
+    }
+    db->ExecuteSql("DELETE FROM CON_NCGERACAO_LIVROS WHERE ENT_CODIGO = 2");
+    db->ExecuteSql("DELETE FROM CON_ENTIDADE WHERE ENT_CODIGO = 2");
+}
+
 TEST_F(YearOpeningImportTest, TheInconsistencyReportListsBalancesTheExerciseCannotTake) {
     auto db = Session->Database();
     // Two sources of 2023 balances; only source 600 has its breakdown in 2024.

@@ -3,6 +3,7 @@
 // amounts (never on a note link) and the retentions a budget payment still has in use.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "TestRequests.hpp"
@@ -131,6 +132,66 @@ const auto kEngines =
 const auto kEngineName = [](const auto& info) {
     return std::string(test_database::EngineName(info.param));
 };
+// What was paid out of receipt 40 follows every write of its links: what they use, their
+// values less their annulled amounts; a note link and the links of another receipt count none.
+TEST_P(ConLancMovExtraVincDb, EveryWriteOfALinkKeepsWhatWasPaidOutOfItsReceipt) {
+    Db().ExecuteSql("INSERT INTO CON_LANC_MOV_EXTRA_RECEITA (ID, ENT_CODIGO, EXE_ANO,"
+                    " TCE_CODIGO, MOV_NLANC, MOV_VALOR, MOV_TIPO, PNL_CODIGO) VALUES"
+                    " (410, 1, 2024, 7, 41, 500, 'N', 7)");
+    TConLancMovExtraVincDAO dao(Db());
+    TConLancMovExtraVinc first = Link(15, 300, 3), second = Link(16, 150, 3),
+                         note = Link(15, 80, 0), other = Link(16, 40, 3);
+    other.Fmov_nlanc_rec = 41;
+    const auto paidOut = [&] {
+        return Text("SELECT LIST(COALESCE(MOV_SALDO_UTILIZADO, 0), '|') FROM (SELECT"
+                    " MOV_SALDO_UTILIZADO FROM CON_LANC_MOV_EXTRA_RECEITA ORDER BY ID)");
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Write;
+        std::string PaidOut;  // of receipts 40 and 41
+    } steps[] = {
+        {"a receipt link", [&] { dao.AppendEditRecord(first, TTipoAcaoGravar::tpPost); },
+         "300.00|0.00"},
+        {"a note link", [&] { dao.AppendEditRecord(note, TTipoAcaoGravar::tpPost); },
+         "300.00|0.00"},
+        {"another payment's link", [&] { dao.AppendEditRecord(second, TTipoAcaoGravar::tpPost); },
+         "450.00|0.00"},
+        {"a link to the other receipt",
+         [&] { dao.AppendEditRecord(other, TTipoAcaoGravar::tpPost); }, "450.00|40.00"},
+        {"a changed value",
+         [&] {
+             first.Fmov_valor = 250;
+             dao.AppendEditRecord(first, TTipoAcaoGravar::tpPut);
+         },
+         "400.00|40.00"},
+        {"an annulled amount",
+         [&] {
+             second.Fmov_valor_anulado = 100;
+             dao.AppendEditRecordAnul(second, TTipoAcaoGravar::tpPut);
+         },
+         "300.00|40.00"},
+        {"the payment annulment's delete",
+         [&] { dao.DeleteRecordByAnulPagamento(second.Fid_movnlancext); }, "400.00|40.00"},
+        {"a link moved to the other receipt",
+         [&] {
+             first.Fmov_nlanc_rec = 41;
+             dao.AppendEditRecord(first, TTipoAcaoGravar::tpPut);
+         },
+         "150.00|290.00"},
+        {"a link deleted", [&] { dao.DeleteRecordById(second.Fid); }, "0.00|290.00"},
+        {"a payment's links deleted", [&] { dao.DeleteRecordByPagamento(15, 2024, 1); },
+         "0.00|40.00"},
+    };
+    Db().Starttransaction();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Write();
+        EXPECT_EQ(paidOut(), step.PaidOut);
+    }
+    Db().CommitTransaction();
+}
+
 INSTANTIATE_TEST_SUITE_P(MovementLinks, ConLancMovExtraVincDb, kEngines, kEngineName);
 
 }  // namespace movement_link_dao_tests
