@@ -233,6 +233,14 @@ void TReinfEventTable::Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const
         FieldOf(FTable, "ID").Set(ARecord, row.ValueByName("ID"));
 }
 
+bool TReinfEventTable::IsOfEntity(int Aid, int AEntity) const {
+    auto row = FConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM " + FTable.Name + " WHERE ID = :ID AND ENT_CODIGO = :ENTIDADE",
+        false);
+    row->addParameter("ID", TFieldValue(Aid)).addParameter("ENTIDADE", TFieldValue(AEntity));
+    return !row->open().DataSet().IsEmpty();
+}
+
 bool TReinfEventTable::DeleteRecordById(int Aid) const {
     return ReinfEventTableDetail::Deleted(FConnection,
                                           "DELETE FROM " + FTable.Name + " WHERE ID = ?", Aid);

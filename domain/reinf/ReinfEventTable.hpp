@@ -112,6 +112,8 @@ public:
     // Inserts or updates ARecord's row and writes the stored row's ID into its id member. A
     // date text that is no date raises "Data inválida '<text>'" before anything runs.
     void Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const;
+    // Whether the event table's row Aid exists and is AEntity's (ENT_CODIGO).
+    bool IsOfEntity(int Aid, int AEntity) const;
     // True when a row went. Database failures are raised again as plain failures.
     bool DeleteRecordById(int Aid) const;
     bool DeleteRecordByParent(int AParentId) const;

@@ -377,6 +377,50 @@ TEST_F(ReinfR4020Test, AChildListOfAnotherEntitysEventIsEmpty) {
     }
 }
 
+// Entity 2's event is neither rewritten nor deleted by a request of entity 1 (it is not found
+// there, as its detail is not), and its tree stays; entity 2 deletes it.
+TEST_F(ReinfR4020Test, AnotherEntitysEventIsNeitherChangedNorDeleted) {
+    const auto clientOf = [](const char* AEntity) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "3"}});
+        return client;
+    };
+    TJson body = Event();
+    body["entCodigo"] = 2;
+    auto second = clientOf("2");
+    const TAnswer saved = Answer(second.Post(kRoot, body.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"].value("id", 0);
+    const std::vector<int> counts = Counts();
+
+    TJson takeover = Event();
+    takeover["id"] = id;
+    takeover["benNmbenef"] = "Tomado";
+    auto first = clientOf("1");
+    for (const bool put : {false, true}) {
+        const TAnswer changed =
+            Answer(put ? first.Put(kRoot, takeover.dump(), "application/json")
+                       : first.Post(kRoot, takeover.dump(), "application/json"));
+        EXPECT_EQ(changed.Status, 400) << changed.Body.dump();
+        EXPECT_EQ(changed.Body.value("error", ""), "Evento R4020 não localizado.")
+            << changed.Body.dump();
+    }
+    const TAnswer deleted = Answer(first.Delete(kRoot + std::to_string(id)));
+    EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    EXPECT_FALSE(deleted.Body.value("status", true)) << deleted.Body.dump();
+    EXPECT_EQ(deleted.Body.value("error", ""), "Evento R4020 não encontrado.") << deleted.Body.dump();
+    EXPECT_EQ(Counts(), counts);
+    EXPECT_EQ(Value("SELECT BEN_NMBENEF || '/' || ENT_CODIGO FROM REINF_R4020 WHERE ID = " +
+                    std::to_string(id)),
+              "Fornecedor d'Oeste Ltda/2");
+
+    const TAnswer own = Answer(second.Delete(kRoot + std::to_string(id)));
+    EXPECT_EQ(own.Status, 200) << own.Body.dump();
+    EXPECT_TRUE(own.Body.value("status", false)) << own.Body.dump();
+    EXPECT_EQ(Count("REINF_R4020"), 0);
+}
+
 // The detail reads each child list whole, whatever the paging headers say, and names the first
 // event its query selects; no event is a failure.
 TEST_F(ReinfR4020Test, TheDetailIsWholeUnderPagingHeadersAndNeedsAnEvent) {
