@@ -8,6 +8,7 @@
 #include "domain/accounting/ConNclivrosDiarioCtasDAO.hpp"
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
 #include "framework/LibRtti.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -112,6 +113,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                                        ? TTipoAcaoGravar::tpPost
                                        : TTipoAcaoGravar::tpPut;
     auto connection = TRegisterResource::RequestConnection(Req);
+    // The journal of an exercise that takes no posting stays as it is.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     TResourceHandler::InTransaction(*connection, [&] {
         TConNclivrosDiarioDAO dao(*connection);
         dao.AppendEditRecord(*detail, action, Req);
@@ -125,6 +128,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "idNclivro", "livro");
     auto connection = TRegisterResource::RequestConnection(Req);
+    // Only the request's exercise's entries go, and only while it takes postings.
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     bool deleted = false;
     // The lines go even when the entry itself is missing; both in one transaction.
     TResourceHandler::InTransaction(*connection, [&] {

@@ -389,14 +389,16 @@ TConDecretos& TConDecretosDAO::AppendEditLote(TConDecretos& AConDecretos,
         " VEIC_COMUNICACAO = :VEIC_COMUNICACAO, ID_TIPO_COMUNICACAO = :ID_TIPO_COMUNICACAO,"
         " URL = :URL, USUARIO = :USUARIO," +
             std::string(m.Fseq_arquivo > 0 ? " seq_arquivo = :SEQ_ARQUIVO," : "") +
-            " DATAMOD = current_date where id = :ID RETURNING DEC_NDECRETO, SEQ_ARQUIVO, ID",
+            " DATAMOD = current_date where id = :ID AND ENT_CODIGO = :ENT_CODIGO"
+            " RETURNING DEC_NDECRETO, SEQ_ARQUIVO, ID",
         false);
     dataSet->addParameter("DATA_PUBLICACAO", Date(m.Fdata_publicacao))
         .addParameter("VEIC_COMUNICACAO", Text(m.Fveic_comunicacao))
         .addParameter("ID_TIPO_COMUNICACAO", Positive(m.Fid_tipo_comunicacao))
         .addParameter("URL", Text(m.Furl))
         .addParameter("USUARIO", NoneAtZero(dados.idusuario))
-        .addParameter("ID", m.Fid);
+        .addParameter("ID", m.Fid)
+        .addParameter("ENT_CODIGO", dados.entidade);
     if (m.Fseq_arquivo > 0)
         dataSet->addParameter("SEQ_ARQUIVO", m.Fseq_arquivo);
     dataSet->open();

@@ -34,8 +34,9 @@ public:
     TConDecretos& AppendEditRecord(TConDecretos& AConDecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                    TRequestRef Req);
     // The publication data (date, vehicle and its kind, URL, and the file sequence when above
-    // 0) of the decree of the model's ID, stamped with the request's user; the model then holds
-    // the stored DEC_NDECRETO, SEQ_ARQUIVO and ID. Unchanged when no row has that ID.
+    // 0) of the decree of the model's ID and the request's entity, stamped with the request's
+    // user; the model then holds the stored DEC_NDECRETO, SEQ_ARQUIVO and ID. Unchanged when
+    // no row of the entity has that ID.
     TConDecretos& AppendEditLote(TConDecretos& AConDecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                  TRequestRef Req);
     // The publication date (null when blank) and vehicle of one decree of the entity Aentidade

@@ -77,13 +77,26 @@ std::shared_ptr<TCondecretossDetalhesLote> JsonToModel<TCondecretossDetalhesLote
     return TCondecretossDetalhesLote::FromJson(AJson);
 }
 
-// The batch in the "-decretolotes" child: every decree checked first, then all written in one
-// transaction, stamped with the user who asked for the batch (not a member of the body).
+// The batch in the "-decretolotes" child: every decree checked first (each must be a stored
+// decree of the request's entity and exercise), then all written in one transaction, stamped
+// with the user who asked for the batch (not a member of the body).
 TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
                                                 TCondecretossDetalhesLote& AModel,
                                                 IConnection& Aconnection) {
     TConDecretosDAO dao(Aconnection);
     TReturnError result = validaDecretoLote(AModel);
+    if (!result.status)
+        return result;
+    // Only decrees of the request's entity and exercise take the batch's data, as only those
+    // are saved one by one; another's refuses the whole batch.
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    for (const auto& item : AModel.FCondecretosLote) {
+        const auto stored = dao.getById(item->Fid);
+        if (!stored || stored->Fexe_ano != dados.exercicio || stored->Fent_codigo != dados.entidade)
+            result.add(nullptr, "id", "Decreto não localizado.");
+    }
+    result.status = result.errorCount() == 0;
     if (!result.status)
         return result;
     TLibFunctions::PrintLogs(Tlogs{"[TConDecretosController.lote]",

@@ -8,6 +8,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/PostingMonths.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/filterReportClass.hpp"
@@ -431,6 +432,18 @@ TConEmpenhoAnulacaoFonte& TConEmpenhoAnulacaoFonteDAO::AppendEditRecord(
 
 bool TConEmpenhoAnulacaoFonteDAO::DeleteRecordById(int Aid, int AEntCodigo) {
     using namespace ConEmpenhoAnulacaoDAODetail;
+    // A line of an exercise that takes no posting stays.
+    auto line = FConnection.GetDataSet(
+        "SELECT EXE_ANO FROM CON_EMPENHO_ANULACAO_FONTE WHERE ID = :ID AND ENT_CODIGO = :ENT",
+        false);
+    line->addParameter("ID", TFieldValue(Aid)).addParameter("ENT", TFieldValue(AEntCodigo));
+    TClientDataSet& row = line->open().DataSet();
+    if (!row.IsEmpty()) {
+        row.First();
+        if (!row.ValueByName("EXE_ANO").IsNull())
+            TOpenedExercise::RequireOpenForPostings(
+                FConnection, static_cast<int>(row.ValueByName("EXE_ANO").AsInteger()));
+    }
     return Execute(FConnection,
                    "DELETE FROM CON_EMPENHO_ANULACAO_FONTE WHERE ID = ? AND ENT_CODIGO = ?",
                    {TFieldValue(Aid), TFieldValue(AEntCodigo)}) > 0;

@@ -74,7 +74,8 @@ public:
     // and anu_codigo.
     TConEmpenhoAnulacaoFonte& AppendEditRecord(TConEmpenhoAnulacaoFonte& AConEmpenhoAnulacaoFonte,
                                                TTipoAcaoGravar ATipoAcaoGravar);
-    // Deletes the line with that ID of entity AEntCodigo; true when it went.
+    // Deletes the line with that ID of entity AEntCodigo; true when it went. A line of an
+    // exercise that takes no posting raises its refusal (TOpenedExercise::TNotOpened).
     bool DeleteRecordById(int Aid, int AEntCodigo);
     // Deletes the lines of annulment Aid; true when one went.
     bool DeleteRecordByEmpenhoAnul(int Aid);

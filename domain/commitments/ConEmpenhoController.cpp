@@ -28,6 +28,7 @@
 #include "framework/HttpClient.hpp"
 #include "framework/JsonMarshal.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -424,9 +425,12 @@ void doSetGastosPessoal(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConEmpenhoDAO dao(*connection);
     TResourceHandler::InTransaction(*connection, [&] {
-        // Only a commitment of the request's entity and exercise is changed.
-        if (!Stored(dao, Req, id))
+        // Only a commitment of the request's entity and exercise is changed, and only while
+        // its exercise takes postings.
+        const auto commitment = Stored(dao, Req, id);
+        if (!commitment)
             throw std::runtime_error("Empenho não localizado.");
+        TOpenedExercise::RequireOpenForPostings(*connection, commitment->Fexe_ano);
         dao.setConfigEmpenho(Req, id, gastos, tipo);
     });
     Res.Status(200).Send(TReturnDefault::getReturn(true, flag->second + " Alterado.", ""));
@@ -607,7 +611,8 @@ void TConEmpenhoController::Registry() {
     using TRegisterResource::GuardedRoute;
     using TRegisterResource::ListRoute;
     // A line goes only when it is of the request's entity and exercise (its table's columns
-    // AEntity and AYear); another answers as not found.
+    // AEntity and AYear), another answers as not found, and only while that exercise takes
+    // postings.
     const auto lineDelete = [](const char* APath, const char* ATag, TRegisterTexts ATexts,
                                const char* ATable, const char* AEntity, const char* AYear,
                                std::function<bool(IConnection&, int)> ADelete) {
@@ -627,7 +632,10 @@ void TConEmpenhoController::Registry() {
                         own->addParameter("ENT", TFieldValue(dados.entidade));
                         own->addParameter("ANO", TFieldValue(dados.exercicio));
                         own->open();
-                        return !own->DataSet().IsEmpty() && ADelete(*connection, AId);
+                        if (own->DataSet().IsEmpty())
+                            return false;
+                        TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
+                        return ADelete(*connection, AId);
                     });
             });
     };

@@ -1,10 +1,29 @@
 #include "domain/reinf/ReinfEventResource.hpp"
 
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace TReinfEventRoutes {
+
+namespace {
+
+// Whether the event of that id is the request's entity's, or there is no event of that id (a
+// put that writes it anew).
+bool OwnOrNew(IConnection& AConnection, const TReinfTable& ATable, int AId, THorseRequest& Req) {
+    auto row = AConnection.GetDataSet("SELECT ENT_CODIGO FROM " + ATable.Name + " WHERE ID = :ID",
+                                      false);
+    row->addParameter("ID", TFieldValue(AId));
+    TClientDataSet& rows = row->open().DataSet();
+    if (rows.IsEmpty())
+        return true;
+    rows.First();
+    const TFieldValue entity = rows.ValueByName("ENT_CODIGO");
+    return !entity.IsNull() && entity.AsInteger() == DadosCompetenciaOf(Req).entidade;
+}
+
+}  // namespace
 
 void doList(const TReinfEventResource& AResource, THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -33,6 +52,17 @@ void doInsertUpdate(const TReinfEventResource& AResource, THorseRequest& Req,
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     auto connection = TRegisterResource::RequestConnection(Req);
+    // A stored event is changed only through its own entity's request (a user not linked to its
+    // entity is refused with 403); to another entity's request it is not there, as its detail
+    // is not.
+    if (action == TTipoAcaoGravar::tpPut) {
+        const int id = TReinfEventTree::IdOf(tree, *event);
+        if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {tree.Table->Name, "ID"},
+                                                 id))
+            return;
+        if (!OwnOrNew(*connection, *tree.Table, id, Req))
+            throw std::runtime_error(AResource.NotLocated);
+    }
     // The event and its tree stand or fall together; the answer goes once they are committed.
     TResourceHandler::InTransaction(
         *connection, [&] { TReinfEventTree::Save(*connection, tree, *event, action); });
@@ -42,12 +72,21 @@ void doInsertUpdate(const TReinfEventResource& AResource, THorseRequest& Req,
 void doDeleteRecord(const TReinfEventResource& AResource, THorseRequest& Req,
                     THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    const TReinfEventTable events(*connection, *AResource.Tree().Table);
-    // The event's tree goes with it (cascading keys).
+    const TReinfTable& table = *AResource.Tree().Table;
+    if (!TRegisterResource::RowEntityAllowed(
+            Req, Res, *connection, {table.Name, "ID"},
+            TResourceHandler::IntParam(Req, "id", AResource.DeleteTexts.CodeName)))
+        return;
+    const TReinfEventTable events(*connection, table);
+    const int entity = DadosCompetenciaOf(Req).entidade;
+    // The event's tree goes with it (cascading keys); another entity's event is not found.
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, AResource.DeleteTexts,
-        [&](int AId) { return events.VerificaExclusao(AId); },
-        [&](int AId) { return events.DeleteRecordById(AId); });
+        [&](int AId) {
+            return events.IsOfEntity(AId, entity) ? events.VerificaExclusao(AId)
+                                                  : TReturnError::New();
+        },
+        [&](int AId) { return events.IsOfEntity(AId, entity) && events.DeleteRecordById(AId); });
 }
 
 void Add(const TReinfEventResource& AResource, TRouteMethod AMethod, const std::string& APath,

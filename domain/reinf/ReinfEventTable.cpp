@@ -159,6 +159,39 @@ std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
     return records;
 }
 
+bool TReinfEventTable::OfRequestsEntity(TRequestRef Req, const TQueryDict& AQuery) const {
+    using namespace ReinfEventTableDetail;
+    if (FTable.ParentColumn.empty())
+        return true;
+    if (FTable.Parent == nullptr)
+        throw std::logic_error(FTable.Name + " não declara a tabela mãe.");
+    const int parent = ParentId(FTable, AQuery);
+    // The parent row, joined up to its event: P0 the parent, Pn the event.
+    std::string from;
+    std::string link;
+    int level = 0;
+    for (const TReinfTable* table = &FTable.Parent();; table = &table->Parent(), ++level) {
+        const std::string alias = "P" + std::to_string(level);
+        from += level == 0 ? " FROM " + table->Name + " " + alias
+                           : " JOIN " + table->Name + " " + alias + " ON " + alias +
+                                 ".ID = " + link;
+        if (table->ParentColumn.empty()) {
+            TKvDadosCompetencia dados;
+            GetDadosCompetencia(Req, dados);
+            auto owner = FConnection.GetDataSet(
+                "SELECT FIRST 1 P0.ID" + from + " WHERE P0.ID = :PARENT AND " + alias +
+                    ".ENT_CODIGO = :ENTIDADE",
+                false);
+            owner->addParameter("PARENT", TFieldValue(parent))
+                .addParameter("ENTIDADE", TFieldValue(dados.entidade));
+            return !owner->open().DataSet().IsEmpty();
+        }
+        if (table->Parent == nullptr)
+            throw std::logic_error(table->Name + " não declara a tabela mãe.");
+        link = alias + "." + table->ParentColumn;
+    }
+}
+
 void TReinfEventTable::Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const {
     using namespace ReinfEventTableDetail;
     const int id = IdOf(FTable, ARecord);
@@ -198,6 +231,14 @@ void TReinfEventTable::Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const
     row.First();
     if (!row.Eof())
         FieldOf(FTable, "ID").Set(ARecord, row.ValueByName("ID"));
+}
+
+bool TReinfEventTable::IsOfEntity(int Aid, int AEntity) const {
+    auto row = FConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM " + FTable.Name + " WHERE ID = :ID AND ENT_CODIGO = :ENTIDADE",
+        false);
+    row->addParameter("ID", TFieldValue(Aid)).addParameter("ENTIDADE", TFieldValue(AEntity));
+    return !row->open().DataSet().IsEmpty();
 }
 
 bool TReinfEventTable::DeleteRecordById(int Aid) const {

@@ -78,6 +78,9 @@ struct TReinfTable {
     std::string ParentParam{};
     TReinfParentParam ParamForm = TReinfParentParam::RequiredField;
     std::string ParamMessage{};
+    // The parent's table, for a child list read on its own by the parent's id: the list answers
+    // only when the event up the chain is the request's entity's.
+    const TReinfTable& (*Parent)() = nullptr;
 
     // The upsert: the written columns in order (ID never among them), the natural key of the
     // MATCHING clause and the ID rule.
@@ -102,9 +105,15 @@ public:
     // and the totals are stored in the request for the envelope; otherwise every row comes.
     std::vector<std::shared_ptr<TModelBase>> Rows(TRequestRef Req, const TQueryDict& AQuery,
                                                   bool APaged) const;
+    // Whether the rows AQuery selects may be answered to the request: always for an event
+    // table (its rows are the request's entity's alone); for a child table, when the parent
+    // AQuery names belongs, up the chain of Parent tables, to an event of the request's entity.
+    bool OfRequestsEntity(TRequestRef Req, const TQueryDict& AQuery) const;
     // Inserts or updates ARecord's row and writes the stored row's ID into its id member. A
     // date text that is no date raises "Data inválida '<text>'" before anything runs.
     void Store(TModelBase& ARecord, TTipoAcaoGravar AAction) const;
+    // Whether the event table's row Aid exists and is AEntity's (ENT_CODIGO).
+    bool IsOfEntity(int Aid, int AEntity) const;
     // True when a row went. Database failures are raised again as plain failures.
     bool DeleteRecordById(int Aid) const;
     bool DeleteRecordByParent(int AParentId) const;
@@ -129,6 +138,9 @@ public:
     std::shared_ptr<TModelListOf<T>> List(TRequestRef Req) const {
         const TQueryDict none;
         const TQueryDict& query = Req.View() != nullptr ? Req.View()->QueryValues() : none;
+        // Another entity's parent has no rows for the request.
+        if (!OfRequestsEntity(Req, query))
+            return nullptr;
         auto rows = Rows(Req, query, true);
         if (rows.empty())
             return nullptr;

@@ -9,6 +9,7 @@
 #include "domain/reinf/ReinfR1070SuspDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/StrictNumber.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -214,6 +215,16 @@ void TreinfR1070Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& R
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     auto connection = TRegisterResource::RequestConnection(Req);
+    // A stored process is rewritten only through its own entity's request (a user not linked to
+    // its entity is refused with 403); to another entity's it is not there.
+    TreinfR1070DAO processes(*connection);
+    if (const int stored = processes.RowFor(d, action); stored > 0 && processes.Exists(stored)) {
+        if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"REINF_R1070", "ID"},
+                                                 stored))
+            return;
+        if (!processes.IsOfEntity(stored, DadosCompetenciaOf(Req).entidade))
+            throw std::runtime_error(kNotLocated);
+    }
     // The process and its entries stand or fall together; the answer goes only once they are
     // committed.
     TResourceHandler::InTransaction(*connection, [&] {
@@ -226,12 +237,20 @@ void TreinfR1070Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& R
 void TreinfR1070Controller::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     using namespace ReinfR1070ControllerDetail;
     auto connection = TRegisterResource::RequestConnection(Req);
+    if (!TRegisterResource::RowEntityAllowed(
+            Req, Res, *connection, {"REINF_R1070", "ID"},
+            TResourceHandler::IntParam(Req, "id", DeleteTexts().CodeName)))
+        return;
     TreinfR1070DAO processes(*connection);
-    // The process's entries go with it (cascading key).
+    const int entity = DadosCompetenciaOf(Req).entidade;
+    // The process's entries go with it (cascading key); another entity's process is not found.
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, DeleteTexts(),
-        [&](int AId) { return processes.VerificaExclusao(AId); },
-        [&](int AId) { return processes.DeleteRecordById(AId); });
+        [&](int AId) {
+            return processes.IsOfEntity(AId, entity) ? processes.VerificaExclusao(AId)
+                                                     : TReturnError::New();
+        },
+        [&](int AId) { return processes.IsOfEntity(AId, entity) && processes.DeleteRecordById(AId); });
 }
 
 void TreinfR1070Controller::Registry() {

@@ -180,6 +180,38 @@ std::shared_ptr<TReinfR1070ArrayList> TreinfR1070DAO::getProcessosReinf(TRequest
         " ORDER BY ID, INF_CODSUSP");
 }
 
+int TreinfR1070DAO::RowFor(const TReinfR1070& AReinfR1070, TTipoAcaoGravar ATipoAcaoGravar) {
+    using namespace ReinfR1070DAODetail;
+    const TReinfR1070& m = AReinfR1070;
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
+        return values::IntOf(values::Positive(m.Fid));
+    auto found = FConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM REINF_R1070 WHERE EMP_NRINSC IS NOT DISTINCT FROM :EMP"
+        " AND PRC_TPPROC IS NOT DISTINCT FROM :TP AND PRC_NRPROC IS NOT DISTINCT FROM :NR"
+        " ORDER BY ID",
+        false);
+    found->addParameter("EMP", values::Text(m.Femp_nrinsc))
+        .addParameter("TP", values::Positive(m.Fprc_tpproc))
+        .addParameter("NR", values::Text(m.Fprc_nrproc))
+        .open();
+    TClientDataSet& row = found->DataSet();
+    row.First();
+    return row.Eof() ? 0 : values::IntOf(row.ValueByName("ID"));
+}
+
+bool TreinfR1070DAO::IsOfEntity(int Aid, int AEntity) {
+    auto row = FConnection.GetDataSet(
+        "SELECT FIRST 1 ID FROM REINF_R1070 WHERE ID = :ID AND ENT_CODIGO = :ENT", false);
+    row->addParameter("ID", TFieldValue(Aid)).addParameter("ENT", TFieldValue(AEntity));
+    return !row->open().DataSet().IsEmpty();
+}
+
+bool TreinfR1070DAO::Exists(int Aid) {
+    auto row = FConnection.GetDataSet("SELECT FIRST 1 ID FROM REINF_R1070 WHERE ID = :ID", false);
+    row->addParameter("ID", TFieldValue(Aid));
+    return !row->open().DataSet().IsEmpty();
+}
+
 TReinfR1070& TreinfR1070DAO::AppendEditRecord(TReinfR1070& AReinfR1070,
                                               TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ReinfR1070DAODetail;
@@ -219,23 +251,7 @@ TReinfR1070& TreinfR1070DAO::AppendEditRecord(TReinfR1070& AReinfR1070,
         {"WS_DATA_RECEPCAO", recepcao},
         {"REINF_R1070_ID", values::Positive(m.Freinf_r1070_id)}};
 
-    // The row to update: the one of the id received, else the one of the natural key.
-    int id = put ? values::IntOf(values::Positive(m.Fid)) : 0;
-    if (!put) {
-        auto found = FConnection.GetDataSet(
-            "SELECT FIRST 1 ID FROM REINF_R1070 WHERE EMP_NRINSC IS NOT DISTINCT FROM :EMP"
-            " AND PRC_TPPROC IS NOT DISTINCT FROM :TP AND PRC_NRPROC IS NOT DISTINCT FROM :NR"
-            " ORDER BY ID",
-            false);
-        found->addParameter("EMP", values::Text(m.Femp_nrinsc))
-            .addParameter("TP", values::Positive(m.Fprc_tpproc))
-            .addParameter("NR", values::Text(m.Fprc_nrproc))
-            .open();
-        TClientDataSet& row = found->DataSet();
-        row.First();
-        if (!row.Eof())
-            id = values::IntOf(row.ValueByName("ID"));
-    }
+    const int id = RowFor(m, ATipoAcaoGravar);
     const auto returned = [](IDataSet& AStored) {
         TClientDataSet& rows = AStored.DataSet();
         rows.First();

@@ -39,6 +39,12 @@ public:
     // fails with "Data inválida '<text>'" before anything is written).
     TReinfR1070& AppendEditRecord(TReinfR1070& AReinfR1070, TTipoAcaoGravar ATipoAcaoGravar,
                                   TRequestRef Req);
+    // The stored row a save writes: tpPut the model's id (0 when none), else the process of its
+    // natural key (employer, kind and number of the process; 0 when none).
+    int RowFor(const TReinfR1070& AReinfR1070, TTipoAcaoGravar ATipoAcaoGravar);
+    // Whether the process Aid exists, and whether it is AEntity's.
+    bool Exists(int Aid);
+    bool IsOfEntity(int Aid, int AEntity);
     // Deletes the process (its entries go with it: cascading key); true when a row went. A
     // database error is raised again as a plain failure.
     bool DeleteRecordById(int Aid);

@@ -110,6 +110,7 @@ const TReinfTable& TReinfR4010Dep::Storage() {
         .ParentParam = "idR4010",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010 é obrigatório",
+        .Parent = &TReinfR4010::Storage,
         .Written = {{"ID_R4010"},
                     {"CPFDEP", V::Digits},
                     {"RELDEP"},

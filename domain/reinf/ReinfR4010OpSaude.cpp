@@ -1,5 +1,7 @@
 #include "domain/reinf/ReinfR4010OpSaude.hpp"
 
+#include "domain/reinf/ReinfR4010.hpp"
+
 namespace ReinfR4010OpSaudeDetail {
 
 using V = TReinfValue;
@@ -30,6 +32,7 @@ const TReinfTable& TReinfR4010OpSaude::Storage() {
         .ParentParam = "idR4010",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010 é obrigatório",
+        .Parent = &TReinfR4010::Storage,
         .Written = {{"ID_R4010"}, {"NRINSC", V::Digits}, {"REGANS"}, {"VLRSAUDE", V::Amount}},
         .Matching = {"ID_R4010", "NRINSC", "REGANS"},
         .IdRule = TReinfIdRule::Never};
@@ -62,6 +65,7 @@ const TReinfTable& TReinfR4010OpSaudeReemb::Storage() {
         .ParentParam = "idR4010OpSaude",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010OpSaude é obrigatório",
+        .Parent = &TReinfR4010OpSaude::Storage,
         .Written = {{"ID_R4010_OP_SAUDE"},
                     {"TPINSC"},
                     {"NRINSC", V::Digits},
@@ -96,6 +100,7 @@ const TReinfTable& TReinfR4010OpDependpl::Storage() {
         .ParentParam = "idR4010OpSaude",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010OpSaude é obrigatório",
+        .Parent = &TReinfR4010OpSaude::Storage,
         .Written = {{"ID_R4010_OP_SAUDE"},
                     {"CPFDEP", V::Digits},
                     {"NOMEDEP", V::Text},
@@ -131,6 +136,7 @@ const TReinfTable& TReinfR4010OpDependplDep::Storage() {
         .ParentParam = "idR4010Dependpl",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010Dependpl é obrigatório",
+        .Parent = &TReinfR4010OpDependpl::Storage,
         .Written = {{"ID_R4010_DEPENDPL"},
                     {"TPINSC"},
                     {"NRINSC", V::Digits},

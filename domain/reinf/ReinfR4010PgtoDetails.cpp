@@ -1,5 +1,7 @@
 #include "domain/reinf/ReinfR4010PgtoDetails.hpp"
 
+#include "domain/reinf/ReinfR4010Rend.hpp"
+
 namespace ReinfR4010PgtoDetailsDetail {
 
 using V = TReinfValue;
@@ -35,6 +37,7 @@ const TReinfTable& TReinfR4010RendPgtoDed::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"INDTPDEDUCAO"},
                     {"VLRDEDUCAO", V::Amount},
@@ -68,6 +71,7 @@ const TReinfTable& TReinfR4010BenefPen::Storage() {
         .ParentParam = "idR4010PgtoDed",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010PgtoDed é obrigatório",
+        .Parent = &TReinfR4010RendPgtoDed::Storage,
         .Written = {{"ID_R4010_PGTO_DED"}, {"CPFDEP", V::Digits}, {"VLRDEPEN", V::Amount}},
         .Matching = {"ID_R4010_PGTO_DED", "CPFDEP"},
         .IdRule = TReinfIdRule::Never};
@@ -104,6 +108,7 @@ const TReinfTable& TReinfR4010RendPgtoIsento::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"TPISENCAO"},
                     {"VLRISENTO", V::Amount},
@@ -146,6 +151,7 @@ const TReinfTable& TReinfR4010RendPgtoExt::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"INDNIF"},
                     {"NIFBENEF", V::Text},

@@ -1,5 +1,7 @@
 #include "domain/reinf/ReinfR4010ProcJud.hpp"
 
+#include "domain/reinf/ReinfR4010Rend.hpp"
+
 namespace ReinfR4010ProcJudDetail {
 
 using V = TReinfValue;
@@ -35,6 +37,7 @@ const TReinfTable& TReinfR4010RendPgtoProcJud::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"NRPROC", V::Text},
                     {"INDORIGREC"},
@@ -72,6 +75,7 @@ const TReinfTable& TReinfR4010RendPProcJudAdv::Storage() {
         .ParentParam = "idR4010ProcJud",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010ProcJud é obrigatório",
+        .Parent = &TReinfR4010RendPgtoProcJud::Storage,
         .Written = {{"ID_R4010_PROC_JUD"},
                     {"TPINSCADV"},
                     {"NRINSCADV", V::Digits},
@@ -112,6 +116,7 @@ const TReinfTable& TReinfR4010RendPgtoRra::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"TPPROCRRA"},
                     {"NRPROCRRA", V::Text},
@@ -153,6 +158,7 @@ const TReinfTable& TReinfR4010RendPgtoRraAdv::Storage() {
         .ParentParam = "idR4010RendPgtoRra",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgtoRra é obrigatório",
+        .Parent = &TReinfR4010RendPgtoRra::Storage,
         .Written = {{"ID_R4010_PGTO_RRA"},
                     {"TPINSCADV"},
                     {"NRINSCADV", V::Digits},

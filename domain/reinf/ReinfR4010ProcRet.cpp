@@ -1,5 +1,7 @@
 #include "domain/reinf/ReinfR4010ProcRet.hpp"
 
+#include "domain/reinf/ReinfR4010Rend.hpp"
+
 namespace ReinfR4010ProcRetDetail {
 
 using V = TReinfValue;
@@ -37,6 +39,7 @@ const TReinfTable& TReinfR4010RendPgtoProcRet::Storage() {
         .ParentParam = "idR4010RendPgto",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010RendPgto é obrigatório",
+        .Parent = &TReinfR4010RendPgto::Storage,
         .Written = {{"ID_R4010_REND_PGTO"},
                     {"TPPROCRET"},
                     {"NRPROCRET", V::Text},
@@ -74,6 +77,7 @@ const TReinfTable& TReinfR4010RendProcRetSusp::Storage() {
         .ParentParam = "idR4010ProcRet",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010ProcRet é obrigatório",
+        .Parent = &TReinfR4010RendPgtoProcRet::Storage,
         .Written = {{"ID_R4010_PROC_RET"}, {"INDTPDEDUCAO"}, {"VLRDEDSUSP", V::Amount}},
         .Matching = {"ID_R4010_PROC_RET", "INDTPDEDUCAO"},
         .IdRule = TReinfIdRule::Never};
@@ -102,6 +106,7 @@ const TReinfTable& TReinfR4010ProcSuspBenefPen::Storage() {
         .ParentParam = "idR4010ProcSusp",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010ProcSusp é obrigatório",
+        .Parent = &TReinfR4010RendProcRetSusp::Storage,
         .Written = {{"ID_R4010_PROC_SUSP"}, {"CPFDEP", V::Digits}, {"VLRDEPENSUSP", V::Amount}},
         .Matching = {"ID_R4010_PROC_SUSP", "CPFDEP"},
         .IdRule = TReinfIdRule::Never};

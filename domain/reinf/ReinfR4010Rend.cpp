@@ -1,5 +1,7 @@
 #include "domain/reinf/ReinfR4010Rend.hpp"
 
+#include "domain/reinf/ReinfR4010.hpp"
+
 namespace ReinfR4010RendDetail {
 
 using V = TReinfValue;
@@ -36,6 +38,7 @@ const TReinfTable& TReinfR4010Rend::Storage() {
         .ParentParam = "idR4010",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010 é obrigatório",
+        .Parent = &TReinfR4010::Storage,
         .Written = {{"ID_R4010"}, {"NATREND", V::Text}, {"OBSERV", V::Text}},
         .Matching = {"ID_R4010", "NATREND"},
         .IdRule = TReinfIdRule::Never};
@@ -89,6 +92,7 @@ const TReinfTable& TReinfR4010RendPgto::Storage() {
         .ParentParam = "idR4010Rend",
         .ParamForm = TReinfParentParam::RequiredField,
         .ParamMessage = "O query params idR4010Rend é obrigatório",
+        .Parent = &TReinfR4010Rend::Storage,
         .Written = {{"ID_R4010_REND"},
                     {"DTFG", V::DateTime},
                     {"COMPFP", V::Text},

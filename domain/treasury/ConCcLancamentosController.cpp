@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -81,12 +82,33 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, posting.get());
 }
 
+// A stored posting is ticked, given its forecast date or deleted as it would be changed: it must
+// be of an entity the user is linked to (else 403) and of the request's entity (else it is not
+// found), and its exercise must take postings (else the exercise's refusal is raised). False
+// when the answer was given.
+bool MayChange(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection, int AId,
+               int AEntity) {
+    if (!TRegisterResource::RowEntityAllowed(Req, Res, AConnection, {"CON_CC_LANCAMENTOS", "ID"},
+                                             AId))
+        return false;
+    TConCcLancamentosDAO dao(AConnection);
+    if (!dao.IsOfEntity(AId, AEntity)) {
+        TResourceHandler::AnswerError(Res, kNotFound, 200);
+        return false;
+    }
+    if (const std::string refusal = dao.YearRefusal(AId, 0); !refusal.empty())
+        throw TOpenedExercise::TNotOpened(refusal);
+    return true;
+}
+
 void SetConciliacao(THorseRequest& Req, THorseResponse& Res) {
     const int id = ParamOrZero(Req, "id");
     const int ticado = ParamOrZero(Req, "cclTicado");
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     auto connection = TRegisterResource::RequestConnection(Req);
+    if (!MayChange(Req, Res, *connection, id, dados.entidade))
+        return;
     bool changed = false;
     TResourceHandler::InTransaction(*connection, [&] {
         changed = TConCcLancamentosDAO(*connection)
@@ -102,6 +124,8 @@ void SetPrevisaoCheque(THorseRequest& Req, THorseResponse& Res) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     auto connection = TRegisterResource::RequestConnection(Req);
+    if (!MayChange(Req, Res, *connection, id, dados.entidade))
+        return;
     bool changed = false;
     TResourceHandler::InTransaction(*connection, [&] {
         changed = TConCcLancamentosDAO(*connection)
@@ -116,7 +140,13 @@ void SetPrevisaoCheque(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "lançamento");
     auto connection = TRegisterResource::RequestConnection(Req);
+    if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"CON_CC_LANCAMENTOS", "ID"},
+                                             id))
+        return;
     TConCcLancamentosDAO dao(*connection);
+    // Another entity's posting is none of the request's.
+    if (dao.VerificaExisteLancamento(id) && !dao.IsOfEntity(id, DadosCompetenciaOf(Req).entidade))
+        return TResourceHandler::AnswerError(Res, kNotFound, 200);
     const TReturnError errors = dao.VerificaExclusaolancamento(id);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
@@ -145,19 +175,25 @@ void InsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, protocol.get());
 }
 
-// The rules of the reconciliation items, every item checked, every refusal kept.
+// The rules of the reconciliation items, every item checked, every refusal kept. An item names
+// a stored posting of the request's entity, whose exercise takes postings.
 TReturnError validaConciliacao(const TConCcLancamentossDetalhesConciliacao& AModel,
-                               const TRequestContent& Req) {
+                               const TRequestContent& Req, IConnection& AConnection) {
     TReturnError errors;
     try {
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
+        TConCcLancamentosDAO dao(AConnection);
         for (const auto& item : AModel.FConCcLancamentosConciliacao) {
             const TConCclancamentosDetalhe& m = *item;
             const bool dated = !TAscii::Trim(m.Fccl_ticagem_data).empty();
             const auto [month, year] = MonthYear(m.Fccl_ticagem_data);
             if (m.Fid == kNullInt || m.Fid <= 0)
                 errors.add(&m, "id", "O campo id está em branco.");
+            else if (!dao.IsOfEntity(m.Fid, dados.entidade))
+                errors.add(&m, "id", kNotFound);
+            else if (const std::string refusal = dao.YearRefusal(m.Fid, 0); !refusal.empty())
+                errors.add(&m, "ccl_ticagem_data", refusal);
             if (m.Fccl_cheque_ticado < 0)
                 errors.add(&m, "ccl_cheque_ticado", "O campo Conciliado está em branco.");
             if (m.Fccl_cheque_ticado == 1 && !dated)
@@ -258,7 +294,7 @@ TReturnError TConCcLancamentosController::doSaveConciliacao(
         none.status = false;
         return none;
     }
-    TReturnError result = validaConciliacao(AModel, Req);
+    TReturnError result = validaConciliacao(AModel, Req, Aconnection);
     // A refused item leaves every posting as it was: the lot is written whole or not at all.
     if (!result.status)
         return result;

@@ -438,6 +438,11 @@ bool TConCcLancamentosDAO::VerificaExisteLancamento(int Aid) {
     return ConCcLancamentosDAODetail::StoredRow(FConnection, Aid).has_value();
 }
 
+bool TConCcLancamentosDAO::IsOfEntity(int Aid, int AEntity) {
+    const auto stored = ConCcLancamentosDAODetail::StoredRow(FConnection, Aid);
+    return stored && stored->Entidade == AEntity;
+}
+
 TReturnError TConCcLancamentosDAO::VerificaExclusaolancamento(int Aid) {
     TReturnError errors = TReturnError::New();
     if (const std::string refusal = YearRefusal(Aid, 0); !refusal.empty()) {

@@ -58,6 +58,8 @@ public:
     bool setPrevisaoCheque(int Aid, int Aidusuario, const std::string& CCL_DT_PREVISTA);
     // Whether the row Aid exists.
     bool VerificaExisteLancamento(int Aid);
+    // Whether the row Aid exists and is AEntity's.
+    bool IsOfEntity(int Aid, int AEntity);
     // The check before a delete: the stored posting's exercise must take postings (not closed,
     // TOpenedExercise::PostingRefusal).
     TReturnError VerificaExclusaolancamento(int Aid);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Session.hpp"
@@ -216,6 +218,44 @@ TEST_F(BookEntriesTest, TheDeleteRemovesTheEntryAndItsLinesOfTheRequestsEntity) 
     }
     for (const char* table : kLineTables) EXPECT_TRUE(Stored(table, id).empty()) << table;
     EXPECT_EQ(Stored(kLineTables[0], id, "ENT_CODIGO = 2"), (std::vector<std::string>{"1:999"}));
+}
+
+// While the exercise is closed its journal takes no entry, no change and no delete, each refused
+// with the closed year's sentence; reopened, the entry goes.
+TEST_F(BookEntriesTest, AClosedExercisesJournalStaysAsItIs) {
+    const TAnswer saved = Send("POST", Entry(0, {Line("711")}, {Line("111")}, TJson::array()));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"]["idNclivro"];
+    const auto setState = [](int AState) {
+        const TAnswer answer = Answer(Session->Client().Put(
+            "/api/v1/torvane/contabil/exercicio/",
+            TJson{{"exeAno", 2024}, {"exeFechado", AState}}.dump(), "application/json"));
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    };
+    const auto count = [] {
+        return Session->Database()
+            ->GetValueFromSql("SELECT (SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO) * 100 +"
+                              " (SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO_CTAS_SALDOC) N"
+                              " FROM RDB$DATABASE")["N"]
+            .AsInteger();
+    };
+    const int64_t before = count();
+    setState(1);
+    const std::string closed =
+        "O exercício 2024 está fechado: reabra o exercício para lançar ou alterar documentos.";
+    TJson changed = Entry(id, {Line("711", 1), Line("721")}, TJson::array(), TJson::array());
+    const std::vector<std::pair<std::string, TAnswer>> answers = {
+        {"new entry", Send("POST", Entry(0, {Line("811")}, TJson::array(), TJson::array()))},
+        {"change", Send("PUT", changed)},
+        {"delete", Delete(std::to_string(id))}};
+    for (const auto& [name, answer] : answers) {
+        EXPECT_EQ(answer.Status, 400) << name << " " << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), closed) << name << " " << answer.Body.dump();
+    }
+    EXPECT_EQ(count(), before);
+    EXPECT_EQ(Stored(kLineTables[0], id), (std::vector<std::string>{"1:711"}));
+    setState(0);
+    EXPECT_EQ(Delete(std::to_string(id)).Body["data"], "Livro excluído.");
 }
 
 // A line written, changed or removed through the route moves its month's balance of its account

@@ -186,12 +186,14 @@ TEST_F(ConDecretosDocumentosTest, PublicationOfOneDecree) {
     EXPECT_EQ(other["VEIC_COMUNICACAO"], "Diario Oficial");
 }
 
-// The batch runs in its child and is all or nothing: an empty batch and a batch with one blank
-// date end at 4 with their messages and write nothing; a valid batch ends at 2 and stamps the
-// requesting user, whatever user the body names.
+// The batch runs in its child and is all or nothing: an empty batch, a batch with one blank
+// date and a batch that names a decree of another entity (or none) end at 4 with their messages
+// and write nothing; a valid batch ends at 2 and stamps the requesting user, whatever user the
+// body names.
 TEST_F(ConDecretosDocumentosTest, BatchOfPublicationData) {
     Decreto(5201, 201, 1, 3, 4);
     Decreto(5202, 202, 1, 3, 5);
+    Decreto(5203, 203, 1, 3, 6, "", 2);
     const auto item = [](int AId, const std::string& AData, int ASeq) {
         return TJson{{"id", AId},
                      {"dataPublicacao", AData},
@@ -221,6 +223,14 @@ TEST_F(ConDecretosDocumentosTest, BatchOfPublicationData) {
          {{"condecretosLote", {item(0, "25/04/2024", 0)}}},
          4,
          "O campo id está em branco."},
+        {"um decreto da entidade 2",
+         {{"condecretosLote", {item(5201, "25/04/2024", 0), item(5203, "25/04/2024", 9)}}},
+         4,
+         "Decreto não localizado."},
+        {"um decreto que não existe",
+         {{"condecretosLote", {item(5201, "25/04/2024", 0), item(987654, "25/04/2024", 0)}}},
+         4,
+         "Decreto não localizado."},
     };
     for (const TCase& c : cases) {
         const TJson row = Lote(c.Body);
@@ -228,10 +238,11 @@ TEST_F(ConDecretosDocumentosTest, BatchOfPublicationData) {
         EXPECT_NE(row.value("responseContent", "").find(c.Message), std::string::npos)
             << c.Name << " " << row.dump();
     }
-    for (const int id : {5201, 5202}) {
+    for (const int id : {5201, 5202, 5203}) {
         EXPECT_EQ(Row(id)["DATA_PUBLICACAO"], "12/03/2024") << id;
         EXPECT_EQ(Row(id)["USUARIO"], "77") << id;
     }
+    EXPECT_EQ(Row(5203)["SEQ_ARQUIVO"], "6");
 
     const TJson done =
         Lote({{"condecretosLote", {item(5201, "25/04/2024", 0), item(5202, "26/04/2024", 9)}}});

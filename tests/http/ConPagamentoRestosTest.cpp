@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -307,6 +308,64 @@ TEST_F(ConPagamentoRestosTest, TheDetailsReadEveryRowBack) {
     EXPECT_EQ(fontes.Body["data"]["conPagamentoRestosFontes"].size(), 2u) << fontes.Body.dump();
     EXPECT_EQ(fontes.Body["data"]["conPagamentoRestosFontes"][0]["cocDescricao"],
               "Movimento restos");
+}
+
+// The exercise's source registers hold the payment's source for each state version the
+// installation may be (Mato Grosso do Sul, Mato Grosso, none): the payment's detail and the
+// annulment screen's source list name every source line once, and the list the payment once.
+TEST_F(ConPagamentoRestosTest, EachSourceLineIsListedOnceWhateverStateVersionsTheRegistersHold) {
+    auto db = Session->Database();
+    for (const std::string state : {"", "MS", "MT"}) {
+        db->ExecuteSql("INSERT INTO TBO_FONTE_RECURSOS (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO)"
+                       " SELECT '500', 2024, CAST(? AS VARCHAR(2)), 'Recursos livres ' || ?"
+                       " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM TBO_FONTE_RECURSOS"
+                       " WHERE CODIGO = '500' AND EXE_ANO = 2024 AND VERSAO_ESTADO = ?)",
+                       {state, state, state});
+        db->ExecuteSql("UPDATE OR INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO,"
+                       " VERSAO_ESTADO, DESCRICAO) VALUES (0, 2024, ?, 'Geral')"
+                       " MATCHING (CODIGO, EXE_ANO, VERSAO_ESTADO)",
+                       {state});
+        db->ExecuteSql("INSERT INTO TBO_FONTERECURSOS_STN (ID, EXE_ANO, VERSAO_ESTADO,"
+                       " FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRESP_CODIGO,"
+                       " DESTREC_CODIGO, DRESP_DESCRICAO) SELECT (SELECT COALESCE(MAX(ID), 0) + 1"
+                       " FROM TBO_FONTERECURSOS_STN), 2024, CAST(? AS VARCHAR(2)), '1500', 0, 1,"
+                       " 500, '0000000', 'Livres' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1"
+                       " FROM TBO_FONTERECURSOS_STN WHERE EXE_ANO = 2024 AND VERSAO_ESTADO = ?"
+                       " AND FONTE_RECURSOS = '1500' AND DESDOBRAMENTO_FONTE = 0"
+                       " AND DRGRP_CODIGO = 1 AND DRESP_CODIGO = 500"
+                       " AND DESTREC_CODIGO = '0000000')",
+                       {state, state});
+    }
+    for (const char* table : {"TBO_FONTE_RECURSOS WHERE CODIGO = '500'",
+                              "TBO_DESDOBRAMENTO_FONTE WHERE CODIGO = 0",
+                              "TBO_FONTERECURSOS_STN WHERE FONTE_RECURSOS = '1500'"})
+        ASSERT_EQ(Text(std::string("SELECT COUNT(DISTINCT COALESCE(VERSAO_ESTADO, '-')) FROM ") +
+                       table + " AND EXE_ANO = 2024"),
+                  "3")
+            << table;
+    const TJson paid = Saved(Body());
+    const std::string id = paid["id"].dump();
+    const std::string stored =
+        Count("CON_PAGAMENTO_RESTOS_FONTE", "ID_PAGAMENTO = " + id);
+    ASSERT_EQ(stored, "2");
+    // The ids of the rows of AList, each once.
+    const auto once = [](const TJson& AList) {
+        std::set<int> ids;
+        for (const TJson& row : AList) EXPECT_TRUE(ids.insert(row.value("id", 0)).second) << row.dump();
+        return ids.size();
+    };
+    const TAnswer detail = Get("/detalhe/?id=" + id);
+    ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
+    EXPECT_EQ(detail.Body["data"]["fontePagamento"].size(), 2u) << detail.Body.dump();
+    EXPECT_EQ(once(detail.Body["data"]["fontePagamento"]), 2u);
+    const TAnswer payments = Get("/?id=" + id);
+    ASSERT_EQ(payments.Status, 200) << payments.Body.dump();
+    EXPECT_EQ(payments.Body["data"]["conPagamentoRestoss"].size(), 1u) << payments.Body.dump();
+    const TAnswer rows = Get("/listfinanceiropagamentoanular/?idPagamento=" + id);
+    ASSERT_EQ(rows.Status, 200) << rows.Body.dump();
+    const TJson& fontes = rows.Body["data"]["conPagamentoRestosFontes"];
+    EXPECT_EQ(fontes.size(), 2u) << rows.Body.dump();
+    EXPECT_EQ(once(fontes), 2u);
 }
 
 TEST_F(ConPagamentoRestosTest, ADeleteTakesEveryRowTheSaveWrote) {

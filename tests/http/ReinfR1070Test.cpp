@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Session.hpp"
@@ -601,6 +602,51 @@ TEST_F(ReinfR1070Test, RefusesToDeleteAProcessAnInvoiceUses) {
         EXPECT_EQ(Count("REINF_R1070_SUSP"), 0) << "the entries go with their process";
         SetUp();
     }
+}
+
+// Entity 2's process is neither rewritten by entity 1's request (by its id, nor by its natural
+// key) nor deleted by it: it is not there for entity 1; entity 2 deletes it.
+TEST_F(ReinfR1070Test, AnotherEntitysProcessIsNeitherRewrittenNorDeleted) {
+    const auto clientOf = [](const char* AEntity) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "1"}});
+        return client;
+    };
+    TJson theirs = Judicial();
+    theirs["entCodigo"] = 2;
+    auto second = clientOf("2");
+    const TAnswer saved = Answer(second.Post(kRoot, theirs.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string id = std::to_string(saved.Body["data"].value("id", 0));
+    const auto stored = [&] {
+        return Value("SELECT ENT_CODIGO || '/' || PRC_OBSERVACAO FROM REINF_R1070 WHERE ID = " + id);
+    };
+    ASSERT_EQ(stored(), "2/Liminar");
+
+    TJson byKey = Judicial();
+    byKey["prcObservacao"] = "Tomado";
+    TJson byId = byKey;
+    byId["id"] = std::stoi(id);
+    auto first = clientOf("1");
+    const std::vector<std::pair<std::string, TAnswer>> refused = {
+        {"by key", Answer(first.Post(kRoot, byKey.dump(), "application/json"))},
+        {"by id", Answer(first.Put(kRoot, byId.dump(), "application/json"))}};
+    for (const auto& [name, answer] : refused) {
+        EXPECT_EQ(answer.Status, 400) << name << " " << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), "Processo do Reinf não localizado.")
+            << name << " " << answer.Body.dump();
+    }
+    const TAnswer deleted = Answer(first.Delete(kRoot + id));
+    EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    EXPECT_EQ(deleted.Body["status"], false) << deleted.Body.dump();
+    EXPECT_EQ(deleted.Body["error"], "Processo Reinf R1070 não encontrado.");
+    EXPECT_EQ(stored(), "2/Liminar");
+    EXPECT_EQ(Count("REINF_R1070"), 1);
+
+    const TAnswer own = Answer(second.Delete(kRoot + id));
+    EXPECT_EQ(own.Body["status"], true) << own.Body.dump();
+    EXPECT_EQ(Count("REINF_R1070"), 0);
 }
 
 TEST_F(ReinfR1070Test, AnswersTheDeleteOfNoProcessAndOfNoNumber) {

@@ -331,6 +331,96 @@ TEST_F(ReinfR4020Test, TheNaturesListNamesItsEventByAnIntegerParameter) {
     }
 }
 
+// A child list read by its parent's id answers only the rows of a parent whose event is the
+// request's entity's: entity 2's natures, and its payments two levels down, are nothing to a
+// request of entity 1, though entity 2 reads them.
+TEST_F(ReinfR4020Test, AChildListOfAnotherEntitysEventIsEmpty) {
+    const auto clientOf = [](const char* AEntity) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "3"}});
+        return client;
+    };
+    TJson body = Event();
+    body["entCodigo"] = 2;
+    auto second = clientOf("2");
+    const TAnswer saved = Answer(second.Post(kRoot, body.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const std::string event = std::to_string(saved.Body["data"].value("id", 0));
+    const std::string natures = kRoot + "rendimento/?reinfR4020Id=" + event;
+
+    const TAnswer theirs = Answer(second.Get(natures));
+    ASSERT_EQ(theirs.Status, 200) << theirs.Body.dump();
+    EXPECT_EQ(theirs.Body["data"]["reinfR4020RendimentoArray"].size(), 2u) << theirs.Body.dump();
+    auto first = clientOf("1");
+    const TAnswer ours = Answer(first.Get(natures));
+    EXPECT_EQ(ours.Status, 200) << ours.Body.dump();
+    EXPECT_EQ(ours.Body["data"], TJson::object()) << ours.Body.dump();
+    // The detail of the event is not entity 1's either.
+    const TAnswer detail = Answer(first.Get(kRoot + "detalhe/?id=" + event));
+    EXPECT_EQ(detail.Status, 400) << detail.Body.dump();
+    EXPECT_EQ(detail.Body["error"], "Evento R4020 não localizado.") << detail.Body.dump();
+
+    // The payments' list names its nature: the chain up to the event decides, for each entity.
+    const std::string nature = Value(
+        "SELECT MIN(ID) FROM REINF_R4020_RENDIMENTO WHERE REINF_R4020_ID = " + event);
+    auto db = Session->Database();
+    TReinfR4020RendPgtoDAO payments(*db);
+    for (const auto& [entity, rows] : {std::pair{"2", size_t{1}}, std::pair{"1", size_t{0}}}) {
+        SCOPED_TRACE(entity);
+        THorseRequest request;
+        request.SetHeader("entidade", entity);
+        request.SetHeader("exercicio", "2024");
+        request.Query = {{"reinfR4020IdRend", nature}};
+        const auto list = payments.List(request);
+        EXPECT_EQ(list ? list->Items.size() : 0u, rows);
+    }
+}
+
+// Entity 2's event is neither rewritten nor deleted by a request of entity 1 (it is not found
+// there, as its detail is not), and its tree stays; entity 2 deletes it.
+TEST_F(ReinfR4020Test, AnotherEntitysEventIsNeitherChangedNorDeleted) {
+    const auto clientOf = [](const char* AEntity) {
+        auto client = Session->Client();
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "3"}});
+        return client;
+    };
+    TJson body = Event();
+    body["entCodigo"] = 2;
+    auto second = clientOf("2");
+    const TAnswer saved = Answer(second.Post(kRoot, body.dump(), "application/json"));
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    const int id = saved.Body["data"].value("id", 0);
+    const std::vector<int> counts = Counts();
+
+    TJson takeover = Event();
+    takeover["id"] = id;
+    takeover["benNmbenef"] = "Tomado";
+    auto first = clientOf("1");
+    for (const bool put : {false, true}) {
+        const TAnswer changed =
+            Answer(put ? first.Put(kRoot, takeover.dump(), "application/json")
+                       : first.Post(kRoot, takeover.dump(), "application/json"));
+        EXPECT_EQ(changed.Status, 400) << changed.Body.dump();
+        EXPECT_EQ(changed.Body.value("error", ""), "Evento R4020 não localizado.")
+            << changed.Body.dump();
+    }
+    const TAnswer deleted = Answer(first.Delete(kRoot + std::to_string(id)));
+    EXPECT_EQ(deleted.Status, 200) << deleted.Body.dump();
+    EXPECT_FALSE(deleted.Body.value("status", true)) << deleted.Body.dump();
+    EXPECT_EQ(deleted.Body.value("error", ""), "Evento R4020 não encontrado.") << deleted.Body.dump();
+    EXPECT_EQ(Counts(), counts);
+    EXPECT_EQ(Value("SELECT BEN_NMBENEF || '/' || ENT_CODIGO FROM REINF_R4020 WHERE ID = " +
+                    std::to_string(id)),
+              "Fornecedor d'Oeste Ltda/2");
+
+    const TAnswer own = Answer(second.Delete(kRoot + std::to_string(id)));
+    EXPECT_EQ(own.Status, 200) << own.Body.dump();
+    EXPECT_TRUE(own.Body.value("status", false)) << own.Body.dump();
+    EXPECT_EQ(Count("REINF_R4020"), 0);
+}
+
 // The detail reads each child list whole, whatever the paging headers say, and names the first
 // event its query selects; no event is a failure.
 TEST_F(ReinfR4020Test, TheDetailIsWholeUnderPagingHeadersAndNeedsAnEvent) {
