@@ -23,3 +23,20 @@ GRANT ALL ON TBO_FONTERECURSOS_PADRAO TO ROLE SUBADMIN;
 -- code, in both tables.
 CREATE INDEX IX_TBO_FONTERECURSOS_FONTE ON TBO_FONTERECURSOS (EXE_ANO, COD_FONTE);
 CREATE INDEX IX_TBO_FONTERECURSOS_STN_FONTE ON TBO_FONTERECURSOS_STN (EXE_ANO, FONTE_RECURSOS);
+
+-- Whether a source of resources is tied to a purpose (vinculada): by the national classification,
+-- the sources not tied are 500 (não vinculados de impostos), 501 (outros não vinculados) and 502
+-- (não vinculados da compensação de impostos); every other source is tied. P_FONTE is the
+-- three-digit source or the use followed by it ("1500"), as the documents and the journal lines
+-- carry it; no source is not tied.
+SET TERM ^ ;
+CREATE OR ALTER FUNCTION TORVANE_FONTE_VINCULADA (P_FONTE VARCHAR(20)) RETURNS BOOLEAN
+AS
+BEGIN
+    IF (COALESCE(TRIM(P_FONTE), '') = '') THEN
+        RETURN FALSE;
+    RETURN RIGHT(TRIM(P_FONTE), 3) NOT IN ('500', '501', '502');
+END^
+SET TERM ; ^
+
+GRANT EXECUTE ON FUNCTION TORVANE_FONTE_VINCULADA TO ROLE SUBADMIN;

@@ -10,7 +10,8 @@
 -- conditions set, then the lowest ID, is posted.
 -- Conditions: NATUREZA_PREFIXO the start of the document's expense or revenue nature (digits
 -- only; '' any); RESTOS_TIPO 'P' processed or 'N' unprocessed restos (null any); GRUPO_FONTE the
--- source group of the document (null any); TIPO_DOCUMENTO the document's kind where one posting
+-- source group of the document (null any); VINCULO_FONTE 'V' a document of a tied source, 'O' of
+-- an ordinary one (TORVANE_FONTE_VINCULADA, schema/08_national_sources.sql; null any); TIPO_DOCUMENTO the document's kind where one posting
 -- code stands for several (null any): 'SUP', 'ESP', 'EXT' a decree's supplementary, special and
 -- extraordinary credit lines and 'RED' its reductions, 'EL' a document of a commitment in
 -- liquidation, 'CD'/'DB' the receipts and movements of the extra-budget codes.
@@ -30,6 +31,7 @@ CREATE TABLE TORVANE_EVENTO_CONTABIL (
     RESTOS_TIPO VARCHAR(1),
     GRUPO_FONTE INTEGER,
     TIPO_DOCUMENTO VARCHAR(3),
+    VINCULO_FONTE VARCHAR(1),
     CDEVENTOCONTABIL INTEGER,
     DESCRICAO VARCHAR(200),
     TIPO_LIVRO VARCHAR(1) NOT NULL,

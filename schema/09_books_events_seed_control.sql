@@ -22,6 +22,30 @@ UPDATE TORVANE_EVENTO_CONTABIL E SET E.CONTA_DEBITO = '72111000000'
  WHERE E.ENT_CODIGO IS NULL AND E.TIPO_LIVRO = 'C' AND E.CONTA_DEBITO = '72111010000'
    AND E.ID IN (21, 41, 530, 532, 534, 536);
 
+-- The control of the resources' availability splits the resources of the exercise as the
+-- national list does: 7.2.1.1.1 recursos ordinários, 7.2.1.1.2 recursos vinculados, 7.2.1.1.3
+-- recursos extraorçamentários. The extra-budget receipts' compensatory entries (and the receipts
+-- of withholdings) post to 7.2.1.1.3; a shipped row still on 7.2.1.1.1 moves, a row the customer
+-- changed is left as it is.
+UPDATE TORVANE_EVENTO_CONTABIL E SET E.CONTA_DEBITO = '72113000000'
+ WHERE E.ENT_CODIGO IS NULL AND E.TIPO_LIVRO = 'C' AND E.CONTA_DEBITO = '72111000000'
+   AND E.CONTA_CREDITO = '82113020000' AND E.ID IN (530, 532, 534, 536, 540, 541);
+
+-- The revenue of a tied source (VINCULO_FONTE 'V') and its restitution post to 7.2.1.1.2, the
+-- alternatives of the rows 21 and 41 (7.2.1.1.1, any source), which the condition puts first.
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 542, 8, 2, 802, CAST('Realização da receita vinculada: disponibilidade por destinação' AS VARCHAR(200)),
+           CAST('72112000000' AS VARCHAR(30)), CAST('82111010000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 543, 9, 2, 902, 'Anulação da receita vinculada: disponibilidade por destinação', '72112000000', '82111010000', -1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, CDEVENTOCONTABIL, DESCRICAO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, VINCULO_FONTE,
+        CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, '', 'V', S.CDEVENTOCONTABIL, S.DESCRICAO, 'C',
+        S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);
+
 MERGE INTO TORVANE_EVENTO_CONTABIL E
 USING (
     SELECT 522, 17, 3, CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 1703,
@@ -39,25 +63,25 @@ USING (
     UNION ALL
     SELECT 527, 19, 3, 'N', NULL, 1903, 'Cancelamento de restos não processados: disponibilidade liberada', '82112010000', '82111010000', 1, '82112000000', '82111010000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
+    SELECT 530, 22, 2, NULL, 'CD', 2202, 'Recebimento extraorçamentário: entrada compensatória', '72113000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
     UNION ALL
     SELECT 531, 22, 2, NULL, 'DB', 2202, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', 1, '82113000000', '82114000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
+    SELECT 532, 30, 2, NULL, 'CD', 3002, 'Recebimento extraorçamentário: entrada compensatória', '72113000000', '82113020000', 1, '72111000000', '82113000000' FROM RDB$DATABASE
     UNION ALL
     SELECT 533, 30, 2, NULL, 'DB', 3002, 'Pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', 1, '82113000000', '82114000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
+    SELECT 534, 29, 2, NULL, 'CD', 2902, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72113000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
     UNION ALL
     SELECT 535, 29, 2, NULL, 'DB', 2902, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72111000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
+    SELECT 536, 35, 2, NULL, 'CD', 3502, 'Anulação de recebimento extraorçamentário: entrada compensatória', '72113000000', '82113020000', -1, '72111000000', '82113000000' FROM RDB$DATABASE
     UNION ALL
     SELECT 537, 35, 2, NULL, 'DB', 3502, 'Anulação de pagamento extraorçamentário: disponibilidade utilizada', '82113020000', '82114020000', -1, '82113000000', '82114000000' FROM RDB$DATABASE
     UNION ALL
-    SELECT 540, 22, 2, NULL, 'CDR', 2203, 'Retenção de liquidação: entrada compensatória', '72111000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
+    SELECT 540, 22, 2, NULL, 'CDR', 2203, 'Retenção de liquidação: entrada compensatória', '72113000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
-    SELECT 541, 30, 2, NULL, 'CDR', 3003, 'Retenção de liquidação: entrada compensatória', '72111000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
+    SELECT 541, 30, 2, NULL, 'CDR', 3003, 'Retenção de liquidação: entrada compensatória', '72113000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
         CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID

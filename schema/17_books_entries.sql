@@ -16,19 +16,59 @@ CREATE TABLE CON_EMPENHO_RESTOS_ANULACAO (
     ANU_VALOR NUMERIC(15, 2)
 );
 
--- The journal entry book generation wrote for a document: its posting code and its id (the book
--- row's LANCAMENTO), so that a queued regeneration of the document rewrites that entry instead
--- of adding a second one. Written by the run as it saves each entry.
+-- The journal entry book generation wrote for a document: its posting code, the table its id
+-- comes from (the book row's DESCRICAO_TABELA, as the entry's TABELA keeps it) and its id (the
+-- book row's LANCAMENTO), so that a queued regeneration of the document rewrites that entry
+-- instead of adding a second one. One posting code may stand for documents of two tables whose
+-- ids come from two generators (the extra-budget receipts and movements share 22, 29, 30 and
+-- 35), so the table is part of the key. Written by the run as it saves each entry.
 CREATE TABLE TORVANE_LIVRO_DOCUMENTO (
     EXE_ANO INTEGER NOT NULL,
     ENT_CODIGO INTEGER NOT NULL,
     ID_TABELA INTEGER NOT NULL,
     ID_DOCUMENTO INTEGER NOT NULL,
     ID_NCLIVRO INTEGER NOT NULL,
-    CONSTRAINT PK_TORVANE_LIVRO_DOCUMENTO PRIMARY KEY (EXE_ANO, ENT_CODIGO, ID_TABELA, ID_DOCUMENTO)
+    TABELA VARCHAR(50) DEFAULT '' NOT NULL,
+    CONSTRAINT PK_TORVANE_LIVRO_DOCUMENTO PRIMARY KEY (EXE_ANO, ENT_CODIGO, ID_TABELA, TABELA, ID_DOCUMENTO)
 );
 
 GRANT ALL ON TORVANE_LIVRO_DOCUMENTO TO ROLE SUBADMIN;
+
+-- A database whose records were keyed without the table: each record takes the table of the
+-- entry it names (a record whose entry is gone keeps '', and no document's row finds it), and
+-- the key then takes the table. Where a receipt and a movement of one id had been written as one
+-- entry, the record names that entry under the table of its first document; the next full run of
+-- the month writes them apart.
+UPDATE TORVANE_LIVRO_DOCUMENTO M
+   SET M.TABELA = COALESCE((SELECT LEFT(TRIM(J.TABELA), 50) FROM CON_NCLIVROS_DIARIO J
+                             WHERE J.ID_NCLIVRO = M.ID_NCLIVRO AND J.ENT_CODIGO = M.ENT_CODIGO
+                               AND J.EXE_ANO = M.EXE_ANO), '')
+ WHERE M.TABELA = '';
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE CHAVE VARCHAR(31);
+BEGIN
+    FOR SELECT TRIM(C.RDB$CONSTRAINT_NAME)
+        FROM RDB$RELATION_CONSTRAINTS C
+        WHERE C.RDB$RELATION_NAME = 'TORVANE_LIVRO_DOCUMENTO'
+          AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'
+          AND NOT EXISTS(SELECT 1 FROM RDB$INDEX_SEGMENTS S
+                         WHERE S.RDB$INDEX_NAME = C.RDB$INDEX_NAME AND TRIM(S.RDB$FIELD_NAME) = 'TABELA')
+        INTO :CHAVE
+    DO
+        EXECUTE STATEMENT 'ALTER TABLE TORVANE_LIVRO_DOCUMENTO DROP CONSTRAINT ' || CHAVE;
+END^
+
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                   WHERE RDB$RELATION_NAME = 'TORVANE_LIVRO_DOCUMENTO'
+                     AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY')) THEN
+        EXECUTE STATEMENT 'ALTER TABLE TORVANE_LIVRO_DOCUMENTO ADD CONSTRAINT PK_TORVANE_LIVRO_DOCUMENTO'
+                          || ' PRIMARY KEY (EXE_ANO, ENT_CODIGO, ID_TABELA, TABELA, ID_DOCUMENTO)';
+END^
+SET TERM ; ^
 
 CREATE EXCEPTION TORVANE_FILTRO_LIVRO_INVALIDO 'O filtro do documento na fila de geração dos livros é inválido.';
 CREATE EXCEPTION TORVANE_EVENTO_INVALIDO 'O evento contábil é inválido.';
@@ -107,16 +147,17 @@ CREATE INDEX IX_CON_LANC_MOV_EXTRA_ANUL ON CON_LANC_MOVIMENTO_EXTRA (EXE_ANO, DA
 
 SET TERM ^ ;
 
--- The unsent entry recorded for a document (TORVANE_LIVRO_DOCUMENTO) of the posting code P_TABELA
--- and id P_DOCUMENTO, of entity P_ENTIDADE in exercise P_ANO: one row, ID_NCLIVRO null when none
--- is recorded or the entry recorded was sent or is gone. Two keyed reads, the record by its key
--- and then its entry by the journal's (a join left the optimiser free to scan the journal once
--- per document).
+-- The unsent entry recorded for a document (TORVANE_LIVRO_DOCUMENTO) of the posting code P_TABELA,
+-- table P_TABELA_DOCUMENTO (the book row's DESCRICAO_TABELA) and id P_DOCUMENTO, of entity
+-- P_ENTIDADE in exercise P_ANO: one row, ID_NCLIVRO null when none is recorded or the entry
+-- recorded was sent or is gone. Two keyed reads, the record by its key and then its entry by the
+-- journal's (a join left the optimiser free to scan the journal once per document).
 CREATE OR ALTER PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABERTO (
     P_ANO INTEGER,
     P_ENTIDADE INTEGER,
     P_TABELA INTEGER,
-    P_DOCUMENTO INTEGER)
+    P_DOCUMENTO INTEGER,
+    P_TABELA_DOCUMENTO VARCHAR(100) = '')
 RETURNS (
     ID_NCLIVRO INTEGER)
 AS
@@ -124,7 +165,8 @@ DECLARE VARIABLE REGISTRADO INTEGER;
 BEGIN
     SELECT M.ID_NCLIVRO FROM TORVANE_LIVRO_DOCUMENTO M
      WHERE M.EXE_ANO = :P_ANO AND M.ENT_CODIGO = :P_ENTIDADE
-       AND M.ID_TABELA = :P_TABELA AND M.ID_DOCUMENTO = :P_DOCUMENTO
+       AND M.ID_TABELA = :P_TABELA AND M.TABELA = LEFT(TRIM(COALESCE(:P_TABELA_DOCUMENTO, '')), 50)
+       AND M.ID_DOCUMENTO = :P_DOCUMENTO
       INTO :REGISTRADO;
     IF (REGISTRADO IS NOT NULL) THEN
         SELECT J.ID_NCLIVRO FROM CON_NCLIVROS_DIARIO J
@@ -748,7 +790,8 @@ CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
     P_NATUREZA VARCHAR(30),
     P_RESTOS_TIPO VARCHAR(1),
     P_GRUPO_FONTE INTEGER,
-    P_TIPO_DOCUMENTO VARCHAR(10))
+    P_TIPO_DOCUMENTO VARCHAR(10),
+    P_VINCULO_FONTE VARCHAR(1) = NULL)
 RETURNS (
     LANCAMENTO INTEGER,
     CDEVENTOCONTABIL INTEGER,
@@ -771,7 +814,8 @@ BEGIN
                            ORDER BY IIF(E.TIPO_DOCUMENTO IS NULL, 1, 0),
                                     CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
                                     IIF(E.RESTOS_TIPO IS NULL, 0, 1) + IIF(E.GRUPO_FONTE IS NULL, 0, 1) +
-                                    IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) DESC, E.ID) AS ORDEM
+                                    IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) +
+                                    IIF(E.VINCULO_FONTE IS NULL, 0, 1) DESC, E.ID) AS ORDEM
                   FROM TORVANE_EVENTO_CONTABIL E
                  WHERE E.ID_TABELA = :P_ID_TABELA
                    AND ((:PROPRIOS AND E.ENT_CODIGO = :P_ENTIDADE)
@@ -779,6 +823,7 @@ BEGIN
                    AND COALESCE(:P_NATUREZA, '') STARTING WITH E.NATUREZA_PREFIXO
                    AND (E.RESTOS_TIPO IS NULL OR E.RESTOS_TIPO = :P_RESTOS_TIPO)
                    AND (E.GRUPO_FONTE IS NULL OR E.GRUPO_FONTE = :P_GRUPO_FONTE)
+                   AND (E.VINCULO_FONTE IS NULL OR E.VINCULO_FONTE = :P_VINCULO_FONTE)
                    AND (E.TIPO_DOCUMENTO IS NULL
                         OR POSITION(',' || E.TIPO_DOCUMENTO || ',' IN ',' || :P_TIPO_DOCUMENTO || ',') > 0)) X
          WHERE X.ORDEM = 1
@@ -874,7 +919,8 @@ BEGIN
         -- Else the unsent entry an earlier run wrote for the document.
         IF (NCLVR_LCTO IS NULL) THEN
             SELECT R.ID_NCLIVRO
-              FROM TORVANE_LIVRO_DOCUMENTO_ABERTO(:P_ANO, :ENT_CODIGO, :ID_TABELA, :ID_DOCUMENTO) R
+              FROM TORVANE_LIVRO_DOCUMENTO_ABERTO(:P_ANO, :ENT_CODIGO, :ID_TABELA, :ID_DOCUMENTO,
+                                                  :DESCRICAO_TABELA) R
               INTO :NCLVR_LCTO;
         -- The bank accounts: the document's (the debit side's 'BANCO') and the one its money
         -- leaves (the credit side's; a transfer's other account, else the same).
@@ -921,7 +967,8 @@ BEGIN
         FOR SELECT E.CDEVENTOCONTABIL, E.DESCRICAO, E.TIPO_LIVRO, E.CONTA_DEBITO, E.CONTA_CREDITO,
                    E.VALOR_ORIGEM, E.SINAL
               FROM TORVANE_EVENTOS_DOCUMENTO(:ENT_CODIGO, :ID_TABELA, :NATUREZA, :RESTOS_TIPO,
-                                             :GRUPO_FONTE, :TIPO_DOCUMENTO) E
+                                             :GRUPO_FONTE, :TIPO_DOCUMENTO,
+                                             IIF(TORVANE_FONTE_VINCULADA(:FONTE_DOCUMENTO), 'V', 'O')) E
               INTO :EV_CODIGO, :EV_DESCRICAO, :EV_LIVRO, :EV_DEBITO, :EV_CREDITO, :EV_ORIGEM,
                    :EV_SINAL
         DO
@@ -1125,7 +1172,7 @@ BEGIN
                 IF (NCLVR_LCTO IS NULL) THEN
                     SELECT R.ID_NCLIVRO
                       FROM TORVANE_LIVRO_DOCUMENTO_ABERTO(:P_ANO, :ENT_CODIGO, :ID_TABELA,
-                                                          :LANCAMENTO) R
+                                                          :LANCAMENTO, :DESCRICAO_TABELA) R
                       INTO :NCLVR_LCTO;
                 TIPO_CALCULO_FINANC = CALCULO;
                 IF (CALCULO IS NULL) THEN
@@ -1179,6 +1226,7 @@ GRANT EXECUTE ON PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABERTO TO ROLE SUBADMIN;
 GRANT SELECT ON TORVANE_LIVRO_DOCUMENTO TO PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABERTO;
 GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABERTO;
 GRANT EXECUTE ON PROCEDURE TORVANE_EVENTOS_DOCUMENTO TO ROLE SUBADMIN;
+GRANT EXECUTE ON FUNCTION TORVANE_FONTE_VINCULADA TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
 GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_EVENTOS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_NOTAS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE NCSP_LIVROS_DIARIO TO ROLE SUBADMIN;

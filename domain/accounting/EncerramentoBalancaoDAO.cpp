@@ -516,9 +516,12 @@ std::string TBookRowsWalk::Table() const {
     return Value(Col("ID_TABELA")).AsString();
 }
 
+// A posting code may stand for documents of two tables whose ids come from two generators (an
+// extra-budget receipt and a movement of one id): the document's table tells them apart.
 std::string TBookRowsWalk::Posting() const {
     using EncerramentoRunDetail::Col;
-    return Table() + Value(Col("LANCAMENTO")).AsString();
+    return Table() + "|" + TAscii::Trim(Value(Col("DESCRICAO_TABELA")).AsString()) + "|" +
+           Value(Col("LANCAMENTO")).AsString();
 }
 
 namespace EncerramentoRunDetail {
@@ -728,8 +731,9 @@ std::string EntryStatement(bool AEntry, int ALines) {
                values + ") MATCHING (ID_NCLIVRO, ENT_CODIGO, EXE_ANO) RETURNING ID_NCLIVRO INTO :NOVO;"
                " IF (DOCUMENTO IS NOT NULL AND NOVO > 0) THEN"
                " UPDATE OR INSERT INTO TORVANE_LIVRO_DOCUMENTO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
-               " ID_DOCUMENTO, ID_NCLIVRO) VALUES (:V_EXE_ANO, :V_ENT_CODIGO, :V_ID_TABELA,"
-               " :DOCUMENTO, :NOVO) MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, ID_DOCUMENTO);"
+               " TABELA, ID_DOCUMENTO, ID_NCLIVRO) VALUES (:V_EXE_ANO, :V_ENT_CODIGO, :V_ID_TABELA,"
+               " COALESCE(:V_TABELA, ''), :DOCUMENTO, :NOVO)"
+               " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, TABELA, ID_DOCUMENTO);"
                " IF (SALDO = 1) THEN BEGIN"
                " EXECUTE PROCEDURE NCSP_ATUALIZA_CONTAS_LIVROS(:S_ANO, :S_ENTIDADE, :S_MES, 'L',"
                " NULL, 1, :S_TABELA, :S_FILTRO);"
@@ -820,11 +824,11 @@ std::shared_ptr<TConNcLivrosDiarioDetalhe> TEncerramentoBalancaoDAO::insereLivro
     if (document && detail->Fid_nclivro > 0)
         Fconnection.ExecuteSql(
             "UPDATE OR INSERT INTO TORVANE_LIVRO_DOCUMENTO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
-            " ID_DOCUMENTO, ID_NCLIVRO) VALUES (?, ?, ?, ?, ?)"
-            " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, ID_DOCUMENTO)",
+            " TABELA, ID_DOCUMENTO, ID_NCLIVRO) VALUES (?, ?, ?, ?, ?, ?)"
+            " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, TABELA, ID_DOCUMENTO)",
             {TFieldValue(detail->Fexe_ano), TFieldValue(detail->Fent_codigo),
-             TFieldValue(detail->Fid_tabela), TFieldValue(static_cast<int64_t>(*document)),
-             TFieldValue(detail->Fid_nclivro)});
+             TFieldValue(detail->Fid_tabela), TFieldValue(detail->Ftabela),
+             TFieldValue(static_cast<int64_t>(*document)), TFieldValue(detail->Fid_nclivro)});
     return detail;
 }
 

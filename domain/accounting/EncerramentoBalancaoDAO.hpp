@@ -89,8 +89,8 @@ public:
     // The current row's value of a column (its place among the walk's columns); a column the read
     // lacks fails as reading it by name does ("Campo não encontrado: NAME").
     TFieldValue Value(int AColumn) const;
-    // ID_TABELA and LANCAMENTO of the current row as texts: rows of one posting, one after the
-    // other, are one entry.
+    // ID_TABELA, DESCRICAO_TABELA and LANCAMENTO of the current row as one text: rows of one
+    // posting, one after the other, are one entry.
     std::string Posting() const;
     std::string Table() const;
 

@@ -172,10 +172,11 @@ TEST_F(ScenarioYearStandardEntriesTest, EachDocumentPostsTheStandardEntry) {
          {"O 62213030000 234.57 0.00 1500 3", "O 62213040000 0.00 234.57 1500 3",
           "C 82113010000 234.57 0.00 1500 3", "C 82114010000 0.00 234.57 1500 3",
           "P 21311010100 234.57 0.00 1500 3", "P 21881019900 0.00 234.57 1500 3"}},
-        // Its receipt is the compensatory control entry, with its source, and no bank line.
+        // Its receipt is the compensatory control entry of the extra-budget resources
+        // (7.2.1.1.3), with its source, and no bank line.
         {"receita extra da retenção",
          "L.ID_TABELA = 22 AND L.DESCRICAO_TABELA = 'CON_LANC_MOV_EXTRA_RECEITA'",
-         {"C 72111000000 234.57 0.00 1500 3", "C 82113020000 0.00 234.57 1500 3"}},
+         {"C 72113000000 234.57 0.00 1500 3", "C 82113020000 0.00 234.57 1500 3"}},
         {"pagamento de A", of(15, id(Payment[0])),
          {"O 62213030000 10000.00 0.00 1500 3", "O 62213040000 0.00 10000.00 1500 3",
           "C 82113010000 10000.00 0.00 1500 3", "C 82114010000 0.00 10000.00 1500 3",
