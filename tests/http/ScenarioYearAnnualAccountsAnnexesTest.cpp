@@ -3,6 +3,7 @@
 // annexes that are the budget law's own statements print the same figures as those.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -245,6 +246,96 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
     EXPECT_EQ(Words(pupils.Text, "Educação infantil - creche"),
               (std::vector<std::string>{"120", "115"}))
         << pupils.Text;
+}
+
+// A fresh install ships the lines of the annexes typed in: the FUNDEB pupils' grid lists them,
+// takes the counts back through its route and the annex prints them; the lines the routes'
+// checks name (active debt 20 and 27, administrative expense 3 and 8) are in the groups those
+// checks word, and the investments' classification lists its kinds.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, ShippedLinesOfTheAnnexesTypedInAreEnteredAndPrinted) {
+    const TAnswer grid = Send("GET", "alunosFundeb/");
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    TJson lines = grid.Body["data"].value("conBgAlunosFundebArray", TJson::array());
+    ASSERT_EQ(lines.size(), 18u) << grid.Body.dump();
+    for (TJson& line : lines) {
+        if (line.value("linha", 0) == 2)
+            line["qtdCensoEscolar"] = 120, line["qtdFinalExercicio"] = 115;
+        if (line.value("linha", 0) == 9)
+            line["qtdCensoEscolar"] = 300, line["qtdFinalExercicio"] = 290;
+    }
+    EXPECT_EQ(lines[0].value("descricao", ""), "Educação infantil") << lines.dump();
+    EXPECT_EQ(lines[0].value("negrito", ""), "S") << lines.dump();
+    Saved("alunos do FUNDEB", Send("POST", "alunosFundeb/", {{"conBgAlunosFundebLote", lines}}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB WHERE EXE_ANO = 2024 AND"
+                  " ENT_CODIGO = 1"),
+              18);
+    const TResult pupils = Annual(291, 12);
+    ASSERT_EQ(pupils.Status, 2) << pupils.Message;
+    const struct {
+        const char* Line;
+        std::vector<std::string> Printed;
+    } printed[] = {
+        {"Creche em tempo integral - pública", {"120", "115"}},
+        {"Anos iniciais do ensino fundamental urbano", {"300", "290"}},
+        {"Educação de jovens e adultos com avaliação no processo", {"0", "0"}},
+    };
+    for (const auto& c : printed)
+        EXPECT_EQ(Words(pupils.Text, c.Line), c.Printed) << c.Line << "\n" << pupils.Text;
+
+    const struct {
+        const char* Route;
+        const char* Array;
+        const char* Key;
+        int Line;
+        int Group;
+        const char* Text;
+    } named[] = {
+        {"cobrancadivida/", "conBgCobrancaDividaAtivaArray", "linha", 20, 2,
+         "Saldo da dívida ativa em 31/12/2024"},
+        {"cobrancadivida/", "conBgCobrancaDividaAtivaArray", "linha", 27, 3,
+         "Total do saldo da dívida ativa"},
+        {"despesaadministrativa/", "conRppsDespesasAdms", "bcdaCodigo", 3, 1,
+         "Despesas da administração do RPPS no exercício"},
+        {"despesaadministrativa/", "conRppsDespesasAdms", "bcdaCodigo", 8, 3,
+         "Despesas administrativas empenhadas no exercício"},
+    };
+    for (const auto& c : named) {
+        const TAnswer list = Send("GET", c.Route);
+        ASSERT_EQ(list.Status, 200) << c.Route << list.Body.dump();
+        const TJson rows = list.Body["data"].value(c.Array, TJson::array());
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TJson& r) {
+            return r.value(c.Key, 0) == c.Line;
+        });
+        ASSERT_NE(row, rows.end()) << c.Route << " " << c.Line << list.Body.dump();
+        EXPECT_EQ(row->value("grupo", 0), c.Group) << c.Route << " " << c.Line;
+        EXPECT_EQ(row->value("descricao", ""), c.Text) << c.Route << " " << c.Line;
+    }
+    const TAnswer kinds = Send("GET", "pesquisas/classificacaoinvestce/");
+    ASSERT_EQ(kinds.Status, 200) << kinds.Body.dump();
+    const std::string listed = kinds.Body.dump();
+    EXPECT_NE(listed.find("Títulos de emissão do Tesouro Nacional (art. 7º, I, a)"),
+              std::string::npos)
+        << listed;
+    EXPECT_EQ(listed.find("Renda fixa (art. 7º)"), std::string::npos) << listed;
+}
+
+// A line of the customer's own for an annex of an exercise replaces the shipped lines of that
+// annex and exercise, whole; the other annexes keep theirs.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, CustomersOwnLinesReplaceTheShippedAnnex) {
+    const auto count = [](int AAnexo) {
+        return Int("SELECT COUNT(*) FROM LRF_BG_ANEXO_ITENS WHERE EXE_ANO = 2024 AND ANEXO = " +
+                   std::to_string(AAnexo));
+    };
+    ASSERT_EQ(count(42), 18);
+    ASSERT_EQ(count(26), 22);
+    Layout(94201, 42, 1, 1, "Educação infantil - creche");
+    Layout(94202, 42, 1, 2, "Ensino fundamental");
+    EXPECT_EQ(count(42), 2);
+    EXPECT_EQ(count(26), 22);
+    const TAnswer grid = Send("GET", "alunosFundeb/");
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    EXPECT_EQ(grid.Body["data"].value("conBgAlunosFundebArray", TJson::array()).size(), 2u)
+        << grid.Body.dump();
 }
 
 
