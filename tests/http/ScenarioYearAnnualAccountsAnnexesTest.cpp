@@ -249,7 +249,8 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
 }
 
 // A fresh install ships the lines of the annexes typed in: the FUNDEB pupils' grid lists them,
-// takes the counts back through its route and the annex prints them; the lines the routes'
+// takes the counts back through its route and the annex prints them, each stage with the pupils
+// of its lines; the lines the routes'
 // checks name (active debt 20 and 27, administrative expense 3 and 8) are in the groups those
 // checks word, and the investments' classification lists its kinds.
 TEST_F(ScenarioYearAnnualAccountsAnnexesTest, ShippedLinesOfTheAnnexesTypedInAreEnteredAndPrinted) {
@@ -275,7 +276,9 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, ShippedLinesOfTheAnnexesTypedInAre
         const char* Line;
         std::vector<std::string> Printed;
     } printed[] = {
+        {"Educação infantil", {"120", "115"}},
         {"Creche em tempo integral - pública", {"120", "115"}},
+        {"Ensino fundamental", {"300", "290"}},
         {"Anos iniciais do ensino fundamental urbano", {"300", "290"}},
         {"Educação de jovens e adultos com avaliação no processo", {"0", "0"}},
     };
