@@ -47,6 +47,15 @@ protected:
         return words;
     }
     // A line of annex AAnexo's 2024 layout (annex type 3), as the customer's layout table has it.
+    // The 2024 lines of the annexes typed in as a fresh install ships them, whatever lines
+    // another test of the suite laid out for them.
+    static void ShippedLayout() {
+        auto db = Session->Database();
+        db->ExecuteSql("DELETE FROM LRF_BG_ANEXO_ITENS WHERE EXE_ANO = 2024"
+                       " AND ANEXO IN (26, 42, 49, 53)");
+        db->ExecuteSql("DELETE FROM TORVANE_ANEXO_ITENS_COPIA WHERE EXE_ANO = 2024");
+        db->ExecuteSql("EXECUTE PROCEDURE TORVANE_CARREGA_ANEXO_ITENS(2024)");
+    }
     static void Layout(int AId, int AAnexo, int AGrupo, int ALinha, const std::string& ATexto) {
         Session->Database()->ExecuteSql(
             "INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA,"
@@ -254,11 +263,13 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
 // checks name (active debt 20 and 27, administrative expense 3 and 8) are in the groups those
 // checks word, and the investments' classification lists its kinds.
 TEST_F(ScenarioYearAnnualAccountsAnnexesTest, ShippedLinesOfTheAnnexesTypedInAreEnteredAndPrinted) {
+    ShippedLayout();
     const TAnswer grid = Send("GET", "alunosFundeb/");
     ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
     TJson lines = grid.Body["data"].value("conBgAlunosFundebArray", TJson::array());
     ASSERT_EQ(lines.size(), 18u) << grid.Body.dump();
     for (TJson& line : lines) {
+        line["qtdCensoEscolar"] = 0, line["qtdFinalExercicio"] = 0;
         if (line.value("linha", 0) == 2)
             line["qtdCensoEscolar"] = 120, line["qtdFinalExercicio"] = 115;
         if (line.value("linha", 0) == 9)
@@ -329,13 +340,15 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, CustomersOwnLinesReplaceTheShipped
         return Int("SELECT COUNT(*) FROM LRF_BG_ANEXO_ITENS WHERE EXE_ANO = 2024 AND ANEXO = " +
                    std::to_string(AAnexo));
     };
+    ShippedLayout();
     ASSERT_EQ(count(42), 18);
     ASSERT_EQ(count(26), 22);
-    Layout(94201, 42, 1, 1, "Educação infantil - creche");
-    Layout(94202, 42, 1, 2, "Ensino fundamental");
+    Layout(84201, 42, 1, 1, "Creche do município");
+    Layout(84202, 42, 1, 2, "Pré-escola do município");
     EXPECT_EQ(count(42), 2);
     EXPECT_EQ(count(26), 22);
     const TAnswer grid = Send("GET", "alunosFundeb/");
+    ShippedLayout();
     ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
     EXPECT_EQ(grid.Body["data"].value("conBgAlunosFundebArray", TJson::array()).size(), 2u)
         << grid.Body.dump();

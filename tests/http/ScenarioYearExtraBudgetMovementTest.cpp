@@ -99,9 +99,16 @@ TEST_F(ScenarioYearExtraBudgetMovementTest, RelationOfAccountsAndProcessCoversRe
             EXPECT_EQ(cover.Text.find(what), std::string::npos) << c.Tag << " " << what << "\n"
                                                                 << cover.Text;
     }
-    Session->Database()->ExecuteSql(
-        "UPDATE CON_TIPO_CONTA_EXTRA SET INTERFINAN = 1 WHERE TCE_CODIGO = 6");
+    // The deposits' type made one of financial interference for this print only: the suite's
+    // other statements read it as it was entered.
+    const auto interference = [](const char* AValue) {
+        Session->Database()->ExecuteSql(
+            std::string("UPDATE CON_TIPO_CONTA_EXTRA SET INTERFINAN = ") + AValue +
+            " WHERE TCE_CODIGO = 6");
+    };
+    interference("1");
     const TResult intra = PrintOf(216);
+    interference("NULL");
     ASSERT_EQ(intra.Status, 2) << intra.Message;
     EXPECT_NE(intra.Text.find("Devolução parcial da caução"), std::string::npos) << intra.Text;
     EXPECT_EQ(intra.Text.find("Repasse do INSS retido"), std::string::npos) << intra.Text;
