@@ -41,10 +41,14 @@ CREATE TABLE CON_PLN_CONTAS_EXTRA (
 -- adjustment when there is one), GRUPO 'R' for an asset (PCASP class 1: realizable) and 'C' for
 -- a liability (class 2: consignments), the type's flags, SICOM subtype and audit-court code, and
 -- TIPO_CONTA_CORRENTE the current-account kind the PCASP chart gives that account.
--- Only kind 'E' has accounts in this chart: any other kind gives none.
+-- Kind 'E' lists every account; kind 'I' (intra-budget) the accounts whose type is one of
+-- financial interference (INTERFINAN 1); any other kind gives none.
 -- Arguments: the entity asking (ENTIDADE of the rows), the entity of the chart, the kind and the
 -- exercise (the entity's input is named apart from the ENTIDADE result column).
 -- The first two bound the charts read: (e, e) is the entity's own, (1, 999999) every one's.
+-- Where the charts read hold no account, the account types are the accounts, each once under its
+-- own code: the extra-budget documents name their type as their account (PNL_CODIGO is
+-- TCE_CODIGO), and the types are kept through their route.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CON_SEL_CONTAS_EXTRAS (
     ENT_ENTIDADE INTEGER,
@@ -71,20 +75,30 @@ RETURNS (
     TIPO_CONTA_CORRENTE INTEGER)
 AS
 BEGIN
-    IF (TIPO IS DISTINCT FROM 'E') THEN
+    IF (TIPO IS DISTINCT FROM 'E' AND TIPO IS DISTINCT FROM 'I') THEN
         EXIT;
     ORDEM = 0;
-    FOR SELECT P.PNL_CODIGO_FORMATADO, P.PNL_CODREDUZIDO, P.PNL_DESCRICAO,
-               COALESCE(P.DATA_INATIVACAO, T.DATA_INATIVACAO),
+    FOR SELECT P.FORMATADO, P.CODIGO, P.DESCRICAO,
+               COALESCE(P.INATIVACAO, T.DATA_INATIVACAO),
                COALESCE(NULLIF(TRIM(A.PCASP_CODIGO), ''), T.PCASP_CODIGO),
-               COALESCE(T.TCE_DUODECIMO, 0), COALESCE(T.TCE_OBRIG_PATR, 0), P.PNL_TIPO,
+               COALESCE(T.TCE_DUODECIMO, 0), COALESCE(T.TCE_OBRIG_PATR, 0), P.TIPO,
                T.TIPO_LANCAMENTO_SICOM, T.PLN_COD_TCE_MT
-        FROM CON_PLN_CONTAS_EXTRA P
-        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = P.PNL_TIPO)
+        FROM (SELECT C.PNL_CODIGO_FORMATADO AS FORMATADO, C.PNL_CODREDUZIDO AS CODIGO,
+                     C.PNL_DESCRICAO AS DESCRICAO, C.DATA_INATIVACAO AS INATIVACAO,
+                     C.PNL_TIPO AS TIPO
+                FROM CON_PLN_CONTAS_EXTRA C
+               WHERE C.ENT_CODIGO BETWEEN :ENT_ENTIDADE AND :ENTIDADE_PLANO
+              UNION ALL
+              SELECT CAST(Y.TCE_CODIGO AS VARCHAR(50)), Y.TCE_CODIGO, Y.TCE_DESCRICAO,
+                     CAST(NULL AS DATE), Y.TCE_CODIGO
+                FROM CON_TIPO_CONTA_EXTRA Y
+               WHERE NOT EXISTS (SELECT 1 FROM CON_PLN_CONTAS_EXTRA C
+                                  WHERE C.ENT_CODIGO BETWEEN :ENT_ENTIDADE AND :ENTIDADE_PLANO)) P
+        LEFT JOIN CON_TIPO_CONTA_EXTRA T ON (T.TCE_CODIGO = P.TIPO)
         LEFT JOIN CON_TIPO_CONTA_EXTRA_AJUSTES A
-               ON (A.TCE_CODIGO = P.PNL_TIPO AND A.EXE_ANO = :EXERCICIO)
-        WHERE P.ENT_CODIGO BETWEEN :ENT_ENTIDADE AND :ENTIDADE_PLANO
-        ORDER BY P.PNL_CODIGO_FORMATADO, P.PNL_CODREDUZIDO
+               ON (A.TCE_CODIGO = P.TIPO AND A.EXE_ANO = :EXERCICIO)
+        WHERE :TIPO = 'E' OR T.INTERFINAN = 1
+        ORDER BY P.FORMATADO, P.CODIGO
         INTO :DESCRICAO_GRUPO, :PNL_CODREDUZIDO, :DESCRICAO, :DATA_INATIVACAO, :PCASP_CODIGO,
              :TCE_DUODECIMO, :TCE_OBRIG_PATR, :PNL_TIPO, :PNL_TIPO_SICOM, :PLN_COD_TCE_MT
     DO

@@ -313,7 +313,8 @@ END^
 
 -- Annex 42, the FUNDEB pupils the entity typed in (CON_BG_ALUNOS_FUNDEB, the route
 -- "alunosFundeb"): the layout lines of group 1 with the pupils of the school census and those at
--- the end of the exercise, summed over the listed entities.
+-- the end of the exercise, summed over the listed entities; a title line (a stage) also counts
+-- the pupils of the lines under it (LINHA_PAI).
 CREATE OR ALTER PROCEDURE PCA_ANEXO42 (
     EXERCICIO INTEGER,
     ENTIDADES VARCHAR(2000))
@@ -330,8 +331,13 @@ BEGIN
                COALESCE(SUM(F.QTD_FINAL_EXERCICIO), 0)
           FROM LRF_BG_ANEXO_ITENS B
           LEFT JOIN CON_BG_ALUNOS_FUNDEB F
-            ON (F.LINHA = B.LINHA AND F.GRUPO = B.GRUPO AND F.EXE_ANO = B.EXE_ANO
-                AND POSITION(',' || F.ENT_CODIGO || ',' IN :V_LISTA) > 0)
+            ON (F.GRUPO = B.GRUPO AND F.EXE_ANO = B.EXE_ANO
+                AND POSITION(',' || F.ENT_CODIGO || ',' IN :V_LISTA) > 0
+                AND (F.LINHA = B.LINHA
+                     OR F.LINHA IN (SELECT C.LINHA FROM LRF_BG_ANEXO_ITENS C
+                                     WHERE C.EXE_ANO = B.EXE_ANO AND C.ANEXO = 42
+                                       AND C.TIPO_ANEXO = 3 AND C.GRUPO = 1
+                                       AND C.LINHA_PAI = B.LINHA AND C.LINHA <> B.LINHA)))
          WHERE B.EXE_ANO = :EXERCICIO AND B.ANEXO = 42 AND B.TIPO_ANEXO = 3 AND B.GRUPO = 1
          GROUP BY B.LINHA
          ORDER BY B.LINHA

@@ -8,6 +8,25 @@ CREATE TABLE CON_PLN_CONTAS_EXTRA (
     INATIVAR_CONTA INTEGER
 );
 
+-- The extra-budget accounts of each entity the relation of accounts lists: the entity's chart
+-- (CON_PLN_CONTAS_EXTRA) or, for an entity that keeps none, the account types, each under its
+-- own code: the extra-budget documents name their type as their account (PNL_CODIGO is
+-- TCE_CODIGO), and the types are kept through their route. A type inactive from a date is off
+-- the relation of active accounts (INATIVAR_CONTA 1).
+CREATE OR ALTER VIEW TORVANE_CONTAS_EXTRA (PNL_CODREDUZIDO, ENT_CODIGO, PNL_CODIGO_FORMATADO,
+    PNL_DESCRICAO, PNL_TIPO, INATIVAR_CONTA) AS
+SELECT C.PNL_CODREDUZIDO, C.ENT_CODIGO, C.PNL_CODIGO_FORMATADO, C.PNL_DESCRICAO, C.PNL_TIPO,
+       C.INATIVAR_CONTA
+  FROM CON_PLN_CONTAS_EXTRA C
+UNION ALL
+SELECT T.TCE_CODIGO, E.ENT_CODIGO, CAST(T.TCE_CODIGO AS VARCHAR(50)), T.TCE_DESCRICAO,
+       T.TCE_CODIGO, IIF(T.DATA_INATIVACAO IS NULL, 0, 1)
+  FROM CON_TIPO_CONTA_EXTRA T
+  CROSS JOIN CON_ENTIDADE E
+ WHERE NOT EXISTS (SELECT 1 FROM CON_PLN_CONTAS_EXTRA C WHERE C.ENT_CODIGO = E.ENT_CODIGO);
+
+GRANT SELECT ON TORVANE_CONTAS_EXTRA TO ROLE SUBADMIN;
+
 -- The opening balance of an account type in an exercise.
 CREATE TABLE CON_SALDO_INICIAL (
     VALOR NUMERIC(15, 2)

@@ -1,5 +1,6 @@
 // The relation of extra-budget accounts (tag 203): the register of the entities' extra-budget
-// accounts with their type and its kind.
+// accounts with their type and its kind (TORVANE_CONTAS_EXTRA: the entity's chart, or the account
+// types for an entity that keeps none).
 #include <string>
 
 #include "framework/Ascii.hpp"
@@ -15,7 +16,7 @@ std::shared_ptr<IDataSet> TRelRelacaoContaExtraDAO::getDatasetMaster() {
              TBudgetManagement::Caption(
                  "RETENCAO", "IIF(T.TCE_RETENCAO = 1, 1, IIF(T.TCE_DUODECIMO = 1, 2, 0))") +
              " RETENCAO, E.ENT_CODIGO, E.ENT_NOME"
-             " FROM CON_PLN_CONTAS_EXTRA C"
+             " FROM TORVANE_CONTAS_EXTRA C"
              " JOIN CON_TIPO_CONTA_EXTRA T ON (C.PNL_TIPO = T.TCE_CODIGO)"
              " JOIN CON_ENTIDADE E ON (E.ENT_CODIGO = C.ENT_CODIGO) WHERE ";
     s << (f.consolidado == 0 ? "C.ENT_CODIGO = " + s.Bind(FRequest.Entidade)

@@ -3,6 +3,7 @@
 // annexes that are the budget law's own statements print the same figures as those.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -46,6 +47,15 @@ protected:
         return words;
     }
     // A line of annex AAnexo's 2024 layout (annex type 3), as the customer's layout table has it.
+    // The 2024 lines of the annexes typed in as a fresh install ships them, whatever lines
+    // another test of the suite laid out for them.
+    static void ShippedLayout() {
+        auto db = Session->Database();
+        db->ExecuteSql("DELETE FROM LRF_BG_ANEXO_ITENS WHERE EXE_ANO = 2024"
+                       " AND ANEXO IN (26, 42, 49, 53)");
+        db->ExecuteSql("DELETE FROM TORVANE_ANEXO_ITENS_COPIA WHERE EXE_ANO = 2024");
+        db->ExecuteSql("EXECUTE PROCEDURE TORVANE_CARREGA_ANEXO_ITENS(2024)");
+    }
     static void Layout(int AId, int AAnexo, int AGrupo, int ALinha, const std::string& ATexto) {
         Session->Database()->ExecuteSql(
             "INSERT INTO LRF_BG_ANEXO_ITENS (ID, EXE_ANO, ANEXO, TIPO_ANEXO, GRUPO, LINHA,"
@@ -245,6 +255,103 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, AnnexesTypedInPrintWhatTheirRoutes
     EXPECT_EQ(Words(pupils.Text, "Educação infantil - creche"),
               (std::vector<std::string>{"120", "115"}))
         << pupils.Text;
+}
+
+// A fresh install ships the lines of the annexes typed in: the FUNDEB pupils' grid lists them,
+// takes the counts back through its route and the annex prints them, each stage with the pupils
+// of its lines; the lines the routes'
+// checks name (active debt 20 and 27, administrative expense 3 and 8) are in the groups those
+// checks word, and the investments' classification lists its kinds.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, ShippedLinesOfTheAnnexesTypedInAreEnteredAndPrinted) {
+    ShippedLayout();
+    const TAnswer grid = Send("GET", "alunosFundeb/");
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    TJson lines = grid.Body["data"].value("conBgAlunosFundebArray", TJson::array());
+    ASSERT_EQ(lines.size(), 18u) << grid.Body.dump();
+    for (TJson& line : lines) {
+        line["qtdCensoEscolar"] = 0, line["qtdFinalExercicio"] = 0;
+        if (line.value("linha", 0) == 2)
+            line["qtdCensoEscolar"] = 120, line["qtdFinalExercicio"] = 115;
+        if (line.value("linha", 0) == 9)
+            line["qtdCensoEscolar"] = 300, line["qtdFinalExercicio"] = 290;
+    }
+    EXPECT_EQ(lines[0].value("descricao", ""), "Educação infantil") << lines.dump();
+    EXPECT_EQ(lines[0].value("negrito", ""), "S") << lines.dump();
+    Saved("alunos do FUNDEB", Send("POST", "alunosFundeb/", {{"conBgAlunosFundebLote", lines}}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB WHERE EXE_ANO = 2024 AND"
+                  " ENT_CODIGO = 1"),
+              18);
+    const TResult pupils = Annual(291, 12);
+    ASSERT_EQ(pupils.Status, 2) << pupils.Message;
+    const struct {
+        const char* Line;
+        std::vector<std::string> Printed;
+    } printed[] = {
+        {"Educação infantil", {"120", "115"}},
+        {"Creche em tempo integral - pública", {"120", "115"}},
+        {"Ensino fundamental", {"300", "290"}},
+        {"Anos iniciais do ensino fundamental urbano", {"300", "290"}},
+        {"Educação de jovens e adultos com avaliação no processo", {"0", "0"}},
+    };
+    for (const auto& c : printed)
+        EXPECT_EQ(Words(pupils.Text, c.Line), c.Printed) << c.Line << "\n" << pupils.Text;
+
+    const struct {
+        const char* Route;
+        const char* Array;
+        const char* Key;
+        int Line;
+        int Group;
+        const char* Text;
+    } named[] = {
+        {"cobrancadivida/", "conBgCobrancaDividaAtivaArray", "linha", 20, 2,
+         "Saldo da dívida ativa em 31/12/2024"},
+        {"cobrancadivida/", "conBgCobrancaDividaAtivaArray", "linha", 27, 3,
+         "Total do saldo da dívida ativa"},
+        {"despesaadministrativa/", "conRppsDespesasAdms", "bcdaCodigo", 3, 1,
+         "Despesas da administração do RPPS no exercício"},
+        {"despesaadministrativa/", "conRppsDespesasAdms", "bcdaCodigo", 8, 3,
+         "Despesas administrativas empenhadas no exercício"},
+    };
+    for (const auto& c : named) {
+        const TAnswer list = Send("GET", c.Route);
+        ASSERT_EQ(list.Status, 200) << c.Route << list.Body.dump();
+        const TJson rows = list.Body["data"].value(c.Array, TJson::array());
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TJson& r) {
+            return r.value(c.Key, 0) == c.Line;
+        });
+        ASSERT_NE(row, rows.end()) << c.Route << " " << c.Line << list.Body.dump();
+        EXPECT_EQ(row->value("grupo", 0), c.Group) << c.Route << " " << c.Line;
+        EXPECT_EQ(row->value("descricao", ""), c.Text) << c.Route << " " << c.Line;
+    }
+    const TAnswer kinds = Send("GET", "pesquisas/classificacaoinvestce/");
+    ASSERT_EQ(kinds.Status, 200) << kinds.Body.dump();
+    const std::string listed = kinds.Body.dump();
+    EXPECT_NE(listed.find("Títulos de emissão do Tesouro Nacional (art. 7º, I, a)"),
+              std::string::npos)
+        << listed;
+    EXPECT_EQ(listed.find("Renda fixa (art. 7º)"), std::string::npos) << listed;
+}
+
+// A line of the customer's own for an annex of an exercise replaces the shipped lines of that
+// annex and exercise, whole; the other annexes keep theirs.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, CustomersOwnLinesReplaceTheShippedAnnex) {
+    const auto count = [](int AAnexo) {
+        return Int("SELECT COUNT(*) FROM LRF_BG_ANEXO_ITENS WHERE EXE_ANO = 2024 AND ANEXO = " +
+                   std::to_string(AAnexo));
+    };
+    ShippedLayout();
+    ASSERT_EQ(count(42), 18);
+    ASSERT_EQ(count(26), 22);
+    Layout(84201, 42, 1, 1, "Creche do município");
+    Layout(84202, 42, 1, 2, "Pré-escola do município");
+    EXPECT_EQ(count(42), 2);
+    EXPECT_EQ(count(26), 22);
+    const TAnswer grid = Send("GET", "alunosFundeb/");
+    ShippedLayout();
+    ASSERT_EQ(grid.Status, 200) << grid.Body.dump();
+    EXPECT_EQ(grid.Body["data"].value("conBgAlunosFundebArray", TJson::array()).size(), 2u)
+        << grid.Body.dump();
 }
 
 

@@ -68,6 +68,52 @@ protected:
 // balance is debits less credits) received and paid 234,57; the deposits' type (a liability:
 // credits less debits) opened at nothing, received 1.500,00, gave back 1.000,00 and holds
 // 500,00. Both statements print the same figures.
+// An entity that keeps no extra-budget chart has its account types for accounts: the relation
+// of accounts (203) lists the year's two types with their kind, and the process cover (215)
+// gives a page to each of the year's extra-budget payments; the intra-budget cover (216) takes
+// only the movements of a type of financial interference.
+TEST_F(ScenarioYearExtraBudgetMovementTest, RelationOfAccountsAndProcessCoversReadTheAccountTypes) {
+    ASSERT_EQ(Int("SELECT COUNT(*) FROM CON_PLN_CONTAS_EXTRA"), 0);
+    const TResult relation = PrintOf(203, {{"conta1", "1"}, {"conta2", "999999"}});
+    ASSERT_EQ(relation.Status, 2) << relation.Message;
+    for (const char* what : {"INSS", "Retenção", "Cauções recebidas", "Obrigações Patronais"})
+        EXPECT_NE(relation.Text.find(what), std::string::npos) << what << "\n" << relation.Text;
+
+    const struct {
+        int Tag;
+        std::vector<const char*> Printed, Absent;
+    } covers[] = {
+        {215, {"PROCESSO DA DESPESA EXTRA-ORÇAMENTÁRIA", "Repasse do INSS retido", "234,57",
+               "Instituto de Previdência", "Devolução parcial da caução", "1.000,00",
+               "Papelaria"}, {}},
+        {216, {"PROCESSO DA DESPESA INTRA-ORÇAMENTÁRIA"},
+         {"Repasse do INSS retido", "Devolução parcial da caução"}},
+    };
+    for (const auto& c : covers) {
+        const TResult cover = PrintOf(c.Tag);
+        ASSERT_EQ(cover.Status, 2) << c.Tag << ": " << cover.Message;
+        for (const char* what : c.Printed)
+            EXPECT_NE(cover.Text.find(what), std::string::npos) << c.Tag << " " << what << "\n"
+                                                                << cover.Text;
+        for (const char* what : c.Absent)
+            EXPECT_EQ(cover.Text.find(what), std::string::npos) << c.Tag << " " << what << "\n"
+                                                                << cover.Text;
+    }
+    // The deposits' type made one of financial interference for this print only: the suite's
+    // other statements read it as it was entered.
+    const auto interference = [](const char* AValue) {
+        Session->Database()->ExecuteSql(
+            std::string("UPDATE CON_TIPO_CONTA_EXTRA SET INTERFINAN = ") + AValue +
+            " WHERE TCE_CODIGO = 6");
+    };
+    interference("1");
+    const TResult intra = PrintOf(216);
+    interference("NULL");
+    ASSERT_EQ(intra.Status, 2) << intra.Message;
+    EXPECT_NE(intra.Text.find("Devolução parcial da caução"), std::string::npos) << intra.Text;
+    EXPECT_EQ(intra.Text.find("Repasse do INSS retido"), std::string::npos) << intra.Text;
+}
+
 TEST_F(ScenarioYearExtraBudgetMovementTest, MovementStatementAndAnnexSixPrintTheYearsFigures) {
     struct TCase {
         const char* What;
