@@ -212,8 +212,10 @@ std::multimap<std::string, pid_t> FlockHolders() {
 }
 
 // Whether the locks on the file AFile has open are all held by processes that no longer exist:
-// the ones a process that has just ended leaves for a moment. False when some holder lives, or
-// when AHolders names none.
+// the ones a process that has just ended leaves for a moment. Also true when the list names no
+// lock on the file although it names others: the lock that refused this process was released
+// between the two looks, so the file is worth another try. False when some holder lives, or
+// when the list could not be read (AHolders empty).
 bool HeldOnlyByTheEnded(int AFile, const std::multimap<std::string, pid_t>& AHolders) {
     struct stat info {};
     if (::fstat(AFile, &info) != 0)
@@ -223,7 +225,7 @@ bool HeldOnlyByTheEnded(int AFile, const std::multimap<std::string, pid_t>& AHol
                   static_cast<unsigned long long>(info.st_ino));
     const auto [first, last] = AHolders.equal_range(file);
     if (first == last)
-        return false;
+        return !AHolders.empty();
     for (auto holder = first; holder != last; ++holder)
         if (ProcessExists(holder->second))
             return false;
