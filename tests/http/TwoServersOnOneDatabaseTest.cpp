@@ -201,6 +201,53 @@ TEST_F(TwoServersParallelTest, ParallelLoginOnOneServerIsValidOnTheOther) {
     }
 }
 
+// The tokens' state is the database's: a refresh token one server gave is refreshed by the
+// other, and a logoff on one ends the access token and the refresh token on both.
+TEST_F(TwoServersParallelTest, ParallelRefreshAndLogoffOnOneServerHoldOnTheOther) {
+    const auto portOf = [](int AServer) {
+        return AServer == 0 ? Session->Server().Port : Other->Port;
+    };
+    for (int server : {0, 1}) {
+        SCOPED_TRACE("login no servidor " + std::to_string(server));
+        const int other = 1 - server;
+        // Two logins of a user in the same second get the same token: the one logged off here
+        // must not be the suite's.
+        TJson data;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            httplib::Client login("127.0.0.1", portOf(server));
+            const auto res = login.Get(
+                "/api/v1/torvane/auth",
+                {{"Authorization", testing_support::BasicHeader(testing_support::kAdminLogin,
+                                                                testing_support::kAdminPassword)},
+                 {"keepconnection", "true"}});
+            ASSERT_TRUE(res);
+            ASSERT_EQ(res->status, 201) << res->body;
+            data = TJson::parse(res->body)["data"];
+            if (data["token"] != Session->Token())
+                break;
+            std::this_thread::sleep_for(1100ms);
+        }
+        const std::string access = data["token"], refresh = data["tokenRefresh"];
+        ASSERT_NE(access, Session->Token());
+        const auto with = [&](int AServer, const std::string& APath, const std::string& AToken) {
+            httplib::Client client("127.0.0.1", portOf(AServer));
+            client.set_bearer_token_auth(AToken);
+            client.set_default_headers({{"entidade", "1"}, {"exercicio", "2024"}});
+            const auto answer = client.Get(APath);
+            return answer ? answer->status : -1;
+        };
+        const std::string list = kRoot + "empenho/?page=1&limit=5";
+        EXPECT_EQ(with(other, "/api/v1/torvane/authrefresh", refresh), 201);
+        EXPECT_EQ(with(other, list, access), 200);
+        EXPECT_EQ(with(server, "/api/v1/torvane/logoff", access), 202);
+        EXPECT_EQ(with(server, "/api/v1/torvane/logoff", refresh), 202);
+        // A server reads a token's state again at most a second after it last read it.
+        std::this_thread::sleep_for(1100ms);
+        EXPECT_EQ(with(other, list, access), 401);
+        EXPECT_EQ(with(other, "/api/v1/torvane/authrefresh", refresh), 401);
+    }
+}
+
 // Fifty spenders of 100,00 on an appropriation of 1.000,00, every other one on the second
 // server: the appropriation's row lock orders them across the processes, so exactly ten pass.
 TEST_F(TwoServersParallelTest, ParallelSpendersSplitOverBothServersNeverTakeMoreThanIsFree) {
