@@ -12,7 +12,9 @@
 # driver per server, on an empty year of their own on appropriations 201 on (as the year
 # bench's empty year). The figures of a count are the sums of the servers' requests and chains
 # per second, with the slowest server's p50 and p99. Every count runs in the same session, so
-# the ratios between them hold on a machine that others load too.
+# the ratios between them hold on a machine that others load too; ROUNDS rounds run the counts
+# in turn, every other round in the reverse order, so that neither the load of the machine nor
+# the year's growth favours one count.
 #
 #   cmake --build build --target TorvaneContabil torvane-schema torvane_bench_floor torvane_year_bench
 #   bash bench/run-servers-bench.sh                     # SERVERS="1 2 4", 20 s per run
@@ -22,6 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="$(cd "${BUILD_DIR:-build}" && pwd)"
 SERVERS="${SERVERS:-1 2 4}"
+ROUNDS="${ROUNDS:-2}"
 SECONDS_PER_RUN="${SECONDS_PER_RUN:-20}"
 SAVE_SECONDS="${SAVE_SECONDS:-20}"
 LIST_CONNECTIONS="${LIST_CONNECTIONS:-64}"
@@ -160,26 +163,31 @@ saves_run() {
 }
 
 first=1
-for n in $SERVERS; do
-  for i in $(seq 0 $(( n - 1 ))); do start_server "$i"; done
-  PORT=${PORTS[0]}
-  TOKEN=$(bench_token)
-  if [ "$first" = 1 ]; then
-    driver setup "${PORTS[0]}" "$TOKEN" "$DATABASE"
-    first=0
-  fi
-  # Every server opens its pooled attachments and compiles its statements before it is
-  # measured.
-  for i in $(seq 0 $(( n - 1 ))); do
-    BENCH_SHAPE=keyed BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t4 -c16 -d2s -s bench/list.lua \
-      "http://127.0.0.1:${PORTS[$i]}" >/dev/null
-    driver saves "${PORTS[$i]}" "$TOKEN" "$DATABASE" 4 3 1 >/dev/null
+reversed=$(echo "$SERVERS" | tr ' ' '\n' | tac | tr '\n' ' ')
+for round in $(seq 1 "$ROUNDS"); do
+  order=$SERVERS
+  [ $(( round % 2 )) -eq 0 ] && order=$reversed
+  for n in $order; do
+    for i in $(seq 0 $(( n - 1 ))); do start_server "$i"; done
+    PORT=${PORTS[0]}
+    TOKEN=$(bench_token)
+    if [ "$first" = 1 ]; then
+      driver setup "${PORTS[0]}" "$TOKEN" "$DATABASE"
+      first=0
+    fi
+    # Every server opens its pooled attachments and compiles its statements before it is
+    # measured.
+    for i in $(seq 0 $(( n - 1 ))); do
+      BENCH_SHAPE=keyed BENCH_TOKEN=$TOKEN BENCH_ROWS=$ROWS wrk -t4 -c16 -d2s -s bench/list.lua \
+        "http://127.0.0.1:${PORTS[$i]}" >/dev/null
+      driver saves "${PORTS[$i]}" "$TOKEN" "$DATABASE" 4 3 1 >/dev/null
+    done
+    driver idle "${PORTS[0]}" "$TOKEN" "$DATABASE"
+    echo "== round $round, $n servers, load $(cut -d' ' -f1 /proc/loadavg)" | tee -a "$RESULTS"
+    list_run "$n"
+    for clients in $SAVE_CLIENTS; do saves_run "$n" "$clients"; done
+    stop_servers
   done
-  driver idle "${PORTS[0]}" "$TOKEN" "$DATABASE"
-  echo "== $n servers, load $(cut -d' ' -f1 /proc/loadavg)" | tee -a "$RESULTS"
-  list_run "$n"
-  for clients in $SAVE_CLIENTS; do saves_run "$n" "$clients"; done
-  stop_servers
 done
 
 echo
