@@ -133,8 +133,8 @@ void PurgeExpired(IConnection& ADb, int64_t ANow) {
 
 // What this server last read of an access token's end, by digest: ended ones are kept until
 // their expiry, the others are read again once a second has passed, so that a logoff on
-// another server of the database holds here within a second (at most 100,000 kept; beyond
-// that the soonest to expire go first).
+// another server of the database holds here within a second (at most 100,000 kept: when full,
+// the expired and the readings to be read again go, then the soonest to expire).
 struct TEndRead {
     bool Ended = false;
     int64_t Expiry = 0;
@@ -149,7 +149,10 @@ void KeepEnd(const std::string& ADigest, const TEndRead& ARead) {
     const int64_t now = TJsonWebToken::UnixNow();
     std::lock_guard lock(gEndsLock);
     if (gEnds.size() >= kMaxRead)
-        std::erase_if(gEnds, [&](const auto& item) { return item.second.Expiry <= now; });
+        std::erase_if(gEnds, [&](const auto& item) {
+            return item.second.Expiry <= now ||
+                   (!item.second.Ended && ARead.ReadAt - item.second.ReadAt >= kReadAgainAfter);
+        });
     while (gEnds.size() >= kMaxRead) {
         const auto soonest = std::min_element(
             gEnds.begin(), gEnds.end(),
