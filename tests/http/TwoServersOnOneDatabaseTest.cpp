@@ -358,14 +358,15 @@ TEST_F(TwoServersParallelTest, ParallelJobOfOneServerRunsWhileTheOtherServesRequ
     ASSERT_FALSE(id.empty()) << started.Body.dump();
     int answeredDuringTheRun = 0;
     TJson row;
+    // Each list is asked once the run was seen going on.
     for (const auto until = std::chrono::steady_clock::now() + 60s;
          std::chrono::steady_clock::now() < until;) {
-        const TAnswer list = Answer(ClientOf(1).Get(kRoot + "empenho/?page=1&limit=5"));
-        EXPECT_EQ(list.Status, 200) << list.Body.dump();
         row = ProtocolOn(1, id);
         if (Ended(row))
             break;
-        ++answeredDuringTheRun;
+        const TAnswer list = Answer(ClientOf(1).Get(kRoot + "empenho/?page=1&limit=5"));
+        EXPECT_EQ(list.Status, 200) << list.Body.dump();
+        answeredDuringTheRun += list.Status == 200;
     }
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
     EXPECT_GT(answeredDuringTheRun, 0);
