@@ -101,3 +101,13 @@ GRANT ALL ON CON_USUARIO_ENTIDADE TO ROLE SUBADMIN;
 GRANT ALL ON CON_GRUPOUSUARIO TO ROLE SUBADMIN;
 GRANT ALL ON CON_PLANO_ACESSO TO ROLE SUBADMIN;
 GRANT USAGE ON GENERATOR GEN_CON_PLANO_ACESSO_ID TO ROLE SUBADMIN;
+
+-- The tokens' state every server of the database shares: the SHA-256 digests (never the
+-- tokens) of the live refresh tokens (TIPO 'R') and of the access tokens a logoff ended before
+-- their expiry (TIPO 'A'), with that expiry in Unix seconds.
+CREATE TABLE TORVANE_TOKENS (
+    DIGEST CHAR(64) NOT NULL,
+    TIPO CHAR(1) NOT NULL,
+    EXPIRA BIGINT NOT NULL,
+    CONSTRAINT PK_TORVANE_TOKENS PRIMARY KEY (DIGEST, TIPO)
+);

@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
 #include "framework/ClientData.hpp"
+#include "framework/Connection.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
@@ -262,6 +263,13 @@ void TServerHorseAuthorization::Authorization(THorseRequest& Req, THorseResponse
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TServerHorseAuthorization.Authorization]", e.what()},
                                  true);
+        // A database out of reach (or out of space) is said in its own text, as every request
+        // that meets it is (503).
+        const auto* database = dynamic_cast<const TDatabaseError*>(&e);
+        if (database != nullptr && database->IsUnavailable()) {
+            Res.Status(503).Send(TReturnDefault::getReturn(false, "", e.what()));
+            return;
+        }
         Res.Status(500).Send(TReturnDefault::getReturn(
             false, "", std::string("Não foi possível conferir o usuário do token: ") + e.what()));
         return;

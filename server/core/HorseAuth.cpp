@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -59,118 +60,107 @@ std::string Sha256Hex(const std::string& AText) {
     return result;
 }
 
-std::string StorePath() {
-    return TProgramFolder::File("dataRefresh.kvh");
-}
-
-// The refresh store in memory: the live digests and their expiries, and how many lines the
-// file has (live or dead), to know when to rewrite it.
-struct TRefreshStore {
-    std::string Path;  // the file read; another program folder is read anew
-    std::unordered_map<std::string, int64_t> Live;
-    size_t FileLines = 0;
-    int64_t LastPurge = 0;
-};
-
-TRefreshStore gStore;
+// The tokens' state lives in the database, which every server of it shares (TORVANE_TOKENS):
+// the digests of the live refresh tokens and of the access tokens a logoff ended.
+const char* const kRefreshKind = "R";
+const char* const kEndedKind = "A";
 
 bool IsDigest(const std::string& AText) {
     return AText.size() == 64 &&
            AText.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// Written to a new file of mode 0600 and renamed over the store, so a crash leaves the old one.
-void WriteStore(const TRefreshStore& AStore) {
-    const std::string temporary = AStore.Path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
-    std::string text;
-    for (const auto& [digest, expiry] : AStore.Live)
-        text += digest + " " + std::to_string(expiry) + "\n";
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::fchmod(fd, 0600);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), AStore.Path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
-    }
-}
+// An earlier version kept the refresh tokens in the program folder ("dataRefresh.kvh", lines
+// "digest expiry", expiry 0 for a removal; a torn line is skipped). Its live tokens go into the
+// table once, at this process's first use of the store, and the file leaves the folder.
+bool gFolderStoreImported = false;
 
-void Compact(TRefreshStore& AStore) {
-    WriteStore(AStore);
-    AStore.FileLines = AStore.Live.size();
-}
-
-void PurgeExpired(TRefreshStore& AStore, int64_t ANow) {
-    std::erase_if(AStore.Live, [&](const auto& line) { return line.second <= ANow; });
-    AStore.LastPurge = ANow;
-}
-
-// The store of the program folder, read once. A line that does not read whole (a crash in the
-// middle of an append) is skipped, and the file is rewritten so that the next append starts
-// on a line of its own.
-TRefreshStore& Store() {
-    const std::string path = StorePath();
-    if (gStore.Path == path)
-        return gStore;
-    gStore = TRefreshStore{};
-    gStore.Path = path;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    bool torn = false;
-    const int64_t now = TJsonWebToken::UnixNow();
-    while (std::getline(in, line)) {
-        ++gStore.FileLines;
-        std::istringstream fields(line);
-        std::string digest;
-        int64_t expiry = 0;
-        std::string rest;
-        if (!(fields >> digest >> expiry) || (fields >> rest) || !IsDigest(digest)) {
-            torn = true;
-            continue;
+void ImportFolderStore(IConnection& ADb) {
+    if (gFolderStoreImported)
+        return;
+    const std::string path = TProgramFolder::File("dataRefresh.kvh");
+    std::unordered_map<std::string, int64_t> live;
+    {
+        std::ifstream in(path, std::ios::binary);
+        const int64_t now = TJsonWebToken::UnixNow();
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string digest, rest;
+            int64_t expiry = 0;
+            if (!(fields >> digest >> expiry) || (fields >> rest) || !IsDigest(digest))
+                continue;
+            if (expiry > now)
+                live[digest] = expiry;
+            else
+                live.erase(digest);
         }
-        if (expiry > now)
-            gStore.Live[digest] = expiry;
-        else
-            gStore.Live.erase(digest);
     }
-    if (in.eof() && !line.empty())
-        torn = true;  // the last line had no end
-    gStore.LastPurge = now;
-    if (torn)
-        Compact(gStore);
-    return gStore;
+    for (const auto& [digest, expiry] : live)
+        ADb.ExecuteSql("UPDATE OR INSERT INTO TORVANE_TOKENS (DIGEST, TIPO, EXPIRA)"
+                       " VALUES (?, ?, ?) MATCHING (DIGEST, TIPO)",
+                       {digest, kRefreshKind, expiry});
+    std::remove(path.c_str());
+    gFolderStoreImported = true;
 }
 
-void AppendLine(TRefreshStore& AStore, const std::string& ADigest, int64_t AExpiry) {
-    const int fd = ::open(AStore.Path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
-    const std::string text = ADigest + " " + std::to_string(AExpiry) + "\n";
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::fchmod(fd, 0600);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed)
-        throw std::runtime_error("Não foi possível gravar " + AStore.Path);
-    ++AStore.FileLines;
+// The store's attachment, with the folder's earlier store imported.
+std::shared_ptr<IConnection> TokenStore() {
+    auto db = TLibFunctionsDatabase::newConnection();
+    std::lock_guard lock(gStoreLock);
+    ImportFolderStore(*db);
+    return db;
 }
 
-// Expired lines are dropped from memory once a minute; the file is rewritten when its lines
-// are more than twice the live ones (and more than a few), so each change costs the same
-// whatever the size.
-void Maintain(TRefreshStore& AStore, int64_t ANow) {
-    if (ANow - AStore.LastPurge >= 60)
-        PurgeExpired(AStore, ANow);
-    if (AStore.FileLines > 256 && AStore.FileLines > 2 * AStore.Live.size())
-        Compact(AStore);
+// The expiry of a digest of the kind in the table; 0 when it has no row.
+int64_t StoredExpiry(IConnection& ADb, const std::string& ADigest, const char* AKind) {
+    auto rows = ADb.GetDataSet(
+        "SELECT EXPIRA FROM TORVANE_TOKENS WHERE DIGEST = :DIGEST AND TIPO = :TIPO", false);
+    rows->addParameter("DIGEST", ADigest).addParameter("TIPO", AKind).open();
+    TClientDataSet& found = rows->DataSet();
+    found.First();
+    return found.Eof() ? 0 : found.ValueByName("EXPIRA").AsInteger();
 }
 
-// The access tokens ended by "logoff", by digest, until their expiry.
-constexpr size_t kMaxRevoked = 100000;
-std::mutex gRevokedLock;
-std::unordered_map<std::string, int64_t> gRevoked;
-std::atomic<bool> gAnyRevoked{false};
+// Expired rows are deleted at most once a minute, by the process that writes one.
+std::atomic<int64_t> gLastPurge{0};
+
+void PurgeExpired(IConnection& ADb, int64_t ANow) {
+    if (ANow - gLastPurge.load() < 60)
+        return;
+    gLastPurge = ANow;
+    ADb.ExecuteSql("DELETE FROM TORVANE_TOKENS WHERE EXPIRA <= ?", {ANow});
+}
+
+// What this server last read of an access token's end, by digest: ended ones are kept until
+// their expiry, the others are read again once a second has passed, so that a logoff on
+// another server of the database holds here within a second (at most 100,000 kept: when full,
+// the expired and the readings to be read again go, then the soonest to expire).
+struct TEndRead {
+    bool Ended = false;
+    int64_t Expiry = 0;
+    std::chrono::steady_clock::time_point ReadAt;
+};
+constexpr size_t kMaxRead = 100000;
+constexpr auto kReadAgainAfter = std::chrono::seconds(1);
+std::mutex gEndsLock;
+std::unordered_map<std::string, TEndRead> gEnds;
+
+void KeepEnd(const std::string& ADigest, const TEndRead& ARead) {
+    const int64_t now = TJsonWebToken::UnixNow();
+    std::lock_guard lock(gEndsLock);
+    if (gEnds.size() >= kMaxRead)
+        std::erase_if(gEnds, [&](const auto& item) {
+            return item.second.Expiry <= now ||
+                   (!item.second.Ended && ARead.ReadAt - item.second.ReadAt >= kReadAgainAfter);
+        });
+    while (gEnds.size() >= kMaxRead) {
+        const auto soonest = std::min_element(
+            gEnds.begin(), gEnds.end(),
+            [](const auto& a, const auto& b) { return a.second.Expiry < b.second.Expiry; });
+        gEnds.erase(soonest);
+    }
+    gEnds[ADigest] = ARead;
+}
 
 int64_t ExpiryOf(const std::string& AToken) {
     const std::optional<TJson> payload = TJsonWebToken::Payload(AToken);
@@ -312,10 +302,8 @@ int THorseAuth::UserIdOf(const TJson& AClaims) {
 bool THorseAuth::IsRefreshTokenKnown(const std::string& AToken) {
     using namespace horseAuthDetail;
     const std::string digest = Sha256Hex(AToken);
-    std::lock_guard lock(gStoreLock);
-    TRefreshStore& store = Store();
-    const auto found = store.Live.find(digest);
-    return found != store.Live.end() && found->second > TJsonWebToken::UnixNow();
+    auto db = TokenStore();
+    return StoredExpiry(*db, digest, kRefreshKind) > TJsonWebToken::UnixNow();
 }
 
 void THorseAuth::AddRefreshToken(const std::string& AToken) {
@@ -323,55 +311,52 @@ void THorseAuth::AddRefreshToken(const std::string& AToken) {
     const std::string digest = Sha256Hex(AToken);
     const int64_t expiry = ExpiryOf(AToken);
     const int64_t now = TJsonWebToken::UnixNow();
-    std::lock_guard lock(gStoreLock);
-    TRefreshStore& store = Store();
     if (expiry <= now)
         return;
-    AppendLine(store, digest, expiry);
-    store.Live[digest] = expiry;
-    Maintain(store, now);
+    auto db = TokenStore();
+    db->ExecuteSql("UPDATE OR INSERT INTO TORVANE_TOKENS (DIGEST, TIPO, EXPIRA) VALUES (?, ?, ?)"
+                   " MATCHING (DIGEST, TIPO)",
+                   {digest, kRefreshKind, expiry});
+    PurgeExpired(*db, now);
 }
 
 void THorseAuth::RemoveRefreshToken(const std::string& AToken) {
     using namespace horseAuthDetail;
-    const std::string digest = Sha256Hex(AToken);
-    std::lock_guard lock(gStoreLock);
-    TRefreshStore& store = Store();
     // Two logins in the same second give the same token: its one digest goes, and a token
     // logged off stays unusable through its twin.
-    if (store.Live.erase(digest) == 0)
-        return;
-    AppendLine(store, digest, 0);
-    Maintain(store, TJsonWebToken::UnixNow());
+    auto db = TokenStore();
+    db->ExecuteSql("DELETE FROM TORVANE_TOKENS WHERE DIGEST = ? AND TIPO = ?",
+                   {Sha256Hex(AToken), kRefreshKind});
 }
 
 void THorseAuth::RevokeAccessToken(const std::string& AToken) {
     using namespace horseAuthDetail;
     const int64_t expiry = ExpiryOf(AToken);
-    const int64_t now = TJsonWebToken::UnixNow();
-    if (expiry <= now)
+    if (expiry <= TJsonWebToken::UnixNow())
         return;
     const std::string digest = Sha256Hex(AToken);
-    std::lock_guard lock(gRevokedLock);
-    if (gRevoked.size() >= kMaxRevoked)
-        std::erase_if(gRevoked, [&](const auto& item) { return item.second <= now; });
-    while (gRevoked.size() >= kMaxRevoked) {
-        const auto soonest = std::min_element(
-            gRevoked.begin(), gRevoked.end(),
-            [](const auto& a, const auto& b) { return a.second < b.second; });
-        gRevoked.erase(soonest);
-    }
-    gRevoked[digest] = expiry;
-    gAnyRevoked = true;
+    auto db = TokenStore();
+    db->ExecuteSql("UPDATE OR INSERT INTO TORVANE_TOKENS (DIGEST, TIPO, EXPIRA) VALUES (?, ?, ?)"
+                   " MATCHING (DIGEST, TIPO)",
+                   {digest, kEndedKind, expiry});
+    KeepEnd(digest, {true, expiry, std::chrono::steady_clock::now()});
 }
 
 bool THorseAuth::IsAccessTokenRevoked(const std::string& AToken) {
     using namespace horseAuthDetail;
-    if (!gAnyRevoked)
-        return false;
     const std::string digest = Sha256Hex(AToken);
-    std::lock_guard lock(gRevokedLock);
-    return gRevoked.count(digest) > 0;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(gEndsLock);
+        const auto found = gEnds.find(digest);
+        if (found != gEnds.end() &&
+            (found->second.Ended || now - found->second.ReadAt < kReadAgainAfter))
+            return found->second.Ended;
+    }
+    auto db = TokenStore();
+    const bool ended = StoredExpiry(*db, digest, kEndedKind) > 0;
+    KeepEnd(digest, {ended, ExpiryOf(AToken), now});
+    return ended;
 }
 
 void THorseAuth::Auth(THorseRequest& Req, THorseResponse& Res) {

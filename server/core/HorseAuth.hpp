@@ -60,17 +60,18 @@ public:
     // or it is no positive 32-bit number.
     static int UserIdOf(const TJson& AClaims);
 
-    // The store of refresh tokens "dataRefresh.kvh" in the program folder keeps a SHA-256
-    // digest and the expiry of each token, never the token; mode 0600. It is read once into
-    // memory; each change appends one line ("digest expiry", expiry 0 for a removal), and the
-    // file is rewritten (to a new file renamed over it) only when its dead lines outnumber
-    // the live ones. A torn last line is skipped when read. One lock serialises every access.
+    // The refresh tokens live in the database (TORVANE_TOKENS), which every server of it
+    // shares: a SHA-256 digest and the expiry of each token, never the token, so a refresh
+    // token one server gave is refreshed by any, and a logoff on one ends it on all. A
+    // program folder's store of an earlier version ("dataRefresh.kvh") is imported at the
+    // first use and removed.
     static bool IsRefreshTokenKnown(const std::string& AToken);
     static void AddRefreshToken(const std::string& AToken);
     static void RemoveRefreshToken(const std::string& AToken);
 
-    // Access tokens ended by "logoff": their digests, kept in memory until the tokens expire
-    // (at most 100,000; beyond that the soonest to expire go first).
+    // Access tokens ended by "logoff": their digests, in the same table until the tokens expire.
+    // A server reads a token's end again at most once a second (kept in memory, at most
+    // 100,000), so a logoff on another server of the database holds here within a second.
     static void RevokeAccessToken(const std::string& AToken);
     static bool IsAccessTokenRevoked(const std::string& AToken);
 

@@ -109,13 +109,19 @@ TEST_F(AuthTest, LoginGivesBothTokensWithTheUsersClaims) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(TJson::parse(plain->body)["data"]["tokenRefresh"], "");
 
-    // The refresh store keeps digests only, readable by the server's user alone.
-    const std::string store = testing_support::ReadFile(Server->Home / "dataRefresh.kvh");
-    EXPECT_EQ(store.find(data["tokenRefresh"].get<std::string>()), std::string::npos);
-    EXPECT_FALSE(store.empty());
-    struct stat info {};
-    ASSERT_EQ(stat((Server->Home / "dataRefresh.kvh").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600);
+    // The refresh store keeps digests only, in the database (the servers of the database share
+    // it), where the users' own attachments cannot read it.
+    const auto stored = Session->Database()->GetValueFromSql(
+        "SELECT COUNT(*) N, MIN(DIGEST) D FROM TORVANE_TOKENS WHERE TIPO = 'R'");
+    EXPECT_GT(stored.at("N").AsInteger(), 0);
+    EXPECT_EQ(stored.at("D").AsString().size(), 64u);
+    EXPECT_EQ(stored.at("D").AsString().find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) N FROM RDB$USER_PRIVILEGES WHERE"
+                                    " RDB$RELATION_NAME = 'TORVANE_TOKENS' AND RDB$USER <> 'SYSDBA'")
+                  .at("N")
+                  .AsInteger(),
+              0);
 }
 
 TEST_F(AuthTest, LoginRefusals) {

@@ -449,10 +449,6 @@ std::string Sha256Hex(const std::string& AText) {
     return text;
 }
 
-size_t Lines(const std::string& AText) {
-    return static_cast<size_t>(std::count(AText.begin(), AText.end(), '\n'));
-}
-
 // One server of its own, with the administrator seeded.
 class TServer {
 public:
@@ -722,50 +718,46 @@ TEST_F(SecurityAuthTest, FailedLoginsAreThrottledPerLoginAndPerAddress) {
     }
 }
 
-TEST_F(SecurityAuthTest, TheRefreshStoreGrowsByALinePerChange) {
+TEST_F(SecurityAuthTest, TheRefreshStoreIsTheDatabasesAndTakesInTheFoldersOldStore) {
     const std::filesystem::path path = Main->Process().Home / "dataRefresh.kvh";
-    // The store of the earlier run is read, its torn line skipped.
+    // The store an earlier version left in the program folder is read, its torn line and its
+    // expired tokens skipped: its live token goes into the database and the file goes.
     EXPECT_EQ(Main->WithToken("/api/v1/torvane/authrefresh", kStoredRefresh).Status, 201);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const auto rowsOf = [&](const std::string& AToken) {
+        return Main->Database()
+            ->GetValueFromSql("SELECT COALESCE(LIST(TIPO, ''), '') K FROM TORVANE_TOKENS"
+                              " WHERE DIGEST = '" + Sha256Hex(AToken) + "'")["K"]
+            .AsString();
+    };
+    EXPECT_EQ(rowsOf(kStoredRefresh), "R");
+    for (int expired : {0, 1999, 3999})
+        EXPECT_EQ(rowsOf("expirado-" + std::to_string(expired)), "") << expired;
 
-    const TAnswer first = Main->Login(testing_support::kAdminLogin,
+    // A login with keepconnection adds its refresh token's digest; a logoff of it removes it,
+    // and a logoff of an access token keeps that token's digest as ended. No row holds a token.
+    const TAnswer login = Main->Login(testing_support::kAdminLogin,
                                       testing_support::kAdminPassword, {{"keepconnection", "true"}});
-    ASSERT_EQ(first.Status, 201) << first.Text;
-    // The expired lines went when the store was rewritten; only live tokens are left.
-    const std::string compacted = testing_support::ReadFile(path);
-    EXPECT_LE(Lines(compacted), 40u) << compacted.substr(0, 200);
-    EXPECT_EQ(compacted.find("3f2a\n"), std::string::npos);
-    EXPECT_NE(compacted.find(Sha256Hex(kStoredRefresh)), std::string::npos);
-
-    struct TCase {
-        std::string Label;
-        std::string Path;
-        bool KeepConnection;
-    };
-    const std::vector<TCase> cases = {
-        {"a login with keepconnection", kAuth, true},
-        {"a logoff of that token", "/api/v1/torvane/logoff", false},
-    };
-    std::string refresh;
-    for (const TCase& c : cases) {
-        const std::string before = testing_support::ReadFile(path);
-        TAnswer answer;
-        if (c.KeepConnection) {
-            answer = Main->Login(testing_support::kAdminLogin, testing_support::kAdminPassword,
-                                 {{"keepconnection", "true"}});
-            refresh = TokenOf(answer, "tokenRefresh");
-        } else {
-            answer = Main->WithToken(c.Path, refresh);
-        }
-        EXPECT_LT(answer.Status, 300) << c.Label << ": " << answer.Text;
-        const std::string after = testing_support::ReadFile(path);
-        EXPECT_EQ(after.compare(0, before.size(), before), 0) << c.Label;
-        EXPECT_EQ(Lines(after), Lines(before) + 1) << c.Label;
-        EXPECT_EQ(after.find(refresh), std::string::npos) << c.Label;
-    }
+    ASSERT_EQ(login.Status, 201) << login.Text;
+    const std::string refresh = TokenOf(login, "tokenRefresh");
+    const std::string access = TokenOf(login, "token");
+    EXPECT_EQ(rowsOf(refresh), "R");
+    EXPECT_EQ(Main->WithToken("/api/v1/torvane/logoff", refresh).Status, 202);
+    EXPECT_EQ(rowsOf(refresh), "");
     EXPECT_EQ(Main->WithToken("/api/v1/torvane/authrefresh", refresh).Status, 401);
-    struct stat info {};
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600);
+    EXPECT_EQ(Main->WithToken("/api/v1/torvane/logoff", access).Status, 202);
+    EXPECT_EQ(rowsOf(access), "A");
+    EXPECT_EQ(Main->Database()
+                  ->GetValueFromSql("SELECT COUNT(*) N FROM TORVANE_TOKENS"
+                                    " WHERE DIGEST NOT SIMILAR TO '[0-9a-f]{64}'")["N"]
+                  .AsInteger(),
+              0);
+    // A server started again reads the same store.
+    Main->Process().Signal(SIGTERM);
+    ASSERT_EQ(Main->Process().WaitExit(std::chrono::seconds(60)), 0);
+    ASSERT_TRUE(Main->Start()) << Main->Process().Console();
+    EXPECT_EQ(Main->WithToken("/api/v1/torvane/authrefresh", kStoredRefresh).Status, 201);
+    EXPECT_EQ(Main->WithToken("/api/v1/torvane/authrefresh", refresh).Status, 401);
 }
 
 // X-Forwarded-For names the client only when a trusted proxy sends it; the other server
