@@ -822,13 +822,36 @@ int Read(IConnection& ADb) {
 }
 
 // The year's end as the README runs it, each step from its request to the end of its protocol
-// (the list, synchronous, to its answer): the closing (December generated again with the
+// (the list, synchronous, to its answer), after 1 % of the year's commitments are left to carry:
+// the closing (December generated again with the
 // year-end closing, month 98, its seconds beside ABooksSeconds, the year's books of the same
 // run), the next exercise opened with its January, the restos list of the next exercise
 // ("importacaorestos/", its rows), the carry-over of the listed commitments up to 1 % of the
 // year's commitments, and the opening-balance import. The next exercise is the year after the
 // bench's: the script leaves it to the year end.
 int YearEnd(const TTarget& ATarget, IConnection& ADb, double ABooksSeconds) {
+    // The year's chains are paid whole: 1 % of its commitments more, saved through the API on
+    // 31 December without liquidation, leave the year something to carry (not timed).
+    const long long commitments = static_cast<long long>(
+        Number(ADb, "SELECT COUNT(*) FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = " +
+                        kYearText));
+    const long long wanted = std::max(1LL, commitments / 100);
+    auto december = ClientOf(ATarget, 12);
+    for (long long i = 0; i < wanted; ++i) {
+        const double value = 100.0 + static_cast<double>(i % 7);
+        const TJson commitment = {
+            {"empData", Date(31, 12)},        {"desCodreduzido", AppropriationOf(i)},
+            {"desSubelemento", "01"},         {"creCodigo", CreditorOf(i)},
+            {"tdespCodigo", 1},               {"empHistorico", "Material a entregar"},
+            {"empValor", value},              {"empRef", 8},
+            {"empenhoFonte", TJson::array({Source(value)})}};
+        auto res = december.Post(kRoot + "empenho/", commitment.dump(), "application/json");
+        if (DataOf(res).is_null()) {
+            std::fprintf(stderr, "empenho a transportar recusado: %s\n",
+                         res ? res->body.c_str() : "sem resposta");
+            return 1;
+        }
+    }
     const TGeneration closing = Generate(ATarget, 12, 12, 0, true);
     if (closing.Status != 2) {
         std::fprintf(stderr, "o encerramento terminou com %d: %s\n", closing.Status,
@@ -870,10 +893,6 @@ int YearEnd(const TTarget& ATarget, IConnection& ADb, double ABooksSeconds) {
                            ? listed.value("transportaRestosselArray", TJson::array())
                            : TJson::array();
     // The listed commitments, up to 1 % of the year's, each with all its rows.
-    const long long commitments = static_cast<long long>(
-        Number(ADb, "SELECT COUNT(*) FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = " +
-                        kYearText));
-    const long long wanted = std::max(1LL, commitments / 100);
     TJson chosen = TJson::array();
     std::vector<std::pair<int, int>> taken;
     for (const TJson& row : rows) {
