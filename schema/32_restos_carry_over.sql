@@ -73,7 +73,9 @@ BEGIN
     V_INICIO = CAST(P_ANO || '-01-01' AS DATE);
     V_FIM = CAST(P_ANO || '-12-31' AS DATE);
     -- Every commitment number, or the one of P_EMPENHO: each document table is read by the
-    -- commitment number, on an index that leads with it.
+    -- commitment number, on an index that leads with it. The exercise and the documents' dates
+    -- are read as "EXE_ANO + 0" and "DATA + 0", which no index serves: an index by exercise or
+    -- date would take the whole year's documents into the plan of one commitment.
     V_NUMERO1 = -2147483648;
     V_NUMERO2 = 2147483647;
     IF (P_EMPENHO IS NOT NULL) THEN
@@ -97,9 +99,9 @@ BEGIN
                   FROM CON_EMPENHO E
                   JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO
                        AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)
-                 WHERE E.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND E.EXE_ANO = :P_ANO
+                 WHERE E.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND E.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND E.EMP_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND E.EMP_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                    AND (:P_EMPENHO IS NULL OR E.ID = :P_EMPENHO)
                 UNION ALL
                 -- The annulments.
@@ -109,9 +111,9 @@ BEGIN
                        AF.DESDOBRAMENTO, NULL, NULL, 0, AF.VALOR_ANULACAO, 0, 0
                   FROM CON_EMPENHO_ANULACAO A
                   JOIN CON_EMPENHO_ANULACAO_FONTE AF ON (AF.ID_EMPENHO_ANUL = A.ID)
-                 WHERE A.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND A.EXE_ANO = :P_ANO
+                 WHERE A.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND A.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND A.ANU_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND A.ANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 -- The liquidations, and their annulments.
                 SELECT LF.ENT_CODIGO, LF.EMP_N_EMPENHO, 1, LF.IDUSO,
@@ -123,9 +125,9 @@ BEGIN
                        AND L.EMP_N_EMPENHO = LF.EMP_N_EMPENHO AND L.ENT_CODIGO = LF.ENT_CODIGO
                        AND L.EXE_ANO = LF.EXE_ANO)
                  WHERE LF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND LF.EXE_ANO = :P_ANO
+                   AND LF.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || LF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND L.LIQ_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND L.LIQ_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 SELECT AF.ENT_CODIGO, AF.EMP_N_EMPENHO, 1, AF.IDUSO, AF.FONTE,
                        AF.DESDOBRAMENTO, NULL, NULL, 0, 0, -AF.VALOR_ANULACAO, 0
@@ -134,9 +136,9 @@ BEGIN
                        AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.ENT_CODIGO = AF.ENT_CODIGO
                        AND A.EXE_ANO = AF.EXE_ANO)
                  WHERE AF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND AF.EXE_ANO = :P_ANO
+                   AND AF.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || AF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND A.LANU_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND A.LANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 -- The payments by their bank lines' sources, less the annulments': each
                 -- source's share (level 1) and, taken from the commitment's own row (level 0),
@@ -151,9 +153,9 @@ BEGIN
                   CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
                               UNION ALL SELECT 0 FROM RDB$DATABASE) S
                  WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND PF.EXE_ANO = :P_ANO AND PF.TIPO = 'F'
+                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
                    AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND P.PAG_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 SELECT PF.ENT_CODIGO, PF.EMP_N_EMPENHO, S.NIVEL, IIF(S.NIVEL = 1, PF.IDUSO, NULL),
                        IIF(S.NIVEL = 1, PF.FONTE, NULL), IIF(S.NIVEL = 1, PF.DESDOBRAMENTO, NULL),
@@ -165,26 +167,26 @@ BEGIN
                   CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
                               UNION ALL SELECT 0 FROM RDB$DATABASE) S
                  WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND PF.EXE_ANO = :P_ANO AND PF.TIPO = 'F'
+                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
                    AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND P.DATA_ANULACAO BETWEEN :V_INICIO AND :V_FIM
+                   AND P.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 -- What the commitment paid (TORVANE_EMPENHO_MOVIMENTO's VPAGO): its payments,
                 -- the withholding payments among them, less their annulments.
                 SELECT P.ENT_CODIGO, P.EMP_N_EMPENHO, 0, NULL, NULL, NULL, NULL, NULL, 0, 0, 0,
                        P.PAG_VALOR
                   FROM CON_PAGAMENTO P
-                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO = :P_ANO
+                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND P.PAG_DATA BETWEEN :V_INICIO AND :V_FIM
+                   AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
                 SELECT P.ENT_CODIGO, P.EMP_N_EMPENHO, 0, NULL, NULL, NULL, NULL, NULL, 0, 0, 0,
                        -PA.PAG_VALOR_ANULADO
                   FROM CON_PAGAMENTO_ANUL PA
                   JOIN CON_PAGAMENTO P ON (P.ID = PA.ID_PAGAMENTO)
-                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO = :P_ANO
+                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
                    AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
-                   AND PA.DATA_ANULACAO BETWEEN :V_INICIO AND :V_FIM) X
+                   AND PA.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM) X
          GROUP BY X.ENT, X.NEMP, X.NIVEL, X.IDUSO, X.FONTE, X.DESDOBRAMENTO
         HAVING X.NIVEL = 0 OR COUNT(X.ID_FONTE) > 0
          ORDER BY 1, 2, 3, 4
