@@ -4,8 +4,9 @@
 // bank accounts and creditors (BENCH_APPROPRIATIONS, BENCH_ACCOUNTS, BENCH_CREDITORS), makes it
 // larger by SQL copies of those chains, and times what the year's volume weighs on: saves at
 // several client counts, the appropriation's statement ("despesa/extrato"), the year's book
-// generation beside its floor, and the prints of the budget balance (63), the RREO annex 1 (24),
-// the trial balance by the audit court's accounts (213) and 256.
+// generation beside its floor, the year's end (the closing, the restos list, the carry-over, the
+// opening-balance import of the next exercise), and the prints of the budget balance (63), the
+// RREO annex 1 (24), the trial balance by the audit court's accounts (213) and 256.
 //
 //   torvane_year_bench setup  <port> <token> <database>
 //   torvane_year_bench saves  <port> <token> <database> <clients> <seconds> <year-chains>
@@ -18,6 +19,7 @@
 //   torvane_year_bench requeue <port> <token> <database>
 //   torvane_year_bench months <port> <token> <database>
 //   torvane_year_bench read   <port> <token> <database>
+//   torvane_year_bench yearend <port> <token> <database> [<books seconds>]
 //   torvane_year_bench print  <port> <token> <tag>
 //
 // A document is one commitment, liquidation or payment: a chain is three. <year-chains> is how
@@ -679,20 +681,23 @@ double Floor(IConnection& ADb, long long ALines) {
     return seconds;
 }
 
-// A generation of the months AFirst to ALast of the year (AGeracao 1: the queue's), from the
-// request to the end of its protocol: its status (2 done, 4 failed), its seconds and its answer;
+// A generation of the months AFirst to ALast of the year (AGeracao 1: the queue's; AClosing: the
+// last month with the year-end closing, month 98), from the request to the end of its protocol: its status (2 done, 4 failed), its seconds and its answer;
 // status -1 when the request was refused.
 struct TGeneration {
     int Status = -1;
     double Seconds = 0;
     std::string Answer;
 };
-TGeneration Generate(const TTarget& ATarget, int AFirst, int ALast, int AGeracao) {
+TGeneration Generate(const TTarget& ATarget, int AFirst, int ALast, int AGeracao,
+                     bool AClosing = false) {
     TJson months = TJson::array();
     for (int month = AFirst; month <= ALast; ++month) months.push_back({{"mes", month}});
-    const TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", AFirst},
-                        {"ultimoMes", ALast}, {"Geracao", AGeracao}, {"usuario", "bench"},
-                        {"meses", months}};
+    TJson body = {{"entidade", 1},      {"exercicio", kYear}, {"mesSelecionado", AFirst},
+                  {"ultimoMes", ALast}, {"Geracao", AGeracao}, {"usuario", "bench"},
+                  {"meses", months}};
+    if (AClosing)
+        body["encerrarCompetencia"] = true;
     auto client = ClientOf(ATarget, ALast);
     const auto started = TClock::now();
     auto res = client.Post(kRoot + "contabilizar/?entidade=1&exercicio=" + kYearText + "&idusuario=1",
@@ -816,6 +821,131 @@ int Read(IConnection& ADb) {
     return 0;
 }
 
+// The year's end as the README runs it, each step from its request to the end of its protocol
+// (the list, synchronous, to its answer), after 1 % of the year's commitments are left to carry:
+// the closing (December generated again with the
+// year-end closing, month 98, its seconds beside ABooksSeconds, the year's books of the same
+// run), the next exercise opened with its January, the restos list of the next exercise
+// ("importacaorestos/", its rows), the carry-over of the listed commitments up to 1 % of the
+// year's commitments, and the opening-balance import. The next exercise is the year after the
+// bench's: the script leaves it to the year end.
+int YearEnd(const TTarget& ATarget, IConnection& ADb, double ABooksSeconds) {
+    // The year's chains are paid whole: 1 % of its commitments more, saved through the API on
+    // 31 December without liquidation, leave the year something to carry (not timed).
+    const long long commitments = static_cast<long long>(
+        Number(ADb, "SELECT COUNT(*) FROM CON_EMPENHO WHERE ENT_CODIGO = 1 AND EXE_ANO = " +
+                        kYearText));
+    const long long wanted = std::max(1LL, commitments / 100);
+    auto december = ClientOf(ATarget, 12);
+    for (long long i = 0; i < wanted; ++i) {
+        const double value = 100.0 + static_cast<double>(i % 7);
+        const TJson commitment = {
+            {"empData", Date(31, 12)},        {"desCodreduzido", AppropriationOf(i)},
+            {"desSubelemento", "01"},         {"creCodigo", CreditorOf(i)},
+            {"tdespCodigo", 1},               {"empHistorico", "Material a entregar"},
+            {"empValor", value},              {"empRef", 8},
+            {"empenhoFonte", TJson::array({Source(value)})}};
+        auto res = december.Post(kRoot + "empenho/", commitment.dump(), "application/json");
+        if (DataOf(res).is_null()) {
+            std::fprintf(stderr, "empenho a transportar recusado: %s\n",
+                         res ? res->body.c_str() : "sem resposta");
+            return 1;
+        }
+    }
+    const TGeneration closing = Generate(ATarget, 12, 12, 0, true);
+    if (closing.Status != 2) {
+        std::fprintf(stderr, "o encerramento terminou com %d: %s\n", closing.Status,
+                     closing.Answer.c_str());
+        return 1;
+    }
+    const int next = kYear + 1;
+    httplib::Client client("127.0.0.1", ATarget.Port);
+    client.set_read_timeout(1200, 0);
+    client.set_bearer_token_auth(ATarget.Token);
+    client.set_default_headers({{"entidade", "1"},
+                                {"idusuario", "1"},
+                                {"exercicio", std::to_string(next)},
+                                {"competencia", "1"}});
+    const auto refused = [](const char* AWhat, const httplib::Result& ARes) {
+        std::fprintf(stderr, "%s recusado: %s\n", AWhat,
+                     ARes ? (std::to_string(ARes->status) + " " + ARes->body).c_str()
+                          : "sem resposta");
+        return 1;
+    };
+    auto opened = client.Put(kRoot + "exercicio/",
+                             TJson{{"exeAno", next}, {"exeFechado", 0}, {"exeOrcAtivo", 0},
+                                   {"exeDtInicio", "01/01/" + std::to_string(next)}}
+                                 .dump(),
+                             "application/json");
+    if (!opened || opened->status != 200)
+        return refused("exercício seguinte", opened);
+    auto january = client.Post(kRoot + "competencia/abertura/n/1", "{}", "application/json");
+    if (!january || january->status != 200)
+        return refused("janeiro do exercício seguinte", january);
+
+    auto started = TClock::now();
+    auto list = client.Get(kRoot + "importacaorestos/?consolidado=N");
+    const double listSeconds = std::chrono::duration<double>(TClock::now() - started).count();
+    const TJson listed = DataOf(list);
+    if (listed.is_null())
+        return refused("lista de restos", list);
+    const TJson rows = listed.is_object()
+                           ? listed.value("transportaRestosselArray", TJson::array())
+                           : TJson::array();
+    // The listed commitments, up to 1 % of the year's, each with all its rows.
+    TJson chosen = TJson::array();
+    std::vector<std::pair<int, int>> taken;
+    for (const TJson& row : rows) {
+        const std::pair<int, int> key{row.value("empNEmpenho", 0), row.value("empAno", 0)};
+        if (std::find(taken.begin(), taken.end(), key) == taken.end()) {
+            if (static_cast<long long>(taken.size()) == wanted)
+                continue;
+            taken.push_back(key);
+        }
+        chosen.push_back(row);
+    }
+    double carrySeconds = 0;
+    int carryStatus = 0;
+    if (!chosen.empty()) {
+        started = TClock::now();
+        auto carry = client.Post(kRoot + "importacaorestos/?consolidado=N",
+                                 TJson{{"transportaRestosselImportacao", chosen}}.dump(),
+                                 "application/json");
+        const TJson job = DataOf(carry);
+        if (job.is_null())
+            return refused("transporte de restos", carry);
+        const auto [status, answer] = WaitProtocol(ATarget, job.value("id", ""));
+        carrySeconds = std::chrono::duration<double>(TClock::now() - started).count();
+        carryStatus = status;
+        if (status != 2)
+            std::fprintf(stderr, "o transporte terminou com %d: %s\n", status, answer.c_str());
+    }
+    const long long carried = static_cast<long long>(Number(
+        ADb, "SELECT COUNT(*) FROM CON_EMPENHO_RESTOS WHERE ENT_CODIGO = 1 AND EXE_ANO = " +
+                 std::to_string(next)));
+
+    started = TClock::now();
+    auto import = client.Post(kRoot + "importacaosaldosiniciais/?consolidado=N",
+                              TJson{{"exeAno", next}}.dump(), "application/json");
+    const TJson importJob = DataOf(import);
+    if (importJob.is_null())
+        return refused("importação de saldos iniciais", import);
+    const auto [importStatus, importAnswer] = WaitProtocol(ATarget, importJob.value("id", ""));
+    const double importSeconds = std::chrono::duration<double>(TClock::now() - started).count();
+    if (importStatus != 2)
+        std::fprintf(stderr, "a importação terminou com %d: %s\n", importStatus,
+                     importAnswer.c_str());
+
+    std::printf("yearend closing_s=%.1f books_s=%.1f closing_ratio=%.2f list_s=%.2f"
+                " list_rows=%zu carry_status=%d carry_s=%.2f carried=%lld of_commitments=%lld"
+                " import_status=%d import_s=%.2f\n",
+                closing.Seconds, ABooksSeconds,
+                ABooksSeconds > 0 ? closing.Seconds / ABooksSeconds : 0.0, listSeconds,
+                rows.size(), carryStatus, carrySeconds, carried, commitments, importStatus,
+                importSeconds);
+    return carryStatus == 2 || chosen.empty() ? (importStatus == 2 ? 0 : 1) : 1;
+}
+
 int Print(const TTarget& ATarget, int ATag) {
     TJson body = {{"tagRelatorio", ATag},         {"titleRelatorio", "Relatório"},
                   {"dataInicial", "01/01/" + kYearText},  {"dataFinal", "31/12/" + kYearText},
@@ -884,6 +1014,8 @@ int main(int argc, char** argv) {
             return Months(target, *db);
         if (step == "read")
             return Read(*db);
+        if (step == "yearend")
+            return YearEnd(target, *db, args.size() > 4 ? std::stod(args[4]) : 0);
         if (step == "time") {
             // One statement's first column and seconds (a look at the database of a kept run).
             const auto started = TClock::now();

@@ -24,7 +24,11 @@
 # December, each alone, and the reading of the book rows of months 1, 6 and 11, the prints of
 # PRINTS (request
 # to the end of their protocol), then saves at each of CLIENTS for SAVE_SECONDS, dated 10
-# December. The saves of an empty year run before, after a warm-up, in exercises of their own.
+# December, and last the year's end through the README's routes, into the next exercise (every
+# size takes two exercises): the closing (December again with month 98) beside the year's books
+# of the same run, the restos list of the next exercise, the carry-over of what it lists (up to
+# 1 % of the year's commitments) and the opening-balance import (YEAR_END=0 leaves it out).
+# The saves of an empty year run before, after a warm-up, in exercises of their own.
 # The years of ONE_SIZES put every chain on one appropriation, one account and one creditor
 # (the worst case for the commitment's check of its appropriation), all through the API, and
 # time the statement and the saves; their empty year is one of its own too. Each size is a
@@ -46,13 +50,15 @@ COPY_BATCH="${COPY_BATCH:-500}"
 CLIENTS="${CLIENTS:-16 64}"
 SAVE_SECONDS="${SAVE_SECONDS:-20}"
 WARMUP_SECONDS="${WARMUP_SECONDS:-5}"
-EMPTY_YEAR="${EMPTY_YEAR:-2030}"
+EMPTY_YEAR="${EMPTY_YEAR:-2040}"
 FILL_CLIENTS="${FILL_CLIENTS:-32}"
 EXTRATO_RUNS="${EXTRATO_RUNS:-50}"
 PRINTS="${PRINTS:-63 24 213 256}"
 # The sizes whose year's books are generated (the generation of a large year can take hours on a
 # build whose generation is not linear yet): "all", or a list of sizes.
 BOOKS_SIZES="${BOOKS_SIZES:-all}"
+# The year end of each size whose books are generated (0: none).
+YEAR_END="${YEAR_END:-1}"
 
 [ -x "$DRIVER_DIR/torvane_year_bench" ] || cmake --build "$DRIVER_DIR" --target torvane_year_bench
 [ -x "$BUILD_DIR/TorvaneContabil" ] || cmake --build "$BUILD_DIR" --target TorvaneContabil
@@ -131,8 +137,11 @@ for size in $SIZES; do
   fi
   bench idle "$DATABASE"
   note "size=$size $(bench extrato "$EXTRATO_RUNS")"
+  books_s=""
   if [ "$BOOKS_SIZES" = all ] || [[ " $BOOKS_SIZES " == *" $size "* ]]; then
-    note "size=$size $(bench books "$DATABASE")"
+    books=$(bench books "$DATABASE")
+    note "size=$size $books"
+    books_s=$(sed -n 's/.* seconds=\([0-9.]*\).*/\1/p' <<<"$books")
     note "size=$size $(bench requeue "$DATABASE")"
     note "size=$size $(bench months "$DATABASE")"
     note "size=$size $(bench read "$DATABASE")"
@@ -141,7 +150,12 @@ for size in $SIZES; do
   for clients in $CLIENTS; do
     note "size=$size $(bench saves "$DATABASE" "$clients" "$SAVE_SECONDS" $(( size / 3 )))"
   done
-  year=$(( year + 1 ))
+  # The year end closes December, which the saves need open: it comes last, into the next
+  # exercise, which no size takes for its own year.
+  if [ -n "$books_s" ] && [ "$YEAR_END" = 1 ]; then
+    note "size=$size $(bench yearend "$DATABASE" "$books_s")"
+  fi
+  year=$(( year + 2 ))
 done
 for size in $ONE_SIZES; do
   export BENCH_YEAR=$year

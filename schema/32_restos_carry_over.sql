@@ -5,6 +5,17 @@
 -- those commitments for the carry-over and writes each as a restos commitment of the next
 -- exercise. The file comes after the ledger and the restos figures it reads.
 
+-- The restos inscription reads every document table of the year by commitment number (all of
+-- them for the closing and the list, one for a carry-over): the source rows of the liquidations,
+-- the payments and their annulments, and the annulments' source rows by their annulment, each
+-- on an index that leads with it.
+CREATE INDEX IX_CON_LIQUIDACAO_FONTE_NUMERO ON CON_LIQUIDACAO_FONTE (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO);
+CREATE INDEX IX_CON_LIQ_ANUL_FONTE_NUMERO ON CON_LIQUIDACAO_ANULACAO_FONTE (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO);
+CREATE INDEX IX_CON_PAGAMENTO_FONTE_NUMERO ON CON_PAGAMENTO_FONTE (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO);
+CREATE INDEX IX_CON_PAGAMENTO_NUMERO ON CON_PAGAMENTO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO);
+CREATE INDEX IX_CON_PAG_ANUL_FONTE_NUMERO ON CON_PAGAMENTO_ANUL_FONTE (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO);
+CREATE INDEX IX_CON_EMP_ANUL_FONTE_ANUL ON CON_EMPENHO_ANULACAO_FONTE (ID_EMPENHO_ANUL);
+
 CREATE EXCEPTION TORVANE_RESTOS_TRANSPORTE 'O empenho não pode ser transportado para restos.';
 
 SET TERM ^ ;
@@ -14,7 +25,16 @@ SET TERM ^ ;
 -- annulled less liquidated; and per restos of an earlier year carried into P_ANO ('R', EMP_ANO
 -- its own year) what is still outstanding of its processed and unprocessed shares. Rows with
 -- nothing to carry are left out. With P_EMPENHO (the ID of a commitment of P_ANO) only that
--- commitment's rows, read through the ledger's own filter of one commitment.
+-- commitment's rows.
+--
+-- The commitments' figures are the execution ledger's (TORVANE_EMPENHO_FONTES over the year:
+-- each source's committed value, annulments, liquidations less their annulments, payments less
+-- theirs, each document dated in the year; the first source takes what no bank line of a source
+-- carries, the withholdings and the liquidations' withholding payments), computed here for the
+-- whole year at once: one statement reads each kind of document of the year once, every row
+-- keyed by entity, commitment number and source (use, source number, breakdown), and sums them
+-- per key; the commitment's own rows (level 0) carry what its first source takes. The restos'
+-- figures are the ledger's own restos rows.
 CREATE OR ALTER PROCEDURE TORVANE_RESTOS_INSCRICAO (
     P_ANO INTEGER,
     P_ENTIDADES VARCHAR(2000),
@@ -38,15 +58,184 @@ DECLARE VARIABLE EMP NUMERIC(15, 2);
 DECLARE VARIABLE ANUL NUMERIC(15, 2);
 DECLARE VARIABLE LIQ NUMERIC(15, 2);
 DECLARE VARIABLE PAGO NUMERIC(15, 2);
+DECLARE VARIABLE V_INICIO DATE;
+DECLARE VARIABLE V_FIM DATE;
+DECLARE VARIABLE V_NUMERO1 INTEGER;
+DECLARE VARIABLE V_NUMERO2 INTEGER;
+DECLARE VARIABLE V_NIVEL INTEGER;
+DECLARE VARIABLE V_ID_FONTE INTEGER;
+DECLARE VARIABLE V_ENT_AJUSTE INTEGER;
+DECLARE VARIABLE V_EMP_AJUSTE INTEGER;
+DECLARE VARIABLE V_AJUSTE NUMERIC(15, 2);
+DECLARE VARIABLE V_ENT_ULTIMO INTEGER;
+DECLARE VARIABLE V_EMP_ULTIMO INTEGER;
 BEGIN
-    FOR SELECT F.ENT, F.TP_EMPENHO, F.NEMP, F.EMP_ANO, F.IDUSO, F.FONTE, F.DESDOBRAMENTO,
-               COALESCE(F.EMP, 0), COALESCE(F.ANUL, 0), COALESCE(F.LIQ, 0), COALESCE(F.PAGO, 0)
-          FROM TORVANE_EMPENHO_FONTES(:P_ENTIDADES, :P_ANO, CAST(:P_ANO || '-01-01' AS DATE),
-                                      CAST(:P_ANO || '-12-31' AS DATE), NULL, :P_EMPENHO) F
-          INTO :ENT_CODIGO, :TP_EMPENHO, :EMP_N_EMPENHO, :EMP_ANO, :IDUSO, :FONTE,
-               :DESDOBRAMENTO, :EMP, :ANUL, :LIQ, :PAGO
+    V_INICIO = CAST(P_ANO || '-01-01' AS DATE);
+    V_FIM = CAST(P_ANO || '-12-31' AS DATE);
+    -- Every commitment number, or the one of P_EMPENHO: each document table is read by the
+    -- commitment number, on an index that leads with it. The exercise and the documents' dates
+    -- are read as "EXE_ANO + 0" and "DATA + 0", which no index serves: an index by exercise or
+    -- date would take the whole year's documents into the plan of one commitment.
+    V_NUMERO1 = -2147483648;
+    V_NUMERO2 = 2147483647;
+    IF (P_EMPENHO IS NOT NULL) THEN
+    BEGIN
+        V_NUMERO1 = NULL;
+        SELECT E.EMP_N_EMPENHO FROM CON_EMPENHO E WHERE E.ID = :P_EMPENHO INTO :V_NUMERO1;
+        V_NUMERO2 = V_NUMERO1;
+    END
+    TP_EMPENHO = 'E';
+    EMP_ANO = P_ANO;
+    FOR SELECT X.ENT, X.NEMP, X.NIVEL, MIN(X.ID_FONTE), MAX(X.ID_EMPENHO), SUM(X.EMP),
+               SUM(X.ANUL), SUM(X.LIQ), SUM(X.PAGO)
+          FROM (SELECT E.ENT_CODIGO AS ENT, E.EMP_N_EMPENHO AS NEMP, 1 AS NIVEL,
+                       EF.IDUSO AS IDUSO,
+                       IIF(TRIM(COALESCE(EF.FONTE, '')) SIMILAR TO '[0-9]+',
+                           CAST(TRIM(EF.FONTE) AS INTEGER), NULL) AS FONTE,
+                       EF.DESDOBRAMENTO AS DESDOBRAMENTO, EF.ID AS ID_FONTE,
+                       E.ID AS ID_EMPENHO, CAST(COALESCE(EF.VALOR, 0) AS NUMERIC(15, 2)) AS EMP,
+                       CAST(0 AS NUMERIC(15, 2)) AS ANUL, CAST(0 AS NUMERIC(15, 2)) AS LIQ,
+                       CAST(0 AS NUMERIC(15, 2)) AS PAGO
+                  FROM CON_EMPENHO E
+                  JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO
+                       AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)
+                 WHERE E.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND E.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND E.EMP_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                   AND (:P_EMPENHO IS NULL OR E.ID = :P_EMPENHO)
+                UNION ALL
+                -- The annulments.
+                SELECT A.ENT_CODIGO, A.EMP_N_EMPENHO, 1, AF.IDUSO,
+                       IIF(TRIM(COALESCE(AF.FONTE, '')) SIMILAR TO '[0-9]+',
+                           CAST(TRIM(AF.FONTE) AS INTEGER), NULL),
+                       AF.DESDOBRAMENTO, NULL, NULL, 0, AF.VALOR_ANULACAO, 0, 0
+                  FROM CON_EMPENHO_ANULACAO A
+                  JOIN CON_EMPENHO_ANULACAO_FONTE AF ON (AF.ID_EMPENHO_ANUL = A.ID)
+                 WHERE A.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND A.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND A.ANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                -- The liquidations, and their annulments.
+                SELECT LF.ENT_CODIGO, LF.EMP_N_EMPENHO, 1, LF.IDUSO,
+                       IIF(TRIM(COALESCE(LF.FONTE, '')) SIMILAR TO '[0-9]+',
+                           CAST(TRIM(LF.FONTE) AS INTEGER), NULL),
+                       LF.DESDOBRAMENTO, NULL, NULL, 0, 0, LF.VALOR, 0
+                  FROM CON_LIQUIDACAO_FONTE LF
+                  JOIN CON_LIQUIDACAO L ON (L.LIQ_NUMERO = LF.LIQ_NUMERO
+                       AND L.EMP_N_EMPENHO = LF.EMP_N_EMPENHO AND L.ENT_CODIGO = LF.ENT_CODIGO
+                       AND L.EXE_ANO = LF.EXE_ANO)
+                 WHERE LF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
+                   AND LF.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || LF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND L.LIQ_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                SELECT AF.ENT_CODIGO, AF.EMP_N_EMPENHO, 1, AF.IDUSO, AF.FONTE,
+                       AF.DESDOBRAMENTO, NULL, NULL, 0, 0, -AF.VALOR_ANULACAO, 0
+                  FROM CON_LIQUIDACAO_ANULACAO_FONTE AF
+                  JOIN CON_LIQUIDACAO_ANULACAO A ON (A.LANU_CODIGO = AF.LANU_CODIGO
+                       AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.ENT_CODIGO = AF.ENT_CODIGO
+                       AND A.EXE_ANO = AF.EXE_ANO)
+                 WHERE AF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
+                   AND AF.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || AF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND A.LANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                -- The payments by their bank lines' sources, less the annulments': each
+                -- source's share (level 1) and, taken from the commitment's own row (level 0),
+                -- what they carry in all.
+                SELECT PF.ENT_CODIGO, PF.EMP_N_EMPENHO, S.NIVEL, IIF(S.NIVEL = 1, PF.IDUSO, NULL),
+                       IIF(S.NIVEL = 1, PF.FONTE, NULL), IIF(S.NIVEL = 1, PF.DESDOBRAMENTO, NULL),
+                       NULL, NULL, 0, 0, 0, IIF(S.NIVEL = 1, PF.VALOR, -PF.VALOR)
+                  FROM CON_PAGAMENTO_FONTE PF
+                  JOIN CON_PAGAMENTO P ON (P.PAG_NUMERO = PF.PAG_NUMERO
+                       AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO AND P.ENT_CODIGO = PF.ENT_CODIGO
+                       AND P.EXE_ANO = PF.EXE_ANO)
+                  CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
+                              UNION ALL SELECT 0 FROM RDB$DATABASE) S
+                 WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
+                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
+                   AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                SELECT PF.ENT_CODIGO, PF.EMP_N_EMPENHO, S.NIVEL, IIF(S.NIVEL = 1, PF.IDUSO, NULL),
+                       IIF(S.NIVEL = 1, PF.FONTE, NULL), IIF(S.NIVEL = 1, PF.DESDOBRAMENTO, NULL),
+                       NULL, NULL, 0, 0, 0, IIF(S.NIVEL = 1, -PF.ANULADO, PF.ANULADO)
+                  FROM CON_PAGAMENTO_ANUL_FONTE PF
+                  JOIN CON_PAGAMENTO_ANUL P ON (P.PANU_NUMERO = PF.PANU_NUMERO
+                       AND P.PAG_NUMERO = PF.PAG_NUMERO AND P.EMP_N_EMPENHO = PF.EMP_N_EMPENHO
+                       AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
+                  CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
+                              UNION ALL SELECT 0 FROM RDB$DATABASE) S
+                 WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
+                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
+                   AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND P.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                -- What the commitment paid (TORVANE_EMPENHO_MOVIMENTO's VPAGO): its payments,
+                -- the withholding payments among them, less their annulments.
+                SELECT P.ENT_CODIGO, P.EMP_N_EMPENHO, 0, NULL, NULL, NULL, NULL, NULL, 0, 0, 0,
+                       P.PAG_VALOR
+                  FROM CON_PAGAMENTO P
+                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
+                UNION ALL
+                SELECT P.ENT_CODIGO, P.EMP_N_EMPENHO, 0, NULL, NULL, NULL, NULL, NULL, 0, 0, 0,
+                       -PA.PAG_VALOR_ANULADO
+                  FROM CON_PAGAMENTO_ANUL PA
+                  JOIN CON_PAGAMENTO P ON (P.ID = PA.ID_PAGAMENTO)
+                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
+                   AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
+                   AND PA.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM) X
+         GROUP BY X.ENT, X.NEMP, X.NIVEL, X.IDUSO, X.FONTE, X.DESDOBRAMENTO
+        HAVING X.NIVEL = 0 OR COUNT(X.ID_FONTE) > 0
+         ORDER BY 1, 2, 3, 4
+          INTO :ENT_CODIGO, :EMP_N_EMPENHO, :V_NIVEL, :V_ID_FONTE, :ID_EMPENHO, :EMP, :ANUL,
+               :LIQ, :PAGO
     DO
     BEGIN
+        IF (V_NIVEL = 0) THEN
+        BEGIN
+            V_ENT_AJUSTE = ENT_CODIGO;
+            V_EMP_AJUSTE = EMP_N_EMPENHO;
+            V_AJUSTE = PAGO;
+        END
+        ELSE
+        BEGIN
+            -- The commitment's first source (the least ID of its source rows).
+            IF (ENT_CODIGO IS DISTINCT FROM V_ENT_ULTIMO
+                OR EMP_N_EMPENHO IS DISTINCT FROM V_EMP_ULTIMO) THEN
+            BEGIN
+                V_ENT_ULTIMO = ENT_CODIGO;
+                V_EMP_ULTIMO = EMP_N_EMPENHO;
+                IF (ENT_CODIGO = V_ENT_AJUSTE AND EMP_N_EMPENHO = V_EMP_AJUSTE) THEN
+                    PAGO = PAGO + V_AJUSTE;
+            END
+            PROCESSADO = COALESCE(LIQ, 0) - COALESCE(PAGO, 0);
+            NAO_PROCESSADO = COALESCE(EMP, 0) - COALESCE(ANUL, 0) - COALESCE(LIQ, 0);
+            IF (PROCESSADO + NAO_PROCESSADO > 0) THEN
+            BEGIN
+                SELECT S.IDUSO, S.FONTE, S.DESDOBRAMENTO, S.DRGRP_CODIGO, S.DRESP_CODIGO,
+                       S.DESTREC_CODIGO
+                  FROM CON_EMPENHO_FONTE S
+                 WHERE S.ID = :V_ID_FONTE
+                  INTO :IDUSO, :FONTE, :DESDOBRAMENTO, :DRGRP_CODIGO, :DRESP_CODIGO,
+                       :DESTREC_CODIGO;
+                SUSPEND;
+            END
+        END
+    END
+    IF (P_EMPENHO IS NOT NULL) THEN
+        EXIT;
+    FOR SELECT F.ENT, F.NEMP, F.EMP_ANO, F.IDUSO, F.FONTE, F.DESDOBRAMENTO,
+               COALESCE(F.EMP, 0), COALESCE(F.ANUL, 0), COALESCE(F.LIQ, 0), COALESCE(F.PAGO, 0)
+          FROM TORVANE_EMPENHO_FONTES(:P_ENTIDADES, :P_ANO, :V_INICIO, :V_FIM, NULL, NULL, NULL,
+                                      NULL, 'R') F
+          INTO :ENT_CODIGO, :EMP_N_EMPENHO, :EMP_ANO, :IDUSO, :FONTE, :DESDOBRAMENTO, :EMP, :ANUL,
+               :LIQ, :PAGO
+    DO
+    BEGIN
+        TP_EMPENHO = 'R';
         PROCESSADO = LIQ - PAGO;
         NAO_PROCESSADO = EMP - ANUL - LIQ;
         IF (PROCESSADO + NAO_PROCESSADO > 0) THEN
@@ -55,36 +244,17 @@ BEGIN
             DRGRP_CODIGO = NULL;
             DRESP_CODIGO = NULL;
             DESTREC_CODIGO = NULL;
-            IF (TP_EMPENHO = 'E') THEN
-            BEGIN
-                EMP_ANO = P_ANO;
-                SELECT E.ID FROM CON_EMPENHO E
-                 WHERE E.EMP_N_EMPENHO = :EMP_N_EMPENHO AND E.ENT_CODIGO = :ENT_CODIGO
-                   AND E.EXE_ANO = :P_ANO
-                  INTO :ID_EMPENHO;
-                SELECT FIRST 1 S.DRGRP_CODIGO, S.DRESP_CODIGO, S.DESTREC_CODIGO
-                  FROM CON_EMPENHO_FONTE S
-                 WHERE S.EMP_N_EMPENHO = :EMP_N_EMPENHO AND S.ENT_CODIGO = :ENT_CODIGO
-                   AND S.EXE_ANO = :P_ANO AND S.IDUSO IS NOT DISTINCT FROM :IDUSO
-                   AND S.FONTE IS NOT DISTINCT FROM :FONTE
-                   AND S.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
-                 ORDER BY S.ID
-                  INTO :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO;
-            END
-            ELSE
-            BEGIN
-                SELECT R.ID FROM CON_EMPENHO_RESTOS R
-                 WHERE R.EMP_N_EMPENHO = :EMP_N_EMPENHO AND R.EMP_ANO = :EMP_ANO
-                   AND R.ENT_CODIGO = :ENT_CODIGO AND R.EXE_ANO = :P_ANO
-                  INTO :ID_EMPENHO;
-                SELECT FIRST 1 S.DRGRP_CODIGO, S.DRESP_CODIGO, S.DESTREC_CODIGO
-                  FROM CON_EMPENHO_RESTOS_FONTE S
-                 WHERE S.ID_EMPENHO = :ID_EMPENHO AND S.IDUSO IS NOT DISTINCT FROM :IDUSO
-                   AND S.FONTE IS NOT DISTINCT FROM :FONTE
-                   AND S.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
-                 ORDER BY S.ID
-                  INTO :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO;
-            END
+            SELECT R.ID FROM CON_EMPENHO_RESTOS R
+             WHERE R.EMP_N_EMPENHO = :EMP_N_EMPENHO AND R.EMP_ANO = :EMP_ANO
+               AND R.ENT_CODIGO = :ENT_CODIGO AND R.EXE_ANO = :P_ANO
+              INTO :ID_EMPENHO;
+            SELECT FIRST 1 S.DRGRP_CODIGO, S.DRESP_CODIGO, S.DESTREC_CODIGO
+              FROM CON_EMPENHO_RESTOS_FONTE S
+             WHERE S.ID_EMPENHO = :ID_EMPENHO AND S.IDUSO IS NOT DISTINCT FROM :IDUSO
+               AND S.FONTE IS NOT DISTINCT FROM :FONTE
+               AND S.DESDOBRAMENTO IS NOT DISTINCT FROM :DESDOBRAMENTO
+             ORDER BY S.ID
+              INTO :DRGRP_CODIGO, :DRESP_CODIGO, :DESTREC_CODIGO;
             SUSPEND;
         END
     END
@@ -300,6 +470,16 @@ GRANT SELECT ON CON_EMPENHO TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
 GRANT SELECT ON CON_EMPENHO_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
 GRANT SELECT ON CON_EMPENHO_RESTOS TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
 GRANT SELECT ON CON_EMPENHO_RESTOS_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_EMPENHO_ANULACAO TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_EMPENHO_ANULACAO_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_LIQUIDACAO TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_LIQUIDACAO_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_LIQUIDACAO_ANULACAO TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_LIQUIDACAO_ANULACAO_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_PAGAMENTO TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_PAGAMENTO_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_PAGAMENTO_ANUL TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
+GRANT SELECT ON CON_PAGAMENTO_ANUL_FONTE TO PROCEDURE TORVANE_RESTOS_INSCRICAO;
 GRANT EXECUTE ON PROCEDURE TORVANE_RESTOS_INSCRICAO TO PROCEDURE TRANSPORTA_RESTOS_SEL;
 GRANT EXECUTE ON PROCEDURE TORVANE_REGISTRA_CHAMADA TO PROCEDURE TRANSPORTA_RESTOS_SEL;
 GRANT SELECT ON CON_ENTIDADE TO PROCEDURE TRANSPORTA_RESTOS_SEL;
