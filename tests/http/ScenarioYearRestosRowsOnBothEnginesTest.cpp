@@ -150,7 +150,8 @@ TEST_F(ScenarioYearRestosRowsOnBothEnginesTest, TheClosingInscribesTheSameRows) 
                     " COUNT(*), SUM(X.DEBITO), SUM(X.CREDITO) FROM (" + lines + ") X"
                     " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"),
                {
-                   "SALDOC|9802|72111000000|1500|null|null|null|null|null|1|0|13991,36",
+                   "SALDOC|9802|72111000000|1500|null|null|null|null|null|1|0|13756,79",
+                   "SALDOC|9802|72113000000|1500|null|null|null|null|null|1|0|234,57",
                    "SALDOC|9802|82114010000|1500|null|null|null|null|null|1|13756,79|0",
                    "SALDOC|9802|82114020000|1500|null|null|null|null|null|1|234,57|0",
                    "SALDOO|9801|52111000000|1500|null|null|null|null|null|1|0|340000",
