@@ -1073,8 +1073,9 @@ private:
 
 namespace ConnectionDetail {
 
-// The connections holding a pooled attachment, by the thread that attached them
-// (TIdleAttachments). A connection leaves when it is destroyed or sets its attachment aside.
+// The connections that took a pooled attachment, by the thread that attached them
+// (TIdleAttachments). A connection leaves when it is destroyed; one that set its attachment
+// aside stays, passed over until it attaches again.
 struct TAttachedByThread {
     std::mutex Lock;
     std::multimap<std::thread::id, TConnectionFirebird*> Connections;
