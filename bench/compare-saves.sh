@@ -2,8 +2,9 @@
 # The saves of two builds side by side in one session: the year bench's saves (an empty year and
 # a year of SIZES documents, spread and on one appropriation, at each of CLIENTS) run for BEFORE's
 # server and AFTER's in turn, ROUNDS times, both driven by AFTER's torvane_year_bench. Each run
-# prints the machine's load (1-minute average) at its start and end and its saves lines; the
-# last lines are one table of chains per second, a row per run.
+# prints the machine's load (1-minute average) at its start and end, its saves lines and the
+# greatest resident memory of its server (and its job children, the same executable) sampled
+# every half second; the last lines are one table of chains per second, a row per run.
 #
 #   BEFORE=/tmp/main/build-rel AFTER=build-rel bash bench/compare-saves.sh
 #   ROUNDS=3 SIZES=2500 SAVE_SECONDS=20 bash bench/compare-saves.sh
@@ -17,6 +18,18 @@ export SAVE_SECONDS="${SAVE_SECONDS:-20}" BOOKS_SIZES=none PRINTS="${PRINTS:-63}
 export EXTRATO_RUNS="${EXTRATO_RUNS:-5}"
 
 load() { cut -d' ' -f1 /proc/loadavg; }
+# The greatest resident memory (MB) of the processes running DIR's TorvaneContabil, sampled
+# every half second into FILE until the file's sampler is stopped.
+sample_rss() {
+  local exe=$1/TorvaneContabil file=$2 pid rss peak=0
+  while :; do
+    for pid in $(pgrep -f "^$exe( |$)" || true); do
+      rss=$(awk '/^VmRSS/{print int($2 / 1024)}' "/proc/$pid/status" 2>/dev/null || echo 0)
+      [ "${rss:-0}" -gt "$peak" ] && peak=$rss && echo "$peak" >"$file"
+    done
+    sleep 0.5
+  done
+}
 # One line of a run's table: its name, loads and the chains per second of each saves line.
 row() {
   local name=$1 log=$2 from=$3 to=$4
@@ -34,14 +47,20 @@ for round in $(seq 1 "$ROUNDS"); do
     dir=$BEFORE
     [ "$side" = after ] && dir=$AFTER
     log=$(mktemp)
+    peak=$(mktemp)
+    echo 0 >"$peak"
+    sample_rss "$dir" "$peak" &
+    sampler=$!
     from=$(load)
     BUILD_DIR="$dir" DRIVER_DIR="$AFTER" bash bench/run-year-bench.sh >"$log" 2>&1 ||
-      { tail -20 "$log" >&2; rm -f "$log"; exit 1; }
+      { kill "$sampler"; tail -20 "$log" >&2; rm -f "$log" "$peak"; exit 1; }
     to=$(load)
-    echo "== round $round $side ($dir), load $from -> $to"
+    kill "$sampler"
+    wait "$sampler" 2>/dev/null || true
+    echo "== round $round $side ($dir), load $from -> $to, peak resident memory $(cat "$peak") MB"
     grep -E '^size=|^primeira recusa' "$log" | sort -u
-    row "$round $side" "$log" "$from" "$to" >>"$TABLE"
-    rm -f "$log"
+    { row "$round $side" "$log" "$from" "$to"; echo "  peak rss $(cat "$peak") MB"; } >>"$TABLE"
+    rm -f "$log" "$peak"
   done
 done
 echo

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,18 @@ void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector
 // The second form is a line of the saves of one kind (ALine, a name of the caller's own) whose
 // first AWidth requests hold their turns together: the kind's saves enter their transactions at
 // most AWidth at a time, in the order they came, the others waiting as above.
+// A line of saves of one kind (TTurn's second form): its name and how many of its saves hold
+// their turns together.
+struct TLine {
+    const char* Name;
+    size_t Width;
+};
+
 class TTurn {
 public:
     TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey);
     TTurn(const std::string& ALine, size_t AWidth);
+    explicit TTurn(const TLine& ALine) : TTurn(ALine.Name, ALine.Width) {}
     ~TTurn();
     TTurn(const TTurn&) = delete;
     TTurn& operator=(const TTurn&) = delete;

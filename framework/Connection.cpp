@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -945,6 +946,9 @@ public:
 
     void Connect() override;
     bool Connected() const override { return static_cast<bool>(FAttachment); }
+    // Gives a pooled attachment that no transaction uses back to the pool
+    // (TIdleAttachments::GiveBack); the next statement attaches again.
+    void SetAside();
     const TConnectionParams& Params() const override { return FParams; }
 
     std::vector<std::string> GetNamesAlertEvent() const override { return FAlertNames; }
@@ -1067,6 +1071,53 @@ private:
     TEventAlert FEventAlert;
 };
 
+namespace ConnectionDetail {
+
+// The connections that took a pooled attachment, by the thread that attached them
+// (TIdleAttachments). A connection leaves when it is destroyed; one that set its attachment
+// aside stays, passed over until it attaches again.
+struct TAttachedByThread {
+    std::mutex Lock;
+    std::multimap<std::thread::id, TConnectionFirebird*> Connections;
+};
+
+TAttachedByThread& AttachedByThread() {
+    static TAttachedByThread attached;
+    return attached;
+}
+
+void NoteAttached(TConnectionFirebird* AConnection) {
+    TAttachedByThread& attached = AttachedByThread();
+    std::lock_guard guard(attached.Lock);
+    const auto [from, to] = attached.Connections.equal_range(std::this_thread::get_id());
+    for (auto it = from; it != to; ++it)
+        if (it->second == AConnection)
+            return;
+    attached.Connections.emplace(std::this_thread::get_id(), AConnection);
+}
+
+void ForgetAttached(TConnectionFirebird* AConnection) {
+    TAttachedByThread& attached = AttachedByThread();
+    std::lock_guard guard(attached.Lock);
+    std::erase_if(attached.Connections,
+                  [&](const auto& AEntry) { return AEntry.second == AConnection; });
+}
+
+}  // namespace ConnectionDetail
+
+namespace TIdleAttachments {
+
+void GiveBack() {
+    using namespace ConnectionDetail;
+    TAttachedByThread& attached = AttachedByThread();
+    // Under the lock: a connection destroyed meanwhile waits to leave the list.
+    std::lock_guard guard(attached.Lock);
+    const auto [from, to] = attached.Connections.equal_range(std::this_thread::get_id());
+    for (auto it = from; it != to; ++it) it->second->SetAside();
+}
+
+}  // namespace TIdleAttachments
+
 // Where the attachment goes and with what character set and role.
 void TConnectionFirebird::Settle() {
     const TConnectionParams& P = FParams;
@@ -1133,6 +1184,7 @@ void TConnectionFirebird::Connect() {
                 FAttachment = std::move(idle.Attachment);
                 FReadTransaction = std::move(idle.ReadTransaction);
                 FStatements = std::move(idle.Statements);
+                ConnectionDetail::NoteAttached(this);
                 return;
             }
         }
@@ -1149,6 +1201,8 @@ void TConnectionFirebird::Connect() {
             FAttachment = AttachNow();
         }
         ConnectionDetail::MarkAttached(login);
+        if (FParams.usePool)
+            ConnectionDetail::NoteAttached(this);
         if (LocalFile())
             ConnectionDetail::NoteDatabaseFile(FLocation);
     } catch (const std::exception& e) {
@@ -1224,7 +1278,22 @@ bool TConnectionFirebird::CreateMissingUser() {
     return true;
 }
 
+void TConnectionFirebird::SetAside() {
+    if (!FAttachment || FPoolDefinition.empty() || FBroken || FTransaction ||
+        FIsolationTransaction || !FAtEnd.empty())
+        return;
+    FWrites.Clear();
+    TPoolManager::getPoolManager().Release(
+        FPoolDefinition,
+        TPooledAttachment{std::move(FAttachment), std::move(FReadTransaction),
+                          std::exchange(FStatements, TStatementCache())},
+        FPoolGeneration);
+    FAttachment.reset();
+    FReadTransaction.reset();
+}
+
 TConnectionFirebird::~TConnectionFirebird() {
+    ConnectionDetail::ForgetAttached(this);
     if (FChangedMetadata)
         TStatementCache::MetadataChanged();
     FWrites.Clear();

@@ -249,6 +249,17 @@ private:
     std::shared_ptr<IConnection> FConnection;
 };
 
+// The pooled attachments a thread's connections hold outside a transaction. While a request
+// waits for something that needs no database work (its turn on a balance,
+// TDatabaseSlots::WaitWithoutSlot) its connections give theirs back to the pool, and each
+// takes one again, from the pool, at its next statement: a server holds about as many
+// attachments as requests at work in the database, however many wait for their turns (an
+// attachment of the embedded engine keeps caches of its own, pages and compiled metadata, some
+// megabytes each). A connection in a transaction keeps its attachment.
+namespace TIdleAttachments {
+void GiveBack();
+}  // namespace TIdleAttachments
+
 // Creating the database user of a request whose login the database refused. Only logins of
 // this system's users ("S" + system code + letters, digits, "_"; never SYSDBA) are created, and
 // only when the server does not have them yet: an existing user's refusal is a wrong password

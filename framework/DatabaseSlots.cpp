@@ -109,6 +109,7 @@ void WaitWithoutSlot(const std::function<void()>& AWait) {
         return AWait();
     TSlots& slots = Slots();
     GiveBackSlot(slots);
+    TIdleAttachments::GiveBack();
     AWait();
     // Back with the turn: the next slot given back is this request's.
     std::unique_lock lock(slots.Lock);

@@ -40,8 +40,9 @@ void Enter();
 
 // While the calling request waits for something that needs no database work (its turn on a
 // balance another request is spending, TBalanceLock::TTurn), the slot it holds is given back, so
-// the requests behind it are not kept from the database meanwhile; it takes one again, as Enter
-// does, once AWait returned (AWait's exception passes with no slot taken: the next connection
+// the requests behind it are not kept from the database meanwhile, and so are the pooled
+// attachments its connections hold outside a transaction (TIdleAttachments); it takes a slot
+// again, as Enter does, once AWait returned (AWait's exception passes with no slot taken: the next connection
 // takes one). Elsewhere AWait alone runs.
 // A request back from AWait takes the next slot given back before the requests that wait
 // for their first one: it is the first of a balance's line, which the others behind it wait on.

@@ -10,9 +10,18 @@ namespace TTurnLines {
 
 namespace {
 
+// A ticket waiting for its turn (Await), woken alone when the line's move brings it among the
+// first of its width: a long line does not wake every waiter at each move, only to find most of
+// them still behind.
+struct TWaiter {
+    std::condition_variable Turned;
+    size_t Width = 1;
+};
+
 struct TLine {
     std::deque<unsigned long long> Tickets;
-    std::condition_variable Moved;  // wakes this line's waiters only
+    std::map<unsigned long long, TWaiter*> Waiters;
+    size_t Widest = 1;  // the greatest width a waiter of this line waited with
 };
 
 struct TLines {
@@ -32,8 +41,9 @@ bool AmongFirst(const TLine& ALine, unsigned long long ATicket, size_t AWidth) {
     return std::find(ALine.Tickets.begin(), shown, ATicket) != shown;
 }
 
-// Takes ATicket out of ALine, the line out of the map when it empties, and wakes the ones
-// still in it (under the lock the caller holds: the line stays while they wake).
+// Takes ATicket out of ALine, the line out of the map when it empties, and wakes the waiters
+// the move brought among the first of their width (under the lock the caller holds: the line
+// stays while they wake).
 void TakeOut(TLines& ALines, const std::string& ALine, unsigned long long ATicket) {
     const auto line = ALines.Lines.find(ALine);
     if (line == ALines.Lines.end())
@@ -43,10 +53,17 @@ void TakeOut(TLines& ALines, const std::string& ALine, unsigned long long ATicke
     if (at == tickets.end())
         return;
     tickets.erase(at);
-    if (tickets.empty())
+    if (tickets.empty()) {
         ALines.Lines.erase(line);
-    else
-        line->second.Moved.notify_all();
+        return;
+    }
+    const TLine& moved = line->second;
+    const size_t front = std::min(moved.Widest, tickets.size());
+    for (size_t i = 0; i < front; ++i) {
+        const auto waiter = moved.Waiters.find(tickets[i]);
+        if (waiter != moved.Waiters.end() && i < waiter->second->Width)
+            waiter->second->Turned.notify_one();
+    }
 }
 
 }  // namespace
@@ -75,7 +92,14 @@ bool Await(const std::string& ALine, unsigned long long ATicket, size_t AWidth,
     if (found == lines.Lines.end())
         return false;
     TLine& line = found->second;
-    if (line.Moved.wait_for(lock, APatience, [&] { return AmongFirst(line, ATicket, AWidth); }))
+    TWaiter waiter;
+    waiter.Width = AWidth;
+    line.Widest = std::max(line.Widest, AWidth);
+    line.Waiters[ATicket] = &waiter;
+    const bool turned = waiter.Turned.wait_for(
+        lock, APatience, [&] { return AmongFirst(line, ATicket, AWidth); });
+    line.Waiters.erase(ATicket);
+    if (turned)
         return true;
     TakeOut(lines, ALine, ATicket);
     return false;

@@ -213,6 +213,10 @@ void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRe
     }
 }
 
+// The commitments each hold CON_EMPENHO's numbers from their insert to their commit: they enter
+// their transactions at most four at a time.
+constexpr TBalanceLock::TLine kLine{"empenhos", 4};
+
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     TRequestContent snapshot(&Req);
@@ -240,8 +244,10 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
     }
-    // The commitments of one appropriation save one after the other: those behind wait for
-    // their turn here, without a database slot, rather than on the row's lock.
+    // The commitments enter their transactions a few at a time, and those of one appropriation
+    // one after the other: those behind wait for their turns here, without a database slot or
+    // an attachment, rather than on the numbers' row or the appropriation's lock.
+    TBalanceLock::TTurn line(kLine);
     TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
@@ -262,6 +268,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!errors.status) {
         connection->RollBackTransaction();
         turn.Leave();
+        line.Leave();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
     std::string request;
@@ -290,6 +297,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TConEmpenhoController::enviarRequisicoes(*model, *connection, Req);
     });
     turn.Leave();
+    line.Leave();
     TJson answer = model->Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty())

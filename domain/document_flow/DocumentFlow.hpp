@@ -89,6 +89,14 @@ void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
                          const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
                          const std::string& AField);
 
+// A line of saves of one kind that this server lets into their transactions at most Width at a
+// time, in the order they came (TBalanceLock::TTurn's line of that name and width), the others
+// waiting before their transactions with neither a database slot nor an attachment. The saves
+// of a kind that number one table take their numbers one at a time, from the numbered insert
+// to the commit: beyond the one at work and the few that get ready behind it, a save in its
+// transaction would only wait there, holding its rows and an attachment of its own.
+using TBalanceLock::TLine;
+
 // What one save has at hand, given to every step of its declaration.
 struct TRun {
     THorseRequest& Req;
@@ -112,6 +120,8 @@ struct TSave {
     std::function<TTipoAcaoGravar(const TModel&)> Action{};
     // Before the lock: reads what the save needs (may raise, which answers the failure).
     std::function<void(TModel&, TRun&)> Prepare{};
+    // The line the save enters after Prepare, before its turns: none when null.
+    const TLine* Line = nullptr;
     // After Prepare, before the transaction: what the save takes its turn on among this
     // server's saves (TBalanceLock::TTurn, in the order given), waiting without a database slot,
     // kept until the transaction ended: what its rules compare that no row lock covers.
@@ -164,6 +174,8 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     if (D.Prepare)
         D.Prepare(m, run);
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
+    if (D.Line)
+        turns.push_back(std::make_unique<TBalanceLock::TTurn>(*D.Line));
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m, run))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));

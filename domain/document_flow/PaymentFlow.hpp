@@ -34,12 +34,7 @@ namespace TPaymentFlow {
 using TDocumentFlow::N;
 using TDocumentFlow::TRun;
 
-// A line of saves that the server lets into their transactions at most Width at a time, in the
-// order they came, the others waiting before their transactions without a database slot.
-struct TLine {
-    const char* Name;
-    size_t Width;
-};
+using TDocumentFlow::TLine;
 
 // The saves that number payment orders, the exercise's payments and the restos': each holds the
 // exercise's one gapless order series from its order's insert to the end of its commit, one at a
@@ -141,7 +136,7 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     // holding no slot.
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
     if (D.Line)
-        turns.push_back(std::make_unique<TBalanceLock::TTurn>(D.Line->Name, D.Line->Width));
+        turns.push_back(std::make_unique<TBalanceLock::TTurn>(*D.Line));
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));

@@ -477,6 +477,10 @@ void RefuseDocumentsNotHeld(const TConLiquidacaoDetalhe& m, TReturnError& errors
     }
 }
 
+// The liquidations each hold CON_LIQUIDACAO's numbers from their insert to their commit: they
+// enter their transactions at most four at a time.
+constexpr TBalanceLock::TLine kLine{"liquidações", 4};
+
 // The liquidation on the document frame: held by its commitment, written with its parts, its
 // withholdings and requisitions (a new one), queued and posted (code 13).
 const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
@@ -488,6 +492,7 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
         [](TConLiquidacaoDetalhe&, TDocumentFlow::TRun& run) {
             run.Setting = Ipc11(run.Connection, run.Req, run.Dados);
         },
+    .Line = &kLine,
     // An invoice already used is looked for under its turn, held to the commit.
     .Turns = InvoiceTurns,
     // The commitment's balance is checked and spent under its lock, in the save's transaction;

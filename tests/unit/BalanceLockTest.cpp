@@ -161,4 +161,41 @@ TEST(BalanceTurn, AWideLineLetsItsFirstFewInTogether) {
     EXPECT_THROW(TBalanceLock::TTurn("wide line", 0), std::logic_error);
 }
 
+// Each move of a long line wakes only the waiters it brings to the front: every one of them
+// still gets its turn, as those before it leave one by one, never before all but the line's
+// width of those that came before it entered.
+TEST(BalanceTurn, ALongLineLetsEveryWaiterInInItsTurn) {
+    constexpr int kWaiters = 8;
+    for (const size_t width : {size_t{1}, size_t{3}}) {
+        SCOPED_TRACE(width);
+        const std::string line = "long line " + std::to_string(width);
+        std::vector<std::unique_ptr<TBalanceLock::TTurn>> holders;
+        for (size_t i = 0; i < width; ++i)
+            holders.push_back(std::make_unique<TBalanceLock::TTurn>(line, width));
+        std::mutex orderLock;
+        std::vector<int> order;
+        std::vector<std::thread> behind;
+        for (int i = 1; i <= kWaiters; ++i) {
+            behind.emplace_back([&, i] {
+                TBalanceLock::TTurn turn(line, width);
+                std::lock_guard guard(orderLock);
+                order.push_back(i);
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        {
+            std::lock_guard guard(orderLock);
+            EXPECT_TRUE(order.empty());
+        }
+        const auto started = std::chrono::steady_clock::now();
+        holders.clear();
+        for (std::thread& t : behind) t.join();
+        // Far below the minute a waiter left unwoken would wait before it gave up.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+        ASSERT_EQ(order.size(), static_cast<size_t>(kWaiters));
+        for (size_t at = 0; at < order.size(); ++at)
+            EXPECT_GE(static_cast<int>(at), order[at] - static_cast<int>(width)) << order[at];
+    }
+}
+
 }  // namespace balance_lock_tests

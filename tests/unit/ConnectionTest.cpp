@@ -731,6 +731,45 @@ TEST_P(ConnectionDb, IsolationTransactionShieldsFromPlainOperations) {
     EXPECT_EQ(Count(*c, "ISO_T"), 1);
 }
 
+// While a request waits for its turn its connections give their idle attachments back to the
+// pool and attach again at their next statement; a connection in a transaction keeps its
+// attachment, with what it wrote, and another thread's connections are left alone.
+TEST_P(ConnectionDb, IdleAttachmentsGoBackWhileTheirThreadWaits) {
+    TPoolManager::finalize();
+    auto& pool = TPoolManager::getPoolManager();
+    const std::string idSql = "SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE";
+    Open()->ExecuteSql("CREATE TABLE POOL_ASIDE (ID INTEGER)");
+    auto idle = Open(true);
+    auto busy = Open(true);
+    const int64_t idleId = idle->GetValueFromSql(idSql)["ID"].AsInteger();
+    const int64_t busyId = busy->GetValueFromSql(idSql)["ID"].AsInteger();
+    ASSERT_TRUE(busy->Starttransaction());
+    busy->ExecuteSql("INSERT INTO POOL_ASIDE VALUES (1)");
+
+    std::thread([] { TIdleAttachments::GiveBack(); }).join();
+    EXPECT_TRUE(idle->Connected());
+
+    TIdleAttachments::GiveBack();
+    EXPECT_FALSE(idle->Connected());
+    ASSERT_TRUE(busy->Connected());
+    EXPECT_TRUE(busy->InTransaction());
+    EXPECT_EQ(busy->GetValueFromSql(idSql)["ID"].AsInteger(), busyId);
+    EXPECT_EQ(Count(*busy, "POOL_ASIDE"), 1);
+    {
+        // The attachment set aside is the pool's: the next connection takes it.
+        auto other = Open(true);
+        EXPECT_EQ(other->GetValueFromSql(idSql)["ID"].AsInteger(), idleId);
+    }
+    // The connection set aside attaches again, from the pool, and reads what was committed.
+    EXPECT_EQ(idle->GetValueFromSql(idSql)["ID"].AsInteger(), idleId);
+    EXPECT_EQ(Count(*idle, "POOL_ASIDE"), 0);
+    ASSERT_TRUE(busy->CommitTransaction());
+    EXPECT_EQ(Count(*idle, "POOL_ASIDE"), 1);
+    idle.reset();
+    busy.reset();
+    TPoolManager::finalize();
+}
+
 TEST_P(ConnectionDb, PoolReusesAttachments) {
     TPoolManager::finalize();
     auto& pool = TPoolManager::getPoolManager();
