@@ -60,8 +60,7 @@ DECLARE VARIABLE LIQ NUMERIC(15, 2);
 DECLARE VARIABLE PAGO NUMERIC(15, 2);
 DECLARE VARIABLE V_INICIO DATE;
 DECLARE VARIABLE V_FIM DATE;
-DECLARE VARIABLE V_NUMERO1 INTEGER;
-DECLARE VARIABLE V_NUMERO2 INTEGER;
+DECLARE VARIABLE V_NUMERO INTEGER;
 DECLARE VARIABLE V_NIVEL INTEGER;
 DECLARE VARIABLE V_ID_FONTE INTEGER;
 DECLARE VARIABLE V_ENT_AJUSTE INTEGER;
@@ -72,20 +71,18 @@ DECLARE VARIABLE V_EMP_ULTIMO INTEGER;
 BEGIN
     V_INICIO = CAST(P_ANO || '-01-01' AS DATE);
     V_FIM = CAST(P_ANO || '-12-31' AS DATE);
-    -- Every commitment number, or the one of P_EMPENHO: each document table is read by the
-    -- commitment number, on an index that leads with it. The exercise and the documents' dates
-    -- are read as "EXE_ANO + 0" and "DATA + 0", which no index serves: an index by exercise or
-    -- date would take the whole year's documents into the plan of one commitment.
-    V_NUMERO1 = -2147483648;
-    V_NUMERO2 = 2147483647;
+    -- The whole exercise, or the commitment of P_EMPENHO: the select is written once for each
+    -- (EXERCISE_SELECT, tools/gen-book-rows.py), since a statement's plan is made once whatever
+    -- its parameters. The exercise's copy reads each kind of document by its index by exercise,
+    -- the other years' documents left out; the commitment's copy reads each table by the
+    -- commitment number, on an index that leads with it, the exercise read "EXE_ANO + 0", so
+    -- that no index by exercise takes the whole year's documents into its plan. The documents'
+    -- dates are read "+ 0" in both: the exercise's index already holds them to the year.
     IF (P_EMPENHO IS NOT NULL) THEN
-    BEGIN
-        V_NUMERO1 = NULL;
-        SELECT E.EMP_N_EMPENHO FROM CON_EMPENHO E WHERE E.ID = :P_EMPENHO INTO :V_NUMERO1;
-        V_NUMERO2 = V_NUMERO1;
-    END
+        SELECT E.EMP_N_EMPENHO FROM CON_EMPENHO E WHERE E.ID = :P_EMPENHO INTO :V_NUMERO;
     TP_EMPENHO = 'E';
     EMP_ANO = P_ANO;
+    {{EXERCISE_SELECT}}
     FOR SELECT X.ENT, X.NEMP, X.NIVEL, MIN(X.ID_FONTE), MAX(X.ID_EMPENHO), SUM(X.EMP),
                SUM(X.ANUL), SUM(X.LIQ), SUM(X.PAGO)
           FROM (SELECT E.ENT_CODIGO AS ENT, E.EMP_N_EMPENHO AS NEMP, 1 AS NIVEL,
@@ -99,10 +96,10 @@ BEGIN
                   FROM CON_EMPENHO E
                   JOIN CON_EMPENHO_FONTE EF ON (EF.EMP_N_EMPENHO = E.EMP_N_EMPENHO
                        AND EF.ENT_CODIGO = E.ENT_CODIGO AND EF.EXE_ANO = E.EXE_ANO)
-                 WHERE E.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND E.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE E}}
                    AND POSITION(',' || E.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND E.EMP_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
-                   AND (:P_EMPENHO IS NULL OR E.ID = :P_EMPENHO)
+{{BY_COMMITMENT}}                   AND E.ID = :P_EMPENHO
                 UNION ALL
                 -- The annulments.
                 SELECT A.ENT_CODIGO, A.EMP_N_EMPENHO, 1, AF.IDUSO,
@@ -111,7 +108,7 @@ BEGIN
                        AF.DESDOBRAMENTO, NULL, NULL, 0, AF.VALOR_ANULACAO, 0, 0
                   FROM CON_EMPENHO_ANULACAO A
                   JOIN CON_EMPENHO_ANULACAO_FONTE AF ON (AF.ID_EMPENHO_ANUL = A.ID)
-                 WHERE A.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND A.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE A}}
                    AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND A.ANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -124,8 +121,7 @@ BEGIN
                   JOIN CON_LIQUIDACAO L ON (L.LIQ_NUMERO = LF.LIQ_NUMERO
                        AND L.EMP_N_EMPENHO = LF.EMP_N_EMPENHO AND L.ENT_CODIGO = LF.ENT_CODIGO
                        AND L.EXE_ANO = LF.EXE_ANO)
-                 WHERE LF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND LF.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE LF L}}
                    AND POSITION(',' || LF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND L.LIQ_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -135,8 +131,7 @@ BEGIN
                   JOIN CON_LIQUIDACAO_ANULACAO A ON (A.LANU_CODIGO = AF.LANU_CODIGO
                        AND A.EMP_N_EMPENHO = AF.EMP_N_EMPENHO AND A.ENT_CODIGO = AF.ENT_CODIGO
                        AND A.EXE_ANO = AF.EXE_ANO)
-                 WHERE AF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND AF.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE AF A}}
                    AND POSITION(',' || AF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND A.LANU_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -152,8 +147,7 @@ BEGIN
                        AND P.EXE_ANO = PF.EXE_ANO)
                   CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
                               UNION ALL SELECT 0 FROM RDB$DATABASE) S
-                 WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
+                 WHERE {{EXERCISE_CHOICE PF P}} AND PF.TIPO = 'F'
                    AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -166,8 +160,7 @@ BEGIN
                        AND P.ENT_CODIGO = PF.ENT_CODIGO AND P.EXE_ANO = PF.EXE_ANO)
                   CROSS JOIN (SELECT 1 AS NIVEL FROM RDB$DATABASE
                               UNION ALL SELECT 0 FROM RDB$DATABASE) S
-                 WHERE PF.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2
-                   AND PF.EXE_ANO + 0 = :P_ANO AND PF.TIPO = 'F'
+                 WHERE {{EXERCISE_CHOICE PF P}} AND PF.TIPO = 'F'
                    AND POSITION(',' || PF.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND P.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -176,7 +169,7 @@ BEGIN
                 SELECT P.ENT_CODIGO, P.EMP_N_EMPENHO, 0, NULL, NULL, NULL, NULL, NULL, 0, 0, 0,
                        P.PAG_VALOR
                   FROM CON_PAGAMENTO P
-                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE P}}
                    AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND P.PAG_DATA + 0 BETWEEN :V_INICIO AND :V_FIM
                 UNION ALL
@@ -184,7 +177,7 @@ BEGIN
                        -PA.PAG_VALOR_ANULADO
                   FROM CON_PAGAMENTO_ANUL PA
                   JOIN CON_PAGAMENTO P ON (P.ID = PA.ID_PAGAMENTO)
-                 WHERE P.EMP_N_EMPENHO BETWEEN :V_NUMERO1 AND :V_NUMERO2 AND P.EXE_ANO + 0 = :P_ANO
+                 WHERE {{EXERCISE_CHOICE P}}
                    AND POSITION(',' || P.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0
                    AND PA.DATA_ANULACAO + 0 BETWEEN :V_INICIO AND :V_FIM) X
          GROUP BY X.ENT, X.NEMP, X.NIVEL, X.IDUSO, X.FONTE, X.DESDOBRAMENTO
@@ -225,6 +218,7 @@ BEGIN
             END
         END
     END
+    {{END_EXERCISE_SELECT}}
     IF (P_EMPENHO IS NOT NULL) THEN
         EXIT;
     FOR SELECT F.ENT, F.NEMP, F.EMP_ANO, F.IDUSO, F.FONTE, F.DESDOBRAMENTO,

@@ -59,6 +59,20 @@ kind shares is written here once:
                               and year (E.Y) and the creditor's CNPJ, else CPF (alias CR)
     {{COMMITMENT_JOINS E}}    the commitment E's appropriation (alias D) and creditor (CR)
 
+The restos inscription (TORVANE_RESTOS_INSCRICAO) reads the documents of the whole exercise or
+of one commitment by one select written twice in the same way:
+
+    {{EXERCISE_SELECT}} ... {{END_EXERCISE_SELECT}}
+                              the select on the lines between the two markers, once for the
+                              whole exercise (P_EMPENHO NULL) and once for the commitment of
+                              number V_NUMERO (IF ... ELSE), each on an index of its own
+    {{EXERCISE_CHOICE X H}}   the rows of alias X (which carries the commitment's number): of
+                              the exercise P_ANO read through alias H's index by exercise (X's
+                              when H is not given); or of number V_NUMERO by X's index by number,
+                              the exercise read "+ 0" so that no index by exercise joins it
+    {{BY_EXERCISE}}, {{BY_COMMITMENT}}
+                              at a line's start: the line is written in that copy only
+
 A procedure that a later schema file defines, and earlier ones call, is declared first by a
 placeholder that gives no rows; its header is the real one's, read from the schema file that
 defines it (the other .sql files of the input's folder; the last in name order where several do):
@@ -366,18 +380,34 @@ def document_where(alias, date, value, indent):
         "  " + document_choice(alias, [date])], indent)
 
 
-BLOCK_START = re.compile(r"^( *)\{\{DOCUMENT_SELECT (-?[0-9]+)\}\}$")
-BLOCK_END = re.compile(r"^ *\{\{END_DOCUMENT_SELECT\}\}$")
-ONLY = re.compile(r"\{\{BY_(PERIOD|ID)\}\}")
+BLOCK_START = re.compile(r"^( *)\{\{(DOCUMENT|EXERCISE)_SELECT((?: -?[0-9]+)?)\}\}$")
+BLOCK_END = re.compile(r"^ *\{\{END_(DOCUMENT|EXERCISE)_SELECT\}\}$")
+ONLY = re.compile(r"\{\{BY_(PERIOD|ID|EXERCISE|COMMITMENT)\}\}")
 
 
-def document_select(mode, number, body, indent):
-    """The lines of a DOCUMENT_SELECT block, numbered, each with its copy: the period's and the
-    queued document's."""
+def block_copies(kind, mode):
+    """The copies of a block, each with the condition it runs on: a kind's select (DOCUMENT, of
+    month mode mode) the period's and the queued document's; the inscription's (EXERCISE) the
+    whole exercise's and one commitment's."""
+    if kind == "DOCUMENT" and mode:
+        return [("period", f"IF (ID_DOC IS NULL AND P_MODO_MES = {mode}) THEN"),
+                ("id", "ELSE IF (ID_DOC IS NOT NULL) THEN")]
+    if kind == "EXERCISE" and not mode:
+        return [("exercise", "IF (P_EMPENHO IS NULL) THEN"), ("commitment", "ELSE")]
+    raise ValueError(f"a {kind}_SELECT block with the wrong arguments")
+
+
+def exercise_choice(alias, through):
+    if CHOICE == "exercise":
+        return f"{through}.EXE_ANO = :P_ANO"
+    return f"{alias}.EMP_N_EMPENHO = :V_NUMERO AND {alias}.EXE_ANO + 0 = :P_ANO"
+
+
+def document_select(copies, number, body, indent):
+    """The lines of a block, numbered, each with its copy (block_copies)."""
     pad = " " * indent
     out = []
-    for choice, head in [("period", f"IF (ID_DOC IS NULL AND P_MODO_MES = {mode}) THEN"),
-                         ("id", "ELSE IF (ID_DOC IS NOT NULL) THEN")]:
+    for choice, head in copies:
         # BEGIN and END keep an IF of the select's own from taking the ELSE.
         out += [(number, pad + head, None), (number, pad + "BEGIN", None)]
         for at, line in body:
@@ -469,10 +499,12 @@ def expand(match, indent):
         return document_kind(arguments[0], arguments[1], indent)
     if name == "DOCUMENT_HEAD" and len(arguments) == 3:
         return document_head(*arguments)
-    if name == "DOCUMENT_WHERE" and len(arguments) == 3 and CHOICE:
+    if name == "DOCUMENT_WHERE" and len(arguments) == 3 and CHOICE in ("period", "id"):
         return document_where(*arguments, indent)
-    if name == "DOCUMENT_CHOICE" and arguments and CHOICE:
+    if name == "DOCUMENT_CHOICE" and arguments and CHOICE in ("period", "id"):
         return document_choice(arguments[0], arguments[1:])
+    if name == "EXERCISE_CHOICE" and len(arguments) in (1, 2) and CHOICE in ("exercise", "commitment"):
+        return exercise_choice(arguments[0], arguments[-1])
     if name == "APPROPRIATION_NATURE" and len(arguments) == 1:
         return appropriation_nature(arguments[0])
     if name == "REVENUE_NATURE" and len(arguments) == 1:
@@ -494,13 +526,18 @@ def blocks(text):
     out, block = [], None
     for number, line in enumerate(text.split("\n"), 1):
         start = BLOCK_START.match(line)
+        end = BLOCK_END.match(line)
         if start:
             if block is not None:
-                raise SystemExit(f"line {number}: a DOCUMENT_SELECT block inside another")
-            block = (number, len(start.group(1)), start.group(2), [])
-        elif BLOCK_END.match(line):
-            if block is None:
-                raise SystemExit(f"line {number}: END_DOCUMENT_SELECT without its block")
+                raise SystemExit(f"line {number}: a select block inside another")
+            try:
+                copies = block_copies(start.group(2), start.group(3).strip())
+            except ValueError as error:
+                raise SystemExit(f"line {number}: {error}")
+            block = (number, len(start.group(1)), copies, [], start.group(2))
+        elif end:
+            if block is None or block[4] != end.group(1):
+                raise SystemExit(f"line {number}: END_{end.group(1)}_SELECT without its block")
             out += document_select(block[2], block[0], block[3], block[1])
             block = None
         elif block is not None:
@@ -508,7 +545,7 @@ def blocks(text):
         else:
             out.append((number, line, None))
     if block is not None:
-        raise SystemExit(f"line {block[0]}: DOCUMENT_SELECT without END_DOCUMENT_SELECT")
+        raise SystemExit(f"line {block[0]}: {block[4]}_SELECT without END_{block[4]}_SELECT")
     return out
 
 
@@ -585,10 +622,24 @@ def self_test():
     check("a row dated by any of two dates",
           generate("{{DOCUMENT_SELECT 0}}\n{{DOCUMENT_CHOICE P A B}}\n{{END_DOCUMENT_SELECT}}").split("\n")[2],
           "    AND (P.A BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL OR P.B BETWEEN :P_DATA_INICIAL AND :P_DATA_FINAL)")
+    check("the inscription's select, once for the exercise and once for one commitment",
+          generate("  {{EXERCISE_SELECT}}\n  FOR SELECT 1 FROM T X JOIN H ON (H.K = X.K)\n"
+                   "   WHERE {{EXERCISE_CHOICE X H}}\n{{BY_COMMITMENT}}   AND X.ID = 1\n"
+                   "  DO SUSPEND;\n  {{END_EXERCISE_SELECT}}"),
+          "  IF (P_EMPENHO IS NULL) THEN\n  BEGIN\n      FOR SELECT 1 FROM T X JOIN H ON (H.K = X.K)\n"
+          "       WHERE H.EXE_ANO = :P_ANO\n      DO SUSPEND;\n  END\n  ELSE\n  BEGIN\n"
+          "      FOR SELECT 1 FROM T X JOIN H ON (H.K = X.K)\n"
+          "       WHERE X.EMP_N_EMPENHO = :V_NUMERO AND X.EXE_ANO + 0 = :P_ANO\n       AND X.ID = 1\n"
+          "      DO SUSPEND;\n  END")
     for text, why in [("{{DOCUMENT_WHERE A B C}}", "a selection outside a kind's select"),
                       ("{{DOCUMENT_SELECT 0}}\nFOR SELECT 1", "a kind's select without its end"),
                       ("{{END_DOCUMENT_SELECT}}", "an end without its select"),
-                      ("{{BY_ID}}AND 1 = 1", "a copy's line outside a kind's select")]:
+                      ("{{BY_ID}}AND 1 = 1", "a copy's line outside a kind's select"),
+                      ("{{EXERCISE_SELECT}}\n{{DOCUMENT_CHOICE X D}}\n{{END_EXERCISE_SELECT}}",
+                       "a kind's choice in the inscription's select"),
+                      ("{{DOCUMENT_SELECT 0}}\nX\n{{END_EXERCISE_SELECT}}", "a block ended by another's end"),
+                      ("{{EXERCISE_SELECT 1}}\nX\n{{END_EXERCISE_SELECT}}", "an inscription's select with a mode"),
+                      ("{{EXERCISE_CHOICE X}}", "an inscription's choice outside its select")]:
         try:
             generate(text)
             failures.append(f"{why} is not refused: {text!r}")
