@@ -183,18 +183,24 @@ void EndOpenProtocol(const std::string& AProtocolId, const std::string& AMessage
     TCheckParams::FailProtocol(AProtocolId, AMessage);
 }
 
-// The end of a generation, whatever its outcome: the heartbeat stops, the run's lock goes (the
-// generation gives it back itself; a run that failed before or around it must not hold the
-// entity and exercise until the lock turns stale) and the queue row goes, so that the next
-// waiting row can run.
-void EndQueueRun() {
+// The end of a run under the generation lock, whatever its outcome: the heartbeat stops and the
+// lock of the run's protocol goes (the generation and the balance update give it back
+// themselves; a run that failed before or around them must not hold the entity and exercise
+// until the lock turns stale). A failure is logged under ATag.
+void EndLockedRun(const std::string& ATag) {
     TCheckParams::StopHeartbeat();
     try {
         auto connection = TLibFunctionsDatabase::newConnection();
         TRegistroGeracaoDAO(*connection).DeleteLockOfProtocol(TJobState::Word(TJobState::kProtocol));
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.contabilizar1 - Lock]", e.what()}, true);
+        TLibFunctions::PrintLogs(Tlogs{ATag, e.what()}, true);
     }
+}
+
+// The end of a generation, whatever its outcome: the run's lock goes and the queue row goes,
+// so that the next waiting row can run.
+void EndQueueRun() {
+    EndLockedRun("[TCheckParams.contabilizar1 - Lock]");
     const std::string queueRow = TJobState::CurrentQueueRow();
     if (!queueRow.empty())
         TLocalStorage("").Remove(queueRow);
@@ -295,6 +301,7 @@ void TCheckParams::atualizarSaldos() {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.atualizarSaldos]", e.what()}, true);
         EndOpenProtocol(protocolId, e.what());
     }
+    EndLockedRun("[TCheckParams.atualizarSaldos - Lock]");
 }
 
 void TCheckParams::apuraR4000() {
