@@ -144,6 +144,12 @@ public:
         std::shared_ptr<IConnection> Connection;
     };
     static TJobProtocol ReachProtocol(bool AWithProtocolParam);
+    // The lock of a generation no start route admitted (the one an "-esfinge" send of payment
+    // orders runs first): the run takes it itself, under its protocol and with the admission
+    // rule of the routes. While another run of the entity and exercise holds it, on this
+    // server or another, the run waits, its protocol saying so, and asks again at each beat.
+    // The heartbeat must be running (it keeps the queue row fresh meanwhile).
+    static void TakeLock(const TJobProtocol& AJob);
     // The report dates of a month of a year: "01/mm/yyyy" and its last day. The opening month
     // 0 reads as January and the closing months above 12 as December.
     struct TMonthDates {

@@ -4,7 +4,8 @@
 // payment orders, which runs the generation first) places its argument list in the queue
 // database as an ACOES row titled "contabilizacao". A job that finds the queue empty runs; a
 // job that finds a row running leaves its own waiting and ends, and the running job's process
-// runs the waiting rows, one by one, after its own.
+// runs the waiting rows, one by one, after its own. The queue is the program folder's own; the
+// generation lock row in the database keeps apart the generations of servers that share it.
 
 #include <climits>
 #include <condition_variable>
@@ -120,9 +121,9 @@ void TCheckParams::SetHeartbeatInterval(std::chrono::milliseconds AInterval) {
 void TCheckParams::onTimerExecute() {
     StopHeartbeat();
     // The run holds its lock from its start: the start route wrote the row under its protocol
-    // (it is written here only when it is not there), and the beats only refresh it. The
-    // generation an e-Sfinge send runs first takes no lock: a generation the user asks for
-    // meanwhile is admitted and waits in the queue instead of being answered with the send.
+    // (it is written here only when it is not there), and the beats only refresh it. No route
+    // admitted the generation an e-Sfinge send runs first: it takes its lock after this, by
+    // the admission rule (TakeLock), never over another run's row.
     const bool takesLock = TAscii::Lower(TJobState::Word(TJobState::kSwitch)) != "-esfinge";
     try {
         auto lock = CheckParamsQueue::JobLock();
@@ -137,6 +138,40 @@ void TCheckParams::onTimerExecute() {
     std::lock_guard lock(heartbeat.Lock);
     heartbeat.Running = true;
     heartbeat.Thread = TVars::AddThreadMonitor(std::thread(CheckParamsQueue::BeatUntilStopped));
+}
+
+void TCheckParams::TakeLock(const TJobProtocol& AJob) {
+    using namespace CheckParamsQueue;
+    TRegistroGeracao lock = JobLock();
+    bool told = false;
+    for (;;) {
+        {
+            auto connection = TLibFunctionsDatabase::newConnection();
+            const auto admission = TRegistroGeracaoDAO(*connection).Admit(lock);
+            // A row of this very protocol is this run's own (a run taken again from the queue).
+            if (admission.Admitted || admission.Holder.Fid_protocolo == lock.Fid_protocolo)
+                return;
+        }
+        if (!told) {
+            auto own = TProtocolRequestController::GetProtocol(lock.Fid_protocolo,
+                                                               AJob.Connection.get());
+            if (own) {
+                own->Fresponse_content = kQueuedMessage;
+                TProtocolRequestController::UpdateProtocol(*AJob.Context, *own,
+                                                           AJob.Connection.get(),
+                                                           TtypeProcesso::tpInfo,
+                                                           TtypeMessage::tmPrivate, false);
+            }
+            told = true;
+        }
+        std::chrono::milliseconds interval;
+        {
+            auto& heartbeat = Heartbeat();
+            std::lock_guard guard(heartbeat.Lock);
+            interval = heartbeat.Interval;
+        }
+        std::this_thread::sleep_for(interval);
+    }
 }
 
 void TCheckParams::StopHeartbeat() {

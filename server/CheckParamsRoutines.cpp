@@ -5,6 +5,7 @@
 
 #include "domain/accounting/EncerramentoBalancoController.hpp"
 #include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/RegistroGeracaoDAO.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
 #include "domain/accounting/TransportaSaldoInicialController.hpp"
 #include "domain/budget/ConDecretosController.hpp"
@@ -20,6 +21,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/IndexStatistics.hpp"
 #include "framework/Json.hpp"
+#include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/LocalStorage.hpp"
 #include "framework/Logs.hpp"
@@ -181,10 +183,24 @@ void EndOpenProtocol(const std::string& AProtocolId, const std::string& AMessage
     TCheckParams::FailProtocol(AProtocolId, AMessage);
 }
 
-// The end of a generation, whatever its outcome: the heartbeat stops and the queue row goes,
+// The end of a run under the generation lock, whatever its outcome: the heartbeat stops and the
+// lock of the run's protocol goes (the generation and the balance update give it back
+// themselves; a run that failed before or around them must not hold the entity and exercise
+// until the lock turns stale). A failure is logged under ATag.
+void EndLockedRun(const std::string& ATag) {
+    TCheckParams::StopHeartbeat();
+    try {
+        auto connection = TLibFunctionsDatabase::newConnection();
+        TRegistroGeracaoDAO(*connection).DeleteLockOfProtocol(TJobState::Word(TJobState::kProtocol));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{ATag, e.what()}, true);
+    }
+}
+
+// The end of a generation, whatever its outcome: the run's lock goes and the queue row goes,
 // so that the next waiting row can run.
 void EndQueueRun() {
-    TCheckParams::StopHeartbeat();
+    EndLockedRun("[TCheckParams.contabilizar1 - Lock]");
     const std::string queueRow = TJobState::CurrentQueueRow();
     if (!queueRow.empty())
         TLocalStorage("").Remove(queueRow);
@@ -247,6 +263,8 @@ void TCheckParams::contabilizar1() {
         TakeStoredBody(job);
         onTimerExecute();
         try {
+            if (TAscii::Lower(TJobState::Word(TJobState::kSwitch)) == "-esfinge")
+                TakeLock(job);
             DomainCalls().EncerraBalanco(*job.Context, protocolId);
             job.Row = TProtocolRequestController::GetProtocol(protocolId, job.Connection.get());
             if (job.Row && job.Row->Fstatus == kProtocolFailed && TAscii::Lower(printFlag) == "s") {
@@ -283,6 +301,7 @@ void TCheckParams::atualizarSaldos() {
         TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.atualizarSaldos]", e.what()}, true);
         EndOpenProtocol(protocolId, e.what());
     }
+    EndLockedRun("[TCheckParams.atualizarSaldos - Lock]");
 }
 
 void TCheckParams::apuraR4000() {

@@ -1120,8 +1120,7 @@ bool TEncerramentoBalancaoDAO::ajusta_mapa(const Tmes& aMes) {
 void TEncerramentoBalancaoDAO::remove_registro_contabilizacao() {
     using namespace EncerramentoRunDetail;
     // Only the run's own lock goes (or one its start route had not yet given the protocol):
-    // a run that took none, such as the generation before an e-Sfinge send, leaves alone the
-    // lock of a generation the user started meanwhile.
+    // the lock of another run of the entity and exercise stays where it is.
     FMarks.ExecuteSql(
         "delete from REGISTRO_GERACAO where EXE_ANO = ? and ENT_CODIGO = ?"
         " and (ID_PROTOCOLO = ? or coalesce(ID_PROTOCOLO, '') = '')",

@@ -75,7 +75,8 @@ private:
         fs::remove_all(FRoot);
         fs::create_directories(FRoot / "home");
         std::ofstream(FRoot / "home" / "Vuvivova.ini") << "[TORVANE_CONTABIL]\n" << IniLines();
-        const fs::path build = fs::path(test_build::Executable()).parent_path();
+        // The build's own folder (the test server of the job tests lives below it).
+        const fs::path build = fs::path(test_build::TemplatesFolder()).parent_path();
         FPassword = Run("env TORVANE_HOME='" + (FRoot / "home").string() + "' '" +
                         (build / "torvane-schema").string() + "' --senha-admin");
         FPort = test_ports::FreePort();

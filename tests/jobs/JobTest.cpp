@@ -223,19 +223,31 @@ TEST_F(JobTest, EveryEndOfAGenerationLeavesTheProtocolFinishedOrFailed) {
 }
 
 // A run whose child dies leaves no generation lock behind: the next generation runs at once
-// instead of answering the dead run's protocol until the lock goes stale.
+// instead of answering the dead run's protocol until the lock goes stale. So does the
+// generation an e-Sfinge send of payment orders runs first, which took its lock itself.
 TEST_F(JobTest, AChildThatDiesFreesItsGenerationLock) {
-    const std::string dead =
-        Launch("contabilizar", {{"duble", true}, {"resultado", "aborta"}})["id"];
-    EXPECT_EQ(WaitEnd(dead, nullptr, "terminou de forma inesperada").value("status", -1), 4);
-    EXPECT_EQ(Session->Database()
-                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO"
-                                    " WHERE ID_PROTOCOLO = '" + dead + "'")["N"]
-                  .AsInteger(),
-              0);
-    const TJson next = WaitEnd(Launch("contabilizar", {{"duble", true}})["id"]);
-    EXPECT_EQ(next.value("status", -1), 2) << next.dump();
-    EXPECT_EQ(next["responseContent"], "O processo de Contabilização foi realizado com Sucesso.");
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 1) "
+        "MATCHING (ID)");
+    for (const auto& [job, query] : std::vector<std::pair<std::string, std::string>>{
+             {"contabilizar", ""}, {"esfinge", "?flag=-t&valor=OPS"}}) {
+        SCOPED_TRACE(job);
+        const std::string dead =
+            Launch(job, {{"duble", true}, {"resultado", "aborta"}}, query)["id"];
+        EXPECT_EQ(WaitEnd(dead, nullptr, "terminou de forma inesperada").value("status", -1), 4);
+        EXPECT_EQ(Session->Database()
+                      ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO"
+                                        " WHERE ID_PROTOCOLO = '" + dead + "'")["N"]
+                      .AsInteger(),
+                  0);
+        const TJson next = WaitEnd(Launch("contabilizar", {{"duble", true}})["id"]);
+        EXPECT_EQ(next.value("status", -1), 2) << next.dump();
+        EXPECT_EQ(next["responseContent"],
+                  "O processo de Contabilização foi realizado com Sucesso.");
+    }
+    Session->Database()->ExecuteSql(
+        "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0) "
+        "MATCHING (ID)");
 }
 
 TEST_F(JobTest, TheInconsistencyReportCoversTheWholeMonth) {
@@ -289,9 +301,10 @@ TEST_F(JobTest, ASecondGenerationWaitsInTheQueueAndRunsAfterTheFirst) {
     EXPECT_EQ(QueueRowsLeft(), 0);
 }
 
-// The generation an e-Sfinge send of payment orders runs first takes no generation lock: a
-// generation asked for meanwhile gets its own protocol and runs after the send's.
-TEST_F(JobTest, ASendsGenerationTakesNoLockAndOneAskedMeanwhileRunsAfterIt) {
+// The generation an e-Sfinge send of payment orders runs first holds the generation lock under
+// the send's protocol: the program's route answers a generation asked meanwhile with the send,
+// and one a job asks for waits in the queue and runs after the send's.
+TEST_F(JobTest, ASendsGenerationHoldsTheLockAndOneAskedMeanwhileRunsAfterIt) {
     const auto home = Session->Server().Home;
     std::filesystem::remove(home / "execucoes.txt");
     std::filesystem::remove(home / "libera_envio.txt");
@@ -305,10 +318,15 @@ TEST_F(JobTest, ASendsGenerationTakesNoLockAndOneAskedMeanwhileRunsAfterIt) {
     while (Protocol(send["id"]).value("status", 0) == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(20ms);
     EXPECT_EQ(Session->Database()
-                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM REGISTRO_GERACAO WHERE EXE_ANO = "
-                                    "2024 AND ENT_CODIGO = 1")["N"]
-                  .AsInteger(),
-              0);
+                  ->GetValueFromSql("SELECT LIST(ID_PROTOCOLO) AS P FROM REGISTRO_GERACAO WHERE "
+                                    "EXE_ANO = 2024 AND ENT_CODIGO = 1")["P"]
+                  .AsString(),
+              send.value("id", ""));
+    const TAnswer route = Answer(Session->Client().Post(
+        "/api/v1/torvane/contabil/contabilizar/?entidade=1&exercicio=2024&idusuario=1",
+        TJson{{"duble", true}, {"entidade", 1}, {"exercicio", 2024}}.dump(), "application/json"));
+    EXPECT_EQ(route.Status, 200) << route.Body.dump();
+    EXPECT_EQ(route.Body["data"].value("id", ""), send.value("id", "")) << route.Body.dump();
     const TJson asked = Launch("contabilizar", {{"duble", true}, {"passos", 1}});
     EXPECT_NE(asked.value("id", ""), send.value("id", ""));
     std::ofstream(home / "libera_envio.txt") << "ok\n";

@@ -12,7 +12,9 @@
 // Without "duble" the child calls the program's own subsystem entries.
 // Every stand-in run appends "inicio <protocol>" and "fim <protocol>" to "execucoes.txt" in
 // the program's folder, and POST "api/v1/torvane/contabil/contabilizar" (the book-generation
-// route the batch jobs call) appends "geracao <competencia header> <entidade> <body>". TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
+// route the batch jobs call) appends "geracao <competencia header> <entidade> <body>" (a body
+// with "duble" starts the stand-in generation through the program's route instead).
+// TORVANE_TEST_HEARTBEAT_MS shortens the heartbeat.
 // The print route is the program's own; tag 4 prints the test report (TestReport.cpp).
 
 #include <chrono>
@@ -152,13 +154,15 @@ TReturnError PaymentLot(const TRequestContent& req, int& opInicial, int& OpFinal
 }
 
 // The book-generation route the batch jobs call: the call is recorded and answered here, in
-// front of the program's own route, so that the batch tests start no generation.
+// front of the program's own route, so that the batch tests start no generation. A body with
+// "duble" (a test's own start of a stand-in generation) goes on to the program's route.
 void RecordGeneration(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     const auto path = SplitPath(Req.PathInfo);
     const bool generation = path.size() == 5 && TAscii::Lower(path[3]) == "contabil" &&
                             TAscii::Lower(path[4]) == "contabilizar" &&
                             TAscii::Upper(Req.Method) == "POST";
-    if (!generation)
+    const TJson body = TJson::parse(Req.RawBody, nullptr, false);
+    if (!generation || (body.is_object() && body.contains("duble")))
         return Next();
     Record("geracao " + Req.Header("competencia") + " " + Req.QueryValue("entidade") + " " +
            Req.RawBody);
