@@ -1,6 +1,8 @@
 // The documents of a closed exercise that no posting reaches: a bank remittance, a stand-alone
 // cheque, an advance and its accountability (which posts the expense), a restos invoice's service
-// row and its processes, a decree's publication data and the decrees' batch. With 2025 closed each
+// row and its processes, a decree's publication data and the decrees' batch, a benefit, an
+// advertising accountability, an appropriation block, and the imports of the opening balances
+// and of the restos into the year. With 2025 closed each
 // save, change and delete is refused with the sentence that names the closed year and nothing is
 // written (the batch starts no job); once reopened, the stored ones are changed and deleted and
 // the saves are judged by their own rules again.
@@ -71,13 +73,15 @@ protected:
     }
 };
 
-// A route, its body and the rows a refusal leaves as they were.
+// A route, its body, the rows a refusal leaves as they were, and whether it is sent again once
+// the year is reopened (an import is not: it would run).
 struct TUse {
     const char* Name;
     std::string Method;
     std::string Path;
     TJson Body;
     std::string Rows;
+    bool Again = true;
 };
 
 TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
@@ -125,7 +129,25 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
         {"decree publication", "POST", publication, nullptr,
          "CON_DECRETOS WHERE ID = 9805 AND DATA_PUBLICACAO IS NULL"},
         {"decree batch", "POST", "condecretos/decretolote",
-         {{"condecretosLote", TJson::array({{{"id", 9805}}})}}, "TBL_PROTOCOLO_REQUISICOES"}};
+         {{"condecretosLote", TJson::array({{{"id", 9805}}})}}, "TBL_PROTOCOLO_REQUISICOES"},
+        {"benefit save", "POST", "beneficios/",
+         {{"codigo", 0}, {"empNEmpenho", 1}, {"idEmpenho", 1}, {"valorPrestacaoContas", 10},
+          {"dataPrestacaoContas", "10/03/2025"}, {"aprovacaoPrestacaoContas", "S"}},
+         "CON_BENEFICIOS"},
+        {"benefit delete", "DELETE", "beneficios/987654", nullptr, "CON_BENEFICIOS"},
+        {"advertising accountability save", "POST", "prestacaoContasPublicidade/",
+         {{"conPrestContas", TJson::array({{{"idPagamento", 1}, {"empAno", 2025}}})}},
+         "CON_PREST_CONTAS_PUBLICIDADE"},
+        {"advertising accountability delete", "DELETE", "prestacaoContasPublicidade/1/2025",
+         nullptr, "CON_PREST_CONTAS_PUBLICIDADE"},
+        {"appropriation block save", "POST", "bloqueiodotacao/",
+         {{"id", 0}, {"desCodigo", 1}, {"valor", 10}, {"data", "10/03/2025"}}, "CON_SALDO_BLOQUEADO"},
+        {"appropriation block delete", "DELETE", "bloqueio/987654", nullptr,
+         "CON_SALDO_BLOQUEADO"},
+        {"opening balances import", "POST", "importacaosaldosiniciais/?consolidado=N",
+         TJson::object(), "TBL_PROTOCOLO_REQUISICOES", false},
+        {"restos import", "POST", "importacaorestos/?consolidado=N", TJson::object(),
+         "TBL_PROTOCOLO_REQUISICOES", false}};
 
     SetState(1);
     for (const TUse& use : uses) {
@@ -141,6 +163,8 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
     // Reopened, no route names the closed year; the stored documents are changed and deleted.
     SetState(0);
     for (const TUse& use : uses) {
+        if (!use.Again)
+            continue;
         SCOPED_TRACE(use.Name);
         const TAnswer answer = Send(use.Method, use.Path, use.Body);
         EXPECT_EQ(answer.Body.dump().find("está fechado"), std::string::npos)
