@@ -1,7 +1,7 @@
 // The documents of a closed exercise that no posting reaches: a bank remittance, a stand-alone
 // cheque, an advance and its accountability (which posts the expense), a restos invoice's service
 // row and its processes, a decree's publication data and the decrees' batch, a benefit, an
-// advertising accountability, an appropriation block, and the imports of the opening balances
+// advertising accountability, an appropriation block, a debt inscription, and the imports of the opening balances
 // and of the restos into the year. With 2025 closed each
 // save, change and delete is refused with the sentence that names the closed year and nothing is
 // written (the batch starts no job); once reopened, the stored ones are changed and deleted and
@@ -144,6 +144,12 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
          {{"id", 0}, {"desCodigo", 1}, {"valor", 10}, {"data", "10/03/2025"}}, "CON_SALDO_BLOQUEADO"},
         {"appropriation block delete", "DELETE", "bloqueio/987654", nullptr,
          "CON_SALDO_BLOQUEADO"},
+        {"debt inscription save", "POST", "dativainscricao/",
+         {{"id", 0}, {"reoCodreduzido", 1}, {"anoInscricao", 2025}, {"anoReferencia", 2024},
+          {"datDescricao", "IPTU"}, {"datValor", 10}, {"datTipoInscricao", "I"}},
+         "CON_DATIVA_INSCRICAO"},
+        {"debt inscription delete", "DELETE", "dativainscricao/987654", nullptr,
+         "CON_DATIVA_INSCRICAO"},
         {"opening balances import", "POST", "importacaosaldosiniciais/?consolidado=N",
          TJson::object(), "TBL_PROTOCOLO_REQUISICOES", false},
         {"restos import", "POST", "importacaorestos/?consolidado=N", TJson::object(),
