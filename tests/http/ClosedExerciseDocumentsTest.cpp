@@ -130,6 +130,8 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
          "CON_DECRETOS WHERE ID = 9805 AND DATA_PUBLICACAO IS NULL"},
         {"decree batch", "POST", "condecretos/decretolote",
          {{"condecretosLote", TJson::array({{{"id", 9805}}})}}, "TBL_PROTOCOLO_REQUISICOES"},
+        {"decree document upload", "POST", "condecretos/upload/9805?ids=9805", nullptr,
+         "CON_DECRETOS WHERE ID = 9805 AND ARQ_REPOSITORIO IS NULL", false},
         {"benefit save", "POST", "beneficios/",
          {{"codigo", 0}, {"empNEmpenho", 1}, {"idEmpenho", 1}, {"valorPrestacaoContas", 10},
           {"dataPrestacaoContas", "10/03/2025"}, {"aprovacaoPrestacaoContas", "S"}},
