@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -44,6 +45,9 @@ void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
     if (body == nullptr)
         throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
     JsonToModel<TTransportaRestosselsDetalhesConciliacao>(*body);
+    // The import writes into the request's exercise: a closed one starts no job.
+    TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
+                                            DadosCompetenciaOf(Req).exercicio);
     const std::string consolidado = Req.QueryValue("consolidado");
     const auto protocol = TJobLauncher::Launch(Req, "-importacaorestos", "-t", consolidado);
     Log(kJobTag, TImportacaoTexts::LoggedCommandLine(

@@ -10,6 +10,7 @@
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -57,6 +58,9 @@ void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
     if (body == nullptr)
         throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
     JsonToModel<TTransportaSaldoinicial>(*body);
+    // The import writes into the request's exercise: a closed one starts no job.
+    TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
+                                            DadosCompetenciaOf(Req).exercicio);
     const std::string consolidado = Req.QueryValue("consolidado");
     const auto protocol =
         TJobLauncher::Launch(Req, "-importacaosaldosiniciais", "-t", consolidado);

@@ -12,6 +12,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/Filters.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -165,6 +166,8 @@ void Upload(THorseRequest& Req, THorseResponse& Res) {
     const auto doc = DocumentoDoEnvio(*connection, Req);
     if (!doc)
         throw std::runtime_error("Decreto não encontrado.");
+    // The flagged decrees are of the request's exercise, which must take document changes.
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     const auto result =
         TMFDFile().SaveAs(Req, TSavePathServer::spsRepository, PlaceOf(*doc).Path);
     for (const auto& item : result->Fitems) {

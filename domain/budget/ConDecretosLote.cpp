@@ -8,6 +8,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
@@ -28,9 +29,12 @@ bool Blank(const std::string& AText) { return TAscii::Trim(AText).empty(); }
 
 // POST condecretos/decretolote: the protocol of the batch, whose job runs it.
 void InsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
-    const auto protocol = TJobLauncher::Launch(Req, "-decretolotes");
     TKvDadosCompetencia values;
     GetDadosCompetencia(Req, values);
+    // The batch changes decrees of the request's exercise: a closed one starts no job.
+    TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
+                                            values.exercicio);
+    const auto protocol = TJobLauncher::Launch(Req, "-decretolotes");
     // The command line as the child got it; the token is never on it.
     TLibFunctions::PrintLogs(
         Tlogs{"[TCheckParams.decretolotes]",
@@ -57,6 +61,10 @@ void SetPublicacao(THorseRequest& Req, THorseResponse& Res) {
     const std::string veiculo = Req.QueryValue("veiculocomunicacao");
     if (Blank(veiculo))
         throw std::runtime_error("É necessário informar o query params veiculocomunicacao.");
+    // The decree's exercise must take document changes.
+    if (const auto stored = TConDecretosDAO(*connection).getById(id);
+        stored && stored->Fent_codigo == values.entidade)
+        TOpenedExercise::RequireOpenForPostings(*connection, stored->Fexe_ano);
     bool changed = false;
     TResourceHandler::InTransaction(*connection, [&] {
         changed = TConDecretosDAO(*connection)
@@ -96,6 +104,10 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
         if (!stored || stored->Fexe_ano != dados.exercicio || stored->Fent_codigo != dados.entidade)
             result.add(nullptr, "id", "Decreto não localizado.");
     }
+    // The exercise may have been closed since the batch was started.
+    if (const std::string refusal = TOpenedExercise::PostingRefusal(Aconnection, dados.exercicio);
+        !refusal.empty())
+        result.add(nullptr, "exercicio", refusal);
     result.status = result.errorCount() == 0;
     if (!result.status)
         return result;

@@ -17,6 +17,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/HttpClient.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
@@ -283,6 +284,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TFieldValue(record->Fdes_codigo), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)};
     TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     auto connection = TRegisterResource::RequestConnection(Req);
+    // The movement is of the request's exercise, which must take documents.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     TConSaldoBloqueadoDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
     TBalanceLock::StartHolding(*connection, TBalanceOwners::Appropriation, appropriation);
@@ -301,6 +304,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "Bloqueio/Liberação");
     auto connection = TRegisterResource::RequestConnection(Req);
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     TConSaldoBloqueadoDAO dao(*connection);
     const TReturnError errors = dao.VerificaExclusaoBloqueio(Req, id);
     if (!errors.status)

@@ -49,6 +49,8 @@ public:
 
     explicit TDAO(IConnection& AConnection) : FConnection(AConnection) {}
 
+    IConnection& Connection() { return FConnection; }
+
     // The process rows whose service row is of the request's entity (and exercise), with the
     // label of their type, filtered by the query's keys ("idServicoNf", ...); paged unless the
     // path holds "/detalhe". nullptr when none.

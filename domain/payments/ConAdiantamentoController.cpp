@@ -13,6 +13,7 @@
 #include "domain/liquidation/ConAdiantamentoDAO.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/OpenedExercise.hpp"
 
 namespace ConAdiantamentoControllerDetail {
 
@@ -129,7 +130,9 @@ TReturnError ValidaPrestacaoContas(TConAdiantamentosDetalhe& m, double AValorAdi
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
         Req, Res, kSaveFailure,
-        [&](TConAdiantamentosDetalhe& m, IConnection&) {
+        [&](TConAdiantamentosDetalhe& m, IConnection& c) {
+            // An advance is filed under the request's exercise, which must take documents.
+            TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(Req).exercicio);
             const TJson& body = *TResourceHandler::BodyObject(Req);
             const auto tipo = body.find("adtTipo");
             return ValidaAdiantamento(m, tipo != body.end() && !tipo->is_null());
@@ -153,6 +156,8 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
             stored = StoredAdvance(c, m.Fid, DadosCompetenciaOf(Req));
             if (!stored)
                 throw std::runtime_error(kNaoLocalizado);
+            // It posts the expense in the advance's exercise, which must take postings.
+            TOpenedExercise::RequireOpenForPostings(c, stored->Fexe_ano);
             return ValidaPrestacaoContas(m, stored->Fadt_valor);
         },
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
@@ -200,6 +205,8 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Check =
              [&](THorseRequest& R, IConnection& c, int id) {
                  found = StoredAdvance(c, id, DadosCompetenciaOf(R)) != nullptr;
+                 if (found)
+                     TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(R).exercicio);
                  return found ? TConAdiantamentoDAO(c).ValidaExclusao(id) : TReturnError();
              },
          .Own = [&](THorseRequest&, IConnection&, int) { return found; },

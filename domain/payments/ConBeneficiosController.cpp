@@ -11,6 +11,7 @@
 #include "domain/payments/ConBeneficiosDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -19,6 +20,8 @@ namespace ConBeneficiosControllerDetail {
 
 // Every rule the record breaks (status false when there is one).
 TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, THorseRequest& Req) {
+    // A benefit is filed under the request's exercise, which must take documents.
+    TOpenedExercise::RequireOpenForPostings(ADao.Connection(), DadosCompetenciaOf(Req).exercicio);
     return TDocumentFlow::Rules([&](TReturnError& AErrors) {
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
@@ -80,8 +83,11 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         {.IdName = "benefício",
          .NotFound = "Benefício não encontrado.",
          .Deleted = "Benefício excluído.",
-         .Check = [](THorseRequest& R, IConnection& c,
-                     int id) { return TConBeneficiosDAO(c).VerificaExclusao(R, id); },
+         .Check =
+             [](THorseRequest& R, IConnection& c, int id) {
+                 TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(R).exercicio);
+                 return TConBeneficiosDAO(c).VerificaExclusao(R, id);
+             },
          .Rows = [](THorseRequest&, IConnection& c,
                     int id) { return TConBeneficiosDAO(c).DeleteRecordById(id); }},
         Req, Res);

@@ -11,6 +11,7 @@
 #include "domain/document_flow/Rules.hpp"
 #include "domain/payments/ConPrestContasPublicidadeDAO.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "reports/engine/FastReport.hpp"
 #include "reports/engine/ReportOperations.hpp"
@@ -71,7 +72,9 @@ TReturnError ValidaPrestacao(const TConPrestContasPublicidadeDetalhe& AModel) {
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TPaymentSide::PlainSave<TConPrestContasPublicidadeDetalhe>(
         Req, Res, kSaveFailure,
-        [](TConPrestContasPublicidadeDetalhe& m, IConnection&) {
+        [&](TConPrestContasPublicidadeDetalhe& m, IConnection& c) {
+            // The rows are of the request's exercise, which must take documents.
+            TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(Req).exercicio);
             if (m.FConPrestContas.empty())
                 throw std::runtime_error("Não enviou os itens da prestação de contas.");
             return ValidaPrestacao(m);
@@ -94,6 +97,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int codigo = TResourceHandler::IntParam(Req, "codigo", "pagamento");
     const int empano = TResourceHandler::IntParam(Req, "empano", "ano do empenho");
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(*connection, [&] {
         deleted = TConPrestContasPublicidadeDAO(*connection).DeleteRecordById(Req, codigo, empano);

@@ -13,6 +13,7 @@
 #include "domain/restos/ConNotaFiscalRestosServicoDAO.hpp"
 #include "domain/restos/ConNotaRestosServProcAdDAO.hpp"
 #include "domain/restos/ConNotaRestosServProcPrDAO.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/http/HorseRequest.hpp"
 
@@ -29,8 +30,8 @@
 //                        false and "Nota de Serviço  não encontrado." when no row went
 //
 // Every write and delete passes the request to the data access, which keeps it to the request's
-// entity. Any failure is logged as "[<Controller>.<handler>]" and answered 400 with the
-// handler's fixed text.
+// entity, and is refused while the request's exercise is closed. Any failure is logged as
+// "[<Controller>.<handler>]" and answered 400 with the handler's fixed text.
 namespace TServiceInvoiceFamily {
 
 inline constexpr const char* kListFailure = "Falha ao requisitar a nota de servico processo";
@@ -58,7 +59,14 @@ void Register(const std::string& APrefix, const std::string& AController,
         .Texts = texts,
         .List = [](TDAO& ADAO, THorseRequest& Req) { return ADAO.List(Req); },
         .Key = &TRecord::Fid,
-        .Validate = std::move(AValidate),
+        // The rows are of the request's exercise: a closed one takes no save.
+        .ValidateInRequest =
+            [validate = std::move(AValidate)](const TRecord& ARecord, TDAO& ADAO,
+                                              THorseRequest& Req) {
+                TOpenedExercise::RequireOpenForPostings(ADAO.Connection(),
+                                                        TDocumentFlow::DadosOf(Req).exercicio);
+                return validate(ARecord, ADAO);
+            },
         .Save =
             [](TDAO& ADAO, TRecord& ARecord, TTipoAcaoGravar AAction, THorseRequest& Req) {
                 // A service row is the request's entity's and exercise's, whatever the body says.
@@ -74,6 +82,8 @@ void Register(const std::string& APrefix, const std::string& AController,
             TRegisterResource::TagOf("", AController, "doDeleteRecord"), kDeleteFailure,
             [texts](THorseRequest& Req, THorseResponse& Res) {
                 auto connection = TRegisterResource::RequestConnection(Req);
+                TOpenedExercise::RequireOpenForPostings(*connection,
+                                                        TDocumentFlow::DadosOf(Req).exercicio);
                 TDAO dao(*connection);
                 TRegisterResource::DeleteRecord(
                     Req, Res, *connection, texts, nullptr,

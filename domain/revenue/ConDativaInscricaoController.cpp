@@ -5,7 +5,9 @@
 
 #include "domain/revenue/ConDativaInscricaoDAO.hpp"
 #include "framework/LibRtti.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -28,6 +30,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     auto model = body ? JsonToModel<TConDativaInscricao>(*body) : nullptr;
     if (!model)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
+    // An inscription is of the request's exercise, which must take documents.
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(model->Fid);
     TReturnError errors;
     TConDativaInscricaoController::validaDividaAtiva(*model, errors);
@@ -42,6 +46,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "inscrição");
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(*connection, [&] {
         deleted = TConDativaInscricaoDAO(*connection).DeleteRecordById(Req, id);

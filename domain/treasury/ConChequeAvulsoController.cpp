@@ -6,6 +6,7 @@
 #include "domain/treasury/ConChequeavulsoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -26,6 +27,15 @@ bool Missing(int AValue) {
     return AValue == kNullInt || AValue <= 0;
 }
 
+// The stored cheque AId's year must take documents (none stored: nothing to ask).
+void RequireStoredOpen(IConnection& AConnection, TConChequeavulsoDAO& ADAO, int AId,
+                       int AEntity) {
+    if (Missing(AId))
+        return;
+    if (const auto year = ADAO.StoredYear(AId, AEntity))
+        TOpenedExercise::RequireOpenForPostings(AConnection, *year);
+}
+
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -35,6 +45,10 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
     TConChequeavulsoDAO dao(*connection);
+    // A cheque is dated in the request's exercise; a change also asks for the stored one's.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
+    RequireStoredOpen(*connection, dao, action == TTipoAcaoGravar::tpPut ? record->Fid : kNullInt,
+                      dados.entidade);
     // The body's entity is checked as sent; once valid, the cheque is the request's entity's,
     // whatever the body says.
     const TReturnError errors = TConChequeAvulsoController::validaChequeAvulso(*record, dao, dados);
@@ -59,6 +73,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConChequeavulsoDAO dao(*connection);
+    RequireStoredOpen(*connection, dao, TResourceHandler::IntParam(Req, "id", "cheque avulso"),
+                      DadosCompetenciaOf(Req).entidade);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,
         {.Deleted = "Cheque Avulso excluído.",

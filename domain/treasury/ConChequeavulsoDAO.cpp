@@ -100,3 +100,18 @@ bool TConChequeavulsoDAO::ContaDaEntidade(int ACocCodigo, int AEntCodigo) {
         " AND ENT_CODIGO = :ENT",
         {{"COC", ACocCodigo}, {"ENT", AEntCodigo}});
 }
+
+std::optional<int> TConChequeavulsoDAO::StoredYear(int AId, int AEntCodigo) {
+    auto data = FConnection.GetDataSet(
+        "SELECT EXTRACT(YEAR FROM DATA) AS ANO FROM CON_CHEQUEAVULSO WHERE ID = :ID"
+        " AND ENT_CODIGO = :ENT",
+        false);
+    data->addParameter("ID", AId).addParameter("ENT", AEntCodigo);
+    TClientDataSet& rows = data->open().DataSet();
+    if (rows.IsEmpty())
+        return std::nullopt;
+    rows.First();
+    if (rows.ValueByName("ANO").IsNull())
+        return std::nullopt;
+    return static_cast<int>(rows.ValueByName("ANO").AsInteger());
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "domain/treasury/ConChequeavulso.hpp"
 #include "framework/Connection.hpp"
@@ -25,6 +26,8 @@ public:
 
     // Whether a cheque other than the row AId (below 1: any) holds that number on that account.
     bool ChequeEmUso(int ACheque, int ACocCodigo, int AId);
+    // The year of the date of the cheque AId of the entity; none when it has no such cheque.
+    std::optional<int> StoredYear(int AId, int AEntCodigo);
     // Whether the bank account ACocCodigo belongs to the entity.
     bool ContaDaEntidade(int ACocCodigo, int AEntCodigo);
 

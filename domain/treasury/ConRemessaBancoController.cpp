@@ -15,6 +15,7 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/Logs.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "reports/engine/FastReport.hpp"
@@ -124,6 +125,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TKvDadosCompetencia dados;
         GetDadosCompetencia(Req, dados);
         auto connection = TRegisterResource::RequestConnection(Req);
+        // A remittance is of the request's exercise, which must take documents.
+        TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
         TConRemessaBancoDAO dao(*connection);
         const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid == kNullInt ? 0 : m.Fid);
         if (action == TTipoAcaoGravar::tpPut && !dao.Exists(m.Fid, Req))
@@ -166,6 +169,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "remessa");
     auto connection = TRegisterResource::RequestConnection(Req);
+    TOpenedExercise::RequireOpenForPostings(*connection, TTreasuryRequest::Context(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(
         *connection, [&] { deleted = TConRemessaBancoDAO(*connection).DeleteRecordById(id, Req); });
