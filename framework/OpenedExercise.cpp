@@ -65,6 +65,28 @@ void RequireOpenForPostings(IConnection& AConnection, int AYear) {
         throw TNotOpened(refusal);
 }
 
+void RequireOpenForRow(IConnection& AConnection, const TRowYear& ARow, int AKey) {
+    const bool inCallers = AConnection.InTransaction();
+    std::optional<int> year;
+    {
+        auto rows = AConnection.GetDataSet(std::string("SELECT FIRST 1 ") + ARow.YearColumn +
+                                               " AS ANO FROM " + ARow.Table + " WHERE " +
+                                               ARow.KeyColumn + " = :CHAVE",
+                                           false);
+        rows->addParameter("CHAVE", AKey);
+        TClientDataSet& data = rows->open().DataSet();
+        if (!data.IsEmpty()) {
+            data.First();
+            if (!data.ValueByName("ANO").IsNull())
+                year = static_cast<int>(data.ValueByName("ANO").AsInteger());
+        }
+    }
+    if (!inCallers && AConnection.InTransaction())
+        AConnection.CommitTransaction();
+    if (year)
+        RequireOpenForPostings(AConnection, *year);
+}
+
 void Require(IConnection& AConnection, int AYear) {
     const std::string refusal = Refusal(AConnection, AYear);
     if (!refusal.empty())

@@ -43,4 +43,15 @@ std::string ClosedText(int AYear, int AState);
 // PostingRefusal raised as TNotOpened.
 void RequireOpenForPostings(IConnection& AConnection, int AYear);
 
+// A register row's table, key column and year column (identifiers written by its caller): a
+// change or delete of a stored row asks for the year the row belongs to.
+struct TRowYear {
+    const char* Table;
+    const char* KeyColumn;
+    const char* YearColumn = "EXE_ANO";
+};
+// RequireOpenForPostings of the year of the row of AKey; nothing when there is no such row
+// (the handler tells of it).
+void RequireOpenForRow(IConnection& AConnection, const TRowYear& ARow, int AKey);
+
 }  // namespace TOpenedExercise

@@ -5,6 +5,7 @@
 #include "domain/registries/TboFuncaoDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -31,6 +32,10 @@ void SaveDespesa(THorseRequest& Req, THorseResponse& Res) {
         record->Fdes_codreduzido <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
+    // The budget of a closed year is not changed: the request's year, and the row's own.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
+    if (record->Fexe_ano > 0 && record->Fexe_ano != dados.exercicio)
+        TOpenedExercise::RequireOpenForPostings(*connection, record->Fexe_ano);
     const TReturnError errors =
         TTboDespesaController::ValidaDespesa(*record, dados.idSistemaOrigem, *connection);
     if (!errors.status)
@@ -117,6 +122,7 @@ void TTboDespesaController::Registry() {
                              int ACode) { return ADAO.VerificaInativacaoExclusao(ACode); },
         .Delete = [](TTboDespesaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         .RowEntity = TRowEntity{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
+        .RowYear = TOpenedExercise::TRowYear{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
         .Routes = {TRegisterResource::ListRoute(
                        prefix + "/extrato", "[TTboDespesaController.doListExtratoDotacao]",
                        "Falha ao requisitar o extrato da dotação", extrato),

@@ -6,6 +6,8 @@
 #include "domain/budget/TboReceitaDAO.hpp"
 #include "domain/budget/TboReceitaFonteDAO.hpp"
 #include "framework/Ascii.hpp"
+#include "framework/OpenedExercise.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -59,6 +61,11 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TakeForecastOfOnlySource(*body, *record);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Freo_codreduzido);
+    // The forecast of a closed year is not changed: the request's year, and the row's own.
+    const int requestYear = DadosCompetenciaOf(Req).exercicio;
+    TOpenedExercise::RequireOpenForPostings(*connection, requestYear);
+    if (record->Fexe_ano > 0 && record->Fexe_ano != requestYear)
+        TOpenedExercise::RequireOpenForPostings(*connection, record->Fexe_ano);
     TResourceHandler::InTransaction(*connection, [&] {
         TTboReceitaDAO(*connection).AppendEditRecord(*record, action, Req);
         if (record->Ffontes.empty())
@@ -175,11 +182,16 @@ void TTboReceitaController::Registry() {
                          &doInsertUpdate),
             DeleteRoute(Path(":id"), TagOf("doDeleteRecord"), revenueTexts,
                         [](IConnection& AConnection, int AId) {
+                            TOpenedExercise::RequireOpenForRow(
+                                AConnection, {.Table = "TBO_RECEITA", .KeyColumn = "ID"}, AId);
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
                         },
                         TRowEntity{.Table = "TBO_RECEITA", .KeyColumn = "ID"}),
             DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
+                            TOpenedExercise::RequireOpenForRow(
+                                AConnection, {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"},
+                                AId);
                             return TTboReceitaFonteDAO(AConnection).DeleteRecordById(AId);
                         },
                         TRowEntity{.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"})}});

@@ -57,5 +57,6 @@ void TConMovDividaController::Registry() {
         .Save = [](TConMovDividaDAO& ADAO, TConMovDivida& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TConMovDividaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
-        .RowEntity = TRowEntity{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID", .SaveKey = true}});
+        .RowEntity = TRowEntity{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID", .SaveKey = true},
+        .RowYear = TOpenedExercise::TRowYear{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID"}});
 }

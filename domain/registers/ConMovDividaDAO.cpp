@@ -6,6 +6,7 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
 #include "framework/Numbering.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/RowById.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -48,6 +49,9 @@ TConMovDivida& TConMovDividaDAO::AppendEditRecord(TConMovDivida& AMovDivida,
         m.Fent_codigo = dados.entidade;
     if (m.Fexe_ano < 1 && dados.exercicio > 0)
         m.Fexe_ano = dados.exercicio;
+    // A movement that names a closed exercise is not written.
+    if (m.Fexe_ano > 0)
+        TOpenedExercise::RequireOpenForPostings(FConnection, m.Fexe_ano);
 
     const auto columns = [&](int ANumber) {
         return TColumnValues{

@@ -12,6 +12,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -229,6 +230,10 @@ void TConTipoContaExtraController::Registry() {
             TRegisterResource::DeleteRoute(
                 Route("/ajustes/:id"), Tag("doDeleteRecordAjustes"), ajusteTexts,
                 [](IConnection& AConnection, int AId) {
+                    // An adjustment belongs to its exercise, which must take changes.
+                    TOpenedExercise::RequireOpenForRow(
+                        AConnection, {.Table = "CON_TIPO_CONTA_EXTRA_AJUSTES", .KeyColumn = "ID"},
+                        AId);
                     return TConTipoContaExtraAjustesDAO(AConnection).DeleteRecordById(AId);
                 })}});
 }

@@ -12,6 +12,7 @@
 #include "domain/treasury/PensionCalls.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
@@ -327,7 +328,12 @@ void DeleteAjuste(THorseRequest& Req, THorseResponse& Res) {
     DeleteChild(Req, Res, "CON_CONTA_CORRENTE_AJUSTES",
                 "Classificação PCASP da conta corrente excluída.",
                 "Classificação PCASP da conta corrente não encontrada.",
-                [](IConnection& C, int AId) { return TConContaCorrenteAjustesDAO(C).DeleteRecord(AId); });
+                [](IConnection& C, int AId) {
+                    // An adjustment belongs to its exercise, which must take changes.
+                    TOpenedExercise::RequireOpenForRow(
+                        C, {.Table = "CON_CONTA_CORRENTE_AJUSTES", .KeyColumn = "ID"}, AId);
+                    return TConContaCorrenteAjustesDAO(C).DeleteRecord(AId);
+                });
 }
 
 // The stored account ACode of the request's entity that belongs to the managing unit; raises

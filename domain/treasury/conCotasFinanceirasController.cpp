@@ -9,6 +9,7 @@
 
 #include "domain/treasury/conCotasFinanceirasDAO.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -50,6 +51,8 @@ void Save(THorseRequest& Req, THorseResponse& Res) {
     auto batch = TConCotasFinanceirassDetalhesLote::FromJson(*body);
     // The quotas are the request's entity's and exercise's, whatever the body says.
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    // A closed year's quotas are not changed.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     for (const auto& quota : batch->FConCotasFinanceirasLote) {
         quota->Fent_codigo = dados.entidade;
         quota->Fexe_ano = dados.exercicio;

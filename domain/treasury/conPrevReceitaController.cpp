@@ -7,6 +7,7 @@
 #include "domain/treasury/ConPrevReceitaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -38,6 +39,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // Numbered and stored within the request's entity and exercise, whatever the body says.
     record->Fent_codigo = dados.entidade;
     record->Fexe_ano = dados.exercicio;
+    // Entries of a closed year are not changed; the only rows touched are the request's year's.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fpre_nlanc);
     TConPrevReceitaDAO dao(*connection);
     const TReturnError errors = TconPrevReceitaController::validaPrevReceita(*record, dao, dados);
@@ -57,6 +60,7 @@ void SetRealizada(THorseRequest& Req, THorseResponse& Res) {
     if (date == "undefined")
         date.clear();
     auto connection = TRegisterResource::RequestConnection(Req);
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     bool changed = false;
     TResourceHandler::InTransaction(*connection, [&] {
         changed = TConPrevReceitaDAO(*connection).setRealizado(id, dados.idusuario, date, Req);
@@ -68,6 +72,7 @@ void SetRealizada(THorseRequest& Req, THorseResponse& Res) {
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     TConPrevReceitaDAO dao(*connection);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,

@@ -12,6 +12,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -62,6 +63,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // Numbered and stored within the request's entity and exercise, whatever the body says.
     record->Fent_codigo = dados.entidade;
     record->Fexe_ano = dados.exercicio;
+    // A closed year's reallocations are not changed.
+    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fcodigo);
     const TReturnError errors = TconRemanCotaFinController::validaRemanejamento(*record, dados);
     if (!errors.status)
@@ -85,6 +88,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
+    // Only the request's year's reallocation is deleted: that year must take changes.
+    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,
         {.Deleted = "Remanejamento excluído.",

@@ -8,6 +8,7 @@
 
 #include "framework/BalanceLock.hpp"
 #include "framework/LibRtti.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/ResourceHandler.hpp"
 
 class THorseRequest;
@@ -126,6 +127,9 @@ struct TRegisterSpec {
     std::function<bool(TDAO&, int, THorseRequest&)> DeleteInRequest{};
     // The entity's own rows: see TRowEntity.
     std::optional<TRowEntity> RowEntity{};
+    // The rows of one exercise: a change (by Key) or delete of a row of a closed year is
+    // refused (TOpenedExercise::RequireOpenForRow).
+    std::optional<TOpenedExercise::TRowYear> RowYear{};
 
     // The resource's hand-written routes, registered after the declared ones.
     std::vector<TRegisterRoute> Routes{};
@@ -190,6 +194,8 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     if (ASpec.RowEntity && ASpec.RowEntity->SaveKey && action == TTipoAcaoGravar::tpPut &&
         !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity, (*record).*ASpec.Key))
         return;
+    if (ASpec.RowYear && action == TTipoAcaoGravar::tpPut)
+        TOpenedExercise::RequireOpenForRow(*connection, *ASpec.RowYear, (*record).*ASpec.Key);
     if (ASpec.Validate || ASpec.ValidateInRequest) {
         const TReturnError errors = ASpec.ValidateInRequest
                                         ? ASpec.ValidateInRequest(*record, dao, Req)
@@ -215,6 +221,10 @@ void DeleteById(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
         !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity,
                           TResourceHandler::IntParam(Req, "id", ASpec.Texts.CodeName)))
         return;
+    if (ASpec.RowYear)
+        TOpenedExercise::RequireOpenForRow(
+            *connection, *ASpec.RowYear,
+            TResourceHandler::IntParam(Req, "id", ASpec.Texts.CodeName));
     std::function<TReturnError(int)> validate;
     if (ASpec.ValidateDelete)
         validate = [&](int ACode) { return ASpec.ValidateDelete(dao, ACode); };

@@ -1,8 +1,10 @@
 // The documents of a closed exercise that no posting reaches: a bank remittance, a stand-alone
 // cheque, an advance and its accountability (which posts the expense), a restos invoice's service
 // row and its processes, a decree's publication data and the decrees' batch, a benefit, an
-// advertising accountability, an appropriation block, a debt inscription, and the imports of the opening balances
-// and of the restos into the year. With 2025 closed each
+// advertising accountability, an appropriation block, a debt inscription, the imports of the opening balances
+// and of the restos into the year, the appropriations and the revenue forecast, the forecast
+// entries, the financial quotas and their reallocations, the debt movements and the PCASP
+// adjustments of bank accounts and account types. With 2025 closed each
 // save, change and delete is refused with the sentence that names the closed year and nothing is
 // written (the batch starts no job); once reopened, the stored ones are changed and deleted and
 // the saves are judged by their own rules again.
@@ -44,7 +46,23 @@ protected:
               " VALUES (9804, 1, 2025, 2024, 5, 1, 'A', '77', 1)",
               "INSERT INTO CON_DECRETOS (ID, DEC_NDECRETO, EXE_ANO, DEC_TIPO, DEC_DATA, DEC_DIA,"
               " DEC_VALOR, ENT_CODIGO, MES_MES) VALUES (9805, 9805, 2025, 1, '2025-03-10', 10, 0,"
-              " 1, 3)"})
+              " 1, 3)",
+              "INSERT INTO TBO_DESPESA (ID, DES_CODREDUZIDO, EXE_ANO, ENT_CODIGO, DES_VALOR_FIXA)"
+              " VALUES (9811, 9811, 2025, 1, 0)",
+              "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, EXE_ANO, ENT_CODIGO, REO_DESCRICAO)"
+              " VALUES (9812, 9812, 2025, 1, 'Prevista')",
+              "INSERT INTO CON_PREV_RECEITA (ID, PRE_NLANC, EXE_ANO, ENT_CODIGO, PRE_MES, PRE_DIA,"
+              " PRE_DATA, REO_CODIGO, ID_RECEITA, PRE_VALOR) VALUES (9813, 9813, 2025, 1, 3, 10,"
+              " '2025-03-10', 9812, 9812, 10)",
+              "INSERT INTO CON_REMAN_COTA_FIN (ID, CODIGO, ENT_CODIGO, EXE_ANO, MES, DATA)"
+              " VALUES (9814, 9814, 1, 2025, 3, '2025-03-10')",
+              "INSERT INTO CON_MOV_DIVIDA (ID, MDIV_CODIGO, ENT_CODIGO, EXE_ANO, MDIV_TIPO,"
+              " MDIV_DATA, CONT_CODIGO, CONT_ANO, CONT_TIPO, MDIV_VALOR)"
+              " VALUES (9815, 9815, 1, 2025, 'I', '2025-03-10', 7, 2020, 1, 50)",
+              "INSERT INTO CON_CONTA_CORRENTE_AJUSTES (ID, COC_CODIGO, EXE_ANO, ENT_CODIGO,"
+              " PCASP_CODIGO) VALUES (9816, 31, 2025, 1, '111110000')",
+              "INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (ID, TCE_CODIGO, EXE_ANO, ENT_CODIGO,"
+              " PCASP_CODIGO) VALUES (9817, 9817, 2025, 1, '111110000')"})
             db->ExecuteSql(sql);
     }
 
@@ -152,6 +170,51 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
          "CON_DATIVA_INSCRICAO"},
         {"debt inscription delete", "DELETE", "dativainscricao/987654", nullptr,
          "CON_DATIVA_INSCRICAO"},
+        {"appropriation change", "PUT", "despesa/",
+         {{"desCodreduzido", 9811}, {"exeAno", 2025}, {"entCodigo", 1}, {"desValorFixa", 90}},
+         "TBO_DESPESA WHERE ID = 9811 AND DES_VALOR_FIXA = 0"},
+        {"appropriation insert", "POST", "despesa/", {{"desCodreduzido", 0}, {"desValorFixa", 90}},
+         "TBO_DESPESA WHERE EXE_ANO = 2025"},
+        {"revenue forecast change", "PUT", "receita/",
+         {{"reoCodreduzido", 9812}, {"exeAno", 2025}, {"entCodigo", 1},
+          {"reoDescricao", "Mudada"}},
+         "TBO_RECEITA WHERE ID = 9812 AND REO_DESCRICAO = 'Prevista'"},
+        {"revenue forecast insert", "POST", "receita/",
+         {{"reoCodreduzido", 0}, {"reoDescricao", "Nova"}}, "TBO_RECEITA WHERE EXE_ANO = 2025"},
+        {"revenue forecast entry save", "POST", "lancreceitaprev/",
+         {{"preNlanc", 0}, {"preData", "10/03/2025"}, {"reoCodigo", 9812}, {"idReceita", 9812},
+          {"preValor", 10}},
+         "CON_PREV_RECEITA WHERE EXE_ANO = 2025"},
+        {"revenue forecast entry realised", "POST",
+         "lancreceitaprev/realizada/9813?preDataRealizada=11/03/2025", nullptr,
+         "CON_PREV_RECEITA WHERE ID = 9813 AND PRE_DATA_REALIZADA IS NULL"},
+        {"revenue forecast entry delete", "DELETE", "lancreceitaprev/9813", nullptr,
+         "CON_PREV_RECEITA WHERE ID = 9813"},
+        {"financial quotas save", "POST", "cotasfinanceiras",
+         {{"conCotasFinanceirasLote",
+           TJson::array({{{"catCodreduzido", 1}, {"mes", 3}, {"valor", 0}}})}},
+         "CON_COTAS_FINANCEIRAS WHERE EXE_ANO = 2025"},
+        {"quota reallocation save", "POST", "remancotasfinanceira/",
+         {{"codigo", 0}, {"data", "10/03/2025"}, {"mes", 3}}, "CON_REMAN_COTA_FIN"},
+        {"quota reallocation delete", "DELETE", "remancotasfinanceira/9814", nullptr,
+         "CON_REMAN_COTA_FIN WHERE ID = 9814"},
+        {"debt movement insert", "POST", "movdivida/",
+         {{"id", 0}, {"mdivTipo", "I"}, {"mdivData", "10/03/2025"}, {"mdivValor", 10},
+          {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}},
+         "CON_MOV_DIVIDA"},
+        {"debt movement change", "PUT", "movdivida/",
+         {{"id", 9815}, {"exeAno", 2025}, {"mdivTipo", "I"}, {"mdivData", "10/03/2025"},
+          {"mdivValor", 60}, {"contCodigo", 7}, {"contAno", 2020}, {"contTipo", 1}},
+         "CON_MOV_DIVIDA WHERE ID = 9815 AND MDIV_VALOR = 50"},
+        {"debt movement delete", "DELETE", "movdivida/9815", nullptr,
+         "CON_MOV_DIVIDA WHERE ID = 9815"},
+        {"appropriation delete", "DELETE", "despesa/9811", nullptr, "TBO_DESPESA WHERE ID = 9811"},
+        {"revenue forecast delete", "DELETE", "receita/9812", nullptr,
+         "TBO_RECEITA WHERE ID = 9812"},
+        {"bank account adjustment delete", "DELETE", "contacorrente/ajustes/9816", nullptr,
+         "CON_CONTA_CORRENTE_AJUSTES WHERE ID = 9816"},
+        {"account type adjustment delete", "DELETE", "tipopatrimoniais/ajustes/9817", nullptr,
+         "CON_TIPO_CONTA_EXTRA_AJUSTES WHERE ID = 9817"},
         {"opening balances import", "POST", "importacaosaldosiniciais/?consolidado=N",
          TJson::object(), "TBL_PROTOCOLO_REQUISICOES", false},
         {"restos import", "POST", "importacaorestos/?consolidado=N", TJson::object(),
@@ -181,6 +244,10 @@ TEST_F(ClosedExerciseDocumentsTest, AClosedExercisesDocumentsTakeNoChange) {
     WaitJobsEnded();
     for (const char* gone :
          {"CON_REMESSA_BANCO WHERE ID = 9801", "CON_CHEQUEAVULSO WHERE ID = 9802",
+          "TBO_DESPESA WHERE ID = 9811", "TBO_RECEITA WHERE ID = 9812", "CON_PREV_RECEITA WHERE ID = 9813",
+          "CON_REMAN_COTA_FIN WHERE ID = 9814", "CON_MOV_DIVIDA WHERE ID = 9815",
+          "CON_CONTA_CORRENTE_AJUSTES WHERE ID = 9816",
+          "CON_TIPO_CONTA_EXTRA_AJUSTES WHERE ID = 9817",
           "CON_NOTA_FISCAL_RESTOS_SERVICO WHERE ID = 9804",
           "CON_DECRETOS WHERE ID = 9805 AND DATA_PUBLICACAO IS NULL"})
         EXPECT_EQ(Count(gone), 0) << gone;
