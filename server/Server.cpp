@@ -734,9 +734,17 @@ void Tserver::initializeVars() {
     settings.DatabaseKeyBase = ini.ReadString(section, "DatabaseKeyBase", "");
     settings.FactoryPassword = ini.ReadString(section, "FactoryPassword", "masterkey");
     settings.InstallationState = ini.ReadString(section, "EstadoInstalacao", "MS");
-    settings.LogServer = ini.ReadString(section, "LogServer", "");
-    settings.LogServerPassword = ini.ReadString(section, "LogServerPassword",
-                                                "2c7e04a1d93b56f8e217c0a94d3f8b6e15a9c207");
+    // The log's writer thread reads the log store's two settings when it opens its store,
+    // also while the settings are read again: they are written only when they change, so a
+    // reading of an unchanged file never rewrites a text that thread may be reading.
+    const auto setIfChanged = [](std::string& ASetting, std::string AValue) {
+        if (ASetting != AValue)
+            ASetting = std::move(AValue);
+    };
+    setIfChanged(settings.LogServer, ini.ReadString(section, "LogServer", ""));
+    setIfChanged(settings.LogServerPassword,
+                 ini.ReadString(section, "LogServerPassword",
+                                "2c7e04a1d93b56f8e217c0a94d3f8b6e15a9c207"));
     settings.HubUrl = ini.ReadString(section, "HubUrl", "http://127.0.0.1:20096");
     settings.HubAccessValue =
         ini.ReadString(section, "HubAccessValue", "5b0e2c9a7d41f6385a9e0c7b2d14f6a8");
