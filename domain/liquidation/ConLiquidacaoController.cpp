@@ -418,18 +418,22 @@ void RefuseDocumentsNotHeld(const TConLiquidacaoDetalhe& m, TReturnError& errors
     const std::string ofLiquidation =
         " AND ID_LIQUIDACAO = (SELECT L.ID FROM CON_LIQUIDACAO L WHERE L.EMP_N_EMPENHO = :EMP"
         " AND L.LIQ_NUMERO = :NUM AND L.EXE_ANO = :EXE AND L.ENT_CODIGO = :ENT)";
+    // The stored row AId of the liquidation, read by ASelect ("... WHERE ID = :ID"); none for a
+    // new liquidation or a row the body did not name.
+    const auto heldRow = [&](int AId, const std::string& ASelect) {
+        return stored && AId != kNullInt && AId > 0
+                   ? TDocumentFlow::FirstRow(
+                         AConnection, ASelect + ofLiquidation,
+                         {{"ID", AId}, {"EMP", m.Femp_n_empenho}, {"NUM", m.Fliq_numero},
+                          {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}})
+                   : nullptr;
+    };
     for (const auto& row : m.Ffolha) {
         if (!row)
             continue;
-        const auto held =
-            stored && row->Fid != kNullInt && row->Fid > 0
-                ? TDocumentFlow::FirstRow(
-                      AConnection,
-                      "SELECT FOL_MES, FOL_VALOR_BRUTO, FPGTO_VALORDESCONTOS, FOL_VALOR_LIQUIDO"
-                      " FROM CON_FOLHA WHERE ID = :ID" + ofLiquidation,
-                      {{"ID", row->Fid}, {"EMP", m.Femp_n_empenho}, {"NUM", m.Fliq_numero},
-                       {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}})
-                : nullptr;
+        const auto held = heldRow(
+            row->Fid, "SELECT FOL_MES, FOL_VALOR_BRUTO, FPGTO_VALORDESCONTOS, FOL_VALOR_LIQUIDO"
+                      " FROM CON_FOLHA WHERE ID = :ID");
         if (held) {
             TClientDataSet& d = held->DataSet();
             if (SameNumber(d.ValueByName("FOL_MES"), row->Ffol_mes) &&
@@ -449,15 +453,9 @@ void RefuseDocumentsNotHeld(const TConLiquidacaoDetalhe& m, TReturnError& errors
     for (const auto& row : m.Frescisao) {
         if (!row)
             continue;
-        const auto held =
-            stored && row->Fid != kNullInt && row->Fid > 0
-                ? TDocumentFlow::FirstRow(
-                      AConnection,
-                      "SELECT PESS_MATRICULA, RES_VALOR_BRUTO, RPESS_VALORDESCONTO,"
-                      " RES_VALOR_LIQUIDO FROM CON_RESCISAO WHERE ID = :ID" + ofLiquidation,
-                      {{"ID", row->Fid}, {"EMP", m.Femp_n_empenho}, {"NUM", m.Fliq_numero},
-                       {"EXE", m.Fexe_ano}, {"ENT", m.Fent_codigo}})
-                : nullptr;
+        const auto held = heldRow(row->Fid,
+                                  "SELECT PESS_MATRICULA, RES_VALOR_BRUTO, RPESS_VALORDESCONTO,"
+                                  " RES_VALOR_LIQUIDO FROM CON_RESCISAO WHERE ID = :ID");
         if (held) {
             TClientDataSet& d = held->DataSet();
             if (SameNumber(d.ValueByName("PESS_MATRICULA"), row->Fpess_matricula) &&
