@@ -212,7 +212,8 @@ void TExecuteDatabase::doASync(THorseRequest& Req, THorseResponse& Res) {
         auto connection = TLibFunctionsDatabase::newConnection();
         auto snapshot = std::make_shared<TRequestContent>(&Req);
         snapshot->RequestReference = nullptr;  // the run outlives the request
-        auto protocol = TProtocolRequestController::initializeProtocol(Req, connection.get());
+        // The server's login writes the protocol: a sibling's own login has no right on it.
+        auto protocol = TProtocolRequestController::initializeServerProtocol(Req);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
         TBackgroundRuns::Start([snapshot, protocol, connection, command] {
             RunInBackground(snapshot, protocol, connection, command);

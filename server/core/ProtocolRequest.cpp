@@ -10,6 +10,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/ExecuteDatabase.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -87,6 +88,51 @@ void SetOwner(TTblProtocoloRequisicoes& ARow, const std::string& AToken) {
     ARow.Fuser_name = named ? user.FUser : std::string();
 }
 
+// The server login of the sibling server whose verified token the request carries ("S3FOLHA");
+// empty for any other request.
+std::string SiblingLoginOf(const THorseRequest& Req) {
+    try {
+        if (!TExecuteDatabase::IsSiblingServer(Req))
+            return {};
+        return TAscii::Upper(
+            TAscii::Trim(TLibFunctionsDatabase::GetUserInfo(Req.Header("authorization"), true).FUser));
+    } catch (const std::exception& e) {
+        TLibFunctions::PrintLogs(Tlogs{"[TProtocolRequestController.SiblingLoginOf]", e.what()},
+                                 true);
+        return {};
+    }
+}
+
+// The owner of a protocol a live request starts. A sibling server's token names a user of its
+// own system, whose id means another user here: its protocols belong to no user of this
+// server and carry the sibling's login instead.
+void SetRequestOwner(TTblProtocoloRequisicoes& ARow, const THorseRequest& Req) {
+    if (const std::string sibling = SiblingLoginOf(Req); !sibling.empty()) {
+        ARow.Fuser_id = 0;
+        ARow.Fuser_name = sibling;
+        return;
+    }
+    SetOwner(ARow, Req.TokenVerified ? Req.Header("authorization") : std::string());
+}
+
+// A sibling server's login holds no right on this database: its requests read and write their
+// protocols with the server's login. Any other request uses its own.
+std::shared_ptr<IConnection> ConnectionFor(const THorseRequest& Req) {
+    return SiblingLoginOf(Req).empty() ? TLibFunctionsDatabase::newConnection(Req)
+                                       : TLibFunctionsDatabase::newConnection();
+}
+
+// A new protocol of a live request: its token, owner and request, not stored yet. A job's
+// protocol is its first write: none starts while the disk is under the reserve.
+std::shared_ptr<TTblProtocoloRequisicoes> NewRow(THorseRequest& Req) {
+    TDiskSpaceGuard::RefuseWhenLow();
+    auto row = std::make_shared<TTblProtocoloRequisicoes>();
+    row->FToken = Req.Header("authorization");
+    SetRequestOwner(*row, Req);
+    row->Frequest_content = TContent::FromRequest(TRequestContent(&Req, true));
+    return row;
+}
+
 // The user the request's verified token names; 0 for none.
 int RequesterOf(const THorseRequest& Req) {
     if (!Req.TokenVerified)
@@ -99,11 +145,22 @@ int RequesterOf(const THorseRequest& Req) {
 }
 
 // A protocol belongs to the user who started it: only a request of that user reads or moves
-// it. Rows without an owner (from before owners were kept, or started by a token of no user)
-// are left to administrators and to such tokens.
+// it. A sibling server's protocol (no user, the sibling's login) is that sibling's, and a
+// sibling reads no other. Rows without an owner (from before owners were kept, or started by a
+// token of no user) and the siblings' are left to administrators; the former also to tokens of
+// no user.
 bool MayUse(const THorseRequest& Req, const TTblProtocoloRequisicoes& ARow) {
     const int owner = ARow.Fuser_id == kNullInt ? 0 : ARow.Fuser_id;
+    const std::string ownerSibling = owner > 0 ? std::string()
+                                               : TAscii::Upper(TAscii::Trim(ARow.Fuser_name));
+    if (const std::string sibling = SiblingLoginOf(Req); !sibling.empty())
+        return !ownerSibling.empty() && ownerSibling == sibling;
     const int requester = RequesterOf(Req);
+    if (!ownerSibling.empty()) {
+        const std::optional<TRequestUser> user =
+            requester > 0 ? TEntityAccess::RequestUser(Req) : std::nullopt;
+        return user && user->Administrator;
+    }
     if (owner > 0)
         return requester == owner;
     if (requester == 0)
@@ -113,18 +170,22 @@ bool MayUse(const THorseRequest& Req, const TTblProtocoloRequisicoes& ARow) {
 }
 
 const char* const kNotOwner = "o protocolo não existe ou pertence a outro usuário.";
+const char* const kSiblingList =
+    "os servidores do sistema consultam apenas os próprios protocolos, pelo identificador.";
 
 }  // namespace ProtocolRequest
 
 std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeProtocol(
     THorseRequest& req, IConnection* AConnection) {
-    // A job's protocol is its first write: none starts while the disk is under the reserve.
-    TDiskSpaceGuard::RefuseWhenLow();
-    auto row = std::make_shared<TTblProtocoloRequisicoes>();
-    row->FToken = req.Header("authorization");
-    ProtocolRequest::SetOwner(*row, req.TokenVerified ? row->FToken : std::string());
-    row->Frequest_content = TContent::FromRequest(TRequestContent(&req, true));
-    auto connection = TLibFunctionsDatabase::newConnection(req);
+    auto row = ProtocolRequest::NewRow(req);
+    auto connection = ProtocolRequest::ConnectionFor(req);
+    return ProtocolRequest::Create(std::move(row), *connection);
+}
+
+std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeServerProtocol(
+    THorseRequest& req) {
+    auto row = ProtocolRequest::NewRow(req);
+    auto connection = TLibFunctionsDatabase::newConnection();
     return ProtocolRequest::Create(std::move(row), *connection);
 }
 
@@ -216,9 +277,14 @@ void TProtocolRequestController::Regitry() {
 void TProtocolRequestController::doList(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::Guarded(Res, "[TProtocolRequestController.doList]",
                               "Falha ao requisitar o Protocolo da Requisição", [&] {
-                                  auto connection = TLibFunctionsDatabase::newConnection(Req);
-                                  TStatusProtocolDAO dao(*connection);
                                   const std::string id = Req.Param("protocolo");
+                                  // The list is of this server's users (by their ids).
+                                  if (TAscii::Trim(id).empty() &&
+                                      !ProtocolRequest::SiblingLoginOf(Req).empty())
+                                      return TEntityAccess::AnswerRefusal(
+                                          Res, ProtocolRequest::kSiblingList);
+                                  auto connection = ProtocolRequest::ConnectionFor(Req);
+                                  TStatusProtocolDAO dao(*connection);
                                   if (!TAscii::Trim(id).empty()) {
                                       auto row = dao.GetProtocol(id);
                                       if (!row)
@@ -262,13 +328,13 @@ void TProtocolRequestController::doPost(THorseRequest& Req, THorseResponse& Res)
                 TResourceHandler::AnswerFailureText(Res, ProtocolRequest::kFailurePost);
                 return;
             }
-            auto connection = TLibFunctionsDatabase::newConnection(Req);
+            auto connection = ProtocolRequest::ConnectionFor(Req);
             TStatusProtocolDAO dao(*connection);
             std::string id = row->Fid;
             std::erase_if(id, [](char c) { return c == '{' || c == '}' || c == '-'; });
             if (TAscii::Trim(id).empty()) {
                 // A new protocol belongs to the request's user.
-                ProtocolRequest::SetOwner(*row, Req.Header("authorization"));
+                ProtocolRequest::SetRequestOwner(*row, Req);
                 row->FToken = Req.Header("authorization");
             } else {
                 // Only the owner moves a protocol (a job's sibling server does it with the

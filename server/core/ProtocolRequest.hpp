@@ -21,6 +21,11 @@ public:
                                                                         IConnection* AConnection);
     static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(const TRequestContent& req,
                                                                         IConnection* AConnection);
+    // The protocol of a run the server makes with its own database login (a sibling server's
+    // statement in the background): written, and read back, on a connection of its own with
+    // the server's login, whatever login the request's token names; that login may have no
+    // right on the protocols. Its owner is the token's, as for any protocol.
+    static std::shared_ptr<TTblProtocoloRequisicoes> initializeServerProtocol(THorseRequest& req);
     // Without a connection, opens the server's own.
     static std::shared_ptr<TTblProtocoloRequisicoes> GetProtocol(const std::string& AID,
                                                                  IConnection* AConnection);

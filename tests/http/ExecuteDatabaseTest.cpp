@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Session.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
+#include "framework/Digests.hpp"
 #include "server/core/JsonWebToken.hpp"
 #include "server/core/LibSystemSecurity.hpp"
 
@@ -41,9 +43,8 @@ protected:
         TSessionSuite::SetUpTestSuite();
         auto database = Session->Database();
         database->ExecuteSql("CREATE TABLE T_EXECUTE_TESTE (ID INTEGER, NOME VARCHAR(20))");
-        // The payroll server's own server login, as an installation grants it; a local user
-        // whose login reads like one of system 19 ("S1" + "9SIB").
-        database->ExecuteSql("GRANT SUBADMIN TO S3FOLHA");
+        // A local user whose login reads like one of system 19 ("S1" + "9SIB"). The siblings'
+        // server logins hold no right on this database, as on a fresh install.
         database->ExecuteSql("INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME) VALUES (77, '9SIB')");
     }
 
@@ -157,6 +158,16 @@ TEST_F(ExecuteDatabaseTest, BadHeadersAndCommandsAnswer400AndRunNothing) {
 }
 
 TEST_F(ExecuteDatabaseTest, ABackgroundRunEndsItsProtocol) {
+    // Nothing granted to the payroll server's login: the server's own writes its protocols.
+    TClientDataSet rights =
+        Session->Database()
+            ->GetDataSet("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'S3FOLHA'",
+                         false)
+            ->open()
+            .DataSet();
+    rights.First();
+    ASSERT_EQ(rights.Value(0).AsInteger(), 0);
+
     const TAnswer failing = Sibling({{"type", "edtExecute"}, {"useSocket", "true"}},
                                     "INSERT INTO T_NAO_EXISTE (ID) VALUES (1)");
     ASSERT_EQ(failing.Status, 200) << failing.Body.dump();
@@ -182,6 +193,68 @@ TEST_F(ExecuteDatabaseTest, ABackgroundRunEndsItsProtocol) {
     const TJson envelope = TJson::parse(opened.second, nullptr, false);
     EXPECT_EQ(envelope["status"], true) << opened.second;
     EXPECT_EQ(envelope["data"], TJson::parse(R"([{"nome":"fundo"}])")) << opened.second;
+}
+
+// A sibling's token names a user of its own system: the protocol of its run is the sibling's,
+// never the local user's who has the same id, and the sibling sees no one else's.
+TEST_F(ExecuteDatabaseTest, ASiblingsProtocolIsItsOwnAlone) {
+    auto admin = Session->Client();
+    const TAnswer created = Answer(admin.Post(
+        "/api/v1/torvane/contabil/user/",
+        TJson{{"userName", "leitor"},
+              {"userPwshash", TAscii::Lower(TLibFunctions::Md5("senha do leitor"))},
+              {"entidades", {1}}}
+            .dump(),
+        "application/json"));
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    const std::string id = std::to_string(created.Body["data"]["userId"].get<int>());
+    httplib::Client login("127.0.0.1", Session->Server().Port);
+    auto auth = login.Get("/api/v1/torvane/auth",
+                          {{"Authorization",
+                            testing_support::BasicHeader("leitor", "senha do leitor")}});
+    ASSERT_TRUE(auth && auth->status == 201) << (auth ? auth->body : "");
+    const std::string local = TJson::parse(auth->body)["data"]["token"];
+    const std::string payroll = Token("S3FOLHA", "3", id);
+
+    const TJson body = {{"command", TLibFunctions::EncodeBase64("SELECT 1 AS UM FROM RDB$DATABASE")}};
+    const TAnswer run = Execute(payroll, {{"type", "edtOpen"}, {"useSocket", "true"}}, body);
+    ASSERT_EQ(run.Status, 200) << run.Body.dump();
+    const std::string sibling = run.Body["data"]["id"];
+    ASSERT_EQ(FinishedProtocol(sibling).first, "2");
+    // The local user's own protocol, entered through the API.
+    httplib::Client user("127.0.0.1", Session->Server().Port);
+    user.set_bearer_token_auth(local);
+    const TAnswer own = Answer(user.Post("/api/v1/torvane/statusprotocol/", {{"entidade", "1"}},
+                                         "{}", "application/json"));
+    ASSERT_EQ(own.Status, 200) << own.Body.dump();
+    const std::string mine = own.Body["data"]["id"];
+
+    struct TCase {
+        std::string Label;
+        std::string Token;
+        std::string Path;
+        int Status;
+    };
+    const std::string status = "/api/v1/torvane/statusprotocol";
+    const std::vector<TCase> cases = {
+        {"the sibling, its protocol", payroll, status + "/" + sibling, 200},
+        {"another sibling", Token("S19COMPRAS", "19", id), status + "/" + sibling, 403},
+        {"the local user of the same id", local, status + "/" + sibling, 403},
+        {"the sibling, the local user's protocol", payroll, status + "/" + mine, 403},
+        {"the sibling, the list", payroll, status, 403},
+        {"the local user, its protocol", local, status + "/" + mine, 200},
+    };
+    for (const TCase& item : cases) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_bearer_token_auth(item.Token);
+        const TAnswer answer = Answer(client.Get(item.Path, {{"entidade", "1"}}));
+        EXPECT_EQ(answer.Status, item.Status) << item.Label << " " << answer.Body.dump();
+        if (item.Status == 200) {
+            const TJson& rows = answer.Body["data"]["protocoloRequisicoes"];
+            ASSERT_EQ(rows.size(), 1u) << item.Label << " " << answer.Body.dump();
+            EXPECT_EQ(rows[0]["id"], item.Path.substr(item.Path.rfind('/') + 1)) << item.Label;
+        }
+    }
 }
 
 TEST_F(ExecuteDatabaseTest, OnlyTheInstallationsOtherServersAreAdmitted) {
