@@ -180,6 +180,7 @@ TReturnError TConSysUsersControllerClass::ValidateSave(THorseRequest&,
                                                        TConSysUsersModelClass& AModel,
                                                        IConnection& AConnection) {
     TReturnError errors;
+    TUserSaveRules::ValidateUserId(AConnection, AModel.Fuser_id, &AModel, "user_id", errors);
     TUserSaveRules::ValidateLogin(AConnection, AModel.Fuser_name, AModel.Fuser_id, &AModel,
                                   "user_name", errors);
     TUserSaveRules::ValidateGroup(AConnection, AModel.Fgru_codigo,

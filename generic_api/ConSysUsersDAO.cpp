@@ -33,7 +33,8 @@ std::shared_ptr<TConSysUsersModelClass> TConSysUsersDAOClass::getRecoveryUser(
     const TSQLData fields = TLibRtti::getFieldsToSQL(getModel(), {}, kfAll, false);
     std::shared_ptr<IDataSet> rows = Connection().GetDataSet(" SELECT FIRST 1 " + fields.Fields + " FROM " + fields.table +
                             " WHERE UPPER(TRIM(EMAIL)) = UPPER(:EMAIL)"
-                            " AND COALESCE(USER_DESABILITADO, 0) = 0 ORDER BY USER_ID",
+                            " AND COALESCE(USER_DESABILITADO, 0) = 0 AND USER_ID > 0"
+                            " ORDER BY USER_ID",
         false);
     rows->addParameter("EMAIL", address).open();
     TClientDataSet& row = rows->DataSet();

@@ -24,6 +24,7 @@ public:
     // The enabled user who receives the password-recovery message for an e-mail address: the
     // one with the lowest id among those whose address equals it (letter case and surrounding
     // blanks aside). nullptr when there is none. The address is bound, never read as a filter.
+    // A user under an id of 0 or below receives none: no token of it is accepted.
     std::shared_ptr<TConSysUsersModelClass> getRecoveryUser(const std::string& AEmail);
 
     // Writes the password members a recovery save carries (USER_PWS, USER_PWSHASH: only the

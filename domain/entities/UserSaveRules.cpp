@@ -182,6 +182,21 @@ void ValidateGroup(IConnection& AConnection, int AGroup, int AStoredGroup,
     }
 }
 
+void ValidateUserId(IConnection& AConnection, int AUserId, const TModelBase* AModel,
+                    const char* AColumn, TReturnError& AErrors) {
+    if (AUserId == kNullInt || AUserId >= 1)
+        return;
+    auto stored = AConnection.GetDataSet(
+        "SELECT USER_ID FROM CON_SYS_USERS WHERE USER_ID = :USER_ID", false);
+    stored->addParameter("USER_ID", AUserId);
+    if (!stored->open().DataSet().IsEmpty())
+        return;
+    AErrors.add(AModel, AColumn,
+                "O código do usuário deve ser maior que zero (informado: " +
+                    std::to_string(AUserId) + ").");
+    AErrors.status = false;
+}
+
 int StoredGroup(IConnection& AConnection, int AUserId) {
     if (AUserId < 1)
         return 0;

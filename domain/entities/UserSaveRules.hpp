@@ -48,6 +48,13 @@ void ValidateLogin(IConnection& AConnection, const std::string& AName, int AUser
 // kept in the group it has is not refused for a group removed since.
 void ValidateGroup(IConnection& AConnection, int AGroup, int AStoredGroup,
                    const TModelBase* AModel, const char* AColumn, TReturnError& AErrors);
+// The check of the id a user is saved under, added to AErrors under AColumn of AModel (status
+// false): a save that would create a user with an id of 0 or below is refused, as no token of
+// such a user is ever accepted (its password-reset link would be dead). A stored user under
+// such an id (from before this rule) may still be saved; no value is left to the required
+// check.
+void ValidateUserId(IConnection& AConnection, int AUserId, const TModelBase* AModel,
+                    const char* AColumn, TReturnError& AErrors);
 // The group of the stored user AUserId; 0 when there is no such user or it has none.
 int StoredGroup(IConnection& AConnection, int AUserId);
 // The message of a name the rules refuse; nullopt for an acceptable one (no database access).

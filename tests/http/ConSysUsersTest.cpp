@@ -472,6 +472,60 @@ TEST_F(ConSysUsersTest, HostileRecoveryQueriesFindNobody) {
     }
 }
 
+// No token of a user under an id of 0 or below is ever accepted: no save makes one, and one kept
+// from before gets no dead reset link.
+TEST_F(ConSysUsersTest, NoUserIsMadeUnderAnIdBelowOne) {
+    const std::string refusal = "O código do usuário deve ser maior que zero";
+    struct TCase {
+        const char* Name;
+        TJson Body;
+        int Id;  // the id refused
+    };
+    const TCase cases[] = {
+        {"id 0", User(0, "zero", "Zero", "zero@prefeitura.gov.br", 0), 0},
+        {"a negative id", User(-4, "negativo", "Negativo", "negativo@prefeitura.gov.br", 0), -4},
+        {"id 0 after a good one in a batch",
+         TJson{{"modelArray", TJson::array({User(30, "lote", "Lote", "lote@prefeitura.gov.br", 0),
+                                           User(0, "zero", "Zero", "zero@prefeitura.gov.br", 0)})}},
+         0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = Post(AdminToken, c.Body);
+        EXPECT_EQ(answer.Status, 400) << answer.Text;
+        const TJson& entries = answer.Body["data"];
+        ASSERT_TRUE(entries.is_array()) << answer.Text;
+        ASSERT_FALSE(entries.empty()) << answer.Text;
+        EXPECT_EQ(entries[0]["path"], "userId") << answer.Text;
+        EXPECT_NE(entries[0]["message"].get<std::string>().find(refusal), std::string::npos)
+            << answer.Text;
+        EXPECT_NE(entries[0]["message"].get<std::string>().find(std::to_string(c.Id)),
+                  std::string::npos)
+            << answer.Text;
+        EXPECT_EQ(Column(c.Id, "USER_NAME"), "");
+    }
+    EXPECT_EQ(Column(30, "USER_NAME"), "");  // the batch is all or nothing
+
+    // A user kept under id 0 from before may still be saved, and receives no link: the next one
+    // with its address does.
+    TSessionDatabase()->ExecuteSql(
+        "INSERT INTO CON_SYS_USERS (USER_ID, USER_NAME, EMAIL, USER_DESABILITADO)"
+        " VALUES (0, 'antigo', 'antigo@prefeitura.gov.br', 0)");
+    TAnswer kept = Post(AdminToken, TJson{{"userId", 0},
+                                          {"userName", "antigo"},
+                                          {"userDesabilitado", 0},
+                                          {"userNome", "Antigo"}});
+    EXPECT_EQ(kept.Status, 200) << kept.Text;
+    EXPECT_EQ(Column(0, "USER_NOME"), "Antigo");
+    ASSERT_EQ(Recover("?email=antigo@prefeitura.gov.br&server=1&entidade=P").Status, 200);
+    EXPECT_TRUE(Mail->TakeForms().empty());
+    ASSERT_EQ(Post(AdminToken, User(31, "novo", "Novo", "antigo@prefeitura.gov.br", 0)).Status, 200);
+    ASSERT_EQ(Recover("?email=antigo@prefeitura.gov.br&server=1&entidade=P").Status, 200);
+    const std::vector<TStandInMail::TPost> posts = Mail->TakeForms();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_NE(LinkOf(posts[0]).find("&user=31"), std::string::npos) << LinkOf(posts[0]);
+}
+
 TEST_F(ConSysUsersTest, OnAMakerMachineInHomologationTheLinkUsesTheTestAddress) {
     const std::filesystem::path marker = Server->Home.parent_path() /
                                          ("torvane-maker-" + std::to_string(getpid()) + ".ini");
