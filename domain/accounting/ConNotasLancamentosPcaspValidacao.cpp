@@ -9,6 +9,7 @@
 #include "domain/accounting/ConNotasLancamentosPcaspDAO.hpp"
 #include "domain/accounting/ContractCalls.hpp"
 #include "domain/budget/TboOrgaoDAO.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/registers/Plano_contaspcaspDAO.hpp"
 #include "domain/registries/LookupPattern.hpp"
 #include "domain/registries/TiContacorrenteDAO.hpp"
@@ -341,21 +342,12 @@ void CheckNumber(const TNota& ANota, const THorseRequest& Req, const TKvDadosCom
 void CheckLine(TLinha& L, const TKvDadosCompetencia& ADados, IConnection& AConnection,
                TReturnError& AErrors) {
     const std::string etce = TAscii::Trim(L.Fetce_codigo);
-    if (!etce.empty()) {
-        std::string tipo;
-        FirstRow(AConnection,
-                 "SELECT FIRST 1 TIPO FROM PLANO_CONTASPCASP WHERE EXE_ANO = :EXE_ANO"
-                 " AND ETCE_CODIGO = :ETCE_CODIGO",
-                 {{"EXE_ANO", ADados.exercicio}, {"ETCE_CODIGO", etce}},
-                 [&](TClientDataSet& ARows) {
-                     tipo = TAscii::Upper(TAscii::Trim(ARows.ValueByName("TIPO").AsString()));
-                 });
-        if (tipo == "S")
-            AErrors.add(&L, "etce_codigo",
-                        "A conta PCASP " + etce +
-                            " é sintética: lance a nota numa conta analítica do plano de contas "
-                            "do exercício.");
-    }
+    if (!etce.empty() && TPcaspAccountCheck::Kind(AConnection, etce, ADados.exercicio) ==
+                             TPcaspAccountCheck::TKind::Synthetic)
+        AErrors.add(&L, "etce_codigo",
+                    "A conta PCASP " + etce +
+                        " é sintética: lance a nota numa conta analítica do plano de contas "
+                        "do exercício.");
     if (L.Fcoc_codigo > 0 && L.Fcoc_codigo != kNullInt) {
         int entidade = 0;
         const bool found = FirstRow(

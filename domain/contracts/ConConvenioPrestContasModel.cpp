@@ -68,6 +68,7 @@ const TConvenioSatellite::TTable& TConConvenioPrestContas::Satellite() {
         .NumberColumn = "NUM_PARCELA",
         .TakenPath = "numParcela",
         .TakenMessage = "Já existe uma prestação de contas com esta parcela para o convênio.",
-        .NotFound = "Prestação de contas do convênio não encontrado."};
+        .NotFound = "Prestação de contas do convênio não encontrado.",
+        .OfEntity = true};
     return table;
 }

@@ -7,6 +7,8 @@
 #include "domain/creditors/CreditorValues.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
+#include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/KvDadosCompetencia.hpp"
 
 namespace TConvenioSatellite {
 
@@ -137,7 +139,100 @@ auto Guard(const TTable& ATable, TWork AWork) {
     }
 }
 
+// The agreement's number as an integer, null when it is not a plain one (the records keep the
+// number as an integer).
+std::string AgreementNumberSql() {
+    return "CASE WHEN TRIM(C.CONV_NUMERO) SIMILAR TO '[0-9]{1,9}'"
+           " THEN CAST(TRIM(C.CONV_NUMERO) AS INTEGER) END";
+}
+
+// The agreement C that record R of ATable names: the row of its ID_CONVENIO, or, for a record
+// stored without one, the agreement of its number and year.
+std::string NamesAgreement(const TTable& ATable) {
+    return "(C.ID = R.ID_CONVENIO OR (COALESCE(R.ID_CONVENIO, 0) < 1 AND " +
+           AgreementNumberSql() + " = R." + ATable.AgreementNumber + " AND C.CONV_ANO = R." +
+           ATable.AgreementYear + "))";
+}
+
+// A member's integer; 0 when it holds none.
+int IntegerOf(const TModelBase& AModel, const std::string& AColumn) {
+    const TFieldValue value = Member(AModel, AColumn);
+    return NoValue(value) ? 0 : static_cast<int>(value.AsInteger());
+}
+
 }  // namespace
+
+int RequestEntity(THorseRequest& Req) { return DadosCompetenciaOf(Req).entidade; }
+
+std::string EntitySelect(const TTable& ATable) {
+    return "SELECT R.* FROM (" + ATable.Select +
+           ") R WHERE EXISTS (SELECT 1 FROM CON_CONVENIO C WHERE C.ENT_CODIGO = :SAT_ENTIDADE"
+           " AND " + NamesAgreement(ATable) + ")";
+}
+
+TRowReach RowReach(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                   const TTable& ATable, int AId) {
+    const int entity = RequestEntity(Req);
+    // The request's entity first when the record is one of its agreements'.
+    auto rows = AConnection.GetDataSet(
+        "SELECT R.ID, C.ENT_CODIGO FROM " + ATable.Name + " R LEFT JOIN CON_CONVENIO C ON " +
+            NamesAgreement(ATable) +
+            " WHERE R.ID = :ID"
+            " ORDER BY CASE WHEN C.ENT_CODIGO = :ENT_CODIGO THEN 0 ELSE 1 END, C.ENT_CODIGO",
+        false);
+    rows->addParameter("ID", AId).addParameter("ENT_CODIGO", entity).open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return TRowReach::Absent;
+    row.First();
+    const TFieldValue owner = row.ValueByName("ENT_CODIGO");
+    if (owner.IsNull())
+        return TRowReach::Foreign;
+    if (owner.AsInteger() == entity)
+        return TRowReach::Own;
+    return TEntityAccess::RequireEntity(Req, Res, static_cast<int>(owner.AsInteger()))
+               ? TRowReach::Foreign
+               : TRowReach::Answered;
+}
+
+bool TakeAgreement(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+                   int AEntity) {
+    const std::string numberMember = TAscii::Lower(ATable.AgreementNumber);
+    const std::string yearMember = TAscii::Lower(ATable.AgreementYear);
+    const int id = IntegerOf(AModel, "ID_CONVENIO");
+    const int number = IntegerOf(AModel, ATable.AgreementNumber);
+    const int year = IntegerOf(AModel, ATable.AgreementYear);
+    if (id < 1 && (number < 1 || year < 1))
+        return false;
+    std::string sql = "SELECT FIRST 1 C.ID, " + AgreementNumberSql() +
+                      " AS NUMERO, C.CONV_ANO FROM CON_CONVENIO C WHERE C.ENT_CODIGO = :ENT_CODIGO";
+    if (id > 0)
+        sql += " AND C.ID = :ID";
+    if (number > 0)
+        sql += " AND " + AgreementNumberSql() + " = :NUMERO";
+    if (year > 0)
+        sql += " AND C.CONV_ANO = :ANO";
+    auto rows = AConnection.GetDataSet(sql + " ORDER BY C.ID", false);
+    rows->addParameter("ENT_CODIGO", AEntity);
+    if (id > 0)
+        rows->addParameter("ID", id);
+    if (number > 0)
+        rows->addParameter("NUMERO", number);
+    if (year > 0)
+        rows->addParameter("ANO", year);
+    rows->open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty())
+        return false;
+    row.First();
+    const TFieldValue agreementNumber = row.ValueByName("NUMERO");
+    if (agreementNumber.IsNull())
+        return false;
+    AModel.SetFieldValue("id_convenio", static_cast<int>(row.ValueByName("ID").AsInteger()));
+    AModel.SetFieldValue(numberMember, static_cast<int>(agreementNumber.AsInteger()));
+    AModel.SetFieldValue(yearMember, static_cast<int>(row.ValueByName("CONV_ANO").AsInteger()));
+    return true;
+}
 
 bool KeyTaken(IConnection& AConnection, const TTable& ATable, const TModelBase& AModel) {
     std::string sql = "SELECT FIRST 1 ID FROM " + ATable.Name + " WHERE ID <> :ID_LINHA";

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,16 +63,52 @@ struct TTable {
     std::string TakenMessage;
     // The refusal of an update whose "id" names no row.
     std::string NotFound;
+    // The records belong to the entity of their agreement (CON_CONVENIO.ENT_CODIGO): a save
+    // names an agreement of the request's entity, and the list, the saves and the deletes reach
+    // only the records of that entity's agreements (RowReach, TakeAgreement).
+    bool OfEntity = false;
 };
 
+// The refusal of a record that names no agreement of the request's entity: the agreement's own
+// not-found text, on the agreement's number.
+inline constexpr const char* kAgreementNotFound = "Convênio não encontrado.";
+inline constexpr const char* kAgreementPath = "convNumero";
+
+// The entity of the request's context (header "entidade").
+int RequestEntity(THorseRequest& Req);
+
+// ATable.Select cut to the records of the agreements of the entity bound as ":SAT_ENTIDADE".
+std::string EntitySelect(const TTable& ATable);
+
+// Where row AId of an OfEntity table stands for the request: not there, of an agreement of the
+// request's entity, of another entity the user is not linked to (the 403 of
+// TEntityAccess::RequireEntity already answered), or of no agreement the request may see (of
+// another entity the user is linked to, or of no agreement at all), which the caller answers
+// as its own not-found.
+enum class TRowReach { Absent, Own, Answered, Foreign };
+TRowReach RowReach(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
+                   const TTable& ATable, int AId);
+
+// The agreement of AEntity that AModel names: by the agreement row's key (ID_CONVENIO) and by
+// its number and year, each where given, at least the key or both number and year. Found, its
+// key, number and year are written into AModel (a save never keeps a number or year of another
+// agreement) and the answer is true; false when there is no such agreement.
+bool TakeAgreement(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
+                   int AEntity);
+
 // The list of AModel's kind: the rows of ATable.Select that the request's query selects, as a
-// derived table filtered, ordered and paged by the query (keys are the model's JSON names).
-// nullptr when none matches.
+// derived table filtered, ordered and paged by the query (keys are the model's JSON names);
+// of an OfEntity table, only those of the request's entity. nullptr when none matches.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> List(IConnection& AConnection, THorseRequest& Req) {
     const TTable& table = T::Satellite();
-    return TLibFunctionsDatabase::OpenModelList<T>(Req, AConnection, table.Select, table.Member,
-                                                   &Req.Query);
+    if (!table.OfEntity)
+        return TLibFunctionsDatabase::OpenModelList<T>(Req, AConnection, table.Select,
+                                                       table.Member, &Req.Query);
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("SAT_ENTIDADE", RequestEntity(Req));
+    return TLibFunctionsDatabase::OpenModelList<T>(Req, AConnection, EntitySelect(table),
+                                                   table.Member, &Req.Query, std::move(scope));
 }
 
 // Whether a row other than AModel's own ("id") holds AModel's natural key. A key with a
@@ -107,8 +144,10 @@ struct TRoutes {
 TReturnError TakenEntry(IConnection& AConnection, const TTable& ATable, const TModelBase& AModel);
 
 // The save: the body as an object (else 400 with the save failure), bound to T, the action by
-// the id, the rules and the key check answered at once before anything is written, then the
-// write in one transaction, committed before the answer with the saved record.
+// the id, the rules (of an OfEntity table, the agreement too) and the key check answered at once
+// before anything is written, then the write in one transaction, committed before the answer
+// with the saved record. An OfEntity update of a row the request may not reach is refused
+// first (RowReach): 403, or the table's NotFound.
 template <typename T, typename TDAO>
 void Save(const TRoutes<T, TDAO>& ARoutes, THorseRequest& Req, THorseResponse& Res) {
     const TJson* body = TResourceHandler::BodyObject(Req);
@@ -118,9 +157,24 @@ void Save(const TRoutes<T, TDAO>& ARoutes, THorseRequest& Req, THorseResponse& R
     auto record = JsonToModel<T>(*body);
     TDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor((*record).*ARoutes.Id);
+    const TTable& table = T::Satellite();
+    // A record of another entity's agreement is neither judged nor rewritten.
+    if (table.OfEntity && action == TTipoAcaoGravar::tpPut) {
+        const TRowReach reach = RowReach(Req, Res, *connection, table, (*record).*ARoutes.Id);
+        if (reach == TRowReach::Answered)
+            return;
+        if (reach == TRowReach::Foreign)
+            throw std::runtime_error(table.NotFound);
+    }
     TReturnError errors;
     if (ARoutes.Validate)
         errors = ARoutes.Validate(*record, Req);
+    if (table.OfEntity) {
+        if (!TakeAgreement(*connection, table, *record, RequestEntity(Req))) {
+            errors.status = false;
+            errors.add(nullptr, kAgreementPath, kAgreementNotFound);
+        }
+    }
     if (errors.status) {
         const TReturnError taken = TakenEntry(*connection, T::Satellite(), *record);
         if (!taken.status)
@@ -161,6 +215,16 @@ void Register(const TRoutes<T, TDAO>& ARoutes) {
             TResourceHandler::Guarded(Res, deleteTag, routes->Texts.DeleteFailure, [&] {
                 auto connection = TRegisterResource::RequestConnection(Req);
                 TDAO dao(*connection);
+                const TTable& table = T::Satellite();
+                if (table.OfEntity) {
+                    const TRowReach reach =
+                        RowReach(Req, Res, *connection, table,
+                                 TResourceHandler::IntParam(Req, "id", routes->Texts.CodeName));
+                    if (reach == TRowReach::Answered)
+                        return;
+                    if (reach == TRowReach::Foreign)
+                        return TResourceHandler::AnswerError(Res, routes->Texts.NotFound, 200);
+                }
                 std::function<TReturnError(int)> validate;
                 if (routes->ValidateDelete)
                     validate = [&](int AId) { return routes->ValidateDelete(dao, AId, Req); };

@@ -6,6 +6,7 @@
 
 #include "domain/pension/ConRppsDespesasAdmDAO.hpp"
 #include "framework/FirebirdLiterals.hpp"
+#include "framework/OpenedExercise.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -84,19 +85,22 @@ void TConRppsDespesasAdmController::doInsertUpdate(THorseRequest& Req, THorseRes
         if (body == nullptr)
             return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
         auto connection = TRegisterResource::RequestConnection(Req);
+        // The entries are the request's entity's and exercise's, whatever the body names, and
+        // a closed year's annex takes no change.
+        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
         const auto lote = TConRppsDespesasAdmsLote::FromJson(*body);
         const TReturnError errors = validaDespesas(*lote);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
         const TTipoAcaoGravar action =
             TResourceHandler::ActionFor(lote->FConRppsDespesasAdmLote.front()->Fid);
-        // The entries are the request's entity's, whatever entity the body names.
-        const int entidade = DadosCompetenciaOf(Req).entidade;
         TConRppsDespesasAdmDAO dao(*connection);
         // The answer follows the commit: a write that did not commit is answered as a failure.
         TResourceHandler::InTransaction(*connection, [&] {
             for (const auto& despesa : lote->FConRppsDespesasAdmLote) {
-                despesa->Fent_codigo = entidade;
+                despesa->Fent_codigo = dados.entidade;
+                despesa->Fexe_ano = dados.exercicio;
                 dao.AppendEditRecord(*despesa, action, Req);
             }
         });

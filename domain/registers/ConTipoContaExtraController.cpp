@@ -7,6 +7,7 @@
 #include "domain/entities/ConSysUserDAO.hpp"
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Con_tipo_conta_extra_ajustesDAO.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/registers/Plano_contaspcaspDAO.hpp"
 #include "domain/registries/SicomSubtipoDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -43,9 +44,11 @@ bool Missing(int AValue) {
 }
 
 // Every rule of the save, in its fixed order; the balance is looked up only for an existing
-// type that is being inactivated.
-TReturnError validaTipoContaExtra(const TConTipoContaExtra& AModel, TConTipoContaExtraDAO& ADAO,
-                                  THorseRequest& Req, TTipoAcaoGravar AAction) {
+// type that is being inactivated. The type's own PCASP account must take postings in the
+// request's exercise, and each adjustment's in the adjustment's exercise.
+TReturnError validaTipoContaExtra(const TConTipoContaExtraDetalhe& AModel,
+                                  TConTipoContaExtraDAO& ADAO, THorseRequest& Req,
+                                  TTipoAcaoGravar AAction) {
     TReturnError errors;
     try {
         TKvDadosCompetencia dados;
@@ -63,6 +66,10 @@ TReturnError validaTipoContaExtra(const TConTipoContaExtra& AModel, TConTipoCont
         if (Blank(AModel.Fpcasp_codigo))
             errors.add(&AModel, "pcasp_codigo",
                        "O campo Classificação PCASP não é válido. Favor preenchê-lo.");
+        else if (const std::string refusal = TPcaspAccountCheck::Refusal(
+                     ADAO.Connection(), AModel.Fpcasp_codigo, dados.exercicio);
+                 !refusal.empty())
+            errors.add(&AModel, "pcasp_codigo", refusal);
         if (matoGrosso && noSubkind && Missing(AModel.Ftdbg_codigo))
             errors.add(&AModel, "tdbg_codigo",
                        "O campo código do Aplic está em branco. Favor preenchê-lo.");
@@ -92,6 +99,15 @@ TReturnError validaTipoContaExtra(const TConTipoContaExtra& AModel, TConTipoCont
             errors.add(&AModel, "area",
                        "Foi Selecionado a opção Imobilizado/Intangível, portanto o campo Área de "
                        "Aplicação é obrigatório.");
+        // An adjustment without a code or an exercise names no account.
+        for (const auto& ajuste : AModel.Fajustes) {
+            if (!ajuste || Missing(ajuste->Fexe_ano))
+                continue;
+            const std::string refusal = TPcaspAccountCheck::Refusal(
+                ADAO.Connection(), ajuste->Fpcasp_codigo, ajuste->Fexe_ano);
+            if (!refusal.empty())
+                errors.add(nullptr, "ajustes.pcaspCodigo", refusal);
+        }
         errors.status = errors.errorCount() == 0;
     } catch (const std::exception& e) {
         errors.status = false;

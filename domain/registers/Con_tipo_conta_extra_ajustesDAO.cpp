@@ -9,6 +9,8 @@ namespace ConTipoContaExtraAjustesDAODetail {
 
 // The chart year an adjustment's account is named from: its own exercise after 2014 when that
 // exercise converged to the PCASP or the chart row is Mato Grosso's, else the common chart 9999.
+// The chart holds each account once per state version: only the installation's rows name it, so
+// each adjustment is one row.
 const TLookupSpec kAjustes{
     .Member = kConTipoContaExtraAjustessMember,
     .Shape = TLookupShape::Derived,
@@ -20,12 +22,13 @@ const TLookupSpec kAjustes{
                 " SELECT S.TCE_CODIGO, S.EXE_ANO, S.PCASP_CODIGO, S.ID, P.ESPECIFICACAO"
                 " FROM CON_TIPO_CONTA_EXTRA_AJUSTES S"
                 " LEFT JOIN PLANOS_CONTAS_PCASP P ON S.PCASP_CODIGO = P.ETCE_CODIGO"
-                " AND P.EQUIVALENCIA = 'N' AND P.TIPO <> 'S'"
+                " AND P.VERSAO_ESTADO = :VERSAO_ESTADO AND P.EQUIVALENCIA = 'N' AND P.TIPO <> 'S'"
                 " AND P.EXE_ANO = IIF(S.EXE_ANO > 2014 AND ((SELECT FIRST 1 E.CONVERGENCIA_PCASP"
                 " FROM CON_EXERCICIO E WHERE E.EXE_ANO = S.EXE_ANO)"
                 " = 0 OR P.VERSAO_ESTADO = 'MT'), S.EXE_ANO, 9999)"
                 " WHERE S.EXE_ANO <= :EXE_ANO ORDER BY S.EXE_ANO DESC",
-            .Values = {{"EXE_ANO", C.Dados.exercicio}}};
+            .Values = {{"VERSAO_ESTADO", TFieldValue(C.VersaoEstado)},
+                       {"EXE_ANO", C.Dados.exercicio}}};
     }};
 
 }  // namespace ConTipoContaExtraAjustesDAODetail

@@ -232,6 +232,51 @@ TEST_F(ConRppsDespesasAdmTest, EntriesAreTheRequestsEntitysAndAreUpdatedInPlace)
     EXPECT_FALSE(again.Body["data"].contains("processoContabilizacao")) << again.Body.dump();
 }
 
+// The entries are filed under the request's exercise whatever "exeAno" the body names, and a
+// closed exercise takes none, neither from its own requests nor from another year's body.
+TEST_F(ConRppsDespesasAdmTest, EntriesAreTheRequestsExerciseAndAClosedOneTakesNone) {
+    const auto save = [](const std::string& AExercicio, int ABodyYear, int ALinha, double AValor) {
+        TJson entry = Entry(ALinha, AValor);
+        entry["exeAno"] = ABodyYear;
+        const std::string body =
+            TJson{{"conRppsDespesasAdmLote", TJson::array({entry})}}.dump();
+        return Answer(Session->Client().Post(kRoot, {{"exercicio", AExercicio}}, body,
+                                             "application/json"));
+    };
+    const auto setState = [](int AState) {
+        const TAnswer answer = Answer(Session->Client().Put(
+            "/api/v1/torvane/contabil/exercicio/",
+            TJson{{"exeAno", 2023}, {"exeFechado", AState}}.dump(), "application/json"));
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    };
+    const std::string closed =
+        "O exercício 2023 está fechado: reabra o exercício para lançar ou alterar documentos.";
+    const std::string stored = "SELECT COUNT(*) FROM CON_RPPS_DESPESAS_ADM WHERE EXE_ANO = ";
+
+    setState(1);
+    const TAnswer refused = save("2023", 2023, 11, 40);
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_EQ(refused.Body["status"], false);
+    EXPECT_EQ(refused.Body["data"], kSaveFailure);
+    EXPECT_EQ(refused.Body["error"], closed) << refused.Body.dump();
+    // A 2024 request naming 2023 in its body writes 2024's entry, never the closed year's.
+    const TAnswer open = save("2024", 2023, 1, 50);
+    ASSERT_EQ(open.Status, 200) << open.Body.dump();
+    EXPECT_EQ(open.Body["data"]["conRppsDespesasAdmLote"][0]["exeAno"], 2024);
+    EXPECT_EQ(Value(stored + "2023"), "0");
+    EXPECT_EQ(Value(stored + "2024 AND BCDA_CODIGO = 1 AND DA_VALOR = 50"), "1");
+
+    // Reopened, 2023 takes its own entries, under 2023 whatever the body names.
+    setState(0);
+    const TAnswer reopened = save("2023", 2024, 11, 40);
+    ASSERT_EQ(reopened.Status, 200) << reopened.Body.dump();
+    EXPECT_EQ(Value(stored + "2023 AND BCDA_CODIGO = 11 AND DA_VALOR = 40"), "1");
+    EXPECT_EQ(Value(stored + "2024"), "1");
+    const TAnswer listed = Answer(Session->Client().Get(kRoot, {{"exercicio", "2023"}}));
+    ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+    EXPECT_EQ(Rows(listed)[11]["daValor"], 40);
+}
+
 // A commit that fails is answered as a failure: a database trigger ON TRANSACTION COMMIT in
 // this suite's own server refuses a transaction that holds a marked amount (attachments load
 // it when they connect, so it is made before any request's attachment).

@@ -61,6 +61,26 @@ protected:
         EXPECT_EQ(EntriesOf(AAnswer), AEntries) << AAnswer.Body.dump();
     }
 
+    // An agreement ANumber/AYear of the request's entity, saved through its route; its row's ID.
+    static int Agreement(int ANumber, int AYear = 2024) {
+        const TJson agreement = {{"convNumero", ANumber},
+                                 {"convAno", AYear},
+                                 {"convDataassinatura", "10/01/2024"},
+                                 {"convDatapublicacao", "11/01/2024"},
+                                 {"convDatavencimento", "31/12/2024"},
+                                 {"convObjetivo", "Reforma"},
+                                 {"convTipo", 1},
+                                 {"convObra", "N"},
+                                 {"convModalidade", 1},
+                                 {"convEsferagoverno", 2},
+                                 {"convValor", 1000},
+                                 {"convTipoprestacaocontas", 1}};
+        const TAnswer saved =
+            Answer(Session->Client().Post(kRoot, agreement.dump(), "application/json"));
+        EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+        return saved.Body["data"].value("id", 0);
+    }
+
     static TJson With(TJson ABody, const TJson& AChange) {
         ABody.update(AChange);
         return ABody;
@@ -231,6 +251,7 @@ TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     db->ExecuteSql("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_PROC_NUM,"
                    " EMP_PROC_ANO, COD_CONV_ADITIVO, ANO_CONV_ADITIVO)"
                    " VALUES (78, 1, 2024, '4/2024', 2024, 3, 2024)");
+    Agreement(904);
     TJson instalment = PrestContas(904);
     instalment.update({{"convAditivo", 2}, {"convAnoAditivo", 2024}});
     Saved("prestcontas", instalment);
@@ -350,6 +371,8 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
 }
 
 TEST_F(ConvenioSatellitesTest, PrestContasNumbersValidatesAndUpdatesById) {
+    const int agreement920 = Agreement(920);
+    const int agreement921 = Agreement(921);
     const std::string reason =
         "Quando a Prestação de Contas não for Aprovada, deve-se informar o Motivo.";
     const std::string measures =
@@ -401,8 +424,10 @@ TEST_F(ConvenioSatellitesTest, PrestContasNumbersValidatesAndUpdatesById) {
     EXPECT_EQ(list.Body["data"]["conConvenioPrestContass"][1]["origemRecursoDesc"], "1-Federal");
 
     // An update that moves instalment 2 to agreement 921 rewrites it, unless 921 holds number 2.
+    EXPECT_EQ(second["idConvenio"], agreement920);
     TJson moved = second;
     moved["convNumero"] = 921;
+    moved["idConvenio"] = agreement921;
     moved["numParcela"] = 1;
     ExpectEntries(Save("prestcontas", moved, true),
                   {{"numParcela", "Já existe uma prestação de contas com esta parcela para o convênio."}});

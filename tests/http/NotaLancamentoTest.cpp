@@ -39,11 +39,12 @@ protected:
                  " VALUES (7, 2024, 'S', 'S')",
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
                  " VALUES (4, 1, 'Conta movimento', '11111190000')",
-                 // Another entity's bank account, and a synthetic account of the chart.
+                 // Another entity's bank account, and a synthetic account of the chart (of the
+                 // state version the server read at its start: none).
                  "INSERT INTO CON_CONTA_CORRENTE (COC_CODIGO, ENT_CODIGO, COC_DESCRICAO, PCASP_CODIGO)"
                  " VALUES (5, 2, 'Conta da Câmara', '11111190000')",
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
-                 " TIPO_COD_CONTACORRENTE, TIPO) VALUES (2024, '21310000000', 'MT', 'Fornecedores',"
+                 " TIPO_COD_CONTACORRENTE, TIPO) VALUES (2024, '21310000000', '', 'Fornecedores',"
                  " 8, 'S')",
                  "UPDATE INFO_CLIENTE SET VERSAO_ESTADO = 'MT' WHERE ID = 1",
                  // What a restos commitment of 2023 carried into 2024 needs.

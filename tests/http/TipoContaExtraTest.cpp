@@ -84,7 +84,7 @@ TEST_F(TipoContaExtraTest, ListShowsTheExerciseAdjustmentFiltersPagesAndSelectsP
                            {{"exeAno", 2023}, {"pcaspCodigo", "218810000"}}};
     const int withAdjustment = NewType(adjusted);
     const int plain = NewType(Retention("Retenção sem ajuste"));
-    TJson work = {{"tceDescricao", "Obras em andamento"}, {"pcaspCodigo", "123110000"},
+    TJson work = {{"tceDescricao", "Obras em andamento"}, {"pcaspCodigo", "12321010300"},
                   {"tceConta", 3}, {"tceTipoconta", 1}, {"area", "Bens Imóveis"},
                   {"tceImobilizado", 1}, {"tceDuodecimo", 1}, {"interfinan", 1}};
     const int publicWork = NewType(work);
@@ -126,7 +126,7 @@ TEST_F(TipoContaExtraTest, DetailNamesItsAccountUserCreditorSubtypeAndAdjustment
     body["tipoLancamentoSicom"] = 7;
     body["ajustes"] = {{{"exeAno", 2023}, {"pcaspCodigo", "218810000"}},
                        {{"exeAno", 2024}, {"pcaspCodigo", "218810101"}},
-                       {{"exeAno", 2025}, {"pcaspCodigo", "218810199"}}};
+                       {{"exeAno", 2025}, {"pcaspCodigo", "218810000"}}};
     const TAnswer saved = Send("POST", body);
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const int code = saved.Body["data"]["tceCodigo"];
@@ -166,7 +166,7 @@ TEST_F(TipoContaExtraTest, DetailNamesItsAccountUserCreditorSubtypeAndAdjustment
                                std::to_string(code);
     EXPECT_EQ(Count(stored), 2);
     EXPECT_EQ(Count(stored + " AND EXE_ANO = 2024 AND PCASP_CODIGO = '218810199'"), 1);
-    EXPECT_EQ(Count(stored + " AND EXE_ANO = 2025 AND PCASP_CODIGO = '218810199'"), 1);
+    EXPECT_EQ(Count(stored + " AND EXE_ANO = 2025 AND PCASP_CODIGO = '218810000'"), 1);
     body.erase("ajustes");
     ASSERT_EQ(Send("PUT", body).Status, 200);
     EXPECT_EQ(Count(stored), 2);
@@ -226,15 +226,15 @@ TEST_F(TipoContaExtraTest, RulesNameEveryFieldAtOnce) {
            "Quando a opção retenção estiver marcada, é necessário informar o Tipo da Retenção."},
           {"area", "Foi Selecionado a opção retenção, portanto o campo Área é obrigatório."}}},
         {"transfer without subkind",
-         {{"tceDescricao", "Repasse"}, {"pcaspCodigo", "351"}, {"tceConta", 2}},
+         {{"tceDescricao", "Repasse"}, {"pcaspCodigo", "35112010000"}, {"tceConta", 2}},
          {{"tceTipoconta",
            "Quando a opção repasse estiver marcada, é necessário informar o Tipo do Repasse."}}},
         {"realizable without subkind",
-         {{"tceDescricao", "Realizável"}, {"pcaspCodigo", "113"}, {"tceConta", 1}},
+         {{"tceDescricao", "Realizável"}, {"pcaspCodigo", "11311010100"}, {"tceConta", 1}},
          {{"tceTipoconta",
            "Foi Selecionado a opção realizável, portanto o campo Tipo é obrigatório."}}},
         {"fixed asset without subkind nor area",
-         {{"tceDescricao", "Imobilizado"}, {"pcaspCodigo", "123"}, {"tceConta", 3}},
+         {{"tceDescricao", "Imobilizado"}, {"pcaspCodigo", "12311010100"}, {"tceConta", 3}},
          {{"tceTipoconta", "Foi Selecionado a opção Imobilizado/Intangível, portanto o campo "
                            "Tipo é obrigatório."},
           {"area", "Foi Selecionado a opção Imobilizado/Intangível, portanto o campo Área de "
