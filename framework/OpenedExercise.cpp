@@ -59,6 +59,13 @@ std::string PostingRefusal(IConnection& AConnection, int AYear) {
     return {};
 }
 
+std::string ClosedRefusal(IConnection& AConnection, int AYear) {
+    const std::optional<int> state = StateOf(AConnection, AYear);
+    if (state && (*state == kClosed || *state == kFinished))
+        return ClosedText(AYear, *state);
+    return {};
+}
+
 void RequireOpenForPostings(IConnection& AConnection, int AYear) {
     const std::string refusal = PostingRefusal(AConnection, AYear);
     if (!refusal.empty())

@@ -40,6 +40,9 @@ void Require(IConnection& AConnection, int AYear);
 std::string PostingRefusal(IConnection& AConnection, int AYear);
 // The closed year's refusal text alone (AState 1 closed, 2 finished).
 std::string ClosedText(int AYear, int AState);
+// The closed year's refusal when AYear's row is closed or finished; empty otherwise (a year
+// never opened included: the stored rows of such a year are the handlers' to judge).
+std::string ClosedRefusal(IConnection& AConnection, int AYear);
 // PostingRefusal raised as TNotOpened.
 void RequireOpenForPostings(IConnection& AConnection, int AYear);
 

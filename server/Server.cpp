@@ -61,6 +61,7 @@
 #include "server/core/AuthController.hpp"
 #include "server/core/AuthorizationControllerClass.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/ExecuteDatabase.hpp"
 #include "server/core/HorseAuth.hpp"
 #include "server/core/JobState.hpp"
@@ -678,6 +679,8 @@ bool Tserver::PrepareEmbeddedDatabase() {
 void Tserver::InstallPipeline() {
     THorse::Clear();
     THorse::SetNoRouteHandler(AnswerNoRoute);
+    // Every write route that names a stored row meets its resource's wall first.
+    THorse::SetRouteGuard(TRowWalls::GuardFor);
     THorse::Use(CorsMiddleware);
     THorse::Use(CompressionMiddleware);
     THorse::Use(JsonBodyMiddleware);

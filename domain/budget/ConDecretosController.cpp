@@ -18,6 +18,7 @@
 #include "framework/JsonMarshal.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -324,6 +325,10 @@ void TConDecretosController::Registry() {
     const std::string lawBalance = "Falha ao requisitar o valor disponivel na lei ";
     const std::string sameLaw =
         "Falha ao requisitar se existe um decreto cadastrado para lei no período informado ";
+    TRowWalls::Declare({.Prefix = kPrefix,
+                        .Table = "CON_DECRETOS",
+                        .ExerciseColumn = "EXE_ANO",
+                        .NotFound = deleteTexts.NotFound});
     TRegisterResource::Register(TRegisterSpec<TConDecretos, TConDecretosDAO>{
         .Prefix = kPrefix,
         .Tag = kTag,

@@ -21,5 +21,6 @@ void TTboOrgaoController::Registry() {
         .Save = [](TTboOrgaoDAO& ADAO, TTboOrgao& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TTboOrgaoDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
-        .RowEntity = TRowEntity{.Table = "TBO_ORGAO", .KeyColumn = "ID"}});
+        .RowEntity = TRowEntity{.Table = "TBO_ORGAO", .KeyColumn = "ID"},
+        .Wall = TRowWalls::TWall{.Table = "TBO_ORGAO", .ExerciseColumn = "EXE_ANO"}});
 }

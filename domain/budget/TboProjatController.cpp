@@ -56,5 +56,8 @@ void TTboProjatController::Registry() {
                        TTboProjatDAO&) { return TTboProjatController::validaProjat(AModel); },
         .Save = [](TTboProjatDAO& ADAO, TTboProjat& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
-        .Delete = [](TTboProjatDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); }});
+        .Delete = [](TTboProjatDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
+        // Every entity's projects of the year.
+        .Wall = TRowWalls::TWall{
+            .Table = "TBO_PROJAT", .EntityColumn = "", .ExerciseColumn = "EXE_ANO"}});
 }

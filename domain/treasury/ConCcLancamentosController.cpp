@@ -13,6 +13,7 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/JobLauncher.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -324,6 +325,11 @@ void TConCcLancamentosController::Registry() {
     using namespace ConCcLancamentosControllerDetail;
     using TRegisterResource::GuardedRoute;
     const std::string p = kPrefix;
+    TRowWalls::Declare({.Prefix = p,
+                        .Table = "CON_CC_LANCAMENTOS",
+                        .ExerciseColumn = "EXE_ANO",
+                        .NotFound = kNotFound,
+                        .Also = {"conciliacao/:id/:cclTicado", "previsaocheque/:id"}});
     const std::vector<TRegisterRoute> routes = {
         GuardedRoute(TRouteMethod::Get, p + "/", Tag("doList"),
                      "Falha ao requisitar os Livros Financeiros.", List),

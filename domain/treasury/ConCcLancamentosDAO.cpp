@@ -317,15 +317,18 @@ TConCcLancamentos& TConCcLancamentosDAO::Write(TConCcLancamentos& APosting,
         insertNext(true);
         return P;
     }
-    const bool sameScope = stored->Exercicio == P.Fexe_ano && stored->Entidade == P.Fent_codigo &&
-                           stored->Conta == P.Fcoc_codigo;
+    // A posting stays in its entity and exercise; only its account may change.
+    if (stored->Exercicio != P.Fexe_ano || stored->Entidade != P.Fent_codigo)
+        throw std::invalid_argument(
+            "O lançamento bancário não pode ser movido para outra entidade ou exercício.");
+    const bool sameScope = stored->Conta == P.Fcoc_codigo;
     if (sameScope && stored->Numero != kNullInt) {
         std::vector<TFieldValue> row = Values(P, stored->Numero, AUser);
         row.emplace_back(P.Fid);
         RunReturning(FConnection, UpdateSql(), row, P);
         return P;
     }
-    // Moved to another account (or exercise, or entity): the next number there.
+    // Moved to another account: the next number there.
     for (int attempt = 1;; ++attempt) {
         const int number =
             TNumbering::NextNumber(FConnection, "CON_CC_LANCAMENTOS", "CCL_NLANC", NumberScope(P));

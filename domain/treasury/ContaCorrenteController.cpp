@@ -16,6 +16,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
@@ -656,6 +657,26 @@ void TContaCorrenteController::Registry() {
         routes.push_back(GuardedRoute(AMethod, std::string(kRoot) + APath, Tag(AMethodName),
                                       AFailure, std::move(AWork)));
     };
+    // An account, its sources and its yearly PCASP classification are the entity's; the
+    // cash account's save, the closing and the reactivation name the account in the body.
+    const std::string root = kRoot;
+    TRowWalls::Declare({.Prefix = root + "contacorrente",
+                        .Table = "CON_CONTA_CORRENTE",
+                        .KeyColumn = "COC_CODIGO",
+                        .KeyMember = "cocCodigo",
+                        .NotFound = "Conta corrente não encontrada.",
+                        .Also = {"contaCaixa", "encerrarconta", "reativarconta"}});
+    TRowWalls::Declare({.Prefix = root + "contacorrente/fonte",
+                        .Table = "CON_CONTA_CORRENTE_FONTE",
+                        .ExerciseColumn = "EXE_ANO",
+                        .NotFound = "Fonte de recurso da conta corrente não encontrada."});
+    TRowWalls::Declare({.Prefix = root + "contacorrente/ajustes",
+                        .Table = "CON_CONTA_CORRENTE_AJUSTES",
+                        .ExerciseColumn = "EXE_ANO",
+                        .Parent = TRowWalls::TParent{.Column = "COC_CODIGO",
+                                                     .Table = "CON_CONTA_CORRENTE",
+                                                     .KeyColumn = "COC_CODIGO"},
+                        .NotFound = "Classificação PCASP da conta corrente não encontrada."});
     const char* list = "Falha ao requisitar a conta corrente";
     const char* detail = "Falha ao requisitar a conta corrente detalhada";
     add(TRouteMethod::Get, "contacorrente/", "doList", list, List);

@@ -10,6 +10,7 @@
 #include "framework/LibRtti.hpp"
 #include "framework/OpenedExercise.hpp"
 #include "server/core/ResourceHandler.hpp"
+#include "server/core/RowWalls.hpp"
 
 class THorseRequest;
 class THorseResponse;
@@ -130,6 +131,9 @@ struct TRegisterSpec {
     // The rows of one exercise: a change (by Key) or delete of a row of a closed year is
     // refused (TOpenedExercise::RequireOpenForRow).
     std::optional<TOpenedExercise::TRowYear> RowYear{};
+    // The wall around the resource's stored rows (TRowWalls): its table and the columns of its
+    // entity and exercise. Its prefix and not-found text, left empty, are the declaration's.
+    std::optional<TRowWalls::TWall> Wall{};
 
     // The resource's hand-written routes, registered after the declared ones.
     std::vector<TRegisterRoute> Routes{};
@@ -241,6 +245,14 @@ void Register(const TRegisterSpec<TRecord, TDAO>& ASpec) {
     // The handlers share one copy of the declaration, which lives as long as the routes.
     const auto spec = std::make_shared<const TRegisterSpec<TRecord, TDAO>>(ASpec);
     const std::string root = spec->Prefix + "/";
+    if (spec->Wall) {
+        TRowWalls::TWall wall = *spec->Wall;
+        if (wall.Prefix.empty())
+            wall.Prefix = spec->Prefix;
+        if (wall.NotFound.empty())
+            wall.NotFound = spec->Texts.NotFound;
+        TRowWalls::Declare(std::move(wall));
+    }
 
     if (spec->List) {
         const TListRead read = [spec](IConnection& AConnection, THorseRequest& Req) {

@@ -7,6 +7,7 @@ struct TApplication {
     TRouter Router;
     THorse::TNoRouteHandler NoRoute;
     std::vector<THorseMiddleware> PendingCallbacks;  // for the next route added
+    THorse::TRouteGuardFactory RouteGuard;
 };
 
 TApplication& App() {
@@ -95,6 +96,9 @@ void THorse::AddRoute(const std::string& AMethod, const std::string& APath,
                       THorseCallback ACallback) {
     std::vector<THorseMiddleware> callbacks = std::move(App().PendingCallbacks);
     App().PendingCallbacks.clear();
+    if (App().RouteGuard)
+        if (THorseMiddleware guard = App().RouteGuard(AMethod, APath))
+            callbacks.insert(callbacks.begin(), std::move(guard));
     if (callbacks.empty())
         return App().Router.Add(AMethod, APath, std::move(ACallback));
     App().Router.Add(AMethod, APath,
@@ -102,6 +106,10 @@ void THorse::AddRoute(const std::string& AMethod, const std::string& APath,
                          THorseRequest& Req, THorseResponse& Res) {
                          RunCallbacks(callbacks, 0, handler, Req, Res);
                      });
+}
+
+void THorse::SetRouteGuard(TRouteGuardFactory AFactory) {
+    App().RouteGuard = std::move(AFactory);
 }
 
 void THorse::SetNoRouteHandler(TNoRouteHandler AHandler) {
@@ -125,4 +133,5 @@ void THorse::Clear() {
     App().Router.Clear();
     App().PendingCallbacks.clear();
     App().NoRoute = nullptr;
+    App().RouteGuard = nullptr;
 }

@@ -29,6 +29,12 @@ public:
     // the order they were added, each given Next, which goes on with the next one and last
     // with the route's handler.
     static void AddCallback(THorseMiddleware ACallback);
+    // The guard an upper layer puts in front of each route as it is added, before the route's
+    // own callbacks: the factory gives it for a method and a path (nothing for none). Kept
+    // until Clear.
+    using TRouteGuardFactory =
+        std::function<THorseMiddleware(const std::string& AMethod, const std::string& APath)>;
+    static void SetRouteGuard(TRouteGuardFactory AFactory);
     // A route with a middleware of its own, run before its handler (after the global chain).
     static void Get(const std::string& APath, THorseMiddleware ARouteMiddleware,
                     THorseCallback ACallback);
