@@ -21,4 +21,12 @@ public:
     TPlanoContaspcasp& AppendEditRecord(TPlanoContaspcasp& APlanoContasPcasp,
                                         TTipoAcaoGravar ATipoAcaoGravar);
     bool DeleteRecordById(int Aid);
+    // What keeps the account of Aid in the chart: one entry for each kind of row that still
+    // names it (its sub-accounts, the books' lines, journal notes, bank accounts, registers),
+    // counted within the account's exercise where the rows have one. No entry when nothing
+    // holds it or there is no such account (the delete then finds none).
+    TReturnError ValidaExclusao(int Aid);
+    // An account code as the books keep it ("21311010100") as users write it
+    // ("2.1.3.1.1.01.01"); the eighth level only when it is not "00". Any other text unchanged.
+    static std::string DottedCode(const std::string& ACode);
 };

@@ -285,7 +285,16 @@ TEST_F(ScenarioYearTurnOfTheYearTest, AnImportTheNewChartCannotTakeNamesTheAccou
                 ? Answer(YearClient(2025).Delete(kApi + "planocontaspcasp/" + id))
                 : Answer(YearClient(2025).Put(kApi + "planocontaspcasp/", changed.dump(),
                                               "application/json"));
-        ASSERT_EQ(change.Status, 200) << change.Body.dump();
+        if (std::string(c.Method) == "DELETE") {
+            // The chart's route keeps an account the opening note and the books stand on; a
+            // 2025 chart without it is one loaded without it.
+            ASSERT_EQ(change.Status, 400) << change.Body.dump();
+            EXPECT_NE(change.Body.dump().find("não pode ser excluída"), std::string::npos)
+                << change.Body.dump();
+            Session->Database()->ExecuteSql("DELETE FROM PLANO_CONTASPCASP WHERE ID = " + id);
+        } else {
+            ASSERT_EQ(change.Status, 200) << change.Body.dump();
+        }
         const TJson refused = Import();
         EXPECT_EQ(refused.value("status", -1), 4) << refused.dump();
         EXPECT_NE(refused.value("responseContent", "").find(c.Text), std::string::npos)
