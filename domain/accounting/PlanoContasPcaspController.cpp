@@ -113,6 +113,11 @@ void TPlanoContasPcaspController::Registry() {
         .Texts = texts,
         .List = [](TPlanoContasPcaspDAO& ADAO,
                    THorseRequest& Req) { return ADAO.getPlanoContasPcasp(Req); },
+        // Each exercise's chart: a closed year's takes no change.
+        .Wall = TRowWalls::TWall{.Table = "PLANO_CONTASPCASP",
+                                 .EntityColumn = "",
+                                 .ExerciseColumn = "EXE_ANO",
+                                 .AnyExercise = true},
         .Routes = {TRegisterResource::GuardedRoute(
                        TRouteMethod::Get, root + "detalhe/",
                        "[TPlanoContasPcaspController.doListDetalhe]", kListFailure, doListDetalhe),

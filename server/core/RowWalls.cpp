@@ -233,7 +233,8 @@ bool MayChange(THorseRequest& Req, THorseResponse& Res, const TRouteKey& ARoute)
             }
         }
         if (owner->Exercise > 0) {
-            if (context.exercicio > 0 && owner->Exercise != context.exercicio) {
+            if (!wall.AnyExercise && context.exercicio > 0 &&
+                owner->Exercise != context.exercicio) {
                 TResourceHandler::AnswerError(
                     Res, wall.NotFound.empty() ? kDefaultNotFound : wall.NotFound, 200);
                 return false;

@@ -48,6 +48,10 @@ struct TWall {
     std::string KeyMember = "id";  // the body member of a save that holds KeyColumn
     std::string EntityColumn = "ENT_CODIGO";
     std::string ExerciseColumn{};  // empty: rows of no one exercise
+    // A request of one exercise may change the rows of another (open) one: a register that
+    // keeps every year's rows under one route, such as the national chart and its common
+    // chart of year 9999.
+    bool AnyExercise = false;
     std::optional<TParent> Parent{};
     // The resource's answer for a key it does not find.
     std::string NotFound{};
