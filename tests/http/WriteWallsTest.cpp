@@ -166,6 +166,35 @@ constexpr int kIds = 4;
 
 class WriteWallsTest : public scenario_year::TScenarioYearSuite {
 protected:
+    // The scenario's year, with a bank posting typed in and an agreement with its
+    // accountability, all of entity 1 and entered through the API.
+    static void SetUpTestSuite() {
+        TScenarioYearSuite::SetUpTestSuite();
+        if (HasFailure())
+            return;
+        Saved("lançamento bancário",
+              Send("POST", "concclancamentos/",
+                   {{"cocCodigo", 3}, {"docCodigo", 4}, {"cclData", "10/01/2024"},
+                    {"cclDia", 10}, {"mesMes", 1}, {"exeAno", 2024}, {"entCodigo", 1},
+                    {"cclHistorico", "Tarifa"}, {"cclValor", 12.5}, {"cclOperacao", "DB"},
+                    {"cclLancManual", 0}}));
+        const TJson agreement = Saved(
+            "convênio", Send("POST", "convenio/",
+                             {{"convNumero", 960}, {"convAno", 2024},
+                              {"convDataassinatura", "10/01/2024"},
+                              {"convDatapublicacao", "11/01/2024"},
+                              {"convDatavencimento", "31/12/2024"}, {"convObjetivo", "Reforma"},
+                              {"convTipo", 1}, {"convObra", "N"}, {"convModalidade", 1},
+                              {"convEsferagoverno", 2}, {"convValor", 1000},
+                              {"convTipoprestacaocontas", 1}}));
+        Saved("prestação de contas",
+              Send("POST", "convenio/prestcontas/",
+                   {{"idConvenio", agreement.value("id", 0)}, {"convNumero", 960},
+                    {"convAno", 2024}, {"data", "15/01/2024"}, {"origemRecurso", 1},
+                    {"numProtocolo", 10}, {"anoProtocolo", 2024}, {"valor", 300},
+                    {"aprovacaoPrestacaoContas", "S"}}));
+    }
+
     struct TWalker {
         std::string Token;
         std::string Entity;
