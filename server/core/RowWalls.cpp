@@ -282,12 +282,4 @@ THorseMiddleware GuardFor(const std::string& AMethod, const std::string& APath) 
     };
 }
 
-const TWall* WallOf(const std::string& AMethod, const std::string& APath) {
-    if (AMethod != "POST" && AMethod != "PUT" && AMethod != "PATCH" && AMethod != "DELETE")
-        return nullptr;
-    static thread_local std::optional<TRouteKey> last;
-    last = KeyOf(APath);
-    return last ? &last->Wall : nullptr;
-}
-
 }  // namespace TRowWalls

@@ -67,8 +67,4 @@ void Declare(TWall AWall);
 // callback that checks the route's wall, if it has one when called; nothing for reads.
 THorseMiddleware GuardFor(const std::string& AMethod, const std::string& APath);
 
-// The wall of a route ("DELETE", "api/v1/torvane/contabil/condecretos/:id"), if any: what the
-// tests ask of the route table.
-const TWall* WallOf(const std::string& AMethod, const std::string& APath);
-
 }  // namespace TRowWalls
