@@ -145,8 +145,8 @@ TReturnError TakenEntry(IConnection& AConnection, const TTable& ATable, const TM
 
 // The save: the body as an object (else 400 with the save failure), bound to T, the action by
 // the id, the rules (of an OfEntity table, after the agreement is taken; the agreement's refusal
-// when they pass) and the key check answered before anything is written, then the write in one transaction, committed before the answer
-// with the saved record. An OfEntity update of a row the request may not reach is refused
+// when they pass) and the key check answered before anything is written, then the write in one
+// transaction, committed before the answer with the saved record. An OfEntity update of a row the request may not reach is refused
 // first (RowReach): 403, or the table's NotFound.
 template <typename T, typename TDAO>
 void Save(const TRoutes<T, TDAO>& ARoutes, THorseRequest& Req, THorseResponse& Res) {

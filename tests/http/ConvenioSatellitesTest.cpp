@@ -348,8 +348,8 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
               3);
     // Named by number and year alone, a publication keeps its agreement's row.
     EXPECT_EQ(first["idConvenio"], agreement);
-    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "ID = " + first["id"].dump() +
-                                                   " AND ID_CONVENIO = " + std::to_string(agreement)),
+    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO",
+                    "ID = " + first["id"].dump() + " AND ID_CONVENIO = " + std::to_string(agreement)),
               1);
     const TAnswer list = Get("publicacao/", {{"convNumero", "910"}, {"convAno", "2024"},
                                              {"orderBy", "idConvenioPublicacao"}});
