@@ -16,8 +16,10 @@ std::shared_ptr<TConConvenioAditivosList> TConConvenioAditivoDAO::getConConvenio
     TLibFunctionsDatabase::RequireNumberValues(TConConvenioAditivo::ModelTable(), &Req.Query);
     const std::string condition =
         getFilter(TConConvenioAditivo::ModelTable(), &Req.Query, false, values);
+    // Only the amendments of the request's entity's agreements are in force for it.
+    values.Set("SAT_ENTIDADE", TConvenioSatellite::RequestEntity(Req));
     auto dataSet = Connection().GetDataSet(
-        " SELECT  first 1  TMP.* FROM (" + table.Select + ") AS TMP " +
+        " SELECT  first 1  TMP.* FROM (" + TConvenioSatellite::EntitySelect(table) + ") AS TMP " +
             (condition.empty() ? std::string() : " WHERE " + condition) +
             " ORDER BY EXE_ADITIVO DESC, NUM_ADITIVO DESC",
         false);

@@ -87,6 +87,7 @@ const TConvenioSatellite::TTable& TConConvenioAditivo::Satellite() {
         .AgreementYear = "EXE_CONVENIO",
         .TakenPath = "numAditivo",
         .TakenMessage = "Já existe um aditivo com este número para o convênio.",
-        .NotFound = "Aditivo do convênio não encontrado."};
+        .NotFound = "Aditivo do convênio não encontrado.",
+        .OfEntity = true};
     return table;
 }

@@ -42,6 +42,7 @@ const TConvenioSatellite::TTable& TConConvenioPublicacao::Satellite() {
         .NumberColumn = "ID_CONVENIO_PUBLICACAO",
         .TakenPath = "idConvenioPublicacao",
         .TakenMessage = "Já existe uma publicação com este número para o convênio.",
-        .NotFound = "Publicação do convênio não encontrado."};
+        .NotFound = "Publicação do convênio não encontrado.",
+        .OfEntity = true};
     return table;
 }

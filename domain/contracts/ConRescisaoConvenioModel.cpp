@@ -36,6 +36,7 @@ const TConvenioSatellite::TTable& TConRescisaoConvenio::Satellite() {
         .NumberColumn = "RES_CODIGO",
         .TakenPath = "resCodigo",
         .TakenMessage = "Já existe uma rescisão com este código para o convênio.",
-        .NotFound = "Rescisão do convênio não encontrado."};
+        .NotFound = "Rescisão do convênio não encontrado.",
+        .OfEntity = true};
     return table;
 }

@@ -144,9 +144,9 @@ struct TRoutes {
 TReturnError TakenEntry(IConnection& AConnection, const TTable& ATable, const TModelBase& AModel);
 
 // The save: the body as an object (else 400 with the save failure), bound to T, the action by
-// the id, the rules (of an OfEntity table, the agreement too) and the key check answered at once
-// before anything is written, then the write in one transaction, committed before the answer
-// with the saved record. An OfEntity update of a row the request may not reach is refused
+// the id, the rules (of an OfEntity table, after the agreement is taken; the agreement's refusal
+// when they pass) and the key check answered before anything is written, then the write in one
+// transaction, committed before the answer with the saved record. An OfEntity update of a row the request may not reach is refused
 // first (RowReach): 403, or the table's NotFound.
 template <typename T, typename TDAO>
 void Save(const TRoutes<T, TDAO>& ARoutes, THorseRequest& Req, THorseResponse& Res) {
@@ -166,14 +166,17 @@ void Save(const TRoutes<T, TDAO>& ARoutes, THorseRequest& Req, THorseResponse& R
         if (reach == TRowReach::Foreign)
             throw std::runtime_error(table.NotFound);
     }
+    // The agreement is taken before the rules, which then judge its number and year also when
+    // the body names it by its row alone; a record of no agreement of the entity is refused
+    // once its rules pass.
+    const bool agreement =
+        !table.OfEntity || TakeAgreement(*connection, table, *record, RequestEntity(Req));
     TReturnError errors;
     if (ARoutes.Validate)
         errors = ARoutes.Validate(*record, Req);
-    if (table.OfEntity) {
-        if (!TakeAgreement(*connection, table, *record, RequestEntity(Req))) {
-            errors.status = false;
-            errors.add(nullptr, kAgreementPath, kAgreementNotFound);
-        }
+    if (errors.status && !agreement) {
+        errors.status = false;
+        errors.add(nullptr, kAgreementPath, kAgreementNotFound);
     }
     if (errors.status) {
         const TReturnError taken = TakenEntry(*connection, T::Satellite(), *record);

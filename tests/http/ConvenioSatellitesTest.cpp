@@ -151,6 +151,7 @@ TEST_F(ConvenioSatellitesTest, AditivoValidationTable) {
          {{"dataAditivo", year}}},
         {"no date", {{"dataAditivo", "31/02/2024"}}, {{"undefined", "Data inválida '31/02/2024'"}}},
     };
+    Agreement(900);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TJson body = Aditivo(900, 1);
@@ -181,18 +182,20 @@ TEST_F(ConvenioSatellitesTest, AditivoValidationTable) {
 }
 
 TEST_F(ConvenioSatellitesTest, AditivoInForceAndNextNumber) {
-    const TAnswer none = Get("aditivo/numeroAditivo/7101", {});
+    const int agreement = Agreement(901);
+    const std::string row = std::to_string(agreement);
+    const TAnswer none = Get("aditivo/numeroAditivo/" + row, {});
     ASSERT_EQ(none.Status, 200) << none.Body.dump();
     EXPECT_EQ(none.Body["data"]["numAditivo"], 1);
-    EXPECT_EQ(Get("aditivo/vigente/", {{"idConvenio", "7101"}}).Body["data"], TJson::object());
+    EXPECT_EQ(Get("aditivo/vigente/", {{"idConvenio", row}}).Body["data"], TJson::object());
 
-    Saved("aditivo", Aditivo(901, 1, 2024, 7101));
-    Saved("aditivo", Aditivo(901, 3, 2023, 7101));
-    Saved("aditivo", Aditivo(902, 9, 2024, 7102));
+    Saved("aditivo", Aditivo(901, 1, 2024, agreement));
+    Saved("aditivo", Aditivo(901, 3, 2023, agreement));
+    Saved("aditivo", Aditivo(902, 9, 2024, Agreement(902)));
 
     // Numbers are not restarted by year; another agreement's do not count.
-    EXPECT_EQ(Get("aditivo/numeroAditivo/7101", {}).Body["data"]["numAditivo"], 4);
-    const TAnswer inForce = Get("aditivo/vigente/", {{"idConvenio", "7101"}, {"orderBy", "id"}});
+    EXPECT_EQ(Get("aditivo/numeroAditivo/" + row, {}).Body["data"]["numAditivo"], 4);
+    const TAnswer inForce = Get("aditivo/vigente/", {{"idConvenio", row}, {"orderBy", "id"}});
     ASSERT_EQ(inForce.Status, 200) << inForce.Body.dump();
     const TJson& rows = inForce.Body["data"]["conConvenioAditivos"];
     ASSERT_EQ(rows.size(), 1u) << inForce.Body.dump();
@@ -205,6 +208,7 @@ TEST_F(ConvenioSatellitesTest, AditivoInForceAndNextNumber) {
 
 TEST_F(ConvenioSatellitesTest, AditivoKeysUpdateByIdAndRefuseTakenNumbers) {
     const std::string taken = "Já existe um aditivo com este número para o convênio.";
+    Agreement(903);
     const int first = Saved("aditivo", Aditivo(903, 1))["id"];
     const int second = Saved("aditivo", Aditivo(903, 2))["id"];
 
@@ -238,6 +242,7 @@ TEST_F(ConvenioSatellitesTest, AditivoKeysUpdateByIdAndRefuseTakenNumbers) {
 
 TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     auto db = Session->Database();
+    Agreement(904);
     const int used = Saved("aditivo", Aditivo(904, 1))["id"];
     const int named = Saved("aditivo", Aditivo(904, 2))["id"];
     const int free = Saved("aditivo", Aditivo(904, 3))["id"];
@@ -251,7 +256,6 @@ TEST_F(ConvenioSatellitesTest, AditivoDeleteRefusals) {
     db->ExecuteSql("INSERT INTO CON_EMPENHO (EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, EMP_PROC_NUM,"
                    " EMP_PROC_ANO, COD_CONV_ADITIVO, ANO_CONV_ADITIVO)"
                    " VALUES (78, 1, 2024, '4/2024', 2024, 3, 2024)");
-    Agreement(904);
     TJson instalment = PrestContas(904);
     instalment.update({{"convAditivo", 2}, {"convAnoAditivo", 2024}});
     Saved("prestcontas", instalment);
@@ -315,6 +319,8 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
          {{"pconvTipo", "O campo Tipo da Publicação é obrigatório."}}},
         {"no date", {{"pconvData", "32/01/2024"}}, {}},
     };
+    const int agreement = Agreement(910);
+    const int agreement2023 = Agreement(910, 2023);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TJson body = Publicacao(910);
@@ -340,7 +346,10 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
     EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "CONV_NUMERO = 910 AND CONV_NADITIVO IS NULL"
                                                " AND CONV_AADITIVO IS NULL"),
               3);
-    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO", "ID = " + first["id"].dump() + " AND ID_CONVENIO IS NULL"),
+    // Named by number and year alone, a publication keeps its agreement's row.
+    EXPECT_EQ(first["idConvenio"], agreement);
+    EXPECT_EQ(Count("CON_CONVENIO_PUBLICACAO",
+                    "ID = " + first["id"].dump() + " AND ID_CONVENIO = " + std::to_string(agreement)),
               1);
     const TAnswer list = Get("publicacao/", {{"convNumero", "910"}, {"convAno", "2024"},
                                              {"orderBy", "idConvenioPublicacao"}});
@@ -352,6 +361,7 @@ TEST_F(ConvenioSatellitesTest, PublicacaoNumbersValidatesAndUpdatesById) {
     // An update that moves the first to year 2023 rewrites it, unless 2023 holds its number.
     TJson moved = first;
     moved["convAno"] = 2023;
+    moved["idConvenio"] = agreement2023;
     ExpectEntries(Save("publicacao", moved, true),
                   {{"idConvenioPublicacao",
                     "Já existe uma publicação com este número para o convênio."}});
@@ -468,6 +478,9 @@ TEST_F(ConvenioSatellitesTest, RescisaoNumbersValidatesAndUpdatesById) {
     }
     EXPECT_EQ(Count("CON_RESCISAO_CONVENIO", "CONV_NUMERO = 930 OR CONV_NUMERO IS NULL"), 0);
 
+    Agreement(930);
+    Agreement(931);
+
     TJson coded = Rescisao(930);
     coded["cdeventocontabil"] = 0;
     const TJson first = Saved("rescisao", coded);
@@ -501,6 +514,8 @@ TEST_F(ConvenioSatellitesTest, RescisaoNumbersValidatesAndUpdatesById) {
 // amendment key only one is stored.
 TEST_F(ConvenioSatellitesTest, ConcurrentSavesNeverShareAKey) {
     constexpr int kSaves = 6;
+    Agreement(950);
+    Agreement(951);
     std::vector<std::future<TAnswer>> publications;
     std::vector<std::future<TAnswer>> amendments;
     for (int i = 0; i < kSaves; ++i) {
