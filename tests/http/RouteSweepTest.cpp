@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RouteTable.hpp"
 #include "Session.hpp"
 #include "server/Server.hpp"
 #include "server/http/Horse.hpp"
@@ -20,36 +21,9 @@ namespace route_sweep_tests {
 
 const char* const kMissing = "ainda não está disponível";
 
-struct TRoute {
-    std::string Method;
-    std::string Path;
-};
-
-// The routes the program registers, as the server registers them at its start.
-std::vector<TRoute> Routes() {
-    Tserver::InstallPipeline();
-    std::vector<TRoute> routes;
-    for (const std::string& line : THorse::Router().Routes()) {
-        TRoute route;
-        std::istringstream words(line);
-        words >> route.Method >> route.Path;
-        routes.push_back(route);
-    }
-    THorse::Clear();
-    return routes;
-}
-
-// The path with each ":name" segment given a value.
-std::string Concrete(const std::string& APath, const std::string& AValue) {
-    std::string path;
-    std::istringstream segments(APath);
-    for (std::string segment; std::getline(segments, segment, '/');) {
-        if (segment.empty())
-            continue;
-        path += "/" + (segment.front() == ':' ? AValue : segment);
-    }
-    return path.empty() ? "/" : path;
-}
+using route_table::Concrete;
+using route_table::Routes;
+using route_table::TRoute;
 
 class RouteSweepTest : public testing_support::TSessionSuite {};
 // A server of its own: the sweep above writes rows with the ids this one marks.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "RouteTable.hpp"
 #include "ScenarioYear.hpp"
 #include "framework/DataSet.hpp"
 #include "server/Server.hpp"
@@ -29,34 +30,15 @@ namespace write_walls_tests {
 using TJson = nlohmann::ordered_json;
 using testing_support::TSessionSuite;
 
-struct TRoute {
-    std::string Method;
-    std::string Path;
-};
+using route_table::Concrete;
+using route_table::TRoute;
 
 std::vector<TRoute> WriteRoutes() {
-    Tserver::InstallPipeline();
     std::vector<TRoute> routes;
-    for (const std::string& line : THorse::Router().Routes()) {
-        TRoute route;
-        std::istringstream words(line);
-        words >> route.Method >> route.Path;
+    for (const TRoute& route : route_table::Routes())
         if (route.Method != "GET")
             routes.push_back(route);
-    }
-    THorse::Clear();
     return routes;
-}
-
-std::string Concrete(const std::string& APath, const std::string& AValue) {
-    std::string path;
-    std::istringstream segments(APath);
-    for (std::string segment; std::getline(segments, segment, '/');) {
-        if (segment.empty())
-            continue;
-        path += "/" + (segment.front() == ':' ? AValue : segment);
-    }
-    return path.empty() ? "/" : path;
 }
 
 bool HasParameter(const std::string& APath) { return APath.find("/:") != std::string::npos; }
