@@ -14,6 +14,7 @@
 #include "domain/contracts/SpContasContratoDAO.hpp"
 #include "domain/contracts/TiTipoContratoDAO.hpp"
 #include "domain/entities/ConConfiguracoesDAO.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/StrictNumber.hpp"
@@ -127,6 +128,16 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return NumeroExistente(*connection, AModel);
     };
     TReturnError errors = TConContratoController::validaContrato(*record, context);
+    // The contract's PCASP account, and so the adjustment rebuilt from it, is of the contract's
+    // exercise.
+    const int exercise =
+        record->Fexe_ano > 0 && record->Fexe_ano != kNullInt ? record->Fexe_ano : dados.exercicio;
+    if (const std::string refusal =
+            TPcaspAccountCheck::Refusal(*connection, record->Fpcasp_codigo, exercise);
+        !refusal.empty()) {
+        errors.add(nullptr, "pcaspCodigo", refusal);
+        errors.status = false;
+    }
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
 

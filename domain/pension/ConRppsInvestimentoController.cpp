@@ -15,6 +15,7 @@
 #include "domain/pension/ConRppsInvestMovimentacaoController.hpp"
 #include "domain/pension/ConRppsInvestMovimentacaoDAO.hpp"
 #include "domain/pension/ConRppsInvestimentoDAO.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/registers/Plano_contaspcaspDAO.hpp"
 #include "domain/registries/AplicUgDAO.hpp"
 #include "domain/registries/LookupPattern.hpp"
@@ -273,6 +274,27 @@ void AnswerData(THorseRequest& Req, THorseResponse& Res, TJson AData) {
     TResourceHandler::AnswerModel(Req, Res, &data);
 }
 
+// The investment's PCASP account must take postings in the investment's exercise, and each
+// adjustment's in its year of movement (an adjustment without that year names no account).
+void PcaspRules(TReturnError& AErrors, const TConRppsInvestimentoDetalhe& AModel,
+                IConnection& AConnection, int AExercicio) {
+    const int exercise = AModel.Fexe_ano > 0 && AModel.Fexe_ano != kNullInt ? AModel.Fexe_ano
+                                                                            : AExercicio;
+    if (const std::string refusal =
+            TPcaspAccountCheck::Refusal(AConnection, AModel.Fpcasp_codigo, exercise);
+        !refusal.empty())
+        AErrors.add(&AModel, "pcasp_codigo", refusal);
+    for (const auto& ajuste : AModel.FinvestimentoAjustes) {
+        if (!ajuste || ajuste->Fano_movimentacao < 1 || ajuste->Fano_movimentacao == kNullInt)
+            continue;
+        const std::string refusal = TPcaspAccountCheck::Refusal(
+            AConnection, ajuste->Fpcasp_codigo, ajuste->Fano_movimentacao);
+        if (!refusal.empty())
+            AErrors.add(nullptr, "investimentoAjustes.pcaspCodigo", refusal);
+    }
+    AErrors.status = AErrors.errorCount() == 0;
+}
+
 }  // namespace ConRppsInvestimentoControllerDetail
 
 void TConRppsInvestimentoController::doList(THorseRequest& Req, THorseResponse& Res) {
@@ -399,7 +421,8 @@ void TConRppsInvestimentoController::doInsertUpdate(THorseRequest& Req, THorseRe
     auto detail = TConRppsInvestimentoDetalhe::FromJson(*body);
     TConRppsInvestimentoDetalhe& d = *detail;
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(d.Fid);
-    const TReturnError errors = ValidaSave(d, snapshot);
+    TReturnError errors = ValidaSave(d, snapshot);
+    PcaspRules(errors, d, *connection, DadosCompetenciaOf(Req).exercicio);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);

@@ -4,6 +4,16 @@
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 
+std::string TPcaspAccountCheck::ChartCode(const std::string& ACode) {
+    std::string code;
+    for (const char c : TAscii::Trim(ACode))
+        if (c != '.')
+            code += c;
+    if (!code.empty() && code.size() < 11)
+        code.append(11 - code.size(), '0');
+    return code;
+}
+
 TPcaspAccountCheck::TKind TPcaspAccountCheck::Kind(IConnection& AConnection,
                                                    const std::string& ACode, int AExercicio) {
     // The chart holds each account once per state version: only the installation's is read.
@@ -13,7 +23,7 @@ TPcaspAccountCheck::TKind TPcaspAccountCheck::Kind(IConnection& AConnection,
         " AND P.EXE_ANO = IIF(EXISTS(SELECT 1 FROM PLANO_CONTASPCASP Q WHERE Q.EXE_ANO = :EXE"
         "   AND Q.VERSAO_ESTADO = :VERSAO), :EXE, 9999)",
         false);
-    account->addParameter("CODIGO", TAscii::Trim(ACode))
+    account->addParameter("CODIGO", ChartCode(ACode))
         .addParameter("VERSAO", TLibFunctions::getVersaoEstado())
         .addParameter("EXE", AExercicio)
         .open();

@@ -14,13 +14,17 @@ namespace TPcaspAccountCheck {
 
 enum class TKind { Analytic, Synthetic, Absent };
 
-// What ACode (trimmed, as stored) is in the chart of exercise AExercicio.
+// A code as the chart keeps it (eleven digits) from the code as a register keeps it, typed by a
+// user: dotted and perhaps without its last zeros ("1.1.1.1.1.19" is 11111190000).
+std::string ChartCode(const std::string& ACode);
+
+// What ACode (as stored, typed or in the chart's form) is in the chart of exercise AExercicio.
 TKind Kind(IConnection& AConnection, const std::string& ACode, int AExercicio);
 
 // Why ACode cannot be named as the PCASP account of exercise AExercicio, or empty when it can:
 // "A conta PCASP <code> é sintética: informe uma conta analítica do plano de contas do
 // exercício <year>." or "A conta PCASP <code> não foi encontrada no plano de contas do exercício
-// <year>.". A blank code is not judged here (the registers refuse it with their own text).
+// <year>.", naming the code as it was given (trimmed). A blank code is not judged here (the registers refuse it with their own text).
 std::string Refusal(IConnection& AConnection, const std::string& ACode, int AExercicio);
 
 }  // namespace TPcaspAccountCheck

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/revenue/ConDativaInscricaoDAO.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/OpenedExercise.hpp"
@@ -35,6 +36,13 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(model->Fid);
     TReturnError errors;
     TConDativaInscricaoController::validaDividaAtiva(*model, errors);
+    // The inscription is stored in the request's exercise: its PCASP account is of that chart.
+    if (const std::string refusal = TPcaspAccountCheck::Refusal(
+            *connection, model->Fpcasp_codigo, DadosCompetenciaOf(Req).exercicio);
+        !refusal.empty()) {
+        errors.add(model.get(), "pcasp_codigo", refusal);
+        errors.status = false;
+    }
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     TResourceHandler::InTransaction(*connection, [&] {

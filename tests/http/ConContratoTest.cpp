@@ -53,12 +53,14 @@ protected:
                  "INSERT INTO TI_TIPO_CONTRATO (CONT_CODIGO, VERSAO, CONT_DESCRICAO)"
                  " VALUES (2, 'MT', 'Só de Mato Grosso')",
                  "INSERT INTO CON_CONTAS_CONTRATO_DADOS (EXE_ANO, ECTCE_CODIGO, ESPECIFICACAO)"
-                 " VALUES (2024, '22101', 'Financiamento a longo prazo')",
+                 " VALUES (2024, '22211010100', 'Financiamento a longo prazo')",
                  "UPDATE OR INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME, CRE_PESSOA, CRE_CNPJ,"
                  " CRE_CPF) VALUES (1, 'Construtora Alfa', 'J', '11222333000181', '')"
                  " MATCHING (CRE_CODIGO)",
              })
             db->ExecuteSql(sql);
+        // The accounts of 2024's chart a contract names.
+        db->ExecuteSql("EXECUTE PROCEDURE TORVANE_PCASP_EXERCICIO(2024)");
         // The appropriations the list shows join their expense row.
         for (int code : {101, 202, 303})
             db->ExecuteSql(
@@ -129,7 +131,7 @@ protected:
                             {"contValor", 0},
                             {"saldoInicial", 1000.0},
                             {"dvpbValorparcela", 83.33},
-                            {"pcaspCodigo", "22101"},
+                            {"pcaspCodigo", "22211010100"},
                             {"arqRepositorio", "S"}});
         body.update(AChanges);
         return body;
@@ -252,7 +254,7 @@ TEST_F(ConContratoTest, DuplicateNumberIsComparedExactly) {
 }
 
 TEST_F(ConContratoTest, SaveReplacesChildrenAndRebuildsTheAdjustment) {
-    TJson body = Valid({{"pcaspCodigo", "22101"}});
+    TJson body = Valid({{"pcaspCodigo", "22211010100"}});
     body["contItens"] = {{{"cdlicitacao", 1}, {"cdmemorando", 1}, {"cdproduto", 1},
                           {"nmproduto", " "}, {"qtdLicitada", 2}, {"vlUnitario", 300},
                           {"vlTotal", 600}},
@@ -283,7 +285,7 @@ TEST_F(ConContratoTest, SaveReplacesChildrenAndRebuildsTheAdjustment) {
                    " CONT_TIPO, EXE_ANO, PCASP_CODIGO) VALUES (?, '5', 0, 1, 2024, '1.1.1')",
                    {id + 1000});
 
-    TJson update = Valid({{"id", id}, {"pcaspCodigo", "2.2.2"}});
+    TJson update = Valid({{"id", id}, {"pcaspCodigo", "2.2.2.1.1.01.98"}});
     update["contItens"] = TJson::array();
     update["contFiscal"] = {{{"nomeFiscal", "Bruno"}}, {{"nomeFiscal", "Carla"}}};
     update["contDotacao"] = {Dotacao(202)};
@@ -298,7 +300,7 @@ TEST_F(ConContratoTest, SaveReplacesChildrenAndRebuildsTheAdjustment) {
     EXPECT_EQ(Value("SELECT LIST(DES_CODREDUZIDO, ',') FROM (SELECT DES_CODREDUZIDO FROM"
                     " CON_CONTRATO_DOTACAO" + of + " ORDER BY DES_CODREDUZIDO)"),
               "77,202");
-    EXPECT_EQ(Value("SELECT LIST(PCASP_CODIGO, ',') FROM CON_CONTRATO_AJUSTES" + of), "2.2.2");
+    EXPECT_EQ(Value("SELECT LIST(PCASP_CODIGO, ',') FROM CON_CONTRATO_AJUSTES" + of), "2.2.2.1.1.01.98");
     EXPECT_EQ(Value("SELECT PCASP_CODIGO FROM CON_CONTRATO_AJUSTES WHERE ID_CONTRATO = " +
                     std::to_string(id + 1000)),
               "1.1.1");
@@ -320,7 +322,7 @@ TEST_F(ConContratoTest, FailingChildLeavesNothing) {
 TEST_F(ConContratoTest, DeleteRefusesLinkedContractsAndRemovesTheChildren) {
     auto db = Session->Database();
     const auto stored = [&](const std::string& ANumero) {
-        TJson body = Valid({{"contNumero", ANumero}, {"pcaspCodigo", "22101"}});
+        TJson body = Valid({{"contNumero", ANumero}, {"pcaspCodigo", "22211010100"}});
         body["contItens"] = {{{"cdproduto", 1}, {"vlTotal", 1000}}};
         body["contFiscal"] = {{{"nomeFiscal", "Ana"}}};
         const TAnswer answer = Save(body);
@@ -374,7 +376,7 @@ TEST_F(ConContratoTest, DeleteRefusesLinkedContractsAndRemovesTheChildren) {
 }
 
 TEST_F(ConContratoTest, DetailInBothForms) {
-    TJson body = Valid({{"pcaspCodigo", "22101"}, {"codAssunto", 1}});
+    TJson body = Valid({{"pcaspCodigo", "22211010100"}, {"codAssunto", 1}});
     body["contItens"] = {{{"cdproduto", 1}, {"vlTotal", 1000}}};
     body["contFiscal"] = {{{"nomeFiscal", "Ana"}}};
     const TAnswer saved = Save(body);

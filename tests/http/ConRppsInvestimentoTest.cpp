@@ -29,6 +29,8 @@ protected:
         Sql("DELETE FROM CON_CREDOR WHERE CRE_CODIGO IN (9701, 9702)");
         Sql("DELETE FROM CON_CONTA_CORRENTE WHERE COC_CODIGO IN (9711, 9712)");
         Sql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO IN (2020, 2022, 2023)");
+        // The accounts of 2024's chart an investment's adjustment names.
+        Sql("EXECUTE PROCEDURE TORVANE_PCASP_EXERCICIO(2024)");
     }
 
     void Sql(const std::string& AStatement, const std::vector<TFieldValue>& AValues = {}) {
@@ -126,7 +128,7 @@ TEST_F(ConRppsInvestimentoTest, TheSaveChecksEveryRuleAndStoresByNaturalKeyInThe
     body["entCodigo"] = 2;
     body["dataEncerramento"] = "20/04/2024";
     body["investimentoAjustes"] = TJson::array(
-        {{{"anoMovimentacao", 2024}, {"cocCodigo", 0}, {"pcaspCodigo", "11411"}},
+        {{{"anoMovimentacao", 2024}, {"cocCodigo", 0}, {"pcaspCodigo", "1.1.4.1.1.01"}},
          {{"anoMovimentacao", 2025}, {"cocCodigo", 9711}}});
     TAnswer saved = Send("POST", "", body.dump());
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
