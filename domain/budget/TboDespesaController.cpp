@@ -123,6 +123,8 @@ void TTboDespesaController::Registry() {
         .Delete = [](TTboDespesaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         .RowEntity = TRowEntity{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
         .RowYear = TOpenedExercise::TRowYear{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
+        // The save is keyed by the reduced code; a body that names the row's id names it too.
+        .Wall = TRowWalls::TWall{.Table = "TBO_DESPESA", .ExerciseColumn = "EXE_ANO"},
         .Routes = {TRegisterResource::ListRoute(
                        prefix + "/extrato", "[TTboDespesaController.doListExtratoDotacao]",
                        "Falha ao requisitar o extrato da dotação", extrato),

@@ -152,11 +152,18 @@ void TTboReceitaController::Registry() {
         .CodeName = "fonte da previsão da receita"};
     const std::string recursosFailure =
         "Falha ao requisitar as receita para a destinação de recursos ";
+    TRowWalls::Declare({.Prefix = std::string(kPrefix) + "/fontes",
+                        .Table = "TBO_RECEITA_FONTE",
+                        .ExerciseColumn = "EXE_ANO",
+                        .NotFound = sourceTexts.NotFound});
     TRegisterResource::Register(TRegisterSpec<TTboReceita, TTboReceitaDAO>{
         .Prefix = kPrefix,
         .Tag = kTag,
         .Texts = {.ListFailure = "Falha ao requisitar a previsão da receita"},
         .List = [](TTboReceitaDAO& ADAO, THorseRequest& Req) { return ADAO.getTboReceita(Req); },
+        .Wall = TRowWalls::TWall{.Table = "TBO_RECEITA",
+                                 .ExerciseColumn = "EXE_ANO",
+                                 .NotFound = revenueTexts.NotFound},
         .Routes = {
             ListRoute(Path("retencaoorcamentaria"), TagOf("doListRetencaoOrcamentaria"),
                       recursosFailure,

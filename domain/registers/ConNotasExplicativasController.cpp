@@ -53,5 +53,6 @@ void TConNotasExplicativasController::Registry() {
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TConNotasExplicativasDAO& ADAO, int ACode) {
             return ADAO.DeleteRecordById(ACode); },
-        .RowEntity = TRowEntity{.Table = "CON_NOTAS_EXPLICATIVAS", .KeyColumn = "ID", .SaveKey = true}});
+        .RowEntity = TRowEntity{.Table = "CON_NOTAS_EXPLICATIVAS", .KeyColumn = "ID", .SaveKey = true},
+        .RowYear = TOpenedExercise::TRowYear{.Table = "CON_NOTAS_EXPLICATIVAS", .KeyColumn = "ID"}});
 }

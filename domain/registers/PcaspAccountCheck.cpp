@@ -19,11 +19,17 @@ TPcaspAccountCheck::TKind TPcaspAccountCheck::Kind(IConnection& AConnection,
     // The chart holds each account once per state version: only the installation's is read.
     auto account = AConnection.GetDataSet(
         "SELECT FIRST 1 P.TIPO FROM PLANO_CONTASPCASP P"
-        " WHERE P.ETCE_CODIGO = :CODIGO AND P.VERSAO_ESTADO = :VERSAO"
+        " WHERE P.ETCE_CODIGO IN (:CODIGO, :DIGITOS) AND P.VERSAO_ESTADO = :VERSAO"
         " AND P.EXE_ANO = IIF(EXISTS(SELECT 1 FROM PLANO_CONTASPCASP Q WHERE Q.EXE_ANO = :EXE"
         "   AND Q.VERSAO_ESTADO = :VERSAO), :EXE, 9999)",
         false);
+    // The code in the chart's form, or its digits as they stand where a chart keeps them so.
+    std::string digits;
+    for (const char c : TAscii::Trim(ACode))
+        if (c != '.')
+            digits += c;
     account->addParameter("CODIGO", ChartCode(ACode))
+        .addParameter("DIGITOS", digits)
         .addParameter("VERSAO", TLibFunctions::getVersaoEstado())
         .addParameter("EXE", AExercicio)
         .open();

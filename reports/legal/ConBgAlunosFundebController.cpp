@@ -5,6 +5,7 @@
 #include "reports/legal/AnnexInputs.hpp"
 #include "reports/legal/ConBgAlunosFundebDAO.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -81,6 +82,11 @@ void TConBgAlunosFundebController::doDeleteRecord(THorseRequest& Req, THorseResp
 void TConBgAlunosFundebController::Registry() {
     using namespace ConBgAlunosFundebControllerDetail;
     const std::string root = std::string(kRoot) + "/";
+    // The annex's lines of the request's exercise: a closed year's take no change.
+    TRowWalls::Declare({.Prefix = kRoot,
+                        .Table = "CON_BG_ALUNOS_FUNDEB",
+                        .KeyColumn = "",
+                        .ExerciseColumn = "EXE_ANO"});
     TRegisterResource::AddRoute(TRouteMethod::Get, root, doList);
     TRegisterResource::AddRoute(TRouteMethod::Post, root, doInsertUpdate);
     TRegisterResource::AddRoute(TRouteMethod::Put, root, doInsertUpdate);

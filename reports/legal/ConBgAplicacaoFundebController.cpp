@@ -5,6 +5,7 @@
 #include "framework/DateTime.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ResourceHandler.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -51,6 +52,11 @@ TJson TiposPath(const std::string& ATag) {
 
 void TConBgAplicacaoFundebController::Registry() {
     const std::string root = GetRootURL();
+    // The applications of the request's exercise: a closed year's take no change.
+    TRowWalls::Declare({.Prefix = root,
+                        .Table = "CON_BG_APLICACAO_FUNDEB",
+                        .KeyColumn = "",
+                        .ExerciseColumn = "EXE_ANO"});
     THorse::Get(root, &doList);
     THorse::Get(root + "/tipoAplicacao", &doListAplicacao);
     THorse::Post(root, &doSave);

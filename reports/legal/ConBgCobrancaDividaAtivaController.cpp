@@ -6,6 +6,7 @@
 #include "reports/legal/AnnexInputs.hpp"
 #include "reports/legal/ConBgCobrancaDividaAtivaDAO.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -115,6 +116,11 @@ void TConBgCobrancaDividaAtivaController::doDeleteRecord(THorseRequest& Req, THo
 void TConBgCobrancaDividaAtivaController::Registry() {
     using namespace ConBgCobrancaDividaAtivaControllerDetail;
     const std::string path = std::string(kRoot) + kPath;
+    // The annex's lines of the request's exercise: a closed year's take no change.
+    TRowWalls::Declare({.Prefix = path,
+                        .Table = "CON_BG_COBRANCA_DIVIDA_ATIVA",
+                        .KeyColumn = "",
+                        .ExerciseColumn = "EXE_ANO"});
     TRegisterResource::AddRoute(TRouteMethod::Get, path, doList);
     TRegisterResource::AddRoute(TRouteMethod::Post, path, doInsertUpdate);
     TRegisterResource::AddRoute(TRouteMethod::Put, path, doInsertUpdate);

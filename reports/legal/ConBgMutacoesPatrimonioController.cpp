@@ -5,6 +5,7 @@
 #include "reports/legal/AnnexInputs.hpp"
 #include "reports/legal/ConBgMutacoesPatrimonioDAO.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/http/HorseRequest.hpp"
 
 TReturnError TConBgMutacoesPatrimonioController::validaMutacoesPatrimonio(
@@ -42,5 +43,9 @@ void TConBgMutacoesPatrimonioController::Registry() {
         .Save = [](D& ADAO, T& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .DeleteInRequest = [](D& ADAO, int AId,
-                              THorseRequest& Req) { return ADAO.DeleteRecordById(AId, Req); }});
+                              THorseRequest& Req) { return ADAO.DeleteRecordById(AId, Req); },
+        // The annex's lines of the request's exercise: a closed year's take no change.
+        .Wall = TRowWalls::TWall{.Table = "CON_BG_MUTACOES_PATRIMONIO",
+                                 .KeyColumn = "",
+                                 .ExerciseColumn = "EXE_ANO"}});
 }

@@ -7,6 +7,7 @@
 #include "reports/legal/AnnexInputs.hpp"
 #include "reports/legal/ConBgSubanexoCovid19DAO.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -149,6 +150,11 @@ void TConBgSubanexoCovid19Controller::doDeleteRecord(THorseRequest& Req, THorseR
 void TConBgSubanexoCovid19Controller::Registry() {
     using namespace ConBgSubanexoCovid19ControllerDetail;
     const std::string root = std::string(kRoot) + "subanexocovid";
+    // The annex's lines of the request's exercise: a closed year's take no change.
+    TRowWalls::Declare({.Prefix = root,
+                        .Table = "CON_BG_SUBANEXO_COVID19",
+                        .KeyColumn = "",
+                        .ExerciseColumn = "EXE_ANO"});
     TRegisterResource::AddRoute(TRouteMethod::Get, root + "/", doList);
     TRegisterResource::AddRoute(TRouteMethod::Get, root + "/detalhe/", doListDetalhe);
     TRegisterResource::AddRoute(TRouteMethod::Get, root + "/aplicacao/", doListAplicacao);

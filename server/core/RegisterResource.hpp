@@ -183,6 +183,36 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res, IConnection& AConnect
 bool RowEntityAllowed(const THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,
                       const TRowEntity& ARow, int ACode);
 
+// The JSON name of a model's integer member (its field table's line); empty when no line names
+// it.
+template <typename TRecord>
+std::string JsonNameOf(int TRecord::*AMember) {
+    if (AMember == nullptr)
+        return {};
+    TRecord record;
+    const int* wanted = &(record.*AMember);
+    for (const TModelField& field : TRecord::ModelTable().Fields) {
+        const TMemberRef member = field.Member(record);
+        if (const auto* value = std::get_if<int*>(&member); value && *value == wanted)
+            return field.JsonName;
+    }
+    return {};
+}
+
+// The wall of a declaration: the declared one, or the one its entity's (and exercise's) rows
+// give: the delete's key is the row's, the save's where SaveKey says so.
+template <typename TRecord, typename TDAO>
+std::optional<TRowWalls::TWall> WallOf(const TRegisterSpec<TRecord, TDAO>& ASpec) {
+    if (ASpec.Wall || !ASpec.RowEntity)
+        return ASpec.Wall;
+    TRowWalls::TWall wall{.Table = ASpec.RowEntity->Table,
+                          .KeyColumn = ASpec.RowEntity->KeyColumn,
+                          .KeyMember = ASpec.RowEntity->SaveKey ? JsonNameOf(ASpec.Key) : ""};
+    if (ASpec.RowYear && ASpec.RowEntity->Table == ASpec.RowYear->Table)
+        wall.ExerciseColumn = ASpec.RowYear->YearColumn;
+    return wall;
+}
+
 // The save and the delete of a declaration, inside their handler's guard.
 template <typename TRecord, typename TDAO>
 void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
@@ -245,8 +275,8 @@ void Register(const TRegisterSpec<TRecord, TDAO>& ASpec) {
     // The handlers share one copy of the declaration, which lives as long as the routes.
     const auto spec = std::make_shared<const TRegisterSpec<TRecord, TDAO>>(ASpec);
     const std::string root = spec->Prefix + "/";
-    if (spec->Wall) {
-        TRowWalls::TWall wall = *spec->Wall;
+    if (const std::optional<TRowWalls::TWall> declared = WallOf(*spec)) {
+        TRowWalls::TWall wall = *declared;
         if (wall.Prefix.empty())
             wall.Prefix = spec->Prefix;
         if (wall.NotFound.empty())

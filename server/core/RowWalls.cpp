@@ -132,11 +132,15 @@ std::vector<int> KeysOf(const THorseRequest& Req, const TRouteKey& ARoute) {
         if (AKey && *AKey > 0)
             keys.push_back(*AKey);
     };
+    if (ARoute.Wall.KeyColumn.empty())
+        return keys;
     if (!ARoute.Parameter.empty()) {
         take(KeyValue(TJson(Req.Param(ARoute.Parameter))));
         return keys;
     }
     if (!Req.JsonBody)
+        return keys;
+    if (ARoute.Wall.KeyMember.empty())
         return keys;
     const auto member = [&](const TJson& AItem) {
         if (AItem.is_object() && AItem.contains(ARoute.Wall.KeyMember))

@@ -44,8 +44,12 @@ struct TWall {
     // The route prefix, without its last "/": "api/v1/torvane/contabil/condecretos".
     std::string Prefix{};
     std::string Table{};  // identifiers written here, never taken from a request
+    // Empty: the routes name no stored row by a key of its own (an annex's lines of the
+    // request's exercise and entity); only the closed exercise is refused.
     std::string KeyColumn = "ID";
-    std::string KeyMember = "id";  // the body member of a save that holds KeyColumn
+    // The body member of a save that holds KeyColumn; empty: the saves name no stored row by
+    // it (only the routes' parameters do).
+    std::string KeyMember = "id";
     std::string EntityColumn = "ENT_CODIGO";
     std::string ExerciseColumn{};  // empty: rows of no one exercise
     // A request of one exercise may change the rows of another (open) one: a register that

@@ -772,3 +772,50 @@ TEST(AnnualAccountsInputsDocsTest, FundebApplicationsDocumentTheirHeadersAndTheT
 }
 
 }  // namespace annual_accounts_inputs_tests
+
+namespace annual_accounts_inputs_tests {
+
+// A closed year takes no line of any annex, a new one or a delete; reopened, it takes them again.
+TEST_F(AnnualAccountsInputsTest, AClosedExerciseTakesNoLineOfAnyAnnex) {
+    const auto state = [](int AState) {
+        const TAnswer answer = Send("PUT", kContabil + "exercicio/",
+                                    {{"exeAno", 2024}, {"exeFechado", AState}});
+        ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    };
+    const std::string kClosed =
+        "O exercício 2024 está fechado: reabra o exercício para lançar ou alterar documentos.";
+    const std::string kRows =
+        "SELECT (SELECT COUNT(*) FROM CON_BG_MUTACOES_PATRIMONIO) || '/' || (SELECT COUNT(*) FROM"
+        " CON_BG_SUBANEXO_COVID19) || '/' || (SELECT COUNT(*) FROM CON_BG_COBRANCA_DIVIDA_ATIVA)"
+        " || '/' || (SELECT COUNT(*) FROM CON_BG_ALUNOS_FUNDEB) || '/' || (SELECT COUNT(*) FROM"
+        " CON_BG_APLICACAO_FUNDEB) FROM RDB$DATABASE";
+    const TJson line = Mutacao(0, 1, {5, 5}, 10);
+    state(1);
+    const std::string before = Value(kRows);
+    const struct {
+        const char* Method;
+        std::string Path;
+        TJson Body;
+    } writes[] = {
+        {"POST", kMutacoes, line},
+        {"PUT", kCovid, TJson::object()},
+        {"POST", kDivida, TJson::object()},
+        {"POST", kAlunos, TJson::object()},
+        {"POST", kAplicacao, {{"tipo", 1}, {"descricao", "Escola"}, {"quantidade", 1}}},
+        {"DELETE", kMutacoes + "1", nullptr},
+        {"DELETE", kAlunos + "1", nullptr},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(std::string(w.Method) + " " + w.Path);
+        const TAnswer answer =
+            w.Body.is_null() ? Delete(w.Path) : Send(w.Method, w.Path, w.Body);
+        EXPECT_EQ(answer.Status, 400) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), kClosed) << answer.Body.dump();
+    }
+    EXPECT_EQ(Value(kRows), before);
+    state(0);
+    const TAnswer saved = Send("POST", kMutacoes, line);
+    EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
+}
+
+}  // namespace annual_accounts_inputs_tests

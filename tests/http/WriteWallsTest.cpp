@@ -143,6 +143,11 @@ const std::set<std::string> kNotWalked = {
     "POST /notifyUpdate", "POST /api/v1/torvane/statusprotocol",
     "POST /api/v1/torvane/wsReceive"};
 
+// What the administrator does to the installation itself rather than to an entity's rows:
+// the exercises (reopening a year is how a closed one is changed).
+const std::set<std::string> kAdministratorsOwn = {"POST /api/v1/torvane/contabil/exercicio",
+                                                  "PUT /api/v1/torvane/contabil/exercicio"};
+
 const std::string kApi = "/api/v1/torvane/contabil/";
 constexpr int kIds = 4;
 
@@ -237,6 +242,11 @@ protected:
                     : walker.Post(APath, body, "application/json");
             ++sent;
             EXPECT_TRUE(res) << ARoute.Method << " " << APath << " não respondeu";
+            // The walker stays logged in: a walk whose later requests are refused as a
+            // stranger's would prove nothing.
+            if (res)
+                EXPECT_EQ(res->body.find("Token Inválido"), std::string::npos)
+                    << ARoute.Method << " " << APath << ": " << res->body;
         };
         for (const TRoute& route : WriteRoutes()) {
             const std::string key = route.Method + " " + Concrete(route.Path, ":p");
@@ -277,6 +287,17 @@ TEST_F(WriteWallsTest, AnOrdinaryUserOfAnotherEntityChangesNoRowOfEntityOne) {
     EXPECT_EQ(Changes(before, Digest(*db, "ENT_CODIGO", 1)), "");
 }
 
+TEST_F(WriteWallsTest, TheAdministratorUnderAnotherEntityChangesNoRowOfEntityOne) {
+    ASSERT_FALSE(OrdinaryUserOfEntityTwo().empty());
+    auto db = Session->Database();
+    const TDigest before = Digest(*db, "ENT_CODIGO", 1);
+    const size_t sent = Walk({Session->Token(), "2"}, kAdministratorsOwn);
+    std::cout << sent << " pedidos\n";
+    EXPECT_GT(sent, 1000u);
+    db = Session->Database();
+    EXPECT_EQ(Changes(before, Digest(*db, "ENT_CODIGO", 1)), "");
+}
+
 TEST_F(WriteWallsTest, TheAdministratorChangesNoRowOfAClosedYear) {
     const TAnswer closed =
         Send("PUT", "exercicio/", {{"exeAno", 2024}, {"exeFechado", 1}, {"exeOrcAtivo", 0},
@@ -284,11 +305,7 @@ TEST_F(WriteWallsTest, TheAdministratorChangesNoRowOfAClosedYear) {
     ASSERT_EQ(closed.Status, 200) << closed.Body.dump();
     auto db = Session->Database();
     const TDigest before = Digest(*db, "EXE_ANO", 2024);
-    // Reopening the year is how a closed year is changed; the exercise routes are the
-    // administrator's to do it with.
-    const size_t sent = Walk({Session->Token(), "1"},
-                             {"POST /api/v1/torvane/contabil/exercicio",
-                              "PUT /api/v1/torvane/contabil/exercicio"});
+    const size_t sent = Walk({Session->Token(), "1"}, kAdministratorsOwn);
     std::cout << sent << " pedidos\n";
     EXPECT_GT(sent, 1000u);
     db = Session->Database();
