@@ -56,6 +56,7 @@ void TTboProjatController::Registry() {
                        TTboProjatDAO&) { return TTboProjatController::validaProjat(AModel); },
         .Save = [](TTboProjatDAO& ADAO, TTboProjat& AModel, TTipoAcaoGravar AAction,
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
+        .ValidateDelete = [](TTboProjatDAO& ADAO, int ACode) { return ADAO.VerificaExclusao(ACode); },
         .Delete = [](TTboProjatDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         // Every entity's projects of the year.
         .Wall = TRowWalls::TWall{

@@ -4,6 +4,7 @@
 
 #include "domain/creditors/CreditorValues.hpp"
 #include "domain/creditors/RegisterListRead.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/Numbering.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 
@@ -79,6 +80,28 @@ TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat, TTipoAcaoGra
         },
         "EXE_ANO = " + std::to_string(dados.exercicio));
     return ATboProjat;
+}
+
+TReturnError TTboProjatDAO::VerificaExclusao(int Aid) {
+    TReturnError result;
+    auto used = FConnection.GetDataSet(
+        "SELECT P.PRJ_PROJAT, (SELECT COUNT(*) FROM TBO_DESPESA D WHERE D.EXE_ANO = P.EXE_ANO"
+        " AND D.DES_PROJAT = P.PRJ_PROJAT) AS N FROM TBO_PROJAT P WHERE P.ID = :ID",
+        false);
+    used->addParameter("ID", Aid).open();
+    TClientDataSet& row = used->DataSet();
+    if (row.IsEmpty())
+        return result;
+    row.First();
+    const int64_t count = row.ValueByName("N").AsInteger();
+    if (count > 0) {
+        result.add(nullptr, "id",
+                   "O Projeto/Atividade " + TAscii::Trim(row.ValueByName("PRJ_PROJAT").AsString()) +
+                       " não pode ser excluído: há " + std::to_string(count) +
+                       (count == 1 ? " dotação que o indica." : " dotações que o indicam."));
+        result.status = false;
+    }
+    return result;
 }
 
 bool TTboProjatDAO::DeleteRecordById(int Aid) {

@@ -24,6 +24,9 @@ public:
                                  TRequestRef Req);
     // True when the row of that ID went; a refusal of the database is raised with its message.
     bool DeleteRecordById(int Aid);
+    // A project or activity that an appropriation of its exercise names stays: the refusal
+    // names how many.
+    TReturnError VerificaExclusao(int Aid);
 
 private:
     static std::string getSQLProjat();

@@ -3,6 +3,7 @@
 #include "domain/registers/ConMovDividaDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/RowWalls.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ConMovDividaControllerDetail {
@@ -58,5 +59,10 @@ void TConMovDividaController::Registry() {
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TConMovDividaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         .RowEntity = TRowEntity{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID", .SaveKey = true},
-        .RowYear = TOpenedExercise::TRowYear{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID"}});
+        .RowYear = TOpenedExercise::TRowYear{.Table = "CON_MOV_DIVIDA", .KeyColumn = "ID"},
+        // A debt's movements name the exercise they belong to: any request changes those of an
+        // open one.
+        .Wall = TRowWalls::TWall{.Table = "CON_MOV_DIVIDA",
+                                 .ExerciseColumn = "EXE_ANO",
+                                 .AnyExercise = true}});
 }

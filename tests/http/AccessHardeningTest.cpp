@@ -427,7 +427,7 @@ TEST_F(AccessHardeningTest, AnotherEntitysRegistersAreNeitherWrittenNorDeleted) 
         << movements.Body.dump();
     // Every row is still there for the administrator to delete.
     Check(Session->Token(), {
-        {"the debt movement", "DELETE", kV1 + "movdivida/" + movementId, nullptr, "1", 200,
+        {"the debt movement", "DELETE", kV1 + "movdivida/" + movementId, nullptr, "2", 200,
          "Movimentação da Dívida Fundada excluída."},
         {"the revenue", "DELETE", kV1 + "receita/" + revenueId, nullptr, "2", 200,
          "Previsão da receita excluída."},

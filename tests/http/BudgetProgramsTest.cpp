@@ -272,6 +272,23 @@ TEST_F(BudgetProgramsTest, ProjectsAndActivities) {
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "4") << page.Body.dump();
     EXPECT_EQ(Get(kProjat + "?prjProjat=1001").Body["data"], TJson::object());
 
+    // An activity an appropriation of its year names stays.
+    const std::string named = std::to_string(
+        Session->Database()
+            ->GetValueFromSql("SELECT ID FROM TBO_PROJAT WHERE EXE_ANO = 2024 AND PRJ_CODIGO = 10")
+            .at("ID")
+            .AsInteger());
+    Sql("INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_PROJAT)"
+        " VALUES (901, 1, 2024, 901, '2010')");
+    const TAnswer inUse = Delete(kProjat + named);
+    EXPECT_EQ(inUse.Status, 400) << inUse.Body.dump();
+    EXPECT_NE(inUse.Body.dump().find("O Projeto/Atividade 2010 não pode ser excluído: há 1 dotação"
+                                     " que o indica."),
+              std::string::npos)
+        << inUse.Body.dump();
+    EXPECT_EQ(Count("TBO_PROJAT WHERE PRJ_CODIGO = 10"), 1);
+    Sql("DELETE FROM TBO_DESPESA WHERE ID = 901");
+
     const std::string id = std::to_string(third.Body["data"]["id"].get<int>());
     ExpectDeletes(kProjat, {{id, 200, true, "data", "Projeto/Atividade excluído."},
                             {id, 200, false, "error", "Projeto/Atividade não encontrado."},

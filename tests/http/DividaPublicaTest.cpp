@@ -301,7 +301,12 @@ TEST_F(DividaPublicaTest, MovementsAreNumberedPerExerciseAndUpdatedByRow) {
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "2") << page.Body.dump();
     EXPECT_EQ(Get(kMovDivida, "?contCodigo=999").Body["data"], TJson::object());
 
-    const TAnswer deleted = Delete(kMovDivida, std::to_string(secondId));
+    // Entity 2's movement is none of entity 1's requests: it goes by a request of entity 2.
+    const TAnswer notOfEntity1 = Delete(kMovDivida, std::to_string(secondId));
+    EXPECT_EQ(notOfEntity1.Body["error"], "Movimentação da Dívida Fundada não encontrada.")
+        << notOfEntity1.Body.dump();
+    const TAnswer deleted =
+        Answer(otherEntity2.Delete(kMovDivida + std::to_string(secondId)));
     EXPECT_EQ(deleted.Status, 200);
     EXPECT_EQ(deleted.Body["data"], "Movimentação da Dívida Fundada excluída.");
     const TAnswer missing = Delete(kMovDivida, std::to_string(secondId));

@@ -2,7 +2,9 @@
 // route is walked without being named here) against the rows of a year an accountant entered
 // through the API (scenario_year, entity 1, 2024):
 // - by an ordinary user linked to entity 2 alone, with entity 2's header: no row of entity 1
-//   changes, goes or appears;
+//   changes, goes or appears, and of the tables without an entity only the shared registers'
+//   rows change;
+// - by the administrator with entity 2's header: no row of entity 1 changes, goes or appears;
 // - by the administrator, entity 1, once 2024 is closed: no row of 2024 changes, goes or
 //   appears.
 // Each save route is sent the rows its own list answers for entity 1 (as they are, and moved to
@@ -53,26 +55,38 @@ const std::set<std::string> kBookkeeping = {
     "TORVANE_FILA_LIVROS",       "TORVANE_TRAVA",     "CON_LOG",
     "CON_AUDITORIA"};
 
-// Every table with AColumn, the rows where it is AValue.
-TDigest Digest(IConnection& ADatabase, const std::string& AColumn, int AValue) {
-    TDigest digest;
+// The tables of the database with AColumn, or (AWithout) without it.
+std::vector<std::string> TablesOf(IConnection& ADatabase, const std::string& AColumn,
+                                  bool AWithout) {
     auto tables = ADatabase.GetDataSet(
-        "SELECT TRIM(R.RDB$RELATION_NAME) AS T FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS F"
-        " ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"
-        " AND R.RDB$VIEW_BLR IS NULL AND R.RDB$RELATION_TYPE = 0 AND F.RDB$FIELD_NAME = :C"
-        " ORDER BY 1",
+        "SELECT TRIM(R.RDB$RELATION_NAME) AS T FROM RDB$RELATIONS R"
+        " WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL"
+        " AND R.RDB$RELATION_TYPE = 0 AND " +
+            std::string(AWithout ? "NOT " : "") +
+            "EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME ="
+            " R.RDB$RELATION_NAME AND F.RDB$FIELD_NAME = :C) ORDER BY 1",
         false);
     tables->addParameter("C", AColumn);
     TClientDataSet& names = tables->open().DataSet();
     std::vector<std::string> list;
     for (names.First(); !names.Eof(); names.Next())
         list.push_back(names.ValueByName("T").AsString());
+    return list;
+}
+
+// Every table with AColumn, the rows where it is AValue; with AWithout, every table without
+// AColumn, whole.
+TDigest Digest(IConnection& ADatabase, const std::string& AColumn, int AValue,
+               bool AWithout = false) {
+    TDigest digest;
+    const std::vector<std::string> list = TablesOf(ADatabase, AColumn, AWithout);
     for (const std::string& table : list) {
         if (kBookkeeping.count(table))
             continue;
         // The names come from the database's own catalogue.
         auto rows = ADatabase.GetDataSet(
-            "SELECT * FROM " + table + " WHERE " + AColumn + " = " + std::to_string(AValue),
+            "SELECT * FROM " + table +
+                (AWithout ? std::string() : " WHERE " + AColumn + " = " + std::to_string(AValue)),
             false);
         TClientDataSet& data = rows->open().DataSet();
         std::multiset<std::string>& kept = digest[table];
@@ -91,10 +105,20 @@ TDigest Digest(IConnection& ADatabase, const std::string& AColumn, int AValue) {
     return digest;
 }
 
-// What changed between two digests: each row gone or come, by table.
-std::string Changes(const TDigest& ABefore, const TDigest& AAfter) {
+// The registers every entity shares, which an ordinary user keeps (document kinds, laws,
+// expense kinds, projects of the year, the users' own rows), beside the tables of the shared
+// lookups the walk adds to.
+const std::set<std::string> kShared = {"CON_DOCUMENTO", "CON_LEIS_AUTORIZATIVAS",
+                                       "CON_TIPO_DESPESA", "TBO_PROJAT", "CON_SYS_USERS"};
+
+// What changed between two digests: each row gone or come, by table, but in AIgnored; with
+// AGoneOnly, only the rows that changed or went.
+std::string Changes(const TDigest& ABefore, const TDigest& AAfter,
+                    const std::set<std::string>& AIgnored = {}, bool AGoneOnly = false) {
     std::string text;
     for (const auto& [table, rows] : ABefore) {
+        if (AIgnored.count(table))
+            continue;
         const auto after = AAfter.find(table);
         const std::multiset<std::string> none;
         const std::multiset<std::string>& now = after == AAfter.end() ? none : after->second;
@@ -105,11 +129,13 @@ std::string Changes(const TDigest& ABefore, const TDigest& AAfter) {
                             std::back_inserter(come));
         for (const std::string& row : gone)
             text += table + " antes: " + row.substr(0, 400) + "\n";
+        if (AGoneOnly)
+            continue;
         for (const std::string& row : come)
             text += table + " depois: " + row.substr(0, 400) + "\n";
     }
     for (const auto& [table, rows] : AAfter)
-        if (!ABefore.count(table) && !rows.empty())
+        if (!AGoneOnly && !ABefore.count(table) && !rows.empty())
             text += table + ": " + std::to_string(rows.size()) + " linhas novas\n";
     return text;
 }
@@ -197,8 +223,15 @@ protected:
         return nlohmann::json::parse(res->body)["data"]["token"].get<std::string>();
     }
 
-    // Entity 2 and a user of its own, in the ordinary users' group.
+    // Entity 2 and a user of its own, in the ordinary users' group, made once for the suite's
+    // server (the suite's tests share it where one process runs them all).
     static std::string OrdinaryUserOfEntityTwo() {
+        static std::string token;
+        if (token.empty())
+            token = MakeOrdinaryUserOfEntityTwo();
+        return token;
+    }
+    static std::string MakeOrdinaryUserOfEntityTwo() {
         const TAnswer entity =
             Send("POST", "entidade/",
                  {{"entCodigo", 0}, {"entNome", "Câmara Municipal"}, {"entEndereco", "Rua Sete"},
@@ -280,7 +313,13 @@ TEST_F(WriteWallsTest, AnOrdinaryUserOfAnotherEntityChangesNoRowOfEntityOne) {
     ASSERT_FALSE(token.empty());
     auto db = Session->Database();
     const TDigest before = Digest(*db, "ENT_CODIGO", 1);
+    const TDigest shared = Digest(*db, "ENT_CODIGO", 0, true);
     const size_t sent = Walk({token, "2"}, {});
+    // The tables without an entity of their own: a row there that changed or went is one of
+    // the registers every entity shares, or the walker's own user row.
+    EXPECT_EQ(Changes(shared, Digest(*Session->Database(), "ENT_CODIGO", 0, true), kShared,
+                      /*AGoneOnly=*/true),
+              "");
     std::cout << sent << " pedidos\n";
     EXPECT_GT(sent, 1000u);
     db = Session->Database();
