@@ -1,6 +1,7 @@
 #include "server/core/RowWalls.hpp"
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -109,7 +110,16 @@ std::optional<TRouteKey> KeyOf(const std::string& APath) {
     return found;
 }
 
+// A key as the binders read a whole number: an integral number (3, 3.0) or a text of one
+// (" +3").
 std::optional<int> KeyValue(const TJson& AValue) {
+    if (AValue.is_number_float()) {
+        const double value = AValue.get<double>();
+        if (std::isfinite(value) && std::trunc(value) == value && value >= INT_MIN &&
+            value <= INT_MAX)
+            return static_cast<int>(value);
+        return std::nullopt;
+    }
     if (AValue.is_number_integer()) {
         const auto value = AValue.get<long long>();
         if (value >= INT_MIN && value <= INT_MAX)

@@ -185,12 +185,13 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        Saved("lançamento bancário",
+        PostingId = Saved("lançamento bancário",
               Send("POST", "concclancamentos/",
                    {{"cocCodigo", 3}, {"docCodigo", 4}, {"cclData", "10/01/2024"},
                     {"cclDia", 10}, {"mesMes", 1}, {"exeAno", 2024}, {"entCodigo", 1},
                     {"cclHistorico", "Tarifa"}, {"cclValor", 12.5}, {"cclOperacao", "DB"},
-                    {"cclLancManual", 0}}));
+                    {"cclLancManual", 0}}))
+                        .value("id", 0);
         const TJson agreement = Saved(
             "convênio", Send("POST", "convenio/",
                              {{"convNumero", 960}, {"convAno", 2024},
@@ -207,6 +208,8 @@ protected:
                     {"numProtocolo", 10}, {"anoProtocolo", 2024}, {"valor", 300},
                     {"aprovacaoPrestacaoContas", "S"}}));
     }
+
+    static inline int PostingId = 0;
 
     struct TWalker {
         std::string Token;
@@ -335,6 +338,75 @@ TEST_F(WriteWallsTest, TheAdministratorUnderAnotherEntityChangesNoRowOfEntityOne
     EXPECT_GT(sent, 1000u);
     db = Session->Database();
     EXPECT_EQ(Changes(before, Digest(*db, "ENT_CODIGO", 1)), "");
+}
+
+// What each walker is answered, for the decree's delete and the bank posting's takeover.
+TEST_F(WriteWallsTest, EachWallAnswersItsRefusal) {
+    const std::string dora = OrdinaryUserOfEntityTwo();
+    ASSERT_FALSE(dora.empty());
+    const std::string decree = std::to_string(
+        Int("SELECT FIRST 1 ID AS N FROM CON_DECRETOS WHERE ENT_CODIGO = 1 ORDER BY ID"));
+    // The posting as a client sends it back, now naming entity 2.
+    TJson takeover = {{"id", PostingId},
+                      {"cclNlanc", Int("SELECT CCL_NLANC AS N FROM CON_CC_LANCAMENTOS WHERE ID = " +
+                                       std::to_string(PostingId))},
+                      {"cocCodigo", 3}, {"docCodigo", 4}, {"cclData", "10/01/2024"},
+                      {"cclDia", 10}, {"mesMes", 1}, {"exeAno", 2024}, {"entCodigo", 2},
+                      {"cclHistorico", "Tomado"}, {"cclValor", 12.5}, {"cclOperacao", "DB"},
+                      {"cclLancManual", 0}};
+    const std::string kDenied = "Acesso negado: o usuário não está vinculado à entidade 1.";
+    const std::string kClosed =
+        "O exercício 2024 está fechado: reabra o exercício para lançar ou alterar documentos.";
+    const auto call = [&](const std::string& AToken, const std::string& AEntity,
+                          const std::string& AMethod, const std::string& APath,
+                          const TJson& ABody) {
+        httplib::Client client("127.0.0.1", Session->Server().Port);
+        client.set_bearer_token_auth(AToken);
+        client.set_default_headers(
+            {{"entidade", AEntity}, {"exercicio", "2024"}, {"competencia", "1"}});
+        return Answer(AMethod == "DELETE" ? client.Delete(kApi + APath)
+                                          : client.Put(kApi + APath, ABody.dump(),
+                                                       "application/json"));
+    };
+    const struct {
+        const char* Name;
+        std::string Token, Entity, Method, Path;
+        TJson Body;
+        int Status;
+        std::string Error;
+    } cases[] = {
+        {"the decree, by a user of entity 2", dora, "2", "DELETE", "condecretos/" + decree,
+         nullptr, 403, kDenied},
+        {"the decree, by the administrator under entity 2", Session->Token(), "2", "DELETE",
+         "condecretos/" + decree, nullptr, 200, "Decreto não encontrado."},
+        {"the posting, by a user of entity 2", dora, "2", "PUT", "concclancamentos/", takeover,
+         403, kDenied},
+        {"the posting, by the administrator under entity 2", Session->Token(), "2", "PUT",
+         "concclancamentos/", takeover, 200, "lançamento não encontrado."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer answer = call(c.Token, c.Entity, c.Method, c.Path, c.Body);
+        EXPECT_EQ(answer.Status, c.Status) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("status", true), false) << answer.Body.dump();
+        EXPECT_EQ(answer.Body.value("error", ""), c.Error) << answer.Body.dump();
+    }
+    // A save under the posting's own entity may not move it either.
+    TJson moved = takeover;
+    moved["entCodigo"] = 2;
+    const TAnswer refused = call(Session->Token(), "1", "PUT", "concclancamentos/", moved);
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_EQ(refused.Body.value("status", true), false) << refused.Body.dump();
+    EXPECT_EQ(Int("SELECT COUNT(*) AS N FROM CON_CC_LANCAMENTOS WHERE ID = " +
+                  std::to_string(PostingId) + " AND ENT_CODIGO = 1 AND CCL_HISTORICO = 'Tarifa'"),
+              1);
+    // Once the year is closed, the administrator's delete of the decree is the closed year's.
+    ASSERT_EQ(Send("PUT", "exercicio/", {{"exeAno", 2024}, {"exeFechado", 1}}).Status, 200);
+    const TAnswer closed = call(Session->Token(), "1", "DELETE", "condecretos/" + decree, nullptr);
+    EXPECT_EQ(closed.Status, 400) << closed.Body.dump();
+    EXPECT_EQ(closed.Body.value("error", ""), kClosed) << closed.Body.dump();
+    EXPECT_EQ(Int("SELECT COUNT(*) AS N FROM CON_DECRETOS WHERE ID = " + decree), 1);
+    ASSERT_EQ(Send("PUT", "exercicio/", {{"exeAno", 2024}, {"exeFechado", 0}}).Status, 200);
 }
 
 TEST_F(WriteWallsTest, TheAdministratorChangesNoRowOfAClosedYear) {
