@@ -117,8 +117,10 @@ bool Damaged(const std::vector<int64_t>& ACodes, const std::string& AText) {
 }
 
 // The client's codes of a server it cannot reach or that went away: the network, a server
-// shutting down (it refuses new attachments and ends the others), and the handle of an
-// attachment the server already dropped, which the client then names as invalid.
+// shutting down (it refuses new attachments and ends the others), the handle of an attachment
+// the server already dropped, which the client then names as invalid, and a login the server
+// could not check (isc_login_error, "Error occurred during login": its security database is
+// closing or not open yet, the cause in its own log; a wrong password is isc_login).
 bool Unreachable(const std::vector<int64_t>& ACodes) {
     for (int64_t code :
          {static_cast<int64_t>(isc_network_error), static_cast<int64_t>(isc_net_read_err),
@@ -131,7 +133,7 @@ bool Unreachable(const std::vector<int64_t>& ACodes) {
           static_cast<int64_t>(isc_net_event_connect_timeout),
           static_cast<int64_t>(isc_net_server_shutdown), static_cast<int64_t>(isc_shutinprog),
           static_cast<int64_t>(isc_shutdown_timeout), static_cast<int64_t>(isc_unavailable),
-          static_cast<int64_t>(isc_bad_db_handle)})
+          static_cast<int64_t>(isc_bad_db_handle), static_cast<int64_t>(isc_login_error)})
         if (Has(ACodes, code))
             return true;
     return false;
@@ -195,8 +197,9 @@ std::string TDatabaseError::LastUnavailableText() {
     return DatabaseErrorKinds::tLastUnavailableText;
 }
 
-void TDatabaseError::CountUnavailable() {
+void TDatabaseError::CountUnavailable(const char* AText) {
     ++DatabaseErrorKinds::tUnavailableSeen;
+    DatabaseErrorKinds::tLastUnavailableText = AText;
 }
 
 void TDatabaseError::CountDiskFull(const char* AText) {
@@ -229,12 +232,14 @@ bool TDatabaseError::IsDeadlock() const {
 }
 
 bool TDatabaseError::IsLoginRefused() const {
-    if (HasIscCode(isc_login) || HasIscCode(isc_login_error))
+    // A login the server could not check (isc_login_error) is no refusal: the database is out
+    // of reach, and creating the user would not help.
+    if (HasIscCode(isc_login))
         return true;
-    // The texts the driver of old matched on, for clients that give no codes.
-    const std::string upper = TAscii::Upper(what());
-    return upper.find("YOUR USER NAME AND PASSWORD ARE NOT DEFINED") != std::string::npos ||
-           upper.find("ERROR OCCURRED DURING LOGIN") != std::string::npos;
+    // The text the driver of old matched on, for clients that give no codes.
+    return FIscCodes.empty() &&
+           TAscii::Upper(what()).find("YOUR USER NAME AND PASSWORD ARE NOT DEFINED") !=
+               std::string::npos;
 }
 
 TDatabaseError TDatabaseError::WithPrefix(const std::string& AMessagePrefix) const {

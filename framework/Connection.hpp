@@ -80,8 +80,9 @@ public:
     // kDiskFullText), for a caller that saw only that a quiet step (a commit) failed.
     static std::string LastUnavailableText();
     // Counts a failure of this thread's request that is the service's (the database busy past
-    // its bound) as UnavailableSeen does, so that it is answered 503 too.
-    static void CountUnavailable();
+    // its bound) as UnavailableSeen does, so that it is answered 503 too, in AText (the last
+    // text of an earlier failure of the thread is not said of this one).
+    static void CountUnavailable(const char* AText);
     // Counts a failure that the engine did not classify but that met a full disk (the disk of
     // the database file has no room), as UnavailableSeen does, with AText (kDiskFullText; the
     // disk-space reserve's refusal before anything was written).

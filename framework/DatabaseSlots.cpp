@@ -83,7 +83,7 @@ void Enter() {
         return slots.Limit == 0 || (slots.Used < slots.Limit && slots.Returning == 0);
     });
     if (!free) {
-        TDatabaseError::CountUnavailable();
+        TDatabaseError::CountUnavailable(kBusyText);
         throw std::runtime_error(kBusyText);
     }
     ++slots.Used;
@@ -121,7 +121,7 @@ void WaitWithoutSlot(const std::function<void()>& AWait) {
     if (!free) {
         lock.unlock();
         slots.Freed.notify_all();
-        TDatabaseError::CountUnavailable();
+        TDatabaseError::CountUnavailable(kBusyText);
         throw std::runtime_error(kBusyText);
     }
     ++slots.Used;

@@ -159,7 +159,8 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
     const Case cases[] = {
         {335544665, true, false, false, false}, {335544349, true, false, false, false},
         {335544466, false, true, false, false}, {335544345, false, false, true, false},
-        {335544336, false, false, true, false}, {335544472, false, false, false, true}};
+        {335544336, false, false, true, false}, {335544472, false, false, false, true},
+        {335545106, false, false, false, false}};
     for (const auto& c : cases) {
         TDatabaseError e("x", "23000", {c.code});
         EXPECT_EQ(e.IsUniqueViolation(), c.unique) << c.code;
@@ -170,6 +171,9 @@ TEST(ConnectionErrors, DbxRaisesAndCodesClassify) {
     EXPECT_TRUE(TDatabaseError("Your user name and password are not defined. Ask your database "
                                "administrator to set up a Firebird login.")
                     .IsLoginRefused());
+    EXPECT_FALSE(TDatabaseError("Error occurred during login, please check server firebird.log "
+                                "for details")
+                     .IsLoginRefused());
 }
 
 // Four kinds of failure reach the user in pt-BR, Firebird's text kept for the logs; only a
@@ -205,6 +209,17 @@ TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese)
         {{335544722, 335544723},
          "Failed to establish a connection.\n-Error while listening for an incoming connection.",
          TDatabaseError::kUnavailableText, false, true},
+        // A login the server could not check while it stopped or started: its fault, not the
+        // user's; a wrong password stays Firebird's refusal.
+        {{335545106}, "Error occurred during login, please check server firebird.log for details",
+         TDatabaseError::kUnavailableText, false, true},
+        {{335544472},
+         "Your user name and password are not defined. Ask your database administrator to set "
+         "up a Firebird login.",
+         nullptr, false, false},
+        {{335544856}, "connection shutdown", TDatabaseError::kUnavailableText, false, true},
+        {{335544727}, "Error writing data to the connection.", TDatabaseError::kUnavailableText,
+         false, true},
         {{335544344}, "I/O error during \"write\" operation for file \"/x.fdb\"\n-No space left on device",
          TDatabaseError::kDiskFullText, false, true},
         // A damaged file: the engine's text names it, the user reads ours.
@@ -234,6 +249,11 @@ TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese)
         EXPECT_EQ(std::string(e.WithPrefix("Falha: ").what()),
                   c.Text ? c.Text : "Falha: " + c.Firebird);
     }
+    // A request of the same thread refused for the service's own reason says that reason, not
+    // the last failure's.
+    const TDatabaseError lost("Unable to complete network request to host \"db\"", "", {335544721});
+    TDatabaseError::CountUnavailable("O servidor está ocupado.");
+    EXPECT_EQ(TDatabaseError::LastUnavailableText(), "O servidor está ocupado.");
 }
 
 // Errors reach answers and logs: Firebird's words stay, the record's values go.
