@@ -14,7 +14,8 @@ bool Holds(double AValue);
 
 // Raises std::invalid_argument "Valor inválido para o campo <AField>: <AText> está fora dos
 // valores que o campo guarda (de -9.999.999.999.999,99 a 9.999.999.999.999,99)." when AValue
-// is not held; AText is the value as the client wrote it.
+// is not held; AText is the value as the client wrote it ("o número enviado" for an
+// infinity, the reading of a number past every double).
 void Check(const std::string& AField, double AValue, const std::string& AText);
 
 // The amount of a JSON number read by hand (a member no field table binds), checked as above.

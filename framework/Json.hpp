@@ -19,7 +19,9 @@ inline constexpr size_t kMaxDepth = 512;
 bool DepthWithin(std::string_view AText, size_t AMaxDepth = kMaxDepth);
 
 // TJson::parse without exceptions: a discarded value for a text that is no JSON or nests
-// deeper than kMaxDepth.
+// deeper than kMaxDepth. A number past every double (1e999, which the JSON reader refuses
+// as a whole text) is read as an infinity of its sign, so that the member that carries it is
+// refused by its binder, by name, as any other number it cannot keep.
 TJson Parse(std::string_view AText);
 
 // TJson::parse with its exceptions; a text nested deeper than kMaxDepth throws

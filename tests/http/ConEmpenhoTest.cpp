@@ -455,11 +455,22 @@ TEST_F(ConEmpenhoTest, AnAmountPastEveryColumnIsRefusedAndTheServerLives) {
         EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
         EXPECT_TRUE(testing_support::NamesField(refused.Body, "valor")) << refused.Body.dump();
     }
-    std::string text = Body().dump();
-    text.replace(text.find("100.0"), 5, "1e999");
-    const TAnswer overflow =
-        Answer(Session->Client().Post(kRoot + "empenho/", text, "application/json"));
-    EXPECT_EQ(overflow.Status, 400) << overflow.Body.dump();
+    // Past every double the reader keeps an infinity: refused as 1e308 is, naming its member.
+    const TAnswer largest = Send("POST", Body({{"empValor", 1e308}}));
+    for (const char* written : {"1e999", "-1e999"}) {
+        SCOPED_TRACE(written);
+        TJson body = Body({{"empValor", "<valor>"}});
+        std::string text = body.dump();
+        text.replace(text.find("\"<valor>\""), 9, written);
+        const TAnswer overflow =
+            Answer(Session->Client().Post(kRoot + "empenho/", text, "application/json"));
+        EXPECT_EQ(overflow.Status, 400) << overflow.Body.dump();
+        EXPECT_TRUE(testing_support::NamesField(overflow.Body, "empValor")) << overflow.Body.dump();
+        std::string error = largest.Body.value("error", "");
+        error.replace(error.find("1e+308"), 6, "o número enviado");
+        EXPECT_EQ(overflow.Body.value("error", ""), error);
+        EXPECT_EQ(overflow.Body.value("data", TJson()), largest.Body.value("data", TJson()));
+    }
     EXPECT_EQ(Count("CON_EMPENHO"), before);
     EXPECT_EQ(Send("POST", Body()).Status, 200);
 }
