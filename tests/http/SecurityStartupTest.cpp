@@ -395,12 +395,12 @@ TEST_F(StartupTest, AStartThatWaitsOnItsDatabaseEndsWithinItsBound) {
     close(silent);
 }
 
-// A database out of reach (no Firebird server at its address) fails the requests that need it
-// with 503 and a pt-BR text, never the client library's; the server itself goes on answering.
-TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
+// A request that needs the database of a server at APort is answered 503 in the one pt-BR
+// text of a database out of reach, never the client library's; the server goes on answering.
+void ExpectOutOfReach(int APort, const std::string& AEngineText) {
     TServerProcess server;
     std::ofstream(server.Home / "ZoZUredidu.ini")
-        << "1=127.0.0.1/" << testing_support::FreePort() << ":/dados/TORVANE_CONTABIL.FDB|3\n";
+        << "1=127.0.0.1/" << APort << ":/dados/TORVANE_CONTABIL.FDB|3\n";
     ASSERT_TRUE(server.StartListening()) << server.Console();
     httplib::Client client("127.0.0.1", server.Port);
     client.set_read_timeout(30, 0);
@@ -411,10 +411,64 @@ TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
     EXPECT_EQ(answer->status, 503) << answer->body;
     const auto body = nlohmann::json::parse(answer->body, nullptr, false);
     EXPECT_EQ(body.value("message", ""), TDatabaseError::kUnavailableText) << answer->body;
-    EXPECT_EQ(answer->body.find("network request"), std::string::npos) << answer->body;
+    EXPECT_EQ(body.value("error", ""), TDatabaseError::kUnavailableText) << answer->body;
+    EXPECT_EQ(answer->body.find(AEngineText), std::string::npos) << answer->body;
     const auto alive = client.Get("/checkStatus");
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->status, 200);
+}
+
+// No Firebird server at the database's address.
+TEST_F(StartupTest, ADatabaseOutOfReachIsAnswered503) {
+    ExpectOutOfReach(testing_support::FreePort(), "network request");
+}
+
+// A "Firebird server" that answers every connection as a server stopping or starting does, when
+// it cannot check the login (its security database closed): "Error occurred during login".
+class TLoginUncheckedServer {
+public:
+    TLoginUncheckedServer() {
+        FSocket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(FSocket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(FSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        listen(FSocket, 16);
+        Port = ntohs(address.sin_port);
+        FThread = std::thread([this] {
+            for (;;) {
+                const int client = accept(FSocket, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                char request[4096];
+                if (recv(client, request, sizeof request, 0) > 0) {
+                    // op_response: object, blob id, no data, and the status isc_login_error.
+                    const uint32_t words[] = {9, 0, 0, 0, 0, 1, 335545106, 0};
+                    uint32_t packet[std::size(words)];
+                    for (size_t i = 0; i < std::size(words); ++i) packet[i] = htonl(words[i]);
+                    send(client, packet, sizeof packet, MSG_NOSIGNAL);
+                }
+                close(client);
+            }
+        });
+    }
+    ~TLoginUncheckedServer() {
+        shutdown(FSocket, SHUT_RDWR);
+        close(FSocket);
+        FThread.join();
+    }
+    int Port = 0;
+
+private:
+    int FSocket = -1;
+    std::thread FThread;
+};
+
+TEST_F(StartupTest, ALoginTheDatabaseServerCouldNotCheckIsAnswered503) {
+    TLoginUncheckedServer firebird;
+    ExpectOutOfReach(firebird.Port, "Error occurred during login");
 }
 
 // Whether a process whose parent is AParent is alive (a job child of the server).
