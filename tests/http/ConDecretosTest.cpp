@@ -239,8 +239,8 @@ TEST_F(ConDecretosTest, ValidationAnswersEveryRuleAtOnce) {
     EXPECT_EQ(Count("CON_DECRETOS"), 0);
 }
 
-// An amount no column holds, in the decree or in a line, is refused naming its field, and one
-// no number holds is no JSON; nothing is written and the server goes on answering.
+// An amount no column holds, in the decree or in a line, is refused naming its field, and so is
+// one no number holds (1e999); nothing is written and the server goes on answering.
 TEST_F(ConDecretosTest, AnAmountPastEveryColumnIsRefused) {
     const long long before = Session->Database()
                                  ->GetValueFromSql("SELECT COUNT(*) AS N FROM CON_DECRETOS")["N"]
@@ -259,11 +259,25 @@ TEST_F(ConDecretosTest, AnAmountPastEveryColumnIsRefused) {
                 << refused.Body.dump();
         }
     }
-    std::string text = Valid().dump();
-    text.replace(text.find("\"supValor\":100.0"), 16, "\"supValor\":1e999");
-    const auto overflow = Session->Client().Post(kDecretos, text, "application/json");
-    ASSERT_TRUE(overflow);
-    EXPECT_EQ(overflow->status, 400) << overflow->body;
+    for (const char* written : {"1e999", "-1e999"}) {
+        for (const char* field : {"decValor", "supValor"}) {
+            SCOPED_TRACE(std::string(field) + " " + written);
+            TJson body = Valid();
+            if (std::string(field) == "decValor")
+                body["decValor"] = "<valor>";
+            else
+                body["conDecretoSup"][0]["supValor"] = "<valor>";
+            std::string text = body.dump();
+            text.replace(text.find("\"<valor>\""), 9, written);
+            const auto overflow = Session->Client().Post(kDecretos, text, "application/json");
+            ASSERT_TRUE(overflow);
+            EXPECT_EQ(overflow->status, 400) << overflow->body;
+            EXPECT_NE(overflow->body.find("campo " + std::string(field) +
+                                          ": o número enviado está fora dos valores"),
+                      std::string::npos)
+                << overflow->body;
+        }
+    }
     EXPECT_EQ(Session->Database()
                   ->GetValueFromSql("SELECT COUNT(*) AS N FROM CON_DECRETOS")["N"]
                   .AsInteger(),

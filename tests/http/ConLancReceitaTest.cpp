@@ -149,7 +149,7 @@ protected:
 };
 
 // An amount no column holds, in the entry or in its bank row, is refused naming its field, and
-// one no number holds is no JSON; nothing is written and the server goes on answering.
+// so is one no number holds (1e999); nothing is written and the server goes on answering.
 TEST_F(ConLancReceitaTest, AnAmountPastEveryColumnIsRefused) {
     const auto rows = [] {
         return Session->Database()
@@ -171,11 +171,25 @@ TEST_F(ConLancReceitaTest, AnAmountPastEveryColumnIsRefused) {
                 << refused.Body.dump();
         }
     }
-    std::string text = Body().dump();
-    text.replace(text.find("\"recValor\":150.0"), 16, "\"recValor\":1e999");
-    const auto overflow = Session->Client().Post(kRoot, Context(), text, "application/json");
-    ASSERT_TRUE(overflow);
-    EXPECT_EQ(overflow->status, 400) << overflow->body;
+    for (const char* written : {"1e999", "-1e999"}) {
+        for (const char* field : {"recValor", "cclValor"}) {
+            SCOPED_TRACE(std::string(field) + " " + written);
+            TJson body = Body();
+            if (std::string(field) == "recValor")
+                body["recValor"] = "<valor>";
+            else
+                body["receitaFinanceiro"][0]["cclValor"] = "<valor>";
+            std::string text = body.dump();
+            text.replace(text.find("\"<valor>\""), 9, written);
+            const auto overflow = Session->Client().Post(kRoot, Context(), text, "application/json");
+            ASSERT_TRUE(overflow);
+            EXPECT_EQ(overflow->status, 400) << overflow->body;
+            EXPECT_NE(overflow->body.find("campo " + std::string(field) +
+                                          ": o número enviado está fora dos valores"),
+                      std::string::npos)
+                << overflow->body;
+        }
+    }
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(Session->Client().Get("/checkStatus")->status, 200);
 }
