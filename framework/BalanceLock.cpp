@@ -35,24 +35,29 @@ constexpr auto kPatience = std::chrono::seconds(60);
 TTurn::TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey) {
     FKey = AOwner.Table;
     for (const TFieldValue& value : AKey) FKey += "|" + (value.IsNull() ? "-" : value.AsString());
-    Wait();
+    Wait(TWaiting::WithoutSlot);
 }
 
-TTurn::TTurn(const std::string& ALine, size_t AWidth) : FKey("saves|" + ALine), FWidth(AWidth) {
+TTurn::TTurn(const std::string& ALine, size_t AWidth, TWaiting AWaiting)
+    : FKey("saves|" + ALine), FWidth(AWidth) {
     if (FWidth == 0)
         throw std::logic_error("A fila de " + ALine + " precisa de ao menos um lugar.");
-    Wait();
+    Wait(AWaiting);
 }
 
-void TTurn::Wait() {
+void TTurn::Wait(TWaiting AWaiting) {
     FTicket = TTurnLines::Join(FKey);
+    const auto await = [&] {
+        // Out of patience, the ticket is out of the line, which moves on without it.
+        if (!TTurnLines::Await(FKey, FTicket, FWidth, kPatience))
+            throw std::runtime_error(kBusy);
+        FHeld = true;
+    };
     try {
-        TDatabaseSlots::WaitWithoutSlot([&] {
-            // Out of patience, the ticket is out of the line, which moves on without it.
-            if (!TTurnLines::Await(FKey, FTicket, FWidth, kPatience))
-                throw std::runtime_error(kBusy);
-            FHeld = true;
-        });
+        if (AWaiting == TWaiting::KeepingSlot)
+            await();
+        else
+            TDatabaseSlots::WaitWithoutSlot(await);
     } catch (...) {
         // The turn came but no slot did: the next in line takes it.
         Leave();

@@ -76,8 +76,12 @@ void HoldEach(IConnection& AConnection, const TBalanceOwner& AOwner, std::vector
 // ended); after a minute of waiting it raises "Outra gravação está usando este saldo. Tente
 // novamente em instantes.".
 // The second form is a line of the saves of one kind (ALine, a name of the caller's own) whose
-// first AWidth requests hold their turns together: the kind's saves enter their transactions at
-// most AWidth at a time, in the order they came, the others waiting as above.
+// first AWidth requests hold their turns together: the kind's saves enter their transactions (or
+// write) at most AWidth at a time, in the order they came, the others waiting as above. Taken
+// after the save holds its balances' rows (the commitments and liquidations), the turn waits in
+// the save's transaction keeping its database slot (TWaiting::KeepingSlot), so those waiting so
+// never outnumber the slots; a save still waiting for its row (one another process holds, say)
+// then keeps no place in the line from the saves of other rows.
 // A line of saves of one kind (TTurn's second form): its name and how many of its saves hold
 // their turns together.
 struct TLine {
@@ -85,18 +89,24 @@ struct TLine {
     size_t Width;
 };
 
+// How a turn waits: giving back its database slot (a save before its transaction) or keeping
+// it (a save in its transaction, holding its rows).
+enum class TWaiting { WithoutSlot, KeepingSlot };
+
 class TTurn {
 public:
     TTurn(const TBalanceOwner& AOwner, const std::vector<TFieldValue>& AKey);
-    TTurn(const std::string& ALine, size_t AWidth);
-    explicit TTurn(const TLine& ALine) : TTurn(ALine.Name, ALine.Width) {}
+    TTurn(const std::string& ALine, size_t AWidth,
+          TWaiting AWaiting = TWaiting::WithoutSlot);
+    explicit TTurn(const TLine& ALine, TWaiting AWaiting = TWaiting::WithoutSlot)
+        : TTurn(ALine.Name, ALine.Width, AWaiting) {}
     ~TTurn();
     TTurn(const TTurn&) = delete;
     TTurn& operator=(const TTurn&) = delete;
     void Leave();
 
 private:
-    void Wait();
+    void Wait(TWaiting AWaiting);
 
     std::string FKey;
     size_t FWidth = 1;

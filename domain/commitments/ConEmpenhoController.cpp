@@ -213,8 +213,8 @@ void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRe
     }
 }
 
-// The commitments each hold CON_EMPENHO's numbers from their insert to their commit: they enter
-// their transactions at most four at a time.
+// The commitments each hold CON_EMPENHO's numbers from their insert to their commit: they write
+// at most four at a time, once they hold their appropriations.
 constexpr TBalanceLock::TLine kLine{"empenhos", 4};
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
@@ -244,10 +244,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
     }
-    // The commitments enter their transactions a few at a time, and those of one appropriation
-    // one after the other: those behind wait for their turns here, without a database slot or
-    // an attachment, rather than on the numbers' row or the appropriation's lock.
-    TBalanceLock::TTurn line(kLine);
+    // The commitments of one appropriation save one after the other: those behind wait for
+    // their turn here, without a database slot or an attachment, rather than on the
+    // appropriation's lock.
     TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
     // The appropriation's free balance (and a changed commitment's own balances) are checked
     // and spent under their locks, in the save's transaction.
@@ -268,9 +267,12 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!errors.status) {
         connection->RollBackTransaction();
         turn.Leave();
-        line.Leave();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
+    // Holding its appropriation, the commitment writes a few at a time with the others, rather
+    // than wait on the numbers' row: one still waiting for its appropriation's lock (another
+    // transaction holds the row) keeps no place from the commitments of other appropriations.
+    TBalanceLock::TTurn line(kLine, TBalanceLock::TWaiting::KeepingSlot);
     std::string request;
     TResourceHandler::InOpenTransaction(*connection, [&] {
         const std::vector<int> releases = SaveReleases(*model, dados, *connection, Req);
@@ -296,8 +298,8 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TConEmpenhoController::enviarContratos(*model, *connection, Req);
         TConEmpenhoController::enviarRequisicoes(*model, *connection, Req);
     });
-    turn.Leave();
     line.Leave();
+    turn.Leave();
     TJson answer = model->Marshal();
     // Exercises without books give no request: the member is left out.
     if (!TAscii::Trim(request).empty())

@@ -89,12 +89,14 @@ void ClosedMonthOfStored(IConnection& AConnection, const TPostedDocument& AKind,
                          const std::vector<TFieldValue>& AKey, TReturnError& AErrors,
                          const std::string& AField);
 
-// A line of saves of one kind that this server lets into their transactions at most Width at a
-// time, in the order they came (TBalanceLock::TTurn's line of that name and width), the others
-// waiting before their transactions with neither a database slot nor an attachment. The saves
-// of a kind that number one table take their numbers one at a time, from the numbered insert
-// to the commit: beyond the one at work and the few that get ready behind it, a save in its
-// transaction would only wait there, holding its rows and an attachment of its own.
+// A line of saves of one kind that this server lets write at most Width at a time, in the order
+// they came (TBalanceLock::TTurn's line of that name and width), taken once the save holds its
+// rows: the others wait in their transactions keeping their slots, so no more wait so than
+// there are slots, and a save still waiting for a row another transaction holds keeps no place
+// from the saves of other rows. The saves of a kind that number one table take their numbers
+// one at a time, from the numbered insert to the commit: beyond the one at work and the few
+// that get ready behind it, a save would only wait on the numbers' row, where each commit
+// wakes all the waiters.
 using TBalanceLock::TLine;
 
 // What one save has at hand, given to every step of its declaration.
@@ -120,7 +122,8 @@ struct TSave {
     std::function<TTipoAcaoGravar(const TModel&)> Action{};
     // Before the lock: reads what the save needs (may raise, which answers the failure).
     std::function<void(TModel&, TRun&)> Prepare{};
-    // The line the save enters after Prepare, before its turns: none when null.
+    // The line the save enters once it holds its rows and its rules passed, before it writes:
+    // none when null.
     const TLine* Line = nullptr;
     // After Prepare, before the transaction: what the save takes its turn on among this
     // server's saves (TBalanceLock::TTurn, in the order given), waiting without a database slot,
@@ -174,8 +177,6 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     if (D.Prepare)
         D.Prepare(m, run);
     std::vector<std::unique_ptr<TBalanceLock::TTurn>> turns;
-    if (D.Line)
-        turns.push_back(std::make_unique<TBalanceLock::TTurn>(*D.Line));
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m, run))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));
@@ -191,6 +192,9 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
+    if (D.Line)
+        turns.push_back(std::make_unique<TBalanceLock::TTurn>(
+            *D.Line, TBalanceLock::TWaiting::KeepingSlot));
     if (D.Clean)
         D.Clean(m);
     std::string request;

@@ -404,6 +404,55 @@ TEST_F(ConEmpenhoTwoSlotsTest, CommitmentsWaitingForTheirAppropriationHoldNoData
               3);
 }
 
+// Another transaction holds one appropriation's row (a slow save elsewhere, a long transaction)
+// while 16 commitments of it and 8 of two other appropriations are sent: the ones of the held
+// appropriation wait for it, holding no place the others need, so those of the other two are
+// each answered within seconds. Once the row is let go the held ones save too.
+TEST_F(ConEmpenhoTest, ParallelCommitmentsOfOtherAppropriationsPassWhileOneIsHeld) {
+    const int held = 251;
+    const std::vector<int> others = {252, 253};
+    for (int code : {held, others[0], others[1]}) {
+        const TAnswer created = PutAppropriation(code, 100000.0);
+        ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    }
+    const auto body = [&](int ACode) {
+        TJson one = Body({{"desCodreduzido", ACode}, {"empValor", 1.0}});
+        one["empenhoFonte"][0]["valor"] = 1.0;
+        return one;
+    };
+    Session->Token();  // logged in before the threads share it
+    auto holder = Session->Database();
+    ASSERT_TRUE(holder->Starttransaction());
+    holder->GetDataSet("SELECT ID FROM TBO_DESPESA WHERE DES_CODREDUZIDO = " +
+                       std::to_string(held) + " WITH LOCK");
+    std::vector<TAnswer> heldSaves(16);
+    std::vector<std::thread> heldClients;
+    for (size_t i = 0; i < heldSaves.size(); ++i)
+        heldClients.emplace_back([&, i] { heldSaves[i] = Send("POST", body(held)); });
+    // The held appropriation's commitments reach the server first.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<TAnswer> otherSaves(8);
+    std::vector<std::chrono::steady_clock::duration> took(otherSaves.size());
+    std::vector<std::thread> otherClients;
+    for (size_t i = 0; i < otherSaves.size(); ++i)
+        otherClients.emplace_back([&, i] {
+            const auto sent = std::chrono::steady_clock::now();
+            otherSaves[i] = Send("POST", body(others[i % others.size()]));
+            took[i] = std::chrono::steady_clock::now() - sent;
+        });
+    for (std::thread& client : otherClients) client.join();
+    holder->CommitTransaction();
+    for (std::thread& client : heldClients) client.join();
+    for (size_t i = 0; i < otherSaves.size(); ++i) {
+        EXPECT_EQ(otherSaves[i].Status, 200) << otherSaves[i].Body.dump();
+        EXPECT_LT(took[i], std::chrono::seconds(10)) << "empenho " << i;
+    }
+    for (const TAnswer& save : heldSaves) EXPECT_EQ(save.Status, 200) << save.Body.dump();
+    for (int code : {held, others[0], others[1]})
+        EXPECT_EQ(Count("CON_EMPENHO WHERE DES_CODREDUZIDO = " + std::to_string(code)),
+                  code == held ? 16 : 4);
+}
+
 // A commitment keeps its cents: stored and answered as sent.
 TEST_F(ConEmpenhoTest, ACommitmentKeepsItsCents) {
     for (double value : {123.45, 0.30, 1999.99}) {
