@@ -244,9 +244,9 @@ std::chrono::seconds IdleAttachmentLimit() {
                                     static_cast<int>(TConnectionPool::kIdleTimeout.count()))));
 }
 size_t IdleAttachmentsKept() {
-    return static_cast<size_t>(std::max(
-        0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentsKept",
-                                    static_cast<int>(TConnectionPool::kKeptIdle))));
+    return static_cast<size_t>(
+        std::max(0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentsKept",
+                                             static_cast<int>(TConnectionPool::kKeptIdle))));
 }
 
 // Detaches the idle attachments past their limit while no request comes to do it: a burst's

@@ -29,8 +29,9 @@ protected:
     static int ServerAttachments() {
         return static_cast<int>(
             Session->Database()
-                ->GetValueFromSql("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS WHERE"
-                                  " MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                ->GetValueFromSql(
+                    "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS WHERE"
+                    " MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
                 .at("N")
                 .AsInteger());
     }
@@ -41,7 +42,9 @@ protected:
         return ServerAttachments();
     }
 
-    static int ListStatus() { return Answer(Session->Client().Get(kBanco + "?febraban=001")).Status; }
+    static int ListStatus() {
+        return Answer(Session->Client().Get(kBanco + "?febraban=001")).Status;
+    }
 };
 
 TEST_F(IdleAttachmentsTest, ABurstsIdleAttachmentsAreDetachedAfterTheIdleTime) {
@@ -80,14 +83,13 @@ TEST_F(IdleAttachmentsTest, ABurstsIdleAttachmentsAreDetachedAfterTheIdleTime) {
     }
     EXPECT_LE(now, quiet + kKept) << "peak " << peak.load() << ", quiet " << quiet;
     // Detached some time after the burst, not as it ended.
-    EXPECT_GE(std::chrono::steady_clock::now() - ended, std::chrono::seconds(kIdleSeconds) -
-                                                            std::chrono::milliseconds(500));
+    EXPECT_GE(std::chrono::steady_clock::now() - ended,
+              std::chrono::seconds(kIdleSeconds) - std::chrono::milliseconds(500));
 
     // Requests afterwards attach again and are answered, a burst of them too.
     EXPECT_EQ(ListStatus(), 200);
-    const auto answers = AllAtOnce(16, [](int) {
-        return Answer(Session->Client().Get(kBanco + "?febraban=001"));
-    });
+    const auto answers =
+        AllAtOnce(16, [](int) { return Answer(Session->Client().Get(kBanco + "?febraban=001")); });
     for (const TAnswer& answer : answers) EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
 }
 
