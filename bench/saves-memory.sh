@@ -6,11 +6,15 @@
 # the saves again. During each run the server's VmRSS is sampled every half second; a line
 # gives the greatest, the server's threads and the owners of the database's lock table (one per
 # attachment of the server, of its job children and of the driver, and one per process) at its
-# end. SIZES="" measures the empty year alone. Driven by DRIVER_DIR's torvane_year_bench (the
-# first build's when unset).
+# end. AFTER_SECONDS (60; 0: none) after each size's last run, once its jobs ended, a line gives
+# the server's VmRSS then and its attachments of the database (what its pool keeps idle once
+# the load is over). INI_LINES are added to the server's Vuvivova.ini ("IdleAttachmentSeconds=0"
+# keeps every idle attachment). SIZES="" measures the empty year alone. Driven by DRIVER_DIR's
+# torvane_year_bench (the first build's when unset).
 #
 #   BUILDS="/tmp/main/build-rel build-rel" bash bench/saves-memory.sh
 #   CLIENTS="1 16 64" SIZES="10000" SAVE_SECONDS=20 bash bench/saves-memory.sh
+#   CLIENTS="64 64" SIZES="" INI_LINES="IdleAttachmentSeconds=0" bash bench/saves-memory.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILDS="${BUILDS:-build}"
@@ -19,6 +23,8 @@ SIZES="${SIZES-10000}"
 SAVE_SECONDS="${SAVE_SECONDS:-20}"
 API_DOCUMENTS="${API_DOCUMENTS:-1000}"
 FILL_CLIENTS="${FILL_CLIENTS:-32}"
+AFTER_SECONDS="${AFTER_SECONDS:-60}"
+INI_LINES="${INI_LINES:-}"
 first_build=${BUILDS%% *}
 DRIVER_DIR="$(cd "${DRIVER_DIR:-$first_build}" && pwd)"
 [ -x "$DRIVER_DIR/torvane_year_bench" ] || cmake --build "$DRIVER_DIR" --target torvane_year_bench
@@ -54,6 +60,19 @@ owners() {
   FIREBIRD="$HOME_DIR/firebird" fb_lock_print -d "$DATABASE" 2>/dev/null |
     sed -nE 's/.*Owners \(([0-9]+)\).*/\1/p' | head -1
 }
+# The server's attachments of the database (the driver's own left out).
+attachments() {
+  bench time "$DATABASE" "SELECT COUNT(*) FROM MON\$ATTACHMENTS WHERE MON\$SYSTEM_FLAG = 0 AND
+    MON\$ATTACHMENT_ID <> CURRENT_CONNECTION" | sed -E 's/.*value=([0-9]+).*/\1/'
+}
+# AFTER_SECONDS after the saves' jobs ended: the memory and attachments the load left behind.
+after_load() {
+  [ "$AFTER_SECONDS" -gt 0 ] || return 0
+  bench idle "$DATABASE"
+  sleep "$AFTER_SECONDS"
+  echo "$(basename "$BUILD_DIR") size=$1 after_s=$AFTER_SECONDS rss_mb=$(rss)" \
+    "attachments=$(attachments) lock_owners=$(owners)"
+}
 # The saves of one size at each of CLIENTS, a line each.
 measure() {
   local size=$1 chains=$2 clients peak sampler line
@@ -70,12 +89,14 @@ measure() {
       "chains_per_s=$(sed -E 's/.*chains_per_s=([0-9.]+).*/\1/' <<<"$line")" \
       "refused=$(sed -E 's/.*refused=([0-9]+).*/\1/' <<<"$line")"
   done
+  after_load "$size"
 }
 
 echo "$(nproc) cores, $(date -u +%Y-%m-%d), load $(cut -d' ' -f1 /proc/loadavg)"
 for build in $BUILDS; do
   BUILD_DIR="$(cd "$build" && pwd)"
   bench_home torvane-saves-memory
+  [ -z "$INI_LINES" ] || printf '%s\n' $INI_LINES >>"$HOME_DIR/Vuvivova.ini"
   start_server
   DATABASE="$HOME_DIR/TORVANE_CONTABIL.FDB"
   echo "$(basename "$BUILD_DIR") started: rss_mb=$(rss)"

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -67,17 +68,39 @@ void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
         FOwnerPid = pid;
         return;
     }
+    if (FIdleLimit.count() <= 0)
+        return;
+    // Each definition's idle list is in the order its attachments came back, so its expired
+    // ones come first. The kept ones are the newest of the whole pool: of those past the limit,
+    // the oldest go until only the kept count would be left.
     const auto now = std::chrono::steady_clock::now();
+    size_t total = 0;
+    std::vector<std::chrono::steady_clock::time_point> expired;
+    for (auto& [name, definition] : FDefinitions) {
+        total += definition.Idle.size();
+        for (const TIdle& idle : definition.Idle) {
+            if (now - idle.Since <= FIdleLimit)
+                break;
+            expired.push_back(idle.Since);
+        }
+    }
+    if (expired.empty() || total <= FKept)
+        return;
+    const size_t closing = std::min(expired.size(), total - FKept);
+    std::nth_element(expired.begin(), expired.begin() + static_cast<std::ptrdiff_t>(closing - 1),
+                     expired.end());
+    const auto newestClosed = expired[closing - 1];
+    size_t left = closing;
     for (auto& [name, definition] : FDefinitions) {
         auto& idle = definition.Idle;
-        for (auto it = idle.begin(); it != idle.end();) {
-            if (now - it->Since > kIdleTimeout) {
-                AOut.push_back(std::move(it->Attachment));
-                it = idle.erase(it);
-            } else {
-                ++it;
-            }
+        auto end = idle.begin();
+        while (left > 0 && end != idle.end() && now - end->Since > FIdleLimit &&
+               end->Since <= newestClosed) {
+            AOut.push_back(std::move(end->Attachment));
+            ++end;
+            --left;
         }
+        idle.erase(idle.begin(), end);
     }
 }
 
@@ -180,6 +203,27 @@ void TConnectionPool::ForgetPrepared() {
         }
 }
 
+void TConnectionPool::Configure(std::chrono::seconds AIdleLimit, size_t AKept) {
+    std::lock_guard<std::mutex> guard(FLock);
+    FIdleLimit = std::max(std::chrono::seconds(0), AIdleLimit);
+    FKept = AKept;
+}
+
+std::chrono::seconds TConnectionPool::IdleLimit() const {
+    std::lock_guard<std::mutex> guard(FLock);
+    return FIdleLimit;
+}
+
+size_t TConnectionPool::CloseIdle() {
+    // Detached when they go out of scope, after the lock is let go.
+    std::vector<TPooledAttachment> expired;
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        TakeExpired(expired);
+    }
+    return expired.size();
+}
+
 unsigned TConnectionPool::Generation() const {
     std::lock_guard<std::mutex> guard(FLock);
     return FGeneration;
@@ -194,4 +238,11 @@ size_t TConnectionPool::IdleCount(const std::string& ADefinition) const {
     std::lock_guard<std::mutex> guard(FLock);
     auto found = FDefinitions.find(ADefinition);
     return found == FDefinitions.end() ? 0 : found->second.Idle.size();
+}
+
+size_t TConnectionPool::IdleCount() const {
+    std::lock_guard<std::mutex> guard(FLock);
+    size_t count = 0;
+    for (const auto& [name, definition] : FDefinitions) count += definition.Idle.size();
+    return count;
 }

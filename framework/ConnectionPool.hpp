@@ -21,9 +21,15 @@ public:
     // what a busy server has in use at once (a request may hold more than one attachment, and
     // the transport serves far more connections than 64): an attachment given back beyond it
     // is detached and the next request attaches again, which with Srp costs tens of ms and the
-    // prepares of its statements. Those a burst left behind age out after kIdleTimeout.
+    // prepares of its statements. Those a burst left behind age out (Configure).
     static constexpr size_t kMaxIdlePerDefinition = 512;
-    static constexpr std::chrono::seconds kIdleTimeout{90};
+    // How long an attachment may stay idle before it is detached, and how many idle ones of the
+    // whole pool (the most recently given back, whatever their definition) stay however long
+    // they wait: each embedded attachment keeps 12-15 MB of page and metadata caches, so what a
+    // burst left behind goes, while a quiet server's requests (one at a time, up to two
+    // connections each) still find theirs attached. A limit of 0 keeps every idle attachment.
+    static constexpr std::chrono::seconds kIdleTimeout{30};
+    static constexpr size_t kKeptIdle = 2;
     // An attachment idle for longer is pinged (a round trip) before it is handed out: its server
     // may have gone meanwhile. One given back more recently is used at once; when it is broken
     // all the same, the request's first statement fails with the lost connection and the
@@ -72,6 +78,14 @@ public:
     void Release(const std::string& ADefinition, TPooledAttachment AAttachment,
                  unsigned AGeneration);
     unsigned Generation() const;
+    // The idle limit and the count kept past it (kIdleTimeout and kKeptIdle until set).
+    void Configure(std::chrono::seconds AIdleLimit, size_t AKept);
+    std::chrono::seconds IdleLimit() const;
+    // Detaches the idle attachments past the limit beyond the kept ones (the server runs it
+    // every few seconds; taking and giving back do it too) and answers how many went. Only
+    // attachments in the pool are touched: one in use, or with a transaction of its own, is
+    // not there, and a taker takes its attachment out under the lock this closing holds.
+    size_t CloseIdle();
     // Frees the prepared statements and ends the read transactions of every idle attachment:
     // they hold the tables they read, and a statement that drops or recreates one is about to
     // run.
@@ -82,6 +96,8 @@ public:
 
     size_t DefinitionCount() const;
     size_t IdleCount(const std::string& ADefinition) const;
+    // Idle attachments of every definition.
+    size_t IdleCount() const;
 
 private:
     struct TIdle {
@@ -102,6 +118,8 @@ private:
     // An attachment came back or a turn ended.
     std::condition_variable FChanged;
     std::map<std::string, TDefinition> FDefinitions;
+    std::chrono::seconds FIdleLimit = kIdleTimeout;
+    size_t FKept = kKeptIdle;
     // Bumped by Clear: attachments taken before it are not pooled again.
     unsigned FGeneration = 0;
     // A forked child must never use or detach the parent's attachments.

@@ -52,6 +52,7 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "server/KvServerCustomGet.hpp"
 #include "server/OctetStreamMiddleware.hpp"
+#include "server/PeriodicTask.hpp"
 #include "server/RegisterRouters.hpp"
 #include "server/RequestAdmission.hpp"
 #include "server/RequestLogMiddleware.hpp"
@@ -231,6 +232,46 @@ size_t DatabaseSlots() {
     const int slots = ConfigFile().ReadInteger(IniSection(), "DatabaseSlots",
                                                static_cast<int>(TDatabaseSlots::DefaultCount()));
     return static_cast<size_t>(std::max(0, slots));
+}
+
+// How long a pooled database attachment may stay idle before it is detached
+// ("IdleAttachmentSeconds" of Vuvivova.ini, 30 by default; 0 keeps them all), and how many idle
+// ones stay past it ("IdleAttachmentsKept", 2 by default: a quiet server's request at a time,
+// which may hold two connections). On the embedded engine each attachment holds 12-15 MB.
+std::chrono::seconds IdleAttachmentLimit() {
+    return std::chrono::seconds(std::max(
+        0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentSeconds",
+                                    static_cast<int>(TConnectionPool::kIdleTimeout.count()))));
+}
+size_t IdleAttachmentsKept() {
+    return static_cast<size_t>(
+        std::max(0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentsKept",
+                                             static_cast<int>(TConnectionPool::kKeptIdle))));
+}
+
+// Detaches the idle attachments past their limit while no request comes to do it: a burst's
+// attachments go some seconds after it ends, not at the next request.
+TPeriodicTask& IdleAttachmentClosing() {
+    static TPeriodicTask task;
+    return task;
+}
+void StartIdleAttachmentClosing() {
+    TConnectionPool& pool = TPoolManager::getPoolManager();
+    pool.Configure(IdleAttachmentLimit(), IdleAttachmentsKept());
+    const std::chrono::seconds limit = pool.IdleLimit();
+    if (limit.count() <= 0)
+        return;
+    // Checked at a quarter of the limit (1 to 5 s): an attachment goes at most that late.
+    const auto every = std::clamp<std::chrono::milliseconds>(limit / 4, std::chrono::seconds(1),
+                                                             std::chrono::seconds(5));
+    IdleAttachmentClosing().Start(every, [] {
+        try {
+            TPoolManager::getPoolManager().CloseIdle();
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[Tserver.IdleAttachmentClosing]", e.what()}, true);
+        }
+        return true;
+    });
 }
 
 // The free space the server keeps on the disks it writes to ("MinFreeDiskMB" of Vuvivova.ini,
@@ -631,6 +672,7 @@ bool Tserver::initialize() {
         // them before the first request plans a statement on it.
         TIndexStatistics::AtStartUp();
         TDatabaseSlots::Configure(DatabaseSlots());
+        StartIdleAttachmentClosing();
         TDiskSpaceGuard::Configure(DiskSpaceFolders(), MinFreeDiskBytes());
         TEngineCheck::Arm(EngineCheckLimit());
         InstallPipeline();
@@ -924,6 +966,7 @@ void Tserver::Stop() {
         Log("[Tserver.Stop] Tarefas iniciadas por requisições ainda em execução após " +
             std::to_string(kRunsStopLimit.count()) + " s; o servidor encerra assim mesmo.");
     // Then their attachments: the pool's, and last the log database's.
+    IdleAttachmentClosing().Stop();
     TPoolManager::finalize();
     TLibFunctions::Clear();
 }

@@ -717,6 +717,64 @@ TEST_P(ConnectionDb, PoolIsSharedByThreads) {
     TPoolManager::finalize();
 }
 
+// Idle attachments past their limit are detached while other threads take and give back
+// theirs: a taker never gets a detached attachment (each statement answers), one in use or in a
+// transaction is never touched, and once the takers stop only the kept ones stay.
+TEST_P(ConnectionDb, IdleClosingRacesTakersAndKeepsTheNewest) {
+    TPoolManager::finalize();
+    auto& pool = TPoolManager::getPoolManager();
+    const std::string idSql = "SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE";
+    Open()->ExecuteSql("CREATE TABLE POOL_IDLE (ID INTEGER)");
+    // Held in a transaction through the whole run, past the limit.
+    auto busy = Open(true);
+    const int64_t busyId = busy->GetValueFromSql(idSql)["ID"].AsInteger();
+    ASSERT_TRUE(busy->Starttransaction());
+    busy->ExecuteSql("INSERT INTO POOL_IDLE VALUES (1)");
+    pool.Configure(std::chrono::seconds(1), 2);
+
+    std::atomic<int> failures{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> takers;
+    for (int t = 0; t < 8; ++t)
+        takers.emplace_back([&, t] {
+            // Pauses around the limit, so attachments expire while others are taken.
+            const std::chrono::milliseconds pause(700 + 150 * t);
+            while (!stop) {
+                try {
+                    auto c = Open(true);
+                    if (c->GetValueFromSql("SELECT 1 AS X FROM RDB$DATABASE")["X"].AsInteger() != 1)
+                        ++failures;
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+                std::this_thread::sleep_for(pause);
+            }
+        });
+    size_t closed = 0;
+    std::thread closer([&] {
+        while (!stop) {
+            closed += pool.CloseIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    stop = true;
+    for (auto& taker : takers) taker.join();
+    closer.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_GT(closed, 0u);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    pool.CloseIdle();
+    EXPECT_EQ(pool.IdleCount(), 2u);
+    EXPECT_EQ(busy->GetValueFromSql(idSql)["ID"].AsInteger(), busyId);
+    EXPECT_EQ(Count(*busy, "POOL_IDLE"), 1);
+    EXPECT_TRUE(busy->CommitTransaction());
+    busy.reset();
+    pool.Configure(TConnectionPool::kIdleTimeout, TConnectionPool::kKeptIdle);
+    TPoolManager::finalize();
+}
+
 // An attachment given back a moment ago is handed out without a ping: when its server has
 // ended it meanwhile, the first statement fails with the lost connection, and the attachment is
 // dropped instead of coming back.
