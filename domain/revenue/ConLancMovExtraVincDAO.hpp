@@ -36,6 +36,9 @@ public:
     bool DeleteRecordByPagamento(int AMovNlanc, int AExeAno, int AEntCodigo);
     // The annulled amounts of the links of payment Aid (its ID) back to 0.00.
     bool DeleteRecordByAnulPagamento(int Aid);
+    // What payment Aid's annulment of AAnnulled gives back, spread over its receipt links in
+    // their order (SEQUENCIA), each up to its value: their annulled amounts, the others 0.00.
+    void GiveBackAnnulled(int Aid, double AAnnulled);
     // The extra-budget payments and accounts that still hold a non-annulled amount of the
     // retentions of budget payment AidPagamento (CON_PAGAMENTO.ID) of the request's exercise and
     // entity; open, empty when none.

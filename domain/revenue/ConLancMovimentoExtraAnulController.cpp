@@ -2,6 +2,7 @@
 #include "domain/document_flow/Reads.hpp"
 
 #include <stdexcept>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,40 @@ std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompeten
         " AND A.TIPO = 'DB' ", m.Fpag_valor_anulado, m.Fent_codigo,
         Blank(m.Fnclvr_lcto_anu) ? std::string() : N(m.Fnclvr_lcto_anu), snapshot, &AConnection,
         dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+// The bank accounts movement AId was paid from (and those its annulment credits back), each
+// once and in code order.
+std::vector<int> PaidFromAccounts(IConnection& AConnection, int AId) {
+    auto rows = AConnection.GetDataSet(
+        "SELECT DISTINCT C.COC_CODIGO FROM CON_LANC_MOVIMENTO_EXTRA M"
+        " JOIN CON_CC_LANCAMENTOS C ON (C.EXE_ANO = M.EXE_ANO AND C.ENT_CODIGO = M.ENT_CODIGO"
+        " AND (C.ID_LVRDIARIO = M.ID_LVRDIARIO OR C.ID_LVRDIARIO = M.ID_LVRDIARIO_ANUL))"
+        " WHERE M.ID = :ID AND C.COC_CODIGO IS NOT NULL ORDER BY C.COC_CODIGO",
+        false);
+    rows->addParameter("ID", AId).open();
+    std::vector<int> accounts;
+    auto& data = rows->DataSet();
+    for (data.First(); !data.Eof(); data.Next())
+        accounts.push_back(static_cast<int>(data.ValueByName("COC_CODIGO").AsInteger()));
+    return accounts;
+}
+
+// An annulment writes (or takes back) the reverse of the movement's bank debits, numbered
+// within each account: it holds the accounts as the payments that number their postings do,
+// then the movement, in the order every save of a movement takes them.
+void HoldAccountsAndMovement(IConnection& AConnection, int AId) {
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount,
+                           PaidFromAccounts(AConnection, AId));
+    TBalanceLock::Hold(AConnection, TBalanceOwners::ExtraMovement, {TFieldValue(AId)});
+}
+
+// Whether the body says what the annulment gives back to each link.
+bool LinksCarryAnnulled(const TConLancMovimentoExtraDetalhe& m) {
+    for (const auto& link : m.FconLancMovExtraVincs)
+        if (link && link->Fmov_valor_anulado > 0)
+            return true;
+    return false;
 }
 
 }  // namespace ConLancMovimentoExtraAnulControllerDetail
@@ -150,11 +185,13 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
         },
     .Action = [](const TConLancMovimentoExtraDetalhe&) { return TTipoAcaoGravar::tpPut; },
     // The movement is read and checked under its lock, in the save's transaction: a save that
-    // waited finds the movement as the other left it.
-    .Owner = &TBalanceOwners::ExtraMovement,
-    .Key = [](const TConLancMovimentoExtraDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Fid)};
-    },
+    // waited finds the movement as the other left it. Its bank accounts are held before it:
+    // the reverse postings the database writes for the annulment take their numbers in them.
+    .Hold =
+        [](const TConLancMovimentoExtraDetalhe& m, TDocumentFlow::TRun& run) {
+            if (!Blank(m.Fid))
+                HoldAccountsAndMovement(run.Connection, m.Fid);
+        },
     .Validate =
         [](TConLancMovimentoExtraDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             // The annulment is written into a stored movement only: an id of none (or of another
@@ -188,8 +225,12 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
             // gives back to them is theirs again, and never more than they hold.
             const TExtraReceiptBalance receipts(c, m.Fid);
             TConLancMovExtraVincDAO links(c);
+            // A body that says what each link gets back is written as sent; one that does not
+            // gives the annulled value back to the links in their order.
+            if (!LinksCarryAnnulled(m))
+                links.GiveBackAnnulled(m.Fid, m.Fpag_valor_anulado);
             for (const auto& link : m.FconLancMovExtraVincs) {
-                if (!link)
+                if (!link || !LinksCarryAnnulled(m))
                     continue;
                 link->Fexe_ano_ext = m.Fexe_ano;
                 link->Fent_codigo_ext = m.Fent_codigo;
@@ -215,8 +256,14 @@ const TDocumentFlow::TDelete kDelete{
     // Passes only for a stored annulment of the request's exercise and month.
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovimentoExtraDAO(c).ValidaExclusaoAnulacao(Req, id); },
-    // Held as its annulment holds it, before the receipts its links pay out of.
-    .Owner = &TBalanceOwners::ExtraMovement,
+    // Held as its annulment holds it: its bank accounts (the first as the owner), the movement,
+    // then the receipts its links pay out of.
+    .Owner = &TBalanceOwners::BankAccount,
+    .Key = [](THorseRequest&, IConnection& c, int id) -> std::vector<TFieldValue> {
+        const std::vector<int> accounts = PaidFromAccounts(c, id);
+        return {accounts.empty() ? TFieldValue() : TFieldValue(accounts.front())};
+    },
+    .Hold = [](THorseRequest&, IConnection& c, int id) { HoldAccountsAndMovement(c, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The links use again what the annulment gave back: never more than their
