@@ -207,7 +207,7 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APayoutAnnulledInFullGivesItsRec
 // bound nor with the engine's text; a read from another client is answered meanwhile; what was
 // paid out never passes the receipt, and the receipt keeps what its links use.
 TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOneReceipt) {
-    constexpr int kClients = 24;
+    constexpr int kClients = 32;
     constexpr double kBound = 20;      // seconds, for each save
     constexpr double kReadBound = 5;   // seconds, for each read meanwhile
     const TReceipt r = Receipt(1500);
