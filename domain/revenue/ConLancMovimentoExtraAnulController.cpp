@@ -65,32 +65,6 @@ std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompeten
         dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }
 
-// The bank accounts movement AId was paid from (and those its annulment credits back), each
-// once and in code order.
-std::vector<int> PaidFromAccounts(IConnection& AConnection, int AId) {
-    auto rows = AConnection.GetDataSet(
-        "SELECT DISTINCT C.COC_CODIGO FROM CON_LANC_MOVIMENTO_EXTRA M"
-        " JOIN CON_CC_LANCAMENTOS C ON (C.EXE_ANO = M.EXE_ANO AND C.ENT_CODIGO = M.ENT_CODIGO"
-        " AND (C.ID_LVRDIARIO = M.ID_LVRDIARIO OR C.ID_LVRDIARIO = M.ID_LVRDIARIO_ANUL))"
-        " WHERE M.ID = :ID AND C.COC_CODIGO IS NOT NULL ORDER BY C.COC_CODIGO",
-        false);
-    rows->addParameter("ID", AId).open();
-    std::vector<int> accounts;
-    auto& data = rows->DataSet();
-    for (data.First(); !data.Eof(); data.Next())
-        accounts.push_back(static_cast<int>(data.ValueByName("COC_CODIGO").AsInteger()));
-    return accounts;
-}
-
-// An annulment writes (or takes back) the reverse of the movement's bank debits, numbered
-// within each account: it holds the accounts as the payments that number their postings do,
-// then the movement, in the order every save of a movement takes them.
-void HoldAccountsAndMovement(IConnection& AConnection, int AId) {
-    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount,
-                           PaidFromAccounts(AConnection, AId));
-    TBalanceLock::Hold(AConnection, TBalanceOwners::ExtraMovement, {TFieldValue(AId)});
-}
-
 // Whether the body says what the annulment gives back to each link.
 bool LinksCarryAnnulled(const TConLancMovimentoExtraDetalhe& m) {
     for (const auto& link : m.FconLancMovExtraVincs)
@@ -190,7 +164,7 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
     .Hold =
         [](const TConLancMovimentoExtraDetalhe& m, TDocumentFlow::TRun& run) {
             if (!Blank(m.Fid))
-                HoldAccountsAndMovement(run.Connection, m.Fid);
+                HoldExtraDocumentAccounts(run.Connection, TBalanceOwners::ExtraMovement, m.Fid);
         },
     .Validate =
         [](TConLancMovimentoExtraDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
@@ -260,10 +234,12 @@ const TDocumentFlow::TDelete kDelete{
     // then the receipts its links pay out of.
     .Owner = &TBalanceOwners::BankAccount,
     .Key = [](THorseRequest&, IConnection& c, int id) -> std::vector<TFieldValue> {
-        const std::vector<int> accounts = PaidFromAccounts(c, id);
+        const std::vector<int> accounts =
+            ExtraDocumentAccounts(c, TBalanceOwners::ExtraMovement, id);
         return {accounts.empty() ? TFieldValue() : TFieldValue(accounts.front())};
     },
-    .Hold = [](THorseRequest&, IConnection& c, int id) { HoldAccountsAndMovement(c, id); },
+    .Hold = [](THorseRequest&, IConnection& c,
+               int id) { HoldExtraDocumentAccounts(c, TBalanceOwners::ExtraMovement, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The links use again what the annulment gave back: never more than their

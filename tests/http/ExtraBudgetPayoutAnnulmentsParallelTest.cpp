@@ -5,6 +5,7 @@
 // receipt, each answered within its bound and never with the engine's text, while reads go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -203,20 +204,24 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APayoutAnnulledInFullGivesItsRec
 }
 
 // Many clients pay out of one receipt from one account, every fourth annulling its own payout
-// in full: the requests wait for each other on the account and the receipt, none past its
-// bound nor with the engine's text; a read from another client is answered meanwhile; what was
-// paid out never passes the receipt, and the receipt keeps what its links use.
+// in full, and a few annul another receipt of the same account: the requests wait for each
+// other on the account and the receipts, none past its bound nor with the engine's text; a
+// read from another client is answered meanwhile; what was paid out never passes the receipt,
+// the receipt keeps what its links use, and every bank row has its own number.
 TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOneReceipt) {
     constexpr int kClients = 32;
     constexpr double kBound = 20;      // seconds, for each save
     constexpr double kReadBound = 5;   // seconds, for each read meanwhile
     const TReceipt r = Receipt(1500);
+    const TReceipt other = Receipt(500);
     Session->Token();  // logged in before the threads share it
 
     struct TClientRun {
         TTimed Payout;
         TTimed Annulment;
         bool Annuls = false;
+        TTimed OtherAnnulment;  // of the other receipt, by every eighth client
+        double OtherAnnulled = 0;
     };
     std::vector<TClientRun> runs(kClients);
     std::atomic<bool> done{false};
@@ -238,6 +243,10 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOn
                 run.Annuls = i % 4 == 3 && run.Payout.Answer.Status == 200;
                 if (run.Annuls)
                     run.Annulment = AnnulPayout(run.Payout.Answer, 100);
+                if (i % 8 == 5) {
+                    run.OtherAnnulled = 10.0 * (i + 1);
+                    run.OtherAnnulment = AnnulReceipt(other, run.OtherAnnulled);
+                }
             });
         for (auto& client : clients) client.join();
     }
@@ -247,6 +256,7 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOn
     const std::string refusal =
         "Receita Extra-Orçamentária - Lanç. n. " + std::to_string(r.Number) + " da entidade: 1.";
     int paid = 0, annulled = 0;
+    std::vector<long long> otherAnnulled;
     for (int i = 0; i < kClients; ++i) {
         SCOPED_TRACE(i);
         const TClientRun& run = runs[static_cast<size_t>(i)];
@@ -258,6 +268,13 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOn
             EXPECT_EQ(run.Payout.Answer.Status, 400) << run.Payout.Answer.Body.dump();
             EXPECT_NE(run.Payout.Answer.Body.dump().find(refusal), std::string::npos)
                 << run.Payout.Answer.Body.dump();
+        }
+        if (run.OtherAnnulled > 0) {
+            EXPECT_LT(run.OtherAnnulment.Seconds, kBound);
+            NoEngineText(run.OtherAnnulment.Answer);
+            EXPECT_EQ(run.OtherAnnulment.Answer.Status, 200)
+                << run.OtherAnnulment.Answer.Body.dump();
+            otherAnnulled.push_back(std::llround(run.OtherAnnulled * 100));
         }
         if (!run.Annuls)
             continue;
@@ -280,10 +297,18 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, ParallelPayoutsAndAnnulmentsOfOn
     EXPECT_EQ(used, LinksUse(r));
     EXPECT_EQ(used, (paid - annulled) * 10000LL);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_LANC_MOVIMENTO_EXTRA"), std::to_string(paid));
-    // Each payout's debit and each annulment's credit back, numbered once within the account.
+    // The other receipt keeps one of the annulments sent, posted once.
+    ASSERT_FALSE(otherAnnulled.empty());
+    const long long kept = Cents("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_RECEITA"
+                                 " WHERE ID = " + std::to_string(other.Id));
+    EXPECT_NE(std::find(otherAnnulled.begin(), otherAnnulled.end(), kept), otherAnnulled.end())
+        << kept;
+    // The receipts' credits, each payout's debit, each payout annulment's credit back and the
+    // other receipt's debit back, each numbered once within the account.
+    const std::string rows = std::to_string(2 + paid + annulled + 1);
     EXPECT_EQ(Text("SELECT COUNT(*) || '|' || COUNT(DISTINCT CCL_NLANC) FROM CON_CC_LANCAMENTOS"
                    " WHERE COC_CODIGO = 85"),
-              std::to_string(1 + paid + annulled) + "|" + std::to_string(1 + paid + annulled));
+              rows + "|" + rows);
 }
 
 }  // namespace extra_payout_annulment_parallel_tests
