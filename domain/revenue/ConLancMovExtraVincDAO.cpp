@@ -176,7 +176,7 @@ bool TConLancMovExtraVincDAO::DeleteRecordByAnulPagamento(int Aid) {
     }
 }
 
-void TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double AAnnulled) {
+std::map<int, double> TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double AAnnulled) {
     auto rows = FConnection.GetDataSet(
         "SELECT ID, COALESCE(MOV_VALOR, 0) AS VALOR, COALESCE(MOV_VALOR_ANULADO, 0) AS ANULADO"
         " FROM CON_LANC_MOV_EXTRA_VINC WHERE ID_MOVNLANCEXT = :PAGAMENTO"
@@ -185,19 +185,24 @@ void TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double AAnnulled) {
     rows->addParameter("PAGAMENTO", Aid).open();
     // In cents, as the columns keep them.
     long long rest = std::max(0LL, std::llround(AAnnulled * 100));
-    std::vector<std::pair<int, long long>> given;
+    std::vector<std::pair<int, long long>> changed;
+    std::map<int, double> given;
     auto& data = rows->DataSet();
     for (data.First(); !data.Eof(); data.Next()) {
-        const long long value = std::max(0LL, std::llround(data.ValueByName("VALOR").AsFloat() * 100));
+        const int id = static_cast<int>(data.ValueByName("ID").AsInteger());
+        const long long value =
+            std::max(0LL, std::llround(data.ValueByName("VALOR").AsFloat() * 100));
         const long long give = std::min(rest, value);
         rest -= give;
+        given[id] = static_cast<double>(give) / 100.0;
         if (give != std::llround(data.ValueByName("ANULADO").AsFloat() * 100))
-            given.emplace_back(static_cast<int>(data.ValueByName("ID").AsInteger()), give);
+            changed.emplace_back(id, give);
     }
-    for (const auto& [id, cents] : given)
+    for (const auto& [id, cents] : changed)
         FConnection.ExecuteSql(
             "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = ? WHERE ID = ?",
             {TFieldValue(static_cast<double>(cents) / 100.0), TFieldValue(id)});
+    return given;
 }
 
 std::shared_ptr<IDataSet> TConLancMovExtraVincDAO::VerificaSePodeAnularPagamento(

@@ -1,6 +1,7 @@
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
 #include "domain/document_flow/Reads.hpp"
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 #include <string>
@@ -201,10 +202,17 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
             TConLancMovExtraVincDAO links(c);
             // A body that says what each link gets back is written as sent; one that does not
             // gives the annulled value back to the links in their order.
-            if (!LinksCarryAnnulled(m))
-                links.GiveBackAnnulled(m.Fid, m.Fpag_valor_anulado);
+            const bool sent = LinksCarryAnnulled(m);
+            if (!sent) {
+                const std::map<int, double> given =
+                    links.GiveBackAnnulled(m.Fid, m.Fpag_valor_anulado);
+                // The answer's links say what they got back.
+                for (const auto& link : m.FconLancMovExtraVincs)
+                    if (link && given.count(link->Fid))
+                        link->Fmov_valor_anulado = given.at(link->Fid);
+            }
             for (const auto& link : m.FconLancMovExtraVincs) {
-                if (!link || !LinksCarryAnnulled(m))
+                if (!link || !sent)
                     continue;
                 link->Fexe_ano_ext = m.Fexe_ano;
                 link->Fent_codigo_ext = m.Fent_codigo;

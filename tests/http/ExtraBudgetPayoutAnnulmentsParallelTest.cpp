@@ -193,6 +193,8 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APayoutAnnulledInFullGivesItsRec
     ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
     EXPECT_EQ(Text("SELECT PAG_VALOR_ANULADO || '' FROM CON_LANC_MOVIMENTO_EXTRA"), "100.00");
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_VINC"), "100.00");
+    EXPECT_EQ(annulled.Body["data"]["conLancMovExtraVincs"][0]["movValorAnulado"], 100.0)
+        << annulled.Body.dump();
     EXPECT_EQ(Used(r), 0);
 
     // All of the receipt is free again: annulled in full.
