@@ -84,6 +84,8 @@ protected:
         TTimed timed;
         if (AMethod == "POST")
             timed.Answer = Answer(client.Post(APath, context, ABody.dump(), "application/json"));
+        else if (AMethod == "DELETE")
+            timed.Answer = Answer(client.Delete(APath, context));
         else
             timed.Answer = Answer(client.Get(APath, context));
         timed.Seconds = std::chrono::duration<double>(TClock::now() - start).count();
@@ -121,8 +123,18 @@ protected:
         EXPECT_EQ(saved.Status, 200) << saved.Body.dump();
         return {saved.Body["data"].value("id", 0), saved.Body["data"].value("movNlanc", 0)};
     }
+    static TJson Link(const TReceipt& AReceipt, double AValue) {
+        return TJson{{"cocCodigo", 85},        {"movNlancRec", AReceipt.Number},
+                     {"exeAnoRec", 2024},      {"entCodigoRec", 1},
+                     {"idMovnlancrec", AReceipt.Id}, {"movValor", AValue},
+                     {"tceCodigo", 501}};
+    }
     // A payout of AValue out of receipt AReceipt, from account 85.
     static TTimed Pay(const TReceipt& AReceipt, double AValue) {
+        return Pay(AValue, TJson::array({Link(AReceipt, AValue)}));
+    }
+    // A payout of AValue with the links ALinks, from account 85.
+    static TTimed Pay(double AValue, const TJson& ALinks) {
         const TJson payout = {
             {"movNlanc", 0},          {"movData", "18/03/2024"}, {"movMes", 3},
             {"movDia", 18},           {"movValor", AValue},      {"movHistorico", "Repasse do ISS"},
@@ -131,11 +143,7 @@ protected:
             {"fonteIduso", 1},        {"fonteRecursos", "500"},  {"desdobramentoFonte", 0},
             {"conOp", TJson::array({{{"id", 0}}})},
             {"conCcLancamentos", TJson::array({Bank(AValue)})},
-            {"conLancMovExtraVincs",
-             TJson::array({{{"cocCodigo", 85}, {"movNlancRec", AReceipt.Number},
-                            {"exeAnoRec", 2024}, {"entCodigoRec", 1},
-                            {"idMovnlancrec", AReceipt.Id}, {"movValor", AValue},
-                            {"tceCodigo", 501}}})}};
+            {"conLancMovExtraVincs", ALinks}};
         return Send("POST", kPayouts, payout);
     }
     // The annulment of AValue of the saved payout APayout, sent back as the save answered it:
@@ -203,6 +211,29 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APayoutAnnulledInFullGivesItsRec
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '|' || COALESCE(MOV_SALDO_UTILIZADO, 0) FROM"
                    " CON_LANC_MOV_EXTRA_RECEITA WHERE ID = " + std::to_string(r.Id)),
               "300.00|0.00");
+}
+
+// A payout out of two receipts annulled in part gives back to its links in their order, each up
+// to its value; the annulment's delete takes it back.
+TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APartialAnnulmentGivesBackToTheLinksInTheirOrder) {
+    const TReceipt first = Receipt(100), second = Receipt(50);
+    const TAnswer paid = Pay(150, TJson::array({Link(first, 100), Link(second, 50)})).Answer;
+    ASSERT_EQ(paid.Status, 200) << paid.Body.dump();
+    ASSERT_EQ(AnnulPayout(paid, 120).Answer.Status, 200);
+    EXPECT_EQ(Text("SELECT LIST(SEQUENCIA || ':' || MOV_VALOR_ANULADO, ',') FROM (SELECT * FROM"
+                   " CON_LANC_MOV_EXTRA_VINC ORDER BY SEQUENCIA)"),
+              "1:100.00,2:20.00");
+    EXPECT_EQ(Used(first), 0);
+    EXPECT_EQ(Used(second), 3000);
+    // Saved again for less, the links get back that much.
+    ASSERT_EQ(AnnulPayout(paid, 30).Answer.Status, 200);
+    EXPECT_EQ(Used(first), 7000);
+    EXPECT_EQ(Used(second), 5000);
+    const TAnswer cleared =
+        Send("DELETE", kPayouts + "/anulacao/" + paid.Body["data"]["id"].dump()).Answer;
+    ASSERT_EQ(cleared.Status, 200) << cleared.Body.dump();
+    EXPECT_EQ(Used(first), 10000);
+    EXPECT_EQ(Used(second), 5000);
 }
 
 // Many clients pay out of one receipt from one account, every fourth annulling its own payout
