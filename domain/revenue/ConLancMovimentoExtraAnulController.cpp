@@ -1,11 +1,12 @@
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
 #include "domain/document_flow/Reads.hpp"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
-#include <vector>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -66,12 +67,15 @@ std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompeten
         dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
 }
 
-// Whether the body says what the annulment gives back to each link.
+// Whether the body's links say what the annulment gives back to each of them: what they carry
+// comes, to the cent, to the annulled value. A body that sends them without (or with what an
+// earlier annulment of another value gave them) leaves the spread to the save.
 bool LinksCarryAnnulled(const TConLancMovimentoExtraDetalhe& m) {
+    long long cents = 0;
     for (const auto& link : m.FconLancMovExtraVincs)
         if (link && link->Fmov_valor_anulado > 0)
-            return true;
-    return false;
+            cents += std::llround(link->Fmov_valor_anulado * 100);
+    return cents > 0 && cents == std::llround(m.Fpag_valor_anulado * 100);
 }
 
 }  // namespace ConLancMovimentoExtraAnulControllerDetail
@@ -200,8 +204,8 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
             // gives back to them is theirs again, and never more than they hold.
             const TExtraReceiptBalance receipts(c, m.Fid);
             TConLancMovExtraVincDAO links(c);
-            // A body that says what each link gets back is written as sent; one that does not
-            // gives the annulled value back to the links in their order.
+            // A body whose links say what each gets back is written as sent; otherwise the
+            // annulled value goes back to the links in their order.
             const bool sent = LinksCarryAnnulled(m);
             if (!sent) {
                 const std::map<int, double> given =

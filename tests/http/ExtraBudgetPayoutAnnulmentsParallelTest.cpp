@@ -225,8 +225,12 @@ TEST_F(ExtraBudgetPayoutAnnulmentsParallelTest, APartialAnnulmentGivesBackToTheL
               "1:100.00,2:20.00");
     EXPECT_EQ(Used(first), 0);
     EXPECT_EQ(Used(second), 3000);
-    // Saved again for less, the links get back that much.
-    ASSERT_EQ(AnnulPayout(paid, 30).Answer.Status, 200);
+    // Saved again for less, the links get back that much, though the body sends them with what
+    // the first annulment gave them.
+    TAnswer again = paid;
+    again.Body["data"]["conLancMovExtraVincs"][0]["movValorAnulado"] = 100;
+    again.Body["data"]["conLancMovExtraVincs"][1]["movValorAnulado"] = 20;
+    ASSERT_EQ(AnnulPayout(again, 30).Answer.Status, 200);
     EXPECT_EQ(Used(first), 7000);
     EXPECT_EQ(Used(second), 5000);
     const TAnswer cleared =
