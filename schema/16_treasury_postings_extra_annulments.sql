@@ -45,6 +45,8 @@ AS
     DECLARE VARIABLE DRGRP INTEGER;
     DECLARE VARIABLE DRESP INTEGER;
     DECLARE VARIABLE DESTREC VARCHAR(10);
+    DECLARE VARIABLE TENTATIVAS INTEGER;
+    DECLARE VARIABLE GRAVADO INTEGER;
 BEGIN
     RESTA = AVALOR;
     FOR SELECT COC_CODIGO, ABS(CCL_VALOR), FONTE_IDUSO, FONTE_RECURSOS, DESDOBRAMENTO_FONTE,
@@ -62,18 +64,38 @@ BEGIN
         VALOR = IIF(CCL_VALOR < RESTA, CCL_VALOR, RESTA);
         IF (VALOR > 0) THEN
         BEGIN
-            SELECT COALESCE(MAX(CCL_NLANC), 0) + 1 FROM CON_CC_LANCAMENTOS
-            WHERE EXE_ANO = :AEXE_ANO AND ENT_CODIGO = :AENT_CODIGO AND COC_CODIGO = :COC
-            INTO :NUMERO;
-            INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, CCL_DATA, CCL_DIA, MES_MES,
-                CCL_HISTORICO, CCL_OPERACAO, CCL_VALOR, COC_CODIGO, FONTE_IDUSO, FONTE_RECURSOS,
-                DESDOBRAMENTO_FONTE, LVR_LANC_RAZAO, ID_LVRDIARIO, USUARIO, DATAMOD, CCL_NLANC,
-                CCL_TICAGEM_DATA, CCL_CHEQUE_TICADO, CCL_LANC_MANUAL, DRGRP_CODIGO, DRESP_CODIGO,
-                DESTREC_CODIGO)
-            VALUES (:AEXE_ANO, :AENT_CODIGO, :ADATA, EXTRACT(DAY FROM :ADATA),
-                EXTRACT(MONTH FROM :ADATA), :AHISTORICO, IIF(:AOPERACAO = 'DB', 'CD', 'DB'),
-                :VALOR, :COC, :IDUSO, :FONTE, :DESDOBRAMENTO, :ALVR_ANUL, :AID_LVRDIARIO_ANUL,
-                :AUSUARIO, CURRENT_DATE, :NUMERO, :ADATA, 1, 0, :DRGRP, :DRESP, :DESTREC);
+            -- The annulments hold the account, as the payments that number their postings do;
+            -- a number another writer took meanwhile (one that does not hold the account) is
+            -- stepped over, a few times at most.
+            NUMERO = 0;
+            TENTATIVAS = 0;
+            GRAVADO = 0;
+            WHILE (GRAVADO = 0) DO
+            BEGIN
+                SELECT MAXVALUE(COALESCE(MAX(CCL_NLANC), 0) + 1, :NUMERO + 1)
+                FROM CON_CC_LANCAMENTOS
+                WHERE EXE_ANO = :AEXE_ANO AND ENT_CODIGO = :AENT_CODIGO AND COC_CODIGO = :COC
+                INTO :NUMERO;
+                BEGIN
+                    INSERT INTO CON_CC_LANCAMENTOS (EXE_ANO, ENT_CODIGO, CCL_DATA, CCL_DIA,
+                        MES_MES, CCL_HISTORICO, CCL_OPERACAO, CCL_VALOR, COC_CODIGO, FONTE_IDUSO,
+                        FONTE_RECURSOS, DESDOBRAMENTO_FONTE, LVR_LANC_RAZAO, ID_LVRDIARIO, USUARIO,
+                        DATAMOD, CCL_NLANC, CCL_TICAGEM_DATA, CCL_CHEQUE_TICADO, CCL_LANC_MANUAL,
+                        DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO)
+                    VALUES (:AEXE_ANO, :AENT_CODIGO, :ADATA, EXTRACT(DAY FROM :ADATA),
+                        EXTRACT(MONTH FROM :ADATA), :AHISTORICO, IIF(:AOPERACAO = 'DB', 'CD', 'DB'),
+                        :VALOR, :COC, :IDUSO, :FONTE, :DESDOBRAMENTO, :ALVR_ANUL,
+                        :AID_LVRDIARIO_ANUL, :AUSUARIO, CURRENT_DATE, :NUMERO, :ADATA, 1, 0,
+                        :DRGRP, :DRESP, :DESTREC);
+                    GRAVADO = 1;
+                    WHEN GDSCODE no_dup DO
+                    BEGIN
+                        TENTATIVAS = TENTATIVAS + 1;
+                        IF (TENTATIVAS >= 10) THEN
+                            EXCEPTION;
+                    END
+                END
+            END
             RESTA = RESTA - VALOR;
         END
     END

@@ -63,36 +63,45 @@ void Delete(const TDelete& D, THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", D.IdName);
     // With a balance, the checks run once its row is held: a save that held it meanwhile (an
     // annulment of the record) has ended, and the checks read what it left.
-    if (D.Owner) {
-        TBalanceLock::StartHolding(*connection, *D.Owner,
-                                   D.Key ? D.Key(Req, *connection, id)
-                                         : TBalanceLock::KeyOfId(*connection, *D.Owner, id));
-        if (D.Hold)
-            D.Hold(Req, *connection, id);
-    }
+    // A failed step ends the transaction at once: its rows and its attachment go back before
+    // the failure is answered.
     const auto refused = [&] {
-        if (connection->InTransaction())
-            connection->RollBackTransaction();
+        try {
+            if (connection->InTransaction())
+                connection->RollBackTransaction();
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[TDocumentFlow.Delete]", e.what()}, true);
+        }
     };
-    const TReturnError errors = D.Check(Req, *connection, id);
-    if (!errors.status) {
+    try {
+        if (D.Owner) {
+            TBalanceLock::StartHolding(*connection, *D.Owner,
+                                       D.Key ? D.Key(Req, *connection, id)
+                                             : TBalanceLock::KeyOfId(*connection, *D.Owner, id));
+            if (D.Hold)
+                D.Hold(Req, *connection, id);
+        }
+        const TReturnError errors = D.Check(Req, *connection, id);
+        if (!errors.status) {
+            refused();
+            return TResourceHandler::AnswerValidation(Res, errors);
+        }
+        if (D.Own && !D.Own(Req, *connection, id)) {
+            refused();
+            return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+        }
+    } catch (const std::exception&) {
         refused();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
-    if (D.Own && !D.Own(Req, *connection, id)) {
-        refused();
-        return TResourceHandler::AnswerError(Res, D.NotFound, 200);
+        throw;
     }
     const auto rows = [&] {
         if (!D.Rows(Req, *connection, id))
             throw TNotDeleted(D.NotFound);
     };
     const auto undo = [&] {
-        if (!D.Undo)
-            return;
-        if (connection->InTransaction())
-            connection->RollBackTransaction();
-        D.Undo(Req, *connection);
+        refused();
+        if (D.Undo)
+            D.Undo(Req, *connection);
     };
     try {
         if (D.Owner) {
@@ -120,12 +129,10 @@ void RetryingConflicts(const std::string& ATag, THorseRequest& Req,
         } catch (const TDatabaseError& e) {
             if (!e.IsConflict() || attempt == kAttempts)
                 throw;
+            // The attempt rolled its own transaction back before it gave up.
             TLibFunctions::PrintLogs(
                 Tlogs{"[" + ATag + ".doInsertUpdate]", "nova tentativa após conflito: " + e.EngineText()},
                 true);
-            auto connection = TRegisterResource::RequestConnection(Req);
-            if (connection->InTransaction())
-                connection->RollBackTransaction();
         }
     }
 }

@@ -180,24 +180,41 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     if (D.Turns)
         for (const auto& [owner, key] : D.Turns(m, run))
             turns.push_back(std::make_unique<TBalanceLock::TTurn>(*owner, key));
-    if (D.Owner)
-        TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
-    else if (!connection->Starttransaction())
-        throw std::runtime_error("Falha ao iniciar a gravação.");
-    if (D.Hold)
-        D.Hold(m, run);
-    TReturnError errors;
-    D.Validate(m, errors, run);
-    if (!errors.status) {
-        connection->RollBackTransaction();
-        return TResourceHandler::AnswerValidation(Res, errors);
-    }
-    if (D.Line)
-        turns.push_back(std::make_unique<TBalanceLock::TTurn>(
-            *D.Line, TBalanceLock::TWaiting::KeepingSlot));
-    if (D.Clean)
-        D.Clean(m);
+    // A step that fails ends the transaction here, at once: its rows and its attachment go
+    // back before the failure is answered (or the save runs again), and before the saves in
+    // line behind it take their turns.
+    const auto rollBack = [&] {
+        try {
+            if (connection->InTransaction())
+                connection->RollBackTransaction();
+        } catch (const std::exception& e) {
+            TLibFunctions::PrintLogs(Tlogs{"[" + D.Tag + ".doInsertUpdate]", e.what()}, true);
+        }
+    };
     std::string request;
+    try {
+        if (D.Owner)
+            TBalanceLock::StartHolding(*connection, *D.Owner, D.Key(m));
+        else if (!connection->Starttransaction())
+            throw std::runtime_error("Falha ao iniciar a gravação.");
+        if (D.Hold)
+            D.Hold(m, run);
+        TReturnError errors;
+        D.Validate(m, errors, run);
+        if (!errors.status) {
+            rollBack();
+            turns.clear();
+            return TResourceHandler::AnswerValidation(Res, errors);
+        }
+        if (D.Line)
+            turns.push_back(std::make_unique<TBalanceLock::TTurn>(
+                *D.Line, TBalanceLock::TWaiting::KeepingSlot));
+        if (D.Clean)
+            D.Clean(m);
+    } catch (const std::exception&) {
+        rollBack();
+        throw;
+    }
     try {
         TResourceHandler::InOpenTransaction(*connection, [&] {
             D.Write(m, run);
@@ -209,6 +226,7 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
                 D.Last(m, run);
         });
     } catch (const std::exception&) {
+        rollBack();
         if (D.Undo)
             D.Undo(m, run);
         throw;

@@ -10,6 +10,7 @@
 #include "domain/revenue/ConLancMovExtraReceitaController.hpp"
 #include "domain/revenue/ConLancMovExtraReceitaDAO.hpp"
 #include "domain/revenue/ConLcMvExtraRecAnulFonteDAO.hpp"
+#include "domain/revenue/ExtraReceiptBalance.hpp"
 #include "framework/AmountRange.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
@@ -176,11 +177,13 @@ const TDocumentFlow::TSave<TConLancMovExtraReceitasDetalhe> kSave{
         },
     .Action = [](const TConLancMovExtraReceitasDetalhe&) { return TTipoAcaoGravar::tpPut; },
     // The receipt is read and checked under its lock, in the save's transaction: a save that
-    // waited finds the receipt as the other left it.
-    .Owner = &TBalanceOwners::ExtraReceipt,
-    .Key = [](const TConLancMovExtraReceitasDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Fid)};
-    },
+    // waited finds the receipt as the other left it. Its bank accounts are held before it: the
+    // reverse postings the database writes for the annulment take their numbers in them.
+    .Hold =
+        [](const TConLancMovExtraReceitasDetalhe& m, TDocumentFlow::TRun& run) {
+            if (m.Fid != kNullInt && m.Fid > 0)
+                HoldExtraDocumentAccounts(run.Connection, TBalanceOwners::ExtraReceipt, m.Fid);
+        },
     .Validate =
         [](TConLancMovExtraReceitasDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             // An annulment is written into a stored receipt of the request's entity and
@@ -248,8 +251,16 @@ const TDocumentFlow::TDelete kDelete{
     // Also refuses a receipt outside the request's entity and exercise (it has no date).
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovExtraReceitaDAO(c).ValidaExclusaoAnulacao(Req, id); },
-    // Held as the annulment and the payments out of the receipt hold it.
-    .Owner = &TBalanceOwners::ExtraReceipt,
+    // Held as the annulment and the payments out of the receipt hold it: its bank accounts
+    // (the first as the owner), then the receipt.
+    .Owner = &TBalanceOwners::BankAccount,
+    .Key = [](THorseRequest&, IConnection& c, int id) -> std::vector<TFieldValue> {
+        const std::vector<int> accounts =
+            ExtraDocumentAccounts(c, TBalanceOwners::ExtraReceipt, id);
+        return {accounts.empty() ? TFieldValue() : TFieldValue(accounts.front())};
+    },
+    .Hold = [](THorseRequest&, IConnection& c,
+               int id) { HoldExtraDocumentAccounts(c, TBalanceOwners::ExtraReceipt, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             TConLcMvExtraRecAnulFonteDAO(c).DeleteRecordByIdRecAnul(id);

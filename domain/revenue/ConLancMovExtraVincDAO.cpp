@@ -1,6 +1,10 @@
 #include "domain/revenue/ConLancMovExtraVincDAO.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "domain/revenue/PaymentNoteReferences.hpp"
@@ -170,6 +174,35 @@ bool TConLancMovExtraVincDAO::DeleteRecordByAnulPagamento(int Aid) {
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }
+}
+
+std::map<int, double> TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double AAnnulled) {
+    auto rows = FConnection.GetDataSet(
+        "SELECT ID, COALESCE(MOV_VALOR, 0) AS VALOR, COALESCE(MOV_VALOR_ANULADO, 0) AS ANULADO"
+        " FROM CON_LANC_MOV_EXTRA_VINC WHERE ID_MOVNLANCEXT = :PAGAMENTO"
+        " AND MOV_NLANC_REC IS NOT NULL ORDER BY SEQUENCIA, ID",
+        false);
+    rows->addParameter("PAGAMENTO", Aid).open();
+    // In cents, as the columns keep them.
+    long long rest = std::max(0LL, std::llround(AAnnulled * 100));
+    std::vector<std::pair<int, long long>> changed;
+    std::map<int, double> given;
+    auto& data = rows->DataSet();
+    for (data.First(); !data.Eof(); data.Next()) {
+        const int id = static_cast<int>(data.ValueByName("ID").AsInteger());
+        const long long value =
+            std::max(0LL, std::llround(data.ValueByName("VALOR").AsFloat() * 100));
+        const long long give = std::min(rest, value);
+        rest -= give;
+        given[id] = static_cast<double>(give) / 100.0;
+        if (give != std::llround(data.ValueByName("ANULADO").AsFloat() * 100))
+            changed.emplace_back(id, give);
+    }
+    for (const auto& [id, cents] : changed)
+        FConnection.ExecuteSql(
+            "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = ? WHERE ID = ?",
+            {TFieldValue(static_cast<double>(cents) / 100.0), TFieldValue(id)});
+    return given;
 }
 
 std::shared_ptr<IDataSet> TConLancMovExtraVincDAO::VerificaSePodeAnularPagamento(

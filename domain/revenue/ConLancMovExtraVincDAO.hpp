@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 
 #include "domain/revenue/ConLancMovExtraVinc.hpp"
@@ -36,6 +37,10 @@ public:
     bool DeleteRecordByPagamento(int AMovNlanc, int AExeAno, int AEntCodigo);
     // The annulled amounts of the links of payment Aid (its ID) back to 0.00.
     bool DeleteRecordByAnulPagamento(int Aid);
+    // What payment Aid's annulment of AAnnulled gives back, spread over its receipt links in
+    // their order (SEQUENCIA), each up to its value: their annulled amounts, the others 0.00.
+    // Gives each receipt link's annulled amount by its ID.
+    std::map<int, double> GiveBackAnnulled(int Aid, double AAnnulled);
     // The extra-budget payments and accounts that still hold a non-annulled amount of the
     // retentions of budget payment AidPagamento (CON_PAGAMENTO.ID) of the request's exercise and
     // entity; open, empty when none.

@@ -1,9 +1,12 @@
 #include "domain/revenue/ConLancMovimentoExtraAnulController.hpp"
 #include "domain/document_flow/Reads.hpp"
 
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/document_flow/DocumentFlow.hpp"
@@ -62,6 +65,17 @@ std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompeten
         " AND A.TIPO = 'DB' ", m.Fpag_valor_anulado, m.Fent_codigo,
         Blank(m.Fnclvr_lcto_anu) ? std::string() : N(m.Fnclvr_lcto_anu), snapshot, &AConnection,
         dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+}
+
+// Whether the body's links say what the annulment gives back to each of them: what they carry
+// comes, to the cent, to the annulled value. A body that sends them without (or with what an
+// earlier annulment of another value gave them) leaves the spread to the save.
+bool LinksCarryAnnulled(const TConLancMovimentoExtraDetalhe& m) {
+    long long cents = 0;
+    for (const auto& link : m.FconLancMovExtraVincs)
+        if (link && link->Fmov_valor_anulado > 0)
+            cents += std::llround(link->Fmov_valor_anulado * 100);
+    return cents > 0 && cents == std::llround(m.Fpag_valor_anulado * 100);
 }
 
 }  // namespace ConLancMovimentoExtraAnulControllerDetail
@@ -150,11 +164,13 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
         },
     .Action = [](const TConLancMovimentoExtraDetalhe&) { return TTipoAcaoGravar::tpPut; },
     // The movement is read and checked under its lock, in the save's transaction: a save that
-    // waited finds the movement as the other left it.
-    .Owner = &TBalanceOwners::ExtraMovement,
-    .Key = [](const TConLancMovimentoExtraDetalhe& m) -> std::vector<TFieldValue> {
-        return {TFieldValue(m.Fid)};
-    },
+    // waited finds the movement as the other left it. Its bank accounts are held before it:
+    // the reverse postings the database writes for the annulment take their numbers in them.
+    .Hold =
+        [](const TConLancMovimentoExtraDetalhe& m, TDocumentFlow::TRun& run) {
+            if (!Blank(m.Fid))
+                HoldExtraDocumentAccounts(run.Connection, TBalanceOwners::ExtraMovement, m.Fid);
+        },
     .Validate =
         [](TConLancMovimentoExtraDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             // The annulment is written into a stored movement only: an id of none (or of another
@@ -188,8 +204,19 @@ const TDocumentFlow::TSave<TConLancMovimentoExtraDetalhe> kSave{
             // gives back to them is theirs again, and never more than they hold.
             const TExtraReceiptBalance receipts(c, m.Fid);
             TConLancMovExtraVincDAO links(c);
+            // A body whose links say what each gets back is written as sent; otherwise the
+            // annulled value goes back to the links in their order.
+            const bool sent = LinksCarryAnnulled(m);
+            if (!sent) {
+                const std::map<int, double> given =
+                    links.GiveBackAnnulled(m.Fid, m.Fpag_valor_anulado);
+                // The answer's links say what they got back.
+                for (const auto& link : m.FconLancMovExtraVincs)
+                    if (link && given.count(link->Fid))
+                        link->Fmov_valor_anulado = given.at(link->Fid);
+            }
             for (const auto& link : m.FconLancMovExtraVincs) {
-                if (!link)
+                if (!link || !sent)
                     continue;
                 link->Fexe_ano_ext = m.Fexe_ano;
                 link->Fent_codigo_ext = m.Fent_codigo;
@@ -215,8 +242,16 @@ const TDocumentFlow::TDelete kDelete{
     // Passes only for a stored annulment of the request's exercise and month.
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConLancMovimentoExtraDAO(c).ValidaExclusaoAnulacao(Req, id); },
-    // Held as its annulment holds it, before the receipts its links pay out of.
-    .Owner = &TBalanceOwners::ExtraMovement,
+    // Held as its annulment holds it: its bank accounts (the first as the owner), the movement,
+    // then the receipts its links pay out of.
+    .Owner = &TBalanceOwners::BankAccount,
+    .Key = [](THorseRequest&, IConnection& c, int id) -> std::vector<TFieldValue> {
+        const std::vector<int> accounts =
+            ExtraDocumentAccounts(c, TBalanceOwners::ExtraMovement, id);
+        return {accounts.empty() ? TFieldValue() : TFieldValue(accounts.front())};
+    },
+    .Hold = [](THorseRequest&, IConnection& c,
+               int id) { HoldExtraDocumentAccounts(c, TBalanceOwners::ExtraMovement, id); },
     .Rows =
         [](THorseRequest&, IConnection& c, int id) {
             // The links use again what the annulment gave back: never more than their

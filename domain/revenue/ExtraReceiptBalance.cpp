@@ -132,3 +132,26 @@ std::string TExtraReceiptBalance::Overdrawn() const {
     for (const std::string& refusal : Refusals()) text += (text.empty() ? "" : " ") + refusal;
     return text;
 }
+
+std::vector<int> ExtraDocumentAccounts(IConnection& AConnection, const TBalanceOwner& ADocument,
+                                       int AId) {
+    // The table comes from the owner's declaration, never from a request.
+    auto rows = AConnection.GetDataSet(
+        "SELECT DISTINCT C.COC_CODIGO FROM " + ADocument.Table +
+            " D JOIN CON_CC_LANCAMENTOS C ON (C.EXE_ANO = D.EXE_ANO AND C.ENT_CODIGO = D.ENT_CODIGO"
+            " AND (C.ID_LVRDIARIO = D.ID_LVRDIARIO OR C.ID_LVRDIARIO = D.ID_LVRDIARIO_ANUL))"
+            " WHERE D.ID = :ID AND C.COC_CODIGO IS NOT NULL ORDER BY C.COC_CODIGO",
+        false);
+    rows->addParameter("ID", AId).open();
+    std::vector<int> accounts;
+    auto& data = rows->DataSet();
+    for (data.First(); !data.Eof(); data.Next())
+        accounts.push_back(static_cast<int>(data.ValueByName("COC_CODIGO").AsInteger()));
+    return accounts;
+}
+
+void HoldExtraDocumentAccounts(IConnection& AConnection, const TBalanceOwner& ADocument, int AId) {
+    TBalanceLock::HoldEach(AConnection, TBalanceOwners::BankAccount,
+                           ExtraDocumentAccounts(AConnection, ADocument, AId));
+    TBalanceLock::Hold(AConnection, ADocument, {TFieldValue(AId)});
+}

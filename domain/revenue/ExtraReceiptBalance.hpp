@@ -5,8 +5,20 @@
 #include <vector>
 
 #include "domain/revenue/ConLancMovExtraVinc.hpp"
+#include "framework/BalanceLock.hpp"
 #include "framework/Connection.hpp"
 #include "framework/ModelBase.hpp"
+
+// An extra-budget document (a receipt or a movement, ADocument its owner: its table keyed by
+// ID) whose annulment the database posts: the reverse of its bank rows, numbered within each
+// account (schema/16_treasury_postings_extra_annulments.sql). Its annulment and the annulment's
+// delete hold the accounts its rows and its annulment's rows are on, in code order, as the
+// payments that number their postings hold them, and then the document itself: accounts first,
+// as every save over the document's account takes them.
+void HoldExtraDocumentAccounts(IConnection& AConnection, const TBalanceOwner& ADocument, int AId);
+// The accounts alone, in code order: the first one a delete's owner key takes.
+std::vector<int> ExtraDocumentAccounts(IConnection& AConnection, const TBalanceOwner& ADocument,
+                                       int AId);
 
 // What extra-budget payments paid out of a receipt (MOV_SALDO_UTILIZADO, which the links'
 // trigger keeps as what the links to it use) and what its annulment took never come to more
