@@ -165,4 +165,11 @@ std::string Unstorable(std::string_view AText) {
     return found;
 }
 
+std::string Utf8Left(std::string_view AText, size_t ACharacters) {
+    size_t pos = 0;
+    for (size_t taken = 0; taken < ACharacters && pos < AText.size(); ++taken)
+        pos += NextCodePoint(AText, pos).Length;
+    return std::string(AText.substr(0, pos));
+}
+
 }  // namespace TCharset

@@ -30,4 +30,9 @@ struct TCodePoint {
 TCodePoint NextCodePoint(std::string_view AText, size_t APos);
 void AppendUtf8(std::string& AOut, char32_t ACodePoint);
 
+// The first ACharacters characters of a UTF-8 text (the whole text when it has no more), never
+// half a character: what a column of ACharacters keeps of it, as the database counts one byte a
+// character. A byte that is no valid UTF-8 counts as one character, as Utf8ToCp1252 takes it.
+std::string Utf8Left(std::string_view AText, size_t ACharacters);
+
 }  // namespace TCharset

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/Charset.hpp"
 #include "framework/LibRtti.hpp"
 #include "framework/ModelChildren.hpp"
 
@@ -60,7 +61,7 @@ std::shared_ptr<TDocument> TDocument::FromJsonText(const std::string& AText) {
     const TJson json = TJsonText::Parse(AText);
     if (!json.is_object() || !json.contains("document") || !json["document"].is_object())
         throw std::invalid_argument("A resposta da assinatura eletrônica não traz o documento: " +
-                                    AText.substr(0, 200));
+                                    TCharset::Utf8Left(AText, 200));
     auto envelope = std::make_shared<TDocument>();
     const TJson& document = json["document"];
     envelope->Fdocument = JsonToModel<TConAssinVidoziDetalhe>(document);

@@ -25,6 +25,7 @@
 #include "domain/liquidation/LiquidationDates.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
 #include "domain/payments/ConPagamentoAnulFonteDAO.hpp"
+#include "framework/Charset.hpp"
 #include "framework/AmountSum.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/BalanceLock.hpp"
@@ -123,7 +124,7 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     TAutomaticAnnulment::ForPayment(annulment, AModel, AModel.Fliq_numero,
                                     IntOf(row.ValueByName("ID")), AModel.Fpag_valor_anulado,
                                     StrToDateOnly(AModel.Fdata_anulacao).Decode().Day,
-                                    TAscii::Trim(AModel.Fpanu_motivo).substr(0, 500));
+                                    TCharset::Utf8Left(TAscii::Trim(AModel.Fpanu_motivo), 500));
     annulment.Fid_empenho = IntOf(row.ValueByName("ID_EMPENHO"));
     TConLiquidacaoAnulacaoDAO(AConnection)
         .AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, snapshot);

@@ -466,6 +466,19 @@ TEST_F(ConPagamentoAnulTest, AWithholdingPaymentsAnnulmentAnnulsItsLiquidationPa
               "16:and a.panu_numero = 1|"
               "29:AND  a.emp_n_empenho = 63 and a.liq_numero = 1 and a.emp_ano = 2024");
 
+    // The reason the automatic annulment keeps is the payment annulment's, whole: a text of
+    // 500 characters that takes more bytes in UTF-8 is not cut inside a letter.
+    TJson reasoned = Body(100, kRetencao);
+    reasoned["id"] = id;
+    reasoned["panuMotivo"] = std::string(497, 'a') + "ção";
+    const TAnswer resaved = Save(reasoned, true);
+    ASSERT_EQ(resaved.Status, 200) << resaved.Body.dump();
+    const std::string relink =
+        Text("SELECT ID_LIQUIDACAOANUL FROM CON_PAGAMENTO_ANUL WHERE ID = " + std::to_string(id));
+    EXPECT_EQ(Text("SELECT CHAR_LENGTH(LIQ_MOTIVO) || '/' || RIGHT(LIQ_MOTIVO, 4)"
+                   " FROM CON_LIQUIDACAO_ANULACAO WHERE ID = " + relink),
+              "500/ação");
+
     // A change writes again the automatic annulment it wrote, and only that one.
     TJson change = Body(80, kRetencao);
     change["id"] = id;

@@ -239,4 +239,26 @@ TEST(CharsetTest, DecodesOnlyValidUtf8) {
     }
 }
 
+// A text cut to a column's size keeps whole characters: the column counts characters.
+TEST(TextHelpersTest, CutsByCharactersNotBytes) {
+    const struct {
+        std::string Text;
+        size_t Characters;
+        std::string Kept;
+    } cases[] = {
+        {std::string(497, 'a') + "ção", 500, std::string(497, 'a') + "ção"},
+        {std::string(497, 'a') + "çãoX", 500, std::string(497, 'a') + "ção"},
+        {std::string(498, 'a') + "ção", 500, std::string(498, 'a') + "çã"},
+        {"ação", 2, "aç"},
+        {"a😀b", 2, "a😀"},
+        {"abc", 10, "abc"},
+        {"", 3, ""},
+        {"abc", 0, ""},
+        // A byte that is no UTF-8 is one character, as the conversion to the database takes it.
+        {"a\xE9" "b", 2, "a\xE9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCharset::Utf8Left(c.Text, c.Characters), c.Kept) << c.Text.size();
+}
+
 }  // namespace text_helpers_tests
