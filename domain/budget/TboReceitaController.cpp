@@ -192,14 +192,12 @@ void TTboReceitaController::Registry() {
                             TOpenedExercise::RequireOpenForRow(
                                 AConnection, {.Table = "TBO_RECEITA", .KeyColumn = "ID"}, AId);
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
-                        },
-                        TRowEntity{.Table = "TBO_RECEITA", .KeyColumn = "ID"}),
+                        }),
             DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
                                 AConnection, {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"},
                                 AId);
                             return TTboReceitaFonteDAO(AConnection).DeleteRecordById(AId);
-                        },
-                        TRowEntity{.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"})}});
+                        })}});
 }

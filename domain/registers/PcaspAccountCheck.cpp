@@ -4,11 +4,21 @@
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 
-std::string TPcaspAccountCheck::ChartCode(const std::string& ACode) {
+namespace {
+
+// The code without its dots, as typed otherwise.
+std::string Digits(const std::string& ACode) {
     std::string code;
     for (const char c : TAscii::Trim(ACode))
         if (c != '.')
             code += c;
+    return code;
+}
+
+}  // namespace
+
+std::string TPcaspAccountCheck::ChartCode(const std::string& ACode) {
+    std::string code = Digits(ACode);
     if (!code.empty() && code.size() < 11)
         code.append(11 - code.size(), '0');
     return code;
@@ -24,12 +34,8 @@ TPcaspAccountCheck::TKind TPcaspAccountCheck::Kind(IConnection& AConnection,
         "   AND Q.VERSAO_ESTADO = :VERSAO), :EXE, 9999)",
         false);
     // The code in the chart's form, or its digits as they stand where a chart keeps them so.
-    std::string digits;
-    for (const char c : TAscii::Trim(ACode))
-        if (c != '.')
-            digits += c;
     account->addParameter("CODIGO", ChartCode(ACode))
-        .addParameter("DIGITOS", digits)
+        .addParameter("DIGITOS", Digits(ACode))
         .addParameter("VERSAO", TLibFunctions::getVersaoEstado())
         .addParameter("EXE", AExercicio)
         .open();

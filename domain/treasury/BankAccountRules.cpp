@@ -1,5 +1,6 @@
 #include "domain/treasury/BankAccountRules.hpp"
 
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
@@ -38,20 +39,10 @@ bool HasChart(IConnection& AConnection, int AExercicio) {
 
 }  // namespace BankAccountRulesDetail
 
-std::string TBankAccountRules::BookCode(const std::string& ACode) {
-    std::string code;
-    for (const char c : TAscii::Trim(ACode))
-        if (c != '.')
-            code += c;
-    if (!code.empty() && code.size() < 11)
-        code.append(11 - code.size(), '0');
-    return code;
-}
-
 std::string TBankAccountRules::PcaspRefusal(IConnection& AConnection, const std::string& APcasp,
                                             int AExercicio, int AEntity) {
     using namespace BankAccountRulesDetail;
-    const std::string code = BookCode(APcasp);
+    const std::string code = TPcaspAccountCheck::ChartCode(APcasp);
     if (code.empty())
         return {};
     const std::string named = "A conta contábil " + TAscii::Trim(APcasp);

@@ -10,10 +10,6 @@ class IConnection;
 // exercise's chart, and keep money off a bank account that has none.
 namespace TBankAccountRules {
 
-// A PCASP code as the books write it: the dots taken out and the eleven digits completed with
-// zeros ("1.1.1.1.1.19" is "11111190000"); blank stays blank.
-std::string BookCode(const std::string& ACode);
-
 // Why APcasp cannot be the PCASP account of a bank account of entity AEntity in exercise
 // AExercicio, or empty when it can: it must be an analytic account ('A') of the exercise's chart
 // under the cash and cash equivalents group (1.1.1), and not an account of the own pension

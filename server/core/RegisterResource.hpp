@@ -88,13 +88,13 @@ struct TListAlso {
 // A list's read on the request's connection: the list to answer, nullptr for no rows.
 using TListRead = std::function<std::shared_ptr<const IJsonMarshal>(IConnection&, THorseRequest&)>;
 
-// The table and key column of a register whose rows belong to one entity (ENT_CODIGO): a
-// delete by ":id" of a row of an entity the request's user is not linked to is refused (403),
-// whatever entity the request's header names.
+// The table and key column of a register whose rows belong to one entity (ENT_CODIGO): the
+// declaration's wall (WallOf, TRowWalls) refuses a delete by ":id" of another entity's row (403
+// to a user not linked to it, the not-found text to a request of another entity).
 struct TRowEntity {
     std::string Table{};
     std::string KeyColumn{};
-    // The save's key member holds KeyColumn: an update of such a row is refused the same way.
+    // The save's key member holds KeyColumn: an update of such a row meets the wall too.
     bool SaveKey = false;
 };
 
@@ -225,9 +225,7 @@ void SaveRecord(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
     auto record = JsonToModel<TRecord>(*body);
     TDAO dao(*connection);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor((*record).*ASpec.Key);
-    if (ASpec.RowEntity && ASpec.RowEntity->SaveKey && action == TTipoAcaoGravar::tpPut &&
-        !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity, (*record).*ASpec.Key))
-        return;
+    // The row's entity was judged by the resource's wall (WallOf) before the handler.
     if (ASpec.RowYear && action == TTipoAcaoGravar::tpPut)
         TOpenedExercise::RequireOpenForRow(*connection, *ASpec.RowYear, (*record).*ASpec.Key);
     if (ASpec.Validate || ASpec.ValidateInRequest) {
@@ -249,12 +247,8 @@ void DeleteById(const TRegisterSpec<TRecord, TDAO>& ASpec, THorseRequest& Req,
                 THorseResponse& Res) {
     auto connection = RequestConnection(Req);
     TDAO dao(*connection);
-    // A row of an entity the user may not act on is neither judged (its rules would tell of
-    // it) nor deleted.
-    if (ASpec.RowEntity &&
-        !RowEntityAllowed(Req, Res, *connection, *ASpec.RowEntity,
-                          TResourceHandler::IntParam(Req, "id", ASpec.Texts.CodeName)))
-        return;
+    // A row of an entity the user may not act on was refused by the resource's wall (WallOf)
+    // before the handler: it is neither judged (its rules would tell of it) nor deleted.
     if (ASpec.RowYear)
         TOpenedExercise::RequireOpenForRow(
             *connection, *ASpec.RowYear,
