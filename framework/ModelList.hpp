@@ -9,12 +9,21 @@
 #include "framework/ModelBase.hpp"
 #include "framework/Paginate.hpp"
 
+// A list's member is named as a field without a JSON name is: its first letter in lower case
+// ("ConEmpenhos" answers "conEmpenhos"), for every list alike.
+inline std::string ListMemberName(std::string AName) {
+    if (!AName.empty() && AName.front() >= 'A' && AName.front() <= 'Z')
+        AName.front() = static_cast<char>(AName.front() - 'A' + 'a');
+    return AName;
+}
+
 // The result list of a hand-written resource: its models under one member name ("conSysUsers",
 // "configuracoes", ...) and a "paginacao" block. It owns its models.
 template <typename T>
 class TModelListOf : public IModelSearchList, public IJsonMarshal {
 public:
-    explicit TModelListOf(std::string AMemberName) : FMemberName(std::move(AMemberName)) {}
+    explicit TModelListOf(std::string AMemberName)
+        : FMemberName(ListMemberName(std::move(AMemberName))) {}
 
     std::vector<std::shared_ptr<T>> Items;
     TPaginacao Paginacao;

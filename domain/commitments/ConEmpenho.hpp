@@ -60,7 +60,7 @@ struct TConEmpenho : TEmpenhoComum<TConEmpenho> {
 };
 
 using TConEmpenhosList = TModelListOf<TConEmpenho>;
-inline constexpr const char* kConEmpenhosMember = "ConEmpenhos";
+inline constexpr const char* kConEmpenhosMember = "conEmpenhos";
 
 // The commitment with its children and the texts the commitment screen shows: the body of the
 // commitment save and the answer of its detail. The payroll and termination documents

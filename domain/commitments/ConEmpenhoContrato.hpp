@@ -19,7 +19,7 @@ struct TConEmpenhoContratoItens : TContratoItemComum<TConEmpenhoContratoItens> {
 };
 
 using TConEmpenhoContratoItenssList = TModelListOf<TConEmpenhoContratoItens>;
-inline constexpr const char* kConEmpenhoContratoItenssMember = "ConEmpenhoContratoItenss";
+inline constexpr const char* kConEmpenhoContratoItenssMember = "conEmpenhoContratoItenss";
 
 // A contract line of the procurement system that a commitment covers (CON_EMPENHO_CONTRATO):
 // one line of a contract and memorandum at most once per commitment. cdcontrato_licit and
@@ -37,7 +37,7 @@ struct TConEmpenhoContrato : TContratoLinhaComum<TConEmpenhoContrato> {
 };
 
 using TConEmpenhoContratosList = TModelListOf<TConEmpenhoContrato>;
-inline constexpr const char* kConEmpenhoContratosMember = "ConEmpenhoContratos";
+inline constexpr const char* kConEmpenhoContratosMember = "conEmpenhoContratos";
 
 // A contract link with its items ("empContratoItens").
 struct TConEmpenhoContratoDetalhe : TConEmpenhoContrato {

@@ -17,7 +17,7 @@ class TConEmpenhoDAO {
 public:
     explicit TConEmpenhoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The commitments of the request's entity and exercise ("ConEmpenhos") with the list
+    // The commitments of the request's entity and exercise ("conEmpenhos") with the list
     // columns, filtered and ordered by the query's keys that are the commitment's JSON names,
     // paged; with "semanular" in the query, those with an annulment are left out. nullptr
     // when none.

@@ -17,7 +17,7 @@ struct TConEmpenhoFonte : TEmpenhoFonteComum<TConEmpenhoFonte> {
 };
 
 using TConEmpenhoFontesList = TModelListOf<TConEmpenhoFonte>;
-inline constexpr const char* kConEmpenhoFontesMember = "ConEmpenhoFontes";
+inline constexpr const char* kConEmpenhoFontesMember = "conEmpenhoFontes";
 
 // A bank account of the entity linked to the commitment's source (CON_EMPENHO_CONTA_FONTE):
 // one account at most once per commitment.
@@ -37,4 +37,4 @@ struct TConEmpenhoContaFonte : TModel<TConEmpenhoContaFonte> {
 };
 
 using TConEmpenhoContaFonteArrayList = TModelListOf<TConEmpenhoContaFonte>;
-inline constexpr const char* kConEmpenhoContaFonteArrayMember = "ConEmpenhoContaFonteArray";
+inline constexpr const char* kConEmpenhoContaFonteArrayMember = "conEmpenhoContaFonteArray";

@@ -13,7 +13,7 @@ struct TConPrevpag : TPrevpagComum<TConPrevpag> {
 };
 
 using TConPrevpagsList = TModelListOf<TConPrevpag>;
-inline constexpr const char* kConPrevpagsMember = "ConPrevpags";
+inline constexpr const char* kConPrevpagsMember = "conPrevpags";
 
 // A blocked balance of the appropriation (CON_SALDO_BLOQUEADO) that a commitment consumes
 // (CON_EMPENHO_RESERVA): one blocked balance (number and kind) at most once per commitment.
@@ -41,4 +41,4 @@ struct TConEmpenhoReserva : TModel<TConEmpenhoReserva> {
 };
 
 using TConEmpenhoReservasList = TModelListOf<TConEmpenhoReserva>;
-inline constexpr const char* kConEmpenhoReservasMember = "ConEmpenhoReservas";
+inline constexpr const char* kConEmpenhoReservasMember = "conEmpenhoReservas";

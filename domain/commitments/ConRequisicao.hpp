@@ -31,7 +31,7 @@ struct TConRequisicao : TModel<TConRequisicao> {
 };
 
 using TConRequisicaosList = TModelListOf<TConRequisicao>;
-inline constexpr const char* kConRequisicaosMember = "ConRequisicaos";
+inline constexpr const char* kConRequisicaosMember = "conRequisicaos";
 
 // An item line of a requisition (CON_REQUISICAO_ITEM), keyed by (LINHA, COD_REQUISICAO).
 // VALOR_DESCONTO is a percentage of the line total; a stored VALOR_TOTAL of 0 is computed when
@@ -53,7 +53,7 @@ struct TConRequisicaoItem : TModel<TConRequisicaoItem> {
 };
 
 using TConRequisicaoItemsList = TModelListOf<TConRequisicaoItem>;
-inline constexpr const char* kConRequisicaoItemsMember = "ConRequisicaoItems";
+inline constexpr const char* kConRequisicaoItemsMember = "conRequisicaoItems";
 
 // A requisition with its items ("requisicaoItens").
 struct TConRequisicaoDetalhe : TConRequisicao {

@@ -56,7 +56,7 @@ struct TConAdiantamentoDoc : TChildRows::TRow<TConAdiantamentoDoc> {
     }
 };
 
-inline constexpr const char* kConAdiantamentoDocsMember = "ConAdiantamentoDocs";
+inline constexpr const char* kConAdiantamentoDocsMember = "conAdiantamentoDocs";
 
 // An advance handed to a servant against a commitment whose purpose is an advance
 // (CON_ADIANTAMENTO): a supporting document of that commitment's liquidation (ID_LIQUIDACAO),
@@ -116,7 +116,7 @@ struct TConAdiantamento : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TC
     }
 };
 
-inline constexpr const char* kConAdiantamentosMember = "ConAdiantamentos";
+inline constexpr const char* kConAdiantamentosMember = "conAdiantamentos";
 
 inline constexpr const char* kDadosDocumentosMember = "dadosDocumentos";
 

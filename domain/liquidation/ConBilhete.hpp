@@ -58,4 +58,4 @@ struct TConBilhete : TChildRows::TDocumentRow<TConBilhete> {
     }
 };
 
-inline constexpr const char* kConBilhetesMember = "ConBilhetes";
+inline constexpr const char* kConBilhetesMember = "conBilhetes";

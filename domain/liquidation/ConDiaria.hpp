@@ -90,4 +90,4 @@ struct TConDiaria : TPaymentSide::TAccountable<TChildRows::TDocumentRow<TConDiar
     }
 };
 
-inline constexpr const char* kConDiariasMember = "ConDiarias";
+inline constexpr const char* kConDiariasMember = "conDiarias";

@@ -48,4 +48,4 @@ struct TConFolha : TLiquidationPartRow<TConFolha> {
     }
 };
 
-inline constexpr const char* kConFolhasMember = "ConFolhas";
+inline constexpr const char* kConFolhasMember = "conFolhas";

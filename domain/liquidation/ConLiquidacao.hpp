@@ -156,7 +156,7 @@ struct TConLiquidacao : TLiquidacaoComum<TConLiquidacao, 0> {
 };
 
 using TConLiquidacaosList = TModelListOf<TConLiquidacao>;
-inline constexpr const char* kConLiquidacaosMember = "ConLiquidacaos";
+inline constexpr const char* kConLiquidacaosMember = "conLiquidacaos";
 
 // The liquidation with its parts: the body of the save and the answer of the detail. The
 // withholdings ("receita_orcamentaria", "receita_extra") are revenue entries and receipts of

@@ -74,7 +74,7 @@ struct TConLiquidacaoAnulacao : TLiquidationAnnulmentRows::TRecord<TConLiquidaca
 };
 
 using TConLiquidacaoAnulacaosList = TModelListOf<TConLiquidacaoAnulacao>;
-inline constexpr const char* kConLiquidacaoAnulacaosMember = "ConLiquidacaoAnulacaos";
+inline constexpr const char* kConLiquidacaoAnulacaosMember = "conLiquidacaoAnulacaos";
 
 // The annulment with its funding sources, invoice annulments and requisitions (with their
 // items): the body of the save and the answer of the detail. It owns its elements.

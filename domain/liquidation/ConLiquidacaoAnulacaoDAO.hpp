@@ -19,7 +19,7 @@ class TConLiquidacaoAnulacaoDAO {
 public:
     explicit TConLiquidacaoAnulacaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The annulments of the request's entity and exercise ("ConLiquidacaoAnulacaos") with the
+    // The annulments of the request's entity and exercise ("conLiquidacaoAnulacaos") with the
     // values of their commitment, creditor, appropriation and e-Sfinge remittance, filtered and
     // ordered by the query's keys that are the annulment's JSON names; paged unless the path
     // holds "/detalhe". nullptr when none.

@@ -9,13 +9,13 @@ struct TLiquidationAnnulmentTables {
     static constexpr bool kRestos = false;
     static constexpr TLiquidationAnnulmentRows::TNames kSource{"TConLiquidacaoAnulacaoFonte",
                                                                "CON_LIQUIDACAO_ANULACAO_FONTE",
-                                                               "ConLiquidacaoAnulacaoFontes"};
+                                                               "conLiquidacaoAnulacaoFontes"};
     static constexpr TLiquidationAnnulmentRows::TNames kRequisition{
         "TConLiquidacaoAnulRequisicao", "CON_LIQUIDACAO_ANUL_REQUISICAO",
-        "ConLiquidacaoAnulRequisicaoArray"};
+        "conLiquidacaoAnulRequisicaoArray"};
     static constexpr TLiquidationAnnulmentRows::TNames kItem{"TConLiquidacaoAnulReqItem",
                                                              "CON_LIQUIDACAO_ANUL_REQ_ITEM",
-                                                             "ConLiquidacaoAnulReqItemArray"};
+                                                             "conLiquidacaoAnulReqItemArray"};
     static constexpr const char* kItemsKey = "conLiquidacaoAnulReqItemArray";
     static constexpr const char* kRequisitionsKey = "requisicaoDetalheArray";
     // The item code as it is; the product is null below 1.

@@ -18,7 +18,7 @@ class TConLiquidacaoDAO {
 public:
     explicit TConLiquidacaoDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The liquidations of the request's entity and exercise ("ConLiquidacaos") with the values
+    // The liquidations of the request's entity and exercise ("conLiquidacaos") with the values
     // of their commitment, creditor, appropriation and organ, filtered and ordered by the
     // query's keys that are the liquidation's JSON names, paged. nullptr when none.
     std::shared_ptr<TConLiquidacaosList> getConLiquidacao(TRequestRef Req);

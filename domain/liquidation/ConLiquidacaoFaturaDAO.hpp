@@ -63,7 +63,7 @@ struct TConLiquidacaoFatura : TLiquidacaoFaturaRow<TConLiquidacaoFatura> {
 // DeleteRecordByIdMaster every bill of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoFaturaRows{
     .Name = "CON_LIQUIDACAO_FATURA",
-    .Member = "ConLiquidacaoFaturaArray",
+    .Member = "conLiquidacaoFaturaArray",
     .List =
         "SELECT CLF.BENEFICIARIO, CLF.CODIGO_BARRAS, CLF.DATAMOD, CLF.DATA_PAGAMENTO,"
         " CLF.DATA_VENCIMENTO, CLF.EMP_N_EMPENHO, CLF.ENT_CODIGO, CLF.EXE_ANO, CLF.ID,"

@@ -47,4 +47,4 @@ struct TConLiquidacaoFonte : TLiquidacaoFonteRow<TConLiquidacaoFonte> {
     }
 };
 
-inline constexpr const char* kConLiquidacaoFontesMember = "ConLiquidacaoFontes";
+inline constexpr const char* kConLiquidacaoFontesMember = "conLiquidacaoFontes";

@@ -62,7 +62,7 @@ struct TConLiquidacaoItens : TLiquidacaoItensRow<TConLiquidacaoItens> {
 // every item of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoItensRows{
     .Name = "CON_LIQUIDACAO_ITENS",
-    .Member = "ConLiquidacaoItenss",
+    .Member = "conLiquidacaoItenss",
     .List =
         "SELECT L.ILIQ_CODIGO, L.LIQ_NUMERO, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO,"
         " L.DESD_ELEMENTO, L.DESD_SUBELEMENTO, L.DESD_DESDOBRAMENTO, L.ILIQ_UNI_MEDIDA,"

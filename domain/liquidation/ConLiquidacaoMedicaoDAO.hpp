@@ -51,7 +51,7 @@ struct TConLiquidacaoMedicao : TLiquidacaoMedicaoRow<TConLiquidacaoMedicao> {
 // and type; DeleteRecordById deletes every measurement of the liquidation with that ID.
 inline const TChildRows::TTable kConLiquidacaoMedicaoRows{
     .Name = "CON_LIQUIDACAO_MEDICAO",
-    .Member = "ConLiquidacaoMedicaos",
+    .Member = "conLiquidacaoMedicaos",
     .List =
         "SELECT L.ENT_CODIGO, L.EXE_ANO, L.EMP_N_EMPENHO, L.LIQ_NUMERO, L.OBRA_NUMERO,"
         " L.OBRA_ANO, L.OBRA_MEDICAO_NUMERO, L.OBRA_MEDICAO_ANO, L.OBRA_MEDICAO_TIPO,"

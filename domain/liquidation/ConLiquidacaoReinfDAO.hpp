@@ -67,7 +67,7 @@ struct TConLiquidacaoReinf : TLiquidacaoReinfRow<TConLiquidacaoReinf> {
 // filtered by the query's keys ("idLiquidacao"), paged.
 inline const TChildRows::TTable kConLiquidacaoReinfRows{
     .Name = "CON_LIQUIDACAO_REINF",
-    .Member = "ConLiquidacaoReinfs",
+    .Member = "conLiquidacaoReinfs",
     .List =
         "SELECT F.ID, F.ID_NATUREZA, F.OBSERVACAO, F.JUDICIAL, F.VLRBASEIR, F.VLRIR,"
         " F.ID_LIQUIDACAO, F.EXE_ANO, F.ENT_CODIGO, F.EMP_N_EMPENHO, F.LIQ_NUMERO,"

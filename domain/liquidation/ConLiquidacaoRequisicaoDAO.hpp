@@ -95,7 +95,7 @@ struct TConLiquidacaoRequisicaoDetalhe : TConLiquidacaoRequisicao {
 // runs.
 inline const TChildRows::TTable kConLiquidacaoRequisicaoRows{
     .Name = "CON_LIQUIDACAO_REQUISICAO",
-    .Member = "ConLiquidacaoRequisicaoArray",
+    .Member = "conLiquidacaoRequisicaoArray",
     .List =
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO, CLR.EXE_ANO,"
         " CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"

@@ -47,7 +47,7 @@ struct TConLiquidacaoRequisicaoItem : TLiquidacaoReqItemRow<TConLiquidacaoRequis
 // with that ID, DeleteRecordByIdMaster every item of the requisition row with that ID.
 inline const TChildRows::TTable kConLiquidacaoRequisicaoItemRows{
     .Name = "CON_LIQUIDACAO_REQUISICAO_ITEM",
-    .Member = "ConLiquidacaoRequisicaoItemArray",
+    .Member = "conLiquidacaoRequisicaoItemArray",
     .List =
         "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
         " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"

@@ -61,7 +61,7 @@ struct TConNotaFiscalAnul : TChildRows::TRow<TConNotaFiscalAnul> {
 // that ID.
 inline const TChildRows::TTable kConNotaFiscalAnulRows{
     .Name = "CON_NOTA_FISCAL_ANUL",
-    .Member = "ConNotaFiscalAnuls",
+    .Member = "conNotaFiscalAnuls",
     .List =
         "SELECT L.LANU_CODIGO, L.ENT_CODIGO, L.EXE_ANO, L.EMP_N_EMPENHO, L.LIQ_NUMERO,"
         " L.NOT_SERIE, L.NOT_NUMERO, L.NOTA_VALOR_ANUL, L.ID_LIQUIDACAOANUL, L.ID_NOTAFISCAL,"

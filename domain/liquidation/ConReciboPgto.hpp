@@ -48,4 +48,4 @@ struct TConReciboPgto : TChildRows::TDocumentRow<TConReciboPgto> {
     }
 };
 
-inline constexpr const char* kConReciboPgtosMember = "ConReciboPgtos";
+inline constexpr const char* kConReciboPgtosMember = "conReciboPgtos";

@@ -38,4 +38,4 @@ struct TConRescisao : TLiquidationPartRow<TConRescisao> {
     }
 };
 
-inline constexpr const char* kConRescisaosMember = "ConRescisaos";
+inline constexpr const char* kConRescisaosMember = "conRescisaos";

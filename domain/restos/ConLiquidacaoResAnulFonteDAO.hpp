@@ -11,13 +11,13 @@ struct TRestosLiquidationAnnulmentTables {
     static constexpr const char* kItemsKey = "conLiqRestosAnulReqItemArray";
     static constexpr const char* kRequisitionsKey = "conLiquidacaoRestosAnulReqDetalheArray";
     static constexpr TLiquidationAnnulmentRows::TNames kItem{
-        "TConLiqRestosAnulReqItem", "CON_LIQ_RESTOS_ANUL_REQ_ITEM", "ConLiqRestosAnulReqItemArray"};
+        "TConLiqRestosAnulReqItem", "CON_LIQ_RESTOS_ANUL_REQ_ITEM", "conLiqRestosAnulReqItemArray"};
     static constexpr TLiquidationAnnulmentRows::TNames kRequisition{
         "TConLiquidacaoRestosAnulReq", "CON_LIQUIDACAO_RESTOS_ANUL_REQ",
-        "ConLiquidacaoRestosAnulReqArray"};
+        "conLiquidacaoRestosAnulReqArray"};
     static constexpr TLiquidationAnnulmentRows::TNames kSource{"TConLiquidacaoResAnulFonte",
                                                                "CON_LIQUIDACAO_RES_ANUL_FONTE",
-                                                               "ConLiquidacaoResAnulFontes"};
+                                                               "conLiquidacaoResAnulFontes"};
 };
 
 using TConLiquidacaoResAnulFonte =

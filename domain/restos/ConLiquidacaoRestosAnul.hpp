@@ -62,4 +62,4 @@ struct TConLiquidacaoRestosAnulDetalhe
                                          TRestosLiquidationAnnulmentTables> {};
 
 using TConLiquidacaoRestosAnulsList = TModelListOf<TConLiquidacaoRestosAnul>;
-inline constexpr const char* kConLiquidacaoRestosAnulsMember = "ConLiquidacaoRestosAnuls";
+inline constexpr const char* kConLiquidacaoRestosAnulsMember = "conLiquidacaoRestosAnuls";

@@ -16,7 +16,7 @@ class TConLiquidacaoRestosAnulDAO {
 public:
     explicit TConLiquidacaoRestosAnulDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The annulments of the request's entity and exercise ("ConLiquidacaoRestosAnuls") with
+    // The annulments of the request's entity and exercise ("conLiquidacaoRestosAnuls") with
     // the values of their restos commitment and creditor, filtered and ordered by the query's
     // keys that are the annulment's JSON names; paged when the request pages. Annulments whose
     // liquidation, commitment or creditor is missing are not listed. nullptr when none.

@@ -16,4 +16,4 @@ struct TConLiquidacaoRestosFonte : TLiquidacaoFonteRow<TConLiquidacaoRestosFonte
     }
 };
 
-inline constexpr const char* kConLiquidacaoRestosFontesMember = "ConLiquidacaoRestosFontes";
+inline constexpr const char* kConLiquidacaoRestosFontesMember = "conLiquidacaoRestosFontes";

@@ -2,7 +2,7 @@
 #include "domain/restos/ConLiquidacaoRestosFonte.hpp"
 
 // The funding sources of the restos liquidations: the list is of the request's entity and
-// exercise ("ConLiquidacaoRestosFontes"), with the names of the source, split and national
+// exercise ("conLiquidacaoRestosFontes"), with the names of the source, split and national
 // classification, filtered and ordered by the query's keys that are the source's JSON names
 // (others are ignored), paged unless the path holds "/detalhe"; DeleteRecordById deletes every
 // source of the restos liquidation with that ID.

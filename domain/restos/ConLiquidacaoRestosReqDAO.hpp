@@ -53,7 +53,7 @@ struct TConLiquidacaoRestosReqDetalhe : TConLiquidacaoRestosReq {
 // with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosReqRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REQ",
-    .Member = "ConLiquidacaoRestosReqArray",
+    .Member = "conLiquidacaoRestosReqArray",
     .List =
         "SELECT CLR.ID, CLR.LIQ_NUMERO, CLR.EMP_ANO, CLR.EMP_N_EMPENHO, CLR.ENT_CODIGO,"
         " CLR.EXE_ANO, CLR.CDLICITACAO, CLR.CDREQUISICAO, CLR.NRREQUISICAO, CLR.UTILIZACAO,"

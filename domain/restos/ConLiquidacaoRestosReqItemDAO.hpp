@@ -15,7 +15,7 @@ struct TConLiquidacaoRestosReqItem : TLiquidacaoReqItemRow<TConLiquidacaoRestosR
 // the requisition with that ID.
 inline const TChildRows::TTable kConLiquidacaoRestosReqItemRows{
     .Name = "CON_LIQUIDACAO_RESTOS_REQ_ITEM",
-    .Member = "ConLiquidacaoRestosReqItemArray",
+    .Member = "conLiquidacaoRestosReqItemArray",
     .List =
         "SELECT CLRI.ID, CLRI.ID_REQUISICAO, CLRI.CDITEMREQUISICAO, CLRI.CDPRODUTO,"
         " CLRI.NMPRODUTO, CLRI.UNIDADE, CLRI.QUANTIDADE, CLRI.VUNITARIO, CLRI.VALOR_DESCONTO,"

@@ -6,7 +6,7 @@
 #include "domain/restos/ConNotaFiscalRestos.hpp"
 
 // The fiscal documents of the restos liquidations on the caller's connection and transaction.
-// The list gives the documents of the request's entity and exercise ("ConNotaFiscalRestoss")
+// The list gives the documents of the request's entity and exercise ("conNotaFiscalRestoss")
 // with the description of their kind of supporting document, filtered and ordered by the
 // query's keys that are the document's JSON names, paged unless the path holds "/detalhe". A
 // write (whatever the action) matches entity, exercise, commitment year, commitment,

@@ -83,7 +83,7 @@ struct TConLancMovimentoExtra : TModel<TConLancMovimentoExtra> {
 };
 
 using TConLancMovimentoExtraArrayList = TModelListOf<TConLancMovimentoExtra>;
-inline constexpr const char* kConLancMovimentoExtraMember = "ConLancMovimentoExtraArray";
+inline constexpr const char* kConLancMovimentoExtraMember = "conLancMovimentoExtraArray";
 
 // The annulled amount of one funding source of an annulled movement
 // (CON_LANC_MOVIMENTO_EXT_ANU_FONT), numbered by SEQ within the movement (ID_MOVNLANC).
@@ -115,7 +115,7 @@ struct TConLancMovimentoExtAnuFont : TModel<TConLancMovimentoExtAnuFont> {
 };
 
 using TConLancMovimentoExtAnuFontArrayList = TModelListOf<TConLancMovimentoExtAnuFont>;
-inline constexpr const char* kConLancMovimentoExtAnuFontMember = "ConLancMovimentoExtAnuFontArray";
+inline constexpr const char* kConLancMovimentoExtAnuFontMember = "conLancMovimentoExtAnuFontArray";
 
 // The movement with its children: its payment order, bank debits, links to the sources it
 // pays, the receipts and revenue entries withheld from it (with their bank rows in

@@ -31,4 +31,4 @@ struct TSelMovExtraReferencia : TModel<TSelMovExtraReferencia> {
 };
 
 using TSelMovExtraReferenciaArrayList = TModelListOf<TSelMovExtraReferencia>;
-inline constexpr const char* kSelMovExtraReferenciaMember = "SelMovExtraReferenciaArray";
+inline constexpr const char* kSelMovExtraReferenciaMember = "selMovExtraReferenciaArray";

@@ -608,7 +608,7 @@ TEST_F(ConEmpenhoTest, EverySourceLineIsKeptAndTheLinesAddUpToTheValue) {
     const TAnswer listed = Answer(
         Session->Client().Get(kRoot + "empenho/?id=" + data["id"].dump()));
     ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
-    EXPECT_EQ(listed.Body["data"].at("ConEmpenhos").size(), 1u) << listed.Body.dump();
+    EXPECT_EQ(listed.Body["data"].at("conEmpenhos").size(), 1u) << listed.Body.dump();
 
     // Sent again with their ids the lines are changed, not repeated.
     TJson change = Body({{"empNEmpenho", data["empNEmpenho"]}, {"empValor", 160.0},

@@ -225,9 +225,9 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
     // What is left of receipt 50 for the next movement.
     const TAnswer offered = Get("/referencia?tceCodigo=82&movData=31/03/2024");
     ASSERT_EQ(offered.Status, 200) << offered.Body.dump();
-    ASSERT_EQ(offered.Body["data"]["SelMovExtraReferenciaArray"].size(), 1u) << offered.Body.dump();
-    EXPECT_EQ(offered.Body["data"]["SelMovExtraReferenciaArray"][0]["valorDisponivel"], 100.0);
-    EXPECT_EQ(offered.Body["data"]["SelMovExtraReferenciaArray"][0]["idNotas"], "50");
+    ASSERT_EQ(offered.Body["data"]["selMovExtraReferenciaArray"].size(), 1u) << offered.Body.dump();
+    EXPECT_EQ(offered.Body["data"]["selMovExtraReferenciaArray"][0]["valorDisponivel"], 100.0);
+    EXPECT_EQ(offered.Body["data"]["selMovExtraReferenciaArray"][0]["idNotas"], "50");
 
     // The delete takes the order, the bank rows, the links and the withholdings along.
     const TAnswer deleted = Delete("/" + id);
@@ -457,11 +457,11 @@ TEST_F(ConLancMovimentoExtraTest, InterferenceMovementsPostTheirOwnCodeAndAreDel
     // Each list shows its own kind only.
     const TAnswer interference = Get("/interferencia");
     ASSERT_EQ(interference.Status, 200) << interference.Body.dump();
-    ASSERT_EQ(interference.Body["data"]["ConLancMovimentoExtraArray"].size(), 1u);
-    EXPECT_EQ(interference.Body["data"]["ConLancMovimentoExtraArray"][0]["movNlanc"], 1);
+    ASSERT_EQ(interference.Body["data"]["conLancMovimentoExtraArray"].size(), 1u);
+    EXPECT_EQ(interference.Body["data"]["conLancMovimentoExtraArray"][0]["movNlanc"], 1);
     const TAnswer ordinary = Get("/");
-    ASSERT_EQ(ordinary.Body["data"]["ConLancMovimentoExtraArray"].size(), 1u);
-    EXPECT_EQ(ordinary.Body["data"]["ConLancMovimentoExtraArray"][0]["movNlanc"], 2);
+    ASSERT_EQ(ordinary.Body["data"]["conLancMovimentoExtraArray"].size(), 1u);
+    EXPECT_EQ(ordinary.Body["data"]["conLancMovimentoExtraArray"][0]["movNlanc"], 2);
     // The delete reads the movement by its id, whatever its kind, and cleans it up.
     const TAnswer deleted = Delete("/" + saved.Body["data"]["id"].dump());
     ASSERT_EQ(deleted.Status, 200) << deleted.Body.dump();
@@ -551,7 +551,7 @@ TEST_F(ConLancMovimentoExtraTest, AnnulmentsUpdateStoredMovementsOnlyAndNumberTh
     // The annulled list and detail.
     const TAnswer list = Get("/anulacao/");
     ASSERT_EQ(list.Status, 200) << list.Body.dump();
-    EXPECT_EQ(list.Body["data"]["ConLancMovimentoExtraArray"].size(), 1u);
+    EXPECT_EQ(list.Body["data"]["conLancMovimentoExtraArray"].size(), 1u);
     const TAnswer detail = Get("/anulacao/detalhe/?id=" + id);
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     EXPECT_EQ(detail.Body["data"]["conLancMovExtraVincs"].size(), 1u);
@@ -608,7 +608,7 @@ TEST_F(ConLancMovimentoExtraTest, ParallelAnnulmentsOfAMovementNeverAnnulBeyondI
     // What the list of annulled movements gives as the value and the annulled amount.
     const TAnswer list = Get("/anulacao/?id=" + id);
     ASSERT_EQ(list.Status, 200) << list.Body.dump();
-    const auto& row = list.Body["data"]["ConLancMovimentoExtraArray"][0];
+    const auto& row = list.Body["data"]["conLancMovimentoExtraArray"][0];
     const long long left =
         Cents(row.value("movValor", 0.0)) - Cents(row.value("pagValorAnulado", 0.0));
     EXPECT_GE(left, 0) << row.dump();
@@ -721,7 +721,7 @@ TEST_F(ConLancMovimentoExtraTest, TheReferenceSearchNeedsItsAccountType) {
     EXPECT_TRUE(other.Body["data"].empty()) << other.Body.dump();
     const TAnswer own = Get("/anulacao/referencia?tceCodigo=82&orgao=02&unidade=001");
     ASSERT_EQ(own.Status, 200) << own.Body.dump();
-    EXPECT_EQ(own.Body["data"]["SelMovExtraReferenciaArray"][0]["valorDisponivel"], 300.0)
+    EXPECT_EQ(own.Body["data"]["selMovExtraReferenciaArray"][0]["valorDisponivel"], 300.0)
         << own.Body.dump();
     const TAnswer detail = Get("/detalhe/?id=987654");
     EXPECT_EQ(detail.Status, 400);

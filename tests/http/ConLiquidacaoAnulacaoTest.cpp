@@ -260,7 +260,7 @@ TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPosts
     EXPECT_EQ(d["requisicaoDetalheArray"][0]["conLiquidacaoAnulReqItemArray"].size(), 1u);
     EXPECT_EQ(Get("/detalhe/?id=999999").Body.value("error", ""),
               "Anulação de Liquidação não localizada.");
-    EXPECT_EQ(Get("/").Body["data"]["ConLiquidacaoAnulacaos"].size(), 1u);
+    EXPECT_EQ(Get("/").Body["data"]["conLiquidacaoAnulacaos"].size(), 1u);
 
     // What is still open: the net value less payments; none for a liquidation that is not.
     TAnswer open = Get("/saldoliquidadodisponivel/1/53");

@@ -271,14 +271,14 @@ TEST_F(ConLiquidacaoReadTest, TheListPagesAndFilters) {
     const TAnswer page =
         Get("?empNEmpenho=53", {{"KV-Paginate", "true"}, {"offset", "1"}, {"page", "2"}});
     ASSERT_EQ(page.Status, 200) << page.Body.dump();
-    const TJson& rows = page.Body["data"]["ConLiquidacaos"];
+    const TJson& rows = page.Body["data"]["conLiquidacaos"];
     ASSERT_EQ(Size(rows), 1u) << page.Body.dump();
     EXPECT_EQ(rows[0]["id"], 502);
     EXPECT_EQ(rows[0]["creNome"], "Construtora Delta");
     EXPECT_EQ(page.Body["data"]["paginacao"]["totalReg"], "2") << page.Body.dump();
     const TAnswer one = Get("?liqNumero=1");
-    ASSERT_EQ(Size(one.Body["data"]["ConLiquidacaos"]), 1u) << one.Body.dump();
-    EXPECT_EQ(one.Body["data"]["ConLiquidacaos"][0]["id"], 501);
+    ASSERT_EQ(Size(one.Body["data"]["conLiquidacaos"]), 1u) << one.Body.dump();
+    EXPECT_EQ(one.Body["data"]["conLiquidacaos"][0]["id"], 501);
     // Another exercise holds none of them.
     const TAnswer none = Get("", {{"exercicio", "2023"}});
     EXPECT_EQ(none.Status, 200);

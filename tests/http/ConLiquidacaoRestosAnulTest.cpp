@@ -273,7 +273,7 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
               1u);
     EXPECT_EQ(Get("/detalhe/?id=999999").Body.value("error", ""),
               "Anulação de Liquidação de Restos não localizada.");
-    EXPECT_EQ(Get("/").Body["data"]["ConLiquidacaoRestosAnuls"].size(), 1u);
+    EXPECT_EQ(Get("/").Body["data"]["conLiquidacaoRestosAnuls"].size(), 1u);
 
     // A change goes to the row of its id: another liquidation number on it is refused (nothing
     // open there) and an id no annulment has inserts nothing.

@@ -246,7 +246,7 @@ TEST_F(LiquidationDocumentsDAOTest, ReinfRowsMatchNatureAndCreditorAndListWithTh
     EXPECT_EQ(list->Items[0]->Fnatureza, "11001");
     EXPECT_EQ(list->Items[0]->Fnatureza_descricao, "Rendimento do trabalho");
     EXPECT_EQ(list->Items[0]->Fjudicial, "Processo 123");
-    EXPECT_EQ(list->Marshal()["ConLiquidacaoReinfs"][0]["descricaoNatureza"],
+    EXPECT_EQ(list->Marshal()["conLiquidacaoReinfs"][0]["descricaoNatureza"],
               "Rendimento do trabalho");
     THorseRequest none = Request({{"idLiquidacao", "7102"}});
     EXPECT_FALSE(dao.getConLiquidacaoReinf(none));
@@ -683,7 +683,7 @@ TEST_F(LiquidationDocumentsDAOTest, PayrollNumbersRunWithinTheMonth) {
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Items.size(), 3u);
     EXPECT_EQ(list->Items[0]->Fliq_numero, 1);
-    EXPECT_EQ(list->Marshal()["ConFolhas"][0]["liqNumero"], 1);
+    EXPECT_EQ(list->Marshal()["conFolhas"][0]["liqNumero"], 1);
     EXPECT_TRUE(dao.VerificaExclusao(payrolls[0].Fid).status);
     EXPECT_EQ(dao.VerificaExclusao(payrolls[0].Fid).errorCount(), 0);
     EXPECT_TRUE(dao.DeleteRecordById(payrolls[0].Fid));
