@@ -104,9 +104,14 @@ TConNotasLancamentosPcaspDet& TConNotasLancamentosPcaspDetDAO::AppendEditRecord(
     if (m.Fexe_ano > 2022 && !fonte.empty()) {
         m.Fdrgrp_codigo = DigitsOrZero(fonte.substr(0, 1));
         m.Fdresp_codigo = DigitsOrZero(fonte.size() > 1 ? fonte.substr(1, 3) : "");
-        char detail[32];
-        std::snprintf(detail, sizeof detail, "%.7d", m.Fdesdobramento_fonte);
-        m.Fdestrec_codigo = detail;
+        // A line without a breakdown (below 0, the column's null) has no detail code either.
+        if (m.Fdesdobramento_fonte < 0) {
+            m.Fdestrec_codigo.clear();
+        } else {
+            char detail[32];
+            std::snprintf(detail, sizeof detail, "%.7d", m.Fdesdobramento_fonte);
+            m.Fdestrec_codigo = detail;
+        }
     }
 
     std::vector<std::string> names, marks;

@@ -219,7 +219,7 @@ void Validate(TAnnulmentSave& m, TReturnError& AErrors, TDocumentFlow::TRun& run
         const auto [mes, ano] = TPaymentRules::MonthYearOf(data, true);
         const double fontes =
             TLiquidationRules::SumOf(m.FpagamentoFonteAnul, &TConPagamentoAnulFonte::Fanulado);
-        if (Cut(std::fabs(m.Fpag_valor_anulado)) != Cut(std::fabs(fontes)))
+        if (Cut(m.Fpag_valor_anulado) != Cut(fontes))
             add(m.FpagamentoFonteAnul.empty() ? "pagamentoFonteAnul.pag_valor_anulado" : "",
                 "O valor da anulação do pagamento deve ser igual ao valor das Fontes "
                 "vinculadas.");

@@ -362,13 +362,14 @@ TEST_F(ConPagamentoAnulTest, TheRulesOfTheSaveGiveEveryMessageAtOnce) {
           {"pagamentoFonteAnul.fonte", "O campo Fonte do Pagamento está em branco."}}},
         {"fontes de 299,99", [](TJson& b) { b["pagamentoFonteAnul"][0]["anulado"] = 299.99; }, 3,
          {{"", valor}}},
-        // Absolute values: -300.00 of sources match; only the history fails.
+        // Signed values: -300,00 of sources do not make an annulment of 300,00 (stored, the
+        // source row would say -300,00 beside a bank row of 300,00).
         {"fontes negativas",
          [](TJson& b) {
              b["pagamentoFonteAnul"][0]["anulado"] = -300;
              b["panuMotivo"] = "   ";
          },
-         3, {{"panuMotivo", "O campo Histórico está em branco."}}},
+         3, {{"", valor}, {"panuMotivo", "O campo Histórico está em branco."}}},
         {"competência 4", [](TJson&) {}, 4, {{"dataAnulacao", kMes}}},
         {"competência e mês 4", [](TJson& b) { b["mesAnulacao"] = 4; }, 4,
          {{"dataAnulacao", kMes}, {"dataAnulacao", kMes}}},

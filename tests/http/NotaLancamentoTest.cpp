@@ -453,4 +453,33 @@ TEST_F(NotaLancamentoTest, DetailDescribesTheRestosCommitmentOfALine) {
     EXPECT_EQ(second.value("empHistoricoRestos", ""), "");
 }
 
+// A line's breakdown gives its seven-digit detail code; a line without one (-1, or none sent)
+// stores no detail code, not "-0000001". The line is on an account that asks for no source.
+TEST_F(NotaLancamentoTest, ALineWithoutBreakdownStoresNoDetailCode) {
+    struct TCase {
+        const char* Name;
+        TJson Breakdown;
+        std::string Stored;  // DESTREC_CODIGO, "null" when none
+    };
+    const std::vector<TCase> cases = {
+        {"breakdown 0", 0, "0000000"}, {"breakdown -1", -1, "null"}, {"none sent", nullptr, "null"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        TJson debit = Line("36110010000", "D", 100);
+        debit["fonteRecursos"] = "1500000";
+        if (!c.Breakdown.is_null())
+            debit["desdobramentoFonte"] = c.Breakdown;
+        const TAnswer saved =
+            Post("", Note(TJson::array({std::move(debit), Line("36110010000", "C", 100)})));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        EXPECT_EQ(Session->Database()
+                      ->GetValueFromSql("SELECT COALESCE(DESTREC_CODIGO, 'null') N FROM"
+                                        " CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE TIPO_LANCAMENTO ="
+                                        " 'D'")["N"]
+                      .AsString(),
+                  c.Stored);
+    }
+}
+
 }  // namespace nota_lancamento_tests
