@@ -173,3 +173,123 @@ WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PR
     VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.RESTOS_TIPO,
         S.TIPO_DOCUMENTO, S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO,
         S.CONTA_CREDITO, 'VALOR', S.SINAL);
+
+-- The facts that are not effective (permutative): the revenue that brings in an asset for a
+-- liability or for another asset, and the expense that lowers a liability or buys an asset, with
+-- no VPA or VPD. A credit operation (21) owes the loan: D the bank / C the long-term loan
+-- (2.2.2, internal or external, in titles or contracts by the nature); a sale of assets (22)
+-- takes the asset of its kind out at the value received (movable, immovable, intangible,
+-- stocks, securities): the register does not say which asset was sold nor its book value, so a
+-- gain or loss on it (4.6.2.2 / 3.6.2.2) is the accountant's note; an amortisation of loans
+-- granted (23) lowers the loan receivable. The amortisation of debt (46) moves the loan to the
+-- short-term liability it is paid from, and the financial investments (45) buy the asset of
+-- their element (the loan granted, the company's capital, the property). Capital transfers
+-- (24) are effective revenue and stay on their VPA. A row goes in only where its ID is missing.
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 600, 8, 3, CAST('21' AS VARCHAR(20)), CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(3)), 803,
+           CAST('Realização da receita: ingresso (operação de crédito interna: empréstimo a longo prazo)' AS VARCHAR(200)), CAST('P' AS VARCHAR(1)), CAST('BANCO' AS VARCHAR(30)),
+           CAST('22211029800' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 620, 9, 3, '21', NULL, NULL, 903, 'Anulação da receita: ingresso (operação de crédito interna: empréstimo a longo prazo)', 'P', 'BANCO', '22211029800', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 601, 8, 3, '2111', NULL, NULL, 803, 'Realização da receita: ingresso (operação de crédito interna em títulos: empréstimo a longo prazo)', 'P', 'BANCO', '22211019800', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 621, 9, 3, '2111', NULL, NULL, 903, 'Anulação da receita: ingresso (operação de crédito interna em títulos: empréstimo a longo prazo)', 'P', 'BANCO', '22211019800', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 602, 8, 3, '212', NULL, NULL, 803, 'Realização da receita: ingresso (operação de crédito externa: empréstimo a longo prazo)', 'P', 'BANCO', '22221020000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 622, 9, 3, '212', NULL, NULL, 903, 'Anulação da receita: ingresso (operação de crédito externa: empréstimo a longo prazo)', 'P', 'BANCO', '22221020000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 603, 8, 3, '2121', NULL, NULL, 803, 'Realização da receita: ingresso (operação de crédito externa em títulos: empréstimo a longo prazo)', 'P', 'BANCO', '22221010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 623, 9, 3, '2121', NULL, NULL, 903, 'Anulação da receita: ingresso (operação de crédito externa em títulos: empréstimo a longo prazo)', 'P', 'BANCO', '22221010000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 604, 8, 3, '22', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de bens móveis: baixa do bem)', 'P', 'BANCO', '12311999900', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 624, 9, 3, '22', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de bens móveis: baixa do bem)', 'P', 'BANCO', '12311999900', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 605, 8, 3, '2211', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de títulos e aplicações: baixa da aplicação)', 'P', 'BANCO', '11411990000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 625, 9, 3, '2211', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de títulos e aplicações: baixa da aplicação)', 'P', 'BANCO', '11411990000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 606, 8, 3, '221102', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de títulos e participações permanentes: baixa do investimento)', 'P', 'BANCO', '12211029900', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 626, 9, 3, '221102', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de títulos e participações permanentes: baixa do investimento)', 'P', 'BANCO', '12211029900', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 607, 8, 3, '2212', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de estoques: baixa do estoque)', 'P', 'BANCO', '11511010000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 627, 9, 3, '2212', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de estoques: baixa do estoque)', 'P', 'BANCO', '11511010000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 608, 8, 3, '222', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de bens imóveis: baixa do bem)', 'P', 'BANCO', '12321999900', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 628, 9, 3, '222', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de bens imóveis: baixa do bem)', 'P', 'BANCO', '12321999900', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 609, 8, 3, '223', NULL, NULL, 803, 'Realização da receita: ingresso (alienação de bens intangíveis: baixa do bem)', 'P', 'BANCO', '12421990000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 629, 9, 3, '223', NULL, NULL, 903, 'Anulação da receita: ingresso (alienação de bens intangíveis: baixa do bem)', 'P', 'BANCO', '12421990000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 610, 8, 3, '23', NULL, NULL, 803, 'Realização da receita: ingresso (amortização de empréstimos concedidos: baixa do crédito)', 'P', 'BANCO', '12111030100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 630, 9, 3, '23', NULL, NULL, 903, 'Anulação da receita: ingresso (amortização de empréstimos concedidos: baixa do crédito)', 'P', 'BANCO', '12111030100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 650, 13, 3, '46', NULL, NULL, 1303, 'Liquidação da despesa: amortização da dívida (empréstimo a pagar no curto prazo)', 'P', '22211029800', '21211020100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 651, 14, 3, '46', NULL, NULL, 1403, 'Anulação de liquidação: amortização da dívida (empréstimo a pagar no curto prazo)', 'P', '22211029800', '21211020100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 652, 15, 3, '46', NULL, NULL, 1503, 'Pagamento da despesa: baixa da obrigação (amortização da dívida)', 'P', '21211020100', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 653, 16, 3, '46', NULL, NULL, 1603, 'Anulação de pagamento: baixa da obrigação (amortização da dívida)', 'P', '21211020100', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 654, 15, 3, '46', NULL, 'RET', 1504, 'Retenção da despesa: obrigação transferida à consignação (amortização da dívida)', 'P', '21211020100', 'EXTRA', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 655, 17, 2, '46', NULL, NULL, 1702, 'Liquidação de restos: amortização da dívida (empréstimo a pagar no curto prazo)', 'P', '22211029800', '21211020100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 656, 34, 2, '46', NULL, NULL, 3402, 'Anulação de liquidação de restos: amortização da dívida (empréstimo a pagar no curto prazo)', 'P', '22211029800', '21211020100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 657, 18, 2, '46', NULL, NULL, 1802, 'Pagamento de restos: baixa da obrigação (amortização da dívida)', 'P', '21211020100', 'BANCO', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 658, 28, 2, '46', NULL, NULL, 2802, 'Anulação de pagamento de restos: baixa da obrigação (amortização da dívida)', 'P', '21211020100', 'BANCO', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 659, 19, 2, '46', 'P', NULL, 1902, 'Cancelamento de restos processados: a amortização volta ao empréstimo a longo prazo', 'P', '21211020100', '22211029800', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 660, 13, 3, '45', NULL, NULL, 1303, 'Liquidação da despesa: reconhecimento (inversões financeiras)', 'P', '12211029900', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 670, 14, 3, '45', NULL, NULL, 1403, 'Anulação de liquidação: reconhecimento (inversões financeiras)', 'P', '12211029900', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 680, 17, 2, '45', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (inversões financeiras)', 'P', '12211029900', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 690, 34, 2, '45', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (inversões financeiras)', 'P', '12211029900', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 661, 13, 3, '459061', NULL, NULL, 1303, 'Liquidação da despesa: reconhecimento (aquisição de imóveis)', 'P', '12321999900', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 671, 14, 3, '459061', NULL, NULL, 1403, 'Anulação de liquidação: reconhecimento (aquisição de imóveis)', 'P', '12321999900', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 681, 17, 2, '459061', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (aquisição de imóveis)', 'P', '12321999900', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 691, 34, 2, '459061', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (aquisição de imóveis)', 'P', '12321999900', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 662, 13, 3, '459065', NULL, NULL, 1303, 'Liquidação da despesa: reconhecimento (constituição ou aumento de capital de empresas)', 'P', '12211010100', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 672, 14, 3, '459065', NULL, NULL, 1403, 'Anulação de liquidação: reconhecimento (constituição ou aumento de capital de empresas)', 'P', '12211010100', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 682, 17, 2, '459065', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (constituição ou aumento de capital de empresas)', 'P', '12211010100', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 692, 34, 2, '459065', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (constituição ou aumento de capital de empresas)', 'P', '12211010100', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 663, 13, 3, '459066', NULL, NULL, 1303, 'Liquidação da despesa: reconhecimento (concessão de empréstimos)', 'P', '12111030100', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 673, 14, 3, '459066', NULL, NULL, 1403, 'Anulação de liquidação: reconhecimento (concessão de empréstimos)', 'P', '12111030100', '21311010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 683, 17, 2, '459066', NULL, NULL, 1702, 'Liquidação de restos: reconhecimento (concessão de empréstimos)', 'P', '12111030100', '21311010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 693, 34, 2, '459066', NULL, NULL, 3402, 'Anulação de liquidação de restos: reconhecimento (concessão de empréstimos)', 'P', '12111030100', '21311010100', -1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL,
+        DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, RESTOS_TIPO,
+        TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO,
+        VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.RESTOS_TIPO,
+        S.TIPO_DOCUMENTO, S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO,
+        S.CONTA_CREDITO, 'VALOR', S.SINAL);
