@@ -72,6 +72,12 @@ void RequireOpenForPostings(IConnection& AConnection, int AYear) {
         throw TNotOpened(refusal);
 }
 
+void RequireNotClosed(IConnection& AConnection, int AYear) {
+    const std::string refusal = ClosedRefusal(AConnection, AYear);
+    if (!refusal.empty())
+        throw TNotOpened(refusal);
+}
+
 void RequireOpenForRow(IConnection& AConnection, const TRowYear& ARow, int AKey) {
     const bool inCallers = AConnection.InTransaction();
     std::optional<int> year;
@@ -90,8 +96,10 @@ void RequireOpenForRow(IConnection& AConnection, const TRowYear& ARow, int AKey)
     }
     if (!inCallers && AConnection.InTransaction())
         AConnection.CommitTransaction();
-    if (year)
+    if (year && ARow.AsksOpened)
         RequireOpenForPostings(AConnection, *year);
+    else if (year)
+        RequireNotClosed(AConnection, *year);
 }
 
 void Require(IConnection& AConnection, int AYear) {

@@ -12,7 +12,9 @@
 //     TOpenedExercise::Require(connection, dados.exercicio);
 //
 // The registers that belong to no exercise (entities, users, creditors, banks, settings, the
-// exercise itself) do not ask.
+// exercise itself) do not ask. The budget registers (appropriations, revenue forecast) ask only
+// RequireNotClosed: a municipality that starts on the system in 2025 types its 2024
+// appropriations so that its 2024 restos can name them, without opening 2024.
 //
 // A year whose row is closed (EXE_FECHADO 1) or finished (2) still prints, but takes no
 // posting, no change of a document and no book generation: those ask RequireOpenForPostings
@@ -45,6 +47,8 @@ std::string ClosedText(int AYear, int AState);
 std::string ClosedRefusal(IConnection& AConnection, int AYear);
 // PostingRefusal raised as TNotOpened.
 void RequireOpenForPostings(IConnection& AConnection, int AYear);
+// ClosedRefusal raised as TNotOpened: a year never opened passes.
+void RequireNotClosed(IConnection& AConnection, int AYear);
 
 // A register row's table, key column and year column (identifiers written by its caller): a
 // change or delete of a stored row asks for the year the row belongs to.
@@ -52,9 +56,11 @@ struct TRowYear {
     const char* Table;
     const char* KeyColumn;
     const char* YearColumn = "EXE_ANO";
+    // False for the registers a year never opened takes (RequireNotClosed instead).
+    bool AsksOpened = true;
 };
-// RequireOpenForPostings of the year of the row of AKey; nothing when there is no such row
-// (the handler tells of it).
+// RequireOpenForPostings (RequireNotClosed when the row's table does not ask AsksOpened) of the
+// year of the row of AKey; nothing when there is no such row (the handler tells of it).
 void RequireOpenForRow(IConnection& AConnection, const TRowYear& ARow, int AKey);
 
 }  // namespace TOpenedExercise

@@ -84,10 +84,16 @@ BEGIN
     END
 END^
 
--- Stand-in: the PASEP of month MES of exercise EXE, 1 % of the revenue the entities in
--- ENTIDADES realised in it (entries less annulments) outside the lines that are PASEP themselves, with the fields of its
--- DARF: the period (the month's last day), the revenue code of the PASEP of public entities
--- (3703) and the due date (the 25th of the next month). OPCAO is not read.
+-- The PASEP of month MES of exercise EXE, 1 % of its base (Lei 9.715/1998, art. 2, III, and
+-- art. 8, III), with the fields of its DARF: the period (the month's last day), the revenue code
+-- of the PASEP of public entities (3703) and the due date (the 25th of the next month). The base
+-- is what the entities in ENTIDADES realised in the month (entries less annulments) on the
+-- current revenues (category 1, intra-budget 7) and the capital transfers received (2.4, 8.4);
+-- the other capital revenues (credit operations 2.1, asset sales 2.2, loan repayments 2.3, the
+-- rest of 2 and 8) are not in it, nor the revenue deductions (9), the lines that are PASEP
+-- themselves (REO_PASEP 'S') and the transfers on which the Union already withheld the PASEP at
+-- source (REO_DEDUCAO_PASEP 1, the FPM). The transfers the entities made to other public
+-- bodies (art. 7) are not deducted. OPCAO is not read.
 CREATE PROCEDURE PASEP (
     EXE INTEGER,
     OPCAO INTEGER,
@@ -103,6 +109,9 @@ BEGIN
     SELECT CAST(COALESCE(SUM(L.REALIZADO), 0) * 0.01 AS NUMERIC(18,2))
         FROM TORVANE_RECEITA_REALIZADA L JOIN TBO_RECEITA R ON R.ID = L.ID_RECEITA
         WHERE R.EXE_ANO = :EXE AND L.MES = :MES AND COALESCE(R.REO_PASEP, 'N') = 'N'
+          AND COALESCE(R.REO_DEDUCAO_PASEP, 0) <> 1
+          AND (TRIM(R.REO_CATECONOMICA) IN ('1', '7')
+               OR (TRIM(R.REO_CATECONOMICA) IN ('2', '8') AND TRIM(R.REO_FONTE) = '4'))
           AND POSITION(',' || L.ENT_CODIGO || ',' IN :ENTIDADES) > 0
         INTO :VALOR;
     CODIGO_RECEITA = '3703';

@@ -21,7 +21,9 @@ END^
 -- The lines of statement DEMONSTRATIVO with their figures (schema/22_layouts.sql): "in the
 -- period" is the bimester that ends in MES2, "up to it" the exercise from its start. Each
 -- title is indented by its level. With RPPS 1 only the listed entities of the own pension
--- regime count (their budget unit's kind "RPPS"); with none, every line is 0.
+-- regime count: their budget unit's kind "RPPS", or, for an entity without a kind of budget
+-- unit (no route writes those kinds), its own register's type 3, the pension regime; with none,
+-- every line is 0.
 CREATE OR ALTER PROCEDURE RREO_LINHAS (
     DEMONSTRATIVO VARCHAR(40),
     EXE_ANO INTEGER,
@@ -50,9 +52,10 @@ BEGIN
         V_LISTA = ',';
         FOR SELECT E.ENT_CODIGO
               FROM CON_ENTIDADE E
-              JOIN TI_TIPO_UNIDADE_ORCAMENTARIA T ON (T.CODIGO = E.TIPO_UNIDADEG)
+              LEFT JOIN TI_TIPO_UNIDADE_ORCAMENTARIA T ON (T.CODIGO = E.TIPO_UNIDADEG)
              WHERE POSITION(',' || E.ENT_CODIGO || ',' IN REPLACE(COALESCE(:ENTIDADES, ''), ' ', '')) > 0
-               AND UPPER(TRIM(T.ABREVIACAO)) = 'RPPS'
+               AND (UPPER(TRIM(T.ABREVIACAO)) = 'RPPS'
+                    OR (T.CODIGO IS NULL AND E.ENT_TIPO_ENTIDADE = 3))
               INTO :V_ENTIDADE
         DO
             V_LISTA = V_LISTA || V_ENTIDADE || ',';

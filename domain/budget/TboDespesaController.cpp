@@ -32,10 +32,11 @@ void SaveDespesa(THorseRequest& Req, THorseResponse& Res) {
         record->Fdes_codreduzido <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    // The budget of a closed year is not changed: the request's year, and the row's own.
-    TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
+    // The budget of a closed year is not changed: the request's year, and the row's own. A year
+    // never opened takes its appropriations (the restos carried into the next name them).
+    TOpenedExercise::RequireNotClosed(*connection, dados.exercicio);
     if (record->Fexe_ano > 0 && record->Fexe_ano != dados.exercicio)
-        TOpenedExercise::RequireOpenForPostings(*connection, record->Fexe_ano);
+        TOpenedExercise::RequireNotClosed(*connection, record->Fexe_ano);
     const TReturnError errors =
         TTboDespesaController::ValidaDespesa(*record, dados.idSistemaOrigem, *connection);
     if (!errors.status)
@@ -122,7 +123,8 @@ void TTboDespesaController::Registry() {
                              int ACode) { return ADAO.VerificaInativacaoExclusao(ACode); },
         .Delete = [](TTboDespesaDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         .RowEntity = TRowEntity{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
-        .RowYear = TOpenedExercise::TRowYear{.Table = "TBO_DESPESA", .KeyColumn = "ID"},
+        .RowYear = TOpenedExercise::TRowYear{
+            .Table = "TBO_DESPESA", .KeyColumn = "ID", .AsksOpened = false},
         // The save is keyed by the reduced code; a body that names the row's id names it too.
         .Wall = TRowWalls::TWall{.Table = "TBO_DESPESA", .ExerciseColumn = "EXE_ANO"},
         .Routes = {TRegisterResource::ListRoute(

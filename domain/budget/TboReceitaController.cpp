@@ -63,9 +63,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Freo_codreduzido);
     // The forecast of a closed year is not changed: the request's year, and the row's own.
     const int requestYear = DadosCompetenciaOf(Req).exercicio;
-    TOpenedExercise::RequireOpenForPostings(*connection, requestYear);
+    TOpenedExercise::RequireNotClosed(*connection, requestYear);
     if (record->Fexe_ano > 0 && record->Fexe_ano != requestYear)
-        TOpenedExercise::RequireOpenForPostings(*connection, record->Fexe_ano);
+        TOpenedExercise::RequireNotClosed(*connection, record->Fexe_ano);
     TResourceHandler::InTransaction(*connection, [&] {
         TTboReceitaDAO(*connection).AppendEditRecord(*record, action, Req);
         if (record->Ffontes.empty())
@@ -190,13 +190,15 @@ void TTboReceitaController::Registry() {
             DeleteRoute(Path(":id"), TagOf("doDeleteRecord"), revenueTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
-                                AConnection, {.Table = "TBO_RECEITA", .KeyColumn = "ID"}, AId);
+                                AConnection, {.Table = "TBO_RECEITA", .KeyColumn = "ID", .AsksOpened = false},
+                                AId);
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
                         }),
             DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
-                                AConnection, {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID"},
+                                AConnection, {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID",
+                                 .AsksOpened = false},
                                 AId);
                             return TTboReceitaFonteDAO(AConnection).DeleteRecordById(AId);
                         })}});

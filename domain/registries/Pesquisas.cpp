@@ -175,8 +175,8 @@ std::vector<TSearchRoute> MakeRoutes() {
         Plain("notaPagamentoRestos/", "doListNotaPagamentoRestos", Answer400,
               "Não foi encontrado nenhum registro de notas de liquidações para este pagamento",
               "Falha ao requisitar as notas de liquidações  ", Later<TLaterSearches::NotaFiscalPagRestos>),
-        Plain("tipounidadeorcamentaria/", "getTipoUnidadeOrcamentaria", Answer400,
-              "Falha ao requisitar o Tipo da Unidade Orçamentária.",
+        // A new installation has no kinds yet: an empty list, as its neighbours answer.
+        Plain("tipounidadeorcamentaria/", "getTipoUnidadeOrcamentaria", AnswerEmpty, "",
               "Falha ao requisitar o Tipo da Unidade Orçamentária.",
               Call<TTipoUnidadeOrcamentariaDAO,
                    &TTipoUnidadeOrcamentariaDAO::getTipoUnidadeOrcamentaria>),

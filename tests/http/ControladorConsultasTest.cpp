@@ -133,7 +133,7 @@ TEST_F(ControladorConsultasTest, EachQueryCode) {
          TJson::parse(R"([{"codigoFormatado":"1.7.1.01.01.00.00","reoDescricao":"Cota-parte do FPM",
                            "valor":400.0}])")},
         {"2024/2/465", "controladorConsultasRecArray",
-         TJson::parse(R"([{"codigoFormatado":"","reoDescricao":"","valor":9.0}])")},
+         TJson::parse(R"([{"codigoFormatado":"","reoDescricao":"","valor":7.0}])")},
     };
     for (const TCase& c : cases) {
         const TAnswer answer = Get(c.Path);

@@ -218,6 +218,21 @@ TEST_F(RreoSummaryAnnexesTest, AnnexFourReadsOnlyThePensionRegimesEntities) {
               (V{-18754.21, 19000, 28765.43}));
 }
 
+// An entity registered as the pension regime (its type 3, through the entity route) with no
+// kind of budget unit counts in annex 4 as one of the kind "RPPS" does.
+TEST_F(RreoSummaryAnnexesTest, AnnexFourCountsAnEntityRegisteredAsThePensionRegime) {
+    const int kind = Int("SELECT ENT_TIPO_ENTIDADE FROM CON_ENTIDADE WHERE ENT_CODIGO = 1");
+    SetKind(3);
+    const TResult rpps = Bimester(31, 2);
+    SetKind(kind);
+    ASSERT_FALSE(HasFailure());
+    using V = std::vector<double>;
+    EXPECT_EQ(Figures(rpps.Text, "TOTAL DAS RECEITAS PREVIDENCIÁRIAS (III) = (I + II)"),
+              (V{340000, 340000, 39000}));
+    EXPECT_EQ(Figures(rpps.Text, "RESULTADO PREVIDENCIÁRIO (VII) = (III - VI)"),
+              (V{-18754.21, 19000, 28765.43}));
+}
+
 // No route keeps public-private partnerships: annex 13 prints its lines at 0 and says so; the
 // actuarial projection (tag 34) says it is the actuary's, not a figure of this system.
 TEST_F(RreoSummaryAnnexesTest, WhatNoRouteKeepsPrintsAsNotKept) {

@@ -32,32 +32,6 @@ protected:
             GenerateBooks({99, 0, 1, 2, 3}, false);
     }
 
-    // The entity's type saved through the entity route.
-    static void SetKind(int AKind) {
-        const TAnswer read = Send("GET", "entidade/1");
-        ASSERT_EQ(read.Status, 200) << read.Body.dump();
-        TJson entity = read.Body["data"].is_array() ? read.Body["data"][0] : read.Body["data"];
-        // The fields the entity's save asks for, where the suite's entity has none.
-        const TJson required = {{"entNome", "Município de Teste"},
-                                {"entNumero", 100},
-                                {"entCnpj", "11.222.333/0001-81"},
-                                {"entEndereco", "Rua Sete"},
-                                {"entCidade", "Campo Grande"},
-                                {"entUf", "MS"},
-                                {"entAbrev", "PM"},
-                                {"dataFundacao", "01/01/1990"},
-                                {"entResponsavel", "Maria"},
-                                {"entCpfResp", "52998224725"}};
-        for (const auto& [key, value] : required.items())
-            if (!entity.contains(key) || entity[key].is_null() || entity[key] == "" ||
-                entity[key] == 0)
-                entity[key] = value;
-        entity["entTipoEntidade"] = AKind;
-        const TAnswer saved = Send("PUT", "entidade/", entity);
-        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
-        ASSERT_EQ(Int("SELECT ENT_TIPO_ENTIDADE FROM CON_ENTIDADE WHERE ENT_CODIGO = 1"), AKind);
-    }
-
     static bool Has(const std::string& AText, const std::string& APattern) {
         return std::regex_search(AText, std::regex(APattern));
     }

@@ -123,9 +123,9 @@ protected:
         };
         documento(44, "123", 2, "180");
         documento(45, "NF-A", 7, "95.5");
-        // February's revenue, of which the PASEP is 1 %.
-        sql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_DESCRICAO)"
-            " VALUES (51, 1, 1, 2024, 'IPTU')");
+        // February's revenue, a current revenue of which the PASEP is 1 %.
+        sql("INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_DESCRICAO,"
+            " REO_CATECONOMICA, REO_FONTE) VALUES (51, 1, 1, 2024, 'IPTU', '1', '1')");
         sql("INSERT INTO CON_LANC_RECEITA (ID, EXE_ANO, ENT_CODIGO, ID_RECEITA, REC_DATA,"
             " REC_VALOR, MES_MES) VALUES (52, 2024, 1, 51, '2024-02-05', 12345, 2)");
         // A revenue entry of March in lot 9, an annulment of February's, and the revenue's
