@@ -6,7 +6,9 @@
 -- as the exercise's own commitments do; an extra-budget receipt is a compensatory entry
 -- (8.2.1.1.3.02, committed by withholdings) that its payment uses (8.2.1.1.4.02); the receipt
 -- of a liquidation's withholding ('CDR') is the same compensatory entry, and no money in the
--- patrimonial book. A row goes in
+-- patrimonial book; a deposit or guarantee received ('CDG', a receipt of a type whose account is
+-- one of deposits) is committed by deposits and guarantees (8.2.1.1.3.03) and its return uses it
+-- (8.2.1.1.4.03, devolução de depósitos e garantias). A row goes in
 -- only where its ID is missing; a shipped row still on the groups it had before (ANTES_DEBITO,
 -- ANTES_CREDITO) moves to the row's analytic accounts.
 
@@ -82,6 +84,22 @@ USING (
     SELECT 540, 22, 2, NULL, 'CDR', 2203, 'Retenção de liquidação: entrada compensatória', '72113000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
     UNION ALL
     SELECT 541, 30, 2, NULL, 'CDR', 3003, 'Retenção de liquidação: entrada compensatória', '72113000000', '82113020000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 700, 22, 2, NULL, 'CDG', 2204, 'Recebimento de depósito ou garantia: entrada compensatória', '72113000000', '82113030000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 701, 22, 2, NULL, 'DBG', 2204, 'Devolução de depósito ou garantia: disponibilidade utilizada', '82113030000', '82114030000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 702, 30, 2, NULL, 'CDG', 3004, 'Recebimento de depósito ou garantia: entrada compensatória', '72113000000', '82113030000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 703, 30, 2, NULL, 'DBG', 3004, 'Devolução de depósito ou garantia: disponibilidade utilizada', '82113030000', '82114030000', 1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 704, 29, 2, NULL, 'CDG', 2904, 'Anulação de recebimento de depósito ou garantia: entrada compensatória', '72113000000', '82113030000', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 705, 29, 2, NULL, 'DBG', 2904, 'Anulação de devolução de depósito ou garantia: disponibilidade utilizada', '82113030000', '82114030000', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 706, 35, 2, NULL, 'CDG', 3504, 'Anulação de recebimento de depósito ou garantia: entrada compensatória', '72113000000', '82113030000', -1, NULL, NULL FROM RDB$DATABASE
+    UNION ALL
+    SELECT 707, 35, 2, NULL, 'DBG', 3504, 'Anulação de devolução de depósito ou garantia: disponibilidade utilizada', '82113030000', '82114030000', -1, NULL, NULL FROM RDB$DATABASE
 ) AS S (ID, ID_TABELA, LANCAMENTO, RESTOS_TIPO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
         CONTA_DEBITO, CONTA_CREDITO, SINAL, ANTES_DEBITO, ANTES_CREDITO)
 ON E.ID = S.ID

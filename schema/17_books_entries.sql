@@ -187,6 +187,35 @@ BEGIN
         SUSPEND;
 END^
 
+-- A commitment whose documents are those of an advance (suprimento de fundos, kind 'AD'): marked
+-- as one (EMP_SUP_FUNDOS), or with an advance (CON_ADIANTAMENTO) on any of its liquidations. The
+-- advance part makes the liquidation an advance whatever the mark, so its liquidation is never
+-- an expense of its nature as well as the accountability that proves it.
+CREATE OR ALTER FUNCTION TORVANE_EMPENHO_ADIANTAMENTO (P_ID_EMPENHO INTEGER, P_SUP_FUNDOS INTEGER)
+    RETURNS BOOLEAN
+AS
+BEGIN
+    IF (COALESCE(P_SUP_FUNDOS, 0) <> 0) THEN
+        RETURN TRUE;
+    RETURN EXISTS (SELECT 1 FROM CON_LIQUIDACAO L
+                     JOIN CON_ADIANTAMENTO A ON (A.ID_LIQUIDACAO = L.ID)
+                    WHERE L.ID_EMPENHO = :P_ID_EMPENHO);
+END^
+
+-- An extra-budget account of deposits and guarantees received (the PCASP's 2.1.8.8.1.02
+-- garantias, .03 depósitos judiciais, .04 depósitos não judiciais, cauções among them), as
+-- opposed to the consignations (.01) and the other amounts to restore: the account of an
+-- extra-budget type (its adjustment of the exercise, else its register's PCASP_CODIGO) decides
+-- whether its receipts and returns are deposits ('CDG' / 'DBG').
+CREATE OR ALTER FUNCTION TORVANE_CONTA_EXTRA_DEPOSITO (P_CONTA VARCHAR(30)) RETURNS BOOLEAN
+AS
+DECLARE VARIABLE CONTA VARCHAR(30);
+BEGIN
+    CONTA = REPLACE(COALESCE(TRIM(P_CONTA), ''), '.', '');
+    RETURN CONTA STARTING WITH '2188102' OR CONTA STARTING WITH '2188103'
+        OR CONTA STARTING WITH '2188104';
+END^
+
 -- The documents of the book codes: for each posting code of the ','-wrapped list P_RELACAO (null:
 -- every code), the documents of the entity list P_ENTIDADES in exercise P_ANO. With no filter,
 -- an ordinary month (P_MODO_MES 0) gives the documents dated within P_DATA_INICIAL to
@@ -476,7 +505,7 @@ BEGIN
             {{DOCUMENT_KIND 13 CON_LIQUIDACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L LIQ_DATA LIQ_HISTORICO}},
-                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), L.LIQ_VALOR, NULL,
+                       L.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(TORVANE_EMPENHO_ADIANTAMENTO(E.ID, E.EMP_SUP_FUNDOS), IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), L.LIQ_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO L
                   JOIN CON_EMPENHO E ON (E.ID = L.ID_EMPENHO)
@@ -491,7 +520,7 @@ BEGIN
             {{DOCUMENT_KIND 14 CON_LIQUIDACAO_ANULACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A LANU_DATA LIQ_MOTIVO}},
-                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), A.LANU_VALOR, NULL,
+                       A.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO, CAST(NULLIF(TRIM(IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, 'EL', '') || IIF(TORVANE_EMPENHO_ADIANTAMENTO(E.ID, E.EMP_SUP_FUNDOS), IIF(COALESCE(E.EM_LIQUIDACAO, 0) > 0, ',AD', 'AD'), '')), '') AS VARCHAR(10)), A.LANU_VALOR, NULL,
                        {{DOCUMENT_COMMITMENT D E EXE_ANO}}
                   FROM CON_LIQUIDACAO_ANULACAO A
                   JOIN CON_LIQUIDACAO L ON (L.ID = A.ID_LIQUIDACAO)
@@ -511,7 +540,7 @@ BEGIN
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD P PAG_DATA PAG_HISTORICO}},
                        P.NCLVR_LCTO, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
-                       CAST(TRIM(IIF(W.TIPO = 'E', 'RET', IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL))) AS VARCHAR(10)),
+                       CAST(TRIM(IIF(W.TIPO = 'E', 'RET', IIF(TORVANE_EMPENHO_ADIANTAMENTO(E.ID, E.EMP_SUP_FUNDOS), 'AD', NULL))) AS VARCHAR(10)),
                        IIF(W.ID IS NULL, P.PAG_VALOR, W.VALOR),
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
@@ -536,7 +565,7 @@ BEGIN
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A DATA_ANULACAO PANU_MOTIVO}},
                        A.NCLVR_LCTO_ANU, {{APPROPRIATION_NATURE D}}, NULL, D.DRGRP_CODIGO,
-                       CAST(IIF(COALESCE(E.EMP_SUP_FUNDOS, 0) <> 0, 'AD', NULL) AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
+                       CAST(IIF(TORVANE_EMPENHO_ADIANTAMENTO(E.ID, E.EMP_SUP_FUNDOS), 'AD', NULL) AS VARCHAR(10)), A.PAG_VALOR_ANULADO,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = P.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                                 (SELECT FIRST 1 F.COC_CODIGO FROM CON_PAGAMENTO_FONTE F WHERE F.ID_PAGAMENTO = P.ID
                                   ORDER BY F.ID))),
@@ -715,7 +744,9 @@ BEGIN
             -- the bank account of their first bank row. The receipt of a liquidation's
             -- withholding ('CDR': its commitment and liquidation have a withholding payment with a
             -- source row of its extra-budget type) is no money in: that payment moved the
-            -- liability to the consignation.
+            -- liability to the consignation. A withholding's receipt (or its annulment) stored
+            -- without a source is of its liquidation's (the first source row), so its control
+            -- entry is kept by source as every other one.
             IF (RELACAO IS NULL OR POSITION(',22,' IN RELACAO) > 0 OR POSITION(',30,' IN RELACAO) > 0
                 OR POSITION(',29,' IN RELACAO) > 0 OR POSITION(',35,' IN RELACAO) > 0) THEN
             BEGIN
@@ -731,7 +762,18 @@ BEGIN
                                   AND P.PAG_NUMERO < 0 AND F.TIPO = 'E' AND F.TCE_CODIGO = A.TCE_CODIGO),
                            'CDR', A.TIPO),
                        A.VALOR, A.COC_CODIGO,
-                       A.FONTERECURSOS, A.TCE_CODIGO, A.EMP_N_EMPENHO, A.EMP_ANO
+                       IIF(CHAR_LENGTH(COALESCE(TRIM(A.FONTERECURSOS), '')) < 4 AND A.TIPO = 'CD'
+                               AND A.LIQ_NUMERO IS NOT NULL,
+                           COALESCE((SELECT FIRST 1 CAST(F.IDUSO || F.FONTE AS VARCHAR(20))
+                                       FROM CON_LIQUIDACAO L
+                                       JOIN CON_LIQUIDACAO_FONTE F ON (F.ID_LIQUIDACAO = L.ID)
+                                      WHERE L.EXE_ANO = A.EXE_ANO AND L.ENT_CODIGO = A.ENT_CODIGO
+                                        AND L.EMP_N_EMPENHO = A.EMP_N_EMPENHO
+                                        AND L.LIQ_NUMERO = A.LIQ_NUMERO
+                                        AND F.IDUSO IS NOT NULL AND COALESCE(TRIM(F.FONTE), '') <> ''
+                                      ORDER BY F.ID), A.FONTERECURSOS),
+                           A.FONTERECURSOS),
+                       A.TCE_CODIGO, A.EMP_N_EMPENHO, A.EMP_ANO
                   FROM TORVANE_EXTRA_ORCAMENTARIO A
                  WHERE A.EXE_ANO = :P_ANO AND POSITION(',' || A.ENT_CODIGO || ',' IN :P_ENTIDADES) > 0 AND COALESCE(A.VALOR, 0) <> 0
                    AND (:RELACAO IS NULL OR POSITION(',' || IIF(A.ANULACAO = 0, IIF(A.INTERFERENCIA = 0, 22, 30),
@@ -781,8 +823,8 @@ END^
 -- The accounting events of one document (TORVANE_EVENTO_CONTABIL): the entity's own rows of the
 -- posting code when it has any, else the shipped ones; of each LANCAMENTO the row that matches
 -- with a kind of the document (P_TIPO_DOCUMENTO: one kind, or several separated by ',', as
--- 'EL,AD'), then with the longest nature prefix, then with the most conditions set, then the
--- lowest ID. A kind names another document under the same code (a decree's reduction, an
+-- 'EL,AD'; of two kinds, the one named later, as the deposit's 'CDG' of 'CD,CDG'), then with the
+-- longest nature prefix, then with the most conditions set, then the lowest ID. A kind names another document under the same code (a decree's reduction, an
 -- advance, a withholding), so it goes before the nature.
 CREATE OR ALTER PROCEDURE TORVANE_EVENTOS_DOCUMENTO (
     P_ENTIDADE INTEGER,
@@ -812,6 +854,7 @@ BEGIN
                        E.CONTA_CREDITO, E.VALOR_ORIGEM, E.SINAL,
                        ROW_NUMBER() OVER (PARTITION BY E.LANCAMENTO
                            ORDER BY IIF(E.TIPO_DOCUMENTO IS NULL, 1, 0),
+                                    COALESCE(POSITION(',' || E.TIPO_DOCUMENTO || ',' IN ',' || :P_TIPO_DOCUMENTO || ','), 0) DESC,
                                     CHAR_LENGTH(E.NATUREZA_PREFIXO) DESC,
                                     IIF(E.RESTOS_TIPO IS NULL, 0, 1) + IIF(E.GRUPO_FONTE IS NULL, 0, 1) +
                                     IIF(E.TIPO_DOCUMENTO IS NULL, 0, 1) +
@@ -960,6 +1003,12 @@ BEGIN
              WHERE T.TCE_CODIGO = :TCE
               INTO :CONTA_EXTRA;
         CONTA_EXTRA = COALESCE(RPAD(REPLACE(CONTA_EXTRA, '.', ''), 11, '0'), '21881019900');
+        -- A receipt or a return of a deposit or guarantee (its type's account is one of deposits,
+        -- TORVANE_CONTA_EXTRA_DEPOSITO) is also of the kind 'CDG' / 'DBG', named last so that
+        -- its own events go before those of every extra-budget receipt or movement.
+        IF (ID_TABELA IN (22, 29, 30, 35) AND TIPO_DOCUMENTO IN ('CD', 'DB')
+            AND TORVANE_CONTA_EXTRA_DEPOSITO(CONTA_EXTRA)) THEN
+            TIPO_DOCUMENTO = TIPO_DOCUMENTO || ',' || TIPO_DOCUMENTO || 'G';
         -- The investment's account ('INVESTIMENTO') of a pension investment's movement: the
         -- PCASP account its document gives; 1.1.1.1.1.50 (immediate-liquidity applications)
         -- when it has none.
@@ -1227,6 +1276,13 @@ GRANT SELECT ON TORVANE_LIVRO_DOCUMENTO TO PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABE
 GRANT SELECT ON CON_NCLIVROS_DIARIO TO PROCEDURE TORVANE_LIVRO_DOCUMENTO_ABERTO;
 GRANT EXECUTE ON PROCEDURE TORVANE_EVENTOS_DOCUMENTO TO ROLE SUBADMIN;
 GRANT EXECUTE ON FUNCTION TORVANE_FONTE_VINCULADA TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT EXECUTE ON FUNCTION TORVANE_CONTA_EXTRA_DEPOSITO TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
+GRANT EXECUTE ON FUNCTION TORVANE_CONTA_EXTRA_DEPOSITO TO ROLE SUBADMIN;
+GRANT EXECUTE ON FUNCTION TORVANE_EMPENHO_ADIANTAMENTO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT EXECUTE ON FUNCTION TORVANE_EMPENHO_ADIANTAMENTO TO ROLE SUBADMIN;
+GRANT SELECT ON CON_LIQUIDACAO TO FUNCTION TORVANE_EMPENHO_ADIANTAMENTO;
+GRANT SELECT ON CON_ADIANTAMENTO TO FUNCTION TORVANE_EMPENHO_ADIANTAMENTO;
+GRANT SELECT ON CON_LIQUIDACAO_FONTE TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
 GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_EVENTOS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE TORVANE_LANCAMENTOS_NOTAS TO ROLE SUBADMIN;
 GRANT EXECUTE ON PROCEDURE NCSP_LIVROS_DIARIO TO ROLE SUBADMIN;

@@ -75,7 +75,7 @@ BEGIN
             -- Entries 1 to 3, per account and source: X.VALOR is what the closing line posts
             -- (debit less credit): each closed account's balance reversed, and the counterpart
             -- (the control of its source, 7.2.1.1.1 ordinary, 7.2.1.1.2 tied, 7.2.1.1.3 the
-            -- extra-budget resources used; 2.3.7.1.1.01) the balance of what its entry closed.
+            -- extra-budget resources used, with retentions .02 or deposits .03; 2.3.7.1.1.01) the balance of what its entry closed.
             EMP_N_EMPENHO = NULL;
             EMP_ANO = NULL;
             FOR SELECT X.LANCAMENTO, X.LIVRO, X.CONTA, X.FONTE, X.GRUPO, X.ESPECIFICACAO,
@@ -97,7 +97,8 @@ BEGIN
                          WHERE J.ENT_CODIGO = :ENT_CODIGO AND J.EXE_ANO = :P_ANO AND J.MES <> 98
                            AND L.ECTCE_CODIGO STARTING WITH '82114'
                         UNION ALL
-                        SELECT 2, 'C', IIF(L.ECTCE_CODIGO STARTING WITH '8211402', '72113000000',
+                        SELECT 2, 'C', IIF(L.ECTCE_CODIGO STARTING WITH '8211402' OR L.ECTCE_CODIGO STARTING WITH '8211403',
+                                           '72113000000',
                                            IIF(TORVANE_FONTE_VINCULADA(L.FONTERECURSOS), '72112000000',
                                                '72111000000')), L.FONTERECURSOS, L.DRGRP_CODIGO,
                                L.DRESP_CODIGO, L.DESTREC_CODIGO, L.DEBITO - L.CREDITO

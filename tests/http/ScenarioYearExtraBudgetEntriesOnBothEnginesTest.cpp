@@ -3,7 +3,8 @@
 // their annulments), so in the year of ScenarioYear.hpp the INSS withheld (receipt 1) and its
 // payment over (movement 1) share an id, and so do the deposit this suite adds through the
 // routes, 1.500,00 received on 12/01 into account type 6 (receipt 2), and the 1.000,00 of it
-// given back on 29/01 (movement 2). Each document is its own entry, recorded for its table and
+// given back on 29/01 (movement 2), a guarantee on the deposits' own control accounts
+// (8.2.1.1.3.03, 8.2.1.1.4.03). Each document is its own entry, recorded for its table and
 // id; a queued regeneration or annulment of one rewrites its own entry and leaves the other's.
 #include <gtest/gtest.h>
 
@@ -139,13 +140,13 @@ protected:
         return {"recebimento da caução", 22, "CON_LANC_MOV_EXTRA_RECEITA", ReceiptId(),
                 "L.HISTORICO = '" + AHistory + "'",
                 {"P 11111190000 1500.00 0.00", "P 21881040100 0.00 1500.00",
-                 "C 72113000000 1500.00 0.00", "C 82113020000 0.00 1500.00"}};
+                 "C 72113000000 1500.00 0.00", "C 82113030000 0.00 1500.00"}};
     }
     static TDocument DepositReturn() {
         return {"devolução da caução", 22, "CON_LANC_MOVIMENTO_EXTRA", MovementId(),
                 std::string("L.HISTORICO = '") + kReturnedText + "'",
                 {"P 21881040100 1000.00 0.00", "P 11111190000 0.00 1000.00",
-                 "C 82113020000 1000.00 0.00", "C 82114020000 0.00 1000.00"}};
+                 "C 82113030000 1000.00 0.00", "C 82114030000 0.00 1000.00"}};
     }
     static TDocument InssReceipt() {
         return {"recebimento do INSS retido", 22, "CON_LANC_MOV_EXTRA_RECEITA", InssReceiptId(),
@@ -205,12 +206,12 @@ TEST_F(ScenarioYearExtraBudgetEntriesOnBothEnginesTest, ARegenerationOrAnnulment
         {DepositReceipt("Caução do contrato, corrigida"), DepositReturn(),
          {"anulação da caução", 29, "CON_LANC_MOV_EXTRA_RECEITA", ReceiptId(),
           "L.HISTORICO = 'Caução recebida a maior'",
-          {"P 21881040100 40.00 0.00", "P 11111190000 0.00 40.00", "C 82113020000 40.00 0.00",
+          {"P 21881040100 40.00 0.00", "P 11111190000 0.00 40.00", "C 82113030000 40.00 0.00",
            "C 72113000000 0.00 40.00"}},
          {"anulação da devolução", 29, "CON_LANC_MOVIMENTO_EXTRA", MovementId(),
           "L.HISTORICO = 'Devolvido a maior'",
-          {"P 11111190000 100.00 0.00", "P 21881040100 0.00 100.00", "C 82114020000 100.00 0.00",
-           "C 82113020000 0.00 100.00"}},
+          {"P 11111190000 100.00 0.00", "P 21881040100 0.00 100.00", "C 82114030000 100.00 0.00",
+           "C 82113030000 0.00 100.00"}},
          InssReceipt(), InssPayment()});
     for (const auto& [code, entries] : {std::pair{22, 4}, std::pair{29, 2}})
         EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE EXE_ANO = 2024 AND"
