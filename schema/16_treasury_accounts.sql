@@ -105,6 +105,22 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- Accounts saved before the save kept the chart's form: a PCASP code typed with dots or without
+-- its last zeros ("1.1.1.1.1.19", "111111900") becomes the chart's eleven digits, and a source
+-- saved without a state version takes the installation's ("" when it has none). Only rows still
+-- in that old form change, so the schema applied again changes nothing.
+UPDATE CON_CONTA_CORRENTE
+   SET PCASP_CODIGO = RPAD(REPLACE(TRIM(PCASP_CODIGO), '.', ''), 11, '0')
+ WHERE REPLACE(TRIM(PCASP_CODIGO), '.', '') SIMILAR TO '[0-9]{1,11}'
+   AND PCASP_CODIGO <> RPAD(REPLACE(TRIM(PCASP_CODIGO), '.', ''), 11, '0');
+UPDATE CON_CONTA_CORRENTE_AJUSTES
+   SET PCASP_CODIGO = RPAD(REPLACE(TRIM(PCASP_CODIGO), '.', ''), 11, '0')
+ WHERE REPLACE(TRIM(PCASP_CODIGO), '.', '') SIMILAR TO '[0-9]{1,11}'
+   AND PCASP_CODIGO <> RPAD(REPLACE(TRIM(PCASP_CODIGO), '.', ''), 11, '0');
+UPDATE CON_CONTA_CORRENTE_FONTE
+   SET VERSAO_ESTADO = COALESCE((SELECT FIRST 1 I.VERSAO_ESTADO FROM INFO_CLIENTE I ORDER BY I.ID), '')
+ WHERE VERSAO_ESTADO IS NULL;
+
 -- The titles of the funding sources per exercise and state version.
 CREATE TABLE TBO_FONTE_RECURSOS (
     CODIGO VARCHAR(3) NOT NULL,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/treasury/TreasuryRequest.hpp"
 #include "framework/ClientData.hpp"
 
@@ -29,6 +30,8 @@ std::shared_ptr<TConContaCorrenteAjustessList> TConContaCorrenteAjustesDAO::getC
 
 TConContaCorrenteAjustes& TConContaCorrenteAjustesDAO::AppendEditRecord(
     TConContaCorrenteAjustes& AAjustes, TTipoAcaoGravar) {
+    // Kept in the chart's form, as the account's own (TConContaCorrenteDAO::AppendEditRecord).
+    AAjustes.Fpcasp_codigo = TPcaspAccountCheck::ChartCode(AAjustes.Fpcasp_codigo);
     auto stored = FConnection.GetDataSet(
         "UPDATE OR INSERT INTO CON_CONTA_CORRENTE_AJUSTES (COC_CODIGO, EXE_ANO, ENT_CODIGO,"
         " PCASP_CODIGO) VALUES (:COC, :EXE, :ENT, :PCASP) MATCHING (COC_CODIGO, EXE_ANO,"

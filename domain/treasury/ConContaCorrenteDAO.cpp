@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/treasury/TreasuryRequest.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/ClientData.hpp"
@@ -171,6 +172,10 @@ TConContaCorrente& TConContaCorrenteDAO::AppendEditRecord(TConContaCorrente& ACo
         m.Fpcasp_codigo = "11111010000";
         m.Fpnl_classificacao_mt = "11111010000";
     }
+    // The PCASP account is kept in the chart's form (eleven digits), as typed ("1.1.1.1.1.19",
+    // "111111900") or not: the lists and the books join it to the chart by that code.
+    if (!Blank(m.Fpcasp_codigo))
+        m.Fpcasp_codigo = TPcaspAccountCheck::ChartCode(m.Fpcasp_codigo);
     const std::string tipo = Blank(m.Fcoc_tipo) ? m.Fcoc_tipoconta : m.Fcoc_tipo;
     const std::string tipoConta = Blank(m.Fcoc_tipoconta) ? m.Fcoc_tipo : m.Fcoc_tipoconta;
     const auto write = [&](const char* AVerb, int ACode) {

@@ -245,6 +245,9 @@ TConContaCorrenteFonte& TConContaCorrenteFonteDAO::AppendEditRecord(TConContaCor
                       m.Fdesdobramento_fonte == kNullInt ? 0 : m.Fdesdobramento_fonte);
         m.Fdestrec_codigo = text;
     }
+    // A source of an account is the installation's source ("" when it has no state version):
+    // the source lists join the registers of sources under that version.
+    m.Fversao_estado = TLibFunctions::getVersaoEstado();
     const bool withId = m.Fid > 0 && m.Fid != kNullInt;
     auto stored = FConnection.GetDataSet(
         std::string("UPDATE OR INSERT INTO CON_CONTA_CORRENTE_FONTE (") + (withId ? "ID, " : "") +
@@ -266,7 +269,7 @@ TConContaCorrenteFonte& TConContaCorrenteFonteDAO::AppendEditRecord(TConContaCor
         .addParameter("COC_CODIGO", NoneAtZero(m.Fcoc_codigo))
         .addParameter("ENT_CODIGO", NoneAtZero(m.Fent_codigo))
         .addParameter("FONTE_RECURSOS", TCreditorValues::Text(recursos))
-        .addParameter("VERSAO_ESTADO", TCreditorValues::Text(m.Fversao_estado))
+        .addParameter("VERSAO_ESTADO", TFieldValue(m.Fversao_estado))
         .addParameter("DESDOBRAMENTO_FONTE", TCreditorValues::Integer(m.Fdesdobramento_fonte))
         .addParameter("FONTE_IDUSO", TCreditorValues::Integer(m.Ffonte_iduso))
         .addParameter("ATIVO", TCreditorValues::Text(m.Fativo))

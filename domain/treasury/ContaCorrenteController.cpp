@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/creditors/CreditorValues.hpp"
+#include "domain/registers/PcaspAccountCheck.hpp"
 #include "domain/treasury/BankAccountRules.hpp"
 #include "domain/treasury/ConContaCorrenteAjustesDAO.hpp"
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
@@ -252,7 +253,9 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                               if (stored && !stored->Items.empty())
                                   storedCode = TAscii::Trim(stored->Items.front()->Fpcasp_codigo);
                           });
-                const std::string newCode = TAscii::Trim(ajuste->Fpcasp_codigo);
+                // Both in the chart's form, as the adjustment is stored.
+                storedCode = TPcaspAccountCheck::ChartCode(storedCode);
+                const std::string newCode = TPcaspAccountCheck::ChartCode(ajuste->Fpcasp_codigo);
                 if (storedCode.empty() || storedCode == newCode)
                     continue;
                 dao.setNotaLancamento(ajuste->Fcoc_codigo, ajuste->Fexe_ano, ajuste->Fent_codigo,

@@ -30,8 +30,10 @@ TAnos Anos(int ATag, int AExercicio) {
 }
 
 TFontesFundeb FontesFundeb(int AExercicio, const std::string& AVersao) {
+    // The fund's own share and the Union's VAAF and VAAT complements (the VAAR complement, 543,
+    // is outside the 70 % rule).
     if (AExercicio > 2022)
-        return {true, {"540"}, {"540"}};
+        return {true, {"540", "541", "542"}, {"540", "541", "542"}};
     if (AVersao == "MS")
         return {false, {"118", "218"}, {"119", "219"}};
     return {false, {"103"}, {"104"}};

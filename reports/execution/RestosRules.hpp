@@ -24,8 +24,8 @@ struct TAnos {
 };
 TAnos Anos(int ATag, int AExercicio);
 
-// The FUNDEB sources of an exercise: from 2023 source '540', the 70% share with detailing
-// 1070000 and the 30% share with any other; up to 2022 by the installation's state ("MS":
+// The FUNDEB sources of an exercise: from 2023 sources '540', '541' and '542', the 70% share with
+// detailing 1070000 and the 30% share with any other; up to 2022 by the installation's state ("MS":
 // '118' and '218' for 70%, '119' and '219' for 30%; any other: '103' and '104').
 enum class TParcela { Trinta, Setenta };
 struct TFontesFundeb {

@@ -1,0 +1,155 @@
+-- The national breakdowns of the funding sources (from 2023 the tracking codes of budget execution,
+-- four digits and three zeros: 1070 is 1070000) that the reports and rules of this server read:
+-- shipped as seed rows (TORVANE_DESD_PADRAO, with the sources each one splits in
+-- TORVANE_DESD_PADRAO_FONTE), since the breakdown route takes only an entity's own codes
+-- above 8999999. Each exercise from 2023 gets, for each state version ("", "MS", "MT"), the
+-- breakdown (TBO_DESDOBRAMENTO_FONTE) and, for uses 1 and 2 of each source it splits, the source
+-- under that breakdown (TBO_FONTERECURSOS, TBO_FONTERECURSOS_STN) named after the source row of
+-- breakdown 0 (schema/08_national_years.sql). A row goes in only where the exercise has none with
+-- its key, so the entity's own rows stay as they are. A new exercise gets them as it is inserted
+-- into CON_EXERCICIO; the exercises a database already holds get them when the schema is applied.
+CREATE TABLE TORVANE_DESD_PADRAO (
+    CODIGO INTEGER NOT NULL,
+    DESCRICAO VARCHAR(250),
+    CONSTRAINT PK_TORVANE_DESD_PADRAO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TORVANE_DESD_PADRAO_FONTE (
+    CODIGO INTEGER NOT NULL,
+    COD_FONTE VARCHAR(3) NOT NULL,
+    CONSTRAINT PK_TORVANE_DESD_PADRAO_FONTE PRIMARY KEY (CODIGO, COD_FONTE)
+);
+
+-- The education (MDE) and health (ASPS) shares of the free source 500, and the FUNDEB share paid
+-- as the pay of the basic-education professionals (at least 70 % of the fund, Lei 14.113/2020
+-- art. 26) on the fund's sources 540, 541 and 542.
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO (CODIGO, DESCRICAO)
+    VALUES (1001000, 'Identificação das despesas com manutenção e desenvolvimento do ensino')
+    MATCHING (CODIGO);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO (CODIGO, DESCRICAO)
+    VALUES (1002000, 'Identificação das despesas com ações e serviços públicos de saúde')
+    MATCHING (CODIGO);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO (CODIGO, DESCRICAO)
+    VALUES (1070000, 'Identificação do percentual aplicado no pagamento da remuneração dos profissionais da educação básica em efetivo exercício')
+    MATCHING (CODIGO);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO_FONTE (CODIGO, COD_FONTE) VALUES (1001000, '500')
+    MATCHING (CODIGO, COD_FONTE);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO_FONTE (CODIGO, COD_FONTE) VALUES (1002000, '500')
+    MATCHING (CODIGO, COD_FONTE);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO_FONTE (CODIGO, COD_FONTE) VALUES (1070000, '540')
+    MATCHING (CODIGO, COD_FONTE);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO_FONTE (CODIGO, COD_FONTE) VALUES (1070000, '541')
+    MATCHING (CODIGO, COD_FONTE);
+UPDATE OR INSERT INTO TORVANE_DESD_PADRAO_FONTE (CODIGO, COD_FONTE) VALUES (1070000, '542')
+    MATCHING (CODIGO, COD_FONTE);
+
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS (
+    EXERCICIO INTEGER)
+AS
+DECLARE VARIABLE VERSAO VARCHAR(2);
+DECLARE VARIABLE ESTADO INTEGER;
+DECLARE VARIABLE CODIGO INTEGER;
+DECLARE VARIABLE DESCRICAO VARCHAR(250);
+DECLARE VARIABLE COD_FONTE VARCHAR(3);
+DECLARE VARIABLE IDUSO INTEGER;
+DECLARE VARIABLE NOVO_ID INTEGER;
+DECLARE VARIABLE NOVO_STN INTEGER;
+BEGIN
+    IF (EXERCICIO IS NULL OR EXERCICIO < 2023) THEN
+        EXIT;
+    SELECT COALESCE(MAX(ID), 0) FROM TBO_FONTERECURSOS INTO :NOVO_ID;
+    SELECT COALESCE(MAX(ID), 0) FROM TBO_FONTERECURSOS_STN INTO :NOVO_STN;
+    ESTADO = 0;
+    WHILE (ESTADO <= 2) DO
+    BEGIN
+        VERSAO = DECODE(ESTADO, 0, '', 1, 'MS', 'MT');
+        ESTADO = ESTADO + 1;
+        FOR SELECT P.CODIGO, P.DESCRICAO FROM TORVANE_DESD_PADRAO P ORDER BY P.CODIGO
+            INTO :CODIGO, :DESCRICAO
+        DO
+        BEGIN
+            IF (NOT EXISTS (SELECT 1 FROM TBO_DESDOBRAMENTO_FONTE D
+                             WHERE D.CODIGO = :CODIGO AND D.EXE_ANO = :EXERCICIO
+                               AND D.VERSAO_ESTADO = :VERSAO)) THEN
+                INSERT INTO TBO_DESDOBRAMENTO_FONTE (CODIGO, EXE_ANO, VERSAO_ESTADO, DESCRICAO,
+                    DETALHAMENTO)
+                VALUES (:CODIGO, :EXERCICIO, :VERSAO, :DESCRICAO, 0);
+            FOR SELECT F.COD_FONTE FROM TORVANE_DESD_PADRAO_FONTE F
+                 WHERE F.CODIGO = :CODIGO ORDER BY F.COD_FONTE
+                INTO :COD_FONTE
+            DO
+            BEGIN
+                IDUSO = 1;
+                WHILE (IDUSO <= 2) DO
+                BEGIN
+                    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS R
+                                     WHERE R.EXE_ANO = :EXERCICIO AND R.IDUSO = :IDUSO
+                                       AND R.COD_FONTE = :COD_FONTE
+                                       AND R.COD_DESDOBRAMENTO = :CODIGO
+                                       AND R.VERSAO_ESTADO = :VERSAO)) THEN
+                    BEGIN
+                        NOVO_ID = NOVO_ID + 1;
+                        INSERT INTO TBO_FONTERECURSOS (ID, EXE_ANO, IDUSO, COD_FONTE,
+                            COD_DESDOBRAMENTO, VERSAO_ESTADO, DESCRICAO, DESC_DESDOBRAMENTO,
+                            RETENCAO_EXTRA, ATIVO, DETALHAMENTO)
+                        SELECT FIRST 1 :NOVO_ID, :EXERCICIO, :IDUSO, :COD_FONTE, :CODIGO, :VERSAO,
+                               B.DESCRICAO, :DESCRICAO, 'N', 'S', 0
+                          FROM TBO_FONTERECURSOS B
+                         WHERE B.EXE_ANO = :EXERCICIO AND B.IDUSO = :IDUSO
+                           AND B.COD_FONTE = :COD_FONTE AND COALESCE(B.COD_DESDOBRAMENTO, 0) = 0
+                           AND B.VERSAO_ESTADO = :VERSAO
+                         ORDER BY B.ID;
+                    END
+                    IF (NOT EXISTS (SELECT 1 FROM TBO_FONTERECURSOS_STN S
+                                     WHERE S.EXE_ANO = :EXERCICIO
+                                       AND S.FONTE_RECURSOS = :IDUSO || :COD_FONTE
+                                       AND S.DESDOBRAMENTO_FONTE = :CODIGO
+                                       AND S.VERSAO_ESTADO = :VERSAO)) THEN
+                    BEGIN
+                        NOVO_STN = NOVO_STN + 1;
+                        INSERT INTO TBO_FONTERECURSOS_STN (ID, EXE_ANO, VERSAO_ESTADO, FONTE,
+                            FONTE_RECURSOS, DESDOBRAMENTO_FONTE, DRGRP_CODIGO, DRGRP_DESCRICAO,
+                            DRESP_CODIGO, DRESP_DESCRICAO, DESTREC_CODIGO, DESTREC_DESCRICAO,
+                            DESCRICAO, ALTERACAO, PADRAO, DETALHAMENTO, FONTE_DESCRICAO,
+                            DESC_DESCRICAO)
+                        SELECT FIRST 1 :NOVO_STN, :EXERCICIO, :VERSAO, B.FONTE, B.FONTE_RECURSOS,
+                               :CODIGO, B.DRGRP_CODIGO, B.DRGRP_DESCRICAO, B.DRESP_CODIGO,
+                               B.DRESP_DESCRICAO, LPAD(:CODIGO, 7, '0'), :DESCRICAO, B.DESCRICAO,
+                               0, 1, 0, B.FONTE_DESCRICAO, :DESCRICAO
+                          FROM TBO_FONTERECURSOS_STN B
+                         WHERE B.EXE_ANO = :EXERCICIO AND B.FONTE_RECURSOS = :IDUSO || :COD_FONTE
+                           AND COALESCE(B.DESDOBRAMENTO_FONTE, 0) = 0 AND B.VERSAO_ESTADO = :VERSAO
+                         ORDER BY B.ID;
+                    END
+                    IDUSO = IDUSO + 1;
+                END
+            END
+        END
+    END
+END^
+
+CREATE OR ALTER TRIGGER CON_EXERCICIO_DESDOBRAMENTOS_AI FOR CON_EXERCICIO
+ACTIVE AFTER INSERT POSITION 12
+AS
+BEGIN
+    EXECUTE PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS(NEW.EXE_ANO);
+END^
+
+EXECUTE BLOCK AS
+DECLARE VARIABLE ANO INTEGER;
+BEGIN
+    FOR SELECT EXE_ANO FROM CON_EXERCICIO INTO :ANO DO
+        EXECUTE PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS(:ANO);
+END^
+SET TERM ; ^
+
+GRANT SELECT ON TORVANE_DESD_PADRAO TO PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS;
+GRANT SELECT ON TORVANE_DESD_PADRAO_FONTE TO PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS;
+GRANT ALL ON TBO_DESDOBRAMENTO_FONTE TO PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS;
+GRANT ALL ON TBO_FONTERECURSOS TO PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS;
+GRANT ALL ON TBO_FONTERECURSOS_STN TO PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS;
+GRANT EXECUTE ON PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS TO TRIGGER CON_EXERCICIO_DESDOBRAMENTOS_AI;
+GRANT EXECUTE ON PROCEDURE TORVANE_CARREGA_DESDOBRAMENTOS TO ROLE SUBADMIN;
+GRANT ALL ON TORVANE_DESD_PADRAO TO ROLE SUBADMIN;
+GRANT ALL ON TORVANE_DESD_PADRAO_FONTE TO ROLE SUBADMIN;
