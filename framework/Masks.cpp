@@ -103,6 +103,22 @@ std::string Hour(const std::string& digits) {
     }
 }
 
+// A PCASP account in the national chart's dotted form: five levels of one digit and two of two
+// (nine digits); the levels a state adds after them, two digits each, only when one is not zero.
+std::string PcaspAccount(std::string_view value) {
+    if (value.size() <= 5 || value.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::string(value);
+    const bool detailed = value.size() > 9 && value.find_first_not_of('0', 9) != std::string_view::npos;
+    const size_t shown = detailed ? value.size() : std::min<size_t>(value.size(), 9);
+    std::string dotted;
+    for (size_t i = 0; i < shown; ++i) {
+        if (i > 0 && (i < 5 || (i - 5) % 2 == 0))
+            dotted.push_back('.');
+        dotted.push_back(value[i]);
+    }
+    return dotted;
+}
+
 size_t Length(std::string_view text) {
     size_t count = 0;
     for (size_t pos = 0; pos < text.size(); ++count)
@@ -142,6 +158,8 @@ std::string Set_Mascara(std::string_view AValue, TPMascaras AMask, int ADecimals
             return ApplyPattern(digits, "99h99");
         case TPMascaras::M_SIGTAP:
             return ApplyPattern(digits, "99.99.99.999");
+        case TPMascaras::M_PCASP:
+            return PcaspAccount(value);
     }
     return ApplyPattern(digits, kDefaultPattern);
 }

@@ -142,7 +142,7 @@ def SALDO(title, field):
 
 doc("Rel_balancetecontabil.fr3", True, "BALANCETE CONTÁBIL - PCASP",
     ["Exercício de [Ano] - [MES2] [M1]", "[INCONSISTENTE]"],
-    [Part(M, [C("Conta", "ECTCE_CODIGO", 32), C("Especificação", "ESPECIFICACAO", 92), C("Tipo", "TIPO_CONTA", 10),
+    [Part(M, [C("Conta", f"=[SET_MASCARA({M}.ECTCE_CODIGO, M_PCASP)]", 32), C("Especificação", "ESPECIFICACAO", 92), C("Tipo", "TIPO_CONTA", 10),
               *SALDO("Saldo anterior", "SALDOANTERIOR"),
               C("Débito", "DEBITO", 32, True), C("Crédito", "CREDITO", 32, True),
               *SALDO("Saldo seguinte", "SALDOSEGUINTE")]),

@@ -158,18 +158,22 @@ COMPUTED = r"""-- SP_LRF_RREO_ANEXO_IX: the restos a pagar of the exercise by po
 --          (TORVANE_PODER_ENTIDADE), printed where the list has an entity of it;
 --   '1.1.<entity>.<organ>' "<organ> - <name>": each organ of the entity's budget (TBO_ORGAO of
 --          the exercise, named by its row of unit '000' or else by its first unit) and each organ
---          a restos names, under the power of its entity;
+--          a restos names, under the power of its entity; the organ of a restos keeps the name
+--          the register gave it in the restos' own exercise (the latest of its restos), which a
+--          later budget may no longer hold, else the exercise's name;
 --   '2'    "RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)", modality 91, with the same powers and
 --          the organs that have intra-budget restos;
 --   '3'    "TOTAL (III) = (I + II)".
 -- Processed (_P) and not processed (_NP): those committed before the previous exercise
 -- (_ANTERIORES) and in it, cancelled, liquidated (not processed only), paid and to pay
--- (inscribed less cancelled less paid). A line of a power or part adds the lines below it.
+-- (inscribed less cancelled less paid); SALDO_TOTAL, both to pay. A line of a power or part
+-- adds the lines below it.
 CREATE GLOBAL TEMPORARY TABLE TORVANE_RESTOS_ORGAO (
     PARTE INTEGER,
     LEGISLATIVO INTEGER,
     ENT_CODIGO INTEGER,
     ORGAO VARCHAR(10),
+    ANO INTEGER,
     VALOR_P_ANTERIORES NUMERIC(15, 2),
     VALOR_P NUMERIC(15, 2),
     CANCELADO_P NUMERIC(15, 2),
@@ -201,9 +205,11 @@ RETURNS (
     CANCELADO_NP NUMERIC(15, 2),
     LIQUIDADOS_NP NUMERIC(15, 2),
     PAGOS_NP NUMERIC(15, 2),
-    APAGAR_NP NUMERIC(15, 2))
+    APAGAR_NP NUMERIC(15, 2),
+    SALDO_TOTAL NUMERIC(15, 2))
 AS
 DECLARE VARIABLE V_LISTA VARCHAR(2000);
+DECLARE VARIABLE V_ANO INTEGER;
 DECLARE VARIABLE V_DATA DATE;
 DECLARE VARIABLE V_ENT INTEGER;
 DECLARE VARIABLE V_LEG INTEGER;
@@ -225,18 +231,19 @@ BEGIN
                SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO < :EXERCICIO - 1, R.INSCRITO, 0)),
                SUM(IIF(R.TIPO = 'NP' AND R.EMP_ANO >= :EXERCICIO - 1, R.INSCRITO, 0)),
                SUM(IIF(R.TIPO = 'NP', R.ANULADO, 0)), SUM(IIF(R.TIPO = 'NP', R.LIQUIDADO, 0)),
-               SUM(IIF(R.TIPO = 'NP', R.PAGO, 0)), SUM(IIF(R.TIPO = 'NP', R.APAGAR, 0))
+               SUM(IIF(R.TIPO = 'NP', R.PAGO, 0)), SUM(IIF(R.TIPO = 'NP', R.APAGAR, 0)),
+               MAX(R.EMP_ANO)
           FROM TORVANE_RESTOS_EMPENHOS(',' || TRIM(BOTH ',' FROM :V_LISTA) || ',', :EXERCICIO, :V_DATA) R
          GROUP BY 1, 2, 3
           INTO :V_ENT, :V_ORGAO, :V_PARTE, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P,
                :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP,
-               :PAGOS_NP, :APAGAR_NP
+               :PAGOS_NP, :APAGAR_NP, :V_ANO
     DO
-        INSERT INTO TORVANE_RESTOS_ORGAO (PARTE, ENT_CODIGO, ORGAO, VALOR_P_ANTERIORES, VALOR_P,
-                                          CANCELADO_P, PAGOS_P, APAGAR_P, VALOR_NP_ANTERIORES,
-                                          VALOR_NP, CANCELADO_NP, LIQUIDADOS_NP, PAGOS_NP,
-                                          APAGAR_NP)
-        VALUES (:V_PARTE, :V_ENT, :V_ORGAO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
+        INSERT INTO TORVANE_RESTOS_ORGAO (PARTE, ENT_CODIGO, ORGAO, ANO, VALOR_P_ANTERIORES,
+                                          VALOR_P, CANCELADO_P, PAGOS_P, APAGAR_P,
+                                          VALOR_NP_ANTERIORES, VALOR_NP, CANCELADO_NP,
+                                          LIQUIDADOS_NP, PAGOS_NP, APAGAR_NP)
+        VALUES (:V_PARTE, :V_ENT, :V_ORGAO, :V_ANO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
                 :PAGOS_P, :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP,
                 :LIQUIDADOS_NP, :PAGOS_NP, :APAGAR_NP);
     -- Every organ of the budget has its line among the restos except intra-budget, with or
@@ -277,6 +284,7 @@ BEGIN
           INTO :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P, :APAGAR_P,
                :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP, :PAGOS_NP,
                :APAGAR_NP;
+        SALDO_TOTAL = APAGAR_P + APAGAR_NP;
         CODTCEMS = V_PARTE;
         DESCRICAO = DECODE(V_PARTE, 1, 'RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)',
                            2, 'RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)', 'TOTAL (III) = (I + II)');
@@ -295,27 +303,31 @@ BEGIN
                   INTO :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P, :PAGOS_P, :APAGAR_P,
                        :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP, :LIQUIDADOS_NP, :PAGOS_NP,
                        :APAGAR_NP;
+                SALDO_TOTAL = APAGAR_P + APAGAR_NP;
                 CODTCEMS = V_PARTE || '.' || (V_LEG + 1);
                 DESCRICAO = IIF(V_LEG = 1, 'PODER LEGISLATIVO', 'PODER EXECUTIVO');
                 SUSPEND;
-                FOR SELECT T.ENT_CODIGO, T.ORGAO, T.VALOR_P_ANTERIORES, T.VALOR_P, T.CANCELADO_P,
+                FOR SELECT T.ENT_CODIGO, T.ORGAO, T.ANO, T.VALOR_P_ANTERIORES, T.VALOR_P, T.CANCELADO_P,
                            T.PAGOS_P, T.APAGAR_P, T.VALOR_NP_ANTERIORES, T.VALOR_NP,
                            T.CANCELADO_NP, T.LIQUIDADOS_NP, T.PAGOS_NP, T.APAGAR_NP
                       FROM TORVANE_RESTOS_ORGAO T
                      WHERE T.PARTE = :V_PARTE AND T.LEGISLATIVO = :V_LEG
                      ORDER BY T.ENT_CODIGO, T.ORGAO
-                      INTO :V_ENT, :V_ORGAO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
+                      INTO :V_ENT, :V_ORGAO, :V_ANO, :VALOR_P_ANTERIORES, :VALOR_P, :CANCELADO_P,
                            :PAGOS_P, :APAGAR_P, :VALOR_NP_ANTERIORES, :VALOR_NP, :CANCELADO_NP,
                            :LIQUIDADOS_NP, :PAGOS_NP, :APAGAR_NP
                 DO
                 BEGIN
                     CODTCEMS = V_PARTE || '.' || (V_LEG + 1) || '.' || LPAD(V_ENT, 4, '0') || '.'
                                || V_ORGAO;
+                    SALDO_TOTAL = APAGAR_P + APAGAR_NP;
                     DESCRICAO = NULL;
                     SELECT FIRST 1 O.ORG_DESCRICAO FROM TBO_ORGAO O
-                     WHERE O.EXE_ANO = :EXERCICIO AND O.ENT_CODIGO = :V_ENT
+                     WHERE O.EXE_ANO IN (:EXERCICIO, COALESCE(:V_ANO, :EXERCICIO))
+                       AND O.ENT_CODIGO = :V_ENT
                        AND LPAD(TRIM(O.ORG_ORGAO), 2, '0') = :V_ORGAO
-                     ORDER BY IIF(TRIM(LEADING '0' FROM COALESCE(O.ORG_UNIDADE, '')) = '', 0, 1),
+                     ORDER BY IIF(O.EXE_ANO = COALESCE(:V_ANO, :EXERCICIO), 0, 1),
+                              IIF(TRIM(LEADING '0' FROM COALESCE(O.ORG_UNIDADE, '')) = '', 0, 1),
                               O.ORG_UNIDADE
                       INTO :DESCRICAO;
                     DESCRICAO = V_ORGAO || ' - ' || COALESCE(DESCRICAO, 'Órgão sem cadastro no orçamento');

@@ -106,7 +106,7 @@ constexpr const char* kAggregates[] = {"SUM", "AVG", "MIN", "MAX", "COUNT"};
 // The mask names of the template functions, in the order of TLibFunctions::TPMascaras.
 constexpr const char* kMasks[] = {"M_TELEFONE", "M_CPF_CNPJ", "M_CEP",   "M_CNS",
                                   "M_NUMEROS",  "M_MM_YYYY",  "M_HORA",  "M_DATA",
-                                  "M_HORA_H",   "M_NUMERIC",  "M_SIGTAP"};
+                                  "M_HORA_H",   "M_NUMERIC",  "M_SIGTAP", "M_PCASP"};
 
 std::string Upper(std::string_view text) {
     std::string result(text);

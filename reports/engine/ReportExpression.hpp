@@ -15,7 +15,7 @@
 //                                           variables the layout provides, as is Line, the row
 //                                           number inside the current data band)
 //   constants     12, 12.5 (exact), 'text' ('' is a quote), True, False, Null, and the mask
-//                 names M_TELEFONE ... M_SIGTAP (0 to 10)
+//                 names M_TELEFONE ... M_SIGTAP, M_PCASP (0 to 11)
 //   operators     unary - and not; * / div mod; + -; = <> < > <= >=; and; or  (usual
 //                 precedence, left to right; "and"/"or"/"not"/"div"/"mod" in any letter case)
 //   functions     names in any letter case:

@@ -263,8 +263,9 @@ TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
     ASSERT_EQ(r.Status, 2) << r.Message;
     EXPECT_EQ(Calls("SP_LRF_RREO_ANEXO_IX"), (std::vector<std::string>{"2024, 6, ,1,"}));
     // Processed: 300 earlier, 1000 of 2023, 100 cancelled, 400 paid, 800 to pay; not processed:
-    // 250 of 2023, 200 liquidated, 130 paid, 120 to pay: the restos of the listed entity, under
-    // the executive and the organ they name (none, so no organ of the budget), and the total.
+    // 250 of 2023, 200 liquidated, 130 paid, 120 to pay; 920 to pay of both: the restos of the
+    // listed entity, under the executive and the organ they name (none, so no organ of the
+    // budget), and the total, in the columns' lettered order.
     for (const std::string caption :
          {"RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)", "PODER EXECUTIVO",
           "00 - Órgão sem cadastro no orçamento", "TOTAL (III) = (I + II)"}) {
@@ -275,9 +276,9 @@ TEST_F(LrfAnnexReportsTest, TheRestosStatementFollowsTheRestosDocuments) {
         std::istringstream words(line.substr(caption.size()));
         for (std::string word; words >> word;) numbers.push_back(word);
         EXPECT_EQ(numbers,
-                  (std::vector<std::string>{"300,00", "1.000,00", "100,00", "400,00", "800,00",
-                                            "0,00", "250,00", "0,00", "200,00", "130,00",
-                                            "120,00"}))
+                  (std::vector<std::string>{"300,00", "1.000,00", "400,00", "100,00", "800,00",
+                                            "0,00", "250,00", "200,00", "130,00", "0,00",
+                                            "120,00", "920,00"}))
             << line;
     }
     EXPECT_TRUE(Has(r.Text, "RESTOS A PAGAR NÃO PROCESSADOS")) << r.Text;

@@ -85,6 +85,20 @@ TEST_F(ScenarioYearAnnualAccountsAnnexesTest, EveryAnnexPrintsFromTheShippedGrou
     EXPECT_NE(court.Text.find("Não mantido neste sistema"), std::string::npos) << court.Text;
 }
 
+// Annex 19 of the annual accounts prints the cash flows with every line of the model and its two
+// columns headed as the statement heads them, accents and all.
+TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex19PrintsTheCashFlowsModelsLines) {
+    const TResult court = Annual(289, 12);
+    ASSERT_EQ(court.Status, 2) << court.Message;
+    for (const char* text :
+         {"EXERCÍCIO ATUAL", "EXERCÍCIO ANTERIOR", "Outros Desembolsos de Investimentos",
+          "Integralização do Capital Social de Empresas Dependentes",
+          "Transferências de Capital Recebidas", "Outros Ingressos de Financiamento",
+          "Outros Desembolsos de Financiamento"})
+        EXPECT_NE(court.Text.find(text), std::string::npos) << text << "\n" << court.Text;
+    EXPECT_EQ(court.Text.find("EXERCICIO"), std::string::npos) << court.Text;
+}
+
 // Annex 7 of the annual accounts is the budget law's annex 7: the action's line and the function's
 // carry the same four amounts.
 TEST_F(ScenarioYearAnnualAccountsAnnexesTest, Annex7IsTheBudgetLawsProgrammeOfWork) {

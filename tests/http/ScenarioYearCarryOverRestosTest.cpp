@@ -9,10 +9,13 @@
 // books post to is an analytic account of the year's chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ScenarioYear.hpp"
 
@@ -386,6 +389,25 @@ TEST_F(ScenarioYearCarryOverRestosTest, TheCarryOverWritesTheRestosOf2025AndThey
         EXPECT_NEAR(rows.ValueByName("V").AsFloat(), 0, 0.001);
     }
     EXPECT_GT(sources, 0);
+
+    // The restos annex of the RREO in 2025 names the organ of 2024's restos as 2024's register
+    // names it (2025's budget registers no organ), and prints the balance of both kinds last:
+    // the processed balance (5th figure) with the unprocessed one (11th).
+    const TResult annex = Printed({{"tagRelatorio", 28}, {"mes1", 1}, {"mes2", 1}}, 2025, 1);
+    ASSERT_EQ(annex.Status, 2) << annex.Message;
+    EXPECT_EQ(annex.Text.find("Órgão sem cadastro no orçamento"), std::string::npos) << annex.Text;
+    const size_t organ = annex.Text.find("02 - Secretaria");
+    ASSERT_NE(organ, std::string::npos) << annex.Text;
+    std::vector<double> figures;
+    std::istringstream words(annex.Text.substr(organ + 15, annex.Text.find('\n', organ) - organ - 15));
+    for (std::string word; words >> word;) {
+        word.erase(std::remove(word.begin(), word.end(), '.'), word.end());
+        std::replace(word.begin(), word.end(), ',', '.');
+        figures.push_back(std::stod(word));
+    }
+    ASSERT_EQ(figures.size(), 12u) << annex.Text;
+    EXPECT_NEAR(figures[11], figures[4] + figures[10], 0.001);
+    EXPECT_NEAR(figures[11], 19765.43 + 3754.21 + 8000 + 1500 - 1765.43 - 2000, 0.001);
 }
 
 // Every account the books of the year post to, the budget law (99), the opening load (0),

@@ -75,7 +75,7 @@ TEST_F(ScenarioYearCashFlowsTest, CashAtStartWithNetFlowsIsCashAtEnd) {
     for (int month : {1, 12}) {
         SCOPED_TRACE(month);
         auto lines = Lines(month);
-        ASSERT_EQ(lines.size(), 26u);
+        ASSERT_EQ(lines.size(), 31u);
         for (bool current : {true, false}) {
             SCOPED_TRACE(current ? "atual" : "anterior");
             const auto at = [&](const std::string& ACaption) {
@@ -127,9 +127,15 @@ TEST_F(ScenarioYearCashFlowsTest, FlowsAreTheRevenueRealisedAndWhatWasPaid) {
              {"OPERACIONAIS DESEMBOLSOS",
               figures::kPaid11 + figures::kPaid12 + restosPaid + withheld},
              {"INVESTIMENTO INGRESSOS", 0},
+             {"Outros Ingressos de Investimentos", 0},
              {"INVESTIMENTO DESEMBOLSOS", 0},
+             {"Outros Desembolsos de Investimentos", 0},
              {"FINANCIAMENTO INGRESSOS", 0},
+             {"Integralização do Capital Social de Empresas Dependentes", 0},
+             {"Transferências de Capital Recebidas", 0},
+             {"Outros Ingressos de Financiamento", 0},
              {"FINANCIAMENTO DESEMBOLSOS", 0},
+             {"Outros Desembolsos de Financiamento", 0},
              {"CAIXA E EQUIVALENTE DE CAIXA INICIAL", 0}}) {
         ASSERT_EQ(lines.count(c.Caption), 1u) << c.Caption;
         EXPECT_NEAR(lines[c.Caption].first, c.Figure, 0.001) << c.Caption;
@@ -147,8 +153,11 @@ TEST_F(ScenarioYearCashFlowsTest, PrintShowsTheActivitiesAndTheCash) {
     for (const char* caption :
          {"DEMONSTRAÇÃO DOS FLUXOS DE CAIXA", "FLUXOS DE CAIXA DAS ATIVIDADES OPERACIONAIS",
           "Receitas Derivadas e Originárias", "Pessoal e Demais Despesas",
-          "FLUXOS DE CAIXA DAS ATIVIDADES DE INVESTIMENTO",
+          "FLUXOS DE CAIXA DAS ATIVIDADES DE INVESTIMENTO", "Outros Desembolsos de Investimentos",
           "FLUXOS DE CAIXA DAS ATIVIDADES DE FINANCIAMENTO",
+          "Integralização do Capital Social de Empresas Dependentes",
+          "Transferências de Capital Recebidas", "Outros Ingressos de Financiamento",
+          "Outros Desembolsos de Financiamento",
           "GERAÇÃO LÍQUIDA DE CAIXA E EQUIVALENTE DE CAIXA",
           "CAIXA E EQUIVALENTE DE CAIXA INICIAL", "CAIXA E EQUIVALENTE DE CAIXA FINAL"})
         EXPECT_NE(dfc.Text.find(caption), std::string::npos) << caption << "\n" << dfc.Text;

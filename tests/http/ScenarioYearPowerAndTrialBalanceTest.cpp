@@ -105,14 +105,15 @@ TEST_F(ScenarioYearPowerAndTrialBalanceTest,
     ASSERT_EQ(trial.Status, 2) << trial.Message;
     EXPECT_NE(trial.Text.find("31/03/2024"), std::string::npos) << trial.Text;
     EXPECT_EQ(trial.Text.find("31/01/2024"), std::string::npos) << trial.Text;
-    // Title, type, level; balance before (debit, credit), debits, credits, balance after
+    // The account as the chart dots it; title, type, level; balance before (debit, credit),
+    // debits, credits, balance after
     // (debit, credit).
     const char* const rows[][2] = {
-        {"23711020000",
+        {R"(2\.3\.7\.1\.1\.02\.00)",
          R"(SUPERAVITS OU DEFICITS DE EXERCÍCIOS\s+Analítica\s+6\s+0,00\s+300,00\s+500,00\s+0,00\s+200,00\s+0,00)"},
-        {"11111010000", R"(CAIXA\s+Analítica\s+6\s+300,00\s+0,00\s+0,00\s+500,00\s+0,00\s+200,00)"},
+        {R"(1\.1\.1\.1\.1\.01\.00)", R"(CAIXA\s+Analítica\s+6\s+300,00\s+0,00\s+0,00\s+500,00\s+0,00\s+200,00)"},
         // The synthetic account above CAIXA: nothing else under it moved in March.
-        {"11111000000",
+        {R"(1\.1\.1\.1\.1\.00\.00)",
          R"(CAIXA E EQUIVALENTES DE CAIXA EM\s+Sintética\s+5\s+[0-9.]+,[0-9]{2}\s+0,00\s+0,00\s+500,00\s)"},
     };
     for (const auto& [account, line] : rows)
@@ -122,9 +123,9 @@ TEST_F(ScenarioYearPowerAndTrialBalanceTest,
     // January's own movement is not March's: the appropriations' available credit moved in
     // January only, so its March debits and credits are 0,00 and its balance carries
     // 150.000,00 - 63.000,00 + 21.245,79 = 108.245,79 (credit) before and after.
-    EXPECT_TRUE(Has(Row(trial.Text, "62211000000"),
+    EXPECT_TRUE(Has(Row(trial.Text, R"(6\.2\.2\.1\.1\.00\.00)"),
                     R"(0,00\s+108\.245,79\s+0,00\s+0,00\s+0,00\s+108\.245,79)"))
-        << Row(trial.Text, "62211000000") << "\n"
+        << Row(trial.Text, R"(6\.2\.2\.1\.1\.00\.00)") << "\n"
         << trial.Text;
 }
 

@@ -89,8 +89,18 @@ protected:
         return amounts;
     }
     // The text of the print's line of the account.
+    // An eleven-digit account as the trial balances print it, the national chart's dotted form
+    // (11111190000 is 1.1.1.1.1.19.00).
+    static std::string Dotted(const std::string& AAccount) {
+        const std::string c = AAccount.substr(0, 9);
+        return std::string() + c[0] + '.' + c[1] + '.' + c[2] + '.' + c[3] + '.' + c[4] + '.' +
+               c.substr(5, 2) + '.' + c.substr(7, 2);
+    }
+    // The print's line of the account, bare (the ledger) or dotted (the trial balances).
     static std::string Row(const std::string& AText, const std::string& AAccount) {
-        const size_t at = AText.find(AAccount);
+        size_t at = AText.find(AAccount);
+        if (at == std::string::npos)
+            at = AText.find(Dotted(AAccount));
         if (at == std::string::npos)
             return "";
         const size_t start = AText.rfind('\n', at);
@@ -163,7 +173,8 @@ TEST_F(TrialBalanceFromJournalOnBothEnginesTest, TheTrialBalancesListTheJournals
             "SELECT DISTINCT X.ECTCE_CODIGO FROM " + Lines() + " X WHERE X.LIVRO IN (" + books +
             ") AND (X.MES = 99 OR X.MES <= " + std::to_string(c.Month == 99 ? -1 : c.Month) + ")");
         for (auto& rows = accounts->DataSet(); !rows.Eof(); rows.Next())
-            EXPECT_NE(printed.Text.find(rows.ValueByName("ECTCE_CODIGO").AsString()), std::string::npos)
+            EXPECT_NE(printed.Text.find(Dotted(rows.ValueByName("ECTCE_CODIGO").AsString())),
+                      std::string::npos)
                 << rows.ValueByName("ECTCE_CODIGO").AsString() << "\n" << printed.Text;
         EXPECT_EQ(printed.Text.find("Livros Inconsistentes"), std::string::npos) << printed.Text;
     }

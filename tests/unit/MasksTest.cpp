@@ -44,6 +44,10 @@ TEST(MasksTest, InsertsTheLiteralsOfThePattern) {
         {"05032024", M::M_DATA, "05/03/2024"},
         {"0930", M::M_HORA_H, "09h30"},
         {"0301010072", M::M_SIGTAP, "03.01.01.007"},
+        {"11111190000", M::M_PCASP, "1.1.1.1.1.19.00"},
+        {"21881010100", M::M_PCASP, "2.1.8.8.1.01.01"},
+        {"11111190003", M::M_PCASP, "1.1.1.1.1.19.00.03"},  // a state's own level
+        {"1.1.1.1.1.19.00", M::M_PCASP, "1.1.1.1.1.19.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Set_Mascara(c.value, c.mask), c.expected) << c.value;
 }

@@ -9,8 +9,8 @@ R, D, P, NP, PR, X = "RECEITA", "DESPESA", "PCASP", "RESTOS_NP", "RESTOS_P", "EX
 
 
 def t(code, title, level, bold="N", base="", items="", soma="", pos="N", hidden="N", lado=None,
-      fig=None):
-    return (code, title, level, bold, base, items, soma, pos, hidden, lado, fig)
+      fig=None, linha=None):
+    return (code, title, level, bold, base, items, soma, pos, hidden, lado, fig, linha)
 
 
 # What was paid of a group of natures: the exercise's expense paid and the restos paid.
@@ -24,9 +24,13 @@ def pago(code, items):
 
 # The receipts and payments the lines name; what the cash moved beyond them is the other
 # operating receipts (or payments).
-NOMEADOS = ("RDO,RTC,RIC,XTR,XCD,RAB,RAE,ROK,ROC,"
+NOMEADOS = ("RDO,RTC,RIC,XTR,XCD,RAB,RAE,ROK,ROC,ICS,RTK,"
             "-DPEE,-DPEN,-DPEP,-DJUE,-DJUN,-DJUP,-XTC,-XDB,"
-            "-DINE,-DINN,-DINP,-DIFE,-DIFN,-DIFP,-DAME,-DAMN,-DAMP")
+            "-DINE,-DINN,-DINP,-DIFE,-DIFN,-DIFP,-DAME,-DAMN,-DAMP,-ODIE,-ODIN,-ODIP")
+
+# The loans granted are the financial investments' element 66, direct or intra-budget; the
+# rest of the group (real estate, company capital, securities) is the other investment payments.
+CONCESSAO = "459066,459166"
 
 DFC = [
     t("OP", "FLUXOS DE CAIXA DAS ATIVIDADES OPERACIONAIS", 1, "S", soma="OPI,-OPD"),
@@ -43,14 +47,14 @@ DFC = [
     t("INI", "INGRESSOS", 2, "S", soma="RAB,RAE,ROK"),
     t("RAB", "Alienação de Bens", 3, base=R, items="22", fig=4),
     t("RAE", "Amortização de Empréstimos e Financiamentos Concedidos", 3, base=R, items="23", fig=4),
-    t("ROK", "Outros Ingressos de Investimentos", 3, base=R, items="24,25,26,27,28,29,8", fig=4),
-    t("IND", "DESEMBOLSOS", 2, "S", soma="DIN,DIF"),
+    t("ROK", "Outros Ingressos de Investimentos", 3, base=R, items="25,26,27,28,29,-291,8", fig=4),
+    t("IND", "DESEMBOLSOS", 2, "S", soma="DIN,DIF,ODI"),
     t("DIN", "Aquisição de Ativo Não Circulante", 3, soma="DINE,DINN,DINP"),
     t("DIF", "Concessão de Empréstimos e Financiamentos", 3, soma="DIFE,DIFN,DIFP"),
     t("FI", "FLUXOS DE CAIXA DAS ATIVIDADES DE FINANCIAMENTO", 1, "S", soma="FII,-FID"),
-    t("FII", "INGRESSOS", 2, "S", soma="ROC"),
+    t("FII", "INGRESSOS", 2, "S", soma="ROC,ICS,RTK,OIF"),
     t("ROC", "Operações de Crédito", 3, base=R, items="21", fig=4),
-    t("FID", "DESEMBOLSOS", 2, "S", soma="DAM"),
+    t("FID", "DESEMBOLSOS", 2, "S", soma="DAM,ODF"),
     t("DAM", "Amortização / Refinanciamento da Dívida", 3, soma="DAME,DAMN,DAMP"),
     t("GL", "GERAÇÃO LÍQUIDA DE CAIXA E EQUIVALENTE DE CAIXA", 1, "S", soma="OP,IN,FI"),
     t("CI", "CAIXA E EQUIVALENTE DE CAIXA INICIAL", 1, "S", base=P, items="111", lado="D", fig=4),
@@ -65,10 +69,21 @@ DFC = [
       soma="XC," + ",".join(s[1:] if s.startswith("-") else "-" + s for s in NOMEADOS.split(","))),
     t("XOI", "Outros recebimentos", 1, soma="XO", pos="S", hidden="S"),
     t("XOD", "Outros pagamentos", 1, soma="-XO", pos="S", hidden="S"),
-] + pago("DPE", "31,33") + pago("DJU", "32") + pago("DIN", "44") + pago("DIF", "45") \
-  + pago("DAM", "46")
+] + pago("DPE", "31,33") + pago("DJU", "32") + pago("DIN", "44") + pago("DIF", CONCESSAO) \
+  + pago("DAM", "46") + [
+    # Lines of the model added later: their places fall between the lines above, so a stored
+    # statement keeps its order when an upgrade adds them. The other financing receipts and
+    # payments have no municipal nature of their own (the capital transfers and the company
+    # capital have theirs): they print nought.
+    t("ODI", "Outros Desembolsos de Investimentos", 3, soma="ODIE,ODIN,ODIP", linha=185),
+    t("ICS", "Integralização do Capital Social de Empresas Dependentes", 3, base=R, items="291",
+      fig=4, linha=212),
+    t("RTK", "Transferências de Capital Recebidas", 3, base=R, items="24", fig=4, linha=214),
+    t("OIF", "Outros Ingressos de Financiamento", 3, linha=216),
+    t("ODF", "Outros Desembolsos de Financiamento", 3, linha=235),
+] + pago("ODI", "45," + ",".join("-" + c for c in CONCESSAO.split(",")))
 
-ROWS = [line("DFC", i * 10, code, title, level, bold, hidden, base,
+ROWS = [line("DFC", linha or i * 10, code, title, level, bold, hidden, base,
              "NATUREZA" if base != P else "CONTA", items, soma, pos, lado, 1, fig)
-        for i, (code, title, level, bold, base, items, soma, pos, hidden, lado, fig)
+        for i, (code, title, level, bold, base, items, soma, pos, hidden, lado, fig, linha)
         in enumerate(DFC, 1)]
