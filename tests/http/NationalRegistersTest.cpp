@@ -134,12 +134,15 @@ TEST_F(NationalRegistersTest, AnExerciseOpenedThroughTheRouteListsTheStandardSou
     EXPECT_EQ(fundeb["drespCodigo"], 540);
 
     // The list's 277 codes and the 4 of later consolidations; the three state versions ("MS",
-    // "MT", none), each source of both uses, once.
+    // "MT", none), each source of both uses, once; and once more under each national breakdown
+    // that splits it.
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS_PADRAO"), 281);
+    const int split = Count("SELECT COUNT(*) * 6 N FROM TORVANE_DESD_PADRAO_FONTE");
+    EXPECT_EQ(split, 30);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2026"),
-              Count("SELECT COUNT(*) * 6 N FROM TBO_FONTERECURSOS_PADRAO"));
+              Count("SELECT COUNT(*) * 6 N FROM TBO_FONTERECURSOS_PADRAO") + split);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS_STN WHERE EXE_ANO = 2026"),
-              Count("SELECT COUNT(*) * 6 N FROM TBO_FONTERECURSOS_PADRAO"));
+              Count("SELECT COUNT(*) * 6 N FROM TBO_FONTERECURSOS_PADRAO") + split);
     // A year before the national standard gets none.
     ASSERT_NO_FATAL_FAILURE(OpenExercise(2022));
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2022"), 0);
@@ -265,7 +268,7 @@ TEST_F(NationalRegistersTest, AnUpgradeKeepsTheEntitysRowsAndAddsWhatIsMissing) 
     EXPECT_EQ(Find(sources, "tboFonterecursoss", "versaoEstado", "MS")["descricao"],
               "Recursos livres");
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027"
-                    " AND COD_FONTE = '500'"),
+                    " AND COD_FONTE = '500' AND COD_DESDOBRAMENTO = 0"),
               6);
     EXPECT_EQ(Count("SELECT COUNT(*) N FROM TBO_FONTERECURSOS WHERE EXE_ANO = 2027"
                     " AND COD_FONTE = '802'"),

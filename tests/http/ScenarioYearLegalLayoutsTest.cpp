@@ -151,11 +151,15 @@ TEST_F(ScenarioYearLegalLayoutsTest, TheCurrentNetRevenueIsHeadedByTheMonthsName
 TEST_F(ScenarioYearLegalLayoutsTest, TheRestosPrintByPowerAndOrganWithTheIntraBudgetOnes) {
     const TResult printed = PrintOf(28, {{"mes1", 1}, {"mes2", 1}});
     ASSERT_EQ(printed.Status, 2) << printed.Message;
-    const std::vector<std::string> kept = {"0,00", "2.222,22", "0,00", "2.222,22", "0,00",
-                                           "0,00", "3.000,00", "500,00", "1.000,00", "1.000,00",
-                                           "1.500,00"},
+    // (a) to (e) the processed restos (inscribed before, on 31/12, paid, cancelled, balance),
+    // (f) to (k) the unprocessed ones (inscribed before, on 31/12, liquidated, paid, cancelled,
+    // balance), (l) the total balance, (e) + (k).
+    const std::vector<std::string> kept = {"0,00", "2.222,22", "2.222,22", "0,00", "0,00",
+                                           "0,00", "3.000,00", "1.000,00", "1.000,00", "500,00",
+                                           "1.500,00", "1.500,00"},
                                    intra = {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-                                            "1.234,56", "0,00", "0,00", "0,00", "1.234,56"};
+                                            "1.234,56", "0,00", "0,00", "0,00", "1.234,56",
+                                            "1.234,56"};
     const struct {
         const char* Caption;
         std::vector<std::string> Amounts;
@@ -165,8 +169,8 @@ TEST_F(ScenarioYearLegalLayoutsTest, TheRestosPrintByPowerAndOrganWithTheIntraBu
         {"02 - Secretaria", kept},
         {"RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)", intra},
         {"TOTAL (III) = (I + II)",
-         {"0,00", "2.222,22", "0,00", "2.222,22", "0,00", "0,00", "4.234,56", "500,00",
-          "1.000,00", "1.000,00", "2.734,56"}},
+         {"0,00", "2.222,22", "2.222,22", "0,00", "0,00", "0,00", "4.234,56", "1.000,00",
+          "1.000,00", "500,00", "2.734,56", "2.734,56"}},
     };
     size_t at = 0;
     for (const auto& line : lines) {
@@ -198,12 +202,12 @@ TEST_F(ScenarioYearLegalLayoutsTest, TheTrialBalancePrintsEachBalanceOnItsSide) 
         const char* Account;
         const char* Row;  // previous balance and side, debits, credits, balance and side
     } cases[] = {
-        {"11111010000", R"(0,00\s+0,00\s+300,00\s+300,00\s+C\s*$)"},
-        {"23711020000", R"(0,00\s+300,00\s+0,00\s+300,00\s+D\s*$)"},
+        {"1.1.1.1.1.01.00", R"(0,00\s+0,00\s+300,00\s+300,00\s+C\s*$)"},
+        {"2.3.7.1.1.02.00", R"(0,00\s+300,00\s+0,00\s+300,00\s+D\s*$)"},
         // The appropriations' available credit (nature C) on its own side before and after;
         // the reductions of the decree (nature D) closing on the credit side.
-        {"62211000000", R"(150\.000,00\s+C\s+63\.000,00\s+21\.245,79\s+108\.245,79\s+C\s*$)"},
-        {"52219040000", R"(0,00\s+0,00\s+20\.000,00\s+20\.000,00\s+C\s*$)"},
+        {"6.2.2.1.1.00.00", R"(150\.000,00\s+C\s+63\.000,00\s+21\.245,79\s+108\.245,79\s+C\s*$)"},
+        {"5.2.2.1.9.04.00", R"(0,00\s+0,00\s+20\.000,00\s+20\.000,00\s+C\s*$)"},
     };
     for (const auto& c : cases) {
         const std::string row = Line(trial.Text, c.Account);

@@ -731,6 +731,17 @@ TEST_P(ConnectionDb, IdleClosingRacesTakersAndKeepsTheNewest) {
     ASSERT_TRUE(busy->Starttransaction());
     busy->ExecuteSql("INSERT INTO POOL_IDLE VALUES (1)");
     pool.Configure(std::chrono::seconds(1), 2);
+    // More idle attachments than are kept, all given back at once: however the takers' turns
+    // fall (a loaded machine may run them one after the other, on one attachment), some of
+    // these expire during the run.
+    std::string heldIds;
+    {
+        std::vector<decltype(Open(true))> held;
+        for (int i = 0; i < 6; ++i) held.push_back(Open(true));
+        for (auto& c : held)
+            heldIds += (heldIds.empty() ? "" : ", ") +
+                       std::to_string(c->GetValueFromSql(idSql)["ID"].AsInteger());
+    }
 
     std::atomic<int> failures{0};
     std::atomic<bool> stop{false};
@@ -750,10 +761,9 @@ TEST_P(ConnectionDb, IdleClosingRacesTakersAndKeepsTheNewest) {
                 std::this_thread::sleep_for(pause);
             }
         });
-    size_t closed = 0;
     std::thread closer([&] {
         while (!stop) {
-            closed += pool.CloseIdle();
+            pool.CloseIdle();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
@@ -762,7 +772,12 @@ TEST_P(ConnectionDb, IdleClosingRacesTakersAndKeepsTheNewest) {
     for (auto& taker : takers) taker.join();
     closer.join();
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_GT(closed, 0u);
+    // Attachments expired during the run. Whoever detached them (the closer, or a taker that
+    // found them expired as it took or gave back its own), not all six are attached any more.
+    EXPECT_LT(Open()->GetValueFromSql("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS"
+                                      " WHERE MON$ATTACHMENT_ID IN (" + heldIds + ")")["N"]
+                  .AsInteger(),
+              6);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     pool.CloseIdle();
