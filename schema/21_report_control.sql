@@ -93,7 +93,7 @@ END^
 -- rest of 2 and 8) are not in it, nor the revenue deductions (9), the lines that are PASEP
 -- themselves (REO_PASEP 'S') and the transfers on which the Union already withheld the PASEP at
 -- source (REO_DEDUCAO_PASEP 1, the FPM). The transfers the entities made to other public
--- bodies (art. 7) are not deducted. OPCAO is not read.
+-- bodies (art. 2, § 3) are not deducted. OPCAO is not read.
 CREATE PROCEDURE PASEP (
     EXE INTEGER,
     OPCAO INTEGER,
