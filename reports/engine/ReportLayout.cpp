@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "framework/Charset.hpp"
 #include "framework/Logs.hpp"
 #include "reports/engine/ReportImage.hpp"
 #include "reports/engine/ReportText.hpp"
@@ -838,11 +839,7 @@ private:
                   const std::string& AWhat) {
         if (FirstPass || !Overflows)
             return;
-        std::string text = AText.substr(0, 60);
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-            text.pop_back();  // no half letter
-        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
-            text.pop_back();
+        const std::string text = TCharset::Utf8Left(AText, 60);
         Overflows->push_back("página " + std::to_string(Page) + ", banda " + ABand.Name +
                              (AObject.empty() ? "" : ", " + AObject) + ": \"" + text + "\" " + AWhat);
     }

@@ -7,6 +7,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/Base64.hpp"
+#include "framework/Charset.hpp"
 #include "framework/ClientData.hpp"
 #include "framework/Connection.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
@@ -109,7 +110,7 @@ std::chrono::minutes BlockTime() {
 std::vector<std::pair<std::string, int>> FailureKeys(const std::string& ALogin,
                                                     const std::string& AAddress) {
     std::vector<std::pair<std::string, int>> keys;
-    const std::string login = TAscii::Lower(TAscii::Trim(ALogin)).substr(0, 255);
+    const std::string login = TCharset::Utf8Left(TAscii::Lower(TAscii::Trim(ALogin)), 255);
     if (!login.empty())
         keys.emplace_back("l:" + login, Settings().LoginFailureLimit);
     if (!AAddress.empty())
