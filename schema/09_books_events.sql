@@ -14,7 +14,8 @@
 -- an ordinary one (TORVANE_FONTE_VINCULADA, schema/08_national_sources.sql; null any); TIPO_DOCUMENTO the document's kind where one posting
 -- code stands for several (null any): 'SUP', 'ESP', 'EXT' a decree's supplementary, special and
 -- extraordinary credit lines and 'RED' its reductions, 'EL' a document of a commitment in
--- liquidation, 'CD'/'DB' the receipts and movements of the extra-budget codes.
+-- liquidation, 'CD'/'DB' the receipts and movements of the extra-budget codes, 'DA' a revenue
+-- entry or restitution collecting the principal of the active debt.
 -- TIPO_LIVRO the book ('O' budget, 'C' control, 'P' patrimonial); CONTA_DEBITO and CONTA_CREDITO
 -- a PCASP account of the chart (eleven digits) or a token naming an account of the document
 -- ('BANCO': the PCASP account of the document's bank account); VALOR_ORIGEM the amount of the

@@ -293,3 +293,89 @@ WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PR
     VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.RESTOS_TIPO,
         S.TIPO_DOCUMENTO, S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO,
         S.CONTA_CREDITO, 'VALOR', S.SINAL);
+
+-- The collection of the principal of the active debt (kind 'DA', TORVANE_RECEITA_DIVIDA_ATIVA):
+-- the credit and its VPA were recognised when it was inscribed, so the collection is not
+-- effective: D the bank / C the receivable of the active debt of its kind (1.1.2.5.1 tributária
+-- for the taxes and contributions, by tax where the national list details it; 1.1.2.6.1 não
+-- tributária for the rest), no VPA. Its restitution (9) reverses it. The inscription itself posts
+-- nothing here: the receivable comes into the journal by the accountant's note (or the opening
+-- balances), as the national chart has it. A row goes in only where its ID is missing.
+MERGE INTO TORVANE_EVENTO_CONTABIL E
+USING (
+    SELECT 750, 8, 3, CAST('' AS VARCHAR(20)), CAST('DA' AS VARCHAR(3)), 803,
+           CAST('Realização da receita: recebimento da dívida ativa não tributária (baixa do crédito inscrito)' AS VARCHAR(200)), CAST('P' AS VARCHAR(1)), CAST('BANCO' AS VARCHAR(30)),
+           CAST('11261990000' AS VARCHAR(30)), 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 751, 8, 3, '11', 'DA', 803, 'Realização da receita: recebimento da dívida ativa tributária (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 752, 8, 3, '111', 'DA', 803, 'Realização da receita: recebimento da dívida ativa de outros impostos (baixa do crédito inscrito)', 'P', 'BANCO', '11251019900', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 753, 8, 3, '111250', 'DA', 803, 'Realização da receita: recebimento da dívida ativa do IPTU (baixa do crédito inscrito)', 'P', 'BANCO', '11251010500', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 754, 8, 3, '111253', 'DA', 803, 'Realização da receita: recebimento da dívida ativa do ITBI (baixa do crédito inscrito)', 'P', 'BANCO', '11251010600', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 755, 8, 3, '111303', 'DA', 803, 'Realização da receita: recebimento da dívida ativa do imposto de renda (baixa do crédito inscrito)', 'P', 'BANCO', '11251010100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 756, 8, 3, '111451', 'DA', 803, 'Realização da receita: recebimento da dívida ativa do ISS (baixa do crédito inscrito)', 'P', 'BANCO', '11251010700', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 757, 8, 3, '112', 'DA', 803, 'Realização da receita: recebimento da dívida ativa das taxas pela prestação de serviços (baixa do crédito inscrito)', 'P', 'BANCO', '11251020200', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 758, 8, 3, '1121', 'DA', 803, 'Realização da receita: recebimento da dívida ativa das taxas pelo exercício do poder de polícia (baixa do crédito inscrito)', 'P', 'BANCO', '11251020100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 759, 8, 3, '113', 'DA', 803, 'Realização da receita: recebimento da dívida ativa das contribuições de melhoria (baixa do crédito inscrito)', 'P', 'BANCO', '11251030100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 760, 8, 3, '12', 'DA', 803, 'Realização da receita: recebimento da dívida ativa tributária das contribuições (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 761, 8, 3, '1215', 'DA', 803, 'Realização da receita: recebimento da créditos previdenciários inscritos (baixa do crédito inscrito)', 'P', 'BANCO', '11251060000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 762, 8, 3, '124', 'DA', 803, 'Realização da receita: recebimento da dívida ativa da contribuição de iluminação pública (baixa do crédito inscrito)', 'P', 'BANCO', '11251040100', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 763, 8, 3, '131', 'DA', 803, 'Realização da receita: recebimento da dívida ativa de aluguéis (baixa do crédito inscrito)', 'P', 'BANCO', '11261040000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 764, 8, 3, '16', 'DA', 803, 'Realização da receita: recebimento da dívida ativa de preços públicos (baixa do crédito inscrito)', 'P', 'BANCO', '11261030000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 765, 8, 3, '191', 'DA', 803, 'Realização da receita: recebimento da dívida ativa de outras multas (baixa do crédito inscrito)', 'P', 'BANCO', '11261029900', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 766, 8, 3, '1931', 'DA', 803, 'Realização da receita: recebimento da dívida ativa tributária (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', 1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 770, 9, 3, '', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa não tributária (baixa do crédito inscrito)', 'P', 'BANCO', '11261990000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 771, 9, 3, '11', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa tributária (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 772, 9, 3, '111', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa de outros impostos (baixa do crédito inscrito)', 'P', 'BANCO', '11251019900', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 773, 9, 3, '111250', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa do IPTU (baixa do crédito inscrito)', 'P', 'BANCO', '11251010500', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 774, 9, 3, '111253', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa do ITBI (baixa do crédito inscrito)', 'P', 'BANCO', '11251010600', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 775, 9, 3, '111303', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa do imposto de renda (baixa do crédito inscrito)', 'P', 'BANCO', '11251010100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 776, 9, 3, '111451', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa do ISS (baixa do crédito inscrito)', 'P', 'BANCO', '11251010700', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 777, 9, 3, '112', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa das taxas pela prestação de serviços (baixa do crédito inscrito)', 'P', 'BANCO', '11251020200', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 778, 9, 3, '1121', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa das taxas pelo exercício do poder de polícia (baixa do crédito inscrito)', 'P', 'BANCO', '11251020100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 779, 9, 3, '113', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa das contribuições de melhoria (baixa do crédito inscrito)', 'P', 'BANCO', '11251030100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 780, 9, 3, '12', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa tributária das contribuições (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 781, 9, 3, '1215', 'DA', 903, 'Anulação da receita: recebimento da créditos previdenciários inscritos (baixa do crédito inscrito)', 'P', 'BANCO', '11251060000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 782, 9, 3, '124', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa da contribuição de iluminação pública (baixa do crédito inscrito)', 'P', 'BANCO', '11251040100', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 783, 9, 3, '131', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa de aluguéis (baixa do crédito inscrito)', 'P', 'BANCO', '11261040000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 784, 9, 3, '16', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa de preços públicos (baixa do crédito inscrito)', 'P', 'BANCO', '11261030000', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 785, 9, 3, '191', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa de outras multas (baixa do crédito inscrito)', 'P', 'BANCO', '11261029900', -1 FROM RDB$DATABASE
+    UNION ALL
+    SELECT 786, 9, 3, '1931', 'DA', 903, 'Anulação da receita: recebimento da dívida ativa tributária (baixa do crédito inscrito)', 'P', 'BANCO', '11251990000', -1 FROM RDB$DATABASE
+) AS S (ID, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, TIPO_DOCUMENTO, CDEVENTOCONTABIL, DESCRICAO,
+        TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, SINAL)
+ON E.ID = S.ID
+WHEN NOT MATCHED THEN INSERT (ID, ENT_CODIGO, ID_TABELA, LANCAMENTO, NATUREZA_PREFIXO, TIPO_DOCUMENTO,
+        CDEVENTOCONTABIL, DESCRICAO, TIPO_LIVRO, CONTA_DEBITO, CONTA_CREDITO, VALOR_ORIGEM, SINAL)
+    VALUES (S.ID, NULL, S.ID_TABELA, S.LANCAMENTO, S.NATUREZA_PREFIXO, S.TIPO_DOCUMENTO,
+        S.CDEVENTOCONTABIL, S.DESCRICAO, S.TIPO_LIVRO, S.CONTA_DEBITO, S.CONTA_CREDITO, 'VALOR', S.SINAL);

@@ -202,6 +202,30 @@ BEGIN
                     WHERE L.ID_EMPENHO = :P_ID_EMPENHO);
 END^
 
+-- A revenue entry that collects the principal of the active debt (kind 'DA'): the credit was
+-- recognised, with its VPA, when it was inscribed, so collecting it only turns the receivable of
+-- the active debt into cash. From 2018 the revenue nature says so by its eighth digit, the type:
+-- 3 the active debt of the revenue (4 its fines and interest; 2 and 5 to 8 fines and interest
+-- too); before, by its heading 1.9.3 (receita da dívida ativa; 1.9.1 the fines and interest). An
+-- entry that names an inscription (ID_DATCODIGO) collects it unless its nature is of fines and
+-- interest: those are recognised by no document here before they are collected, so they stay
+-- effective revenue on the VPA of their nature.
+CREATE OR ALTER FUNCTION TORVANE_RECEITA_DIVIDA_ATIVA (P_ANO INTEGER, P_NATUREZA VARCHAR(30),
+    P_INSCRICAO INTEGER) RETURNS BOOLEAN
+AS
+DECLARE VARIABLE TIPO VARCHAR(1);
+DECLARE VARIABLE INSCRITA BOOLEAN;
+BEGIN
+    P_NATUREZA = COALESCE(P_NATUREZA, '');
+    -- An entry saved without an inscription holds 0 or null.
+    INSCRITA = EXISTS (SELECT 1 FROM CON_DATIVA_INSCRICAO D WHERE D.ID = :P_INSCRICAO);
+    IF (COALESCE(P_ANO, 0) < 2018) THEN
+        RETURN P_NATUREZA STARTING WITH '193'
+               OR (INSCRITA AND NOT P_NATUREZA STARTING WITH '191');
+    TIPO = SUBSTRING(P_NATUREZA FROM 8 FOR 1);
+    RETURN TIPO = '3' OR (INSCRITA AND TIPO NOT IN ('2', '4', '5', '6', '7', '8'));
+END^
+
 -- An extra-budget account of deposits and guarantees received (the PCASP's 2.1.8.8.1.02
 -- garantias, .03 depósitos judiciais, .04 depósitos não judiciais, cauções among them), as
 -- opposed to the consignations (.01) and the other amounts to restore: the account of an
@@ -420,12 +444,14 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- A budget revenue entry, with the bank account of its first bank row.
+            -- A budget revenue entry, with the bank account of its first bank row; 'DA' when it
+            -- collects the principal of the active debt (TORVANE_RECEITA_DIVIDA_ATIVA).
             {{DOCUMENT_KIND 8 CON_LANC_RECEITA}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD L REC_DATA REC_HISTORICO}},
                        L.NCLVR_LCTO, {{REVENUE_NATURE R}},
-                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID),
+                       CAST(IIF(TORVANE_RECEITA_DIVIDA_ATIVA(L.EXE_ANO, {{REVENUE_NATURE R}}, L.ID_DATCODIGO), 'DA', NULL) AS VARCHAR(10)), L.REC_VALOR, (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, L.EMP_N_EMPENHO, L.EMP_ANO, NULL
                   FROM CON_LANC_RECEITA L
                   LEFT JOIN TBO_RECEITA R ON (R.ID = L.ID_RECEITA OR (L.ID_RECEITA IS NULL
@@ -437,12 +463,13 @@ BEGIN
                     SUSPEND;
                 {{END_DOCUMENT_SELECT}}
             END
-            -- An annulment (restitution) of a budget revenue entry.
+            -- An annulment (restitution) of a budget revenue entry, 'DA' as its entry.
             {{DOCUMENT_KIND 9 CON_LANC_RECEITA_ANULACAO}}
                 {{DOCUMENT_SELECT 0}}
                 FOR SELECT {{DOCUMENT_HEAD A RANU_DATA RANU_HISTORICO}},
                        A.NCLVR_LCTO, {{REVENUE_NATURE R}},
-                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), NULL, A.RANU_VALOR,
+                       NULL, (SELECT FIRST 1 F.DRGRP_CODIGO FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID),
+                       CAST(IIF(TORVANE_RECEITA_DIVIDA_ATIVA(L.EXE_ANO, {{REVENUE_NATURE R}}, L.ID_DATCODIGO), 'DA', NULL) AS VARCHAR(10)), A.RANU_VALOR,
                        COALESCE((SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = A.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID), (SELECT FIRST 1 B.COC_CODIGO FROM CON_CC_LANCAMENTOS B WHERE B.ID_LVRDIARIO = L.ID_LVRDIARIO ORDER BY B.ID_LVRDIARIO, B.ID)),
                        (SELECT FIRST 1 F.FONTE_IDUSO || F.FONTE_RECURSOS FROM TBO_RECEITA_FONTE F WHERE F.ID_RECEITA = R.ID ORDER BY F.ID), R.REO_CODREDUZIDO, A.EMP_N_EMPENHO, A.EMP_ANO, NULL
                   FROM CON_LANC_RECEITA_ANULACAO A
@@ -1279,6 +1306,9 @@ GRANT EXECUTE ON FUNCTION TORVANE_FONTE_VINCULADA TO PROCEDURE TORVANE_LANCAMENT
 GRANT EXECUTE ON FUNCTION TORVANE_CONTA_EXTRA_DEPOSITO TO PROCEDURE TORVANE_LANCAMENTOS_EVENTOS;
 GRANT EXECUTE ON FUNCTION TORVANE_CONTA_EXTRA_DEPOSITO TO ROLE SUBADMIN;
 GRANT EXECUTE ON FUNCTION TORVANE_EMPENHO_ADIANTAMENTO TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT EXECUTE ON FUNCTION TORVANE_RECEITA_DIVIDA_ATIVA TO PROCEDURE TORVANE_DOCUMENTOS_CONTABEIS;
+GRANT EXECUTE ON FUNCTION TORVANE_RECEITA_DIVIDA_ATIVA TO ROLE SUBADMIN;
+GRANT SELECT ON CON_DATIVA_INSCRICAO TO FUNCTION TORVANE_RECEITA_DIVIDA_ATIVA;
 GRANT EXECUTE ON FUNCTION TORVANE_EMPENHO_ADIANTAMENTO TO ROLE SUBADMIN;
 GRANT SELECT ON CON_LIQUIDACAO TO FUNCTION TORVANE_EMPENHO_ADIANTAMENTO;
 GRANT SELECT ON CON_ADIANTAMENTO TO FUNCTION TORVANE_EMPENHO_ADIANTAMENTO;

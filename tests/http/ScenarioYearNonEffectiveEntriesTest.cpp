@@ -2,7 +2,9 @@
 // of a movable asset realised as revenue, and the amortisation of a loan the municipality owes
 // and a loan it grants, each committed, liquidated and paid. Each posts its permutative entry
 // (the loan owed, the asset out, the loan liability lowered, the loan receivable in), no VPA nor
-// VPD, so the balance sheet shows the loan and the DVP shows no gain.
+// VPD, so the balance sheet shows the loan and the DVP shows no gain. The collection of the
+// principal of the active debt (and its restitution) only lowers the receivable inscribed; the
+// fines and interest of the active debt collected are a gain of their nature.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,6 +27,15 @@ protected:
         Sale = Realise("2", "2", "1", "3", "0", "1", "0", "1",
                        "Alienação de bens móveis e semoventes", 9000,
                        {{"tipoAlienacao", "1"}, {"tipoBens", "1"}});
+        // IPTU of the active debt (type 3), part restituted, and its fines and interest (type 4)
+        // collected by an entry that names the inscription.
+        ActiveDebt = Realise("1", "1", "1", "2", "5", "0", "0", "3", "IPTU - dívida ativa",
+                             5000);
+        if (!ActiveDebt.empty())
+            ActiveDebtRestitution = Restitute(ActiveDebt, 500);
+        ActiveDebtFines = Realise("1", "1", "1", "2", "5", "0", "0", "4",
+                                  "IPTU - multas e juros da dívida ativa", 300,
+                                  InscriptionOf(ActiveDebt));
         // The principal refinanced (4.6.90.77): the principal paid (71) asks for a contract.
         Amortisation = CommitLiquidateAndPay(21, "4", "6", "77", "01", 20000);
         LoanGranted = CommitLiquidateAndPay(22, "4", "5", "66", "00", 15000);
@@ -35,7 +46,8 @@ protected:
     struct TExpense {
         TJson Commitment, Liquidation, Payment;
     };
-    inline static TJson CreditOperation, Sale;
+    inline static TJson CreditOperation, Sale, ActiveDebt, ActiveDebtRestitution,
+        ActiveDebtFines;
     inline static TExpense Amortisation, LoanGranted;
 
     // A revenue item of the classification in parts, forecast at twice AValue, with AValue
@@ -62,6 +74,38 @@ protected:
                        {"receitaFinanceiro", TJson::array({Bank(3, AValue)})}};
         entry.update(AMore);
         return Saved(std::string("lançamento ") + ATitle, Send("POST", "lancreceita/", entry));
+    }
+
+    // AValue of revenue entry AEntry restituted from account 3 on 17/01/2024.
+    static TJson Restitute(const TJson& AEntry, double AValue) {
+        return Saved(
+            "restituição " + AEntry.value("recHistorico", std::string()),
+            Send("POST", "lancreceitaanulacao/",
+                 {{"ranuCodigo", 0}, {"idLancreceita", AEntry["id"]},
+                  {"recNlanc", AEntry["recNlanc"]}, {"ranuData", "17/01/2024"}, {"mesMes", 1},
+                  {"ranuDia", 17}, {"ranuValor", AValue},
+                  {"ranuHistorico", "Restituição ao contribuinte"},
+                  {"receitaFinanceiro",
+                   TJson::array({{{"seq", 0}, {"cocCodigo", 3}, {"fonteIduso", 1},
+                                  {"fonteRecursos", 500}, {"desdobramentoFonte", 0},
+                                  {"drgrpCodigo", 1}, {"drespCodigo", 500},
+                                  {"destrecCodigo", "0000000"}, {"valorAnulado", AValue}}})}}));
+    }
+
+    // The members of a revenue entry that names a new inscription in the active debt of the
+    // revenue item of entry AEntry (carried in from 2023).
+    static TJson InscriptionOf(const TJson& AEntry) {
+        const TJson inscription = Saved(
+            "inscrição em dívida ativa",
+            Send("POST", "dativainscricao/",
+                 {{"exeAno", 2024}, {"entCodigo", 1}, {"anoInscricao", 2023},
+                  {"anoReferencia", 2023}, {"idReceita", AEntry.value("idReceita", 0)},
+                  {"reoCodreduzido", AEntry.value("reoCodigo", 0)}, {"creCodigo", 10},
+                  {"datTipo", 1}, {"datTipoInscricao", "Tributária"}, {"datValor", 5000},
+                  {"datSaldoInicial", 5000}, {"mes", 1}, {"datNrprocesso", "DA-1"},
+                  {"datDescricao", "IPTU em atraso"}}));
+        return {{"datCodigo", inscription.value("datCodigo", 0)}, {"anoReferencia", 2023},
+                {"idDatCodigo", inscription.value("id", 0)}};
     }
 
     // Appropriation ACode of nature AC1.AC2.90.AElement fixed at twice AValue, committed
@@ -184,10 +228,55 @@ TEST_F(ScenarioYearNonEffectiveEntriesTest, EachFactPostsItsPermutativeEntry) {
     }
 }
 
+// The collection of the principal of the active debt credits the receivable inscribed, not a VPA,
+// and its restitution gives it back; its fines and interest, and the ordinary tax, are on the VPA
+// of their nature. The budget and control entries are those of any revenue.
+TEST_F(ScenarioYearNonEffectiveEntriesTest, TheCollectionOfTheActiveDebtLowersItsReceivable) {
+    const TJson tax = {{"id", Int("SELECT ID FROM CON_LANC_RECEITA WHERE EXE_ANO = 2024 AND"
+                                  " REC_HISTORICO = 'Arrecadação de ISS'")}};
+    struct TCase {
+        const char* What;
+        int Tabela;
+        TJson Document;
+        std::multiset<std::string> Lines;
+    };
+    const TCase cases[] = {
+        {"dívida ativa do IPTU", 8, ActiveDebt,
+         {"O 62110000000 5000.00 0.00 1500 3", "O 62120000000 0.00 5000.00 1500 3",
+          "C 72111000000 5000.00 0.00 1500 3", "C 82111010000 0.00 5000.00 1500 3",
+          "P 11111190000 5000.00 0.00 1500 3", "P 11251010500 0.00 5000.00 1500 3"}},
+        {"restituição da dívida ativa do IPTU", 9, ActiveDebtRestitution,
+         {"O 62139000000 500.00 0.00 1500 3", "O 62110000000 0.00 500.00 1500 3",
+          "C 82111010000 500.00 0.00 1500 3", "C 72111000000 0.00 500.00 1500 3",
+          "P 11251010500 500.00 0.00 1500 3", "P 11111190000 0.00 500.00 1500 3"}},
+        {"multas e juros da dívida ativa do IPTU", 8, ActiveDebtFines,
+         {"O 62110000000 300.00 0.00 1500 3", "O 62120000000 0.00 300.00 1500 3",
+          "C 72111000000 300.00 0.00 1500 3", "C 82111010000 0.00 300.00 1500 3",
+          "P 11111190000 300.00 0.00 1500 3", "P 41121020000 0.00 300.00 1500 3"}},
+        {"imposto arrecadado", 8, tax,
+         {"O 62110000000 40000.00 0.00 1500 3", "O 62120000000 0.00 40000.00 1500 3",
+          "C 72111000000 40000.00 0.00 1500 3", "C 82111010000 0.00 40000.00 1500 3",
+          "P 11111190000 40000.00 0.00 1500 3", "P 41121020000 0.00 40000.00 1500 3"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_FALSE(c.Document.empty());
+        EXPECT_EQ(EntryLines(c.Tabela, c.Document), c.Lines);
+    }
+    // The fines' entry names the inscription: still a gain.
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_LANC_RECEITA L JOIN CON_DATIVA_INSCRICAO D ON"
+                  " (D.ID = L.ID_DATCODIGO) WHERE L.ID = " +
+                  std::to_string(ActiveDebtFines.value("id", 0))),
+              1);
+    // The receivable went down by what was collected less what was restituted.
+    EXPECT_NEAR(CreditBalance("11251010500"), 5000 - 500, 0.001);
+}
+
 // The balance sheet owes the loan less its amortisation in the long term and nothing left in the
 // short term, holds the loan granted among the long-term assets, and equity takes none of it;
 // the DVP has no other VPA than the effective revenue of the year (the ISS realised less its
-// restitution) and no VPD of the amortisation or the loan granted.
+// restitution, and the fines and interest of the active debt; not the active debt collected) and
+// no VPD of the amortisation or the loan granted.
 TEST_F(ScenarioYearNonEffectiveEntriesTest, TheBalanceSheetOwesTheLoanAndTheDvpHasNoGain) {
     EXPECT_NEAR(SheetLine("PASSIVO", "Empréstimos e Financiamentos a Longo Prazo"), 80000, 0.001);
     EXPECT_NEAR(SheetLine("PASSIVO", "Empréstimos e Financiamentos a Curto Prazo"), 0, 0.001);
@@ -197,13 +286,13 @@ TEST_F(ScenarioYearNonEffectiveEntriesTest, TheBalanceSheetOwesTheLoanAndTheDvpH
 
     const TResult dvp = PrintOf(70, {{"mes2", 12}, {"descricaobalanco", true}});
     ASSERT_EQ(dvp.Status, 2) << dvp.Message;
-    EXPECT_NEAR(Figures(dvp.Text, "VARIAÇÕES PATRIMONIAIS AUMENTATIVAS").at(0), 40000 - 1000,
-                0.001);
+    EXPECT_NEAR(Figures(dvp.Text, "VARIAÇÕES PATRIMONIAIS AUMENTATIVAS").at(0),
+                40000 - 1000 + 300, 0.001);
     EXPECT_NEAR(Figures(dvp.Text, "Outras Variações Patrimoniais Aumentativas").at(0), 0, 0.001);
     EXPECT_NEAR(Figures(dvp.Text, "VARIAÇÕES PATRIMONIAIS DIMINUTIVAS").at(0),
                 -CreditBalance("3"), 0.001);
     EXPECT_NEAR(Figures(dvp.Text, "RESULTADO PATRIMONIAL DO PERÍODO").at(0), result, 0.001);
-    EXPECT_NEAR(CreditBalance("4"), 40000 - 1000, 0.001);
+    EXPECT_NEAR(CreditBalance("4"), 40000 - 1000 + 300, 0.001);
 }
 
 }  // namespace scenario_year_non_effective_entries_tests
