@@ -154,6 +154,9 @@ std::string Literal(const TModelField& AField, const TModelBase& AModel) {
         case fstDouble:
             if (const auto* text = std::get_if<std::string>(&value.Variant()))
                 return TAscii::Trim(*text).empty() ? "null" : TLibFunctions::CurToFBCurStr(*text);
+            if (const auto* decimal = std::get_if<double>(&value.Variant());
+                decimal != nullptr && std::isnan(*decimal))
+                return "null";
             return TLibFunctions::CurToFBCur(value.AsFloat());
         case fstTTime:
             if (const auto* text = std::get_if<std::string>(&value.Variant()))
@@ -221,6 +224,11 @@ bool IsBlank(const TModelField& AField, const TModelBase& AModel) {
 
 // A decimal member that is no date-time: an amount, a quantity or a rate, each kept in a
 // NUMERIC column no wider than an amount's.
+bool IsNullableDecimal(const TModelField& AField) {
+    return AField.Property && AField.Property->FieldSubType == fstDouble &&
+           std::holds_alternative<double*>(AField.MemberType);
+}
+
 bool IsAmount(const TModelField& AField) {
     return AField.Kind() == tkFloat && !AField.IsDateTime();
 }
@@ -636,6 +644,10 @@ void FillNullSentinels(TModelBase* AModel, const TJson& AJson) {
                 if ((value != nullptr && value->is_null()) || (value == nullptr && keepsBody))
                     field.Set(*AModel, TFieldValue(kNullSentinel));
                 break;
+            case tkFloat:
+                if (value != nullptr && value->is_null() && libRttiDetail::IsNullableDecimal(field))
+                    *std::get<double*>(field.Member(*AModel)) = kNoDecimal;
+                break;
             case tkUString:
                 if (value != nullptr && value->is_string()) {
                     const std::string& text = value->get_ref<const std::string&>();
@@ -661,6 +673,17 @@ void FillRecord(TModelBase& ARecord, const IDataSetCursor& AClientDataSet) {
         const TFieldValue value = AClientDataSet.Value(index);
         const std::string text = libRttiDetail::ColumnText(AClientDataSet, index, value);
         std::visit(libRttiDetail::TRowWriter{value, text}, field.Member(ARecord));
+    }
+}
+
+void FillStoredRecord(TModelBase& ARecord, const IDataSetCursor& AClientDataSet) {
+    FillRecord(ARecord, AClientDataSet);
+    for (const TModelField& field : ARecord.Table().Fields) {
+        if (!libRttiDetail::IsNullableDecimal(field))
+            continue;
+        const int index = AClientDataSet.FieldIndex(field.Column);
+        if (index >= 0 && AClientDataSet.Value(index).IsNull())
+            *std::get<double*>(field.Member(ARecord)) = kNoDecimal;
     }
 }
 

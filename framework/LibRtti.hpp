@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,8 +103,12 @@ public:
                                    const std::vector<TJson>& MethosParams);
 };
 
-// After the JSON conversion: members the JSON sent as null become the no-value sentinel (or
-// the empty text), the front-end's empty masked dates "__/__/____" and "  /  /    " become empty
+// The no-value decimal of the declared (fstDouble) members of the generic layer: a member the
+// JSON sent as null holds it, saves write it as null and answers as null.
+inline const double kNoDecimal = std::numeric_limits<double>::quiet_NaN();
+
+// After the JSON conversion: members the JSON sent as null become the no-value sentinel (the
+// no-value decimal for a declared decimal member, the empty text), the front-end's empty masked dates "__/__/____" and "  /  /    " become empty
 // texts, and a model that keeps its body stores it and treats members the body lacks as empty.
 void FillNullSentinels(TModelBase* AModel, const TJson& AJson);
 
@@ -130,15 +135,23 @@ namespace TDAOFunctions {
 // ignored): integers without a readable value get the sentinel, amounts read pt-BR numbers,
 // dates and texts take the column's value. Members without a column keep their values.
 void FillRecord(TModelBase& ARecord, const IDataSetCursor& AClientDataSet);
+// The same for a row as the table stores it, answered as it is (the generic table API's list and
+// saves): a declared decimal member whose column is null holds the no-value decimal, not 0.
+void FillStoredRecord(TModelBase& ARecord, const IDataSetCursor& AClientDataSet);
 }  // namespace TDAOFunctions
 
-// One new model per row, from the current row to the end of the dataset.
+// One new model per row, from the current row to the end of the dataset; AsStored fills them as
+// TDAOFunctions::FillStoredRecord does.
 template <typename T>
-void FillRecordArray(IDataSetCursor& ADataSet, std::vector<std::shared_ptr<T>>& A) {
+void FillRecordArray(IDataSetCursor& ADataSet, std::vector<std::shared_ptr<T>>& A,
+                     bool AAsStored = false) {
     A.clear();
     for (; !ADataSet.Eof(); ADataSet.Next()) {
         auto model = std::make_shared<T>();
-        TDAOFunctions::FillRecord(*model, ADataSet);
+        if (AAsStored)
+            TDAOFunctions::FillStoredRecord(*model, ADataSet);
+        else
+            TDAOFunctions::FillRecord(*model, ADataSet);
         A.push_back(std::move(model));
     }
 }

@@ -249,9 +249,18 @@ std::string TModelBase::getDDLSave(std::string_view Amathing, std::string_view) 
             "   VALUES ( " + "     " + data.values + ") ";
     if (!insertOnly)
         text += "   MATCHING ( " + std::string("     ") + matching + "   ) ";
+    // The keys, then the row as stored: a column the body left out keeps its value, so the
+    // answer reads it back instead of repeating what the body sent. Secret columns stay out.
     const std::string keys = Table().KeyColumns();
-    if (!keys.empty())
-        text += "   RETURNING " + std::string("     ") + keys;
+    if (!keys.empty()) {
+        std::string stored = keys;
+        for (const TModelField& field : Table().Fields) {
+            if (field.Property && field.Property->PersistField && !field.Secret &&
+                !field.IsKey())
+                stored += ", " + field.Column;
+        }
+        text += "   RETURNING " + std::string("     ") + stored;
+    }
     return text;
 }
 

@@ -222,7 +222,8 @@ public:
     // UPDATE OR INSERT ... MATCHING ... RETURNING of the columns the body carried, and of those
     // set since it was bound (an INSERT while a single matching column is null): a column the
     // body left out keeps its stored value, one it sent as null is cleared. A model filled in
-    // code writes every column. ARetuning is not used: the keys are returned.
+    // code writes every column. ARetuning is not used: the keys are returned, then every other
+    // persisted column that is not secret, so that the row as stored can be read back.
     virtual std::string getDDLSave(std::string_view Amathing = {},
                                    std::string_view ARetuning = {}) const;
     // "DELETE  FROM <table> WHERE AWhere"; a condition that selects every row (empty, "1=1" or

@@ -48,6 +48,12 @@ std::string ItemText(size_t APosition) {
     return TJson{{"item", APosition}}.dump();
 }
 
+std::string NotARecordText(size_t APosition) {
+    return "O item " + std::to_string(APosition) +
+           " do lote não é um registro: envie cada item como um objeto com os campos da tabela."
+           " Nenhum item foi gravado.";
+}
+
 void LogFailure(const TModelTable& ATable, const char* AMethod, const std::string& AMessage) {
     TLibFunctions::PrintLogs(Tlogs{"[" + ControllerName(ATable) + "." + AMethod + "]", AMessage},
                              Settings().ShowLogs);

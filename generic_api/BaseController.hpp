@@ -41,6 +41,8 @@ const TJson* BatchArray(const THorseRequest& Req);
 const TJson& RecordBody(const THorseRequest& Req, TJson& AParsed);
 // {"item":n}: which element of a batch failed, counted from 1.
 std::string ItemText(size_t APosition);
+// "O item <n> do lote não é um registro: ..." for an element that is no JSON object (null).
+std::string NotARecordText(size_t APosition);
 // Logs the failure under "[<controller>.<AMethod>]" (ShowLogs).
 void LogFailure(const TModelTable& ATable, const char* AMethod, const std::string& AMessage);
 // Rolls back a write that failed; a failure of the rollback itself is logged, the connection
@@ -269,6 +271,14 @@ private:
         try {
             for (const TJson& element : ABatch) {
                 ++position;
+                // A null (or any other non-record) element refuses the whole batch, naming it.
+                if (!element.is_object()) {
+                    GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
+                    Res.Status(400).Send(TReturnDefault::getReturn(
+                        false, GenericApi::NotARecordText(position),
+                        GenericApi::ItemText(position)));
+                    return;
+                }
                 std::shared_ptr<TModel> model = JsonToModel<TModel>(element);
                 if (const auto scope = GenericApi::EntityScope(Req, TModel::ModelTable());
                     scope && !GenericApi::SavedRowInScope(Res, AConnection, *model, *scope)) {

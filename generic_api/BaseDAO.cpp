@@ -158,9 +158,11 @@ TModelBase& TGenericDAO::doSave() {
     TLibRtti::WriteNamingBlankMembers(
         *FModel, [&] { saved = FConnection.GetDataSet(doGetSelectSave()); });
     TClientDataSet& row = saved->DataSet();
+    // The row as stored: members the body left out hold the stored values, not the defaults
+    // they were bound with.
     if (!row.IsEmpty()) {
         row.First();
-        TDAOFunctions::FillRecord(*FModel, row);
+        TDAOFunctions::FillStoredRecord(*FModel, row);
     }
     return *FModel;
 }

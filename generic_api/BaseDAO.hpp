@@ -20,7 +20,7 @@
 //   list:   SELECT [FIRST n SKIP m COUNT(*) OVER() QTD_REGISTROS,] TMP.*
 //           FROM (<doGetSelectList>) TMP [WHERE <filter>] [ORDER BY ...]
 //           (a doGetSelectList that joins tables puts the filter inside, see FilterInside)
-//   save:   the model's getDDLSave (UPDATE OR INSERT ... MATCHING ... RETURNING the keys)
+//   save:   the model's getDDLSave (UPDATE OR INSERT ... MATCHING ... RETURNING the row)
 //   delete: the model's getDDLDelete of the filter; a filter that names no row is refused
 //
 // The list binds every value: the filter's and the paging's (":FLT_1", ":FLT_FIRST", ... of the
@@ -41,7 +41,8 @@ public:
     std::string doGetSelectSave() const;
     // Raises "Informe um registro para exclusão." when the query names no row.
     std::string doGetSelectDelete() const;
-    // Runs the save and copies the returned keys into the model. A failure raises the
+    // Runs the save and fills the model with the row as stored (RETURNING its keys and columns),
+    // so that the answer is the stored row. A failure raises the
     // database's error, without the statement (which holds the values).
     virtual TModelBase& doSave();
     // True when a row was deleted.
@@ -102,7 +103,7 @@ public:
         if (!page)
             return nullptr;
         auto list = std::make_shared<TArrayList>();
-        FillRecordArray(page->DataSet(), list->Items);
+        FillRecordArray(page->DataSet(), list->Items, true);
         return list;
     }
 

@@ -83,4 +83,44 @@ TEST_F(EsfingeConfigRequiredPathsTest, AMissingTokenIsAnsweredWithItsMemberAsPat
     EXPECT_EQ(Rows(5151), 1);
 }
 
+// A save of a configured UG that leaves "ambiente" and the tokens out keeps them, and answers
+// the row as stored, the row the list gives, with no token in either; a new UG without
+// "ambiente" has none (a production UG).
+TEST_F(EsfingeConfigRequiredPathsTest, ASaveThatLeavesMembersOutAnswersTheStoredRow) {
+    const TJson first = {{"codUg", 5161},  {"nome", "Primeira"},  {"ambiente", 1},
+                         {"tokenHomologacao", "H-OCULTO"}, {"tokenProducao", "P-OCULTO"}};
+    ASSERT_EQ(Answer(Session->Client().Post(kConfig, first.dump(), "application/json")).Status,
+              200);
+    const struct {
+        const char* Name;
+        TJson Body;
+        TJson Ambiente;
+    } cases[] = {
+        {"sem ambiente nem tokens", {{"codUg", 5161}, {"nome", "Renomeada"}}, 1},
+        {"um UG novo sem ambiente",
+         {{"codUg", 5162}, {"tokenHomologacao", "H-OCULTO"}, {"tokenProducao", "P-OCULTO"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TAnswer saved =
+            Answer(Session->Client().Post(kConfig, c.Body.dump(), "application/json"));
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        const TAnswer listed = Answer(Session->Client().Get(
+            std::string(kConfig) + "?codUg=" + c.Body["codUg"].dump()));
+        ASSERT_EQ(listed.Status, 200) << listed.Body.dump();
+        const TJson row = listed.Body["data"]["modelArray"][0];
+        EXPECT_EQ(saved.Body["data"], row);
+        EXPECT_EQ(row["ambiente"], c.Ambiente);
+        for (const TAnswer* shown : {&saved, &listed})
+            EXPECT_EQ(shown->Body.dump().find("OCULTO"), std::string::npos) << shown->Body.dump();
+    }
+    EXPECT_EQ(Session->Database()
+                  ->GetValueFromSql("SELECT NOME || '|' || AMBIENTE || '|' || TOKEN_HOMOLOGACAO"
+                                    " AS V FROM ESFINGE_CONFIG WHERE COD_UG = 5161")
+                  .at("V")
+                  .AsString(),
+              "Renomeada|1|H-OCULTO");
+}
+
 }  // namespace esfinge_config_required_paths_tests

@@ -313,6 +313,84 @@ TEST_F(PlanningTablesTest, PlainTablesInsertUpdateListValidateKeepStampsAndDelet
     }
 }
 
+// A save that leaves members out keeps their stored values and answers the row as stored, the
+// row the list then gives; a member sent as null is stored as null. Both tables, through the
+// generic save.
+TEST_F(PlanningTablesTest, ASaveAnswersTheStoredRowAndStoresNullsAsNull) {
+    const TAnswer action = Post("ppa_acoes", {{"acCodigo", 4101},
+                                              {"exeAno", 2041},
+                                              {"unCodigo", 77},
+                                              {"acValor1", 10.5},
+                                              {"acPreenchermetatotal", "N"}});
+    ASSERT_EQ(action.Status, 200) << action.Body.dump();
+    const int actionId = action.Body["data"].value("id", 0);
+    const TAnswer goal = Post("ppa_acoes_metas_realizadas", {{"idAcao", actionId},
+                                                             {"acCodigo", 4101},
+                                                             {"entCodigo", 1},
+                                                             {"exeAno", 2041},
+                                                             {"valorMeta", 12},
+                                                             {"metaRealizada", nullptr}});
+    ASSERT_EQ(goal.Status, 200) << goal.Body.dump();
+    const int goalId = goal.Body["data"].value("id", 0);
+    EXPECT_TRUE(goal.Body["data"]["metaRealizada"].is_null()) << goal.Body.dump();
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM PPA_ACOES_METAS_REALIZADAS WHERE ID = " +
+                    std::to_string(goalId) + " AND META_REALIZADA IS NULL"),
+              1);
+
+    const struct {
+        const char* Route;
+        TJson Body;           // leaves members out
+        const char* Kept;     // a member left out, and its stored value
+        TJson KeptValue;
+    } cases[] = {
+        {"ppa_acoes",
+         {{"id", actionId}, {"acCodigo", 4101}, {"exeAno", 2041}, {"acPreenchermetatotal", "S"}},
+         "unCodigo",
+         77},
+        {"ppa_acoes",
+         {{"id", actionId},
+          {"acCodigo", 4101},
+          {"exeAno", 2041},
+          {"acPreenchermetatotal", "S"},
+          {"acSituacao", "Em curso"}},
+         "acValor1",
+         10.5},
+        {"ppa_acoes_metas_realizadas",
+         {{"id", goalId}, {"idAcao", actionId}, {"acCodigo", 4101}, {"entCodigo", 1},
+          {"exeAno", 2041}, {"metaRealizada", 7.25}},
+         "valorMeta",
+         12.0},
+        {"ppa_acoes_metas_realizadas",
+         {{"id", goalId}, {"idAcao", actionId}, {"acCodigo", 4101}, {"entCodigo", 1},
+          {"exeAno", 2041}, {"valorMeta", 13.0}},
+         "metaRealizada",
+         7.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Route) + " " + c.Body.dump());
+        const TAnswer saved = Post(c.Route, c.Body);
+        ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+        const TJson rows = Rows(Get(c.Route, {{"id", c.Body["id"].dump()}}));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(saved.Body["data"], rows[0]);
+        EXPECT_EQ(rows[0][c.Kept], c.KeptValue);
+        for (const auto& [member, value] : c.Body.items()) EXPECT_EQ(rows[0][member], value);
+    }
+}
+
+// A batch whose third element is null stores none of its elements and says which item it was.
+TEST_F(PlanningTablesTest, ABatchWithANullItemIsRefusedNamingTheItem) {
+    const TJson goal = {{"idAcao", 1}, {"acCodigo", 4201}, {"entCodigo", 1}, {"exeAno", 2042},
+                        {"valorMeta", 5}};
+    const TAnswer refused = Post("ppa_acoes_metas_realizadas",
+                                 {{"modelArray", TJson::array({goal, goal, nullptr, goal})}});
+    EXPECT_EQ(refused.Status, 400) << refused.Body.dump();
+    EXPECT_EQ(refused.Body["status"], false);
+    EXPECT_NE(refused.Body.dump().find("O item 3 do lote não é um registro"), std::string::npos)
+        << refused.Body.dump();
+    EXPECT_EQ(Count("SELECT COUNT(*) N FROM PPA_ACOES_METAS_REALIZADAS WHERE EXE_ANO = 2042"), 0);
+}
+
 // The catalogue lists one power's components of a bimester with a record's values.
 class PlanningComponentesLrfTest : public PlanningTablesTest {
 protected:
