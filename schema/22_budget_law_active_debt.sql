@@ -2,8 +2,8 @@
 -- documents this server keeps: the inscriptions in the active debt (CON_DATIVA_INSCRICAO,
 -- route "dativainscricao") and the revenue entries that collect them (CON_LANC_RECEITA with
 -- ID_DATCODIGO, less their restitutions, as TORVANE_RECEITA_REALIZADA gives them). An
--- inscription posts nothing in the journal and the shipped chart has no active-debt accounts,
--- so the figures come from the documents, not from the books.
+-- inscription posts nothing in the journal (its receivable comes in by the opening balances or a
+-- journal note), so the figures come from the documents, not from the books.
 --
 -- TORVANE_DIVIDA_ATIVA: one row per inscription of the exercise and the listed entities
 -- (",1,3,"), up to the end of month MES:
