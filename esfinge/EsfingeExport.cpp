@@ -129,15 +129,11 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseReques
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::StartJob(THorseRequest& Req,
                                                                    const std::string& ACode) {
-    // The context the child is started with, as the log line below repeats it.
-    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
     auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
-    // The token goes to the child through the protocol row, never on the command line.
+    // The line the child was started with (the token goes to it through the protocol row,
+    // never on the command line).
     const std::string line =
-        "-esfinge " + protocol->Fid + " -s " + Req.Header("sistema") + " -e " +
-        std::to_string(context.entidade) + " -c " + std::to_string(context.competencia) +
-        " -y " + std::to_string(context.exercicio) + " -u " + std::to_string(context.idusuario) +
-        " -t " + ACode;
+        TJobLauncher::CommandLineText(Req, "-esfinge", protocol->Fid, "-t", ACode);
     TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", line}, Settings().ShowLogs);
     TLibFunctions::PrintLogs(Tlogs{"[TCheckParams.esfinge]", "chamou a função " + ACode},
                              Settings().ShowLogs);

@@ -31,6 +31,9 @@ std::string TEsfingeListEventosDAOClass::doGetSelectList() {
     BindListValue("LE_EXE", TFieldValue(QueryInt(query, "exercicio", context.exercicio)));
     BindListValue("LE_MES", TFieldValue(QueryInt(query, "mes", context.competencia)));
     BindListValue("LE_TIPO", TFieldValue(QueryInt(query, "tipo", 0)));
+    // "mes", "exercicio", "entidade" and "tipo" are the procedure's arguments; no other query
+    // parameter filters the kinds.
+    NoQueryFilter();
     return "SELECT ORDEM, EVENTOS, EVENTO_ABREV, COUNT(ID_EVENTO) ID_EVENTO"
            " FROM SP_ESFINGE_LIST_EVENTOS(:LE_ENT, :LE_EXE, :LE_MES, :LE_TIPO) GROUP BY 1, 2, 3";
 }

@@ -234,8 +234,9 @@ std::string TModelBase::getDDLSave(std::string_view Amathing, std::string_view) 
     if (matching.empty())
         matching = Table().KeyColumns();
 
-    // A single matching column without a value: the database numbers the row.
-    bool insertOnly = false;
+    // A single matching column without a value: the database numbers the row. A table with
+    // no key and no matching columns has no row to update: its save is an insert.
+    bool insertOnly = matching.empty();
     if (!matching.empty() && matching.find(',') == std::string::npos) {
         const TFieldValue value = GetFieldValue(matching);
         const auto* whole = std::get_if<int64_t>(&value.Variant());

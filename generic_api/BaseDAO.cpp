@@ -101,14 +101,17 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASq
 std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
     using namespace BaseDAODetail;
     FFilterInside = false;
+    FNoQueryFilter = false;
     FFilterValues = TLibFunctionsDatabase::TBoundValues();
     const std::string inner = doGetSelectList();
     const TModelTable& table = FModel->Table();
     const TFieldQuery query = FieldQueryOf(FRequest);
-    TLibFunctionsDatabase::RequireNumberValues(table, query.Query);
+    if (!FNoQueryFilter)
+        TLibFunctionsDatabase::RequireNumberValues(table, query.Query);
     const std::string condition =
-        FFilterInside ? std::string()
-                      : TLibFunctionsDatabase::getFilter(table, query.Query, false, FFilterValues);
+        FFilterInside || FNoQueryFilter
+            ? std::string()
+            : TLibFunctionsDatabase::getFilter(table, query.Query, false, FFilterValues);
     std::string where = condition.empty() ? std::string() : " WHERE " + condition;
     if (FEntityScope) {
         std::string codes;

@@ -73,6 +73,9 @@ protected:
     // AColumnOf, as that SELECT's own " WHERE <condition>". The list then applies only the order
     // and the paging around it. Empty when nothing filters.
     std::string FilterInside(const TLibFunctionsDatabase::TFilterColumnOf& AColumnOf);
+    // For a doGetSelectList whose query parameters are its own arguments: the list applies no
+    // filter of them, only the order and the paging.
+    void NoQueryFilter() { FNoQueryFilter = true; }
 
     std::shared_ptr<TModelBase> FModel;
 
@@ -85,6 +88,7 @@ private:
     // The filter and paging values of the list being built (FilterInside adds to them too).
     TLibFunctionsDatabase::TBoundValues FFilterValues;
     bool FFilterInside = false;  // set by FilterInside during doGetSelectList
+    bool FNoQueryFilter = false;  // set by NoQueryFilter during doGetSelectList
     std::optional<std::set<int>> FEntityScope;
 };
 

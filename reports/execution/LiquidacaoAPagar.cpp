@@ -134,7 +134,7 @@ TStatement Liquidacoes(const TFilterReport& f, int AExercicio, const IDataSetCur
         s.Add(fonte ? "F.VALOR" : "L.LIQ_VALOR");
     s.Add(
          " AS LIQ_VALOR, L.EMP_N_EMPENHO, L.ENT_CODIGO, L.EXE_ANO,"
-         " CAST(LEFT(L.LIQ_HISTORICO, 1000) AS VARCHAR(1000)) AS LIQ_HISTORICO, ")
+         " L.LIQ_HISTORICO, ")
         .Add(fonte ? "F.DESDOBRAMENTO" : "0")
         .Add(" AS DETALHAMENTO, ");
     if (empenho)
@@ -172,7 +172,9 @@ TStatement Liquidacoes(const TFilterReport& f, int AExercicio, const IDataSetCur
     return s;
 }
 
-// The invoices of a liquidation row: plain, grouped by split, or none (the placeholder).
+// The invoices of a liquidation row: plain, grouped by split, or none (the placeholder). Only
+// a print split by source sums an invoice by split: the others print the invoice's own value,
+// which a sum over one split of its liquidation would cut.
 TStatement Notas(const TFilterReport& f, int AExercicio, const IDataSetCursor& ARow) {
     const std::string tipo = Tipo(ARow);
     const bool exibe = Sim(f.Exibe_NFLiquidacao);
@@ -182,7 +184,7 @@ TStatement Notas(const TFilterReport& f, int AExercicio, const IDataSetCursor& A
     if (tipo.empty() || (tipo != "EMPENHO" && !exibe))
         return nenhuma;
     const bool empenho = tipo == "EMPENHO";
-    const bool agrupa = empenho ? exibe : Sim(f.separarfonterecursos);
+    const bool agrupa = exibe && Sim(f.separarfonterecursos);
     TStatement s;
     if (agrupa)
         s.Add(

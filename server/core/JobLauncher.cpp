@@ -133,6 +133,16 @@ void ReleaseLocks(const std::string& AProtocolId) {
 
 }  // namespace JobLauncher
 
+std::string TJobLauncher::CommandLineText(THorseRequest& Req, const std::string& ASwitch,
+                                          const std::string& AProtocolId,
+                                          const std::string& AFlag, const std::string& AValue) {
+    std::string text;
+    for (const std::string& word :
+         JobLauncher::CommandLine(Req, ASwitch, AProtocolId, AFlag, AValue))
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 void TJobLauncher::ClearAfterDeath(const std::string& AProtocolId) {
     JobLauncher::RemoveQueueRows(AProtocolId);
     JobLauncher::ReleaseLocks(AProtocolId);

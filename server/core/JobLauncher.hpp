@@ -38,6 +38,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // The command line Launch gives the child of AProtocolId, its words joined by blanks (for
+    // the log lines of the routes that start jobs).
+    static std::string CommandLineText(THorseRequest& Req, const std::string& ASwitch,
+                                       const std::string& AProtocolId,
+                                       const std::string& AFlag = "",
+                                       const std::string& AValue = "");
     // AFlag is "-p", "-t" or empty; AValue its value. Raises TTooManyJobs (see above), or
     // (after ending the protocol with status 4) when the child cannot be started.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,

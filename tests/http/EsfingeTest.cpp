@@ -593,6 +593,24 @@ TEST_F(EsfingeTest, ThePendingEventsAreListedAndSentAsBatches) {
     answer = Answer(Client().Get(std::string(kEvents) + "?tipo=1&mes=4"));
     EXPECT_TRUE(answer.Body["data"].empty() || answer.Body["data"]["modelArray"].empty())
         << answer.Body.dump();
+    // Only the procedure's arguments choose the rows: a field of the rows filters nothing.
+    answer = Answer(Client().Get(std::string(kEvents) + "?tipo=1&eventoAbrev=LIQ&idEvento=x"));
+    ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    ASSERT_EQ(answer.Body["data"]["modelArray"].size(), 1u) << answer.Body.dump();
+    EXPECT_EQ(answer.Body["data"]["modelArray"][0]["eventoAbrev"], "ANE");
+    // A save on the list's table is an insert (the table has no key to match), and the list
+    // still reads the procedure.
+    const TAnswer posted = Answer(Client().Post(
+        kEvents,
+        Json{{"ordem", 9}, {"eventos", "Lançamento avulso"}, {"eventoAbrev", "LIQ"},
+             {"idEvento", 77}}.dump(),
+        "application/json"));
+    EXPECT_EQ(posted.Status, 200) << posted.Body.dump();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ESFINGE_LIST_EVENTOS WHERE EVENTO_ABREV = 'LIQ'"
+                   " AND ID_EVENTO = 77"),
+              "1");
+    answer = Answer(Client().Get(std::string(kEvents) + "?tipo=1"));
+    EXPECT_EQ(answer.Body["data"]["modelArray"].size(), 1u) << answer.Body.dump();
 
     // Both records go, in posting-date order; the batch ends done.
     Json protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=1");
@@ -619,9 +637,24 @@ TEST_F(EsfingeTest, ThePendingEventsAreListedAndSentAsBatches) {
     protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=4", "Processo finalizado");
     EXPECT_EQ(protocol.value("status", -1), 2) << protocol.dump();
     EXPECT_EQ(Content(protocol)["mensagem"], "Processo finalizado");
-    protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=7");
+    // Without the header "sistema" the child gets "-s 0", and the log line shows that line.
+    httplib::Client bare("127.0.0.1", Server->Port);
+    bare.set_bearer_token_auth(Token);
+    bare.set_default_headers(
+        {{"entidade", "1"}, {"idusuario", "1"}, {"exercicio", "2024"}, {"competencia", "3"}});
+    const TAnswer started = Answer(bare.Get(std::string(kEvents) + "/enviar/2222?tipo=7"));
+    ASSERT_EQ(started.Status, 200) << started.Body.dump();
+    const std::string id = started.Body["data"].value("id", "");
+    protocol = WaitProtocol(id);
     EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();
     EXPECT_EQ(Content(protocol)["mensagem"], "Tipo de envio não reconhecido: 7");
+    const std::string line = "-esfinge " + id + " -s 0 -e 1 -c 3 -y 2024 -u 1 -t 7";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Server->Console().find(line) == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(Server->Console().find("[TCheckParams.esfinge]"), std::string::npos);
+    EXPECT_NE(Server->Console().find(line), std::string::npos) << Server->Console();
     // Type 3 runs the month's accounting records: the stand-in's answers carry no package key.
     protocol = RunJob(std::string(kEvents) + "/enviar/2222?tipo=3");
     EXPECT_EQ(protocol.value("status", -1), 4) << protocol.dump();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -387,6 +388,75 @@ TEST_F(LiquidationReportsTest, LiquidationsToPayListEachCommitmentWithItsLiquida
         << LastCall("SP_REL_LIQ_APAGAR");
     EXPECT_NE(LastCall("SP_REL_LIQ_APAGAR").find(",0,,1,2,,0,L"), std::string::npos)
         << LastCall("SP_REL_LIQ_APAGAR");
+}
+
+// An invoice whose liquidation has two splits, in an exercise of its own: a print split by
+// source shows its part of each split, any other its own value. The history prints whole, also
+// where the customer's column holds more than this install's (4000 characters).
+TEST_F(LiquidationReportsTest, LiquidationsToPayPrintTheInvoiceAndTheHistoryWhole) {
+    auto db = Session->Database();
+    db->ExecuteSql("ALTER TABLE CON_LIQUIDACAO ALTER COLUMN LIQ_HISTORICO TYPE VARCHAR(4000)");
+    std::string historico;
+    for (int i = 1; i <= 200; ++i) {
+        char item[16];
+        std::snprintf(item, sizeof item, "item%03d ", i);
+        historico += item;
+    }
+    for (const std::string& sql : std::vector<std::string>{
+             "INSERT INTO TBO_DESPESA (ID, ENT_CODIGO, EXE_ANO, DES_CODREDUZIDO, DES_ORGAO,"
+             " DES_UNIDADE, DES_FUNCAO, DES_SUBFUNCAO, DES_PROGRAMA, DES_PROJAT, DES_C1, DES_C2,"
+             " DES_C3, DES_C4, DES_C5, DES_C6, FONTE_IDUSO, FONTE_RECURSOS, CAT_CODREDUZIDO,"
+             " DES_VALOR_FIXA) VALUES (611, 1, 2025, 10, '02', '001', '04', '122', '0001', '2001',"
+             " '3', '3', '90', '39', '00', '00', 1, '500', 7, 5000)",
+             "INSERT INTO CON_EMPENHO (ID, EMP_N_EMPENHO, ENT_CODIGO, EXE_ANO, CRE_CODIGO,"
+             " DES_CODREDUZIDO, ID_DESPESA, EMP_DATA, EMP_VALOR, TDESP_CODIGO, EMP_TIPO_EMPENHO,"
+             " EMP_HISTORICO) VALUES (1201, 7, 1, 2025, 21, 10, 611, '2025-01-05', 1000, 1, 1,"
+             " 'Obra da praça')",
+             "INSERT INTO CON_LIQUIDACAO (ID, ID_EMPENHO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO,"
+             " EXE_ANO, LIQ_DATA, LIQ_MES, LIQ_VALOR, LIQ_PAGO, LIQ_HISTORICO) VALUES (5201, 1201,"
+             " 1, 7, 1, 2025, '2025-01-10', 1, 1000, 0, '" + historico + "')",
+             "INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, EXE_ANO, IDUSO, FONTE,"
+             " DESDOBRAMENTO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, VALOR) VALUES (52011, 5201,"
+             " 2025, 1, '500', 0, 1, 7, 1, 600)",
+             "INSERT INTO CON_LIQUIDACAO_FONTE (ID, ID_LIQUIDACAO, EXE_ANO, IDUSO, FONTE,"
+             " DESDOBRAMENTO, LIQ_NUMERO, EMP_N_EMPENHO, ENT_CODIGO, VALOR) VALUES (52012, 5201,"
+             " 2025, 1, '500', 3, 1, 7, 1, 400)",
+             "INSERT INTO CON_NOTA_FISCAL (ID, ENT_CODIGO, EXE_ANO, EMP_N_EMPENHO, LIQ_NUMERO,"
+             " NOT_SERIE, NOT_NUMERO, NOT_VALOR_NOTA, ID_LIQUIDACAO) VALUES (9201, 1, 2025, 7, 1,"
+             " 'A', '7002', 1000, 5201)"})
+        db->ExecuteSql(sql);
+    const std::map<std::string, std::string> ano = {{"exercicio", "2025"}};
+    const TJson janeiro = {{"dataInicial", "01/01/2025"}, {"dataFinal", "31/01/2025"},
+                           {"exibeNFLiquidacao", "S"}};
+    // The lines of the invoice (pdftotext keeps each printed line).
+    const auto linhas = [](const std::string& AText) {
+        std::vector<std::string> found;
+        std::istringstream lines(AText);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Nota fiscal 7002 série A") != std::string::npos)
+                found.push_back(line);
+        return found;
+    };
+    struct TCaso {
+        const char* Nome;
+        TJson Filtro;
+        std::vector<const char*> Valores;
+    };
+    for (const TCaso& c : std::vector<TCaso>{
+             {"sem desdobramento", TJson::object(), {"1.000,00"}},
+             {"por desdobramento", {{"separarfonterecursos", "S"}}, {"600,00", "400,00"}}}) {
+        TJson filtro = Body(158, janeiro);
+        filtro.update(c.Filtro);
+        const std::string text = Text(filtro, ano);
+        const std::vector<std::string> notas = linhas(text);
+        ASSERT_EQ(notas.size(), c.Valores.size()) << c.Nome << "\n" << text;
+        for (size_t i = 0; i < notas.size(); ++i)
+            EXPECT_NE(notas[i].find(c.Valores[i]), std::string::npos) << c.Nome << ": " << notas[i];
+    }
+    // The whole history of 1600 characters, its last item too.
+    const std::string text = Text(Body(158, janeiro), ano);
+    Expect(text, {"Histórico: item001", "item130", "item199", "item200"}, {},
+           "histórico inteiro");
 }
 
 TEST_F(LiquidationReportsTest, LiquidationsToPayTemplatesAndConditions) {
