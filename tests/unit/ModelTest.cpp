@@ -136,36 +136,36 @@ TEST(ModelSql, SaveStatements) {
     const Case cases[] = {
         {"generated key absent: plain insert, no matching",
          [] { return JsonToModel<TGerado>(TJson::parse(R"({"nome":"A"})"))->getDDLSave(); },
-         "INSERT INTO T_GERADO ( nome ) VALUES ( 'A') RETURNING id"},
+         "INSERT INTO T_GERADO ( nome ) VALUES ( 'A') RETURNING id, nome"},
         {"generated key null: plain insert",
          [] {
              return JsonToModel<TGerado>(TJson::parse(R"({"id":null,"nome":"A"})"))->getDDLSave();
          },
-         "INSERT INTO T_GERADO ( nome ) VALUES ( 'A') RETURNING id"},
+         "INSERT INTO T_GERADO ( nome ) VALUES ( 'A') RETURNING id, nome"},
         {"generated key present: upsert on the key",
          [] {
              return JsonToModel<TGerado>(TJson::parse(R"({"id":7,"nome":"B"})"))->getDDLSave();
          },
          "UPDATE OR INSERT INTO T_GERADO ( id, nome ) VALUES ( 7, 'B') MATCHING ( id ) "
-         "RETURNING id"},
+         "RETURNING id, nome"},
         {"matching attribute overrides the key",
          [] {
              return JsonToModel<TUnidade>(TJson::parse(R"({"codUg":5,"nome":"C"})"))
                  ->getDDLSave();
          },
          "UPDATE OR INSERT INTO CON_UG ( id, cod_ug, nome ) VALUES ( -987654321, 5, 'C') "
-         "MATCHING ( COD_UG ) RETURNING id"},
+         "MATCHING ( COD_UG ) RETURNING id, cod_ug, nome"},
         {"matching column without value: insert",
          [] { return JsonToModel<TUnidade>(TJson::parse(R"({"nome":"D"})"))->getDDLSave(); },
          "INSERT INTO CON_UG ( id, cod_ug, nome ) VALUES ( -987654321, -987654321, 'D') "
-         "RETURNING id"},
+         "RETURNING id, cod_ug, nome"},
         {"matching given by the caller",
          [] {
              return JsonToModel<TUnidade>(TJson::parse(R"({"id":1,"nome":"E"})"))
                  ->getDDLSave("id, cod_ug");
          },
          "UPDATE OR INSERT INTO CON_UG ( id, cod_ug, nome ) VALUES ( 1, -987654321, 'E') "
-         "MATCHING ( id, cod_ug ) RETURNING id"},
+         "MATCHING ( id, cod_ug ) RETURNING id, cod_ug, nome"},
         {"literals by sub-type; not persisted left out",
          [] {
              return JsonToModel<TSubfuncao>(
@@ -175,7 +175,7 @@ TEST(ModelSql, SaveStatements) {
          },
          "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_descricao, sub_data, sub_valor "
          ") VALUES ( 3, 'O''Brien ção', '01/31/2024', 1234.50) MATCHING ( sub_codigo ) "
-         "RETURNING sub_codigo"},
+         "RETURNING sub_codigo, sub_descricao, sub_data, sub_valor"},
         {"empty texts and masked dates are null; a member the body left out is not written",
          [] {
              return JsonToModel<TSubfuncao>(
@@ -183,7 +183,8 @@ TEST(ModelSql, SaveStatements) {
                  ->getDDLSave();
          },
          "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_descricao, sub_data ) VALUES ( "
-         "3, null, null) MATCHING ( sub_codigo ) RETURNING sub_codigo"},
+         "3, null, null) MATCHING ( sub_codigo ) RETURNING sub_codigo, sub_descricao, sub_data, "
+         "sub_valor"},
         {"a member set after binding is written",
          [] {
              auto model = JsonToModel<TSubfuncao>(TJson::parse(R"({"subCodigo":3})"));
@@ -191,13 +192,13 @@ TEST(ModelSql, SaveStatements) {
              return model->getDDLSave();
          },
          "UPDATE OR INSERT INTO TBO_SUBFUNCAO ( sub_codigo, sub_valor ) VALUES ( 3, 2.50) "
-         "MATCHING ( sub_codigo ) RETURNING sub_codigo"},
+         "MATCHING ( sub_codigo ) RETURNING sub_codigo, sub_descricao, sub_data, sub_valor"},
         {"keep-body model writes only what the body carried",
          [] {
              return JsonToModel<TCadastro>(TJson::parse(R"({"id":3,"nome":"X"})"))->getDDLSave();
          },
          "UPDATE OR INSERT INTO CON_CADASTRO ( id, nome ) VALUES ( 3, 'X') MATCHING ( id ) "
-         "RETURNING id"},
+         "RETURNING id, nome, cep, numero, data_hora"},
         {"date-time with its time; empty date-time is null",
          [] {
              auto model = JsonToModel<TCadastro>(
@@ -206,8 +207,9 @@ TEST(ModelSql, SaveStatements) {
              return model->getDDLSave() + " | " + empty->getDDLSave();
          },
          "UPDATE OR INSERT INTO CON_CADASTRO ( id, data_hora ) VALUES ( 4, '02/29/2024 "
-         "13:45:10') MATCHING ( id ) RETURNING id | UPDATE OR INSERT INTO CON_CADASTRO ( id, "
-         "data_hora ) VALUES ( 5, null) MATCHING ( id ) RETURNING id"},
+         "13:45:10') MATCHING ( id ) RETURNING id, nome, cep, numero, data_hora | UPDATE OR "
+         "INSERT INTO CON_CADASTRO ( id, data_hora ) VALUES ( 5, null) MATCHING ( id ) "
+         "RETURNING id, nome, cep, numero, data_hora"},
     };
     for (const Case& c : cases) EXPECT_EQ(Words(c.build()), c.sql) << c.name;
 }
