@@ -55,9 +55,11 @@ BEGIN
     BEGIN
         TIPO_SALDO = NULL;
         NIVEL = NULL;
+        -- Two reads of the chart's key, one per exercise: not a walk of the exercise's chart.
         SELECT FIRST 1 P.TIPO_SALDO, P.NIVEL FROM PLANO_CONTASPCASP P
-         WHERE P.ETCE_CODIGO = :ECTCE_CODIGO AND P.EXE_ANO IN (:EXERCICIO, 9999)
-         ORDER BY P.EXE_ANO
+         WHERE (P.EXE_ANO = :EXERCICIO AND P.ETCE_CODIGO = :ECTCE_CODIGO)
+            OR (P.EXE_ANO = 9999 AND P.ETCE_CODIGO = :ECTCE_CODIGO)
+         ORDER BY P.EXE_ANO, P.VERSAO_ESTADO
           INTO :TIPO_SALDO, :NIVEL;
         IF (TIPO_SALDO IS NULL) THEN
             TIPO_SALDO = CASE WHEN SUBSTRING(ECTCE_CODIGO FROM 1 FOR 1) IN ('1', '3', '5', '7') THEN 'D' ELSE 'C' END;

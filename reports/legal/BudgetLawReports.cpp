@@ -119,12 +119,16 @@ std::shared_ptr<IDataSet> BalanceteVerificacao(TPrint& P) {
     const std::string anterior =
         "COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0)";
     std::string sql =
+        // The exercise's chart of one state version: the installation's when the exercise has
+        // it, else the first. The version is a value of the statement, worked out once, so that
+        // each account above a moved one is one read of the chart's key (exercise, code,
+        // version); joined to a derived table of the version instead, every such read sorted
+        // the exercise's whole chart (all its versions) again.
         "WITH RECURSIVE"
-        " VERSAO AS (SELECT FIRST 1 V.VERSAO_ESTADO FROM PLANO_CONTASPCASP V"
-        " WHERE V.EXE_ANO = :EXE_ANO"
-        " ORDER BY IIF(V.VERSAO_ESTADO = :ESTADO, 0, 1), V.VERSAO_ESTADO),"
-        " PLANO AS (SELECT C.* FROM PLANO_CONTASPCASP C JOIN VERSAO V"
-        " ON V.VERSAO_ESTADO = C.VERSAO_ESTADO WHERE C.EXE_ANO = :EXE_ANO),"
+        " PLANO AS (SELECT C.* FROM PLANO_CONTASPCASP C WHERE C.EXE_ANO = :EXE_ANO"
+        " AND C.VERSAO_ESTADO = COALESCE((SELECT FIRST 1 E.VERSAO_ESTADO FROM PLANO_CONTASPCASP E"
+        " WHERE E.EXE_ANO = :EXE_ANO AND E.VERSAO_ESTADO = :ESTADO),"
+        " (SELECT MIN(V.VERSAO_ESTADO) FROM PLANO_CONTASPCASP V WHERE V.EXE_ANO = :EXE_ANO))),"
         " MOVIMENTO AS (SELECT M.ECTCE_CODIGO, MAX(M.TIPO_SALDO) AS TIPO_SALDO,"
         " MAX(M.NIVEL) AS NIVEL,"
         " COALESCE(SUM(M.DEBITO), 0) AS DEBITO, COALESCE(SUM(M.CREDITO), 0) AS CREDITO, " +
