@@ -222,13 +222,15 @@ bool IsBlank(const TModelField& AField, const TModelBase& AModel) {
     }
 }
 
-// A decimal member that is no date-time: an amount, a quantity or a rate, each kept in a
-// NUMERIC column no wider than an amount's.
+// A decimal member of a declared field that holds no value when null (kNoDecimal) rather
+// than 0: sent as null, it is stored and answered as null.
 bool IsNullableDecimal(const TModelField& AField) {
     return AField.Property && AField.Property->FieldSubType == fstDouble &&
            std::holds_alternative<double*>(AField.MemberType);
 }
 
+// A decimal member that is no date-time: an amount, a quantity or a rate, each kept in a
+// NUMERIC column no wider than an amount's.
 bool IsAmount(const TModelField& AField) {
     return AField.Kind() == tkFloat && !AField.IsDateTime();
 }

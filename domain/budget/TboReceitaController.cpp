@@ -190,14 +190,16 @@ void TTboReceitaController::Registry() {
             DeleteRoute(Path(":id"), TagOf("doDeleteRecord"), revenueTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
-                                AConnection, {.Table = "TBO_RECEITA", .KeyColumn = "ID", .AsksOpened = false},
+                                AConnection,
+                                {.Table = "TBO_RECEITA", .KeyColumn = "ID", .AsksOpened = false},
                                 AId);
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
                         }),
             DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
-                                AConnection, {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID",
+                                AConnection,
+                                {.Table = "TBO_RECEITA_FONTE", .KeyColumn = "ID",
                                  .AsksOpened = false},
                                 AId);
                             return TTboReceitaFonteDAO(AConnection).DeleteRecordById(AId);
