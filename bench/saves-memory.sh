@@ -4,10 +4,12 @@
 # empty year's saves at each of CLIENTS for SAVE_SECONDS, then the year filled to each of SIZES
 # (API_DOCUMENTS through the API, the rest SQL copies, as bench/run-year-bench.sh makes them) and
 # the saves again. During each run the server's VmRSS is sampled every half second; a line
-# gives the greatest, the server's threads and the owners of the database's lock table (one per
-# attachment of the server, of its job children and of the driver, and one per process) at its
-# end. AFTER_SECONDS (60; 0: none) after each size's last run, once its jobs ended, a line gives
-# the server's VmRSS then and its attachments of the database (what its pool keeps idle once
+# gives the greatest, the VmRSS as the run ended and its anonymous part (the heap, the malloc
+# arenas, the engine's pools), the server's threads and the owners of the database's lock table
+# (one per attachment of the server, of its job children and of the driver, and one per
+# process) at its end. CLIENTS="64 64 64" runs the same load three times in one server, a line
+# after each. AFTER_SECONDS (60; 0: none) after each size's last run, once its jobs ended, a line gives
+# the server's VmRSS then, its anonymous part and its attachments of the database (what its pool keeps idle once
 # the load is over). INI_LINES are added to the server's Vuvivova.ini ("IdleAttachmentSeconds=0"
 # keeps every idle attachment). SIZES="" measures the empty year alone. Driven by DRIVER_DIR's
 # torvane_year_bench (the first build's when unset).
@@ -56,6 +58,8 @@ stop_server() {
 }
 bench() { TORVANE_HOME="$HOME_DIR" "$DRIVER_DIR/torvane_year_bench" "$1" "$PORT" "$TOKEN" "${@:2}"; }
 rss() { awk '/^VmRSS/{print int($2 / 1024)}' "/proc/$SERVER_PID/status"; }
+# The resident memory that maps no file: the heap, the threads' malloc arenas, the engine's pools.
+anon() { awk '/^Anonymous:/{print int($2 / 1024)}' "/proc/$SERVER_PID/smaps_rollup"; }
 owners() {
   FIREBIRD="$HOME_DIR/firebird" fb_lock_print -d "$DATABASE" 2>/dev/null |
     sed -nE 's/.*Owners \(([0-9]+)\).*/\1/p' | head -1
@@ -70,7 +74,7 @@ after_load() {
   [ "$AFTER_SECONDS" -gt 0 ] || return 0
   bench idle "$DATABASE"
   sleep "$AFTER_SECONDS"
-  echo "$(basename "$BUILD_DIR") size=$1 after_s=$AFTER_SECONDS rss_mb=$(rss)" \
+  echo "$(basename "$BUILD_DIR") size=$1 after_s=$AFTER_SECONDS rss_mb=$(rss) anon_mb=$(anon)" \
     "attachments=$(attachments) lock_owners=$(owners)"
 }
 # The saves of one size at each of CLIENTS, a line each.
@@ -85,6 +89,7 @@ measure() {
     kill "$sampler"
     wait "$sampler" 2>/dev/null || true
     echo "$(basename "$BUILD_DIR") size=$size clients=$clients peak_rss_mb=$(cat "$peak")" \
+      "end_rss_mb=$(rss) anon_mb=$(anon)" \
       "threads=$(ls "/proc/$SERVER_PID/task" | wc -l) lock_owners=$(owners)" \
       "chains_per_s=$(sed -E 's/.*chains_per_s=([0-9.]+).*/\1/' <<<"$line")" \
       "refused=$(sed -E 's/.*refused=([0-9]+).*/\1/' <<<"$line")"
