@@ -21,10 +21,10 @@ const std::string kRoot = "/api/v1/torvane/contabil/";
 class JournalNoteBooksOnBothEnginesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
+        // The exercise takes the federal chart as it is opened.
         StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
-        // The exercise takes the federal chart as it is opened.
         for (const char* sql :
              {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
               " MATCHING (ENT_CODIGO)",
