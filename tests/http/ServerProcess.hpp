@@ -301,7 +301,8 @@ private:
     // registers of their years themselves (by SQL or through their routes), so the years
     // 2013 to 2030 are opened bare: their rows go in while the exercise's triggers are off, so
     // that nothing of what opening installs is there, and the file keeps no freed pages. A test
-    // that wants those registers inserts its year anew.
+    // that wants those registers inserts its year anew, a suite best through
+    // TemplateStatements.
     static void OpenTestExercises(const std::filesystem::path& ADatabase) {
         TConnectionParams params;
         params.Protocol = TProtocolConnection::pcLocal;
