@@ -18,17 +18,14 @@ const std::string kRoot = "/api/v1/torvane/contabil/";
 class BankAccountListTest : public legal_print::TLegalSuite {
 protected:
     static void SetUpTestSuite() {
-        TLegalSuite::SetUpTestSuite();
+        // The exercise opened: its chart and sources installed.
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (::testing::Test::HasFatalFailure())
             return;
-        // The entity's settings the print header reads, and the exercise opened: its chart and
-        // sources installed.
+        // The entity's settings the print header reads.
         Session->Database()->ExecuteSql(
             "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
             " MATCHING (ENT_CODIGO)");
-        Session->Database()->ExecuteSql(
-            "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024;"
-            " INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
     }
 
     static TAnswer Post(const std::string& APath, const TJson& ABody) {

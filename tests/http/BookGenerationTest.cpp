@@ -89,6 +89,8 @@ pid_t ChildRunning(pid_t AServer, const std::string& AProtocol) {
 
 class BookGenerationTest : public testing_support::TSessionSuite {
 protected:
+    // Exercise 2024 opened in the database the server starts on; each test opens it again.
+    static void SetUpTestSuite() { StartSession("", {testing_support::OpenedExercise(2024)}); }
     void SetUp() override {
         auto db = Session->Database();
         db->ExecuteSql("DELETE FROM REGISTRO_GERACAO");
@@ -704,7 +706,9 @@ TEST_F(BookGenerationTest, ARunKilledHalfWayLeavesTheBooksOfTheRunBeforeIt) {
 // mutex of its database's lock table, and killed.
 class BookGenerationStallTest : public BookGenerationTest {
 protected:
-    static void SetUpTestSuite() { StartSession("EngineCheckSeconds=5\n"); }
+    static void SetUpTestSuite() {
+        StartSession("EngineCheckSeconds=5\n", {testing_support::OpenedExercise(2024)});
+    }
 
     // The engine names a database's lock table after the file's device and inode, each as the
     // hex of its eight bytes in memory order.

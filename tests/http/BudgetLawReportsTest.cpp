@@ -22,7 +22,7 @@ using TJson = nlohmann::ordered_json;
 class BudgetLawReportsTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -61,7 +61,6 @@ protected:
         dotacao(72002, 1, "02", "001", "500");
         dotacao(72003, 1, "02", "002", "250");
         dotacao(72004, 2, "01", "001", "80");
-        db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
     }
 
     static void SetUp_Clear() {

@@ -24,7 +24,11 @@ using TJson = nlohmann::ordered_json;
 class BudgetReportsTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        // The exercises 2022 to 2024 opened anew, in that order (each takes the chart of the
+        // year before).
+        StartSession("", {testing_support::OpenedExercise(2022),
+                          testing_support::OpenedExercise(2023),
+                          testing_support::OpenedExercise(2024)});
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -38,10 +42,6 @@ protected:
         sql("UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, ENT_ABREV, "
             "ENT_TIPO_ENTIDADE)"
             " VALUES (2, 'Câmara de Teste', 'CM', 2) MATCHING (ENT_CODIGO)");
-        for (int year : {2022, 2023, 2024}) {
-            sql("DELETE FROM CON_EXERCICIO WHERE EXE_ANO = ?", {year});
-            sql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?)", {year});
-        }
         const auto category = [&](int ACode, const char* AC1, const char* AC2, const char* AC3,
                                   const char* AC4, const char* ADescricao) {
             sql("UPDATE OR INSERT INTO TI_CATEGORIA (CAT_CODREDUZIDO, CAT_CATECONOMICA, CAT_SUBCATECONOMICA,"

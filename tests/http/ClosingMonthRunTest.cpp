@@ -27,6 +27,8 @@ const char* const kFailureText = "O Sistema encontrou inconsistências no encerr
 
 class ClosingMonthRunTest : public testing_support::TSessionSuite {
 protected:
+    // Exercise 2024 opened in the database the server starts on; each test opens it again.
+    static void SetUpTestSuite() { StartSession("", {testing_support::OpenedExercise(2024)}); }
     void SetUp() override {
         auto db = Session->Database();
         db->ExecuteSql("DELETE FROM REGISTRO_GERACAO");

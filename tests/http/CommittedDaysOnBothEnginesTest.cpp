@@ -27,14 +27,13 @@ const char* const kNoReduction = "O valor da redução não pode ser maior que o
 class CommittedDaysOnBothEnginesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
         for (const char* sql :
              {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
               " MATCHING (ENT_CODIGO)",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END",
               "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
               " VALUES (1, 2024, '2001', 'Manutenção')",
               "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"

@@ -61,7 +61,11 @@ private:
 class CompetenciaTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        // Four exercises of their own, opened in order.
+        StartSession("", {"INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_FECHADO) VALUES (2031, 0)",
+                          "INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_FECHADO) VALUES (2032, 0)",
+                          "INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_FECHADO) VALUES (2033, 0)",
+                          "INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_FECHADO) VALUES (2034, 0)"});
         if (::testing::Test::HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -72,8 +76,6 @@ protected:
               " 2)",
               "UPDATE INFO_CLIENTE SET CNPJ = '12345678000195' WHERE ID = 1"})
             db->ExecuteSql(sql);
-        for (int year : {2031, 2032, 2033, 2034})
-            db->ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_FECHADO) VALUES (?, 0)", {year});
         Notices = new TNoticeStandIn(db);
     }
     static void TearDownTestSuite() {

@@ -26,6 +26,11 @@ const char* const kSaveFailure = "Não foi possível salvar a remuneração do s
 
 class ConRppsRemservValorTest : public testing_support::TSessionSuite {
 protected:
+    // The database the server starts on holds 2024 alone, opened as each test opens it again.
+    static void SetUpTestSuite() {
+        StartSession("", {"DELETE FROM CON_EXERCICIO",
+                          "INSERT INTO CON_EXERCICIO (EXE_ANO, EXE_ORC_ATIVO) VALUES (2024, 1)"});
+    }
     void SetUp() override {
         auto db = Session->Database();
         db->ExecuteSql("DELETE FROM CON_RPPS_REMSERV_VALOR");

@@ -36,16 +36,16 @@ protected:
         esfinge_testing::MakeRepository(Root());
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
+        Server->TemplateStatements = {testing_support::OpenedExercise(2022),
+                                      testing_support::OpenedExercise(2023),
+                                      testing_support::OpenedExercise(2024),
+                                      testing_support::OpenedExercise(2025)};
         ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
         Token = esfinge_testing::AdminToken(*Server);
         ASSERT_FALSE(Token.empty()) << Server->Console();
         Sql({esfinge_testing::kProductionUg,
              "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME) VALUES (2, 'Câmara')"
              " MATCHING (ENT_CODIGO)",
-             "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2022; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2022); END",
-             "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2023; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2023); END",
-             "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END",
-             "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2025); END",
              "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (1, 5, 'Diário')",
              "INSERT INTO TI_TIPO_COMUNICACAO (ID, CODIGO, DESCRICAO) VALUES (2, 3, 'Sítio')",
              "INSERT INTO TI_UNIDADE_MEDIDA (UNMED_CODIGO, UNMED_DESCRICAO) VALUES (1,"

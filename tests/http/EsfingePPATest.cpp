@@ -49,6 +49,11 @@ protected:
                                "[SERVIDOR]\nREPOSITORIO=" + Repository().string() + "\n");
         StandIn = new TEsfingeStandIn();
         Server = new TServerProcess(IniLines(*StandIn));
+        // The plan runs 2022 to 2025; 2025 is no exercise of the database yet.
+        Server->TemplateStatements = {"DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025",
+                                      testing_support::OpenedExercise(2022),
+                                      testing_support::OpenedExercise(2023),
+                                      testing_support::OpenedExercise(2024)};
         ASSERT_TRUE(esfinge_testing::StartAsAdmin(*Server, (Root() / "agent"))) << Server->Console();
         Token = esfinge_testing::AdminToken(*Server);
         ASSERT_FALSE(Token.empty()) << Server->Console();
@@ -76,12 +81,7 @@ protected:
               "UPDATE OR INSERT INTO TBO_SUBFUNCAO (SUB_CODIGO, SUB_SUBFUNCAO, FUN_CODIGO)"
               " VALUES (301, '301', 10) MATCHING (SUB_CODIGO)",
               "INSERT INTO TBO_PROJAT (ID, PRJ_CODIGO, EXE_ANO, PRJ_DESCRICAO, PRJ_OBJETIVO)"
-              " VALUES (1, 1, 2024, 'Atenção básica', 'Atender')",
-              // The plan runs 2022 to 2025; 2025 is no exercise of the database yet.
-              "DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2025",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2022; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2022); END",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2023; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2023); END",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END"})
+              " VALUES (1, 1, 2024, 'Atenção básica', 'Atender')"})
             db->ExecuteSql(sql);
     }
     static void TearDownTestSuite() {

@@ -22,7 +22,9 @@ const std::string kBase = "/api/v1/torvane/contabil/";
 class GeracaoTravaUsuarioTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
+        if (HasFatalFailure())
+            return;
         book_notes::OpenExercise(*Session);
         Session->Database()->ExecuteSql(
             "INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES) VALUES (2024, 1, 1)");

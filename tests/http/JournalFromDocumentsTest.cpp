@@ -30,7 +30,7 @@ const char* const kLineTables[] = {"CON_NCLIVROS_DIARIO_CTAS_SALDOC",
 class JournalFromDocumentsOnBothEnginesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -41,7 +41,6 @@ protected:
               " MATCHING (ENT_CODIGO)",
               "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
               " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END",
               "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
               " VALUES (1, 2024, '2001', 'Manutenção')",
               "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"

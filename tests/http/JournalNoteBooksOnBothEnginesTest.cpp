@@ -21,16 +21,15 @@ const std::string kRoot = "/api/v1/torvane/contabil/";
 class JournalNoteBooksOnBothEnginesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        // The exercise takes the federal chart as it is opened.
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
-        // The exercise takes the federal chart as it is opened.
         for (const char* sql :
              {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
               " MATCHING (ENT_CODIGO)",
               "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
-              " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END"})
+              " VALUES (1, 'Prefeitura', 'N') MATCHING (ENT_CODIGO)"})
             Session->Database()->ExecuteSql(sql);
     }
 

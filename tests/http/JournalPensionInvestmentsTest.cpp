@@ -25,7 +25,7 @@ const std::string kMovements = kBase + "movimentacaoinvestimento/";
 class JournalPensionInvestmentsTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -35,7 +35,6 @@ protected:
         db->ExecuteSql(
             "UPDATE OR INSERT INTO CON_ENTIDADE (ENT_CODIGO, ENT_NOME, IMPORTACAO)"
             " VALUES (1, 'Instituto de Previdência', 'N') MATCHING (ENT_CODIGO)");
-        db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
         db->ExecuteSql(
             "INSERT INTO TI_TIPO_INVESTIMENTO (ID, EXE_ANO, TINV_CODIGO, TINV_DESCRICAO)"
             " VALUES (9801, 2024, 7, 'Fundo de renda fixa')");

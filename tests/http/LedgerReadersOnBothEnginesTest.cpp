@@ -24,7 +24,7 @@ const std::string kRoot = "/api/v1/torvane/contabil/";
 class LedgerReadersOnBothEnginesTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
         for (const char* sql :
@@ -44,8 +44,7 @@ protected:
               " DESTREC_CODIGO, SALDO_INICIAL) VALUES (1, 2024, 1, 3, 1, '500', 0, 1, 500,"
               " '0000000', 10000)",
               "UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
-              " MATCHING (ENT_CODIGO)",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END"})
+              " MATCHING (ENT_CODIGO)"})
             Session->Database()->ExecuteSql(sql);
         const TJson appropriation = {
             {"exeAno", 2024}, {"entCodigo", 1}, {"desCodreduzido", 201}, {"desOrgao", "02"},

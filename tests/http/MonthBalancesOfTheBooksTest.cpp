@@ -22,6 +22,8 @@ const std::string kRoot = "/api/v1/torvane/contabil/";
 
 class MonthBalancesOfTheBooksTest : public testing_support::TSessionSuite {
 protected:
+    // Exercise 2024 opened in the database the server starts on; each test opens it again.
+    static void SetUpTestSuite() { StartSession("", {testing_support::OpenedExercise(2024)}); }
     void SetUp() override {
         auto db = Session->Database();
         db->ExecuteSql("DELETE FROM REGISTRO_GERACAO");

@@ -26,9 +26,11 @@ struct TError {
 class NotasExplicativasTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {"EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024;"
+                          " INSERT INTO CON_EXERCICIO (EXE_ANO, CONVERGENCIA_PCASP) VALUES (2024, 0);"
+                          " END"});
         auto db = Session->Database();
-        // The chart of the exercise, the converged chart (9999) and another state's chart.
+        // Beside the chart the exercise opened with: the chart of the exercise, the converged chart (9999) and another state's chart.
         for (const char* sql : {
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
                  " ESPECIFICACAO) VALUES (2024, '1.1.1', 'MS', 'Caixa', 'Caixa de 2024')",
@@ -36,7 +38,6 @@ protected:
                  " ESPECIFICACAO) VALUES (9999, '1.1.1', 'MS', 'Caixa', 'Caixa convergida')",
                  "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, DESCRICAO,"
                  " ESPECIFICACAO) VALUES (2024, '1.1.1', 'MT', 'Caixa', 'Caixa de Mato Grosso')",
-                 "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO, CONVERGENCIA_PCASP) VALUES (2024, 0); END",
                  // Another entity's note of the same exercise.
                  "INSERT INTO CON_NOTAS_EXPLICATIVAS (CODIGO, EXE_ANO, ENT_CODIGO, PCASP_CODIGO,"
                  " DESCRICAO) VALUES (1, 2024, 2, '1.1.1', 'Da outra entidade')",

@@ -20,7 +20,7 @@ constexpr int kConta = 9755;
 class RealisedRevenueReportsTest : public legal_print::TLegalSuite {
 protected:
     static void SetUpTestSuite() {
-        TLegalSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
         auto db = Session->Database();
@@ -33,8 +33,6 @@ protected:
                        std::to_string(kConta) + ", 1, 'Arrecadação', '88123-4', 9751, 9752, '11111190000')");
         db->ExecuteSql("UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE)"
                        " VALUES (1, 1, 0) MATCHING (ENT_CODIGO)");
-        db->ExecuteSql(
-            "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END");
     }
 
     static httplib::Headers Context() { return {{"exercicio", "2024"}, {"competencia", "3"}}; }

@@ -50,7 +50,7 @@ constexpr double kCommitted12 = 8000, kLiquidated12 = 8000, kPaid12 = 0, kCurren
 class TScenarioYearSuite : public legal_print::TLegalSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {testing_support::OpenedExercise(2024)});
         if (HasFatalFailure())
             return;
         Registers();
@@ -220,7 +220,6 @@ private:
         for (const char* sql :
              {"UPDATE OR INSERT INTO CON_CONFIGURACOES (ID, ENT_CODIGO, ESFINGE) VALUES (1, 1, 0)"
               " MATCHING (ENT_CODIGO)",
-              "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (2024); END",
               "INSERT INTO TBO_PROJAT (PRJ_CODIGO, EXE_ANO, PRJ_PROJAT, PRJ_DESCRICAO)"
               " VALUES (1, 2024, '2001', 'Manutenção')",
               "INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO, ORG_UNIDADE,"

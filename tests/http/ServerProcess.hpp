@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,6 +210,12 @@ public:
     // A folder whose first start was another (a start killed on purpose) is left to itself.
     bool DatabaseFromTemplate = true;
 
+    // Statements the first start's database takes before it is copied here (a suite's
+    // exercises opened with what opening installs). Opening a year writes tens of thousands
+    // of rows, and every test of a suite runs in a process of its own: the database with the
+    // statements applied is made once per executable and list of statements, and copied.
+    std::vector<std::string> TemplateStatements;
+
     // Only to the server while it runs: kill(-1, ...) would signal every process of the machine.
     void Signal(int signal) {
         if (Pid > 0)
@@ -232,8 +240,44 @@ private:
         const std::string version = std::to_string(exe.st_size) + "|" +
                                     std::to_string(exe.st_mtim.tv_sec) + "." +
                                     std::to_string(exe.st_mtim.tv_nsec) + "|exercicios sem gatilhos";
-        test_templates::CopyTemplate("first-start", test_build::Executable(), version, MakeFirstStart,
-                                     database);
+        if (TemplateStatements.empty()) {
+            test_templates::CopyTemplate("first-start", test_build::Executable(), version,
+                                         MakeFirstStart, database);
+            return;
+        }
+        std::string statements;
+        for (const std::string& statement : TemplateStatements) statements += statement + "\n";
+        const std::vector<std::string> list = TemplateStatements;
+        const auto make = [&](const fs::path& ATemplate) {
+            return test_templates::CopyTemplate("first-start", test_build::Executable(), version,
+                                                MakeFirstStart, ATemplate) &&
+                   RunStatements(ATemplate, list);
+        };
+        // A suite that skipped its own statements must not start on a database without them.
+        if (!test_templates::CopyTemplate("statements", test_build::Executable() + statements,
+                                          version + "\n" + statements, make, database))
+            throw std::runtime_error("a base de testes com as instruções da suíte não foi feita:\n" +
+                                     statements);
+    }
+
+    // Runs AStatements on the database file ADatabase, each committed; false (and the failure
+    // on the standard error) when one fails.
+    static bool RunStatements(const std::filesystem::path& ADatabase,
+                              const std::vector<std::string>& AStatements) {
+        try {
+            TConnectionParams params;
+            params.Protocol = TProtocolConnection::pcLocal;
+            params.Database = ADatabase.string();
+            params.UserName = "SYSDBA";
+            params.charSet = "ISO8859_1";
+            auto db = TDatabase::Create(params);
+            db->Connect();
+            for (const std::string& statement : AStatements) db->ExecuteSql(statement);
+            return true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "base de testes: %s\n", e.what());
+            return false;
+        }
     }
 
     // A first start of the executable in a folder of its own, stopped cleanly, with the
@@ -257,7 +301,8 @@ private:
     // registers of their years themselves (by SQL or through their routes), so the years
     // 2013 to 2030 are opened bare: their rows go in while the exercise's triggers are off, so
     // that nothing of what opening installs is there, and the file keeps no freed pages. A test
-    // that wants those registers inserts its year anew.
+    // that wants those registers inserts its year anew, a suite best through
+    // TemplateStatements.
     static void OpenTestExercises(const std::filesystem::path& ADatabase) {
         TConnectionParams params;
         params.Protocol = TProtocolConnection::pcLocal;

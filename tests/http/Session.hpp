@@ -64,14 +64,26 @@ inline std::string BasicHeader(const std::string& ALogin, const std::string& APa
     return "Basic " + TLibFunctions::EncodeBase64(ALogin + ":" + ScrambledHash(APassword));
 }
 
+// Exercise AYear opened anew, with what opening installs (the test servers' years are there
+// bare): a statement for a session's database before its server starts (TSession's AOpened).
+inline std::string OpenedExercise(int AYear) {
+    const std::string year = std::to_string(AYear);
+    return "EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = " + year +
+           "; INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (" + year + "); END";
+}
+
 // A fresh install whose first start seeded the administrator, and that administrator's token.
 // Its database is on the engine the run asks for (ServerEngine.hpp).
 class TSession {
 public:
-    // AIniLines: more lines of the server's settings ("DatabaseSlots=2\n").
-    explicit TSession(const std::string& AIniLines = "")
+    // AIniLines: more lines of the server's settings ("DatabaseSlots=2\n"). AOpened: statements
+    // the database takes before the server's first start (OpenedExercise(2024)); a copy of a
+    // database made once with them, as opening a year takes a while.
+    explicit TSession(const std::string& AIniLines = "",
+                      const std::vector<std::string>& AOpened = {})
         : FServer(std::string("ShowLogs=1\n") + AIniLines +
                   (TServerEngine::Wanted() ? TServerEngine::IniLines() : "")) {
+        FServer.TemplateStatements = AOpened;
         const std::map<std::string, std::string> administrator = {
             {"TORVANE_ADMIN_LOGIN", kAdminLogin}, {"TORVANE_ADMIN_PASSWORD", kAdminPassword}};
         if (TServerEngine::Wanted()) {
@@ -129,9 +141,11 @@ private:
 class TSessionSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartSession(); }
-    // The suite's server, with AIniLines among its settings.
-    static void StartSession(const std::string& AIniLines = "") {
-        Session = new TSession(AIniLines);
+    // The suite's server, with AIniLines among its settings and its database after AOpened
+    // (TSession).
+    static void StartSession(const std::string& AIniLines = "",
+                             const std::vector<std::string>& AOpened = {}) {
+        Session = new TSession(AIniLines, AOpened);
         ASSERT_TRUE(Session->Listening()) << Session->Server().Console();
         ASSERT_FALSE(Session->Token().empty()) << Session->Server().Console();
     }

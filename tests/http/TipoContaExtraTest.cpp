@@ -26,12 +26,13 @@ struct TError {
 class TipoContaExtraTest : public testing_support::TSessionSuite {
 protected:
     static void SetUpTestSuite() {
-        TSessionSuite::SetUpTestSuite();
+        StartSession("", {"EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024;"
+                          " INSERT INTO CON_EXERCICIO (EXE_ANO, CONVERGENCIA_PCASP) VALUES (2024, 0);"
+                          " END"});
         auto db = Session->Database();
         db->ExecuteSql("INSERT INTO CON_CREDOR (CRE_CODIGO, CRE_NOME) VALUES (901, 'Instituto de Previdência')");
         db->ExecuteSql("INSERT INTO SICOM_SUBTIPO (CODIGO, TIPO_SICOM, COD_SICOM, DESCRICAO)"
                        " VALUES (7, 1, 1, 'Consignação INSS')");
-        db->ExecuteSql("EXECUTE BLOCK AS BEGIN DELETE FROM CON_EXERCICIO WHERE EXE_ANO = 2024; INSERT INTO CON_EXERCICIO (EXE_ANO, CONVERGENCIA_PCASP) VALUES (2024, 0); END");
         const char* chart =
             "INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO, EQUIVALENCIA, TIPO,"
             " ESPECIFICACAO) VALUES (?, ?, '', 'N', 'A', ?)";

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/PoolManager.hpp"
 #include "framework/SchemaUpdater.hpp"
@@ -14,8 +15,12 @@ namespace test_database {
 // TEngine; the server engine is skipped when it is not configured).
 class TSchemaDatabaseTest : public ::testing::TestWithParam<TEngine> {
 protected:
-    void SetUp() override {
-        FDb = TTestDatabase::CreateWithSchema(GetParam(), "schema-test");
+    void SetUp() override { SetUpDatabase({}); }
+    // The same with exercise AYear opened as OpenExercise opens it, in a copy of a template made
+    // once with it: opening a year writes tens of thousands of rows and takes them out again.
+    void SetUpWithExercise(int AYear) { SetUpDatabase(OpenedExercise(AYear)); }
+    void SetUpDatabase(const std::vector<std::string>& AStatements) {
+        FDb = TTestDatabase::CreateWithSchema(GetParam(), "schema-test", AStatements);
         if (!FDb)
             GTEST_SKIP() << "TORVANE_TEST_FB_SERVER não definido";
         FConnection = FDb->Connect();
@@ -31,11 +36,17 @@ protected:
     // its opening installs taken out again, so that the test writes its own. Called before the
     // test writes any register of that year.
     void OpenExercise(int AYear) {
-        Db().ExecuteSql("INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (?)", {AYear});
+        for (const std::string& statement : OpenedExercise(AYear)) Db().ExecuteSql(statement);
+    }
+    static std::vector<std::string> OpenedExercise(int AYear) {
+        const std::string year = std::to_string(AYear);
+        std::vector<std::string> statements = {"INSERT INTO CON_EXERCICIO (EXE_ANO) VALUES (" +
+                                               year + ")"};
         for (const char* table : {"PLANO_CONTASPCASP", "TBO_FONTERECURSOS",
                                   "TBO_FONTERECURSOS_STN", "TBO_FONTE_RECURSOS", "TI_DESPESA",
                                   "TI_ELEMENTO"})
-            Db().ExecuteSql(std::string("DELETE FROM ") + table + " WHERE EXE_ANO = ?", {AYear});
+            statements.push_back(std::string("DELETE FROM ") + table + " WHERE EXE_ANO = " + year);
+        return statements;
     }
 
     std::unique_ptr<TTestDatabase> FDb;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,16 +120,21 @@ public:
     // applied once per schema on this machine, to a template file on the embedded engine, and
     // each test gets a copy of that file. A server that cannot open the copy (another host, or
     // a temporary folder of its own) gets the schema applied over its connection instead.
-    static std::unique_ptr<TTestDatabase> CreateWithSchema(TEngine AEngine,
-                                                           const std::string& AName) {
+    // AStatements: what the database takes after the schema (an exercise opened), applied once
+    // to a template of their own as well.
+    static std::unique_ptr<TTestDatabase> CreateWithSchema(
+        TEngine AEngine, const std::string& AName,
+        const std::vector<std::string>& AStatements = {}) {
         PrepareEnvironment();
         auto params = AdminParams(AEngine, AName);
         if (!params)
             return nullptr;
-        if (CopySchemaTemplate(*params, AEngine == TEngine::Server))
+        if (CopySchemaTemplate(*params, AEngine == TEngine::Server, AStatements))
             return std::unique_ptr<TTestDatabase>(new TTestDatabase(AEngine, *params));
         auto database = Create(AEngine, AName);
-        TSchemaUpdater::Apply(*database->Connect());
+        auto connection = database->Connect();
+        TSchemaUpdater::Apply(*connection);
+        for (const std::string& statement : AStatements) connection->ExecuteSql(statement);
         return database;
     }
 
@@ -172,15 +178,47 @@ private:
 
     // Copies the template to the test database's file; on the server engine the server must
     // then open it, as its own user.
-    static bool CopySchemaTemplate(const TConnectionParams& AParams, bool AOnServer) {
+    static bool CopySchemaTemplate(const TConnectionParams& AParams, bool AOnServer,
+                                   const std::vector<std::string>& AStatements) {
         namespace fs = std::filesystem;
         std::error_code ec;
         if (AOnServer && AParams.Host != "localhost" && AParams.Host != "127.0.0.1")
             return false;
         const fs::path file = AParams.Database;
-        // One template per test executable, made again when the schema changes.
-        if (!test_templates::CopyTemplate("schema", TProgramFolder::ExecutablePath().string(),
-                                          TSchemaUpdater::Digest(), MakeSchemaTemplate, file))
+        // One template per test executable, made again when the schema changes; one more per
+        // list of statements, made from it.
+        const std::string executable = TProgramFolder::ExecutablePath().string();
+        std::string statements;
+        for (const std::string& statement : AStatements) statements += statement + "\n";
+        // A statement that fails leaves no template: the test's database then takes the
+        // statements itself, failing as they fail.
+        const auto withStatements = [&](const fs::path& ATemplate) {
+            if (!test_templates::CopyTemplate("schema", executable, TSchemaUpdater::Digest(),
+                                              MakeSchemaTemplate, ATemplate))
+                return false;
+            try {
+                TConnectionParams p = AParams;
+                p.Protocol = TProtocolConnection::pcLocal;
+                p.Host.clear();
+                p.Password.clear();
+                p.Database = ATemplate.string();
+                auto connection = TDatabase::Create(p);
+                connection->Connect();
+                for (const std::string& statement : AStatements)
+                    connection->ExecuteSql(statement);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        const bool copied =
+            AStatements.empty()
+                ? test_templates::CopyTemplate("schema", executable, TSchemaUpdater::Digest(),
+                                               MakeSchemaTemplate, file)
+                : test_templates::CopyTemplate("schema-statements", executable + statements,
+                                               TSchemaUpdater::Digest() + "\n" + statements,
+                                               withStatements, file);
+        if (!copied)
             return false;
         if (!AOnServer)
             return true;

@@ -18,10 +18,9 @@ using test_database::TEngine;
 class ExtraReceiptSaverDb : public test_database::TSchemaDatabaseTest {
 protected:
     void SetUp() override {
-        TSchemaDatabaseTest::SetUp();
+        SetUpWithExercise(2024);
         if (IsSkipped())
             return;
-        OpenExercise(2024);
         Db().ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO)"
                         " VALUES (7, 'INSS retido')");
         Db().ExecuteSql("INSERT INTO TBO_ORGAO (ID, ORG_CODIGO, EXE_ANO, ENT_CODIGO, ORG_ORGAO,"

@@ -20,10 +20,9 @@ using test_database::TEngine;
 class NotesDb : public test_database::TSchemaDatabaseTest {
 protected:
     void SetUp() override {
-        TSchemaDatabaseTest::SetUp();
+        SetUpWithExercise(2024);
         if (IsSkipped())
             return;
-        OpenExercise(2024);
     }
     static THorseRequest Request(const std::string& AMonth = "3",
                                  const std::string& AYear = "2024") {

@@ -20,10 +20,9 @@ using test_database::TEngine;
 class RevenueDb : public test_database::TSchemaDatabaseTest {
 protected:
     void SetUp() override {
-        TSchemaDatabaseTest::SetUp();
+        SetUpWithExercise(2024);
         if (IsSkipped())
             return;
-        OpenExercise(2024);
         Db().ExecuteSql(
             "INSERT INTO TBO_RECEITA (ID, REO_CODREDUZIDO, ENT_CODIGO, EXE_ANO, REO_CATECONOMICA,"
             " REO_FONTE, REO_SUBFONTE, REO_RUBRICA, REO_ALINEA, REO_SUBALINEA, REO_SUBALINEA1,"
