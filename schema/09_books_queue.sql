@@ -42,6 +42,11 @@ SET TERM ; ^
 UPDATE CON_NCLISTA_GERACAO SET ID = GEN_ID(GEN_CON_NCLISTA_GERACAO_ID, 1) WHERE ID IS NULL;
 
 CREATE INDEX IDX_CON_NCLISTA_GERACAO_ENT ON CON_NCLISTA_GERACAO (ENT_CODIGO, EXE_ANO);
+-- The row of one document's posting on one date, which every posting of a month already
+-- generated looks for (the upsert's match) before it adds its own: without it the match read
+-- every queued row of the entity's exercise, and a save took longer the more the year held.
+CREATE INDEX IX_CON_NCLISTA_GERACAO_DOC ON CON_NCLISTA_GERACAO
+    (EXE_ANO, ENT_CODIGO, ID_TABELA, DATA, FILTRO);
 
 SET TERM ^ ;
 CREATE OR ALTER TRIGGER CON_NCLISTA_GERACAO_BI FOR CON_NCLISTA_GERACAO
