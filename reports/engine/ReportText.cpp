@@ -271,14 +271,18 @@ struct TFace {
     std::vector<float> Advances = std::vector<float>(0x250, 0.0f);  // by code point, 0 unknown yet
     // Short texts as shaped, for the texts a report repeats (amounts, dates, captions).
     std::unordered_map<std::string, TSimpleText> Shaped;
-    // Numerals ("0123456789.,-/") placed without HarfBuzz: each glyph's advance and the kerning
-    // of each pair, in the font's units, as HarfBuzz gives them. 0 not known yet, 1 usable, -1
-    // the face's numerals need HarfBuzz (a pair that moves its second glyph, a probe that
-    // shapes otherwise).
+    // Numerals ("0123456789.,-/") placed without HarfBuzz: each glyph's advance and what the
+    // kerning of each pair adds to the first glyph's advance, to the second's and to the
+    // second's offset, in the font's units, as HarfBuzz gives them. 0 not known yet, 1 usable,
+    // -1 the face's numerals need HarfBuzz (a pair that moves its first glyph or its glyphs
+    // up or down, a probe that shapes otherwise).
     int NumeralState = 0;
     hb_codepoint_t NumeralGlyph[14] = {};
     hb_position_t NumeralAdvance[14] = {};
-    hb_position_t NumeralKern[14][14] = {};
+    struct TKern {
+        hb_position_t First = 0, Second = 0, SecondOffset = 0;
+    };
+    TKern NumeralKern[14][14] = {};
 
     TFace() = default;
     TFace(const TFace&) = delete;
@@ -426,11 +430,17 @@ bool PlaceNumerals(const TFace& AFace, const std::string& AText, TSimpleText& AO
     int previous = -1;
     for (size_t i = 0; i < AText.size(); ++i) {
         const int n = NumeralIndex(AText[i]);
-        if (previous >= 0) pen += AFace.NumeralKern[previous][n];
+        const int next = i + 1 < AText.size() ? NumeralIndex(AText[i + 1]) : -1;
+        int64_t advance = AFace.NumeralAdvance[n], offset = 0;
+        if (previous >= 0) {
+            advance += AFace.NumeralKern[previous][n].Second;
+            offset = AFace.NumeralKern[previous][n].SecondOffset;
+        }
+        if (next >= 0) advance += AFace.NumeralKern[n][next].First;
         AOut.Glyphs[i].index = AFace.NumeralGlyph[n];
-        AOut.Glyphs[i].x = pen * AFace.PtPerUnit;
+        AOut.Glyphs[i].x = (pen + offset) * AFace.PtPerUnit;
         AOut.Glyphs[i].y = 0;
-        pen += AFace.NumeralAdvance[n];
+        pen += advance;
         previous = n;
     }
     AOut.Font = AFace.Scaled;
@@ -462,11 +472,12 @@ int LearnNumerals(TFace& AFace) {
             const hb_glyph_info_t* infos = RunHb(AFace, pair, false, glyphs, positions);
             if (glyphs != 2 || infos[0].codepoint != AFace.NumeralGlyph[a] ||
                 infos[1].codepoint != AFace.NumeralGlyph[b] || infos[0].cluster != 0 ||
-                infos[1].cluster != 1 || positions[1].x_advance != AFace.NumeralAdvance[b])
+                infos[1].cluster != 1 || positions[0].x_offset != 0 || positions[0].y_offset != 0 ||
+                positions[1].y_offset != 0)
                 return -1;
-            for (unsigned int g = 0; g < 2; ++g)
-                if (positions[g].x_offset != 0 || positions[g].y_offset != 0) return -1;
-            AFace.NumeralKern[a][b] = positions[0].x_advance - AFace.NumeralAdvance[a];
+            AFace.NumeralKern[a][b] = {positions[0].x_advance - AFace.NumeralAdvance[a],
+                                       positions[1].x_advance - AFace.NumeralAdvance[b],
+                                       positions[1].x_offset};
         }
     for (const char* probe : {"1111", "1.111.111,11", "-0123456789", "9876543210/", "01/01/2027",
                               "-1.234,56", "77.777,77", "10,00", "4/4-4.4,44"}) {
