@@ -498,7 +498,7 @@ int LearnNumerals(TFace& AFace) {
 // Numerals by the face's table when it has one (a row's item numbers, amounts and dates),
 // short texts from what they were shaped to before, everything else by HarfBuzz.
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
-    constexpr size_t kKeptBytes = 32, kKeptTexts = 8192;
+    constexpr size_t kKeptBytes = 16, kKeptTexts = 4096;
     if (!AText.empty() && AText.find_first_not_of(kNumerals) == std::string::npos) {
         if (AFace.NumeralState == 0) AFace.NumeralState = LearnNumerals(AFace);
         if (AFace.NumeralState > 0) return PlaceNumerals(AFace, AText, AOut);
