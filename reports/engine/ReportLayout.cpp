@@ -632,6 +632,8 @@ private:
         r.Height = ABand.Height;
         std::vector<size_t> stretched;
         std::vector<TFit> fits;  // one per item
+        r.Items.reserve(ABand.Objects.size());
+        fits.reserve(ABand.Objects.size());
         for (const TTemplateObject& o : ABand.Objects) {
             if (!Holds(o.Visible))
                 continue;

@@ -269,6 +269,20 @@ struct TFace {
     double HeightPt = 0, EmptyHeightPt = 0, BaselinePt = 0;
     bool Usable = false;
     std::vector<float> Advances = std::vector<float>(0x250, 0.0f);  // by code point, 0 unknown yet
+    // Short texts as shaped, for the texts a report repeats (amounts, dates, captions).
+    std::unordered_map<std::string, TSimpleText> Shaped;
+    // Numerals ("0123456789.,-/") placed without HarfBuzz: each glyph's advance and what the
+    // kerning of each pair adds to the first glyph's advance, to the second's and to the
+    // second's offset, in the font's units, as HarfBuzz gives them. 0 not known yet, 1 usable,
+    // -1 the face's numerals need HarfBuzz (a pair that moves its first glyph or its glyphs
+    // up or down, a probe that shapes otherwise).
+    int NumeralState = 0;
+    hb_codepoint_t NumeralGlyph[14] = {};
+    hb_position_t NumeralAdvance[14] = {};
+    struct TKern {
+        hb_position_t First = 0, Second = 0, SecondOffset = 0;
+    };
+    TKern NumeralKern[14][14] = {};
 
     TFace() = default;
     TFace(const TFace&) = delete;
@@ -291,6 +305,7 @@ bool PlainCodePoint(uint32_t ACode) {
 }
 
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut);
+bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut);
 
 TFace& LoadFace(const TFont& AFont);
 
@@ -359,7 +374,7 @@ TFace& LoadFace(const TFont& AFont) {
             pango_font_description_free(used);
             pango_font_description_free(loaded);
         }
-        face->Usable = oneFace && Shape(*face, "Hamburgefonstiv AVATAR 0,1.2/3", shaped) &&
+        face->Usable = oneFace && ShapeHb(*face, "Hamburgefonstiv AVATAR 0,1.2/3", shaped) &&
                        std::abs(shaped.WidthPt - LayoutWidthPt(probe.get())) < 0.002;
     }
     TFace& result = *face;
@@ -382,7 +397,134 @@ double Advance(TFace& AFace, uint32_t ACode) {
     return advance;
 }
 
+// The glyphs HarfBuzz gives AText in the face, as Pango would ask (no letters: the common
+// script).
+const hb_glyph_info_t* RunHb(TFace& AFace, const std::string& AText, bool ALetters,
+                             unsigned int& ACount, const hb_glyph_position_t*& APositions) {
+    thread_local TShapeBuffer shapeBuffer;
+    hb_buffer_t* buffer = shapeBuffer.Buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, AText.data(), static_cast<int>(AText.size()), 0,
+                       static_cast<int>(AText.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, ALetters ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON);
+    hb_buffer_set_language(buffer, AFace.Language);
+    hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_shape(AFace.Hb, buffer, nullptr, 0);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &ACount);
+    APositions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    return infos;
+}
+
+constexpr char kNumerals[] = "0123456789.,-/";
+
+int NumeralIndex(char AChar) {
+    const char* at = std::strchr(kNumerals, AChar);
+    return AChar != '\0' && at ? static_cast<int>(at - kNumerals) : -1;
+}
+
+bool PlaceNumerals(const TFace& AFace, const std::string& AText, TSimpleText& AOut) {
+    AOut.Glyphs.resize(AText.size());
+    AOut.Clusters.assign(AText.size(), cairo_text_cluster_t{1, 1});
+    int64_t pen = 0;
+    int previous = -1;
+    for (size_t i = 0; i < AText.size(); ++i) {
+        const int n = NumeralIndex(AText[i]);
+        const int next = i + 1 < AText.size() ? NumeralIndex(AText[i + 1]) : -1;
+        int64_t advance = AFace.NumeralAdvance[n], offset = 0;
+        if (previous >= 0) {
+            advance += AFace.NumeralKern[previous][n].Second;
+            offset = AFace.NumeralKern[previous][n].SecondOffset;
+        }
+        if (next >= 0) advance += AFace.NumeralKern[n][next].First;
+        AOut.Glyphs[i].index = AFace.NumeralGlyph[n];
+        AOut.Glyphs[i].x = (pen + offset) * AFace.PtPerUnit;
+        AOut.Glyphs[i].y = 0;
+        pen += advance;
+        previous = n;
+    }
+    AOut.Font = AFace.Scaled;
+    AOut.WidthPt = pen * AFace.PtPerUnit;
+    AOut.HeightPt = AFace.HeightPt;
+    AOut.BaselinePt = AFace.BaselinePt;
+    return true;
+}
+
+// Each numeral alone and each pair of them through HarfBuzz, then a few longer texts shaped
+// both ways, which must agree glyph for glyph.
+int LearnNumerals(TFace& AFace) {
+    constexpr int count = sizeof kNumerals - 1;
+    unsigned int glyphs = 0;
+    const hb_glyph_position_t* positions = nullptr;
+    for (int a = 0; a < count; ++a) {
+        if (!hb_font_get_nominal_glyph(AFace.Hb, static_cast<unsigned char>(kNumerals[a]),
+                                       &AFace.NumeralGlyph[a]) || AFace.NumeralGlyph[a] == 0)
+            return -1;
+        const hb_glyph_info_t* infos = RunHb(AFace, std::string(1, kNumerals[a]), false, glyphs, positions);
+        if (glyphs != 1 || infos[0].codepoint != AFace.NumeralGlyph[a] || positions[0].x_offset != 0 ||
+            positions[0].y_offset != 0)
+            return -1;
+        AFace.NumeralAdvance[a] = positions[0].x_advance;
+    }
+    for (int a = 0; a < count; ++a)
+        for (int b = 0; b < count; ++b) {
+            const std::string pair{kNumerals[a], kNumerals[b]};
+            const hb_glyph_info_t* infos = RunHb(AFace, pair, false, glyphs, positions);
+            if (glyphs != 2 || infos[0].codepoint != AFace.NumeralGlyph[a] ||
+                infos[1].codepoint != AFace.NumeralGlyph[b] || infos[0].cluster != 0 ||
+                infos[1].cluster != 1 || positions[0].x_offset != 0 || positions[0].y_offset != 0 ||
+                positions[1].y_offset != 0)
+                return -1;
+            AFace.NumeralKern[a][b] = {positions[0].x_advance - AFace.NumeralAdvance[a],
+                                       positions[1].x_advance - AFace.NumeralAdvance[b],
+                                       positions[1].x_offset};
+        }
+    for (const char* probe : {"1111", "1.111.111,11", "-0123456789", "9876543210/", "01/01/2027",
+                              "-1.234,56", "77.777,77", "10,00", "4/4-4.4,44"}) {
+        TSimpleText byHb, byTable;
+        if (!ShapeHb(AFace, probe, byHb)) return -1;
+        PlaceNumerals(AFace, probe, byTable);
+        if (byHb.Glyphs.size() != byTable.Glyphs.size() || byHb.WidthPt != byTable.WidthPt ||
+            byHb.Clusters.size() != byTable.Clusters.size())
+            return -1;
+        for (size_t g = 0; g < byHb.Glyphs.size(); ++g)
+            if (byHb.Glyphs[g].index != byTable.Glyphs[g].index || byHb.Glyphs[g].x != byTable.Glyphs[g].x ||
+                byHb.Glyphs[g].y != byTable.Glyphs[g].y)
+                return -1;
+    }
+    return 1;
+}
+
+// Numerals by the face's table when it has one (a row's item numbers, amounts and dates),
+// short texts from what they were shaped to before, everything else by HarfBuzz.
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
+    constexpr size_t kKeptBytes = 16, kKeptTexts = 4096;
+    if (!AText.empty() && AText.find_first_not_of(kNumerals) == std::string::npos) {
+        if (AFace.NumeralState == 0) AFace.NumeralState = LearnNumerals(AFace);
+        if (AFace.NumeralState > 0) return PlaceNumerals(AFace, AText, AOut);
+    }
+    const bool keep = AText.size() <= kKeptBytes;
+    if (keep) {
+        const auto found = AFace.Shaped.find(AText);
+        if (found != AFace.Shaped.end()) {
+            AOut.Font = found->second.Font;
+            AOut.Glyphs.assign(found->second.Glyphs.begin(), found->second.Glyphs.end());
+            AOut.Clusters.assign(found->second.Clusters.begin(), found->second.Clusters.end());
+            AOut.WidthPt = found->second.WidthPt;
+            AOut.HeightPt = found->second.HeightPt;
+            AOut.BaselinePt = found->second.BaselinePt;
+            return true;
+        }
+    }
+    if (!ShapeHb(AFace, AText, AOut)) return false;
+    if (keep) {
+        if (AFace.Shaped.size() >= kKeptTexts) AFace.Shaped.clear();
+        AFace.Shaped.emplace(AText, AOut);
+    }
+    return true;
+}
+
+bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
     AOut.Glyphs.clear();
     AOut.Clusters.clear();
     if (AText.empty()) {
@@ -410,19 +552,9 @@ bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
         letters = letters || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
         i += length;
     }
-    thread_local TShapeBuffer shapeBuffer;
-    hb_buffer_t* buffer = shapeBuffer.Buffer;
-    hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf8(buffer, AText.data(), static_cast<int>(AText.size()), 0,
-                       static_cast<int>(AText.size()));
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer, letters ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON);
-    hb_buffer_set_language(buffer, AFace.Language);
-    hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
-    hb_shape(AFace.Hb, buffer, nullptr, 0);
     unsigned int count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const hb_glyph_position_t* positions = nullptr;
+    const hb_glyph_info_t* infos = RunHb(AFace, AText, letters, count, positions);
     AOut.Glyphs.resize(count);
     int64_t pen = 0;
     for (unsigned int g = 0; g < count; ++g) {
@@ -457,15 +589,18 @@ bool textlayout::ShapeSimple(const std::string& AText, const TFont& AFont, TSimp
     return face.Usable && Shape(face, AText, AOut);
 }
 
-bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt,
-                               double& AHeightPt) {
+namespace {
+
+// Without shaping: the sum of the glyphs' advances of a plain one-line text (as ShapeSimple
+// takes it) and its number of letters; false when the face cannot tell (a code point beyond
+// its table, a missing glyph, blanks at the ends, an underline or html).
+bool PlainAdvances(const std::string& AText, const TFont& AFont, TFace*& AFace, double& AWidthPt,
+                   size_t& ALetters) {
     if (AFont.Underline || AFont.Html || AText.empty() || AText.front() == ' ' ||
         AText.back() == ' ')
         return false;
     TFace& face = FaceOf(AFont);
     if (!face.Usable) return false;
-    // The glyphs' advances, and room for what kerning could add: a tenth of the size per pair
-    // (kerning takes far less, and mostly narrows).
     double width = 0;
     size_t letters = 0;
     for (size_t i = 0; i < AText.size(); ++letters) {
@@ -483,9 +618,25 @@ bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, dou
         if (advance < 0) return false;
         width += advance;
     }
+    AFace = &face;
+    AWidthPt = width;
+    ALetters = letters;
+    return true;
+}
+
+}  // namespace
+
+bool textlayout::SurelyOneLine(const std::string& AText, const TFont& AFont, double ABoxPt,
+                               double& AHeightPt) {
+    TFace* face = nullptr;
+    double width = 0;
+    size_t letters = 0;
+    if (!PlainAdvances(AText, AFont, face, width, letters)) return false;
+    // Room for what kerning could add: a tenth of the size per pair (kerning takes far less,
+    // and mostly narrows).
     const double size = AFont.SizePt > 0 ? AFont.SizePt : 9;
     if (!FitsOneLine(width + 0.1 * size * static_cast<double>(letters), ABoxPt)) return false;
-    AHeightPt = face.HeightPt;
+    AHeightPt = face->HeightPt;
     return true;
 }
 
@@ -499,6 +650,12 @@ double TReportText::HeightMm(const std::string& AText, const TFont& AFont, doubl
     double height = 0;
     if (AWrap && SurelyOneLine(AText, AFont, MmToPt(AWidthMm), height))
         return PtToMm(height);
+    // Unwrapped, a plain line is one line of its face whatever its width: no need to shape it.
+    TFace* face = nullptr;
+    double width = 0;
+    size_t letters = 0;
+    if (!AWrap && PlainAdvances(AText, AFont, face, width, letters))
+        return PtToMm(face->HeightPt);
     thread_local TSimpleText simple;
     if (ShapeSimple(AText, AFont, simple) && (!AWrap || FitsOneLine(simple.WidthPt, MmToPt(AWidthMm))))
         return PtToMm(simple.HeightPt);

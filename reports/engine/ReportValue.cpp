@@ -320,19 +320,42 @@ std::string FormatSection(const TNumberSection& s, TDigits d) {
     return result + s.Suffix;
 }
 
+// A number pattern split into its sections, each read: a report formats every cell of a
+// column with the same pattern, so the patterns used last are kept as they were read.
+struct TNumberPattern {
+    std::string Text;
+    std::vector<std::string> Texts;        // the sections as written: at least one
+    std::vector<TNumberSection> Sections;  // each read
+};
+
+const TNumberPattern& PatternOf(std::string_view pattern) {
+    thread_local std::vector<TNumberPattern> recent;
+    for (const TNumberPattern& p : recent)
+        if (p.Text == pattern)
+            return p;
+    if (recent.size() >= 16)
+        recent.erase(recent.begin());
+    TNumberPattern read{std::string(pattern), SplitSections(pattern), {}};
+    for (const std::string& section : read.Texts)
+        read.Sections.push_back(ParseSection(section));
+    recent.push_back(std::move(read));
+    return recent.back();
+}
+
 std::string FormatNumber(const TReportValue& value, std::string_view pattern) {
-    const std::vector<std::string> sections = SplitSections(pattern);
-    const TNumberSection positive = ParseSection(sections[0]);
+    const TNumberPattern& read = PatternOf(pattern);
+    const std::vector<TNumberSection>& sections = read.Sections;
+    const TNumberSection& positive = sections[0];
     TDigits digits = DigitsOf(value);
     // The sign goes by the value as it is shown: -0,001 with two decimals is a zero.
     TDigits rounded = digits;
     RoundDigits(rounded, positive.MaxDecimals);
     const bool zero = AllZero(rounded.Digits);
     if (zero && sections.size() > 2)
-        return FormatSection(ParseSection(sections[2]), digits);
+        return FormatSection(sections[2], digits);
     if (digits.Negative && !zero) {
-        if (sections.size() > 1 && !sections[1].empty())
-            return FormatSection(ParseSection(sections[1]), digits);
+        if (sections.size() > 1 && !read.Texts[1].empty())
+            return FormatSection(sections[1], digits);
         return "-" + FormatSection(positive, digits);
     }
     return FormatSection(positive, digits);
@@ -821,6 +844,5 @@ std::string FormatReportValue(const TReportValue& AValue, const TReportFormat& A
 int FormatDecimals(const TReportFormat& AFormat) {
     if (AFormat.Kind != TReportFormat::TKindOfFormat::Number)
         return -1;
-    return ReportValueDetail::ParseSection(ReportValueDetail::SplitSections(AFormat.Pattern)[0])
-        .MaxDecimals;
+    return ReportValueDetail::PatternOf(AFormat.Pattern).Sections[0].MaxDecimals;
 }

@@ -608,6 +608,11 @@ TEST(ReportText, OneLineTextsMeasureAndDrawAsTheirPangoLayout) {
         {"Ação – “citação” • 10 €", Font("DejaVu Serif", 9), THAlign::Center, false},
         {"Total geral", Font("Liberation Sans", 8, true), THAlign::Justify, true},
         {"Wolf Tyr Ávila Łódź", Font("Liberation Serif", 12, true, true), THAlign::Left, false},
+        // Numerals, kerned pairs among them ("11"), and a text drawn a second time.
+        {"1.111.111,11", Font("Liberation Sans", 8), THAlign::Right, false},
+        {"01/01/2027", Font("Liberation Sans", 8, true), THAlign::Left, true},
+        {"-71.417,14", Font("DejaVu Sans", 10), THAlign::Center, false},
+        {"Total geral", Font("Liberation Sans", 8, true), THAlign::Right, false},
     };
     TDocument document;
     document.Pages.resize(2);
