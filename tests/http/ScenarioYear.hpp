@@ -25,9 +25,13 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "LegalPrint.hpp"
+#include "framework/Ascii.hpp"
+#include "framework/ClientData.hpp"
 
 namespace scenario_year {
 
@@ -82,6 +86,67 @@ protected:
         return row.empty() || row.begin()->second.IsNull()
                    ? 0
                    : static_cast<int>(row.begin()->second.AsInteger());
+    }
+    static double Number(const std::string& ASql) {
+        const auto row = Session->Database()->GetValueFromSql(ASql);
+        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+    }
+
+    // The year's journal lines that AWhere selects (alias L, each book's line table), sorted, one
+    // "book account debit credit" each followed by the columns of AColumns ("-" for none).
+    static std::multiset<std::string> JournalLines(
+        const std::string& AWhere,
+        const std::vector<std::string>& AColumns = {"FONTERECURSOS", "COC_CODIGO"}) {
+        std::string columns;
+        for (const std::string& column : AColumns) columns += ", L." + column;
+        std::string sql;
+        for (const char* book : {"O", "C", "P"})
+            sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + book +
+                   "' AS LIVRO, L.ECTCE_CODIGO, CAST(L.DEBITO AS VARCHAR(20)) AS DEBITO,"
+                   " CAST(L.CREDITO AS VARCHAR(20)) AS CREDITO" + columns +
+                   " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + " L WHERE L.EXE_ANO = 2024 AND"
+                   " L.ENT_CODIGO = 1 AND (" + AWhere + ")";
+        std::multiset<std::string> lines;
+        auto data = Session->Database()->GetDataSet(sql);
+        for (TClientDataSet& d = data->DataSet(); !d.Eof(); d.Next()) {
+            const auto text = [&](const std::string& AColumn) {
+                return d.ValueByName(AColumn).IsNull()
+                           ? std::string("-")
+                           : TAscii::Trim(d.ValueByName(AColumn).AsString());
+            };
+            std::string line = text("LIVRO") + " " + text("ECTCE_CODIGO") + " " + text("DEBITO") +
+                               " " + text("CREDITO");
+            for (const std::string& column : AColumns) line += " " + text(column);
+            lines.insert(line);
+        }
+        return lines;
+    }
+    // The condition of the lines of the entry recorded for document AId under posting code
+    // ATabela.
+    static std::string EntryOf(int ATabela, int AId) {
+        return "EXISTS (SELECT 1 FROM TORVANE_LIVRO_DOCUMENTO T WHERE T.ID_NCLIVRO = L.ID_NCLIVRO"
+               " AND T.EXE_ANO = L.EXE_ANO AND T.ENT_CODIGO = L.ENT_CODIGO AND T.ID_TABELA = " +
+               std::to_string(ATabela) + " AND T.ID_DOCUMENTO = " + std::to_string(AId) + ")";
+    }
+    // The condition that leaves the year-end closing's lines out.
+    static std::string NotTheClosing() {
+        return "EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO J WHERE J.ID_NCLIVRO = L.ID_NCLIVRO"
+               " AND J.MES <> 98)";
+    }
+
+    // Extra-budget type 6, deposits and guarantees received, on the chart's account of deposits
+    // (2.1.8.8.1.04.01) by its adjustment of 2024; ARegisterCode is the code its register keeps.
+    static void DepositType(const std::string& ARegisterCode) {
+        auto db = Session->Database();
+        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
+                       " VALUES (6, 'Cauções recebidas', ?)",
+                       {TFieldValue(ARegisterCode)});
+        db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO,"
+                       " VERSAO_ESTADO, DESCRICAO) VALUES (2024, '218810401', ?, 'Depósitos e"
+                       " cauções') MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)",
+                       {TFieldValue(TLibFunctions::getVersaoEstado())});
+        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO,"
+                       " ENT_CODIGO, PCASP_CODIGO) VALUES (6, 2024, 1, '218810401')");
     }
 
     // The entity's type saved through the entity route.

@@ -24,15 +24,7 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
-        auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
-                       " VALUES (6, 'Cauções recebidas', '218810401')");
-        db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO,"
-                       " VERSAO_ESTADO, DESCRICAO) VALUES (2024, '218810401', ?, 'Depósitos e"
-                       " cauções') MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)",
-                       {TFieldValue(TLibFunctions::getVersaoEstado())});
-        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO,"
-                       " ENT_CODIGO, PCASP_CODIGO) VALUES (6, 2024, 1, '218810401')");
+        DepositType("218810401");
         ReceiptDoc = Saved("caução recebida", Send("POST", "lancmovextrareceita/", Receipt(kDeposit)));
         MovementDoc = Saved(
             "devolução da caução",

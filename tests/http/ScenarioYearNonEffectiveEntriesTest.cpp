@@ -137,35 +137,10 @@ protected:
         return expense;
     }
 
-    static double Number(const std::string& ASql) {
-        const auto row = Session->Database()->GetValueFromSql(ASql);
-        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
-    }
-
-    // The lines of the entry of document AId under posting code ATabela, one "book account
+    // The lines of the entry of document ADocument under posting code ATabela, one "book account
     // debit credit source bank" each.
     static std::multiset<std::string> EntryLines(int ATabela, const TJson& ADocument) {
-        std::multiset<std::string> lines;
-        std::string sql;
-        for (const char* book : {"O", "C", "P"})
-            sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + book +
-                   "' AS LIVRO, L.ECTCE_CODIGO, CAST(L.DEBITO AS VARCHAR(20)) AS DEBITO,"
-                   " CAST(L.CREDITO AS VARCHAR(20)) AS CREDITO, L.FONTERECURSOS, L.COC_CODIGO"
-                   " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + " L WHERE L.EXE_ANO = 2024"
-                   " AND L.ENT_CODIGO = 1 AND EXISTS (SELECT 1 FROM TORVANE_LIVRO_DOCUMENTO T"
-                   " WHERE T.ID_NCLIVRO = L.ID_NCLIVRO AND T.EXE_ANO = L.EXE_ANO AND"
-                   " T.ENT_CODIGO = L.ENT_CODIGO AND T.ID_TABELA = " + std::to_string(ATabela) +
-                   " AND T.ID_DOCUMENTO = " + std::to_string(ADocument.value("id", 0)) + ")";
-        auto data = Session->Database()->GetDataSet(sql);
-        for (TClientDataSet& d = data->DataSet(); !d.Eof(); d.Next()) {
-            const auto text = [&](const char* AColumn) {
-                return d.ValueByName(AColumn).IsNull() ? std::string("-")
-                                                       : d.ValueByName(AColumn).AsString();
-            };
-            lines.insert(text("LIVRO") + " " + text("ECTCE_CODIGO") + " " + text("DEBITO") + " " +
-                         text("CREDITO") + " " + text("FONTERECURSOS") + " " + text("COC_CODIGO"));
-        }
-        return lines;
+        return JournalLines(EntryOf(ATabela, ADocument.value("id", 0)));
     }
 
     // The current figure of the balance sheet's line ACaption on its side (before the closing).

@@ -120,28 +120,6 @@ protected:
                  {"munIbgeDestino", 5103403}, {"ufDestino", "MT"}});
     }
 
-    // The lines of one journal entry, one "book account debit credit source bank" each, sorted;
-    // AWhere selects them (alias L, each book's line table).
-    static std::multiset<std::string> EntryLines(const std::string& AWhere) {
-        std::multiset<std::string> lines;
-        std::string sql;
-        for (const char* book : {"O", "C", "P"})
-            sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + book +
-                   "' AS LIVRO, L.ECTCE_CODIGO, CAST(L.DEBITO AS VARCHAR(20)) AS DEBITO,"
-                   " CAST(L.CREDITO AS VARCHAR(20)) AS CREDITO, L.FONTERECURSOS, L.COC_CODIGO"
-                   " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + " L WHERE L.EXE_ANO = 2024 AND"
-                   " L.ENT_CODIGO = 1 AND " + AWhere;
-        auto data = Session->Database()->GetDataSet(sql);
-        for (TClientDataSet& d = data->DataSet(); !d.Eof(); d.Next()) {
-            const auto text = [&](const char* AColumn) {
-                return d.ValueByName(AColumn).IsNull() ? std::string("-")
-                                                       : d.ValueByName(AColumn).AsString();
-            };
-            lines.insert(text("LIVRO") + " " + text("ECTCE_CODIGO") + " " + text("DEBITO") + " " +
-                         text("CREDITO") + " " + text("FONTERECURSOS") + " " + text("COC_CODIGO"));
-        }
-        return lines;
-    }
 };
 
 TEST_F(ScenarioYearStandardEntriesTest, EachDocumentPostsTheStandardEntry) {
@@ -202,7 +180,7 @@ TEST_F(ScenarioYearStandardEntriesTest, EachDocumentPostsTheStandardEntry) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(EntryLines(c.Where), c.Lines);
+        EXPECT_EQ(JournalLines(c.Where), c.Lines);
     }
 }
 
@@ -271,7 +249,7 @@ TEST_F(ScenarioYearStandardEntriesTest, AnAccountabilitySavedAfterTheRunIsQueued
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CON_NCLIVROS_DIARIO WHERE ENT_CODIGO = 1 AND"
                   " EXE_ANO = 2024 AND ID_TABELA = 46"),
               1);
-    EXPECT_EQ(EntryLines("L.ID_TABELA = 46"),
+    EXPECT_EQ(JournalLines("L.ID_TABELA = 46"),
               (std::multiset<std::string>{"P 33111990000 1500.00 0.00 1500 -",
                                           "P 11311020000 0.00 1500.00 1500 -"}));
 }

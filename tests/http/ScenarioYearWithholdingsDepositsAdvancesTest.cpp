@@ -26,15 +26,8 @@ protected:
         TScenarioYearSuite::SetUpTestSuite();
         if (HasFailure())
             return;
+        DepositType("2.1.8.8.1.04.01");
         auto db = Session->Database();
-        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, PCASP_CODIGO)"
-                       " VALUES (6, 'Cauções recebidas', '2.1.8.8.1.04.01')");
-        db->ExecuteSql("UPDATE OR INSERT INTO PLANO_CONTASPCASP (EXE_ANO, ETCE_CODIGO,"
-                       " VERSAO_ESTADO, DESCRICAO) VALUES (2024, '218810401', ?, 'Depósitos e"
-                       " cauções') MATCHING (EXE_ANO, ETCE_CODIGO, VERSAO_ESTADO)",
-                       {TFieldValue(TLibFunctions::getVersaoEstado())});
-        db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA_AJUSTES (TCE_CODIGO, EXE_ANO,"
-                       " ENT_CODIGO, PCASP_CODIGO) VALUES (6, 2024, 1, '218810401')");
         db->ExecuteSql("INSERT INTO CON_TIPO_CONTA_EXTRA (TCE_CODIGO, TCE_DESCRICAO, TCE_CONTA,"
                        " TCE_RETENCAO) VALUES (7, 'ISS', 1, 1)");
         Withholding();
@@ -127,34 +120,7 @@ protected:
     // The lines ("book account debit credit source") of the documents AWhere selects (alias L,
     // each book's line table), the closing's left out.
     static std::multiset<std::string> Lines(const std::string& AWhere) {
-        std::multiset<std::string> lines;
-        std::string sql;
-        for (const char* book : {"O", "C", "P"})
-            sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + book +
-                   "' AS LIVRO, L.ECTCE_CODIGO, CAST(L.DEBITO AS VARCHAR(20)) AS DEBITO,"
-                   " CAST(L.CREDITO AS VARCHAR(20)) AS CREDITO, L.FONTERECURSOS"
-                   " FROM CON_NCLIVROS_DIARIO_CTAS_SALDO" + book + " L JOIN CON_NCLIVROS_DIARIO J"
-                   " ON (J.ID_NCLIVRO = L.ID_NCLIVRO) WHERE L.EXE_ANO = 2024 AND"
-                   " L.ENT_CODIGO = 1 AND J.MES <> 98 AND " + AWhere;
-        auto data = Session->Database()->GetDataSet(sql);
-        for (TClientDataSet& d = data->DataSet(); !d.Eof(); d.Next()) {
-            const auto text = [&](const char* AColumn) {
-                return d.ValueByName(AColumn).IsNull() ? std::string("-")
-                                                       : TAscii::Trim(d.ValueByName(AColumn).AsString());
-            };
-            lines.insert(text("LIVRO") + " " + text("ECTCE_CODIGO") + " " + text("DEBITO") + " " +
-                         text("CREDITO") + " " + text("FONTERECURSOS"));
-        }
-        return lines;
-    }
-    static std::string Of(int ATabela, int AId) {
-        return "EXISTS (SELECT 1 FROM TORVANE_LIVRO_DOCUMENTO T WHERE T.ID_NCLIVRO = L.ID_NCLIVRO"
-               " AND T.ID_TABELA = " + std::to_string(ATabela) +
-               " AND T.ID_DOCUMENTO = " + std::to_string(AId) + ")";
-    }
-    static double Number(const std::string& ASql) {
-        const auto row = Session->Database()->GetValueFromSql(ASql);
-        return row.empty() || row.begin()->second.IsNull() ? 0 : row.begin()->second.AsFloat();
+        return JournalLines(NotTheClosing() + " AND (" + AWhere + ")", {"FONTERECURSOS"});
     }
 };
 
@@ -194,15 +160,14 @@ TEST_F(ScenarioYearWithholdingsDepositsAdvancesTest, EachKindPostsItsWholeEntry)
         const std::string who = marked ? " (empenho marcado)" : " (empenho não marcado)";
         const int liq = Advance[marked].value("id", 0);
         ASSERT_GT(liq, 0) << who;
-        cases.push_back({"liquidação do adiantamento" + who, Of(13, liq), advanceLiquidation});
-        cases.push_back({"prestação de contas" + who,
-                         Of(46, Int("SELECT ID FROM CON_ADIANTAMENTO WHERE ID_LIQUIDACAO = " +
-                                    std::to_string(liq))),
-                         accountability});
+        const int accounted =
+            Int("SELECT ID FROM CON_ADIANTAMENTO WHERE ID_LIQUIDACAO = " + std::to_string(liq));
+        const int paid = Int("SELECT ID FROM CON_PAGAMENTO WHERE PAG_NUMERO > 0 AND"
+                             " ID_LIQUIDACAO = " + std::to_string(liq));
+        cases.push_back({"liquidação do adiantamento" + who, EntryOf(13, liq), advanceLiquidation});
+        cases.push_back({"prestação de contas" + who, EntryOf(46, accounted), accountability});
         cases.push_back(
-            {"pagamento do adiantamento" + who,
-             Of(15, Int("SELECT ID FROM CON_PAGAMENTO WHERE PAG_NUMERO > 0 AND ID_LIQUIDACAO = " +
-                        std::to_string(liq))),
+            {"pagamento do adiantamento" + who, EntryOf(15, paid),
              {"O 62213030000 2000.00 0.00 1500", "O 62213040000 0.00 2000.00 1500",
               "C 82113010000 2000.00 0.00 1500", "C 82114010000 0.00 2000.00 1500",
               "P 21891030000 2000.00 0.00 1500", "P 11111190000 0.00 2000.00 1500"}});
@@ -243,8 +208,9 @@ TEST_F(ScenarioYearWithholdingsDepositsAdvancesTest, AnAdvanceIsExpensedOnceWhat
                            " JOIN CON_NCLIVROS_DIARIO J ON (J.ID_NCLIVRO = L.ID_NCLIVRO)"
                            " WHERE L.EXE_ANO = 2024 AND L.ENT_CODIGO = 1 AND J.MES <> 98"
                            " AND L.ECTCE_CODIGO STARTING WITH '3' AND (" +
-                           Of(13, std::stoi(liq)) + " OR " +
-                           Of(46, Int("SELECT ID FROM CON_ADIANTAMENTO WHERE ID_LIQUIDACAO = " + liq)) +
+                           EntryOf(13, std::stoi(liq)) + " OR " +
+                           EntryOf(46, Int("SELECT ID FROM CON_ADIANTAMENTO WHERE"
+                                           " ID_LIQUIDACAO = " + liq)) +
                            ")"),
                     2000, 0.001);
     }
