@@ -22,13 +22,33 @@ constexpr int kHoldAttempts = 100;
 // until their commits, although their numbers never meet.
 constexpr unsigned kTableRows = 256;
 
+uint32_t Fnv1a(const std::string& AText) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : AText) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
 // The row of TORVANE_NUMERACAO that the inserts of ATable hold (FNV-1a of the name).
 std::string TableRow(const std::string& ATable) {
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : ATable) hash = (hash ^ c) * 16777619u;
-    const unsigned bucket = hash % kTableRows;
+    const unsigned bucket = Fnv1a(ATable) % kTableRows;
     return std::string("TABELA_") + static_cast<char>('0' + bucket / 100) +
            static_cast<char>('0' + bucket / 10 % 10) + static_cast<char>('0' + bucket % 10);
+}
+
+// Tables whose numbers run in many small series that saves number at once (a payment's or a
+// liquidation's number within its commitment): their inserts hold one of kScopeRows rows chosen by the series
+// ("CON_PAGAMENTO#0417"), so two saves wait for each other only when their series share a row,
+// not on every insert of the table. The rows are made by the schema (schema/00_base.sql); a
+// database without them holds the table's row. A transaction that numbers several series of
+// such a table takes all its rows first (HoldEverySeries), so it never waits for one of them
+// while holding what a save of one series waits for.
+const std::set<std::string> kSeriesTables = {"CON_PAGAMENTO", "CON_LIQUIDACAO"};
+constexpr unsigned kScopeRows = 1024;
+
+std::string SeriesRow(const std::string& ATable, const std::string& AScope) {
+    const unsigned bucket = Fnv1a(AScope) % kScopeRows;
+    std::string digits = std::to_string(bucket);
+    return ATable + "#" + std::string(4 - digits.size(), '0') + digits;
 }
 
 // The transactions of this server that want one row of TORVANE_NUMERACAO take it in turn, in
@@ -41,10 +61,12 @@ std::string TableRow(const std::string& ATable) {
 // turn.
 constexpr auto kTurnPatience = std::chrono::seconds(10);
 
-// The rows whose turn each open transaction holds, so that it takes each once.
+// The rows whose turn each open transaction holds, so that it takes each once, and the series
+// tables whose rows it holds all (HoldEverySeries).
 struct THeldTurns {
     std::mutex Lock;
     std::set<std::pair<const IConnection*, std::string>> Held;
+    std::set<std::pair<const IConnection*, std::string>> EverySeries;
 };
 
 THeldTurns& HeldTurns() {
@@ -91,23 +113,74 @@ void TakeTurn(IConnection& AConnection, const std::string& ARow) {
 // would fail on the key, and the engine's undo of such an insert can take a row of the other
 // transaction with it. A database without the row (its schema not yet applied) holds nothing
 // and relies on the key alone; a deadlock reaches the caller.
-void HoldTable(IConnection& AConnection, const std::string& ATable) {
-    if (!AConnection.InTransaction())
-        return;
-    const std::string row = TableRow(ATable);
-    TakeTurn(AConnection, row);
+// Holds row ARow of TORVANE_NUMERACAO in its turn; whether the row is there.
+bool HoldRow(IConnection& AConnection, const std::string& ARow) {
+    TakeTurn(AConnection, ARow);
     for (int attempt = 1;; ++attempt) {
         try {
-            AConnection.ExecuteSql("UPDATE TORVANE_NUMERACAO SET CHAVE = CHAVE WHERE CHAVE = ?",
-                                   {row});
-            return;
+            return AConnection.ExecuteSql(
+                       "UPDATE TORVANE_NUMERACAO SET CHAVE = CHAVE WHERE CHAVE = ?", {ARow}) > 0;
         } catch (const TDatabaseError& e) {
             if (!e.IsLockConflict() || e.IsDeadlock() || attempt >= kHoldAttempts)
                 throw;
         }
     }
 }
+
+bool HoldsEverySeries(const IConnection& AConnection, const std::string& ATable) {
+    THeldTurns& turns = HeldTurns();
+    std::lock_guard guard(turns.Lock);
+    return turns.EverySeries.count({&AConnection, ATable}) > 0;
+}
+
+// Holds ATable's row (a series table's: the row of series AScope) until the caller's
+// transaction ends, so that the saves that number the table take their numbers one after the
+// other: an insert whose number another took meanwhile would fail on the key, and the engine's
+// undo of such an insert can take a row of the other transaction with it. A database without
+// the row (its schema not yet applied) holds nothing and relies on the key alone; a deadlock
+// reaches the caller.
+void HoldTable(IConnection& AConnection, const std::string& ATable, const std::string& AScope) {
+    if (!AConnection.InTransaction())
+        return;
+    if (kSeriesTables.count(ATable)) {
+        if (HoldsEverySeries(AConnection, ATable) || HoldRow(AConnection, SeriesRow(ATable, AScope)))
+            return;
+    }
+    HoldRow(AConnection, TableRow(ATable));
+}
 }  // namespace
+
+void HoldEverySeries(IConnection& AConnection, const std::string& ATable) {
+    if (!AConnection.InTransaction() || !kSeriesTables.count(ATable) ||
+        HoldsEverySeries(AConnection, ATable))
+        return;
+    // One statement over the rows in key order: two transactions that take them all meet on the
+    // first row, and one that holds a single row is waited for without being kept waiting.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            AConnection.ExecuteSql(
+                "UPDATE TORVANE_NUMERACAO SET CHAVE = CHAVE WHERE CHAVE STARTING WITH ? "
+                "ORDER BY CHAVE",
+                {ATable + "#"});
+            break;
+        } catch (const TDatabaseError& e) {
+            if (!e.IsLockConflict() || e.IsDeadlock() || attempt >= kHoldAttempts)
+                throw;
+        }
+    }
+    HoldRow(AConnection, TableRow(ATable));
+    const std::pair<const IConnection*, std::string> mine{&AConnection, ATable};
+    {
+        THeldTurns& turns = HeldTurns();
+        std::lock_guard guard(turns.Lock);
+        turns.EverySeries.insert(mine);
+    }
+    AConnection.AtTransactionEnd([mine] {
+        THeldTurns& turns = HeldTurns();
+        std::lock_guard guard(turns.Lock);
+        turns.EverySeries.erase(mine);
+    });
+}
 
 int NextNumber(IConnection& AConnection, const std::string& ATable,
                const std::string& AKeyColumn, const std::string& AScope) {
@@ -121,7 +194,7 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                          const std::string& AKeyColumn,
                          const std::function<void(int ANumber)>& AInsert,
                          const std::string& AScope, int AAttempts) {
-    HoldTable(AConnection, ATable);
+    HoldTable(AConnection, ATable, AScope);
     for (int attempt = 1;; ++attempt) {
         const int number = NextNumber(AConnection, ATable, AKeyColumn, AScope);
         try {
@@ -132,6 +205,15 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                 throw;
         }
     }
+}
+
+int InsertWithNextNumberInHeldScope(IConnection& AConnection, const std::string& ATable,
+                                    const std::string& AKeyColumn,
+                                    const std::function<void(int ANumber)>& AInsert,
+                                    const std::string& AScope) {
+    const int number = NextNumber(AConnection, ATable, AKeyColumn, AScope);
+    AInsert(number);
+    return number;
 }
 
 int PreviousNumber(IConnection& AConnection, const std::string& ATable,
@@ -147,7 +229,7 @@ int InsertWithPreviousNumber(IConnection& AConnection, const std::string& ATable
                              const std::string& AKeyColumn,
                              const std::function<void(int ANumber)>& AInsert,
                              const std::string& AScope, int AAttempts) {
-    HoldTable(AConnection, ATable);
+    HoldTable(AConnection, ATable, AScope);
     for (int attempt = 1;; ++attempt) {
         const int number = PreviousNumber(AConnection, ATable, AKeyColumn, AScope);
         try {

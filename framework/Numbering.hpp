@@ -22,6 +22,22 @@ int InsertWithNextNumber(IConnection& AConnection, const std::string& ATable,
                          const std::function<void(int ANumber)>& AInsert,
                          const std::string& AScope = "", int AAttempts = 10);
 
+// For a transaction that numbers several series of one table at once (a lot of payments of
+// many commitments): holds every row the table's series take (Numbering.cpp's series tables),
+// in one order, before any of them, until the transaction ends. A save of one series holds only
+// its series' row, so a transaction that took one row and waited for another could wait for a
+// save that waits for what it holds. Nothing for other tables.
+void HoldEverySeries(IConnection& AConnection, const std::string& ATable);
+
+// InsertWithNextNumber for a scope that hangs on a row the caller's transaction holds or has
+// just inserted (a payment's source rows, numbered within the payment): no other transaction
+// can insert into the scope meanwhile, so no numbering row is held and the saves of other rows
+// do not wait for this one's commit.
+int InsertWithNextNumberInHeldScope(IConnection& AConnection, const std::string& ATable,
+                                    const std::string& AKeyColumn,
+                                    const std::function<void(int ANumber)>& AInsert,
+                                    const std::string& AScope);
+
 // The downward form, for series counted below zero: MIN - 1 of AKeyColumn over the rows of
 // AScope, or -1 when there is none (AScope should keep the series' own rows, "KEY < 0").
 int PreviousNumber(IConnection& AConnection, const std::string& ATable,

@@ -37,6 +37,28 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- The tables whose numbers run in many small series (a payment's or a liquidation's number
+-- within its commitment) hold one of 1,024 rows by series instead of the table's row
+-- (framework/Numbering.cpp lists them), so saves of different series do not wait for each other.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+DECLARE I INTEGER;
+DECLARE T VARCHAR(31);
+BEGIN
+    FOR SELECT TRIM(T) FROM (SELECT 'CON_PAGAMENTO' AS T FROM RDB$DATABASE
+                             UNION ALL SELECT 'CON_LIQUIDACAO' FROM RDB$DATABASE) INTO :T DO
+    BEGIN
+        I = 0;
+        WHILE (I < 1024) DO
+        BEGIN
+            IF (NOT EXISTS(SELECT 1 FROM TORVANE_NUMERACAO WHERE CHAVE = :T || '#' || LPAD(:I, 4, '0'))) THEN
+                INSERT INTO TORVANE_NUMERACAO (CHAVE) VALUES (:T || '#' || LPAD(:I, 4, '0'));
+            I = I + 1;
+        END
+    END
+END^
+SET TERM ; ^
+
 -- The row counts at which the statistics of a table's indexes were last computed
 -- (framework/IndexStatistics), and under TABELA '*' the time of the last count.
 CREATE TABLE TORVANE_ESTATISTICA_INDICES (

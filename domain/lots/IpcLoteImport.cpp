@@ -16,6 +16,7 @@
 #include "framework/Ascii.hpp"
 #include "framework/DataSet.hpp"
 #include "framework/Logs.hpp"
+#include "framework/Numbering.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
@@ -267,6 +268,10 @@ TReturnError TIpcLoteImport::doSaveIpcLote(TIpcLoteDetalheClass& AModel,
                 TIpcLoteFolha::reservarContas(
                     *lot, objConnection,
                     AModel.FcocCodigoPadrao == kNullInt ? 0 : AModel.FcocCodigoPadrao);
+                // It numbers the liquidations and payments of many commitments, before anything
+                // else it numbers.
+                TNumbering::HoldEverySeries(objConnection, "CON_LIQUIDACAO");
+                TNumbering::HoldEverySeries(objConnection, "CON_PAGAMENTO");
             }
             WriteLot(*lot, AModel, tributos, ipc11, queue, Req, objConnection);
             if (!objConnection.CommitTransaction())

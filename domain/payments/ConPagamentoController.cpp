@@ -19,6 +19,7 @@
 #include "domain/payments/PaymentValidation.hpp"
 #include "framework/BalanceLock.hpp"
 #include "framework/JsonMarshal.hpp"
+#include "framework/Numbering.hpp"
 #include "framework/Logs.hpp"
 #include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
@@ -48,20 +49,13 @@ using TPaymentFlow::Ask;
 
 using TLiquidationFrame::ItemsOf;
 
-// The payment's order (kind 0, with the payment's liquidation), its bank rows (only an ordinary
-// payment moves money) and its source rows with the payment's keys (the lot makes every row
-// kind "F"); gives the order's number.
+// The payment's source rows with the payment's keys (the lot makes every row kind "F"), its
+// order (kind 0, with the payment's liquidation) and its bank rows (only an ordinary payment
+// moves money); gives the order's number. The order is the exercise's one gapless series, held
+// from its insert to the commit: only what carries its number (the bank rows' history, the
+// withholdings the save writes after) comes after it.
 int SaveChildren(TConPagamentosDetalhe& m, TRequestRef Req, TRequestContent& ASnapshot,
                  IConnection& AConnection, bool ALote) {
-    const int opNumero = SavePaymentOrder(m, Req, AConnection, [&](TConOp& AOp) {
-        AOp.Fliq_numero = m.Fliq_numero;
-        AOp.Fop_tipo = 0;
-    });
-    if (ALote || (m.Fpag_numero != kNullInt && m.Fpag_numero > 0))
-        TPaymentFlow::SaveBankRows(m,
-                                   "Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
-                                       N(m.Fpag_numero) + " - OP nº " + N(opNumero),
-                                   ASnapshot, AConnection);
     TPaymentFlow::SaveRows(TConPagamentoFonteDAO(AConnection), m.FfontePagamento,
                            [&](TConPagamentoFonte& ARow) {
                                ARow.Fliq_numero = m.Fliq_numero;
@@ -73,6 +67,15 @@ int SaveChildren(TConPagamentosDetalhe& m, TRequestRef Req, TRequestContent& ASn
                                if (ALote)
                                    ARow.Ftipo = "F";
                            });
+    const int opNumero = SavePaymentOrder(m, Req, AConnection, [&](TConOp& AOp) {
+        AOp.Fliq_numero = m.Fliq_numero;
+        AOp.Fop_tipo = 0;
+    });
+    if (ALote || (m.Fpag_numero != kNullInt && m.Fpag_numero > 0))
+        TPaymentFlow::SaveBankRows(m,
+                                   "Pag. Empenho nº " + N(m.Femp_n_empenho) + " - parc. nº " +
+                                       N(m.Fpag_numero) + " - OP nº " + N(opNumero),
+                                   ASnapshot, AConnection);
     return opNumero;
 }
 
@@ -262,6 +265,8 @@ const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> 
             for (const TConPagamentosDetalhe* payment : byLiquidation)
                 HoldPayable(AConnection, *payment);
             HoldDebitedAccounts(AConnection, byLiquidation);
+            // It numbers the payments of many commitments, before anything else it numbers.
+            TNumbering::HoldEverySeries(AConnection, "CON_PAGAMENTO");
         },
     .Validate =
         [](TConPagamentosDetalhesLote& ALot, TRequestContent& ASnapshot, IConnection& AConnection) {

@@ -163,15 +163,16 @@ TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& 
         TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, "ID, SEQ"));
         return m;
     }
-    // The next sequence among the rows of the payment; the unique key refuses a number another
-    // save took meanwhile, and the next one is tried.
+    // The next sequence among the rows of the payment: every save that writes a payment's
+    // source rows holds the payment (a change) or has just inserted it, so no other save
+    // numbers them meanwhile.
     const std::string scope = Equals("LIQ_NUMERO", TEmpRecords::IntOf(m.Fliq_numero)) + " AND " +
                               Equals("PAG_NUMERO", TEmpRecords::IntOf(m.Fpag_numero)) + " AND " +
                               Equals("EXE_ANO", TEmpRecords::IntOf(m.Fexe_ano)) + " AND " +
                               Equals("EMP_N_EMPENHO", TEmpRecords::IntOf(m.Femp_n_empenho)) +
                               " AND " + Equals("ENT_CODIGO", TEmpRecords::IntOf(m.Fent_codigo)) +
                               " AND " + Equals("ID_PAGAMENTO", TEmpRecords::IntOf(m.Fid_pagamento));
-    TNumbering::InsertWithNextNumber(
+    TNumbering::InsertWithNextNumberInHeldScope(
         FConnection, FTable.Name, "SEQ",
         [&](int ANumber) {
             write.Set("SEQ", TFieldValue(ANumber));

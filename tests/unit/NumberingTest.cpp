@@ -92,6 +92,65 @@ TEST_P(NumberingDb, TablesNumberedInOneChainDoNotWaitForEachOther) {
     }
 }
 
+// The payments of one commitment wait for each other's numbers; those of another commitment do
+// not wait for them. A transaction that numbers the payments of many commitments takes every
+// series first: a save of any series then waits for it, and it waits for a save under way.
+TEST_P(NumberingDb, SeriesOfOneTableWaitOnlyForTheirOwnAndALotHoldsThemAll) {
+    const std::string one = "EMP_N_EMPENHO = 1", two = "EMP_N_EMPENHO = 2";
+    const struct {
+        const char* Name;
+        bool Every;  // the first transaction holds every series
+        std::string Scope;
+        bool Waits;
+    } cases[] = {{"same commitment", false, one, true},
+                 {"another commitment", false, two, false},
+                 {"a lot holding every series", true, two, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto first = FDb->Connect();
+        ASSERT_TRUE(first->Starttransaction());
+        if (c.Every)
+            TNumbering::HoldEverySeries(*first, "CON_PAGAMENTO");
+        else
+            TNumbering::InsertWithNextNumber(*first, "CON_PAGAMENTO", "PAG_NUMERO", [](int) {}, one);
+        auto second = FDb->Connect();
+        std::atomic<bool> done{false};
+        std::thread other([&] {
+            second->Starttransaction();
+            TNumbering::InsertWithNextNumber(*second, "CON_PAGAMENTO", "PAG_NUMERO", [](int) {},
+                                             c.Scope);
+            second->CommitTransaction();
+            done = true;
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(!done, c.Waits);
+        first->CommitTransaction();
+        other.join();
+    }
+    // A lot that comes while a save of one series holds it waits for that save's commit.
+    auto single = FDb->Connect();
+    auto lot = FDb->Connect();
+    ASSERT_TRUE(single->Starttransaction());
+    TNumbering::InsertWithNextNumber(*single, "CON_PAGAMENTO", "PAG_NUMERO", [](int) {}, two);
+    std::atomic<bool> held{false};
+    std::thread taking([&] {
+        lot->Starttransaction();
+        TNumbering::HoldEverySeries(*lot, "CON_PAGAMENTO");
+        held = true;
+        // Its own inserts of any series go on at once.
+        TNumbering::InsertWithNextNumber(*lot, "CON_PAGAMENTO", "PAG_NUMERO", [](int) {}, one);
+        TNumbering::InsertWithNextNumber(*lot, "CON_PAGAMENTO", "PAG_NUMERO", [](int) {}, two);
+        lot->CommitTransaction();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(held) << "the lot did not wait for the save of one series";
+    single->CommitTransaction();
+    taking.join();
+    EXPECT_TRUE(held);
+}
+
 // A request whose save waits for a numbering row another save of this server holds waits
 // without its database slot, so a third request takes the slot meanwhile; once the row is free
 // the waiting save goes on at once, though every slot is taken, and takes the next number.
