@@ -46,9 +46,13 @@ void RemoveEnded(const std::filesystem::path& ATemp) {
 }
 
 const bool kFolder = [] {
+    std::error_code ec;
+    // The temporary folder the build gives the tests (TORVANE_TEST_TMPDIR) is made by the
+    // first program that meets it missing: a memory file system starts empty.
+    if (const char* tmpdir = ::getenv("TMPDIR"); tmpdir != nullptr && *tmpdir != '\0')
+        std::filesystem::create_directories(tmpdir, ec);
     if (::getenv("FIREBIRD_LOCK") != nullptr)
         return false;
-    std::error_code ec;
     const auto temp = std::filesystem::temp_directory_path(ec);
     if (ec)
         return false;

@@ -17,11 +17,11 @@ namespace bank_days_schema_tests {
 class BankDaysSchemaTest : public ::testing::TestWithParam<test_database::TEngine> {};
 
 TEST_P(BankDaysSchemaTest, ADatabaseFromBeforeGetsItsDaysOnceAndKeepsThemAsPostingsChange) {
-    auto database = test_database::TTestDatabase::Create(GetParam(), "bank-days");
+    // The schema as a new database takes it (a copy of the schema's template).
+    auto database = test_database::TTestDatabase::CreateWithSchema(GetParam(), "bank-days");
     if (!database)
         GTEST_SKIP() << "servidor Firebird não configurado";
     auto db = database->Connect();
-    TSchemaUpdater::Apply(*db);
     const auto text = [&](const std::string& ASql) {
         const TFieldValue value =
             db->GetValueFromSql("SELECT CAST(T.V AS VARCHAR(2000)) V FROM (" + ASql + ") T (V)")

@@ -15,11 +15,11 @@ namespace committed_days_schema_tests {
 class CommittedDaysSchemaTest : public ::testing::TestWithParam<test_database::TEngine> {};
 
 TEST_P(CommittedDaysSchemaTest, ADatabaseFromBeforeGetsItsDaysOnceFromItsDocuments) {
-    auto database = test_database::TTestDatabase::Create(GetParam(), "committed-days");
+    // The schema as a new database takes it (a copy of the schema's template).
+    auto database = test_database::TTestDatabase::CreateWithSchema(GetParam(), "committed-days");
     if (!database)
         GTEST_SKIP() << "servidor Firebird não configurado";
     auto db = database->Connect();
-    TSchemaUpdater::Apply(*db);
     const auto text = [&](const std::string& ASql) {
         const TFieldValue value =
             db->GetValueFromSql("SELECT CAST(T.V AS VARCHAR(400)) V FROM (" + ASql + ") T (V)")

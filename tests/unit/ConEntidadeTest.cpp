@@ -6,7 +6,6 @@
 #include "TestRequests.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/entities/InfoCliente.hpp"
-#include "framework/SchemaUpdater.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/RequestContent.hpp"
 #include "support/TestDatabase.hpp"
@@ -79,10 +78,9 @@ TEST(ConEntidadeSql, IntegrationSelectNeedsItsKeysInOrderAndQuotesItsTexts) {
 class ConEntidadeDb : public ::testing::Test {
 protected:
     void SetUp() override {
-        FDatabase = TTestDatabase::Create(TEngine::Embedded, "entidades");
+        FDatabase = TTestDatabase::CreateWithSchema(TEngine::Embedded, "entidades");
         ASSERT_TRUE(FDatabase);
         FConnection = FDatabase->Connect();
-        TSchemaUpdater::Apply(*FConnection);
     }
     void Sql(const std::string& ASql) { FConnection->ExecuteSql(ASql); }
     void Entity(int ACode, const std::string& AColumns, const std::string& AValues) {
