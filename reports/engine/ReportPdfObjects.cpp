@@ -103,7 +103,7 @@ std::string Deflate(std::string_view AData) {
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
                   reinterpret_cast<const Bytef*>(AData.data()), static_cast<uLong>(AData.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
+                  Z_BEST_SPEED) != Z_OK)
         Fail("erro ao comprimir a estrutura do documento");
     out.resize(size);
     return out;

@@ -283,6 +283,18 @@ struct TFace {
         hb_position_t First = 0, Second = 0, SecondOffset = 0;
     };
     TKern NumeralKern[14][14] = {};
+    // The words of longer texts as HarfBuzz shaped them alone, keyed by the script asked for
+    // ('L' letters, 'C' common) and the word; and whether a pair of code points with a blank
+    // between or beside them shapes as its two glyphs alone (no kerning across the blank),
+    // which is what lets a text be put together from its words.
+    struct TWord {
+        std::vector<hb_codepoint_t> Glyphs;
+        std::vector<int64_t> X, Y;  // pen plus offset from the word's start, y offset; font units
+        std::vector<cairo_text_cluster_t> Clusters;
+        int64_t Advance = 0;
+    };
+    std::unordered_map<std::string, TWord> Words;
+    std::unordered_map<uint64_t, bool> Junctions;
 
     TFace() = default;
     TFace(const TFace&) = delete;
@@ -304,6 +316,8 @@ bool PlainCodePoint(uint32_t ACode) {
            (ACode >= 0x2010 && ACode <= 0x2026) || ACode == 0x20AC;
 }
 
+bool Shapeable(const TFace& AFace, const std::string& AText, bool& ALetters);
+bool ShapeWords(TFace& AFace, const std::string& AText, bool ALetters, TSimpleText& AOut);
 bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut);
 bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut);
 
@@ -516,11 +530,153 @@ bool Shape(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
             return true;
         }
     }
+    bool letters = false;
+    if (!keep && AText.find(' ') != std::string::npos && Shapeable(AFace, AText, letters) &&
+        ShapeWords(AFace, AText, letters, AOut))
+        return true;
     if (!ShapeHb(AFace, AText, AOut)) return false;
     if (keep) {
         if (AFace.Shaped.size() >= kKeptTexts) AFace.Shaped.clear();
         AFace.Shaped.emplace(AText, AOut);
     }
+    return true;
+}
+
+uint32_t CodeAt(const std::string& AText, size_t APos, size_t ALength) {
+    uint32_t code = static_cast<unsigned char>(AText[APos]);
+    if (ALength > 1) {
+        code &= ALength == 2 ? 0x1F : ALength == 3 ? 0x0F : 0x07;
+        for (size_t k = 1; k < ALength; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(AText[APos + k]) & 0x3F);
+    }
+    return code;
+}
+
+// Whether HarfBuzz may shape AText without Pango: plain code points the face has, no blanks at
+// the ends (Pango places those its own way); ALetters tells the script Pango would give it.
+bool Shapeable(const TFace& AFace, const std::string& AText, bool& ALetters) {
+    if (AText.front() == ' ' || AText.back() == ' ') return false;
+    ALetters = false;
+    for (size_t i = 0; i < AText.size();) {
+        const size_t length = Utf8SequenceLength(AText, i);
+        if (length == 0) return false;
+        const uint32_t code = CodeAt(AText, i, length);
+        if (!PlainCodePoint(code)) return false;
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(AFace.Hb, code, &glyph)) return false;
+        ALetters = ALetters || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
+        i += length;
+    }
+    return true;
+}
+
+// A and B side by side (one of them a blank) shape as each alone: same glyphs, same advances,
+// no offsets. Learnt once a pair.
+bool JunctionFree(TFace& AFace, uint32_t A, uint32_t B, bool ALetters) {
+    const uint64_t key = (static_cast<uint64_t>(A) << 33) | (static_cast<uint64_t>(B) << 1) | ALetters;
+    const auto found = AFace.Junctions.find(key);
+    if (found != AFace.Junctions.end()) return found->second;
+    const auto utf8 = [](uint32_t ACode) {
+        std::string text;
+        if (ACode < 0x80) {
+            text += static_cast<char>(ACode);
+        } else if (ACode < 0x800) {
+            text += static_cast<char>(0xC0 | (ACode >> 6));
+            text += static_cast<char>(0x80 | (ACode & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (ACode >> 12));
+            text += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (ACode & 0x3F));
+        }
+        return text;
+    };
+    const std::string a = utf8(A), b = utf8(B);
+    unsigned int count = 0;
+    const hb_glyph_position_t* positions = nullptr;
+    hb_codepoint_t glyph[2] = {};
+    hb_position_t advance[2] = {};
+    bool free = true;
+    for (int k = 0; k < 2 && free; ++k) {
+        const hb_glyph_info_t* infos = RunHb(AFace, k == 0 ? a : b, ALetters, count, positions);
+        free = count == 1 && positions[0].x_offset == 0 && positions[0].y_offset == 0;
+        if (free) {
+            glyph[k] = infos[0].codepoint;
+            advance[k] = positions[0].x_advance;
+        }
+    }
+    if (free) {
+        const hb_glyph_info_t* infos = RunHb(AFace, a + b, ALetters, count, positions);
+        free = count == 2 && infos[0].codepoint == glyph[0] && infos[1].codepoint == glyph[1] &&
+               positions[0].x_advance == advance[0] && positions[1].x_advance == advance[1] &&
+               positions[0].x_offset == 0 && positions[0].y_offset == 0 &&
+               positions[1].x_offset == 0 && positions[1].y_offset == 0;
+    }
+    AFace.Junctions.emplace(key, free);
+    return free;
+}
+
+const TFace::TWord* ShapedWord(TFace& AFace, const std::string& AWord, bool ALetters) {
+    constexpr size_t kKeptWords = 8192;
+    std::string key(1, ALetters ? 'L' : 'C');
+    key += AWord;
+    const auto found = AFace.Words.find(key);
+    if (found != AFace.Words.end()) return &found->second;
+    unsigned int count = 0;
+    const hb_glyph_position_t* positions = nullptr;
+    const hb_glyph_info_t* infos = RunHb(AFace, AWord, ALetters, count, positions);
+    TFace::TWord word;
+    for (unsigned int g = 0; g < count; ++g) {
+        if (infos[g].codepoint == 0) return nullptr;
+        word.Glyphs.push_back(infos[g].codepoint);
+        word.X.push_back(word.Advance + positions[g].x_offset);
+        word.Y.push_back(positions[g].y_offset);
+        word.Advance += positions[g].x_advance;
+    }
+    for (unsigned int g = 0; g < count;) {
+        unsigned int next = g;
+        while (next < count && infos[next].cluster == infos[g].cluster) ++next;
+        const uint32_t end = next < count ? infos[next].cluster : static_cast<uint32_t>(AWord.size());
+        if (end <= infos[g].cluster) return nullptr;
+        word.Clusters.push_back({static_cast<int>(end - infos[g].cluster), static_cast<int>(next - g)});
+        g = next;
+    }
+    if (AFace.Words.size() >= kKeptWords) AFace.Words.clear();
+    return &AFace.Words.emplace(std::move(key), std::move(word)).first->second;
+}
+
+// A text of several words put together from its words shaped alone, when no glyph moves for
+// its neighbour across a blank: a report's descriptions repeat their words, not their texts.
+// The positions are those HarfBuzz gives the whole text (the same pen, in the font's units).
+bool ShapeWords(TFace& AFace, const std::string& AText, bool ALetters, TSimpleText& AOut) {
+    // Every place a blank meets a character (or another blank) must be free of kerning.
+    uint32_t previous = 0;
+    for (size_t i = 0; i < AText.size();) {
+        const size_t length = Utf8SequenceLength(AText, i);
+        const uint32_t code = CodeAt(AText, i, length);
+        if (i > 0 && (code == ' ' || previous == ' ') && !JunctionFree(AFace, previous, code, ALetters))
+            return false;
+        previous = code;
+        i += length;
+    }
+    AOut.Glyphs.clear();
+    AOut.Clusters.clear();
+    int64_t pen = 0;
+    for (size_t start = 0; start < AText.size();) {
+        size_t end = AText[start] == ' ' ? start + 1 : AText.find(' ', start);
+        if (end == std::string::npos) end = AText.size();
+        const TFace::TWord* word = ShapedWord(AFace, AText.substr(start, end - start), ALetters);
+        if (!word) return false;
+        for (size_t g = 0; g < word->Glyphs.size(); ++g)
+            AOut.Glyphs.push_back({word->Glyphs[g], (pen + word->X[g]) * AFace.PtPerUnit,
+                                   -word->Y[g] * AFace.PtPerUnit});
+        AOut.Clusters.insert(AOut.Clusters.end(), word->Clusters.begin(), word->Clusters.end());
+        pen += word->Advance;
+        start = end;
+    }
+    AOut.Font = AFace.Scaled;
+    AOut.WidthPt = pen * AFace.PtPerUnit;
+    AOut.HeightPt = AFace.HeightPt;
+    AOut.BaselinePt = AFace.BaselinePt;
     return true;
 }
 
@@ -534,24 +690,8 @@ bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
         AOut.BaselinePt = AFace.BaselinePt;
         return true;
     }
-    // Leading and trailing blanks are left to Pango, which places them its own way.
-    if (AText.front() == ' ' || AText.back() == ' ') return false;
     bool letters = false;
-    for (size_t i = 0; i < AText.size();) {
-        const size_t length = Utf8SequenceLength(AText, i);
-        if (length == 0) return false;
-        uint32_t code = static_cast<unsigned char>(AText[i]);
-        if (length > 1) {
-            code &= length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07;
-            for (size_t k = 1; k < length; ++k)
-                code = (code << 6) | (static_cast<unsigned char>(AText[i + k]) & 0x3F);
-        }
-        if (!PlainCodePoint(code)) return false;
-        hb_codepoint_t glyph = 0;
-        if (!hb_font_get_nominal_glyph(AFace.Hb, code, &glyph)) return false;
-        letters = letters || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
-        i += length;
-    }
+    if (!Shapeable(AFace, AText, letters)) return false;
     unsigned int count = 0;
     const hb_glyph_position_t* positions = nullptr;
     const hb_glyph_info_t* infos = RunHb(AFace, AText, letters, count, positions);

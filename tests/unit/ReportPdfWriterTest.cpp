@@ -613,6 +613,10 @@ TEST(ReportText, OneLineTextsMeasureAndDrawAsTheirPangoLayout) {
         {"01/01/2027", Font("Liberation Sans", 8, true), THAlign::Left, true},
         {"-71.417,14", Font("DejaVu Sans", 10), THAlign::Center, false},
         {"Total geral", Font("Liberation Sans", 8, true), THAlign::Right, false},
+        // Longer texts put together from their words, some of whose blanks kern ("A ", " Y").
+        {"Item de despesa número 1234 do Lote 11", Font("Liberation Sans", 8), THAlign::Left, false},
+        {"Ano A Tabela Y Vila T. Yá L' 7 1 Av", Font("Liberation Sans", 8, true), THAlign::Right, false},
+        {"Lote 11 de 2027 – Item 111 Ávila", Font("DejaVu Sans", 9), THAlign::Left, true},
     };
     TDocument document;
     document.Pages.resize(2);
