@@ -4,5 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" \
+build="${BUILD_DIR:-build}"
+# The tests' temporary folder, when the build put it in memory (tests/CMakeLists.txt), goes
+# once the run ends: its templates and databases take about 2 GB of the machine's memory.
+tmpdir=$(sed -n 's/^TORVANE_TEST_TMPDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+case "$tmpdir" in
+  /dev/shm/*) trap 'rm -rf "$tmpdir"' EXIT ;;
+esac
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
   --timeout "${TEST_TIMEOUT:-600}"

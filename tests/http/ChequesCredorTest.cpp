@@ -560,8 +560,8 @@ TEST_F(ChequesCredorTest, RawLayouts) {
 
     // A device the installation's list does not name is never opened, whatever the list allows
     // beside it (a link to it included), and the print says which setting lists devices.
-    const std::filesystem::path link =
-        std::filesystem::temp_directory_path() / ("torvane-lp-" + std::to_string(getpid()));
+    // In /tmp: the port column takes 50 characters, which a test folder in memory can exceed.
+    const std::filesystem::path link = "/tmp/torvane-lp-" + std::to_string(getpid());
     std::filesystem::remove(link);
     std::filesystem::create_symlink("/dev/zero", link);
     PrinterPort(Printer->Port, "/dev/null," + link.string());
@@ -592,9 +592,13 @@ TEST_F(ChequesCredorTest, RawLayouts) {
     std::filesystem::remove(ChequesFolder() / other);
 
     const std::string outside = "fora-" + std::to_string(getpid()) + ".prn";
+    // The program folder named absolutely, through a short link to it (the port column takes 50
+    // characters).
+    const std::filesystem::path home = "/tmp/torvane-home-" + std::to_string(getpid());
+    std::filesystem::remove(home);
+    std::filesystem::create_directory_symlink(Session->Server().Home, home);
     for (const auto& [modelo, error] : {std::pair{2, kErroA}, std::pair{3, kErroB}}) {
-        for (const std::string& porta :
-             {"../" + outside, (Session->Server().Home / outside).string()}) {
+        for (const std::string& porta : {"../" + outside, (home / outside).string()}) {
             SCOPED_TRACE(porta);
             Session->Database()->ExecuteSql("UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_IMPR = 0");
             Settings(modelo, porta);
@@ -606,6 +610,7 @@ TEST_F(ChequesCredorTest, RawLayouts) {
             EXPECT_EQ(Marked(100), 0);
         }
     }
+    std::filesystem::remove(home);
 }
 
 // The report layout: the cheque template for type "C" (marked), the counterfoil for "CC" in any
