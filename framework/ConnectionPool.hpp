@@ -31,8 +31,8 @@ public:
     static constexpr std::chrono::seconds kIdleTimeout{30};
     static constexpr size_t kKeptIdle = 2;
     // The kept ones go too once nothing came back to the pool for this long (the server was
-    // quiet): a first request after it attaches again (some 70 ms more for a first save), and a quiet server holds
-    // no attachment. 0 keeps them however long the server is quiet.
+    // quiet): a first request after it attaches again (some 70 ms more for a first save), and a
+    // quiet server holds no attachment. 0 keeps them however long the server is quiet.
     static constexpr std::chrono::seconds kKeptIdleLimit{45};
     // An attachment idle for longer is pinged (a round trip) before it is handed out: its server
     // may have gone meanwhile. One given back more recently is used at once; when it is broken
