@@ -31,7 +31,7 @@ public:
     static constexpr std::chrono::seconds kIdleTimeout{30};
     static constexpr size_t kKeptIdle = 2;
     // The kept ones go too once nothing came back to the pool for this long (the server was
-    // quiet): a first request after it attaches again (some 70 ms more for a first save), and a
+    // quiet): a first request after it attaches again (a first save some 130 ms more), and a
     // quiet server holds no attachment. 0 keeps them however long the server is quiet.
     static constexpr std::chrono::seconds kKeptIdleLimit{45};
     // An attachment idle for longer is pinged (a round trip) before it is handed out: its server
