@@ -223,12 +223,12 @@ std::chrono::seconds TConnectionPool::IdleLimit() const {
     return FIdleLimit;
 }
 
-size_t TConnectionPool::CloseIdle() {
+size_t TConnectionPool::CloseIdle(bool AQuiet) {
     // Detached when they go out of scope, after the lock is let go.
     std::vector<TPooledAttachment> expired;
     {
         std::lock_guard<std::mutex> guard(FLock);
-        TakeExpired(expired, true);
+        TakeExpired(expired, AQuiet);
     }
     return expired.size();
 }

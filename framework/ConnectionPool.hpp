@@ -87,12 +87,13 @@ public:
     void Configure(std::chrono::seconds AIdleLimit, size_t AKept,
                    std::chrono::seconds AKeptLimit = kKeptIdleLimit);
     std::chrono::seconds IdleLimit() const;
-    // Detaches the idle attachments past the limit beyond the kept ones, and the kept ones too
-    // once nothing came back for their limit (the server runs it every few seconds; taking and
-    // giving back do the former too) and answers how many went. Only
+    // Detaches the idle attachments past the limit beyond the kept ones, and with AQuiet (no
+    // request is being served) the kept ones too once nothing came back for their limit (the
+    // server runs it every few seconds; taking and giving back do the former too) and answers
+    // how many went. Only
     // attachments in the pool are touched: one in use, or with a transaction of its own, is
     // not there, and a taker takes its attachment out under the lock this closing holds.
-    size_t CloseIdle();
+    size_t CloseIdle(bool AQuiet = false);
     // How many idle attachments the closings detached since the start (the server gives the
     // memory they freed back once they stop going).
     size_t Detached() const;

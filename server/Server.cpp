@@ -291,7 +291,8 @@ void StartIdleAttachmentClosing() {
     IdleAttachmentClosing().Start(every, [] {
         try {
             TConnectionPool& pool = TPoolManager::getPoolManager();
-            pool.CloseIdle();
+            // A request at work (a long report) holds its attachment: the server is not quiet.
+            pool.CloseIdle(TDatabaseSlots::RequestsInFlight() == 0);
             GiveBackFreedMemory(pool.Detached());
         } catch (const std::exception& e) {
             TLibFunctions::PrintLogs(Tlogs{"[Tserver.IdleAttachmentClosing]", e.what()}, true);
