@@ -10,7 +10,7 @@
 # process) at its end. CLIENTS="64 64 64" runs the same load three times in one server, a line
 # after each. AFTER_SECONDS (60; 0: none) after each size's last run, once its jobs ended, a line gives
 # the server's VmRSS then, its anonymous part and its attachments of the database (what its pool keeps idle once
-# the load is over). INI_LINES are added to the server's Vuvivova.ini ("IdleAttachmentSeconds=0"
+# the load is over), its threads, and the first saves after it. INI_LINES are added to the server's Vuvivova.ini ("IdleAttachmentSeconds=0"
 # keeps every idle attachment). SIZES="" measures the empty year alone. Driven by DRIVER_DIR's
 # torvane_year_bench (the first build's when unset).
 #
@@ -69,13 +69,21 @@ attachments() {
   bench time "$DATABASE" "SELECT COUNT(*) FROM MON\$ATTACHMENTS WHERE MON\$SYSTEM_FLAG = 0 AND
     MON\$ATTACHMENT_ID <> CURRENT_CONNECTION" | sed -E 's/.*value=([0-9]+).*/\1/'
 }
-# AFTER_SECONDS after the saves' jobs ended: the memory and attachments the load left behind.
+# AFTER_SECONDS after the saves' jobs ended: the memory, threads and attachments the load left
+# behind; then what the first saves after the quiet cost (one client for 3 s: the slowest chain
+# is the first, on the attachments the quiet left).
 after_load() {
   [ "$AFTER_SECONDS" -gt 0 ] || return 0
+  local line
   bench idle "$DATABASE"
   sleep "$AFTER_SECONDS"
   echo "$(basename "$BUILD_DIR") size=$1 after_s=$AFTER_SECONDS rss_mb=$(rss) anon_mb=$(anon)" \
-    "attachments=$(attachments) lock_owners=$(owners)"
+    "threads=$(ls "/proc/$SERVER_PID/task" | wc -l) attachments=$(attachments)" \
+    "lock_owners=$(owners)"
+  line=$(bench saves "$DATABASE" 1 3 "$2")
+  echo "$(basename "$BUILD_DIR") size=$1 after_quiet" \
+    "first_chain_ms=$(sed -E 's/.*p99_ms=([0-9.]+).*/\1/' <<<"$line")" \
+    "p50_ms=$(sed -E 's/.*p50_ms=([0-9.]+) .*/\1/' <<<"$line")"
 }
 # The saves of one size at each of CLIENTS, a line each.
 measure() {
@@ -94,7 +102,7 @@ measure() {
       "chains_per_s=$(sed -E 's/.*chains_per_s=([0-9.]+).*/\1/' <<<"$line")" \
       "refused=$(sed -E 's/.*refused=([0-9]+).*/\1/' <<<"$line")"
   done
-  after_load "$size"
+  after_load "$size" "$chains"
 }
 
 echo "$(nproc) cores, $(date -u +%Y-%m-%d), load $(cut -d' ' -f1 /proc/loadavg)"

@@ -54,7 +54,7 @@ std::string TConnectionPool::DefinitionName(const std::string& ASystemName,
            ConnectionPoolDetail::Sha256Hex(material) + "_Pooled";
 }
 
-void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
+void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut, bool AQuiet) {
     const int pid = static_cast<int>(::getpid());
     if (FOwnerPid != pid) {
         // A forked child: the parent's attachments are the parent's; leave them alone.
@@ -76,17 +76,23 @@ void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
     const auto now = std::chrono::steady_clock::now();
     size_t total = 0;
     std::vector<std::chrono::steady_clock::time_point> expired;
+    std::chrono::steady_clock::time_point newest{};
     for (auto& [name, definition] : FDefinitions) {
         total += definition.Idle.size();
+        if (!definition.Idle.empty())
+            newest = std::max(newest, definition.Idle.back().Since);
         for (const TIdle& idle : definition.Idle) {
             if (now - idle.Since <= FIdleLimit)
                 break;
             expired.push_back(idle.Since);
         }
     }
-    if (expired.empty() || total <= FKept)
+    // Nothing came back for the kept ones' limit: the server is quiet, and they go as well.
+    const bool quiet = AQuiet && FKeptLimit.count() > 0 && now - newest > FKeptLimit;
+    const size_t kept = quiet ? 0 : FKept;
+    if (expired.empty() || total <= kept)
         return;
-    const size_t closing = std::min(expired.size(), total - FKept);
+    const size_t closing = std::min(expired.size(), total - kept);
     std::nth_element(expired.begin(), expired.begin() + static_cast<std::ptrdiff_t>(closing - 1),
                      expired.end());
     const auto newestClosed = expired[closing - 1];
@@ -102,6 +108,7 @@ void TConnectionPool::TakeExpired(std::vector<TPooledAttachment>& AOut) {
         }
         idle.erase(idle.begin(), end);
     }
+    FDetached += closing - left;
 }
 
 TPooledAttachment TConnectionPool::Acquire(const std::string& ADefinition,
@@ -203,10 +210,12 @@ void TConnectionPool::ForgetPrepared() {
         }
 }
 
-void TConnectionPool::Configure(std::chrono::seconds AIdleLimit, size_t AKept) {
+void TConnectionPool::Configure(std::chrono::seconds AIdleLimit, size_t AKept,
+                                std::chrono::seconds AKeptLimit) {
     std::lock_guard<std::mutex> guard(FLock);
     FIdleLimit = std::max(std::chrono::seconds(0), AIdleLimit);
     FKept = AKept;
+    FKeptLimit = std::max(std::chrono::seconds(0), AKeptLimit);
 }
 
 std::chrono::seconds TConnectionPool::IdleLimit() const {
@@ -214,14 +223,19 @@ std::chrono::seconds TConnectionPool::IdleLimit() const {
     return FIdleLimit;
 }
 
-size_t TConnectionPool::CloseIdle() {
+size_t TConnectionPool::CloseIdle(bool AQuiet) {
     // Detached when they go out of scope, after the lock is let go.
     std::vector<TPooledAttachment> expired;
     {
         std::lock_guard<std::mutex> guard(FLock);
-        TakeExpired(expired);
+        TakeExpired(expired, AQuiet);
     }
     return expired.size();
+}
+
+size_t TConnectionPool::Detached() const {
+    std::lock_guard<std::mutex> guard(FLock);
+    return FDetached;
 }
 
 unsigned TConnectionPool::Generation() const {

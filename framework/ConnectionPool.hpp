@@ -30,6 +30,10 @@ public:
     // connections each) still find theirs attached. A limit of 0 keeps every idle attachment.
     static constexpr std::chrono::seconds kIdleTimeout{30};
     static constexpr size_t kKeptIdle = 2;
+    // The kept ones go too once nothing came back to the pool for this long (the server was
+    // quiet): a first request after it attaches again (a first save some 130 ms more), and a
+    // quiet server holds no attachment. 0 keeps them however long the server is quiet.
+    static constexpr std::chrono::seconds kKeptIdleLimit{45};
     // An attachment idle for longer is pinged (a round trip) before it is handed out: its server
     // may have gone meanwhile. One given back more recently is used at once; when it is broken
     // all the same, the request's first statement fails with the lost connection and the
@@ -78,14 +82,21 @@ public:
     void Release(const std::string& ADefinition, TPooledAttachment AAttachment,
                  unsigned AGeneration);
     unsigned Generation() const;
-    // The idle limit and the count kept past it (kIdleTimeout and kKeptIdle until set).
-    void Configure(std::chrono::seconds AIdleLimit, size_t AKept);
+    // The idle limit, the count kept past it and how long the kept ones stay once nothing comes
+    // back (kIdleTimeout, kKeptIdle and kKeptIdleLimit until set).
+    void Configure(std::chrono::seconds AIdleLimit, size_t AKept,
+                   std::chrono::seconds AKeptLimit = kKeptIdleLimit);
     std::chrono::seconds IdleLimit() const;
-    // Detaches the idle attachments past the limit beyond the kept ones (the server runs it
-    // every few seconds; taking and giving back do it too) and answers how many went. Only
+    // Detaches the idle attachments past the limit beyond the kept ones, and with AQuiet (no
+    // request is being served) the kept ones too once nothing came back for their limit (the
+    // server runs it every few seconds; taking and giving back do the former too) and answers
+    // how many went. Only
     // attachments in the pool are touched: one in use, or with a transaction of its own, is
     // not there, and a taker takes its attachment out under the lock this closing holds.
-    size_t CloseIdle();
+    size_t CloseIdle(bool AQuiet = false);
+    // How many idle attachments the closings detached since the start (the server gives the
+    // memory they freed back once they stop going).
+    size_t Detached() const;
     // Frees the prepared statements and ends the read transactions of every idle attachment:
     // they hold the tables they read, and a statement that drops or recreates one is about to
     // run.
@@ -110,7 +121,9 @@ private:
     };
 
     // Attachments that are detached once the lock is let go (detaching waits for the server).
-    void TakeExpired(std::vector<TPooledAttachment>& AOut);
+    // AQuiet: the kept ones too when nothing came back for their limit (the periodic closing
+    // alone: a taker takes a kept one instead).
+    void TakeExpired(std::vector<TPooledAttachment>& AOut, bool AQuiet = false);
 
     void EndTurn(TAttachTurn& ATurn);
 
@@ -120,6 +133,8 @@ private:
     std::map<std::string, TDefinition> FDefinitions;
     std::chrono::seconds FIdleLimit = kIdleTimeout;
     size_t FKept = kKeptIdle;
+    std::chrono::seconds FKeptLimit = kKeptIdleLimit;
+    size_t FDetached = 0;
     // Bumped by Clear: attachments taken before it are not pooled again.
     unsigned FGeneration = 0;
     // A forked child must never use or detach the parent's attachments.

@@ -1,6 +1,7 @@
 #include "framework/DatabaseSlots.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -32,6 +33,8 @@ TSlots& Slots() {
     return slots;
 }
 
+std::atomic<size_t> gInFlight{0};
+
 thread_local bool tInRequest = false;
 thread_local bool tHolding = false;
 
@@ -58,10 +61,12 @@ size_t DefaultCount() {
 
 TRequestScope::TRequestScope() {
     tInRequest = true;
+    gInFlight.fetch_add(1, std::memory_order_relaxed);
 }
 
 TRequestScope::~TRequestScope() {
     tInRequest = false;
+    gInFlight.fetch_sub(1, std::memory_order_relaxed);
     if (!tHolding)
         return;
     tHolding = false;
@@ -149,6 +154,10 @@ size_t ReturningCount() {
     TSlots& slots = Slots();
     std::lock_guard guard(slots.Lock);
     return slots.Returning;
+}
+
+size_t RequestsInFlight() {
+    return gInFlight.load(std::memory_order_relaxed);
 }
 
 }  // namespace TDatabaseSlots

@@ -56,4 +56,7 @@ void WaitHoldingRows(const std::function<void()>& AWait);
 // How many requests back from their turn wait for a slot now.
 size_t ReturningCount();
 
+// How many requests are being served now (TRequestScope alive), whether or not they hold a slot.
+size_t RequestsInFlight();
+
 }  // namespace TDatabaseSlots

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -248,6 +249,29 @@ size_t IdleAttachmentsKept() {
         std::max(0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentsKept",
                                              static_cast<int>(TConnectionPool::kKeptIdle))));
 }
+// How long the kept ones stay once nothing came back to the pool ("IdleAttachmentsKeptSeconds",
+// 45 by default; 0 keeps them while the server is quiet).
+std::chrono::seconds IdleAttachmentsKeptLimit() {
+    return std::chrono::seconds(std::max(
+        0, ConfigFile().ReadInteger(IniSection(), "IdleAttachmentsKeptSeconds",
+                                    static_cast<int>(TConnectionPool::kKeptIdleLimit.count()))));
+}
+
+// Once the attachments a load left behind were detached, what malloc freed with them and kept
+// (spread over its arenas: a thread's own arena keeps what it freed) goes back to the system, once
+// per quiet spell: only when attachments were detached since the last time, none went at this
+// look and no request is being served. Trimming walks and locks every arena, which requests at
+// work would wait on: it never runs under a load, nor after every closing.
+void GiveBackFreedMemory(size_t ADetached) {
+    static size_t trimmedAt = 0;
+    static size_t seenAt = 0;
+    const bool settled = ADetached == seenAt;
+    seenAt = ADetached;
+    if (ADetached == trimmedAt || !settled || TDatabaseSlots::RequestsInFlight() > 0)
+        return;
+    trimmedAt = ADetached;
+    ::malloc_trim(0);
+}
 
 // Detaches the idle attachments past their limit while no request comes to do it: a burst's
 // attachments go some seconds after it ends, not at the next request.
@@ -257,7 +281,7 @@ TPeriodicTask& IdleAttachmentClosing() {
 }
 void StartIdleAttachmentClosing() {
     TConnectionPool& pool = TPoolManager::getPoolManager();
-    pool.Configure(IdleAttachmentLimit(), IdleAttachmentsKept());
+    pool.Configure(IdleAttachmentLimit(), IdleAttachmentsKept(), IdleAttachmentsKeptLimit());
     const std::chrono::seconds limit = pool.IdleLimit();
     if (limit.count() <= 0)
         return;
@@ -266,7 +290,10 @@ void StartIdleAttachmentClosing() {
                                                              std::chrono::seconds(5));
     IdleAttachmentClosing().Start(every, [] {
         try {
-            TPoolManager::getPoolManager().CloseIdle();
+            TConnectionPool& pool = TPoolManager::getPoolManager();
+            // A request at work (a long report) holds its attachment: the server is not quiet.
+            pool.CloseIdle(TDatabaseSlots::RequestsInFlight() == 0);
+            GiveBackFreedMemory(pool.Detached());
         } catch (const std::exception& e) {
             TLibFunctions::PrintLogs(Tlogs{"[Tserver.IdleAttachmentClosing]", e.what()}, true);
         }

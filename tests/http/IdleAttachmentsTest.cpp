@@ -93,4 +93,60 @@ TEST_F(IdleAttachmentsTest, ABurstsIdleAttachmentsAreDetachedAfterTheIdleTime) {
     for (const TAnswer& answer : answers) EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
 }
 
+// Once nothing came back to the pool for IdleAttachmentsKeptSeconds, the kept attachments go too,
+// and the next request attaches again.
+class QuietServerAttachmentsTest : public IdleAttachmentsTest {
+protected:
+    static constexpr int kKeptSeconds = 6;
+    static void SetUpTestSuite() {
+        // The refresh of a client information without a state code uses the database every
+        // few seconds: the server would never be quiet.
+        StartSession("DatabaseSlots=8\nClientInformationRefreshSeconds=3600\n"
+                     "IdleAttachmentSeconds=" + std::to_string(kIdleSeconds) +
+                     "\nIdleAttachmentsKept=2\nIdleAttachmentsKeptSeconds=" +
+                     std::to_string(kKeptSeconds) + "\n");
+    }
+
+    // The attachments the server's process holds (the test's own pool keeps some too).
+    static int ServerProcessAttachments() {
+        return static_cast<int>(
+            Session->Database()
+                ->GetValueFromSql("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS WHERE"
+                                  " MON$SYSTEM_FLAG = 0 AND MON$SERVER_PID = " +
+                                  std::to_string(Session->Server().Pid))
+                .at("N")
+                .AsInteger());
+    }
+};
+
+TEST_F(QuietServerAttachmentsTest, TheKeptAttachmentsGoOnceTheServerWasQuietForTheirTime) {
+    const auto answers =
+        AllAtOnce(4, [](int) { return Answer(Session->Client().Get(kBanco + "?febraban=001")); });
+    for (const TAnswer& answer : answers) ASSERT_EQ(answer.Status, 200) << answer.Body.dump();
+    const auto ended = std::chrono::steady_clock::now();
+
+    // Past the idle time (and its check, every second): what is kept.
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds + 2));
+    const int kept = ServerProcessAttachments();
+    ASSERT_GE(kept, 1);
+    ASSERT_LT(std::chrono::steady_clock::now() - ended, std::chrono::seconds(kKeptSeconds))
+        << "the machine was too slow to look before the kept ones' time";
+
+    // Past their own time, plus the check and a margin, the server holds none.
+    const auto limit = ended + std::chrono::seconds(kKeptSeconds + 1 + 3);
+    int now = ServerProcessAttachments();
+    while (now > 0 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        now = ServerProcessAttachments();
+    }
+    EXPECT_EQ(now, 0) << "kept " << kept;
+    EXPECT_GE(std::chrono::steady_clock::now() - ended,
+              std::chrono::seconds(kKeptSeconds) - std::chrono::milliseconds(500));
+
+    // The next requests attach again and are answered.
+    const auto again =
+        AllAtOnce(4, [](int) { return Answer(Session->Client().Get(kBanco + "?febraban=001")); });
+    for (const TAnswer& answer : again) EXPECT_EQ(answer.Status, 200) << answer.Body.dump();
+}
+
 }  // namespace idle_attachments_tests
