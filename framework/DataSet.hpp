@@ -117,6 +117,14 @@ private:
     TVariant FValue;
 };
 
+namespace TFieldValues {
+// A value read into a model member's integer, the inverse of TFieldValue::IntegerOrNull: null
+// is the no-value integer -987654321.
+inline int IntOf(const TFieldValue& AValue) {
+    return AValue.IsNull() ? -987654321 : static_cast<int>(AValue.AsInteger());
+}
+}  // namespace TFieldValues
+
 // Reading a dataset row by row: what the database layer's query results and the in-memory
 // client dataset both offer. Eof() is true when there is no current row.
 class IDataSetCursor {

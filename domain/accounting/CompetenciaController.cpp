@@ -63,9 +63,7 @@ void ConsolidadoValido(const THorseRequest& Req) {
         throw std::invalid_argument(kConsolidadoInvalido);
 }
 
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    Res.Status(200).Send(TReturnDefault::getReturn(Req, true, std::move(AValue), ""));
-}
+using TResourceHandler::AnswerJson;
 
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);

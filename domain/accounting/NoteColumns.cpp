@@ -8,9 +8,7 @@
 namespace TNoteValues {
 
 namespace NoteColumnsDetail {
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 }  // namespace NoteColumnsDetail
 using namespace NoteColumnsDetail;
 

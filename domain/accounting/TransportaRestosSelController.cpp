@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "domain/accounting/LibValida.hpp"
+#include "domain/accounting/YearOpeningImport.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/Logs.hpp"
@@ -30,10 +31,6 @@ namespace TransportaRestosSelDetail {
 const std::string kPrefix = "api/v1/torvane/contabil/importacaorestos";
 const std::string kJobTag = "[TCheckParams.importacaorestos]";
 
-void Log(const std::string& ATag, const std::string& AText) {
-    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
-}
-
 void doList(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TLibFunctionsDatabase::newConnection(Req);
     const auto list = TTransportaRestosselDAO(*connection).getTransportaRestossel(Req);
@@ -41,21 +38,8 @@ void doList(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
-    JsonToModel<TTransportaRestosselsDetalhesConciliacao>(*body);
-    // The import writes into the request's exercise: a closed one starts no job.
-    TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
-                                            DadosCompetenciaOf(Req).exercicio);
-    const std::string consolidado = Req.QueryValue("consolidado");
-    const auto protocol = TJobLauncher::Launch(Req, "-importacaorestos", "-t", consolidado);
-    Log(kJobTag, TImportacaoTexts::LoggedCommandLine(
-                     "-importacaorestos", protocol->Fid, Req.Header("sistema"),
-                     Req.Header("entidade"), Req.Header("competencia"), Req.Header("exercicio"),
-                     Req.Header("idusuario"), consolidado));
-    Log(kJobTag, "chamou a função");
-    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+    TYearOpeningImport::Launch(Req, Res, "-importacaorestos", kJobTag,
+                               [](const TJson& ABody) { JsonToModel<TTransportaRestosselsDetalhesConciliacao>(ABody); });
 }
 
 std::string Print(TReportPrint::TContext& AContext) {
@@ -160,44 +144,28 @@ TReturnError TtransportaRestosSelController::doSaveImportacao(
     result = validaImportacaoRestos(dao, AModel, Req, Aconnection, consolidado);
     if (!result.status)
         return result;
-    TImportLockDAO& lock = dao.Lock();
     const int exercicio = context.exercicio;
-    bool locked = false;
-    try {
-        TransportaRestosSelDetail::Log("[TTransportaRestosselsDetalhesConciliacao.conciliacao]",
-                                       "Iniciando os lançamentos da conciliação");
-        dao.dosetAtualizacao(exercicio);
-        if (const int busy = lock.Take(consolidado, context.entidade)) {
-            result.status = false;
-            result.add(nullptr, "transportaSaldo",
-                       TImportacaoTexts::EntidadeOcupada(lock, Req, busy));
-            return result;
-        }
-        locked = true;
-        lock.doInsereHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-        for (const auto& item : AModel.FTransportaRestosselImportacao) {
-            lock.doSetHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-            dao.doTransportaRestos(*item, exercicio, context.idusuario);
-        }
-        lock.dosetEntidade(consolidado, context.entidade, "N");
-        locked = false;
-        lock.dodeleteHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-        result.messageSucesso = TLibValida::Gerar_livros_balanco(
-            "01/01/" + std::to_string(exercicio), 4, "", "INICIO", 0, context.entidade, "", Req,
-            &Aconnection, exercicio, context.entidade, context.idusuario, context.user, true);
-    } catch (const std::exception& e) {
-        if (locked) {
-            try {
-                lock.dosetEntidade(consolidado, context.entidade, "N");
-            } catch (const std::exception& release) {
-                TransportaRestosSelDetail::Log("[TtransportaRestosSelController.doSaveImportacao]",
-                                               release.what());
-            }
-        }
-        Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
-    }
-    return result;
+    return TYearOpeningImport::Run(
+        Req, Aconnection, dao.Lock(), context, consolidado,
+        {.StartTag = "[TTransportaRestosselsDetalhesConciliacao.conciliacao]",
+         .ReleaseTag = "[TtransportaRestosSelController.doSaveImportacao]",
+         .MarkUpdate = [&](int AExercicio) { dao.dosetAtualizacao(AExercicio); },
+         .Units =
+             [&] {
+                 std::vector<std::function<void()>> units;
+                 for (const auto& item : AModel.FTransportaRestosselImportacao)
+                     units.push_back(
+                         [&, item] { dao.doTransportaRestos(*item, exercicio, context.idusuario); });
+                 return units;
+             },
+         .Success =
+             [&] {
+                 return TLibValida::Gerar_livros_balanco(
+                     "01/01/" + std::to_string(exercicio), 4, "", "INICIO", 0, context.entidade,
+                     "", Req, &Aconnection, exercicio, context.entidade, context.idusuario,
+                     context.user, true);
+             }},
+        std::move(result));
 }
 
 void TtransportaRestosSelController::doPrint(TLibFastReport& objReport,

@@ -4,6 +4,7 @@
 
 #include "domain/accounting/LibValida.hpp"
 #include "domain/accounting/TransportaRestosSelController.hpp"
+#include "domain/accounting/YearOpeningImport.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/Json.hpp"
@@ -33,10 +34,6 @@ const std::string kPrefix = "api/v1/torvane/contabil/importacaosaldosiniciais";
 const std::string kJobTag = "[TCheckParams.importacaosaldosiniciais]";
 const std::string kSaveTag = "[TTransportaSaldoInicialController.doSaveImportacao]";
 
-void Log(const std::string& ATag, const std::string& AText) {
-    TLibFunctions::PrintLogs(Tlogs{ATag, AText}, Settings().ShowLogs);
-}
-
 // The filter of the opening month's status row of an entity and exercise.
 std::string OpeningMonth(int AEntidade, int AExercicio) {
     return " AND ENT_CODIGO=" + std::to_string(AEntidade) + " AND  mes = 0  " +
@@ -54,22 +51,8 @@ void doListProtocolo(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void doInsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        throw std::runtime_error("O corpo da requisição não é um objeto JSON.");
-    JsonToModel<TTransportaSaldoinicial>(*body);
-    // The import writes into the request's exercise: a closed one starts no job.
-    TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
-                                            DadosCompetenciaOf(Req).exercicio);
-    const std::string consolidado = Req.QueryValue("consolidado");
-    const auto protocol =
-        TJobLauncher::Launch(Req, "-importacaosaldosiniciais", "-t", consolidado);
-    Log(kJobTag, TImportacaoTexts::LoggedCommandLine(
-                     "-importacaosaldosiniciais", protocol->Fid, Req.Header("sistema"),
-                     Req.Header("entidade"), Req.Header("competencia"), Req.Header("exercicio"),
-                     Req.Header("idusuario"), consolidado));
-    Log(kJobTag, "chamou a função");
-    TResourceHandler::AnswerModel(Req, Res, protocol.get());
+    TYearOpeningImport::Launch(Req, Res, "-importacaosaldosiniciais", kJobTag,
+                               [](const TJson& ABody) { JsonToModel<TTransportaSaldoinicial>(ABody); });
 }
 
 std::string Print(TReportPrint::TContext& AContext) {
@@ -162,55 +145,39 @@ TReturnError TTransportaSaldoInicialController::doSaveImportacao(TRequestContent
     TReturnError result = validaImportacaoSaldos(dao, Aconnection, consolidado, Req);
     if (!result.status)
         return result;
-    TImportLockDAO& lock = dao.Lock();
     const int exercicio = context.exercicio;
-    bool locked = false;
-    try {
-        const auto entities =
-            TConEntidadeDAO(Aconnection).getEntidadesByConsolidacao(Req, consolidado);
-        Log(kSaveTag, "Iniciando os lançamentos da conciliação");
-        dao.dosetAtualizacao(exercicio);
-        if (const int busy = lock.Take(consolidado, context.entidade)) {
-            result.status = false;
-            result.add(nullptr, "transportaSaldo",
-                       TImportacaoTexts::EntidadeOcupada(lock, Req, busy));
-            return result;
-        }
-        locked = true;
-        lock.doInsereHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-        if (entities) {
-            for (const auto& entity : entities->Items) {
-                lock.doSetHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-                if (protocol) {
-                    protocol->Fresponse_content =
-                        "Importanto os saldos iniciais da entidade " + entity->Fent_nome;
-                    TProtocolRequestController::UpdateProtocol(Req, *protocol, nullptr,
-                                                               TtypeProcesso::tpInfo,
-                                                               TtypeMessage::tmGroup, false);
-                }
-                dao.doTransportaSaldoInicial(Req, entity->Fent_codigo);
-            }
-        }
-        lock.dosetEntidade(consolidado, context.entidade, "N");
-        locked = false;
-        lock.dodeleteHistorico(exercicio, consolidado, context.idusuario, context.entidade);
-        result.messageSucesso = dao.doImprimeRelatorios(exercicio, context.entidade, consolidado)
-                                    ? InconsistencyReport(context)
-                                    : std::string();
-    } catch (const std::exception& e) {
-        // A failed import gives its entities back at once, as the carry-over does: the next
-        // import need not wait for the lock to turn stale.
-        if (locked) {
-            try {
-                lock.dosetEntidade(consolidado, context.entidade, "N");
-            } catch (const std::exception& release) {
-                Log(kSaveTag, release.what());
-            }
-        }
-        Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
-    }
-    return result;
+    return TYearOpeningImport::Run(
+        Req, Aconnection, dao.Lock(), context, consolidado,
+        {.StartTag = kSaveTag,
+         .ReleaseTag = kSaveTag,
+         .MarkUpdate = [&](int AExercicio) { dao.dosetAtualizacao(AExercicio); },
+         .Units =
+             [&] {
+                 std::vector<std::function<void()>> units;
+                 const auto entities =
+                     TConEntidadeDAO(Aconnection).getEntidadesByConsolidacao(Req, consolidado);
+                 if (!entities)
+                     return units;
+                 for (const auto& entity : entities->Items)
+                     units.push_back([&, entity] {
+                         if (protocol) {
+                             protocol->Fresponse_content =
+                                 "Importanto os saldos iniciais da entidade " + entity->Fent_nome;
+                             TProtocolRequestController::UpdateProtocol(
+                                 Req, *protocol, nullptr, TtypeProcesso::tpInfo,
+                                 TtypeMessage::tmGroup, false);
+                         }
+                         dao.doTransportaSaldoInicial(Req, entity->Fent_codigo);
+                     });
+                 return units;
+             },
+         .Success =
+             [&] {
+                 return dao.doImprimeRelatorios(exercicio, context.entidade, consolidado)
+                            ? InconsistencyReport(context)
+                            : std::string();
+             }},
+        std::move(result));
 }
 
 void TTransportaSaldoInicialController::doPrint(TLibFastReport& objReport,

@@ -31,29 +31,16 @@ const std::string kPrefix = "api/v1/torvane/contabil/condecretos";
 const std::string kTag = "TConDecretosController";
 const std::string kSaveFailure = "Não foi possível salvar o Decretos";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
 
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    const TJsonData data(std::move(AValue));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// A whole number of the route; 0 when it is none.
-int IntOf(const std::string& AText) {
-    const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        return 0;
-    return static_cast<int>(*value);
-}
+using TResourceHandler::AnswerJsonAsModel;
 
 int Required(THorseRequest& Req, const std::string& AName) {
-    const int value = IntOf(Req.Param(AName));
+    const int value = TStrictNumber::ToIntDef(TAscii::Trim(Req.Param(AName)), 0);
     if (value < 1)
         throw std::invalid_argument("O query params " + AName + " é obrigatório");
     return value;
@@ -96,7 +83,7 @@ void doListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
     const int lei = Required(Req, "leiNlei");
     const int tipo = Required(Req, "leiTipoDecreto");
     auto connection = TRegisterResource::RequestConnection(Req);
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"saldodisponivel",
                  TConDecretosDAO(*connection).verificaSaldoDisponivelLei(Req, lei, tipo)}});
 }
@@ -107,7 +94,7 @@ void doListDecretoRepetido(THorseRequest& Req, THorseResponse& Res) {
     const int lei = Required(Req, "decNlei");
     const std::string date = RequiredDate(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"decreto", TConDecretosDAO(*connection)
                                 .verificaNumeroDecreto(Req, tipo, ndecreto2, lei, date)}});
 }
@@ -119,7 +106,7 @@ void doListDecreto(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int found =
         TConDecretosDAO(*connection).verificaDecretoOutraLei(Req, ndecreto2, lei, date);
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"decreto", found},
                 {"status", found == 0},
                 {"mensagem", found == 0 ? "Ok"
@@ -132,7 +119,7 @@ void doListLeiDecreto(THorseRequest& Req, THorseResponse& Res) {
     const int lei = Required(Req, "decNlei");
     auto connection = TRegisterResource::RequestConnection(Req);
     const int found = TConDecretosDAO(*connection).verificaLeiDecreto(Req, ndecreto2, lei);
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"lei", found},
                 {"status", found == 0},
                 {"mensagem", found == 0 ? std::string("Ok")
@@ -166,7 +153,7 @@ void doListSaldoEstimativa(THorseRequest& Req, THorseResponse& Res) {
     const std::string date = TAscii::Trim(Req.QueryValue("decData"));
     if (date.empty())
         throw std::invalid_argument("É necessário informar no query a decdata.");
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"saldoEstimativa", TConDecretosDAO(*connection)
                                         .verificaSaldoEstimativa(dados.exercicio, dados.entidade,
                                                                  date, fonte, fonteStn, setting)}});
@@ -206,7 +193,7 @@ void doListDotacaoOrcamento(THorseRequest& Req, THorseResponse& Res) {
             }
         }
     }
-    AnswerJson(Req, Res,
+    AnswerJsonAsModel(Req, Res,
                {{"desCodreduzido", std::to_string(code)}, {"status", status}, {"Mensagem", message}});
 }
 
@@ -309,7 +296,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TJson answer = decree->Marshal();
     if (!TAscii::Trim(request).empty())
         answer["processoContabilizacao"] = TJsonText::Parse(request);
-    AnswerJson(Req, Res, std::move(answer));
+    AnswerJsonAsModel(Req, Res, std::move(answer));
 }
 
 }  // namespace ConDecretosControllerDetail
@@ -335,34 +322,34 @@ void TConDecretosController::Registry() {
         .Texts = {.ListFailure = "Falha ao requisitar o Decretos"},
         .List = [](TConDecretosDAO& ADAO, THorseRequest& Req) { return ADAO.getConDecretos(Req); },
         .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
+            GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf(kTag, "doListDetalhe"),
                          "Falha ao requisitar o Decretos detalhado", &doListDetalhe),
-            ListRoute(Path("lote/"), TagOf("doListLote"),
+            ListRoute(Path("lote/"), TagOf(kTag, "doListLote"),
                       "Falha ao requisitar a lista de Decretos para alteração em lote",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TConDecretosDAO(AConnection).getConDecretosLotes(Req);
                       }),
             GuardedRoute(TRouteMethod::Get, Path("saldodisponivel/:leiNlei/:leiTipoDecreto"),
-                         TagOf("doListSaldoDisponivel"), lawBalance, &doListSaldoDisponivel),
+                         TagOf(kTag, "doListSaldoDisponivel"), lawBalance, &doListSaldoDisponivel),
             GuardedRoute(TRouteMethod::Get, Path("decretoRepetido/:decNlei/:decTipo/:ndecreto2"),
-                         TagOf("doListDecretoRepetido"), sameLaw, &doListDecretoRepetido),
+                         TagOf(kTag, "doListDecretoRepetido"), sameLaw, &doListDecretoRepetido),
             GuardedRoute(TRouteMethod::Get, Path("decretoperiodo/:decNlei/:ndecreto2"),
-                         TagOf("doListDecreto"),
+                         TagOf(kTag, "doListDecreto"),
                          "Falha ao requisitar se existe um decreto cadastrado para lei em outro "
                          "período ",
                          &doListDecreto),
             GuardedRoute(TRouteMethod::Get, Path("saldoestimativa/:fonte/:fonteStn"),
-                         TagOf("doListSaldoEstimativa"), lawBalance, &doListSaldoEstimativa),
+                         TagOf(kTag, "doListSaldoEstimativa"), lawBalance, &doListSaldoEstimativa),
             GuardedRoute(TRouteMethod::Get, Path("dotacaoorcamento/:decTipo/:desCodreduzido"),
-                         TagOf("doListDotacaoOrcamento"),
+                         TagOf(kTag, "doListDotacaoOrcamento"),
                          "Falha ao requisitar a dotação do orçamento, ", &doListDotacaoOrcamento),
             GuardedRoute(TRouteMethod::Get, Path("decretoLei/:ndecreto2/:decNlei"),
-                         TagOf("doListLeiDecreto"), sameLaw, &doListLeiDecreto),
-            GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+                         TagOf(kTag, "doListLeiDecreto"), sameLaw, &doListLeiDecreto),
+            GuardedRoute(TRouteMethod::Post, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, Path(":id"), TagOf("doDeleteRecord"),
+            GuardedRoute(TRouteMethod::Delete, Path(":id"), TagOf(kTag, "doDeleteRecord"),
                          deleteTexts.DeleteFailure,
                          [deleteTexts](THorseRequest& Req, THorseResponse& Res) {
                              auto connection = TRegisterResource::RequestConnection(Req);

@@ -24,9 +24,7 @@ const std::string kSaveFailure = "Não foi possível salvar a Lei";
 const std::string kDeleteFailure = "Falha ao excluir a Lei.";
 const std::string kNotFound = "Lei não localizada.";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
@@ -100,24 +98,24 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, head.get());
 }
 
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, const char* AMember, TJson AValue) {
+// 200 with AValue as the one member AMember of "data".
+void AnswerMember(THorseRequest& Req, THorseResponse& Res, const char* AMember, TJson AValue) {
     TJson data = TJson::object();
     data[AMember] = std::move(AValue);
-    Res.Status(200).Send(
-        TReturnDefault::getReturn(Req, true, std::optional<TJson>(std::move(data)), ""));
+    TResourceHandler::AnswerJson(Req, Res, std::move(data));
 }
 
 void doListTipoInciso(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int codInciso = LooseInt(Req.QueryValue("codInciso"), -1);
     const int codTipo = LooseInt(Req.QueryValue("codTipo"), -1);
-    AnswerJson(Req, Res, "tiposIncisos",
+    AnswerMember(Req, Res, "tiposIncisos",
                TConLeisAutorizativasDAO(*connection).getTipoInciso(codInciso, codTipo));
 }
 
 void doListNovo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    AnswerJson(Req, Res, "NovoRegistro",
+    AnswerMember(Req, Res, "NovoRegistro",
                TConLeisAutorizativasDAO(*connection).getInsereNovo(DadosCompetenciaOf(Req).exercicio));
 }
 
@@ -313,8 +311,8 @@ void TLeisAutorizativasController::Registry() {
     using namespace LeisAutorizativasControllerDetail;
     using TRegisterResource::GuardedRoute;
     const TRegisterDocument::TDocumentRoutes<TConLeisAutorizativas, TConLeisAutorizativasDAO>
-        documents{.PreviewTag = TagOf("doGetPdf"),
-                  .UploadTag = TagOf("uploadPDF"),
+        documents{.PreviewTag = TagOf(kTag, "doGetPdf"),
+                  .UploadTag = TagOf(kTag, "uploadPDF"),
                   .UploadFailure = "Falha ao enviar o pdf da Lei.",
                   .NotFound = "Lei não encontrada.",
                   // The upload only (the preview is the law's own route): the law's file
@@ -343,27 +341,27 @@ void TLeisAutorizativasController::Registry() {
                              int AId) { return ADAO.ValidaExclusao(AId); },
         .Delete = [](TConLeisAutorizativasDAO& ADAO,
                      int AId) { return ADAO.DeleteRecordById(AId); },
-        .Routes = {GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
+        .Routes = {GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf(kTag, "doListDetalhe"),
                                 "Falha ao requisitar a lei detalhada", &doListDetalhe),
-                   GuardedRoute(TRouteMethod::Get, Path("tiposincisos/"), TagOf("doListTipoInciso"),
+                   GuardedRoute(TRouteMethod::Get, Path("tiposincisos/"), TagOf(kTag, "doListTipoInciso"),
                                 "Falha ao requisitar os tipos do inciso", &doListTipoInciso),
-                   GuardedRoute(TRouteMethod::Get, Path("novoregistro/"), TagOf("doListNovo"),
+                   GuardedRoute(TRouteMethod::Get, Path("novoregistro/"), TagOf(kTag, "doListNovo"),
                                 "Falha ao requisitar o código do novo registro", &doListNovo),
-                   GuardedRoute(TRouteMethod::Get, Path("preview/:id"), TagOf("doGetPdf"),
+                   GuardedRoute(TRouteMethod::Get, Path("preview/:id"), TagOf(kTag, "doGetPdf"),
                                 "Falha ao requisitar o pdf da Lei.", &doGetPDF),
-                   GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+                   GuardedRoute(TRouteMethod::Post, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                                 &doInsertUpdate),
                    {TRouteMethod::Post, Path("upload/:id"),
                     [documentRoutes](THorseRequest& Req, THorseResponse& Res) {
                         TRegisterDocument::Upload(*documentRoutes, Req, Res);
                     }},
                    GuardedRoute(TRouteMethod::Post, Path("consomemargem/:lei/:consomemargem"),
-                                TagOf("doSetConsomeMargem"),
+                                TagOf(kTag, "doSetConsomeMargem"),
                                 "Falha ao alterar a margem orçamentária da Lei.",
                                 &doSetConsomeMargem),
-                   GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+                   GuardedRoute(TRouteMethod::Put, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                                 &doInsertUpdate),
                    GuardedRoute(TRouteMethod::Delete, Path("leis/:leiNlei"),
-                                TagOf("doDeleteRecordllei"), kDeleteFailure,
+                                TagOf(kTag, "doDeleteRecordllei"), kDeleteFailure,
                                 &doDeleteRecordllei)}});
 }

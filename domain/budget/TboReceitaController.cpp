@@ -19,9 +19,7 @@ const std::string kPrefix = "api/v1/torvane/contabil/receita";
 const std::string kTag = "TTboReceitaController";
 const std::string kSaveFailure = "Não foi possível salvar a previsão da receita";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
@@ -165,29 +163,29 @@ void TTboReceitaController::Registry() {
                                  .ExerciseColumn = "EXE_ANO",
                                  .NotFound = revenueTexts.NotFound},
         .Routes = {
-            ListRoute(Path("retencaoorcamentaria"), TagOf("doListRetencaoOrcamentaria"),
+            ListRoute(Path("retencaoorcamentaria"), TagOf(kTag, "doListRetencaoOrcamentaria"),
                       recursosFailure,
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TTboReceitaDAO(AConnection).getReceitaRetencaoOrc(Req);
                       }),
-            ListRoute(Path("recursosFederais"), TagOf("doListReceitaRecursos"), recursosFailure,
+            ListRoute(Path("recursosFederais"), TagOf(kTag, "doListReceitaRecursos"), recursosFailure,
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TTboReceitaDAO(AConnection).getReceitaRecursos(Req);
                       }),
-            ListRoute(Path("fontes"), TagOf("doListFonte"),
+            ListRoute(Path("fontes"), TagOf(kTag, "doListFonte"),
                       "Falha ao requisitar as fontes da previsão da receita",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TTboReceitaFonteDAO(AConnection).getTboReceitaFonte(Req);
                       }),
             GuardedRoute(TRouteMethod::Get, Path("fontesconta/:reocodreduzido/:coccodigo"),
-                         TagOf("doListFonteContaCorrente"),
+                         TagOf(kTag, "doListFonteContaCorrente"),
                          "Falha ao requisitar as fontes da receita por conta corrente ",
                          &doListFonteContaCorrente),
-            GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Post, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            DeleteRoute(Path(":id"), TagOf("doDeleteRecord"), revenueTexts,
+            DeleteRoute(Path(":id"), TagOf(kTag, "doDeleteRecord"), revenueTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
                                 AConnection,
@@ -195,7 +193,7 @@ void TTboReceitaController::Registry() {
                                 AId);
                             return TTboReceitaDAO(AConnection).DeleteRecordById(AId);
                         }),
-            DeleteRoute(Path("fontes/:id"), TagOf("doDeleteRecordFonte"), sourceTexts,
+            DeleteRoute(Path("fontes/:id"), TagOf(kTag, "doDeleteRecordFonte"), sourceTexts,
                         [](IConnection& AConnection, int AId) {
                             TOpenedExercise::RequireOpenForRow(
                                 AConnection,

@@ -77,10 +77,6 @@ std::string Decimals(int AScale) {
 
 namespace TEmpRecords {
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
-
 TFieldValue Written(const TModelBase& AModel, const TEmpColumn& AColumn) {
     const TFieldValue value = AColumn.Line.Get(AModel);
     const std::string text = value.IsNull() ? std::string() : value.AsString();

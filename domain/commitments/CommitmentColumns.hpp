@@ -145,7 +145,7 @@ TFieldValue CheckAmount(IConnection& AConnection, const std::string& ATable,
                         const TAmount& AAmount, const TFieldValue& AValue);
 
 // An integer of a returned or listed row; the no-value integer when null.
-int IntOf(const TFieldValue& AValue);
+using TFieldValues::IntOf;
 
 // Deletes the rows of ATable whose AColumn is AValue; true when one went. A failure is raised
 // again as a plain error with the same message.

@@ -48,26 +48,13 @@ constexpr int kProcurementSystem = 8;
 const std::string kContractPush = "api/v1/torvane/integracao/share/contabil/contrato";
 const std::string kRequisitionPush = "api/v1/torvane/integracao/share/contabil/requisicao";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + "/" + ARoute;
 }
 
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    const TJsonData data(std::move(AValue));
-    TResourceHandler::AnswerModel(Req, Res, &data);
-}
-
-// A whole number of the route; AFallback when it is none.
-int IntOf(const std::string& AText, int AFallback) {
-    const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        return AFallback;
-    return static_cast<int>(*value);
-}
+using TResourceHandler::AnswerJsonAsModel;
 
 int Number(int AValue) {
     return AValue == kNullInt ? 0 : AValue;
@@ -310,9 +297,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     try {
         TCommitmentLaterCalls::EnviaEmpenhoEsfinge(Req);
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()}, Settings().ShowLogs);
+        TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, "doInsertUpdate"), e.what()}, Settings().ShowLogs);
     }
-    AnswerJson(Req, Res, std::move(answer));
+    AnswerJsonAsModel(Req, Res, std::move(answer));
 }
 
 // The links the commitment had at the procurement server withdrawn.
@@ -416,8 +403,8 @@ void doDeleteRecordEmpenhoFonte(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void doSetGastosPessoal(THorseRequest& Req, THorseResponse& Res) {
-    const int id = IntOf(Req.Param("id"), 0);
-    const int gastos = IntOf(Req.Param("gastos"), -1);
+    const int id = TStrictNumber::ToIntDef(TAscii::Trim(Req.Param("id")), 0);
+    const int gastos = TStrictNumber::ToIntDef(TAscii::Trim(Req.Param("gastos")), -1);
     const std::string tipo = Req.Param("tipo");
     if (id <= 0)
         throw std::invalid_argument("O id do empenho deve ser informado.");
@@ -464,7 +451,7 @@ void doListReferente(THorseRequest& Req, THorseResponse& Res) {
     TJson list = TJson::array();
     for (size_t i = 0; i < names.size(); ++i)
         list.push_back({{"id", static_cast<int>(i)}, {"descricao", names[i]}});
-    AnswerJson(Req, Res, {{"referente", list}});
+    AnswerJsonAsModel(Req, Res, {{"referente", list}});
 }
 
 // The commitment with its children and the descriptions of the commitment screen.
@@ -628,7 +615,7 @@ void TConEmpenhoController::Registry() {
                                std::function<bool(IConnection&, int)> ADelete) {
         const std::string table = ATable, entity = AEntity, year = AYear;
         return GuardedRoute(
-            TRouteMethod::Delete, Path(APath), TagOf(ATag), ATexts.DeleteFailure,
+            TRouteMethod::Delete, Path(APath), TagOf(kTag, ATag), ATexts.DeleteFailure,
             [=](THorseRequest& Req, THorseResponse& Res) {
                 const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
                 auto connection = TRegisterResource::RequestConnection(Req);
@@ -659,44 +646,44 @@ void TConEmpenhoController::Registry() {
                 return ADAO.getConEmpenho(snapshot);
             },
         .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf("doListDetalhe"),
+            GuardedRoute(TRouteMethod::Get, Path("detalhe/"), TagOf(kTag, "doListDetalhe"),
                          "Falha ao requisitar o empenho detalhado", &doListDetalhe),
-            ListRoute(Path("fonte"), TagOf("doListEmpenhoFonte"),
+            ListRoute(Path("fonte"), TagOf(kTag, "doListEmpenhoFonte"),
                       "Falha ao requisitar a fonte do empenho",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           TRequestContent snapshot(&Req);
                           return TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot);
                       }),
-            ListRoute(Path("prevpag"), TagOf("doListEmpenhoPrevPag"),
+            ListRoute(Path("prevpag"), TagOf(kTag, "doListEmpenhoPrevPag"),
                       "Falha ao requisitar a previsão de pagamento do empenho",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TConPrevPagDAO(AConnection).getConPrevPag(Req);
                       }),
-            ListRoute(Path("reserva"), TagOf("doListEmpenhoReserva"),
+            ListRoute(Path("reserva"), TagOf(kTag, "doListEmpenhoReserva"),
                       "Falha ao requisitar as reservas de dotação do empenho",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TConEmpenhoReservaDAO(AConnection).getConEmpenhoReserva(Req);
                       }),
-            ListRoute(Path("contrato"), TagOf("doListEmpenhoContrato"),
+            ListRoute(Path("contrato"), TagOf(kTag, "doListEmpenhoContrato"),
                       "Falha ao requisitar o contrato/itens do empenho",
                       [](IConnection& AConnection, THorseRequest& Req) {
                           return TConEmpenhoContratoDAO(AConnection).getConEmpenhoContrato(Req);
                       }),
-            GuardedRoute(TRouteMethod::Get, Path("itens/referente"), TagOf("doListReferente"),
+            GuardedRoute(TRouteMethod::Get, Path("itens/referente"), TagOf(kTag, "doListReferente"),
                          "Falha ao requisitar o empenho referente", &doListReferente),
             GuardedRoute(TRouteMethod::Get, Path("itens/tipobens/:elemento"),
-                         TagOf("doListTipoBens"), "Falha ao requisitar o tipo do bem do empenho",
+                         TagOf(kTag, "doListTipoBens"), "Falha ao requisitar o tipo do bem do empenho",
                          &TGoodsKinds::Answer),
-            GuardedRoute(TRouteMethod::Post, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Post, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Post, Path(":tipo/:id/:gastos"), TagOf("doSetGastosPessoal"),
+            GuardedRoute(TRouteMethod::Post, Path(":tipo/:id/:gastos"), TagOf(kTag, "doSetGastosPessoal"),
                          "Não foi possível alterar o empenho", &doSetGastosPessoal),
-            GuardedRoute(TRouteMethod::Put, Path(""), TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, Path(""), TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          &doInsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, Path(":id"), TagOf("doDeleteRecord"),
+            GuardedRoute(TRouteMethod::Delete, Path(":id"), TagOf(kTag, "doDeleteRecord"),
                          "Falha ao excluir o empenho.", &doDeleteRecord),
             GuardedRoute(TRouteMethod::Delete, Path("fonte/:id"),
-                         TagOf("doDeleteRecordEmpenhoFonte"), "Falha ao excluir a fonte do empenho.",
+                         TagOf(kTag, "doDeleteRecordEmpenhoFonte"), "Falha ao excluir a fonte do empenho.",
                          &doDeleteRecordEmpenhoFonte),
             // The forecast's delete logs under the funding source's tag, as the logs are read.
             lineDelete("prevpag/:id", "doDeleteRecordEmpenhoFonte",

@@ -43,13 +43,6 @@ std::string Trim(const std::string& AText) {
     return TAscii::Trim(AText);
 }
 
-int IntOf(const std::string& AText) {
-    const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        return 0;
-    return static_cast<int>(*value);
-}
-
 bool OneOf(int AValue, std::initializer_list<int> AValues) {
     for (int v : AValues)
         if (v == AValue)
@@ -191,8 +184,8 @@ bool TConEmpenhoController::ElementoPermitidoCon169(const std::string& AElemento
                                                     const std::string& ASubElemento,
                                                     int ATipoUnidadeG) {
     using namespace ConEmpenhoValidacaoDetail;
-    const int el = IntOf(AElemento);
-    const int sub = IntOf(ASubElemento);
+    const int el = TStrictNumber::ToIntDef(TAscii::Trim(AElemento), 0);
+    const int sub = TStrictNumber::ToIntDef(TAscii::Trim(ASubElemento), 0);
     if (OneOf(el, {1, 3, 4, 5, 8, 11, 12, 16, 17, 18, 46, 47, 49, 91, 92, 93, 94, 95, 97}))
         return true;
     if (el == 13 && (sub == 99 || ATipoUnidadeG == 3))
@@ -408,7 +401,7 @@ void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenh
         };
         TInfoClienteDAO(AConnection).getInfoCliente();
         const int state = TInfoCliente::Current() ? TInfoCliente::Current()->ibge_estado : 0;
-        const int subNumber = IntOf(m.Fdes_subelemento);
+        const int subNumber = TStrictNumber::ToIntDef(TAscii::Trim(m.Fdes_subelemento), 0);
         const std::string code =
             appropriation ? Trim(appropriation->Fdes_c1) + Trim(appropriation->Fdes_c2) +
                                 Trim(appropriation->Fdes_c3) + Trim(appropriation->Fdes_c4)

@@ -35,9 +35,7 @@ struct TContrato {
     int Entidade = 0;
 };
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 std::optional<TContrato> StoredContrato(IConnection& AConnection, int AId) {
     if (AId < 1)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/creditors/ConContadorDAO.hpp"
+#include "domain/creditors/OfficialSave.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Documents.hpp"
@@ -154,35 +155,20 @@ void AnswerChildren(THorseRequest& Req, THorseResponse& Res, const std::shared_p
 }
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto connection = RequestConnection(Req);
-    auto detail = TConContadorDetalhe::FromJson(*body);
-    TConContadorDAO dao(*connection);
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(detail->Fcon_codigo);
-    const TReturnError errors = validaContador(*detail, action, dao);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // The accountant and the whole of its children in one transaction: the stored periods and
-    // links are replaced by those of the body, numbered afresh in the order received.
-    TResourceHandler::InTransaction(*connection, [&] {
-        dao.AppendEditRecord(*detail, action);
-        TConContadorPeriodoDAO periods(*connection);
-        periods.DeleteRecordByContador(detail->Fcon_codigo);
-        for (const auto& period : detail->Fperiodos) {
-            period->Fcon_codigo = detail->Fcon_codigo;
-            periods.AppendEditRecord(*period, TTipoAcaoGravar::tpPost);
-        }
-        TConContadorEntidadeDAO links(*connection);
-        links.DeleteRecordByContador(detail->Fcon_codigo);
-        for (const auto& link : detail->Fentidades) {
-            link->Fcon_codigo = detail->Fcon_codigo;
-            if (link->Fent_codigo > 0)
-                links.AppendEditRecord(*link, TTipoAcaoGravar::tpPost);
-        }
-    });
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    // The accountant and the whole of its children in one transaction.
+    TOfficialSave::Save(
+        Req, Res,
+        TOfficialSave::TSpec<TConContadorDetalhe, TConContadorDAO>{
+            .SaveFailure = kSaveFailure,
+            .Validate = validaContador,
+            .Children = [](IConnection& AConnection, TConContadorDetalhe& ADetail) {
+                TConContadorPeriodoDAO periods(AConnection);
+                TOfficialSave::ReplaceRows(periods, &TConContadorPeriodoDAO::DeleteRecordByContador,
+                                           ADetail.Fcon_codigo, ADetail.Fperiodos);
+                TConContadorEntidadeDAO links(AConnection);
+                TOfficialSave::ReplaceRows(links, &TConContadorEntidadeDAO::DeleteRecordByContador,
+                                           ADetail.Fcon_codigo, ADetail.Fentidades);
+            }});
 }
 
 // A route under the prefix, guarded under "[TContadorController.<AMethodName>]".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/creditors/ConRespJuridicoDAO.hpp"
+#include "domain/creditors/OfficialSave.hpp"
 #include "framework/Ascii.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/Documents.hpp"
@@ -101,30 +102,20 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TJson* body = TResourceHandler::BodyObject(Req);
-    if (body == nullptr)
-        return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    auto connection = RequestConnection(Req);
-    auto detail = TConRespJuridicoDetalhe::FromJson(*body);
-    TConRespJuridicoDAO dao(*connection);
-    const TTipoAcaoGravar action = TResourceHandler::ActionFor(detail->Fcon_codigo);
-    const TReturnError errors = validaRespJuridico(*detail, action, dao);
-    if (!errors.status)
-        return TResourceHandler::AnswerValidation(Res, errors);
-    // One transaction. A body without links keeps the stored ones; with links, they replace
-    // the stored ones, numbered in the order received.
-    TResourceHandler::InTransaction(*connection, [&] {
-        dao.AppendEditRecord(*detail, action);
-        if (detail->Fentidades.empty())
-            return;
-        TConRespJuridicoEntidadeDAO links(*connection);
-        links.DeleteRecordByRespJuridico(detail->Fcon_codigo);
-        for (const auto& link : detail->Fentidades) {
-            link->Fcon_codigo = detail->Fcon_codigo;
-            links.AppendEditRecord(*link, TTipoAcaoGravar::tpPost);
-        }
-    });
-    TResourceHandler::AnswerModel(Req, Res, detail.get());
+    // A body without links keeps the stored ones.
+    TOfficialSave::Save(
+        Req, Res,
+        TOfficialSave::TSpec<TConRespJuridicoDetalhe, TConRespJuridicoDAO>{
+            .SaveFailure = kSaveFailure,
+            .Validate = validaRespJuridico,
+            .Children = [](IConnection& AConnection, TConRespJuridicoDetalhe& ADetail) {
+                if (ADetail.Fentidades.empty())
+                    return;
+                TConRespJuridicoEntidadeDAO links(AConnection);
+                TOfficialSave::ReplaceRows(
+                    links, &TConRespJuridicoEntidadeDAO::DeleteRecordByRespJuridico,
+                    ADetail.Fcon_codigo, ADetail.Fentidades);
+            }});
 }
 
 // A route under the prefix, guarded under "[TRespJuridicoController.<AMethodName>]".

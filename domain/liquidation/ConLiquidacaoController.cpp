@@ -64,9 +64,7 @@ using TDocumentFlow::Cut;
 using TDocumentFlow::N;
 using namespace TLiquidationFrame;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 // The invoices of the body in place of the stored ones: an invoice carried again (by its id)
 // keeps its row, so that the annulments and service invoices naming it stay linked; a dropped
@@ -124,10 +122,10 @@ void AnnounceLogged(const TJson& ARows, const TKvDadosCompetencia& ADados, int A
                     const char* ADone, const char* AFailed) {
     try {
         TRequisitionNotice::Send(ARows, ADados, AEntity, AConnection, Req,
-                                 TagOf("enviaRequisicoes"));
-        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), ADone}, Settings().ShowLogs);
+                                 TagOf(kTag, "enviaRequisicoes"));
+        TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, AMethod), ADone}, Settings().ShowLogs);
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), AFailed, e.what()}, true);
+        TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, AMethod), AFailed, e.what()}, true);
     }
 }
 
@@ -312,7 +310,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJ
         for (TJson& row : free) row["liqData"] = "";
         const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
         TRequisitionNotice::Send(free, dados, EntityOf(free.back(), dados.entidade), AConnection,
-                                 Req, TagOf("enviaRequisicoes"));
+                                 Req, TagOf(kTag, "enviaRequisicoes"));
     }
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
@@ -359,7 +357,7 @@ void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, T
     const TJson rows = Notices(AModel, AModel.Fliq_data);
     if (!rows.empty())
         TRequisitionNotice::Send(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection,
-                                 Req, TagOf("enviaRequisicoes"));
+                                 Req, TagOf(kTag, "enviaRequisicoes"));
 }
 
 // An invoice number of a creditor's CPF/CNPJ in an exercise: what the check that an invoice is
@@ -560,7 +558,7 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
             try {
                 TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(run.Req);
             } catch (const std::exception& e) {
-                TLibFunctions::PrintLogs(Tlogs{TagOf("doInsertUpdate"), e.what()},
+                TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, "doInsertUpdate"), e.what()},
                                          Settings().ShowLogs);
             }
         },

@@ -36,9 +36,7 @@ const std::string kReverseFailure = "Não foi possível estornar o Lote";
 const std::string kReverseStartFailure = "Não foi possível estornar o  lote.";
 const std::string kDeleteFailure = "Falha ao excluir o Lote.";
 
-std::string TagOf(const char* AMethod) {
-    return std::string("[TIpcLoteController.") + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 // The lots of a list as the lot wrapper: each lot copied into a lot without children yet, the
 // list's paging kept. nullptr when the list found nothing.
@@ -201,7 +199,7 @@ void TIpcLoteController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res)
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
     // Nothing is written here: the job stores and posts the lots from the protocol's body.
-    TResourceHandler::Guarded(Res, TagOf("doInsertUpdate"), kSaveStartFailure, [&] {
+    TResourceHandler::Guarded(Res, TagOf("TIpcLoteController", "doInsertUpdate"), kSaveStartFailure, [&] {
         const auto protocol = TJobLauncher::Launch(Req, "-ipclotes");
         Log("[TCheckParams.ipclotes]", CommandLineOf(Req, "-ipclotes", protocol->Fid));
         Log("[TCheckParams.ipclotes]", "chamou a função");
@@ -219,7 +217,7 @@ void TIpcLoteController::doEstornarLote(THorseRequest& Req, THorseResponse& Res)
     TIpcLoteChecks::validaEstornoLote(*model, *connection, errors, Req);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    TResourceHandler::Guarded(Res, TagOf("doEstornarLote"), kReverseStartFailure, [&] {
+    TResourceHandler::Guarded(Res, TagOf("TIpcLoteController", "doEstornarLote"), kReverseStartFailure, [&] {
         const auto protocol = TJobLauncher::Launch(Req, "-estornarlote");
         TResourceHandler::AnswerModel(Req, Res, protocol.get());
     });
@@ -248,20 +246,20 @@ void TIpcLoteController::Registry() {
     using TRegisterResource::GuardedRoute;
     const std::string& p = kPrefix;
     for (const TRegisterRoute& route : {
-             GuardedRoute(TRouteMethod::Get, p + ":tipo/", TagOf("doList"), kListFailure, doList),
+             GuardedRoute(TRouteMethod::Get, p + ":tipo/", TagOf("TIpcLoteController", "doList"), kListFailure, doList),
              GuardedRoute(TRouteMethod::Get, p + "receitatributos",
-                          TagOf("doListReceitaTributos"), kListFailure, doListReceitaTributos),
-             GuardedRoute(TRouteMethod::Get, p + ":tipo/estornar/", TagOf("doListEstornar"),
+                          TagOf("TIpcLoteController", "doListReceitaTributos"), kListFailure, doListReceitaTributos),
+             GuardedRoute(TRouteMethod::Get, p + ":tipo/estornar/", TagOf("TIpcLoteController", "doListEstornar"),
                           kListFailure, doListEstornar),
-             GuardedRoute(TRouteMethod::Get, p + ":tipo/detalhe/", TagOf("doListFull"),
+             GuardedRoute(TRouteMethod::Get, p + ":tipo/detalhe/", TagOf("TIpcLoteController", "doListFull"),
                           kListFailure, doListFull),
-             GuardedRoute(TRouteMethod::Post, p + ":tipo/estornar/", TagOf("doEstornarLote"),
+             GuardedRoute(TRouteMethod::Post, p + ":tipo/estornar/", TagOf("TIpcLoteController", "doEstornarLote"),
                           kReverseFailure, doEstornarLote),
-             GuardedRoute(TRouteMethod::Post, p + ":tipo/", TagOf("doInsertUpdate"), kSaveFailure,
+             GuardedRoute(TRouteMethod::Post, p + ":tipo/", TagOf("TIpcLoteController", "doInsertUpdate"), kSaveFailure,
                           doInsertUpdate),
-             GuardedRoute(TRouteMethod::Put, p + ":tipo/", TagOf("doInsertUpdate"), kSaveFailure,
+             GuardedRoute(TRouteMethod::Put, p + ":tipo/", TagOf("TIpcLoteController", "doInsertUpdate"), kSaveFailure,
                           doInsertUpdate),
-             GuardedRoute(TRouteMethod::Delete, p + ":tipo/:id", TagOf("doDeleteRecord"),
+             GuardedRoute(TRouteMethod::Delete, p + ":tipo/:id", TagOf("TIpcLoteController", "doDeleteRecord"),
                           kDeleteFailure, doDeleteRecord),
          })
         TRegisterResource::AddRoute(route);

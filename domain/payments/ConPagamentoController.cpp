@@ -40,9 +40,7 @@ constexpr int kTabelaReceita = 8;
 constexpr int kTabelaReceitaExtra = 22;
 constexpr size_t kHistoricoLote = 1500;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 using TDocumentFlow::Ask;
 using TPaymentFlow::Ask;
@@ -91,7 +89,7 @@ void SendToEsfinge(TRequestContent& ASnapshot, const TConPagamento& m, const cha
         ASnapshot.query["empano"] = N(m.Fexe_ano);
         TPaymentLaterCalls::EnviaPagamentoEsfinge(ASnapshot);
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{TagOf(AMethod), e.what()}, true);
+        TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, AMethod), e.what()}, true);
     }
 }
 
@@ -241,7 +239,7 @@ const TPaymentFlow::TSave<TConPagamentosDetalhe> kSave{
 // The lot of the job: each payment an insert or an update by its own id, its liquidation's
 // payable balance and its accounts held in one order; the month's request committed on its own.
 const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> kLot{
-    .Tag = TagOf("pagamentoLotes"),
+    .Tag = TagOf(kTag, "pagamentoLotes"),
     .BookTable = kTabelaPagamento,
     .Complete = &CompleteLotPayment,
     .Hold =
@@ -443,7 +441,7 @@ void TConPagamentoController::Registry() {
     // The lot only starts a job: no entry is posted here, so no dated callback.
     TRegisterResource::AddRoute(TRegisterResource::GuardedRoute(
         TRouteMethod::Post, "/" + TDocumentFlow::kPrefix + "pagamentoLote",
-        TagOf("doInsertUpdateLote"), TPaymentFlow::kLotFailure, &C::doInsertUpdateLote));
+        TagOf(kTag, "doInsertUpdateLote"), TPaymentFlow::kLotFailure, &C::doInsertUpdateLote));
     routes.Add(TRouteMethod::Put, "pagamento/", "doInsertUpdate", salvar, &C::doInsertUpdate)
         .Add(TRouteMethod::Delete, "pagamento/:id", "doDeleteRecord",
              "Falha ao excluir o pagamento.", &C::doDeleteRecord);

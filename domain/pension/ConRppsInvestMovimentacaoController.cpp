@@ -48,9 +48,7 @@ constexpr int kSaldo = 1;
 constexpr int kAplicacao = 2;
 constexpr int kResgate = 3;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + ARoute;
@@ -616,20 +614,20 @@ void TConRppsInvestMovimentacaoController::Registry() {
     using TRegisterResource::AddRoute;
     using TRegisterResource::GuardedRoute;
     using C = TConRppsInvestMovimentacaoController;
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"), TagOf("doList"),
+    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"), TagOf(kTag, "doList"),
                           "Falha ao requisitar a movimentação do investimento", &C::doList));
     AddRoute(GuardedRoute(
-        TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"), TagOf("doListDetalhe"),
+        TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"), TagOf(kTag, "doListDetalhe"),
         "Falha ao requisitar a movimentação do investimento detalhada", &C::doListDetalhe));
     AddRoute(GuardedRoute(
         TRouteMethod::Get, Path("movimentacaoinvestimento/saldoresgate/:idInvestimento"),
-        TagOf("doListSaldoResgate"), "Falha ao requisitar o saldo do resgate do investimento.",
+        TagOf(kTag, "doListSaldoResgate"), "Falha ao requisitar o saldo do resgate do investimento.",
         &C::doListSaldoResgate));
     AddRoute(GuardedRoute(TRouteMethod::Post, Path("movimentacaoinvestimento"),
-                          TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
+                          TagOf(kTag, "doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Put, Path("movimentacaoinvestimento/"),
-                          TagOf("doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
+                          TagOf(kTag, "doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Delete, Path("movimentacaoinvestimento/:id"),
-                          TagOf("doDeleteRecord"),
+                          TagOf(kTag, "doDeleteRecord"),
                           "Falha ao excluir a  Movimentação do Investimento.", &C::doDeleteRecord));
 }

@@ -45,9 +45,7 @@ const std::string kNotLocated = "Investimento não localizado.";
 // The posting code of an investment movement in the book-generation queue.
 constexpr int kTabelaMovimento = 39;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string N(int AValue) {
     return std::to_string(AValue);
@@ -488,7 +486,7 @@ void TConRppsInvestimentoController::Registry() {
     using C = TConRppsInvestimentoController;
     const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                         const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
+        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(kTag, AMethodName), AFailure,
                               std::move(AWork)));
     };
     add(TRouteMethod::Get, "", "doList", "Falha ao requisitar o investimento", &C::doList);

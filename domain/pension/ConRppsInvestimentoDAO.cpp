@@ -142,9 +142,7 @@ TFieldValue ZeroOrAbove(int AValue) {
     return AValue < 0 ? TFieldValue() : TFieldValue(AValue);
 }
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 double AmountOf(const TFieldValue& AValue) {
     return AValue.IsNull() ? 0 : AValue.AsFloat();

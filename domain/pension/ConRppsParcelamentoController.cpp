@@ -25,9 +25,7 @@ const std::string kDetailFailure = "Falha ao requisitar o parcelmento detalhado"
 const std::string kSaveFailure = "Não foi possível salvar o parcelamento";
 const std::string kNotLocated = "Parcelamento não localizado.";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 const TRegisterTexts& DeleteTexts() {
     static const TRegisterTexts texts{.DeleteFailure = "Falha ao excluir o parcelamento.",
@@ -235,7 +233,7 @@ void TConRppsParcelamentoController::Registry() {
     using C = TConRppsParcelamentoController;
     const auto add = [](TRouteMethod AMethod, const std::string& APath, const char* AMethodName,
                         const std::string& AFailure, TRegisterHandler AWork) {
-        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(AMethodName), AFailure,
+        AddRoute(GuardedRoute(AMethod, "/" + kPrefix + APath, TagOf(kTag, AMethodName), AFailure,
                               std::move(AWork)));
     };
     add(TRouteMethod::Get, "", "doList", kListFailure, &C::doList);

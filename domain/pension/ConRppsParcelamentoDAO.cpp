@@ -69,9 +69,7 @@ TFieldValue Amount(double AValue) {
     return TFieldValue(TLibFunctions::CurToFBCur(AValue));
 }
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 // The greatest number of the entity and exercise plus one, held until the transaction ends.
 int NextNumber(IConnection& AConnection, int AEntidade, int AExercicio) {

@@ -45,9 +45,7 @@ TFieldValue Amount(double AValue) {
     return TFieldValue(TLibFunctions::CurToFBCur(AValue));
 }
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 }  // namespace ConRppsParcelamentoMovDAODetail
 

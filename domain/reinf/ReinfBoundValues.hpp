@@ -47,9 +47,7 @@ inline TFieldValue Date(const std::string& AText, bool AWithTime = false) {
     return AWithTime ? TFieldValue(*date) : TFieldValue(date->DateOnly());
 }
 
-inline int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 inline std::string TextOf(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : AValue.AsString();

@@ -1,19 +1,12 @@
 #include "domain/reinf/ReinfR4020.hpp"
 
+#include "domain/reinf/ReinfPaymentHeader.hpp"
+
 namespace ReinfR4020Detail {
 
 using V = TReinfValue;
 
 constexpr const char* kEventTable = "REINF_R4020";
-
-// The receipt columns are read, never written.
-const std::vector<std::string> kEventColumns = {
-    "ID",           "REINF_ID",        "ENT_CODIGO",      "STATUS",          "CAD_USUARIO_ID",
-    "CAD_DATA",     "MOD_USUARIO_ID",  "MOD_DATA",        "EVE_INDRETIF",    "EVE_NRRECIBO",
-    "EVE_PERAPUR",  "EVE_TPAMB",       "EVE_PROCEMI",     "EVE_VERPROC",     "EMP_TPINSC",
-    "EMP_NRINSC",   "EMP_NATJUR",      "EST_TPINSCESTAB", "EST_NRINSCESTAB", "BEN_CNPJBENEF",
-    "BEN_NMBENEF",  "BEN_ISENIMUN",    "BEN_IDEEVTADIC",  "CRE_CODIGO",      "WS_DATA_RECEPCAO",
-    "WS_PROTOCOLO", "WS_RECIBO",       "WS_EVENTO_ID"};
 
 }  // namespace ReinfR4020Detail
 
@@ -21,34 +14,11 @@ const TModelTable& TReinfR4020::ModelTable() {
     using T = TReinfR4020;
     static const TModelTable table = MakeModelTable<T>(
         "TReinfR4020", std::nullopt, std::nullopt,
-        {JsonField(&T::Fben_cnpjbenef, "ben_cnpjbenef", "benCnpjbenef"),
-         JsonField(&T::Fben_ideevtadic, "ben_ideevtadic", "benIdeevtadic"),
-         JsonField(&T::Fben_isenimun, "ben_isenimun", "benIsenimun"),
-         JsonField(&T::Fben_nmbenef, "ben_nmbenef", "benNmbenef"),
-         JsonField(&T::Fcad_data, "cad_data", "cadData"),
-         JsonField(&T::Fcad_usuario_id, "cad_usuario_id", "cadUsuarioId"),
-         JsonField(&T::Fcre_codigo, "cre_codigo", "creCodigo"),
-         JsonField(&T::Femp_natjur, "emp_natjur", "empNatjur"),
-         JsonField(&T::Femp_nrinsc, "emp_nrinsc", "empNrinsc"),
-         JsonField(&T::Femp_tpinsc, "emp_tpinsc", "empTpinsc"),
-         JsonField(&T::Fent_codigo, "ent_codigo", "entCodigo"),
-         JsonField(&T::Fest_nrinscestab, "est_nrinscestab", "estNrinscestab"),
-         JsonField(&T::Fest_tpinscestab, "est_tpinscestab", "estTpinscestab"),
-         JsonField(&T::Feve_indretif, "eve_indretif", "eveIndretif"),
-         JsonField(&T::Feve_nrrecibo, "eve_nrrecibo", "eveNrrecibo"),
-         JsonField(&T::Feve_perapur, "eve_perapur", "evePerapur"),
-         JsonField(&T::Feve_procemi, "eve_procemi", "eveProcemi"),
-         JsonField(&T::Feve_tpamb, "eve_tpamb", "eveTpamb"),
-         JsonField(&T::Feve_verproc, "eve_verproc", "eveVerproc"),
-         JsonField(&T::Fid, "id", "id"),
-         JsonField(&T::Fmod_data, "mod_data", "modData"),
-         JsonField(&T::Fmod_usuario_id, "mod_usuario_id", "modUsuarioId"),
-         JsonField(&T::Freinf_id, "reinf_id", "reinfId"),
-         JsonField(&T::Fstatus, "status", "status"),
-         JsonField(&T::Fws_data_recepcao, "ws_data_recepcao", "wsDataRecepcao"),
-         JsonField(&T::Fws_protocolo, "ws_protocolo", "wsProtocolo"),
-         JsonField(&T::Fws_recibo, "ws_recibo", "wsRecibo"),
-         JsonField(&T::Fws_evento_id, "ws_evento_id", "wsEventoId")});
+        TReinfPaymentHeader::Fields<T>(
+            JsonField(&T::Fben_cnpjbenef, "ben_cnpjbenef", "benCnpjbenef"),
+            {JsonField(&T::Fws_protocolo, "ws_protocolo", "wsProtocolo"),
+             JsonField(&T::Fws_recibo, "ws_recibo", "wsRecibo"),
+             JsonField(&T::Fws_evento_id, "ws_evento_id", "wsEventoId")}));
     return table;
 }
 
@@ -59,21 +29,9 @@ const TReinfTable& TReinfR4020::Storage() {
         .EventTable = kEventTable,
         .Model = &TReinfR4020::ModelTable,
         .ListMember = "reinfR4020",
-        .ViewColumns = kEventColumns,
-        .Written = {{"REINF_ID", V::Text},        {"ENT_CODIGO"},
-                    {"STATUS"},                   {"CAD_USUARIO_ID"},
-                    {"CAD_DATA", V::Date},        {"MOD_USUARIO_ID"},
-                    {"MOD_DATA", V::Date},        {"EVE_INDRETIF"},
-                    {"EVE_NRRECIBO", V::Text},    {"EVE_PERAPUR", V::Text},
-                    {"EVE_TPAMB"},                {"EVE_PROCEMI"},
-                    {"EVE_VERPROC", V::Text},     {"EMP_TPINSC"},
-                    {"EMP_NRINSC", V::Text},      {"EMP_NATJUR", V::Text},
-                    {"EST_TPINSCESTAB"},          {"EST_NRINSCESTAB", V::Text},
-                    {"BEN_CNPJBENEF", V::Text},   {"BEN_NMBENEF", V::Text},
-                    {"BEN_ISENIMUN"},             {"BEN_IDEEVTADIC", V::Text},
-                    {"CRE_CODIGO"}},
-        .Matching = {"STATUS", "EVE_INDRETIF", "EVE_NRRECIBO", "EVE_PERAPUR", "EMP_NRINSC",
-                     "EST_NRINSCESTAB", "BEN_CNPJBENEF"},
+        .ViewColumns = TReinfPaymentHeader::ViewColumns("BEN_CNPJBENEF"),
+        .Written = TReinfPaymentHeader::Written("BEN_CNPJBENEF", false),  // receipt: read only
+        .Matching = TReinfPaymentHeader::Matching("BEN_CNPJBENEF"),
         .IdRule = TReinfIdRule::ById,
         .Check = TReinfDeletionCheck::Event};
     return table;

@@ -51,9 +51,7 @@ constexpr int kDocumentoReceita = 3;
 
 using TMode = TConLancReceitaValidation::TMode;
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 std::string Path(const std::string& ARoute) {
     return "/" + kPrefix + ARoute;
@@ -400,15 +398,15 @@ void TConlancReceitaController::Registry() {
         .Prefix = kPrefix + "lancreceita",
         .Tag = kTag,
         .Routes = {
-            GuardedRoute(TRouteMethod::Get, Path("lancreceita/"), TagOf("doList"),
+            GuardedRoute(TRouteMethod::Get, Path("lancreceita/"), TagOf(kTag, "doList"),
                          "Falha ao requisitar o lançamento da receita", &C::doList),
-            GuardedRoute(TRouteMethod::Get, Path("lancreceita/detalhe/"), TagOf("doListDetalhe"),
+            GuardedRoute(TRouteMethod::Get, Path("lancreceita/detalhe/"), TagOf(kTag, "doListDetalhe"),
                          "Falha ao requisitar a receita detalhada", &C::doListDetalhe),
-            Dated(GuardedRoute(TRouteMethod::Post, Path("lancreceita/"), TagOf("doInsertUpdate"),
+            Dated(GuardedRoute(TRouteMethod::Post, Path("lancreceita/"), TagOf(kTag, "doInsertUpdate"),
                                kSaveFailure, &C::doInsertUpdate)),
-            Dated(GuardedRoute(TRouteMethod::Put, Path("lancreceita/"), TagOf("doInsertUpdate"),
+            Dated(GuardedRoute(TRouteMethod::Put, Path("lancreceita/"), TagOf(kTag, "doInsertUpdate"),
                                kSaveFailure, &C::doInsertUpdate)),
             Dated(GuardedRoute(TRouteMethod::Delete, Path("lancreceita/:id"),
-                               TagOf("doDeleteRecord"), "Falha ao excluir a receita.",
+                               TagOf(kTag, "doDeleteRecord"), "Falha ao excluir a receita.",
                                &C::doDeleteRecord))}});
 }

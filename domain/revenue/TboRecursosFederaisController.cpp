@@ -28,9 +28,7 @@ const std::string kTag = "TTboRecursosFederaisController";
 const std::string kSaveFailure = "Não foi possível salvar a notificação de recursos";
 const std::string kListFailure = "Falha ao requisitar a notificação de recursos";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
@@ -208,13 +206,13 @@ void TTboRecursosFederaisController::Registry() {
     using namespace TboRecursosFederaisControllerDetail;
     using TRegisterResource::AddRoute;
     using TRegisterResource::GuardedRoute;
-    AddRoute(GuardedRoute(TRouteMethod::Get, kPrefix + "/", TagOf("doList"), kListFailure, List));
-    AddRoute(GuardedRoute(TRouteMethod::Get, kPrefix + "/detalhe/", TagOf("doListDetalhe"),
+    AddRoute(GuardedRoute(TRouteMethod::Get, kPrefix + "/", TagOf(kTag, "doList"), kListFailure, List));
+    AddRoute(GuardedRoute(TRouteMethod::Get, kPrefix + "/detalhe/", TagOf(kTag, "doListDetalhe"),
                           "Falha ao requisitar a notificação de recursos detalhada ",
                           ListDetalhe));
     for (const TRouteMethod method : {TRouteMethod::Post, TRouteMethod::Put})
-        AddRoute(GuardedRoute(method, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+        AddRoute(GuardedRoute(method, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                               InsertUpdate));
-    AddRoute(GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf("doDeleteRecord"),
+    AddRoute(GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf(kTag, "doDeleteRecord"),
                           "Falha ao excluir a Notificação de Recursos.", DeleteRecord));
 }

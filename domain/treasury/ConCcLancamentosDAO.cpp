@@ -177,9 +177,7 @@ struct TStored {
     int Numero = kNullInt;
 };
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 std::optional<TStored> StoredRow(IConnection& AConnection, int AId) {
     auto data = AConnection.GetDataSet(

@@ -19,9 +19,7 @@ const std::string kTag = "TConChequeAvulsoController";
 const std::string kSaveFailure = "Não foi possível salvar o cheque avulso";
 constexpr const char* kChequeEmUso = "Já existe um cheque avulso com este número nesta conta.";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 bool Missing(int AValue) {
     return AValue == kNullInt || AValue <= 0;
@@ -142,10 +140,10 @@ void TConChequeAvulsoController::Registry() {
         .List = [](TConChequeavulsoDAO& ADAO, THorseRequest& Req) {
             return ADAO.getConChequeavulso(Req); },
         .Routes = {
-            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf("doDeleteRecord"),
+            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf(kTag, "doDeleteRecord"),
                          "Falha ao excluir o cheque avulso.", DeleteRecord)}});
 }

@@ -65,9 +65,7 @@ std::string ListSource() {
            " WHERE T.ENT_CODIGO = :TRF_ENT AND T.EXE_ANO = :TRF_EXE";
 }
 
-int IntOf(const TFieldValue& AValue) {
-    return AValue.IsNull() ? kNullInt : static_cast<int>(AValue.AsInteger());
-}
+using TFieldValues::IntOf;
 
 // A header of the stored request as a number; AMessage when it is missing or not one.
 int HeaderNumber(const TReportParams& AParams, const char* AName, const char* AMessage) {

@@ -66,9 +66,7 @@ std::shared_ptr<TConContaCorrenteDetalhe> BodyRecord(THorseRequest& Req) {
     return TConContaCorrenteDetalhe::FromJson(*body);
 }
 
-void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
-    Res.Status(200).Send(TReturnDefault::getReturn(Req, true, std::move(AValue), ""));
-}
+using TResourceHandler::AnswerJson;
 
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);

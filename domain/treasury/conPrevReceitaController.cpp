@@ -21,9 +21,7 @@ const std::string kPrefix = "api/v1/torvane/contabil/lancreceitaprev";
 const std::string kTag = "TconPrevReceitaController";
 const std::string kSaveFailure = "Não foi possível salvar a Previsão do Lançamento de Receita";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 bool Missing(int AValue) {
     return AValue == kNullInt || AValue <= 0;
@@ -138,13 +136,13 @@ void TconPrevReceitaController::Registry() {
             return ADAO.getConPrevReceita(Req); },
         .ListAlso = {{.Path = "/realizada", .Method = "doList"}},
         .Routes = {
-            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Post, kPrefix + "/realizada/:id", TagOf("doSetRealizada"),
+            GuardedRoute(TRouteMethod::Post, kPrefix + "/realizada/:id", TagOf(kTag, "doSetRealizada"),
                          "Falha ao realizar a conciliação.", SetRealizada),
-            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf("doDeleteRecord"),
+            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf(kTag, "doDeleteRecord"),
                          "Falha ao excluir a Previsão de lançamento de Receita.",
                          DeleteRecord)}});
 }

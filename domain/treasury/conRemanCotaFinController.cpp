@@ -25,9 +25,7 @@ const std::string kTag = "TconRemanCotaFinController";
 const std::string kSaveFailure = "Não foi possível salvar o remanejamento da cotas financeiras";
 constexpr const char* kNaoLocalizado = "Remanejamento não localizado.";
 
-std::string TagOf(const char* AMethod) {
-    return "[" + kTag + "." + AMethod + "]";
-}
+using TRegisterResource::TagOf;
 
 bool Missing(int AValue) {
     return AValue == kNullInt || AValue <= 0;
@@ -175,13 +173,13 @@ void TconRemanCotaFinController::Registry() {
         .List = [](TconRemanCotaFinDAO& ADAO, THorseRequest& Req) {
             return ADAO.getconRemanCotaFin(Req); },
         .Routes = {
-            GuardedRoute(TRouteMethod::Get, kPrefix + "/detalhe/", TagOf("doListDetalhe"),
+            GuardedRoute(TRouteMethod::Get, kPrefix + "/detalhe/", TagOf(kTag, "doListDetalhe"),
                          "Falha ao requisitar o remanejamento das cotas detalhado", ListDetalhe),
-            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Post, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf("doInsertUpdate"), kSaveFailure,
+            GuardedRoute(TRouteMethod::Put, kPrefix + "/", TagOf(kTag, "doInsertUpdate"), kSaveFailure,
                          InsertUpdate),
-            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf("doDeleteRecord"),
+            GuardedRoute(TRouteMethod::Delete, kPrefix + "/:id", TagOf(kTag, "doDeleteRecord"),
                          "Falha ao excluir o remanejamento das cotas financeiras.",
                          DeleteRecord)}});
 }

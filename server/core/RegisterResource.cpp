@@ -39,10 +39,14 @@ std::shared_ptr<IConnection> RequestConnection(THorseRequest& Req) {
     return TLibFunctionsDatabase::newConnection(Req);
 }
 
+std::string TagOf(const std::string& AClass, const std::string& AMethod) {
+    return "[" + AClass + "." + AMethod + "]";
+}
+
 std::string TagOf(const std::string& AExplicit, const std::string& AClass, const char* AMethod) {
     if (!AExplicit.empty())
         return AExplicit;
-    return "[" + AClass + "." + AMethod + "]";
+    return TagOf(AClass, AMethod);
 }
 
 bool RowEntityAllowed(const THorseRequest& Req, THorseResponse& Res, IConnection& AConnection,

@@ -149,6 +149,8 @@ void AddRoute(const TRegisterRoute& ARoute);
 TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback);
 // The request's own connection (TLibFunctionsDatabase::newConnection(Req)).
 std::shared_ptr<IConnection> RequestConnection(THorseRequest& Req);
+// A handler's log tag: "[<AClass>.<AMethod>]".
+std::string TagOf(const std::string& AClass, const std::string& AMethod);
 // AExplicit when given, else "[<AClass>.<AMethod>]".
 std::string TagOf(const std::string& AExplicit, const std::string& AClass, const char* AMethod);
 

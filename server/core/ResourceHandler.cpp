@@ -26,6 +26,15 @@ void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AM
     Res.Status(AStatus).Send(TReturnDefault::getReturn(Req, true, AModel, ""));
 }
 
+void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
+    Res.Status(200).Send(TReturnDefault::getReturn(Req, true, std::move(AValue), ""));
+}
+
+void AnswerJsonAsModel(THorseRequest& Req, THorseResponse& Res, TJson AValue) {
+    const TJsonData data(std::move(AValue));
+    AnswerModel(Req, Res, &data);
+}
+
 void AnswerError(THorseResponse& Res, const std::string& AError, int AStatus) {
     Res.Status(AStatus).Send(TReturnDefault::getReturn(false, "", AError));
 }

@@ -23,6 +23,12 @@ void Guarded(THorseResponse& Res, const std::string& ATag, const std::string& AF
 // 200 with the model or list under "data"; nullptr (nothing found) gives "data": {}.
 void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel,
                  int AStatus = 200);
+// 200 with AValue under "data" as it is; when the request pages, a top-level "paginacao" with
+// numbers follows.
+void AnswerJson(THorseRequest& Req, THorseResponse& Res, TJson AValue);
+// 200 with AValue answered as a model is (its "paginacao", when the request pages, inside
+// "data" with texts).
+void AnswerJsonAsModel(THorseRequest& Req, THorseResponse& Res, TJson AValue);
 // 400 with status false, no data and AError.
 void AnswerError(THorseResponse& Res, const std::string& AError, int AStatus = 400);
 // 400 with status false, the entries {"path", "message"} of AErrors as data, no error.

@@ -271,14 +271,18 @@ TEST_F(OfficialsTest, OfficerSavesLinksAndDeletes) {
     EXPECT_EQ(rows[1]["contTipoDesc"], "Atos de Pessoal");
     EXPECT_EQ(rows[0]["conDtInicio"], "01/01/2024");
 
-    // Two links to one entity keep one, numbered as the second; entity 0 is stored as null
-    // and not listed.
+    // Two links to one entity keep one, numbered as the second; a link without entity is no
+    // link: not stored, not numbered (as the accountant's save treats it).
     TJson body = Officer(kCpf, 0);
     body["conCodigo"] = code;
     body["entidades"] = {{{"entCodigo", 2}}, {{"entCodigo", 2}}, {{"entCodigo", 0}}};
-    ASSERT_EQ(Send(kJuridico, body).Status, 200);
+    const TAnswer saved = Send(kJuridico, body);
+    ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
+    EXPECT_EQ(saved.Body["data"]["entidades"][1]["codigo"], 2) << saved.Body.dump();
+    EXPECT_FALSE(saved.Body["data"]["entidades"][2].value("codigo", TJson()).is_number())
+        << saved.Body.dump();
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_RESP_JURIDICO_ENTIDADE WHERE CON_CODIGO = 901"),
-              2);
+              1);
     const TAnswer detail = Get(kJuridico + "detalhe?conCodigo=901");
     ASSERT_EQ(detail.Status, 200) << detail.Body.dump();
     const TJson& links = detail.Body["data"]["entidades"];
@@ -289,7 +293,7 @@ TEST_F(OfficialsTest, OfficerSavesLinksAndDeletes) {
     body.erase("entidades");
     ASSERT_EQ(Send(kJuridico, body).Status, 200);
     EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM CON_RESP_JURIDICO_ENTIDADE WHERE CON_CODIGO = 901"),
-              2);
+              1);
     body["entidades"] = {{{"entCodigo", 1}}};
     ASSERT_EQ(Send(kJuridico, body).Status, 200);
     const TAnswer linkList = Get(kJuridico + "entidade/?conCodigo=901");
