@@ -195,7 +195,7 @@ TReturnError TtransportaRestosSelController::doSaveImportacao(
             }
         }
         Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
     return result;
 }

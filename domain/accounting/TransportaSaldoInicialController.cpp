@@ -208,7 +208,7 @@ TReturnError TTransportaSaldoInicialController::doSaveImportacao(TRequestContent
             }
         }
         Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
     return result;
 }
