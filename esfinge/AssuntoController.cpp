@@ -24,7 +24,7 @@ TJson TAssuntoController::Send(THorseRequest& Req) {
             TEsfingeConfigControllerClass::sendAnswer(request, call));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TAssuntoController.Send]", e.what()}, Settings().ShowLogs);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -26,7 +26,7 @@ TJson TCancelarEnvioParcialController::Send(THorseRequest& Req) {
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCancelarEnvioParcialController.Send]", e.what()},
                                  Settings().ShowLogs);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -33,7 +33,7 @@ TEsfingeRetornoList TcancelarPorCodigoRegistroInformacaoController::Send(
         TLibFunctions::PrintLogs(
             Tlogs{"[TcancelarPorCodigoRegistroInformacaoController.Send]", e.what()},
             Settings().ShowLogs);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

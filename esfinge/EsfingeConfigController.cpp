@@ -281,7 +281,7 @@ TJson TEsfingeConfigControllerClass::doAuth(TRequestRef ARequest) {
     } catch (const std::exception& e) {
         KeepToken("");
         Log("[TEsfingeConfigControllerClass.doAuth]", e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -338,7 +338,7 @@ TJson TEsfingeConfigControllerClass::sendAnswer(TRequestRef ARequest,
         request.FcanClear = true;
         request.clear();
         Log("[TEsfingeConfigControllerClass.send]", e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -351,7 +351,7 @@ TEsfingeRetornoList TEsfingeConfigControllerClass::send(TRequestRef ARequest,
         return result;
     } catch (const std::exception& e) {
         EsfingeConfigDetail::Log("[TEsfingeConfigControllerClass.send]", e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

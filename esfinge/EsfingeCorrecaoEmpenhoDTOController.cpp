@@ -77,7 +77,7 @@ TEsfingeRetornoList TCorrecaoEmpenhoDTOController::Send(TRequestRef ARequest,
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TCorrecaoEmpenhoDTOController.Send]", e.what()},
                                  Settings().ShowLogs);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -82,7 +82,7 @@ void TEsfingeEmpenhoCorrecaoControllerClass::doAtualizaEmpenho(
         }
     } catch (const std::exception& e) {
         Log("TEsfingeEmpenhoCorrecaoControllerClass.doAtualizaEmpenho", e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -112,7 +112,7 @@ void TEsfingeEmpenhoCorrecaoControllerClass::AfterSave(THorseRequest& req,
         Amodel.FPendentes = pending;
     } catch (const std::exception& e) {
         Log("TEsfingeEmpenhoCorrecaoControllerClass.AfterSave", e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -174,7 +174,7 @@ TEsfingeRetornoList TEsfingeExport::Send(TRequestRef ARequest, const TJson* ABod
         return TEsfingeConfigControllerClass::send(ARequest, request);
     } catch (const std::exception& e) {
         EsfingeExportDetail::Log(AShape.SenderTag, e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

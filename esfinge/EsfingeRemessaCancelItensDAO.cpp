@@ -14,27 +14,19 @@ std::shared_ptr<IDataSet> TEsfingeRemessaCancelItensDAOClass::getCancelamentoRem
     const auto it = Req.query.find("id");
     if (it == Req.query.end())
         throw std::runtime_error("O query params id é obrigatório");
-    try {
-        const auto number = TStrictNumber::ToInt64(TAscii::Trim(it->second));
-        const int id = number && *number > 0 && *number <= INT32_MAX ? static_cast<int>(*number) : 0;
-        auto rows = Connection().GetDataSet(
-            "SELECT DISTINCT ERC.JUSTIFICATIVA, ERCI.ID, ERCI.ID_CANCELAMENTO, ERCI.WS_PROTOCOLO"
-            " FROM ESFINGE_REMESSA_CANCELAMENTO ERC JOIN ESFINGE_REMESSA_CANCEL_ITENS ERCI ON"
-            " (ERCI.ID_CANCELAMENTO = ERC.ID) WHERE ERCI.ID = :ID AND ERC.ID_REMESSA IS NULL",
-            false);
-        rows->addParameter("ID", TFieldValue(id)).open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const auto number = TStrictNumber::ToInt64(TAscii::Trim(it->second));
+    const int id = number && *number > 0 && *number <= INT32_MAX ? static_cast<int>(*number) : 0;
+    auto rows = Connection().GetDataSet(
+        "SELECT DISTINCT ERC.JUSTIFICATIVA, ERCI.ID, ERCI.ID_CANCELAMENTO, ERCI.WS_PROTOCOLO"
+        " FROM ESFINGE_REMESSA_CANCELAMENTO ERC JOIN ESFINGE_REMESSA_CANCEL_ITENS ERCI ON"
+        " (ERCI.ID_CANCELAMENTO = ERC.ID) WHERE ERCI.ID = :ID AND ERC.ID_REMESSA IS NULL",
+        false);
+    rows->addParameter("ID", TFieldValue(id)).open();
+    return rows;
 }
 
 void TEsfingeRemessaCancelItensDAOClass::setIdRemessa(int AIdRemessa, int AId) {
-    try {
-        Connection().ExecuteSql(
-            "UPDATE ESFINGE_REMESSA_CANCEL_ITENS ERCI SET ERCI.ID_REMESSA = ? WHERE ERCI.ID = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AId)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    Connection().ExecuteSql(
+        "UPDATE ESFINGE_REMESSA_CANCEL_ITENS ERCI SET ERCI.ID_REMESSA = ? WHERE ERCI.ID = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AId)});
 }

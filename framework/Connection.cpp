@@ -152,9 +152,6 @@ std::string UserText(const std::string& AText, const std::vector<int64_t>& ACode
     return AText;
 }
 
-thread_local int tUnavailableSeen = 0;
-thread_local std::string tLastUnavailableText;
-
 }  // namespace DatabaseErrorKinds
 
 const char* const TDatabaseError::kConflictText =
@@ -172,11 +169,12 @@ TDatabaseError::TDatabaseError(const std::string& AMessage, std::string ASqlStat
     : std::runtime_error(DatabaseErrorKinds::UserText(WithoutValues(AMessage), AIscCodes)),
       FSqlState(std::move(ASqlState)),
       FIscCodes(std::move(AIscCodes)),
-      FEngineText(WithoutValues(AMessage)) {
-    if (IsUnavailable()) {
-        ++DatabaseErrorKinds::tUnavailableSeen;
-        DatabaseErrorKinds::tLastUnavailableText = what();
-    }
+      FEngineText(WithoutValues(AMessage)) {}
+
+TDatabaseError TDatabaseError::Unavailable(const std::string& AText) {
+    TDatabaseError error(AText);
+    error.FUnavailable = true;
+    return error;
 }
 
 bool TDatabaseError::IsConflict() const {
@@ -184,27 +182,9 @@ bool TDatabaseError::IsConflict() const {
 }
 
 bool TDatabaseError::IsUnavailable() const {
-    return DatabaseErrorKinds::Unreachable(FIscCodes) ||
+    return FUnavailable || DatabaseErrorKinds::Unreachable(FIscCodes) ||
            DatabaseErrorKinds::DiskFull(FIscCodes, FEngineText) ||
            DatabaseErrorKinds::Damaged(FIscCodes, FEngineText);
-}
-
-int TDatabaseError::UnavailableSeen() {
-    return DatabaseErrorKinds::tUnavailableSeen;
-}
-
-std::string TDatabaseError::LastUnavailableText() {
-    return DatabaseErrorKinds::tLastUnavailableText;
-}
-
-void TDatabaseError::CountUnavailable(const char* AText) {
-    ++DatabaseErrorKinds::tUnavailableSeen;
-    DatabaseErrorKinds::tLastUnavailableText = AText;
-}
-
-void TDatabaseError::CountDiskFull(const char* AText) {
-    ++DatabaseErrorKinds::tUnavailableSeen;
-    DatabaseErrorKinds::tLastUnavailableText = AText;
 }
 
 bool TDatabaseError::HasIscCode(int64_t ACode) const {
@@ -244,6 +224,8 @@ bool TDatabaseError::IsLoginRefused() const {
 
 TDatabaseError TDatabaseError::WithPrefix(const std::string& AMessagePrefix) const {
     // The prefix goes before the engine's text; the pt-BR text of a failure's kind stays alone.
+    if (FUnavailable)
+        return *this;
     return TDatabaseError(AMessagePrefix + FEngineText, FSqlState, FIscCodes);
 }
 
@@ -1001,6 +983,10 @@ private:
     template <typename F>
     bool Quietly(F&& AAction) noexcept;
     void NoteQuietFailure(const TDatabaseError& AError) noexcept;
+    // The database out of reach or out of space, met by the last quiet step.
+    std::optional<TDatabaseError> FQuietUnavailable;
+    // ADone, or the unavailable failure the step that did not succeed met, raised.
+    bool Surfaced(bool ADone);
     [[noreturn]] void Fail();
     // The attachment goes to a database file by its path (the embedded engine).
     bool LocalFile() const {
@@ -1389,8 +1375,21 @@ void TConnectionFirebird::NoteQuietFailure(const TDatabaseError& AError) noexcep
     if (ConnectionDetail::IsConnectionLost(AError))
         FBroken = true;
     TLibFunctions::PrintLogs(Tlogs{"[TConnection.Transaction]", AError.EngineText()}, true);
-    if (!AError.IsUnavailable() && LocalFile() && ConnectionDetail::DiskOfFileIsFull(FLocation))
-        TDatabaseError::CountDiskFull();
+    try {
+        if (AError.IsUnavailable())
+            FQuietUnavailable = AError;
+        else if (LocalFile() && ConnectionDetail::DiskOfFileIsFull(FLocation))
+            FQuietUnavailable = TDatabaseError::Unavailable(TDatabaseError::kDiskFullText);
+    } catch (...) {
+    }
+}
+
+bool TConnectionFirebird::Surfaced(bool ADone) {
+    if (ADone || !FQuietUnavailable)
+        return ADone;
+    TDatabaseError error = std::move(*FQuietUnavailable);
+    FQuietUnavailable.reset();
+    throw error;
 }
 
 bool TConnectionFirebird::Retain(bool ACommit) {
@@ -1435,13 +1434,14 @@ void TConnectionFirebird::RunAtEnd() noexcept {
 bool TConnectionFirebird::Starttransaction() {
     if (FIsolationTransaction)
         return false;
-    return Quietly([&] {
+    FQuietUnavailable.reset();
+    return Surfaced(Quietly([&] {
         Connect();
         if (FTransaction)
             return;
         ConnectionDetail::TStatus st(*FClient);
         FTransaction = StartTransactionHandle(st);
-    });
+    }));
 }
 
 void TConnectionFirebird::RequireFileBeforeCommit() {
@@ -1459,7 +1459,8 @@ bool TConnectionFirebird::CommitTransaction() {
     if (FIsolationTransaction)
         return false;
     RequireFileBeforeCommit();
-    return Retain(true);
+    FQuietUnavailable.reset();
+    return Surfaced(Retain(true));
 }
 
 bool TConnectionFirebird::RollBackTransaction() {
@@ -1469,19 +1470,21 @@ bool TConnectionFirebird::RollBackTransaction() {
 }
 
 bool TConnectionFirebird::StartIsolationtransaction() {
-    return Quietly([&] {
+    FQuietUnavailable.reset();
+    return Surfaced(Quietly([&] {
         Connect();
         if (!FTransaction) {
             ConnectionDetail::TStatus st(*FClient);
             FTransaction = StartTransactionHandle(st);
         }
         FIsolationTransaction = true;
-    });
+    }));
 }
 
 bool TConnectionFirebird::CommitIsolationTransaction() {
     RequireFileBeforeCommit();
-    if (!Retain(true))
+    FQuietUnavailable.reset();
+    if (!Surfaced(Retain(true)))
         return false;
     FIsolationTransaction = false;
     return true;

@@ -73,20 +73,10 @@ public:
     // its file could not be read or written as the engine expects (kDamagedText: the engine's
     // text names the file and goes to the log only).
     bool IsUnavailable() const;
-    // How many unavailable-database failures this thread has met: a request that met one is
-    // answered 503.
-    static int UnavailableSeen();
-    // The user's text of the last such failure this thread met (kUnavailableText or
-    // kDiskFullText), for a caller that saw only that a quiet step (a commit) failed.
-    static std::string LastUnavailableText();
-    // Counts a failure of this thread's request that is the service's (the database busy past
-    // its bound) as UnavailableSeen does, so that it is answered 503 too, in AText (the last
-    // text of an earlier failure of the thread is not said of this one).
-    static void CountUnavailable(const char* AText);
-    // Counts a failure that the engine did not classify but that met a full disk (the disk of
-    // the database file has no room), as UnavailableSeen does, with AText (kDiskFullText; the
-    // disk-space reserve's refusal before anything was written).
-    static void CountDiskFull(const char* AText = kDiskFullText);
+    // A failure of the service that the engine did not report (the database busy past its
+    // bound, a full disk met by a commit that said nothing of it), in its pt-BR AText: it is
+    // unavailable as one the engine reports is.
+    static TDatabaseError Unavailable(const std::string& AText);
 
     // Firebird's text without the values of the record: the line "Problematic key value is
     // (...)" is left out, 'conversion error from string "x"' loses its text, 'validation error
@@ -115,6 +105,7 @@ private:
     std::string FSqlState;
     std::vector<int64_t> FIscCodes;
     std::string FEngineText;
+    bool FUnavailable = false;
 };
 
 // One query whose rows are handed out as an in-memory copy. Used by one thread at a time.
@@ -167,7 +158,9 @@ public:
     virtual TEventAlert GetonEventAlert() const = 0;
     virtual void SetonEventAlert(TEventAlert AValue) = 0;
 
-    // Transactions never raise: false means nothing was done or Firebird refused. While an
+    // Transactions never raise but for one kind: false means nothing was done or Firebird
+    // refused, and a start or a commit that met the database out of reach or out of space
+    // raises that TDatabaseError (IsUnavailable), so that its caller's own text does not hide it. While an
     // isolation transaction is open the three plain operations do nothing and answer false.
     // Commit and rollback are "retaining": the transaction stays open for the next statements
     // until the connection is released. Outside a transaction every statement runs in a

@@ -410,7 +410,7 @@ TJson DataSetToJson(IDataSetCursor& ADataSet, bool AExportFields) {
         return rows;
     } catch (const std::exception& e) {
         PrintLogs(Tlogs{"[TLibFunctions.DataSetToJson]", e.what()}, Settings().ShowLogs);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -431,80 +431,72 @@ void JsonToDataSet(const TJson& AJson, TClientDataSet& ADataSet, bool AFiedTypes
 
 void JsonToDataSetDataType(TJson& AJson, TClientDataSet& ADataSet) {
     using namespace DataSetRowsDetail;
-    try {
-        if (AJson.is_string())
-            AJson = TJsonText::ParseStrict(AJson.get<std::string>());
-        if (!AJson.is_object())
-            throw std::invalid_argument("O JSON dos registros não é um objeto");
+    if (AJson.is_string())
+        AJson = TJsonText::ParseStrict(AJson.get<std::string>());
+    if (!AJson.is_object())
+        throw std::invalid_argument("O JSON dos registros não é um objeto");
 
-        std::vector<TFieldDef> defs;
-        const auto data = AJson.find("data");
-        const bool rowArray = data != AJson.end() && data->is_array();
-        if (rowArray && !data->empty() && data->front().is_object()) {
-            const auto types = data->front().find("fieldTypes");
-            if (types != data->front().end() && types->is_array()) {
-                for (const auto& description : *types)
-                    defs.push_back(DefinitionFromDescription(description));
-                data->erase(data->begin());
-            }
+    std::vector<TFieldDef> defs;
+    const auto data = AJson.find("data");
+    const bool rowArray = data != AJson.end() && data->is_array();
+    if (rowArray && !data->empty() && data->front().is_object()) {
+        const auto types = data->front().find("fieldTypes");
+        if (types != data->front().end() && types->is_array()) {
+            for (const auto& description : *types)
+                defs.push_back(DefinitionFromDescription(description));
+            data->erase(data->begin());
         }
-        // The loaded fields take no constraints from the sender: a required column that the
-        // sender left empty must still load.
-        for (auto& def : defs) def.Required = false;
-        if (defs.empty())
-            throw std::invalid_argument("Nenhum campo definido para o conjunto de dados");
-        ADataSet.SetFieldDefs(std::move(defs));
-
-        if (!data->empty() && !(data->front().is_object() && data->front().contains("isempty"))) {
-            for (const auto& row : *data) AppendRow(row, ADataSet);
-            if (ADataSet.FieldIndex("isempty") >= 0)
-                ADataSet.Delete();
-        }
-        ADataSet.First();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
+    // The loaded fields take no constraints from the sender: a required column that the
+    // sender left empty must still load.
+    for (auto& def : defs) def.Required = false;
+    if (defs.empty())
+        throw std::invalid_argument("Nenhum campo definido para o conjunto de dados");
+    ADataSet.SetFieldDefs(std::move(defs));
+
+    if (!data->empty() && !(data->front().is_object() && data->front().contains("isempty"))) {
+        for (const auto& row : *data) AppendRow(row, ADataSet);
+        if (ADataSet.FieldIndex("isempty") >= 0)
+            ADataSet.Delete();
+    }
+    ADataSet.First();
 }
 
 void JsonToDataSetAdapeter(const TJson& AJson, TClientDataSet& ADataSet) {
     using namespace DataSetRowsDetail;
-    try {
-        TJson storage;
-        const TJson& json = Parsed(AJson, storage);
-        std::vector<const TJson*> rows;
-        if (json.is_array()) {
-            for (const auto& row : json) rows.push_back(&row);
-        } else {
-            rows.push_back(&json);
-        }
-
-        std::vector<TInferred> fields;
-        for (const TJson* row : rows) {
-            if (!row->is_object())
-                throw std::invalid_argument("O registro não é um objeto JSON: " + row->dump());
-            for (const auto& [key, value] : row->items()) {
-                const std::string lower = TAscii::Lower(key);
-                auto field = std::find_if(fields.begin(), fields.end(), [&](const TInferred& f) {
-                    return TAscii::Lower(f.Name) == lower;
-                });
-                if (field == fields.end()) {
-                    fields.push_back(TInferred{key});
-                    field = std::prev(fields.end());
-                }
-                Observe(*field, value);
-            }
-        }
-
-        std::vector<TFieldDef> defs;
-        for (const auto& field : fields) defs.push_back(field.Definition());
-        ADataSet.SetFieldDefs(std::move(defs));
-        if (ADataSet.FieldCount() > 0) {
-            for (const TJson* row : rows) AppendRow(*row, ADataSet);
-        }
-        ADataSet.First();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    TJson storage;
+    const TJson& json = Parsed(AJson, storage);
+    std::vector<const TJson*> rows;
+    if (json.is_array()) {
+        for (const auto& row : json) rows.push_back(&row);
+    } else {
+        rows.push_back(&json);
     }
+
+    std::vector<TInferred> fields;
+    for (const TJson* row : rows) {
+        if (!row->is_object())
+            throw std::invalid_argument("O registro não é um objeto JSON: " + row->dump());
+        for (const auto& [key, value] : row->items()) {
+            const std::string lower = TAscii::Lower(key);
+            auto field = std::find_if(fields.begin(), fields.end(), [&](const TInferred& f) {
+                return TAscii::Lower(f.Name) == lower;
+            });
+            if (field == fields.end()) {
+                fields.push_back(TInferred{key});
+                field = std::prev(fields.end());
+            }
+            Observe(*field, value);
+        }
+    }
+
+    std::vector<TFieldDef> defs;
+    for (const auto& field : fields) defs.push_back(field.Definition());
+    ADataSet.SetFieldDefs(std::move(defs));
+    if (ADataSet.FieldCount() > 0) {
+        for (const TJson* row : rows) AppendRow(*row, ADataSet);
+    }
+    ADataSet.First();
 }
 
 }  // namespace TLibFunctions

@@ -88,8 +88,7 @@ void Enter() {
         return slots.Limit == 0 || (slots.Used < slots.Limit && slots.Returning == 0);
     });
     if (!free) {
-        TDatabaseError::CountUnavailable(kBusyText);
-        throw std::runtime_error(kBusyText);
+        throw TDatabaseError::Unavailable(kBusyText);
     }
     ++slots.Used;
     tHolding = true;
@@ -126,8 +125,7 @@ void WaitWithoutSlot(const std::function<void()>& AWait) {
     if (!free) {
         lock.unlock();
         slots.Freed.notify_all();
-        TDatabaseError::CountUnavailable(kBusyText);
-        throw std::runtime_error(kBusyText);
+        throw TDatabaseError::Unavailable(kBusyText);
     }
     ++slots.Used;
     tHolding = true;

@@ -107,8 +107,7 @@ bool Low() {
 void RefuseWhenLow() {
     if (!Low())
         return;
-    TDatabaseError::CountDiskFull(kRefusalText);
-    throw std::runtime_error(kRefusalText);
+    throw TDatabaseError::Unavailable(kRefusalText);
 }
 
 }  // namespace TDiskSpaceGuard

@@ -574,89 +574,81 @@ namespace TLibFunctions {
 TRecResponse sendRequest(TRecSendRequest& AParams, bool AprintBody) {
     using namespace HttpClientDetail;
     TAfterRequest after{AParams};
-    try {
-        if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
-            throw std::runtime_error(
-                "sendRequest não faz downloads (trDownload): use SendRequestMultiPart");
-        const std::string verb = VerbOf(AParams.TipoRequisicao);
-        const std::string url = BuildUrl(AParams);
-        const long timeOut = AParams.TimeOut > 0 ? AParams.TimeOut : 5000;
+    if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
+        throw std::runtime_error(
+            "sendRequest não faz downloads (trDownload): use SendRequestMultiPart");
+    const std::string verb = VerbOf(AParams.TipoRequisicao);
+    const std::string url = BuildUrl(AParams);
+    const long timeOut = AParams.TimeOut > 0 ? AParams.TimeOut : 5000;
 
-        // Parameters go in the URL, except for a POST, PUT or PATCH without body, which carries
-        // them as its form.
-        const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
-        const bool paramsAsForm = bodyVerb && AParams.Body.empty();
-        std::string query = JoinedQuery(AParams.FQuery, true);
-        if (!paramsAsForm) {
-            const std::string params = FormPairs(AParams.FParams);
-            if (!params.empty())
-                query += (query.empty() ? "" : "&") + params;
-        }
-        const std::string fullUrl = WithQuery(url, query);
-
-        TTransfer transfer(fullUrl);
-        transfer.AcceptGzip();
-        transfer.ConnectTimeout(timeOut);
-        transfer.TotalTimeout(timeOut);
-        transfer.AddHeader("Accept", AcceptOf(AParams));
-        transfer.AddHeaders(AParams);
-        if (!AParams.Token.empty())
-            transfer.AddHeader("Authorization", AParams.Token);
-        if (AParams.BasicAutorization)
-            transfer.BasicAuthentication(AParams.BasicAutorizationUser,
-                                         AParams.BasicAutorizationPassWord);
-
-        // A GET carries no body: servers do not read one, and its bytes would be taken for
-        // the next request on the connection.
-        if (!AParams.Body.empty() && verb != "GET") {
-            if (AprintBody && Settings().Ambiente == 1)
-                PrintLogs(Tlogs{"[TLibFunctions.sendRequest " + MaskedUrl(url) + "]",
-                                MaskedBody(AParams.Body)},
-                          true);
-            transfer.AddHeader("Content-Type", ContentTypeOf(AParams));
-            transfer.WithBody(verb.c_str(), AParams.Body);
-        } else if (paramsAsForm) {
-            const std::string form = FormPairs(AParams.FParams);
-            transfer.AddHeader("Content-Type", form.empty() ? ContentTypeOf(AParams)
-                                                            : "application/x-www-form-urlencoded");
-            transfer.WithBody(verb.c_str(), form);
-        } else {
-            transfer.WithoutBody(verb.c_str());
-        }
-
-        const std::string failure = transfer.Perform();
-        if (!failure.empty())
-            throw std::runtime_error(failure);
-        return TRecResponse{transfer.Status(), transfer.Content(), transfer.HeadersText()};
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    // Parameters go in the URL, except for a POST, PUT or PATCH without body, which carries
+    // them as its form.
+    const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
+    const bool paramsAsForm = bodyVerb && AParams.Body.empty();
+    std::string query = JoinedQuery(AParams.FQuery, true);
+    if (!paramsAsForm) {
+        const std::string params = FormPairs(AParams.FParams);
+        if (!params.empty())
+            query += (query.empty() ? "" : "&") + params;
     }
+    const std::string fullUrl = WithQuery(url, query);
+
+    TTransfer transfer(fullUrl);
+    transfer.AcceptGzip();
+    transfer.ConnectTimeout(timeOut);
+    transfer.TotalTimeout(timeOut);
+    transfer.AddHeader("Accept", AcceptOf(AParams));
+    transfer.AddHeaders(AParams);
+    if (!AParams.Token.empty())
+        transfer.AddHeader("Authorization", AParams.Token);
+    if (AParams.BasicAutorization)
+        transfer.BasicAuthentication(AParams.BasicAutorizationUser,
+                                     AParams.BasicAutorizationPassWord);
+
+    // A GET carries no body: servers do not read one, and its bytes would be taken for
+    // the next request on the connection.
+    if (!AParams.Body.empty() && verb != "GET") {
+        if (AprintBody && Settings().Ambiente == 1)
+            PrintLogs(Tlogs{"[TLibFunctions.sendRequest " + MaskedUrl(url) + "]",
+                            MaskedBody(AParams.Body)},
+                      true);
+        transfer.AddHeader("Content-Type", ContentTypeOf(AParams));
+        transfer.WithBody(verb.c_str(), AParams.Body);
+    } else if (paramsAsForm) {
+        const std::string form = FormPairs(AParams.FParams);
+        transfer.AddHeader("Content-Type", form.empty() ? ContentTypeOf(AParams)
+                                                        : "application/x-www-form-urlencoded");
+        transfer.WithBody(verb.c_str(), form);
+    } else {
+        transfer.WithoutBody(verb.c_str());
+    }
+
+    const std::string failure = transfer.Perform();
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+    return TRecResponse{transfer.Status(), transfer.Content(), transfer.HeadersText()};
 }
 
 void get(TRecSendRequest& AParams, TClientDataSet& ADataSet) {
-    try {
-        const TRecResponse response = sendRequest(AParams, true);
-        if (response.StatusCode != 200 && response.StatusCode != 201)
-            throw std::runtime_error(response.Content);
-        if (TAscii::Trim(response.Content).empty())
-            return;
-        const TJson body = TJsonText::ParseStrict(response.Content);
-        if (!body.is_object())
-            throw std::runtime_error("A resposta não é um objeto JSON");
-        const auto data = body.find("data");
-        if (data == body.end())
-            return;
-        TJson rows;
-        if (data->is_object())
-            rows = !data->empty() && data->begin()->is_array() ? *data->begin() : *data;
-        else if (data->is_array())
-            rows = *data;
-        else
-            return;
-        JsonToDataSet(rows, ADataSet, TAscii::ContainsNoCase(response.Content, "fieldtypes"));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TRecResponse response = sendRequest(AParams, true);
+    if (response.StatusCode != 200 && response.StatusCode != 201)
+        throw std::runtime_error(response.Content);
+    if (TAscii::Trim(response.Content).empty())
+        return;
+    const TJson body = TJsonText::ParseStrict(response.Content);
+    if (!body.is_object())
+        throw std::runtime_error("A resposta não é um objeto JSON");
+    const auto data = body.find("data");
+    if (data == body.end())
+        return;
+    TJson rows;
+    if (data->is_object())
+        rows = !data->empty() && data->begin()->is_array() ? *data->begin() : *data;
+    else if (data->is_array())
+        rows = *data;
+    else
+        return;
+    JsonToDataSet(rows, ADataSet, TAscii::ContainsNoCase(response.Content, "fieldtypes"));
 }
 
 }  // namespace TLibFunctions
@@ -686,33 +678,29 @@ namespace TLibFunctions {
 TRecResponse sendRequestIndy(TRecSendRequest& AParams) {
     using namespace HttpClientDetail;
     TAfterRequest after{AParams};
-    try {
-        if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
-            return {};
-        const std::string verb = VerbOf(AParams.TipoRequisicao);
-        std::string url = BuildUrl(AParams);
-        const std::string query = JoinedQuery(AParams.FQuery, false);
-        if (!query.empty())
-            url += "?" + query;
+    if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
+        return {};
+    const std::string verb = VerbOf(AParams.TipoRequisicao);
+    std::string url = BuildUrl(AParams);
+    const std::string query = JoinedQuery(AParams.FQuery, false);
+    if (!query.empty())
+        url += "?" + query;
 
-        TTransfer transfer(url);
-        PrepareHttp11(transfer, AParams, url);
+    TTransfer transfer(url);
+    PrepareHttp11(transfer, AParams, url);
 
-        const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
-        if (bodyVerb || (verb == "DELETE" && !AParams.Body.empty())) {
-            transfer.AddHeader("Content-Type", WithCharset(ContentTypeOf(AParams)));
-            transfer.WithBody(verb.c_str(), AParams.Body);
-        } else {
-            transfer.WithoutBody(verb.c_str());
-        }
-
-        const std::string failure = transfer.Perform();
-        if (!failure.empty())
-            throw std::runtime_error(failure);
-        return TRecResponse{transfer.Status(), transfer.Content(), ""};
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
+    if (bodyVerb || (verb == "DELETE" && !AParams.Body.empty())) {
+        transfer.AddHeader("Content-Type", WithCharset(ContentTypeOf(AParams)));
+        transfer.WithBody(verb.c_str(), AParams.Body);
+    } else {
+        transfer.WithoutBody(verb.c_str());
     }
+
+    const std::string failure = transfer.Perform();
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+    return TRecResponse{transfer.Status(), transfer.Content(), ""};
 }
 
 TRecResponse SendRequestMultiPart(TRecSendRequest& AParams, const TMultipartFormData* AMultipart) {
@@ -783,38 +771,34 @@ TRecResponse sendRequestIndyMultiPart(TRecSendRequest& AParams,
                                       const TMultipartFormData* AMultPartForm) {
     using namespace HttpClientDetail;
     TAfterRequest after{AParams};
-    try {
-        if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
-            return {};
-        const std::string verb = VerbOf(AParams.TipoRequisicao);
-        const std::string url = BuildUrl(AParams);
+    if (AParams.TipoRequisicao == TTipoRequisicao::trDownload)
+        return {};
+    const std::string verb = VerbOf(AParams.TipoRequisicao);
+    const std::string url = BuildUrl(AParams);
 
-        TTransfer transfer(url);
-        PrepareHttp11(transfer, AParams, url);
+    TTransfer transfer(url);
+    PrepareHttp11(transfer, AParams, url);
 
-        const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
-        if (bodyVerb && AMultPartForm) {
-            transfer.WithMultipart(verb.c_str(), *AMultPartForm);
-        } else if (bodyVerb) {
-            transfer.AddHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
-            transfer.WithBody(verb.c_str(), "");
-        } else {
-            transfer.WithoutBody(verb.c_str());
-        }
-
-        const std::string failure = transfer.Perform();
-        if (!failure.empty())
-            throw std::runtime_error(failure);
-        TRecResponse response{transfer.Status(), transfer.Content(), ""};
-        if (response.StatusCode >= 400) {
-            const TJson error = TJsonText::Parse(response.Content);
-            if (!error.is_discarded() && error.is_object())
-                response.Content = error.dump(-1, ' ', false, TJson::error_handler_t::replace);
-        }
-        return response;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    const bool bodyVerb = verb == "POST" || verb == "PUT" || verb == "PATCH";
+    if (bodyVerb && AMultPartForm) {
+        transfer.WithMultipart(verb.c_str(), *AMultPartForm);
+    } else if (bodyVerb) {
+        transfer.AddHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
+        transfer.WithBody(verb.c_str(), "");
+    } else {
+        transfer.WithoutBody(verb.c_str());
     }
+
+    const std::string failure = transfer.Perform();
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+    TRecResponse response{transfer.Status(), transfer.Content(), ""};
+    if (response.StatusCode >= 400) {
+        const TJson error = TJsonText::Parse(response.Content);
+        if (!error.is_discarded() && error.is_object())
+            response.Content = error.dump(-1, ' ', false, TJson::error_handler_t::replace);
+    }
+    return response;
 }
 
 void doAfeterRequest(TRecSendRequest& AParams) {

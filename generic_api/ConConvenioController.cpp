@@ -69,7 +69,7 @@ void SaveChildren(THorseRequest& Req, const char* AMember, const char* ATag,
         }
     } catch (const std::exception& e) {
         LogAlways(ATag, e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -123,7 +123,7 @@ void TConConvenioControllerClass::AfterSave(THorseRequest& req, TConConvenioMode
         } catch (const std::exception& e) {
             ConConvenioControllerDetail::LogAlways("TConConvenioControllerClass.AfterSave",
                                                    e.what());
-            throw std::runtime_error(e.what());
+            throw;
         }
     }
 }

@@ -64,7 +64,7 @@ void SaveChildren(THorseRequest& Req, const char* AMember, const char* ATag,
         }
     } catch (const std::exception& e) {
         LogAlways(ATag, e.what());
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -132,7 +132,7 @@ void TConGestaoFiscalControllerClass::AfterSave(THorseRequest& req,
         } catch (const std::exception& e) {
             ConGestaoFiscalControllerDetail::LogAlways("TConGestaoFiscalControllerClass.AfterSave",
                                                        e.what());
-            throw std::runtime_error(e.what());
+            throw;
         }
     }
 }

@@ -119,48 +119,36 @@ bool TConGestaoFiscalPublicacaoDAOClass::deleteByGestaoFiscal(int AIdGestao) {
 
 std::shared_ptr<IDataSet> TConGestaoFiscalDAOClass::getGestaoFiscalDTO(int AExeAno, int AEntCodigo,
                                                                        int AId) {
-    try {
-        auto rows = Connection().GetDataSet(
-            std::string("SELECT FIRST 1 G.ID, G.EXE_ANO, G.BIMESTRE FROM CON_GESTAO_FISCAL G"
-                        " WHERE G.EXE_ANO = :EXE_ANO AND G.ENT_CODIGO = :ENT_CODIGO"
-                        " AND COALESCE(G.ID_REMESSA, 0) = 0") +
-                (AId > 0 ? " AND G.ID = :ID" : "") + " ORDER BY G.ID",
-            false);
-        rows->addParameter("EXE_ANO", TFieldValue(AExeAno))
-            .addParameter("ENT_CODIGO", TFieldValue(AEntCodigo));
-        if (AId > 0)
-            rows->addParameter("ID", TFieldValue(AId));
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = Connection().GetDataSet(
+        std::string("SELECT FIRST 1 G.ID, G.EXE_ANO, G.BIMESTRE FROM CON_GESTAO_FISCAL G"
+                    " WHERE G.EXE_ANO = :EXE_ANO AND G.ENT_CODIGO = :ENT_CODIGO"
+                    " AND COALESCE(G.ID_REMESSA, 0) = 0") +
+            (AId > 0 ? " AND G.ID = :ID" : "") + " ORDER BY G.ID",
+        false);
+    rows->addParameter("EXE_ANO", TFieldValue(AExeAno))
+        .addParameter("ENT_CODIGO", TFieldValue(AEntCodigo));
+    if (AId > 0)
+        rows->addParameter("ID", TFieldValue(AId));
+    rows->open();
+    return rows;
 }
 
 int TConGestaoFiscalDAOClass::getCodigoTipoComunicacao(int AIdTipoComunicacao) {
-    try {
-        auto rows = Connection().GetDataSet(
-            "SELECT T.CODIGO FROM TI_TIPO_COMUNICACAO T WHERE T.ID = :ID", false);
-        rows->addParameter("ID", TFieldValue(AIdTipoComunicacao)).open();
-        TClientDataSet& row = rows->DataSet();
-        if (row.IsEmpty() || row.ValueByName("CODIGO").IsNull())
-            return kNullInt;
-        row.First();
-        return static_cast<int>(row.ValueByName("CODIGO").AsInteger());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = Connection().GetDataSet(
+        "SELECT T.CODIGO FROM TI_TIPO_COMUNICACAO T WHERE T.ID = :ID", false);
+    rows->addParameter("ID", TFieldValue(AIdTipoComunicacao)).open();
+    TClientDataSet& row = rows->DataSet();
+    if (row.IsEmpty() || row.ValueByName("CODIGO").IsNull())
+        return kNullInt;
+    row.First();
+    return static_cast<int>(row.ValueByName("CODIGO").AsInteger());
 }
 
 void TConGestaoFiscalDAOClass::setIdRemessa(int AIdRemessa, int AId, int AexeAno,
                                             int AEntCodigo) {
-    try {
-        Connection().ExecuteSql(
-            "UPDATE CON_GESTAO_FISCAL P SET P.ID_REMESSA = ?"
-            " WHERE P.EXE_ANO = ? AND P.ENT_CODIGO = ? AND P.ID = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AexeAno), TFieldValue(AEntCodigo),
-             TFieldValue(AId)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    Connection().ExecuteSql(
+        "UPDATE CON_GESTAO_FISCAL P SET P.ID_REMESSA = ?"
+        " WHERE P.EXE_ANO = ? AND P.ENT_CODIGO = ? AND P.ID = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AexeAno), TFieldValue(AEntCodigo),
+         TFieldValue(AId)});
 }

@@ -54,30 +54,22 @@ const std::string kReserve = "'99999999999999999999999999'";
 
 std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql, int AId,
                                int AexeAno, int AMes, int ATipoDecreto) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        rows->addParameter("EXE", TFieldValue(AexeAno))
-            .addParameter("NDEC", TFieldValue(AId))
-            .addParameter("TIPO", TFieldValue(ATipoDecreto))
-            .addParameter("MES", TFieldValue(AMes))
-            .open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = AConnection.GetDataSet(ASql, false);
+    rows->addParameter("EXE", TFieldValue(AexeAno))
+        .addParameter("NDEC", TFieldValue(AId))
+        .addParameter("TIPO", TFieldValue(ATipoDecreto))
+        .addParameter("MES", TFieldValue(AMes))
+        .open();
+    return rows;
 }
 
 // The same, with the parameters named.
 std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
                                std::initializer_list<std::pair<const char*, int>> AParams) {
-    try {
-        auto rows = AConnection.GetDataSet(ASql, false);
-        for (const auto& [name, value] : AParams) rows->addParameter(name, TFieldValue(value));
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = AConnection.GetDataSet(ASql, false);
+    for (const auto& [name, value] : AParams) rows->addParameter(name, TFieldValue(value));
+    rows->open();
+    return rows;
 }
 
 }  // namespace ConLeisAutorizativasDAODetail
@@ -220,24 +212,20 @@ void TConLeisAutorizativasDAOClass::setIdRemessaAlteracaoLOA(int AIdRemessa, int
     using namespace ConLeisAutorizativasDAODetail;
     const std::vector<TFieldValue> values{TFieldValue(AIdRemessa), TFieldValue(AexeAno),
                                           TFieldValue(ADecreto), TFieldValue(ATipoDecreto)};
-    try {
-        Connection().ExecuteSql(
-            "UPDATE CON_DECRETOS D SET D.ID_REMESSA = :REM WHERE D.EXE_ANO = :EXE"
-            " AND D.ID_REMESSA IS NULL AND D.NDECRETO2 = :NDEC AND " +
-                Kind("D") + " = :TIPO",
-            values);
-        Connection().ExecuteSql(
-            "UPDATE TBO_DESPESA TD SET TD.ID_REMESSA = :REM WHERE TD.EXE_ANO = :EXE"
-            " AND COALESCE(TD.DES_VALOR_FIXA, 0) = 0 AND EXISTS(SELECT 1 FROM CON_DECRETOS CD"
-            " JOIN CON_DECRETO_SUP CDS ON CDS.ID_DECRETO = CD.ID"
-            " WHERE CD.EXE_ANO = :EXE AND CD.NDECRETO2 = :NDEC AND " +
-                Kind("CD") +
-                " = :TIPO AND CDS.SUP_CODRED = TD.DES_CODREDUZIDO AND CDS.EXE_ANO = TD.EXE_ANO"
-                " AND CDS.ENT_CODIGO = TD.ENT_CODIGO)",
-            values);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    Connection().ExecuteSql(
+        "UPDATE CON_DECRETOS D SET D.ID_REMESSA = :REM WHERE D.EXE_ANO = :EXE"
+        " AND D.ID_REMESSA IS NULL AND D.NDECRETO2 = :NDEC AND " +
+            Kind("D") + " = :TIPO",
+        values);
+    Connection().ExecuteSql(
+        "UPDATE TBO_DESPESA TD SET TD.ID_REMESSA = :REM WHERE TD.EXE_ANO = :EXE"
+        " AND COALESCE(TD.DES_VALOR_FIXA, 0) = 0 AND EXISTS(SELECT 1 FROM CON_DECRETOS CD"
+        " JOIN CON_DECRETO_SUP CDS ON CDS.ID_DECRETO = CD.ID"
+        " WHERE CD.EXE_ANO = :EXE AND CD.NDECRETO2 = :NDEC AND " +
+            Kind("CD") +
+            " = :TIPO AND CDS.SUP_CODRED = TD.DES_CODREDUZIDO AND CDS.EXE_ANO = TD.EXE_ANO"
+            " AND CDS.ENT_CODIGO = TD.ENT_CODIGO)",
+        values);
 }
 
 using ConLeisAutorizativasDAODetail::Open;

@@ -37,13 +37,9 @@ std::string AssetSales(const std::string& ACodes, const std::string& AValue) {
 
 std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::OpenForYear(const std::string& ASql,
                                                                  int AexeAno) {
-    try {
-        auto rows = Connection().GetDataSet(ASql, false);
-        rows->addParameter("EXE_ANO", TFieldValue(AexeAno)).open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = Connection().GetDataSet(ASql, false);
+    rows->addParameter("EXE_ANO", TFieldValue(AexeAno)).open();
+    return rows;
 }
 
 std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOAcoes(int AexeAno, int) {
@@ -70,39 +66,35 @@ std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOMetaPrioridade(int Ae
         return "CASE TMP.ID_CONTROLE_ANO WHEN 0 THEN PP." + p + "1 WHEN 1 THEN PP." + p +
                "2 WHEN 2 THEN PP." + p + "3 WHEN 3 THEN PP." + p + "4 ELSE 0 END";
     };
-    try {
-        auto rows = Connection().GetDataSet(
-            "WITH TMP AS ("
-            " SELECT E.EXE_ANO ANO_PPA, E.EXE_ANO - (SELECT FIRST 1 A1.AB_INICIO"
-            " FROM PPA_ABERTURA A1 WHERE A1.EXE_ANO = :EXE_ANO) ID_CONTROLE_ANO"
-            " FROM CON_EXERCICIO E"
-            " WHERE EXISTS (SELECT 1 FROM PPA_ABERTURA A WHERE A.EXE_ANO = :EXE_ANO"
-            " AND E.EXE_ANO BETWEEN A.AB_INICIO AND A.AB_FIM)),"
-            " PP AS ("
-            " SELECT PP.AC_CODIGO, COALESCE(PP.AC_VALOR1, 0) AC_VALOR1,"
-            " COALESCE(PP.AC_VALOR2, 0) AC_VALOR2, COALESCE(PP.AC_VALOR3, 0) AC_VALOR3,"
-            " COALESCE(PP.AC_VALOR4, 0) AC_VALOR4, COALESCE(PP.AC_MET1, 0) AC_MET1,"
-            " COALESCE(PP.AC_MET2, 0) AC_MET2, COALESCE(PP.AC_MET3, 0) AC_MET3,"
-            " COALESCE(PP.AC_MET4, 0) AC_MET4, TI.UNMED_DESCRICAO"
-            " FROM PPA_ACOES PP"
-            " LEFT JOIN PPA_PRODUTO PROD ON (PROD.ID = PP.ID_PRODUTO)"
-            " LEFT JOIN TI_UNIDADE_MEDIDA TI ON (TI.UNMED_CODIGO = PROD.PROD_UNIDADE)"
-            " WHERE PP.ID = :ID AND PP.EXE_ANO = :EXE_ANO AND PP.ID_REMESSA_LDO IS NULL"
-            " AND " + kActionValues + " > 0.00" +
-                (AexeAno == 2025 ? " AND COALESCE(PP.AC_VALOR4, 0) > 0.00" : "") +
-                ")"
-                " SELECT PP.AC_CODIGO, TMP.ANO_PPA, PP.UNMED_DESCRICAO, " +
-                column("AC_MET") + " AC_META, " + column("AC_VALOR") +
-                " AC_VALOR"
-                " FROM TMP, PP WHERE TMP.ANO_PPA = :EXE_ANO",
-            false);
-        rows->addParameter("EXE_ANO", TFieldValue(AexeAno))
-            .addParameter("ID", TFieldValue(AAcaoID))
-            .open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = Connection().GetDataSet(
+        "WITH TMP AS ("
+        " SELECT E.EXE_ANO ANO_PPA, E.EXE_ANO - (SELECT FIRST 1 A1.AB_INICIO"
+        " FROM PPA_ABERTURA A1 WHERE A1.EXE_ANO = :EXE_ANO) ID_CONTROLE_ANO"
+        " FROM CON_EXERCICIO E"
+        " WHERE EXISTS (SELECT 1 FROM PPA_ABERTURA A WHERE A.EXE_ANO = :EXE_ANO"
+        " AND E.EXE_ANO BETWEEN A.AB_INICIO AND A.AB_FIM)),"
+        " PP AS ("
+        " SELECT PP.AC_CODIGO, COALESCE(PP.AC_VALOR1, 0) AC_VALOR1,"
+        " COALESCE(PP.AC_VALOR2, 0) AC_VALOR2, COALESCE(PP.AC_VALOR3, 0) AC_VALOR3,"
+        " COALESCE(PP.AC_VALOR4, 0) AC_VALOR4, COALESCE(PP.AC_MET1, 0) AC_MET1,"
+        " COALESCE(PP.AC_MET2, 0) AC_MET2, COALESCE(PP.AC_MET3, 0) AC_MET3,"
+        " COALESCE(PP.AC_MET4, 0) AC_MET4, TI.UNMED_DESCRICAO"
+        " FROM PPA_ACOES PP"
+        " LEFT JOIN PPA_PRODUTO PROD ON (PROD.ID = PP.ID_PRODUTO)"
+        " LEFT JOIN TI_UNIDADE_MEDIDA TI ON (TI.UNMED_CODIGO = PROD.PROD_UNIDADE)"
+        " WHERE PP.ID = :ID AND PP.EXE_ANO = :EXE_ANO AND PP.ID_REMESSA_LDO IS NULL"
+        " AND " + kActionValues + " > 0.00" +
+            (AexeAno == 2025 ? " AND COALESCE(PP.AC_VALOR4, 0) > 0.00" : "") +
+            ")"
+            " SELECT PP.AC_CODIGO, TMP.ANO_PPA, PP.UNMED_DESCRICAO, " +
+            column("AC_MET") + " AC_META, " + column("AC_VALOR") +
+            " AC_VALOR"
+            " FROM TMP, PP WHERE TMP.ANO_PPA = :EXE_ANO",
+        false);
+    rows->addParameter("EXE_ANO", TFieldValue(AexeAno))
+        .addParameter("ID", TFieldValue(AAcaoID))
+        .open();
+    return rows;
 }
 
 std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOMetaFiscal(int AexeAno, int) {
@@ -153,29 +145,25 @@ std::shared_ptr<IDataSet> TLdoAmfMemCalculoDAOClass::getLDOCompensacaoRenunciaRe
 
 void TLdoAmfMemCalculoDAOClass::setIdRemessa(int AIdRemessa, int AIdLei,
                                              const std::vector<int>& AAcoes, int AexeAno, int) {
-    try {
-        for (const char* table : {"LDO_RECEITA", "LDO_DESPESA", "LDO_RISCO_FISCAL",
-                                  "LDO_ALIENACAO_ATIVOS", "LDO_AMF_MEM_CALCULO",
-                                  "LDO_RENUNCIA_RECEITA"})
-            Connection().ExecuteSql(std::string("UPDATE ") + table +
-                                        " P SET P.ID_REMESSA = ?"
-                                        " WHERE P.EXE_ANO = ? AND P.ID_REMESSA IS NULL",
-                                    {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
+    for (const char* table : {"LDO_RECEITA", "LDO_DESPESA", "LDO_RISCO_FISCAL",
+                              "LDO_ALIENACAO_ATIVOS", "LDO_AMF_MEM_CALCULO",
+                              "LDO_RENUNCIA_RECEITA"})
+        Connection().ExecuteSql(std::string("UPDATE ") + table +
+                                    " P SET P.ID_REMESSA = ?"
+                                    " WHERE P.EXE_ANO = ? AND P.ID_REMESSA IS NULL",
+                                {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
+    Connection().ExecuteSql(
+        "UPDATE PPA_AUDIENCIAS PPA SET PPA.ID_REMESSA = ?"
+        " WHERE PPA.ID_REMESSA IS NULL AND PPA.ID_MODULO = 2 AND PPA.EXE_ANO = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
+    for (const int action : AAcoes)
         Connection().ExecuteSql(
-            "UPDATE PPA_AUDIENCIAS PPA SET PPA.ID_REMESSA = ?"
-            " WHERE PPA.ID_REMESSA IS NULL AND PPA.ID_MODULO = 2 AND PPA.EXE_ANO = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AexeAno)});
-        for (const int action : AAcoes)
-            Connection().ExecuteSql(
-                "UPDATE PPA_ACOES P SET P.ID_REMESSA_LDO = ?"
-                " WHERE P.ID = ? AND P.EXE_ANO = ? AND P.ID_REMESSA_LDO IS NULL",
-                {TFieldValue(AIdRemessa), TFieldValue(action), TFieldValue(AexeAno)});
-        Connection().ExecuteSql(
-            "UPDATE LEI PPA SET PPA.ID_REMESSA = ?"
-            " WHERE PPA.ID_REMESSA IS NULL AND PPA.LEI_NATUREZA = 6 AND PPA.LEI_ANO <= ?"
-            " AND PPA.ID = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AexeAno), TFieldValue(AIdLei)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+            "UPDATE PPA_ACOES P SET P.ID_REMESSA_LDO = ?"
+            " WHERE P.ID = ? AND P.EXE_ANO = ? AND P.ID_REMESSA_LDO IS NULL",
+            {TFieldValue(AIdRemessa), TFieldValue(action), TFieldValue(AexeAno)});
+    Connection().ExecuteSql(
+        "UPDATE LEI PPA SET PPA.ID_REMESSA = ?"
+        " WHERE PPA.ID_REMESSA IS NULL AND PPA.LEI_NATUREZA = 6 AND PPA.LEI_ANO <= ?"
+        " AND PPA.ID = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AexeAno), TFieldValue(AIdLei)});
 }

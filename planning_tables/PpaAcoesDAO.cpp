@@ -60,15 +60,11 @@ const std::string kDoAno =
 }  // namespace PpaAcoesDAODetail
 
 std::shared_ptr<IDataSet> TPpaAcoesDAOClass::Open(const std::string& ASql, int AexeAno, int AKey) {
-    try {
-        auto rows = Connection().GetDataSet(ASql, false);
-        rows->addParameter("EXE_ANO", TFieldValue(AexeAno));
-        rows->addParameter("CHAVE", TFieldValue(AKey));
-        rows->open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = Connection().GetDataSet(ASql, false);
+    rows->addParameter("EXE_ANO", TFieldValue(AexeAno));
+    rows->addParameter("CHAVE", TFieldValue(AKey));
+    rows->open();
+    return rows;
 }
 
 std::shared_ptr<IDataSet> TPpaAcoesDAOClass::getPPAPrograma(int AexeAno, int) {

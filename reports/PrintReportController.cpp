@@ -429,7 +429,7 @@ std::string TPrintReportController::MakeRelatorio(IConnection& AConnection,
     } catch (const std::exception& e) {
         objAssinatura.reset();
         TLibFunctions::PrintLogs(Tlogs{PrintReportDetail::kMakeTag, e.what()}, true);
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -155,11 +155,7 @@ int Write(IConnection& AConnection, const std::string& ASql,
 
 template <typename TCall>
 bool Deleted(TCall ACall) {
-    try {
-        return ACall() > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return ACall() > 0;
 }
 
 }  // namespace ConAssinaturasDAODetail

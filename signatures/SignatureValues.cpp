@@ -51,11 +51,7 @@ int Returning(IConnection& AConnection, const std::string& ASql,
 }
 
 bool Delete(IConnection& AConnection, const std::string& ASql, int AId) {
-    try {
-        return AConnection.ExecuteSql(ASql, {AId}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {AId}) > 0;
 }
 
 }  // namespace TSignatureValues

@@ -367,80 +367,76 @@ TConCompetencia& TConCompetenciaDAO::AppendEditRecord(TConCompetencia& AConCompe
                                                       THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
     TConCompetencia& m = AConCompetencia;
-    try {
-        const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
-        if (isNew) {
-            // A new month is filed under the request's entity, never under entity 0.
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
-            m.Fent_codigo = dados.entidade;
-        }
-        const int status = m.Fcom_status >= -3 && m.Fcom_status <= -1 ? 0 : m.Fcom_status;
-        const std::vector<TFieldValue> values = {
-            m.Fexe_ano == kNullInt ? TFieldValue() : TFieldValue(m.Fexe_ano),
-            status == kNullInt ? TFieldValue() : TFieldValue(status),
-            DateValue(m.Fcom_data_abre),
-            TextOrZero(m.Fcom_user_abriu),
-            DateValue(m.Fcom_data_fecha),
-            TextOrZero(m.Fcom_user_fecha),
-            DateValue(m.Fcom_data_encerra),
-            TextOrZero(m.Fcom_user_encerra),
-            m.Fusuario == 0 || m.Fusuario == kNullInt ? TFieldValue() : TFieldValue(m.Fusuario),
-            TextOrNull(m.Fstatus_mes),
-            DateTimeOrNull(m.Fdata_protocolo),
-            TextOrNull(m.Fprotocolo),
-            TextOrNull(m.Fversao_protocolo),
-            TextOrNull(m.Fusuario_protocolo),
-            DateTimeOrNull(m.Fdata_desprotocolo),
-            TextOrNull(m.Fusuario_desprotocolo),
-            m.Fent_codigo == kNullInt ? TFieldValue() : TFieldValue(m.Fent_codigo)};
-        const std::string columns =
-            " (COM_CODIGO, EXE_ANO, COM_STATUS, COM_DATA_ABRE, COM_USER_ABRIU, COM_DATA_FECHA,"
-            " COM_USER_FECHA, COM_DATA_ENCERRA, COM_USER_ENCERRA, USUARIO, DATAMOD, STATUS_MES,"
-            " DATA_PROTOCOLO, PROTOCOLO, VERSAO_PROTOCOLO, USUARIO_PROTOCOLO, DATA_DESPROTOCOLO,"
-            " USUARIO_DESPROTOCOLO, ENT_CODIGO) VALUES (:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8,"
-            " :P9, :P10, CURRENT_DATE, :P11, :P12, :P13, :P14, :P15, :P16, :P17, :P18)";
-        const auto withCode = [&](int ACode) {
-            std::vector<TFieldValue> all = {ACode};
-            all.insert(all.end(), values.begin(), values.end());
-            return all;
-        };
-        std::shared_ptr<IDataSet> stored;
-        if (isNew) {
-            // The next month of the entity's exercise, taken by a plain insert that the key
-            // refuses when another save took the month meanwhile. The year has twelve.
-            if (m.Fexe_ano == kNullInt)
-                throw std::invalid_argument("O exercício da competência não foi informado.");
-            const std::string scope = "EXE_ANO = " + std::to_string(m.Fexe_ano) +
-                                      " AND ENT_CODIGO = " + std::to_string(m.Fent_codigo);
-            m.Fcom_codigo = TNumbering::InsertWithNextNumber(
-                Fconnection, "CON_COMPETENCIA", "COM_CODIGO",
-                [&](int ANumber) {
-                    if (ANumber > 12)
-                        throw std::runtime_error(kDozeMeses);
-                    stored = Open(Fconnection,
-                                  " INSERT INTO CON_COMPETENCIA" + columns + " RETURNING ID",
-                                  withCode(ANumber));
-                },
-                scope);
-        } else {
-            const int code = m.Fcom_codigo == kNullInt || m.Fcom_codigo < 1 ? 1
-                             : m.Fcom_codigo > 12                           ? 12
-                                                                            : m.Fcom_codigo;
-            m.Fcom_codigo = code;
-            stored = Open(Fconnection,
-                          " UPDATE OR INSERT INTO CON_COMPETENCIA" + columns +
-                              " MATCHING (COM_CODIGO, EXE_ANO, ENT_CODIGO) RETURNING ID",
-                          withCode(code));
-        }
-        auto& rows = stored->DataSet();
-        rows.First();
-        if (!rows.Eof())
-            m.Fid = static_cast<int>(rows.ValueByName("ID").AsInteger());
-        return m;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
+    if (isNew) {
+        // A new month is filed under the request's entity, never under entity 0.
+        TKvDadosCompetencia dados;
+        GetDadosCompetencia(Req, dados);
+        m.Fent_codigo = dados.entidade;
     }
+    const int status = m.Fcom_status >= -3 && m.Fcom_status <= -1 ? 0 : m.Fcom_status;
+    const std::vector<TFieldValue> values = {
+        m.Fexe_ano == kNullInt ? TFieldValue() : TFieldValue(m.Fexe_ano),
+        status == kNullInt ? TFieldValue() : TFieldValue(status),
+        DateValue(m.Fcom_data_abre),
+        TextOrZero(m.Fcom_user_abriu),
+        DateValue(m.Fcom_data_fecha),
+        TextOrZero(m.Fcom_user_fecha),
+        DateValue(m.Fcom_data_encerra),
+        TextOrZero(m.Fcom_user_encerra),
+        m.Fusuario == 0 || m.Fusuario == kNullInt ? TFieldValue() : TFieldValue(m.Fusuario),
+        TextOrNull(m.Fstatus_mes),
+        DateTimeOrNull(m.Fdata_protocolo),
+        TextOrNull(m.Fprotocolo),
+        TextOrNull(m.Fversao_protocolo),
+        TextOrNull(m.Fusuario_protocolo),
+        DateTimeOrNull(m.Fdata_desprotocolo),
+        TextOrNull(m.Fusuario_desprotocolo),
+        m.Fent_codigo == kNullInt ? TFieldValue() : TFieldValue(m.Fent_codigo)};
+    const std::string columns =
+        " (COM_CODIGO, EXE_ANO, COM_STATUS, COM_DATA_ABRE, COM_USER_ABRIU, COM_DATA_FECHA,"
+        " COM_USER_FECHA, COM_DATA_ENCERRA, COM_USER_ENCERRA, USUARIO, DATAMOD, STATUS_MES,"
+        " DATA_PROTOCOLO, PROTOCOLO, VERSAO_PROTOCOLO, USUARIO_PROTOCOLO, DATA_DESPROTOCOLO,"
+        " USUARIO_DESPROTOCOLO, ENT_CODIGO) VALUES (:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8,"
+        " :P9, :P10, CURRENT_DATE, :P11, :P12, :P13, :P14, :P15, :P16, :P17, :P18)";
+    const auto withCode = [&](int ACode) {
+        std::vector<TFieldValue> all = {ACode};
+        all.insert(all.end(), values.begin(), values.end());
+        return all;
+    };
+    std::shared_ptr<IDataSet> stored;
+    if (isNew) {
+        // The next month of the entity's exercise, taken by a plain insert that the key
+        // refuses when another save took the month meanwhile. The year has twelve.
+        if (m.Fexe_ano == kNullInt)
+            throw std::invalid_argument("O exercício da competência não foi informado.");
+        const std::string scope = "EXE_ANO = " + std::to_string(m.Fexe_ano) +
+                                  " AND ENT_CODIGO = " + std::to_string(m.Fent_codigo);
+        m.Fcom_codigo = TNumbering::InsertWithNextNumber(
+            Fconnection, "CON_COMPETENCIA", "COM_CODIGO",
+            [&](int ANumber) {
+                if (ANumber > 12)
+                    throw std::runtime_error(kDozeMeses);
+                stored = Open(Fconnection,
+                              " INSERT INTO CON_COMPETENCIA" + columns + " RETURNING ID",
+                              withCode(ANumber));
+            },
+            scope);
+    } else {
+        const int code = m.Fcom_codigo == kNullInt || m.Fcom_codigo < 1 ? 1
+                         : m.Fcom_codigo > 12                           ? 12
+                                                                        : m.Fcom_codigo;
+        m.Fcom_codigo = code;
+        stored = Open(Fconnection,
+                      " UPDATE OR INSERT INTO CON_COMPETENCIA" + columns +
+                          " MATCHING (COM_CODIGO, EXE_ANO, ENT_CODIGO) RETURNING ID",
+                      withCode(code));
+    }
+    auto& rows = stored->DataSet();
+    rows.First();
+    if (!rows.Eof())
+        m.Fid = static_cast<int>(rows.ValueByName("ID").AsInteger());
+    return m;
 }
 
 TReturnError TConCompetenciaDAO::getVerificaCompetencia(THorseRequest& Req, int Acompetencia,

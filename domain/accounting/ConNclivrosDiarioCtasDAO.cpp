@@ -248,13 +248,9 @@ template <char Letter>
 bool TConNclivrosDiarioCtasSaldoDAO<Letter>::DeleteRecordById(TRequestRef Req, int Aid) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        return Fconnection.ExecuteSql(std::string(" DELETE FROM ") + Table() +
-                                          " WHERE ID_NCLIVRO = ? AND ENT_CODIGO = ? and EXE_ANO = ?",
-                                      {Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Fconnection.ExecuteSql(std::string(" DELETE FROM ") + Table() +
+                                      " WHERE ID_NCLIVRO = ? AND ENT_CODIGO = ? and EXE_ANO = ?",
+                                  {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 template class TConNclivrosDiarioCtasSaldoDAO<'C'>;

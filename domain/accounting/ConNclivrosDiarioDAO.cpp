@@ -97,14 +97,10 @@ int TConNclivrosDiarioDAO::NewIdAttempts() {
 bool TConNclivrosDiarioDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        return Fconnection.ExecuteSql(
-                   " DELETE FROM CON_NCLIVROS_DIARIO WHERE ID_NCLIVRO= ? and ENT_CODIGO = ?"
-                   " and EXE_ANO = ?",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Fconnection.ExecuteSql(
+               " DELETE FROM CON_NCLIVROS_DIARIO WHERE ID_NCLIVRO= ? and ENT_CODIGO = ?"
+               " and EXE_ANO = ?",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 namespace ConNclivrosDiarioDAODetail {
@@ -260,27 +256,23 @@ std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getLancamentoContabilPlanoUnico
     using namespace ConNclivrosDiarioDAODetail;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        const std::string sql =
-            "SELECT * FROM (" + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOC", kEntryColumns) +
-            " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", kEntryColumns) +
-            " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", kEntryColumns) +
-            ") ORDER BY NUMEROCONTROLE, NUMEROSEQUENCIAL";
-        // The markers are positional: named in order, three per line table.
-        std::string named;
-        int n = 0;
-        for (char c : sql)
-            named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
-        auto dataSet = Fconnection.GetDataSet(named, false);
-        n = 0;
-        for (int part = 0; part < 3; ++part)
-            for (const int value : {dados.exercicio, dados.entidade, dados.competencia})
-                dataSet->addParameter("P" + std::to_string(++n), value);
-        dataSet->open();
-        return dataSet;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const std::string sql =
+        "SELECT * FROM (" + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOC", kEntryColumns) +
+        " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", kEntryColumns) +
+        " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", kEntryColumns) +
+        ") ORDER BY NUMEROCONTROLE, NUMEROSEQUENCIAL";
+    // The markers are positional: named in order, three per line table.
+    std::string named;
+    int n = 0;
+    for (char c : sql)
+        named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
+    auto dataSet = Fconnection.GetDataSet(named, false);
+    n = 0;
+    for (int part = 0; part < 3; ++part)
+        for (const int value : {dados.exercicio, dados.entidade, dados.competencia})
+            dataSet->addParameter("P" + std::to_string(++n), value);
+    dataSet->open();
+    return dataSet;
 }
 
 std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnicoDTO(
@@ -297,28 +289,24 @@ std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnic
         " ELSE 0 END AS VALOR_RESGATE,"
         " CASE WHEN C.INVAR_TIPOOPERACAO IN (4, 5) THEN COALESCE(C.DEBITO, 0) -"
         " COALESCE(C.CREDITO, 0) ELSE 0 END AS VALOR_RENDIMENTO";
-    try {
-        std::string sql =
-            "SELECT CONTACONTABIL, CONTACORRENTECONTABIL, SUM(VALOR_APLICADO) VALOR_APLICADO,"
-            " SUM(VALOR_RESGATE) VALOR_RESGATE, SUM(VALOR_RENDIMENTO) VALOR_RENDIMENTO FROM (" +
-            MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", columns) +
-            " AND C.ID_TABELA = 39 AND SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 5) IN"
-            " ('11111', '11441', '11444') AND C.TIPO_CALCULO_FINANC = 'F') T WHERE 1=2"
-            " GROUP BY CONTACONTABIL, CONTACORRENTECONTABIL"
-            " HAVING SUM(VALOR_APLICADO) + SUM(VALOR_RESGATE) + SUM(VALOR_RENDIMENTO) > 0 ";
-        std::string named;
-        int n = 0;
-        for (char c : sql)
-            named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
-        auto dataSet = Fconnection.GetDataSet(named, false);
-        dataSet->addParameter("P1", dados.exercicio)
-            .addParameter("P2", dados.entidade)
-            .addParameter("P3", dados.competencia)
-            .open();
-        return dataSet;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    std::string sql =
+        "SELECT CONTACONTABIL, CONTACORRENTECONTABIL, SUM(VALOR_APLICADO) VALOR_APLICADO,"
+        " SUM(VALOR_RESGATE) VALOR_RESGATE, SUM(VALOR_RENDIMENTO) VALOR_RENDIMENTO FROM (" +
+        MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOP", columns) +
+        " AND C.ID_TABELA = 39 AND SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 5) IN"
+        " ('11111', '11441', '11444') AND C.TIPO_CALCULO_FINANC = 'F') T WHERE 1=2"
+        " GROUP BY CONTACONTABIL, CONTACORRENTECONTABIL"
+        " HAVING SUM(VALOR_APLICADO) + SUM(VALOR_RESGATE) + SUM(VALOR_RENDIMENTO) > 0 ";
+    std::string named;
+    int n = 0;
+    for (char c : sql)
+        named += c == '?' ? ":P" + std::to_string(++n) : std::string(1, c);
+    auto dataSet = Fconnection.GetDataSet(named, false);
+    dataSet->addParameter("P1", dados.exercicio)
+        .addParameter("P2", dados.entidade)
+        .addParameter("P3", dados.competencia)
+        .open();
+    return dataSet;
 }
 
 std::shared_ptr<TConNclivrosDiariosList> TConNclivrosDiarioDAO::getConNclivrosDiario(

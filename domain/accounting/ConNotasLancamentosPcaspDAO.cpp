@@ -252,12 +252,8 @@ TConNotasLancamentosPcasp& TConNotasLancamentosPcaspDAO::AppendEditRecord(
 }
 
 bool TConNotasLancamentosPcaspDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE ID = ?",
-                                      {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE ID = ?",
+                                  {TFieldValue(Aid)}) > 0;
 }
 
 TReturnError TConNotasLancamentosPcaspDAO::VerificaExclusaoNota(TRequestRef Req, int Aid) {
@@ -343,73 +339,61 @@ TReturnError TConNotasLancamentosPcaspDAO::VerificaExclusaoNota(TRequestRef Req,
 
 bool TConNotasLancamentosPcaspDAO::SetLimpaCampoEstorno(TRequestRef Req, int ACodigoNotaOrigem) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = NULL"
-                   " WHERE CODIGO = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
-                   {TFieldValue(ACodigoNotaOrigem), TFieldValue(dados.exercicio),
-                    TFieldValue(dados.entidade)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = Context(Req);
+    return FConnection.ExecuteSql(
+               "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = NULL"
+               " WHERE CODIGO = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
+               {TFieldValue(ACodigoNotaOrigem), TFieldValue(dados.exercicio),
+                TFieldValue(dados.entidade)}) > 0;
 }
 
 bool TConNotasLancamentosPcaspDAO::setCodigoEstorno(TRequestRef Req, int codigo, int novoCodigo) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = ?"
-                   " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND CODIGO = ?",
-                   {TFieldValue(novoCodigo), TFieldValue(dados.exercicio),
-                    TFieldValue(dados.entidade), TFieldValue(codigo)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = Context(Req);
+    return FConnection.ExecuteSql(
+               "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = ?"
+               " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND CODIGO = ?",
+               {TFieldValue(novoCodigo), TFieldValue(dados.exercicio),
+                TFieldValue(dados.entidade), TFieldValue(codigo)}) > 0;
 }
 
 double TConNotasLancamentosPcaspDAO::saldodisponivelEstorno(TRequestRef Req, int Aid) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        // The note's lines with a TCE code (signed by the account's normal balance) and the
-        // extra-budget payments linked to it; a balance exists only for one TCE code and one
-        // funding source whose note amount exceeds what was paid.
-        auto balance = FConnection.GetDataSet(
-            "SELECT CAST(ABS(COALESCE(SUM(X.NOTA + X.PAGAMENTO), 0)) AS NUMERIC(18,2)) VALOR,"
-            " MAX(X.CODIGO_NOTA_ESTORNO) CODIGO_NOTA_ESTORNO"
-            " FROM (SELECT D.TCE_CODIGO, D.FONTE_RECURSOS,"
-            " CAST(IIF(D.TIPO_LANCAMENTO = D.TIPO_SALDO, D.VALOR, -D.VALOR) AS NUMERIC(18,2)) NOTA,"
-            " CAST(0 AS NUMERIC(18,2)) PAGAMENTO, D.DRGRP_CODIGO, D.DRESP_CODIGO,"
-            " D.DESTREC_CODIGO, N.CODIGO_NOTA_ESTORNO"
-            " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET D"
-            " JOIN CON_NOTAS_LANCAMENTOS_PCASP N ON D.ID_NOTALANC = N.ID"
-            " WHERE D.EXE_ANO = :EXE AND D.ENT_CODIGO = :ENT AND D.TCE_CODIGO IS NOT NULL"
-            " AND D.TCE_CODIGO <> 0 AND D.ID_NOTA = :NOTA"
-            " UNION ALL"
-            " SELECT V.TCE_CODIGO,"
-            " CAST(COALESCE(V.FONTE_IDUSO, '') || COALESCE(V.FONTE_RECURSOS, '') AS VARCHAR(40)),"
-            " CAST(0 AS NUMERIC(18,2)), CAST(-V.MOV_VALOR AS NUMERIC(18,2)), NULL, NULL, NULL, NULL"
-            " FROM CON_LANC_MOV_EXTRA_VINC V"
-            " WHERE V.EXE_ANO_EXT = :EXE AND V.ENT_CODIGO_EXT = :ENT AND V.ID_NOTA = :NOTA) X"
-            " HAVING ABS(SUM(X.NOTA)) > ABS(SUM(X.PAGAMENTO))"
-            " AND COUNT(DISTINCT X.TCE_CODIGO) = 1 AND COUNT(DISTINCT X.FONTE_RECURSOS) = 1",
-            false);
-        balance->addParameter("EXE", dados.exercicio)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("NOTA", Aid)
-            .open();
-        TClientDataSet& row = balance->DataSet();
-        if (row.IsEmpty())
-            return 0;
-        row.First();
-        if (Int(row, "CODIGO_NOTA_ESTORNO") > 0)
-            return 0;
-        return row.ValueByName("VALOR").AsFloat();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = Context(Req);
+    // The note's lines with a TCE code (signed by the account's normal balance) and the
+    // extra-budget payments linked to it; a balance exists only for one TCE code and one
+    // funding source whose note amount exceeds what was paid.
+    auto balance = FConnection.GetDataSet(
+        "SELECT CAST(ABS(COALESCE(SUM(X.NOTA + X.PAGAMENTO), 0)) AS NUMERIC(18,2)) VALOR,"
+        " MAX(X.CODIGO_NOTA_ESTORNO) CODIGO_NOTA_ESTORNO"
+        " FROM (SELECT D.TCE_CODIGO, D.FONTE_RECURSOS,"
+        " CAST(IIF(D.TIPO_LANCAMENTO = D.TIPO_SALDO, D.VALOR, -D.VALOR) AS NUMERIC(18,2)) NOTA,"
+        " CAST(0 AS NUMERIC(18,2)) PAGAMENTO, D.DRGRP_CODIGO, D.DRESP_CODIGO,"
+        " D.DESTREC_CODIGO, N.CODIGO_NOTA_ESTORNO"
+        " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET D"
+        " JOIN CON_NOTAS_LANCAMENTOS_PCASP N ON D.ID_NOTALANC = N.ID"
+        " WHERE D.EXE_ANO = :EXE AND D.ENT_CODIGO = :ENT AND D.TCE_CODIGO IS NOT NULL"
+        " AND D.TCE_CODIGO <> 0 AND D.ID_NOTA = :NOTA"
+        " UNION ALL"
+        " SELECT V.TCE_CODIGO,"
+        " CAST(COALESCE(V.FONTE_IDUSO, '') || COALESCE(V.FONTE_RECURSOS, '') AS VARCHAR(40)),"
+        " CAST(0 AS NUMERIC(18,2)), CAST(-V.MOV_VALOR AS NUMERIC(18,2)), NULL, NULL, NULL, NULL"
+        " FROM CON_LANC_MOV_EXTRA_VINC V"
+        " WHERE V.EXE_ANO_EXT = :EXE AND V.ENT_CODIGO_EXT = :ENT AND V.ID_NOTA = :NOTA) X"
+        " HAVING ABS(SUM(X.NOTA)) > ABS(SUM(X.PAGAMENTO))"
+        " AND COUNT(DISTINCT X.TCE_CODIGO) = 1 AND COUNT(DISTINCT X.FONTE_RECURSOS) = 1",
+        false);
+    balance->addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("NOTA", Aid)
+        .open();
+    TClientDataSet& row = balance->DataSet();
+    if (row.IsEmpty())
+        return 0;
+    row.First();
+    if (Int(row, "CODIGO_NOTA_ESTORNO") > 0)
+        return 0;
+    return row.ValueByName("VALOR").AsFloat();
 }
 
 void TConNotasLancamentosPcaspDAO::atualizaNCSP(TRequestRef Req, int Aid) {

@@ -156,111 +156,99 @@ TConNotasLancamentosPcaspDet& TConNotasLancamentosPcaspDetDAO::AppendEditRecord(
 }
 
 bool TConNotasLancamentosPcaspDetDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID = ?",
-                                      {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID = ?",
+                                  {TFieldValue(Aid)}) > 0;
 }
 
 bool TConNotasLancamentosPcaspDetDAO::DeleteRecordByIdNota(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID_NOTALANC = ?",
-                   {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID_NOTALANC = ?",
+               {TFieldValue(Aid)}) > 0;
 }
 
 bool TConNotasLancamentosPcaspDetDAO::setInsereItensEstorno(TRequestRef Req, int Acodigo,
                                                             int AnovoCodigo, double valor) {
     using namespace ConNotasLancamentosPcaspDetDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        const auto noteValue = [&](int ACodigo, const char* AColumn) {
-            auto note = FConnection.GetDataSet(
-                std::string("SELECT ") + AColumn +
-                    " FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE CODIGO = :CODIGO"
-                    " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
-                false);
-            note->addParameter("CODIGO", ACodigo)
-                .addParameter("EXE", dados.exercicio)
-                .addParameter("ENT", dados.entidade)
-                .open();
-            TClientDataSet& row = note->DataSet();
-            if (row.IsEmpty())
-                return TFieldValue();
-            row.First();
-            return row.ValueByName(AColumn);
-        };
-        // The reversal's lines are the reversal's: linked to its ID as well as its number.
-        const TFieldValue reversalId = noteValue(AnovoCodigo, "ID");
-        const long long totalCents = Cents(noteValue(Acodigo, "VALOR_TOTAL_NOTA").AsFloat());
-        const long long amountCents = Cents(valor);
-
-        auto origin = FConnection.GetDataSet(
-            "SELECT ID, VALOR, TIPO_LANCAMENTO FROM CON_NOTAS_LANCAMENTOS_PCASP_DET"
-            " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT AND ID_NOTA = :NOTA ORDER BY CODIGO",
+    const TKvDadosCompetencia dados = Context(Req);
+    const auto noteValue = [&](int ACodigo, const char* AColumn) {
+        auto note = FConnection.GetDataSet(
+            std::string("SELECT ") + AColumn +
+                " FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE CODIGO = :CODIGO"
+                " AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
             false);
-        origin->addParameter("EXE", dados.exercicio)
+        note->addParameter("CODIGO", ACodigo)
+            .addParameter("EXE", dados.exercicio)
             .addParameter("ENT", dados.entidade)
-            .addParameter("NOTA", Acodigo)
             .open();
-        struct TLine {
-            int Id;
-            long long Cents;
-            bool Debit;
-            long long Share = 0;
-        };
-        std::vector<TLine> lines;
-        TClientDataSet& rows = origin->DataSet();
-        for (rows.First(); !rows.Eof(); rows.Next())
-            lines.push_back({static_cast<int>(rows.ValueByName("ID").AsInteger()),
-                             Cents(rows.ValueByName("VALOR").AsFloat()),
-                             TAscii::Trim(rows.ValueByName("TIPO_LANCAMENTO").AsString()) == "D"});
-        if (lines.empty())
-            return false;
+        TClientDataSet& row = note->DataSet();
+        if (row.IsEmpty())
+            return TFieldValue();
+        row.First();
+        return row.ValueByName(AColumn);
+    };
+    // The reversal's lines are the reversal's: linked to its ID as well as its number.
+    const TFieldValue reversalId = noteValue(AnovoCodigo, "ID");
+    const long long totalCents = Cents(noteValue(Acodigo, "VALOR_TOTAL_NOTA").AsFloat());
+    const long long amountCents = Cents(valor);
 
-        // Each line reverses its share of the amount: line x amount / note total, cut to
-        // cents; the last line of each side takes what its side still lacks, so that a
-        // reversal of a balanced note is balanced whatever its lines are.
-        long long sideCents[2] = {0, 0};
-        for (const TLine& line : lines) sideCents[line.Debit ? 1 : 0] += line.Cents;
-        long long base = totalCents;
-        if (base <= 0)
-            base = std::max(sideCents[0], sideCents[1]);
-        std::map<int, size_t> lastOfSide;
-        long long given[2] = {0, 0};
-        for (size_t i = 0; i < lines.size(); ++i) {
-            TLine& line = lines[i];
-            line.Share = base > 0 ? line.Cents * amountCents / base : amountCents;
-            given[line.Debit ? 1 : 0] += line.Share;
-            lastOfSide[line.Debit ? 1 : 0] = i;
-        }
-        if (base > 0)
-            for (const auto& [side, index] : lastOfSide)
-                lines[index].Share += sideCents[side] * amountCents / base - given[side];
+    auto origin = FConnection.GetDataSet(
+        "SELECT ID, VALOR, TIPO_LANCAMENTO FROM CON_NOTAS_LANCAMENTOS_PCASP_DET"
+        " WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT AND ID_NOTA = :NOTA ORDER BY CODIGO",
+        false);
+    origin->addParameter("EXE", dados.exercicio)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("NOTA", Acodigo)
+        .open();
+    struct TLine {
+        int Id;
+        long long Cents;
+        bool Debit;
+        long long Share = 0;
+    };
+    std::vector<TLine> lines;
+    TClientDataSet& rows = origin->DataSet();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        lines.push_back({static_cast<int>(rows.ValueByName("ID").AsInteger()),
+                         Cents(rows.ValueByName("VALOR").AsFloat()),
+                         TAscii::Trim(rows.ValueByName("TIPO_LANCAMENTO").AsString()) == "D"});
+    if (lines.empty())
+        return false;
 
-        const std::string sql =
-            std::string(
-                "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (CODIGO, ID_NOTA, EXE_ANO,"
-                " ENT_CODIGO, ETCE_CODIGO, TIPO_CONTA, TIPO_SALDO, TIPO_LANCAMENTO,"
-                " TIPO_COD_CONTACORRENTE, VALOR, ") +
-            kCopiedTail +
-            ", ID_NOTALANC) SELECT CODIGO, :NOVO, EXE_ANO, ENT_CODIGO, ETCE_CODIGO, TIPO_CONTA,"
-            " TIPO_SALDO, IIF(tipo_lancamento = 'D', 'C', 'D'), TIPO_COD_CONTACORRENTE,"
-            " CAST(:VALOR AS NUMERIC(18,2)), " +
-            kCopiedTail +
-            ", CAST(:ID_NOTALANC AS INTEGER) FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID = :ID";
-        int inserted = 0;
-        for (const TLine& line : lines)
-            inserted += FConnection.ExecuteSql(
-                sql, {TFieldValue(AnovoCodigo), TFieldValue(static_cast<double>(line.Share) / 100.0),
-                      reversalId, TFieldValue(line.Id)});
-        return inserted > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    // Each line reverses its share of the amount: line x amount / note total, cut to
+    // cents; the last line of each side takes what its side still lacks, so that a
+    // reversal of a balanced note is balanced whatever its lines are.
+    long long sideCents[2] = {0, 0};
+    for (const TLine& line : lines) sideCents[line.Debit ? 1 : 0] += line.Cents;
+    long long base = totalCents;
+    if (base <= 0)
+        base = std::max(sideCents[0], sideCents[1]);
+    std::map<int, size_t> lastOfSide;
+    long long given[2] = {0, 0};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TLine& line = lines[i];
+        line.Share = base > 0 ? line.Cents * amountCents / base : amountCents;
+        given[line.Debit ? 1 : 0] += line.Share;
+        lastOfSide[line.Debit ? 1 : 0] = i;
     }
+    if (base > 0)
+        for (const auto& [side, index] : lastOfSide)
+            lines[index].Share += sideCents[side] * amountCents / base - given[side];
+
+    const std::string sql =
+        std::string(
+            "INSERT INTO CON_NOTAS_LANCAMENTOS_PCASP_DET (CODIGO, ID_NOTA, EXE_ANO,"
+            " ENT_CODIGO, ETCE_CODIGO, TIPO_CONTA, TIPO_SALDO, TIPO_LANCAMENTO,"
+            " TIPO_COD_CONTACORRENTE, VALOR, ") +
+        kCopiedTail +
+        ", ID_NOTALANC) SELECT CODIGO, :NOVO, EXE_ANO, ENT_CODIGO, ETCE_CODIGO, TIPO_CONTA,"
+        " TIPO_SALDO, IIF(tipo_lancamento = 'D', 'C', 'D'), TIPO_COD_CONTACORRENTE,"
+        " CAST(:VALOR AS NUMERIC(18,2)), " +
+        kCopiedTail +
+        ", CAST(:ID_NOTALANC AS INTEGER) FROM CON_NOTAS_LANCAMENTOS_PCASP_DET WHERE ID = :ID";
+    int inserted = 0;
+    for (const TLine& line : lines)
+        inserted += FConnection.ExecuteSql(
+            sql, {TFieldValue(AnovoCodigo), TFieldValue(static_cast<double>(line.Share) / 100.0),
+                  reversalId, TFieldValue(line.Id)});
+    return inserted > 0;
 }

@@ -173,18 +173,14 @@ bool TConNotasLancamentosPcaspDAO::DeleteRecordByIdTransferencia(int ATransCodig
                                                               int AentCodigo) {
     if (ATransCodigo < 1)
         return false;
-    try {
-        FConnection.ExecuteSql(
-            "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET D WHERE D.EXE_ANO = ? AND D.ENT_CODIGO = ?"
-            " AND EXISTS (SELECT 1 FROM CON_NOTAS_LANCAMENTOS_PCASP E WHERE E.CODIGO = D.ID_NOTA"
-            " AND E.EXE_ANO = D.EXE_ANO AND E.ENT_CODIGO = D.ENT_CODIGO"
-            " AND COALESCE(E.TRANS_CODIGO, 0) = ?)",
-            {AexeAno, AentCodigo, ATransCodigo});
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
-                   " AND COALESCE(TRANS_CODIGO, 0) = ?",
-                   {AexeAno, AentCodigo, ATransCodigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    FConnection.ExecuteSql(
+        "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP_DET D WHERE D.EXE_ANO = ? AND D.ENT_CODIGO = ?"
+        " AND EXISTS (SELECT 1 FROM CON_NOTAS_LANCAMENTOS_PCASP E WHERE E.CODIGO = D.ID_NOTA"
+        " AND E.EXE_ANO = D.EXE_ANO AND E.ENT_CODIGO = D.ENT_CODIGO"
+        " AND COALESCE(E.TRANS_CODIGO, 0) = ?)",
+        {AexeAno, AentCodigo, ATransCodigo});
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+               " AND COALESCE(TRANS_CODIGO, 0) = ?",
+               {AexeAno, AentCodigo, ATransCodigo}) > 0;
 }

@@ -24,11 +24,7 @@ std::vector<TFieldValue> ChoiceValues(const std::string& Aconsolidado, int Aentc
 // A write whose failure reaches the caller as a plain error with the database's message.
 int Write(IConnection& AConnection, const std::string& ASql,
           const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, AValues);
 }
 
 // The rows of the exercise with the lock's description whose entity is one of the import's.

@@ -131,12 +131,8 @@ TPlanoContasAssociativa& TPlanoContasAssociativaDAO::AppendEditRecord(
 }
 
 bool TPlanoContasAssociativaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM PLANO_CONTAS_ASSOCIATIVA WHERE ID = ?",
-                                      {TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM PLANO_CONTAS_ASSOCIATIVA WHERE ID = ?",
+                                  {TFieldValue(Aid)}) > 0;
 }
 
 TReturnError TPlanoContasAssociativaDAO::VerificaExclusao(int Aid) {

@@ -42,31 +42,23 @@ std::shared_ptr<TTransportaRestosselArrayList> TTransportaRestosselDAO::getTrans
 
 bool TTransportaRestosselDAO::doTransportaRestos(const TTransportaRestossel& ATransportaRestosSel,
                                                  int AexeAno, int usuario) {
-    try {
-        FConnection.ExecuteSql(
-            "EXECUTE PROCEDURE TRANSPORTA_RESTOS_SEL(?, ?, ?, ?, ?, 1, ?)",
-            {TFieldValue(AexeAno), TFieldValue(ATransportaRestosSel.Ftipo_empenho),
-             TFieldValue(ATransportaRestosSel.Femp_n_empenho),
-             TFieldValue(ATransportaRestosSel.Femp_ano),
-             TFieldValue(ATransportaRestosSel.Fent_codigo), TFieldValue(usuario)});
-        return true;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    FConnection.ExecuteSql(
+        "EXECUTE PROCEDURE TRANSPORTA_RESTOS_SEL(?, ?, ?, ?, ?, 1, ?)",
+        {TFieldValue(AexeAno), TFieldValue(ATransportaRestosSel.Ftipo_empenho),
+         TFieldValue(ATransportaRestosSel.Femp_n_empenho),
+         TFieldValue(ATransportaRestosSel.Femp_ano),
+         TFieldValue(ATransportaRestosSel.Fent_codigo), TFieldValue(usuario)});
+    return true;
 }
 
 bool TTransportaRestosselDAO::dosetAtualizacao(int AexeAno) {
-    try {
-        FConnection.ExecuteSql("EXECUTE PROCEDURE CON_MANU_ATU_SALDO_CONT_DOTACAO(?, 0, 0)",
-                               {TFieldValue(AexeAno)});
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_CONTRATO_DOTACAO SET VALOR_CONTRATADO = VALOR_UTILIZADO"
-                   " WHERE EXE_ANO = ? AND VALOR_CONTRATADO > VALOR_UTILIZADO"
-                   " AND COALESCE(VALOR_UTILIZADO, 0) >= 0",
-                   {TFieldValue(AexeAno)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    FConnection.ExecuteSql("EXECUTE PROCEDURE CON_MANU_ATU_SALDO_CONT_DOTACAO(?, 0, 0)",
+                           {TFieldValue(AexeAno)});
+    return FConnection.ExecuteSql(
+               "UPDATE CON_CONTRATO_DOTACAO SET VALOR_CONTRATADO = VALOR_UTILIZADO"
+               " WHERE EXE_ANO = ? AND VALOR_CONTRATADO > VALOR_UTILIZADO"
+               " AND COALESCE(VALOR_UTILIZADO, 0) >= 0",
+               {TFieldValue(AexeAno)}) > 0;
 }
 
 std::shared_ptr<IDataSet> TTransportaRestosselDAO::getDatasetMaster(const TReportParams& Aparams) {

@@ -12,11 +12,7 @@ namespace TransportaSaldoInicialDAODetail {
 
 template <typename F>
 auto Rethrown(F AWork) {
-    try {
-        return AWork();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AWork();
 }
 
 // How the balances of the previous exercise are read for an exercise.

@@ -71,7 +71,7 @@ TReturnError TYearOpeningImport::Run(TRequestContent& Req, IConnection& AConnect
         locked = false;
         ALock.dodeleteHistorico(exercicio, AConsolidado, AContext.idusuario, AContext.entidade);
         result.messageSucesso = ASteps.Success();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         // The next import need not wait for the lock to turn stale.
         if (locked) {
             try {
@@ -81,7 +81,7 @@ TReturnError TYearOpeningImport::Run(TRequestContent& Req, IConnection& AConnect
             }
         }
         AConnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
     return result;
 }

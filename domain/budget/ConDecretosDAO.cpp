@@ -198,7 +198,7 @@ bool DeleteWhere(IConnection& AConnection, const std::string& ASql, int AId) {
     try {
         return AConnection.ExecuteSql(ASql, {AId}) > 0;
     } catch (const TDatabaseError& e) {
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 
@@ -425,7 +425,7 @@ bool TConDecretosDAO::setPublicacao(int Aid, int Aentidade, int Aidusuario,
                    {Date(data_publicacao), Text(veiculo), NoneAtZero(Aidusuario), Aid, Aentidade}) >
                0;
     } catch (const TDatabaseError& e) {
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -127,7 +127,7 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
     } catch (const std::exception& e) {
         if (Aconnection.InTransaction())
             Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
     return result;
 }

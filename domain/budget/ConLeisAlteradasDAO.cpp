@@ -53,23 +53,15 @@ TConLeisAlteradas& TConLeisAlteradasDAO::AppendEditRecord(TConLeisAlteradas& ALe
 }
 
 bool TConLeisAlteradasDAO::DeleteRecordById(int Alei_nlei, int Aexe_Ano) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LEIS_ALTERADAS WHERE LEI_NLEI = ? AND LEI_ANO = ?",
-                   {Alei_nlei, Aexe_Ano}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LEIS_ALTERADAS WHERE LEI_NLEI = ? AND LEI_ANO = ?",
+               {Alei_nlei, Aexe_Ano}) > 0;
 }
 
 bool TConLeisAlteradasDAO::DeleteRecordByIdLei(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LEIS_ALTERADAS A WHERE EXISTS (SELECT 1 FROM"
-                   " CON_LEIS_AUTORIZATIVAS L WHERE L.ID = ? AND L.LEI_NLEI = A.LEI_NLEI"
-                   " AND L.LEI_ANO = A.LEI_ANO)",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LEIS_ALTERADAS A WHERE EXISTS (SELECT 1 FROM"
+               " CON_LEIS_AUTORIZATIVAS L WHERE L.ID = ? AND L.LEI_NLEI = A.LEI_NLEI"
+               " AND L.LEI_ANO = A.LEI_ANO)",
+               {Aid}) > 0;
 }

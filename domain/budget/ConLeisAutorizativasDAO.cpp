@@ -262,21 +262,13 @@ TConLeisAutorizativasIncisos& TConLeisAutorizativasDAO::AppendEditRecordIncisos(
 }
 
 bool TConLeisAutorizativasDAO::DeleteRecordById(int AId) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_LEIS_AUTORIZATIVAS WHERE ID = ?", {AId}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_LEIS_AUTORIZATIVAS WHERE ID = ?", {AId}) > 0;
 }
 
 bool TConLeisAutorizativasDAO::DeleteRecordByIdIncisos(int Anlei, int Aano) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI = ? AND LEI_ANO = ?",
-                   {Anlei, Aano}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LEIS_AUTORIZATIVAS WHERE LEI_NLEI = ? AND LEI_ANO = ?",
+               {Anlei, Aano}) > 0;
 }
 
 TReturnError TConLeisAutorizativasDAO::ValidaExclusaoLeis(int Alei, int Aexe_Ano) {
@@ -295,36 +287,28 @@ TReturnError TConLeisAutorizativasDAO::ValidaExclusao(int AId) {
 double TConLeisAutorizativasDAO::verificaSaldoDisponivel(TRequestRef Req, int Anlei,
                                                          int Atipo_decreto) {
     using namespace ConLeisAutorizativasDAODetail;
-    try {
-        auto dataSet = FConnection.GetDataSet(
-            "SELECT LEI_TOTAL_ORCAMENTO, LEI_TOTAL_LIBERADO, LEI_TOTAL_UTILIZADO,"
-            " LEI_TOTAL_DISPONIVEL FROM SP_LEI_SALDO(:LEI, :ANO, :TIPO, 1)",
-            false);
-        dataSet->addParameter("LEI", Anlei)
-            .addParameter("ANO", Context(Req).exercicio)
-            .addParameter("TIPO", Atipo_decreto)
-            .open();
-        TClientDataSet& rows = dataSet->DataSet();
-        if (rows.IsEmpty())
-            return 0;
-        rows.First();
-        return rows.ValueByName("LEI_TOTAL_DISPONIVEL").AsFloat();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto dataSet = FConnection.GetDataSet(
+        "SELECT LEI_TOTAL_ORCAMENTO, LEI_TOTAL_LIBERADO, LEI_TOTAL_UTILIZADO,"
+        " LEI_TOTAL_DISPONIVEL FROM SP_LEI_SALDO(:LEI, :ANO, :TIPO, 1)",
+        false);
+    dataSet->addParameter("LEI", Anlei)
+        .addParameter("ANO", Context(Req).exercicio)
+        .addParameter("TIPO", Atipo_decreto)
+        .open();
+    TClientDataSet& rows = dataSet->DataSet();
+    if (rows.IsEmpty())
+        return 0;
+    rows.First();
+    return rows.ValueByName("LEI_TOTAL_DISPONIVEL").AsFloat();
 }
 
 bool TConLeisAutorizativasDAO::setConsomeMargem(TRequestRef Req, int Anlei, int aConsomeMargem) {
     using namespace ConLeisAutorizativasDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_LEIS_AUTORIZATIVAS SET USUARIO = ?, DATAMOD = CURRENT_DATE,"
-                   " CONSOME_MARGEM = ? WHERE LEI_NLEI = ? AND LEI_ANO = ?",
-                   {NoneAtZero(dados.idusuario), aConsomeMargem, Anlei, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_LEIS_AUTORIZATIVAS SET USUARIO = ?, DATAMOD = CURRENT_DATE,"
+               " CONSOME_MARGEM = ? WHERE LEI_NLEI = ? AND LEI_ANO = ?",
+               {NoneAtZero(dados.idusuario), aConsomeMargem, Anlei, dados.exercicio}) > 0;
 }
 
 double TConLeisAutorizativasDAO::getValorOrcamento(int Aano) {

@@ -306,19 +306,15 @@ bool TConSaldoBloqueadoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     const std::string sql =
         "DELETE FROM CON_SALDO_BLOQUEADO WHERE ID = :SBL_ID AND ID IN (SELECT FAM.ID FROM (" +
         source + ") FAM) RETURNING ID";
-    try {
-        auto statement = FConnection.GetDataSet(sql, false);
-        values.BindTo(*statement);
-        statement->open();
-        // A DELETE ... RETURNING that removed nothing still gives one row of nulls.
-        TClientDataSet& rows = statement->DataSet();
-        if (rows.IsEmpty())
-            return false;
-        rows.First();
-        return !rows.ValueByName("ID").IsNull();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto statement = FConnection.GetDataSet(sql, false);
+    values.BindTo(*statement);
+    statement->open();
+    // A DELETE ... RETURNING that removed nothing still gives one row of nulls.
+    TClientDataSet& rows = statement->DataSet();
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    return !rows.ValueByName("ID").IsNull();
 }
 
 TReturnError TConSaldoBloqueadoDAO::VerificaExclusaoBloqueio(TRequestRef Req, int Aid) {

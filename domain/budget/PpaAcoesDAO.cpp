@@ -166,9 +166,5 @@ TPpaAcoes& TPpaAcoesDAO::AppendEditRecord(TPpaAcoes& APpaAcoes, TTipoAcaoGravar 
 }
 
 bool TPpaAcoesDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM PPA_ACOES WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM PPA_ACOES WHERE ID = ?", {Aid}) > 0;
 }

@@ -412,25 +412,17 @@ TTboDespesa& TTboDespesaDAO::AppendEditRecord(TTboDespesa& ATboDespesa,
 }
 
 bool TTboDespesaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TBO_DESPESA WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TBO_DESPESA WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TTboDespesaDAO::setStatusDespesa(TRequestRef Req, int Aid, int AStatus) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE TBO_DESPESA SET STATUS = ?, DATA_INATIVACAO = CURRENT_DATE,"
-                   " USUARIO_INATIVACAO = ? WHERE ID = ?",
-                   {std::string(AStatus == 0 ? "I" : "A"), TCreditorValues::Text(dados.user),
-                    Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE TBO_DESPESA SET STATUS = ?, DATA_INATIVACAO = CURRENT_DATE,"
+               " USUARIO_INATIVACAO = ? WHERE ID = ?",
+               {std::string(AStatus == 0 ? "I" : "A"), TCreditorValues::Text(dados.user),
+                Aid}) > 0;
 }
 
 TReturnError TTboDespesaDAO::VerificaInativacaoExclusao(int Aid) {

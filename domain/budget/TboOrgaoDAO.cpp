@@ -135,9 +135,5 @@ TTboOrgao& TTboOrgaoDAO::AppendEditRecord(TTboOrgao& AOrgao, TTipoAcaoGravar ATi
 }
 
 bool TTboOrgaoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TBO_ORGAO WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TBO_ORGAO WHERE ID = ?", {Aid}) > 0;
 }

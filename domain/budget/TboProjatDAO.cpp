@@ -105,9 +105,5 @@ TReturnError TTboProjatDAO::VerificaExclusao(int Aid) {
 }
 
 bool TTboProjatDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TBO_PROJAT WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TBO_PROJAT WHERE ID = ?", {Aid}) > 0;
 }

@@ -293,16 +293,12 @@ TTboReceita& TTboReceitaDAO::AppendEditRecord(TTboReceita& ATboReceita,
 }
 
 bool TTboReceitaDAO::DeleteRecordById(int Aid) {
-    try {
-        // The sources go with their revenue: left behind, they would be taken over by the next
-        // revenue given the same reduced code.
-        FConnection.ExecuteSql(
-            "DELETE FROM TBO_RECEITA_FONTE F WHERE EXISTS (SELECT 1 FROM TBO_RECEITA R WHERE"
-            " R.ID = ? AND R.REO_CODREDUZIDO = F.REO_CODREDUZIDO AND R.EXE_ANO = F.EXE_ANO AND"
-            " R.ENT_CODIGO = F.ENT_CODIGO)",
-            {Aid});
-        return FConnection.ExecuteSql("DELETE FROM TBO_RECEITA WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    // The sources go with their revenue: left behind, they would be taken over by the next
+    // revenue given the same reduced code.
+    FConnection.ExecuteSql(
+        "DELETE FROM TBO_RECEITA_FONTE F WHERE EXISTS (SELECT 1 FROM TBO_RECEITA R WHERE"
+        " R.ID = ? AND R.REO_CODREDUZIDO = F.REO_CODREDUZIDO AND R.EXE_ANO = F.EXE_ANO AND"
+        " R.ENT_CODIGO = F.ENT_CODIGO)",
+        {Aid});
+    return FConnection.ExecuteSql("DELETE FROM TBO_RECEITA WHERE ID = ?", {Aid}) > 0;
 }

@@ -131,22 +131,14 @@ TTboReceitaFonte& TTboReceitaFonteDAO::AppendEditRecord(TTboReceitaFonte& ATboRe
 }
 
 bool TTboReceitaFonteDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TBO_RECEITA_FONTE WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TBO_RECEITA_FONTE WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TTboReceitaFonteDAO::DeleteRecordByReceita(int Aid, int AExeAno, int AEntCodigo) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM TBO_RECEITA_FONTE WHERE REO_CODREDUZIDO = ? AND EXE_ANO = ? AND"
-                   " ENT_CODIGO = ?",
-                   {Aid, AExeAno, AEntCodigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM TBO_RECEITA_FONTE WHERE REO_CODREDUZIDO = ? AND EXE_ANO = ? AND"
+               " ENT_CODIGO = ?",
+               {Aid, AExeAno, AEntCodigo}) > 0;
 }
 
 std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(

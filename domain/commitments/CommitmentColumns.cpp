@@ -216,12 +216,8 @@ std::shared_ptr<IDataSet> Run(IConnection& AConnection, const std::string& ATabl
 
 bool DeleteWhere(IConnection& AConnection, const std::string& ATable, const std::string& AColumn,
                  int AValue) {
-    try {
-        return AConnection.ExecuteSql("DELETE FROM " + ATable + " WHERE " + AColumn + " = ?",
-                                      {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql("DELETE FROM " + ATable + " WHERE " + AColumn + " = ?",
+                                  {TFieldValue(AValue)}) > 0;
 }
 
 std::shared_ptr<IDataSet> TQuery::Open(IConnection& AConnection) const {

@@ -98,11 +98,7 @@ std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql
 
 // Runs a write; a failure is raised again as a plain error with the same message.
 int Execute(IConnection& AConnection, const std::string& ASql, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, std::move(AValues));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, std::move(AValues));
 }
 
 TFieldValue DateOrNull(const std::string& AText) {
@@ -350,25 +346,21 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getEstornoEmpenhoDTO(TRequestR
         throw std::runtime_error("O query params id é obrigatório");
     if (TAscii::Trim(QueryValue(Req, "empano")).empty())
         throw std::runtime_error("O query params empano é obrigatório");
-    try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
-        const auto number = TStrictNumber::ToInt64(id);
-        return Open(FConnection,
-                    "SELECT EA.ANU_CODIGO, EA.EMP_N_EMPENHO, EA.ANU_DATA, EA.ANU_HISTORICO,"
-                    " EA.ANU_VALOR, EA.ID_EMPENHO, EA.ID, EA.EXE_ANO AS EMP_ANO,"
-                    " TD.DES_ORGAO || TD.DES_UNIDADE ORGAO_UNIDADE"
-                    " FROM CON_EMPENHO_ANULACAO EA"
-                    " INNER JOIN CON_EMPENHO E ON E.ID = EA.ID_EMPENHO"
-                    " INNER JOIN TBO_DESPESA TD ON TD.ID = E.ID_DESPESA"
-                    " WHERE EA.ID_REMESSA IS NULL AND EA.EXE_ANO = :EXE AND EA.ENT_CODIGO = :ENT"
-                    " AND EA.ID = :ID",
-                    {{"EXE", TFieldValue(dados.exercicio)},
-                     {"ENT", TFieldValue(dados.entidade)},
-                     {"ID", TFieldValue(number ? static_cast<int>(*number) : 0)}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TKvDadosCompetencia dados;
+    GetDadosCompetencia(Req, dados);
+    const auto number = TStrictNumber::ToInt64(id);
+    return Open(FConnection,
+                "SELECT EA.ANU_CODIGO, EA.EMP_N_EMPENHO, EA.ANU_DATA, EA.ANU_HISTORICO,"
+                " EA.ANU_VALOR, EA.ID_EMPENHO, EA.ID, EA.EXE_ANO AS EMP_ANO,"
+                " TD.DES_ORGAO || TD.DES_UNIDADE ORGAO_UNIDADE"
+                " FROM CON_EMPENHO_ANULACAO EA"
+                " INNER JOIN CON_EMPENHO E ON E.ID = EA.ID_EMPENHO"
+                " INNER JOIN TBO_DESPESA TD ON TD.ID = E.ID_DESPESA"
+                " WHERE EA.ID_REMESSA IS NULL AND EA.EXE_ANO = :EXE AND EA.ENT_CODIGO = :ENT"
+                " AND EA.ID = :ID",
+                {{"EXE", TFieldValue(dados.exercicio)},
+                 {"ENT", TFieldValue(dados.entidade)},
+                 {"ID", TFieldValue(number ? static_cast<int>(*number) : 0)}});
 }
 
 void TConEmpenhoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, int AEntCodigo,
@@ -416,7 +408,7 @@ TConEmpenhoAnulacaoFonte& TConEmpenhoAnulacaoFonteDAO::AppendEditRecord(
     TConEmpenhoAnulacaoFonte& AConEmpenhoAnulacaoFonte, TTipoAcaoGravar) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     TConEmpenhoAnulacaoFonte& m = AConEmpenhoAnulacaoFonte;
-    try {
+    {
         const TEmpRecords::TWrite write =
             TEmpRecords::Prepare(m, TConEmpenhoAnulacaoFonte::Columns(), true, 0);
         const auto row = TEmpRecords::Run(
@@ -424,8 +416,6 @@ TConEmpenhoAnulacaoFonte& TConEmpenhoAnulacaoFonteDAO::AppendEditRecord(
             "ANU_CODIGO, ENT_CODIGO, EXE_ANO, IDUSO, FONTE, DESDOBRAMENTO", "ID, ANU_CODIGO");
         m.Fid = Returned(row, "ID");
         m.Fanu_codigo = Returned(row, "ANU_CODIGO");
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return m;
 }

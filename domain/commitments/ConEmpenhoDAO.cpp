@@ -351,15 +351,11 @@ bool TConEmpenhoDAO::setConfigEmpenho(TRequestRef Req, int Aid, int aGastos,
     if (column == nullptr)
         throw std::invalid_argument("Tipo de gasto inválido: '" + tipo + "'.");
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return FConnection.ExecuteSql(std::string("UPDATE CON_EMPENHO SET USUARIO = ?,"
-                                                  " DATAMOD = CURRENT_DATE, ") +
-                                          column + " = ? WHERE ID = ?",
-                                      {TFieldValue(dados.idusuario), TFieldValue(aGastos),
-                                       TFieldValue(Aid)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(std::string("UPDATE CON_EMPENHO SET USUARIO = ?,"
+                                              " DATAMOD = CURRENT_DATE, ") +
+                                      column + " = ? WHERE ID = ?",
+                                  {TFieldValue(dados.idusuario), TFieldValue(aGastos),
+                                   TFieldValue(Aid)}) > 0;
 }
 
 double TConEmpenhoDAO::getValorEmpenhadoAta(int Acredor, int AIdLicitacao, int AEmpenho,
@@ -393,90 +389,82 @@ double TConEmpenhoDAO::getValorEmpenhadoAta(int Acredor, int AIdLicitacao, int A
 
 std::shared_ptr<IDataSet> TConEmpenhoDAO::getEmpenhoDTO(TRequestRef Req) {
     using namespace ConEmpenhoDAODetail;
-    try {
-        if (!HasQueryKey(Req, "id"))
-            throw std::runtime_error("O query params id é obrigatório");
-        if (!HasQueryKey(Req, "empano"))
-            throw std::runtime_error("O query params empAno é obrigatório");
-        const int id = static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "id")).value_or(0));
-        const int empAno =
-            static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "empano")).value_or(0));
-        const TKvDadosCompetencia dados = Context(Req);
-        // The breakdown's detail code of the state version, else the line's own code.
-        const auto destrec = [](const char* ALine, const char* AYear) {
-            return std::string("SUBSTRING(CAST(COALESCE((SELECT FIRST 1 COALESCE(DF.DETALHAMENTO,"
-                               " DF.CODIGO) FROM TBO_DESDOBRAMENTO_FONTE DF WHERE DF.CODIGO = ") +
-                   ALine + ".DESTREC_CODIGO AND DF.EXE_ANO = " + AYear +
-                   " AND DF.VERSAO_ESTADO = :UF), " + ALine +
-                   ".DESTREC_CODIGO) AS INTEGER) FROM 1 FOR 4)";
-        };
-        const std::string contract =
-            "IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0 AND COALESCE(EMP.EMP_SEM_CONTRATO, 0) = 0, ";
-        const std::string a =
-            "SELECT EMP.ID, EMP.EXE_ANO AS EMP_ANO, TD.DES_ORGAO || TD.DES_UNIDADE AS"
-            " ORGAO_UNIDADE, EMP.EMP_N_EMPENHO, TD.DES_C1, TD.DES_C2, TD.DES_C3, TD.DES_C4,"
-            " CAST(LPAD(COALESCE(EMP.DES_SUBELEMENTO, '00'), 2, '0') AS INTEGER) AS"
-            " DES_SUBELEMENTO, CEF.DRGRP_CODIGO, CEF.DRESP_CODIGO, " +
-            destrec("CEF", "EMP.EXE_ANO") +
-            " AS DESTREC_CODIGO, PP.AC_CODIGO, CAST(EMP.EMP_VALOR AS NUMERIC(18,2)) AS EMP_VALOR,"
-            " EMP.EMP_HISTORICO, IIF(EMP.EMP_TIPO_EMPENHO = 2, 3, IIF(EMP.EMP_TIPO_EMPENHO = 1,"
-            " 1, 2)) AS EMP_TIPO_EMPENHO, EMP.EMP_DATA, " +
-            contract +
-            "IIF(COALESCE(EMP.LICIT_NR_ESFINGE, '') <> '' OR EMP.ANO_CONTRATO > 2024,"
-            " COALESCE(EMP.LICIT_NR_ESFINGE, EMP.EMP_NUM_LICITACAO || '/' ||"
-            " EMP.EMP_ANO_LICITACAO, 'Sem licitação'), 'Sem licitação'), 'Sem licitação') AS"
-            " NUMERO_EDITAL, " +
-            contract +
-            "IIF(EMP.COD_CONT_ADITIVO > 0, EMP.CONT_NR_ESFINGE, COALESCE(EMP.CONT_NR_ESFINGE,"
-            " EMP.COD_CONTRATO || '/' || EMP.ANO_CONTRATO, 'Sem Contrato')), 'Sem Contrato') AS"
-            " NUMERO_CONTRATO_ADT,"
-            " IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0, IIF(EMP.COD_CONV_ADITIVO > 0,"
-            " EMP.COD_CONV_ADITIVO || '/' || EMP.ANO_CONV_ADITIVO, COALESCE(EMP.EMP_PROC_NUM ||"
-            " '/' || EMP.EMP_PROC_ANO, 'Sem Convênio')), 'Sem Convênio') AS NUMERO_CONVENIO_ADT,"
-            " IIF(C.CRE_PESSOA = 'F', 1, 2) AS CRE_PESSOA, IIF(C.CRE_PESSOA = 'F', C.CRE_CPF,"
-            " C.CRE_CNPJ) AS CPF_CNPJ, C.CRE_NOME, IIF(EMP.EMP_REF = 1, 'S', 'N') AS INDICATIVO, " +
-            contract +
-            "IIF(EMP.COD_CONT_ADITIVO > 0, COALESCE(NULLIF(CC.CONT_NR_ESFINGE, ''),"
-            " EMP.COD_CONTRATO || '/' || EMP.ANO_CONTRATO), NULL), NULL) AS NUMERO_CONTRATO_SUP,"
-            " IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0 AND EMP.COD_CONV_ADITIVO > 0, EMP.EMP_PROC_NUM"
-            " || '/' || EMP.EMP_PROC_ANO, NULL) AS NUMERO_CONVENIO_SUP,"
-            " PP.TIPO_ACAO, TD.DES_PROJAT, COALESCE(CC.CONT_DIVIDA, 0) AS CONT_DIVIDA,"
-            " -987654321 AS IDUSO"
-            " FROM CON_EMPENHO EMP"
-            " JOIN CON_EMPENHO_FONTE CEF ON (CEF.ID = (SELECT FIRST 1 X.ID"
-            " FROM CON_EMPENHO_FONTE X WHERE X.ID_EMPENHO = EMP.ID ORDER BY X.ID))"
-            " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
-            " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EMP.CRE_CODIGO)"
-            " JOIN PPA_ACOES PP ON (PP.ID = TD.ID_ACAO)"
-            " LEFT JOIN CON_CONTRATO CC ON (CC.ID = EMP.ID_CONTRATO)"
-            " WHERE EMP.ID_REMESSA IS NULL AND EMP.EXE_ANO = :EXE AND EMP.EXE_ANO = :EMP_ANO"
-            " AND EMP.ENT_CODIGO = :ENT AND EMP.ID = :ID";
-        auto rows = FConnection.GetDataSet(a, false);
-        rows->addParameter("UF", TLibFunctions::getVersaoEstado())
-            .addParameter("EXE", dados.exercicio)
-            .addParameter("EMP_ANO", empAno)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("ID", id)
-            .open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    if (!HasQueryKey(Req, "id"))
+        throw std::runtime_error("O query params id é obrigatório");
+    if (!HasQueryKey(Req, "empano"))
+        throw std::runtime_error("O query params empAno é obrigatório");
+    const int id = static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "id")).value_or(0));
+    const int empAno =
+        static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "empano")).value_or(0));
+    const TKvDadosCompetencia dados = Context(Req);
+    // The breakdown's detail code of the state version, else the line's own code.
+    const auto destrec = [](const char* ALine, const char* AYear) {
+        return std::string("SUBSTRING(CAST(COALESCE((SELECT FIRST 1 COALESCE(DF.DETALHAMENTO,"
+                           " DF.CODIGO) FROM TBO_DESDOBRAMENTO_FONTE DF WHERE DF.CODIGO = ") +
+               ALine + ".DESTREC_CODIGO AND DF.EXE_ANO = " + AYear +
+               " AND DF.VERSAO_ESTADO = :UF), " + ALine +
+               ".DESTREC_CODIGO) AS INTEGER) FROM 1 FOR 4)";
+    };
+    const std::string contract =
+        "IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0 AND COALESCE(EMP.EMP_SEM_CONTRATO, 0) = 0, ";
+    const std::string a =
+        "SELECT EMP.ID, EMP.EXE_ANO AS EMP_ANO, TD.DES_ORGAO || TD.DES_UNIDADE AS"
+        " ORGAO_UNIDADE, EMP.EMP_N_EMPENHO, TD.DES_C1, TD.DES_C2, TD.DES_C3, TD.DES_C4,"
+        " CAST(LPAD(COALESCE(EMP.DES_SUBELEMENTO, '00'), 2, '0') AS INTEGER) AS"
+        " DES_SUBELEMENTO, CEF.DRGRP_CODIGO, CEF.DRESP_CODIGO, " +
+        destrec("CEF", "EMP.EXE_ANO") +
+        " AS DESTREC_CODIGO, PP.AC_CODIGO, CAST(EMP.EMP_VALOR AS NUMERIC(18,2)) AS EMP_VALOR,"
+        " EMP.EMP_HISTORICO, IIF(EMP.EMP_TIPO_EMPENHO = 2, 3, IIF(EMP.EMP_TIPO_EMPENHO = 1,"
+        " 1, 2)) AS EMP_TIPO_EMPENHO, EMP.EMP_DATA, " +
+        contract +
+        "IIF(COALESCE(EMP.LICIT_NR_ESFINGE, '') <> '' OR EMP.ANO_CONTRATO > 2024,"
+        " COALESCE(EMP.LICIT_NR_ESFINGE, EMP.EMP_NUM_LICITACAO || '/' ||"
+        " EMP.EMP_ANO_LICITACAO, 'Sem licitação'), 'Sem licitação'), 'Sem licitação') AS"
+        " NUMERO_EDITAL, " +
+        contract +
+        "IIF(EMP.COD_CONT_ADITIVO > 0, EMP.CONT_NR_ESFINGE, COALESCE(EMP.CONT_NR_ESFINGE,"
+        " EMP.COD_CONTRATO || '/' || EMP.ANO_CONTRATO, 'Sem Contrato')), 'Sem Contrato') AS"
+        " NUMERO_CONTRATO_ADT,"
+        " IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0, IIF(EMP.COD_CONV_ADITIVO > 0,"
+        " EMP.COD_CONV_ADITIVO || '/' || EMP.ANO_CONV_ADITIVO, COALESCE(EMP.EMP_PROC_NUM ||"
+        " '/' || EMP.EMP_PROC_ANO, 'Sem Convênio')), 'Sem Convênio') AS NUMERO_CONVENIO_ADT,"
+        " IIF(C.CRE_PESSOA = 'F', 1, 2) AS CRE_PESSOA, IIF(C.CRE_PESSOA = 'F', C.CRE_CPF,"
+        " C.CRE_CNPJ) AS CPF_CNPJ, C.CRE_NOME, IIF(EMP.EMP_REF = 1, 'S', 'N') AS INDICATIVO, " +
+        contract +
+        "IIF(EMP.COD_CONT_ADITIVO > 0, COALESCE(NULLIF(CC.CONT_NR_ESFINGE, ''),"
+        " EMP.COD_CONTRATO || '/' || EMP.ANO_CONTRATO), NULL), NULL) AS NUMERO_CONTRATO_SUP,"
+        " IIF(COALESCE(CC.CONT_DIVIDA, 0) = 0 AND EMP.COD_CONV_ADITIVO > 0, EMP.EMP_PROC_NUM"
+        " || '/' || EMP.EMP_PROC_ANO, NULL) AS NUMERO_CONVENIO_SUP,"
+        " PP.TIPO_ACAO, TD.DES_PROJAT, COALESCE(CC.CONT_DIVIDA, 0) AS CONT_DIVIDA,"
+        " -987654321 AS IDUSO"
+        " FROM CON_EMPENHO EMP"
+        " JOIN CON_EMPENHO_FONTE CEF ON (CEF.ID = (SELECT FIRST 1 X.ID"
+        " FROM CON_EMPENHO_FONTE X WHERE X.ID_EMPENHO = EMP.ID ORDER BY X.ID))"
+        " JOIN TBO_DESPESA TD ON (TD.ID = EMP.ID_DESPESA)"
+        " JOIN CON_CREDOR C ON (C.CRE_CODIGO = EMP.CRE_CODIGO)"
+        " JOIN PPA_ACOES PP ON (PP.ID = TD.ID_ACAO)"
+        " LEFT JOIN CON_CONTRATO CC ON (CC.ID = EMP.ID_CONTRATO)"
+        " WHERE EMP.ID_REMESSA IS NULL AND EMP.EXE_ANO = :EXE AND EMP.EXE_ANO = :EMP_ANO"
+        " AND EMP.ENT_CODIGO = :ENT AND EMP.ID = :ID";
+    auto rows = FConnection.GetDataSet(a, false);
+    rows->addParameter("UF", TLibFunctions::getVersaoEstado())
+        .addParameter("EXE", dados.exercicio)
+        .addParameter("EMP_ANO", empAno)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("ID", id)
+        .open();
+    return rows;
 }
 
 void TConEmpenhoDAO::setIdRemessa(int AIdRemessa, int AIdEmpenho, int AExeAno, int AEntCodigo,
                                   int AEmpAno) {
-    try {
-        FConnection.ExecuteSql(
-            "UPDATE CON_EMPENHO SET ID_REMESSA = ? WHERE ENT_CODIGO = ? AND ID_REMESSA IS NULL"
-            " AND ID = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AEntCodigo), TFieldValue(AIdEmpenho)});
-        FConnection.ExecuteSql(
-            "UPDATE CON_EMPENHO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
-            " AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
-            {TFieldValue(AIdRemessa), TFieldValue(AExeAno), TFieldValue(AEntCodigo),
-             TFieldValue(AIdEmpenho), TFieldValue(AEmpAno)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    FConnection.ExecuteSql(
+        "UPDATE CON_EMPENHO SET ID_REMESSA = ? WHERE ENT_CODIGO = ? AND ID_REMESSA IS NULL"
+        " AND ID = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AEntCodigo), TFieldValue(AIdEmpenho)});
+    FConnection.ExecuteSql(
+        "UPDATE CON_EMPENHO_RESTOS SET ID_REMESSA = ? WHERE EXE_ANO = ? AND ENT_CODIGO = ?"
+        " AND ID_REMESSA IS NULL AND ID = ? AND EMP_ANO = ?",
+        {TFieldValue(AIdRemessa), TFieldValue(AExeAno), TFieldValue(AEntCodigo),
+         TFieldValue(AIdEmpenho), TFieldValue(AEmpAno)});
 }

@@ -18,11 +18,7 @@ TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const char* APrefix) 
 }
 
 void Execute(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        AConnection.ExecuteSql(ASql, {TFieldValue(AValue)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    AConnection.ExecuteSql(ASql, {TFieldValue(AValue)});
 }
 
 }  // namespace ConRequisicaoDAODetail
@@ -93,13 +89,9 @@ bool TConRequisicaoDAO::DeleteRecordByEmpenho(int Aid) {
 }
 
 bool TConRequisicaoDAO::AnulacaoByEmpenho(int AidEmpenho, bool bolAnul) {
-    try {
-        return FConnection.ExecuteSql("UPDATE CON_REQUISICAO SET STATUS = ? WHERE ID_EMPENHO = ?",
-                                      {bolAnul ? TFieldValue("A") : TFieldValue(),
-                                       TFieldValue(AidEmpenho)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("UPDATE CON_REQUISICAO SET STATUS = ? WHERE ID_EMPENHO = ?",
+                                  {bolAnul ? TFieldValue("A") : TFieldValue(),
+                                   TFieldValue(AidEmpenho)}) > 0;
 }
 
 TEmpRecords::TQuery TConRequisicaoDAO::getRequisicaoNotaEmpenhoReport(const TReportParams& Aparams,

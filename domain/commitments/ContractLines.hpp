@@ -176,13 +176,11 @@ std::vector<std::shared_ptr<TLine>> Read(IConnection& AConnection, THorseRequest
 template <typename TLineRow, typename TItemRow>
 bool Delete(IConnection& AConnection, int AId) {
     const TTable& lines = TLineRow::StoredIn();
-    try {
+    {
         AConnection.ExecuteSql(std::string("DELETE FROM ") + TItemRow::StoredIn().Name + " WHERE " +
                                    TItemRow::StoredIn().Owner + " IN (SELECT ID FROM " +
                                    lines.Name + " WHERE " + lines.Owner + " = ?)",
                                {TFieldValue(AId)});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return TEmpRecords::DeleteWhere(AConnection, lines.Name, lines.Owner, AId);
 }

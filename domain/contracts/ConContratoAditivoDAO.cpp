@@ -132,20 +132,12 @@ TConContratoAditivo& TConContratoAditivoDAO::AppendEditRecord(
 }
 
 bool TConContratoAditivoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTRATO_ADITIVO WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTRATO_ADITIVO WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TConContratoAditivoDAO::DeleteRecordByContrato(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTRATO_ADITIVO WHERE ID_CONTRATO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTRATO_ADITIVO WHERE ID_CONTRATO = ?",
+                                  {Aid}) > 0;
 }
 
 int TConContratoAditivoDAO::UsarSequencialAditivoTela(int AEntidade) {

@@ -40,13 +40,9 @@ TConContratoAjustes& TConContratoAjustesDAO::AppendEditRecord(
 }
 
 bool TConContratoAjustesDAO::DeleteRecordByContrato(int Aid, int AExeAno) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CONTRATO_AJUSTES WHERE ID_CONTRATO = ? AND EXE_ANO = ?",
-                   {Aid, AExeAno}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CONTRATO_AJUSTES WHERE ID_CONTRATO = ? AND EXE_ANO = ?",
+               {Aid, AExeAno}) > 0;
 }
 
 bool TConContratoAjustesDAO::DeleteAllByContrato(int Aid) {

@@ -172,11 +172,7 @@ const std::vector<TColumn>& Columns() {
 // A failure of a delete or update, carrying the database's message.
 template <typename F>
 auto Rethrown(F AWork) -> decltype(AWork()) {
-    try {
-        return AWork();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AWork();
 }
 
 }  // namespace ConContratoDAODetail

@@ -34,11 +34,7 @@ TFieldValue SourceCode(int AValue) {
 
 bool Deleted(IConnection& AConnection, const std::string& ASql,
              const std::vector<TFieldValue>& AValues) {
-    try {
-        return AConnection.ExecuteSql(ASql, AValues) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, AValues) > 0;
 }
 
 }  // namespace ConContratoDotacaoDAODetail

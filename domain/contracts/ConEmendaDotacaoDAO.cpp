@@ -85,11 +85,7 @@ TConEmendaDotacao& TConEmendaDotacaoDAO::AppendEditRecord(TConEmendaDotacao& ACo
 }
 
 bool TConEmendaDotacaoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_EMENDA_DOTACAO WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_EMENDA_DOTACAO WHERE ID = ?", {Aid}) > 0;
 }
 
 TJson TConEmendaDotacaoDAO::getTipoAplicacao() {

@@ -68,27 +68,23 @@ std::shared_ptr<TConEmendaParlamentarArrayList> TConEmendaParlamentarDAO::getCon
 
 double TConEmendaParlamentarDAO::getRCL(TRequestRef Req) {
     using namespace ConEmendaParlamentarDAODetail;
-    try {
-        const int exercicio = Context(Req).exercicio;
-        const bool realised = exercicio >= 2024;
-        auto rows = FConnection.GetDataSet(
-            realised ? "SELECT CAST(COALESCE(SUM(R.REALIZADO), 0) AS NUMERIC(18, 2)) AS REO_VALOR_PREV"
-                       " FROM CON_NCRECEITAS R WHERE R.ANO = :ANO"
-                       " AND R.REO_CATECONOMICA IN ('1', '9')"
-                     : "SELECT CAST(COALESCE(SUM(R.REO_VALOR_PREV), 0) AS NUMERIC(18, 2))"
-                       " AS REO_VALOR_PREV FROM TBO_RECEITA R WHERE R.EXE_ANO = :ANO"
-                       " AND R.REO_CATECONOMICA IN ('1', '9')",
-            false);
-        rows->addParameter("ANO", realised ? exercicio - 2 : exercicio).open();
-        TClientDataSet& data = rows->DataSet();
-        if (data.IsEmpty())
-            return 0;
-        data.First();
-        const TFieldValue value = data.ValueByName("REO_VALOR_PREV");
-        return value.IsNull() ? 0 : value.AsFloat();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const int exercicio = Context(Req).exercicio;
+    const bool realised = exercicio >= 2024;
+    auto rows = FConnection.GetDataSet(
+        realised ? "SELECT CAST(COALESCE(SUM(R.REALIZADO), 0) AS NUMERIC(18, 2)) AS REO_VALOR_PREV"
+                   " FROM CON_NCRECEITAS R WHERE R.ANO = :ANO"
+                   " AND R.REO_CATECONOMICA IN ('1', '9')"
+                 : "SELECT CAST(COALESCE(SUM(R.REO_VALOR_PREV), 0) AS NUMERIC(18, 2))"
+                   " AS REO_VALOR_PREV FROM TBO_RECEITA R WHERE R.EXE_ANO = :ANO"
+                   " AND R.REO_CATECONOMICA IN ('1', '9')",
+        false);
+    rows->addParameter("ANO", realised ? exercicio - 2 : exercicio).open();
+    TClientDataSet& data = rows->DataSet();
+    if (data.IsEmpty())
+        return 0;
+    data.First();
+    const TFieldValue value = data.ValueByName("REO_VALOR_PREV");
+    return value.IsNull() ? 0 : value.AsFloat();
 }
 
 TConEmendaParlamentar& TConEmendaParlamentarDAO::AppendEditRecord(
@@ -137,12 +133,8 @@ TConEmendaParlamentar& TConEmendaParlamentarDAO::AppendEditRecord(
 }
 
 bool TConEmendaParlamentarDAO::DeleteRecordById(int Aid) {
-    try {
-        FConnection.ExecuteSql("DELETE FROM CON_EMENDA_DOTACAO WHERE ID_EMENDA = ?", {Aid});
-        return FConnection.ExecuteSql("DELETE FROM CON_EMENDA_PARLAMENTAR WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    FConnection.ExecuteSql("DELETE FROM CON_EMENDA_DOTACAO WHERE ID_EMENDA = ?", {Aid});
+    return FConnection.ExecuteSql("DELETE FROM CON_EMENDA_PARLAMENTAR WHERE ID = ?", {Aid}) > 0;
 }
 
 std::shared_ptr<IDataSet> TConEmendaParlamentarDAO::getDatasetMaster(const TReportParams& Aparams) {

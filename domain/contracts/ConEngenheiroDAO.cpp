@@ -40,11 +40,7 @@ TConEngenheiro& TConEngenheiroDAO::AppendEditRecord(TConEngenheiro& AEngenheiro,
 }
 
 bool TConEngenheiroDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_ENGENHEIRO WHERE ENG_CODIGO = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_ENGENHEIRO WHERE ENG_CODIGO = ?", {Aid}) > 0;
 }
 
 TReturnError TConEngenheiroDAO::VerificaExclusao(int Aid) {

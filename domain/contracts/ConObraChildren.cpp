@@ -8,12 +8,8 @@ namespace ConObraChildren {
 
 bool DeleteWhere(IConnection& AConnection, const std::string& ATable, const std::string& AColumn,
                  int AKey) {
-    try {
-        return AConnection.ExecuteSql("DELETE FROM " + ATable + " WHERE " + AColumn + " = ?",
-                                      {AKey}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql("DELETE FROM " + ATable + " WHERE " + AColumn + " = ?",
+                                  {AKey}) > 0;
 }
 
 std::string WorkScope(int AExeAno, int AObraNumero) {

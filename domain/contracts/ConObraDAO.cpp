@@ -214,11 +214,7 @@ TConObra& TConObraDAO::AppendEditRecord(TConObra& AObra, TTipoAcaoGravar ATipoAc
 }
 
 bool TConObraDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_OBRA WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_OBRA WHERE ID = ?", {Aid}) > 0;
 }
 
 int TConObraDAO::OutraObraComNumero(const TConObra& AObra) {

@@ -44,10 +44,6 @@ TConObraItem& TConObraItemDAO::AppendEditRecord(TConObraItem& AObraItem,
 }
 
 bool TConObraItemDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_OBRA_ITEM WHERE OBRAITEM_CODIGO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_OBRA_ITEM WHERE OBRAITEM_CODIGO = ?",
+                                  {Aid}) > 0;
 }

@@ -301,11 +301,7 @@ void Write(IConnection& AConnection, const TTable& ATable, TModelBase& AModel,
 }
 
 bool DeleteById(IConnection& AConnection, const TTable& ATable, int AId) {
-    try {
-        return AConnection.ExecuteSql("DELETE FROM " + ATable.Name + " WHERE ID = ?", {AId}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql("DELETE FROM " + ATable.Name + " WHERE ID = ?", {AId}) > 0;
 }
 
 }  // namespace TConvenioSatellite

@@ -49,10 +49,6 @@ TTiDetalheObra& TTiDetalheObraDAO::AppendEditRecord(TTiDetalheObra& AObra,
 }
 
 bool TTiDetalheObraDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TI_DETALHE_OBRA WHERE DET_CODIGO = ?", {Aid}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TI_DETALHE_OBRA WHERE DET_CODIGO = ?", {Aid}) >
+           0;
 }

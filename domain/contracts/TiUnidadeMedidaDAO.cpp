@@ -48,10 +48,6 @@ TTiUnidadeMedida& TTiUnidadeMedidaDAO::AppendEditRecord(TTiUnidadeMedida& AUnida
 }
 
 bool TTiUnidadeMedidaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TI_UNIDADE_MEDIDA WHERE UNMED_CODIGO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TI_UNIDADE_MEDIDA WHERE UNMED_CODIGO = ?",
+                                  {Aid}) > 0;
 }

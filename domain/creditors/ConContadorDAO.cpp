@@ -93,11 +93,7 @@ std::vector<TFieldValue> ContadorValues(int ACode, const TConContador& AModel) {
 }
 
 int DeleteWhere(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {AValue});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {AValue});
 }
 
 // The integer AColumn of the row ASql (with its values) selects; the sentinel when none.

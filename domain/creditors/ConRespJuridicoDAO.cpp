@@ -59,11 +59,7 @@ std::vector<TFieldValue> Values(int ACode, const TConRespJuridico& AModel) {
 }
 
 int DeleteWhere(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {AValue});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {AValue});
 }
 
 }  // namespace ConRespJuridicoDAODetail
@@ -162,24 +158,18 @@ TConRespJuridicoEntidade& TConRespJuridicoEntidadeDAO::AppendEditRecord(
     TConRespJuridicoEntidade& AConRespJuridicoEntidade, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace ConRespJuridicoDAODetail;
     TConRespJuridicoEntidade& link = AConRespJuridicoEntidade;
-    try {
-        const auto store = [&](int ANumber) {
-            FConnection.ExecuteSql(
-                "UPDATE OR INSERT INTO CON_RESP_JURIDICO_ENTIDADE (CODIGO, CON_CODIGO, ENT_CODIGO)"
-                " VALUES (?, ?, ?) MATCHING (CON_CODIGO, ENT_CODIGO)",
-                {ANumber, TCreditorValues::NoneAtZero(link.Fcon_codigo), TCreditorValues::NoneAtZero(link.Fent_codigo)});
-        };
-        if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost)
-            // The key of the number refuses one a concurrent insert took; the next is tried.
-            link.Fcodigo = TNumbering::InsertWithNextNumber(
-                FConnection, "CON_RESP_JURIDICO_ENTIDADE", "CODIGO", store);
-        else
-            store(link.Fcodigo);
-    } catch (const TDatabaseError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const auto store = [&](int ANumber) {
+        FConnection.ExecuteSql(
+            "UPDATE OR INSERT INTO CON_RESP_JURIDICO_ENTIDADE (CODIGO, CON_CODIGO, ENT_CODIGO)"
+            " VALUES (?, ?, ?) MATCHING (CON_CODIGO, ENT_CODIGO)",
+            {ANumber, TCreditorValues::NoneAtZero(link.Fcon_codigo), TCreditorValues::NoneAtZero(link.Fent_codigo)});
+    };
+    if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost)
+        // The key of the number refuses one a concurrent insert took; the next is tried.
+        link.Fcodigo = TNumbering::InsertWithNextNumber(
+            FConnection, "CON_RESP_JURIDICO_ENTIDADE", "CODIGO", store);
+    else
+        store(link.Fcodigo);
     return link;
 }
 

@@ -106,11 +106,7 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
 }
 
 bool TConselhoMembrosDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CONSELHO_MEMBROS WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CONSELHO_MEMBROS WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TConselhoMembrosDAO::Upload(int Aid, const std::string& Aarquivo) {

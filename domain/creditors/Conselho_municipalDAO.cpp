@@ -87,12 +87,8 @@ TConselhoMunicipal& TConselhoMunicipalDAO::AppendEditRecord(TConselhoMunicipal& 
 }
 
 bool TConselhoMunicipalDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CONSELHO_MUNICIPAL WHERE CM_CODIGO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CONSELHO_MUNICIPAL WHERE CM_CODIGO = ?",
+                                  {Aid}) > 0;
 }
 
 TReturnError TConselhoMunicipalDAO::ValidaExclusao(int Aid) {

@@ -79,11 +79,7 @@ TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuni
 }
 
 bool TConselhoReuniaoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CONSELHO_REUNIAO WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CONSELHO_REUNIAO WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TConselhoReuniaoDAO::Upload(int Aid, const std::string& Aarquivo) {

@@ -159,7 +159,7 @@ void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerValidation(Res, refused.Errors);
     } catch (const std::exception& e) {
         Rollback(c);
-        throw std::runtime_error(e.what());
+        throw;
     }
     turns.clear();
     TRequestContent after(&Req);
@@ -281,7 +281,7 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
             InOwnTransaction(AConnection, post, result.messageSucesso, D.Tag);
     } catch (const std::exception& e) {
         Rollback(AConnection);
-        throw std::runtime_error(e.what());
+        throw;
     }
     if (D.After)
         for (const auto& payment : payments)

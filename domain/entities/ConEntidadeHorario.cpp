@@ -53,7 +53,7 @@ std::string TConEntidadeHorarioDAO::UpsertSql(const TConEntidadeHorario& AEntida
 
 TConEntidadeHorario& TConEntidadeHorarioDAO::AppendEditRecord(TConEntidadeHorario& AEntidadeHorario,
                                                               TTipoAcaoGravar ATipoAcaoGravar) {
-    try {
+    {
         auto saved = FConnection.GetDataSet(UpsertSql(AEntidadeHorario), false);
         saved->addParameter("ID", AEntidadeHorario.Fid)
             .addParameter("ENT_CODIGO", AEntidadeHorario.Fent_codigo)
@@ -66,8 +66,6 @@ TConEntidadeHorario& TConEntidadeHorarioDAO::AppendEditRecord(TConEntidadeHorari
             AEntidadeHorario.Fent_codigo =
                 static_cast<int>(row.ValueByName("ENT_CODIGO").AsInteger());
         }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return AEntidadeHorario;
 }

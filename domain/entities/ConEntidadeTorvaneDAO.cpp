@@ -60,11 +60,7 @@ TConEntidadeTorvane& TConEntidadeTorvaneDAO::AppendEditRecord(
 }
 
 bool TConEntidadeTorvaneDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM ENTIDADE_TORVANE WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM ENTIDADE_TORVANE WHERE ID = ?", {Aid}) > 0;
 }
 
 std::shared_ptr<IDataSet> TConEntidadeTorvaneDAO::getInfoServidor(int AEntidade, int AidSistema) {

@@ -60,14 +60,10 @@ TConGrupoUsuario& TConGrupoUsuarioDAO::AppendEditRecord(TConGrupoUsuario& AConGr
 }
 
 bool TConGrupoUsuarioDAO::DeleteRecordById(int Aid) {
-    try {
-        // The group's access plan goes with it, in the same transaction.
-        FConnection.ExecuteSql(ConGrupoUsuarioDAODetail::kDeletePlanos, {Aid});
-        return FConnection.ExecuteSql("DELETE FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = ?", {Aid}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    // The group's access plan goes with it, in the same transaction.
+    FConnection.ExecuteSql(ConGrupoUsuarioDAODetail::kDeletePlanos, {Aid});
+    return FConnection.ExecuteSql("DELETE FROM CON_GRUPOUSUARIO WHERE GRU_CODIGO = ?", {Aid}) >
+           0;
 }
 
 TReturnError TConGrupoUsuarioDAO::VerificaExclusao(int Aid) {

@@ -62,9 +62,5 @@ TConPlanoAcesso& TConPlanoAcessoDAO::AppendEditRecord(TConPlanoAcesso& AConPlano
 }
 
 bool TConPlanoAcessoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_PLANO_ACESSO WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_PLANO_ACESSO WHERE ID = ?", {Aid}) > 0;
 }

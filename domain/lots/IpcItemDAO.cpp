@@ -109,7 +109,7 @@ std::string TIpcItemDAO::getIpcItemCompetencia(TRequestRef Req, const std::strin
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     std::string answer = std::to_string(dados.competencia);
-    try {
+    {
         TLibFunctionsDatabase::TBoundValues bound;
         bound.Set("CMP_EXE", dados.exercicio);
         bound.Set("CMP_SIS", Aidsistema);
@@ -138,8 +138,6 @@ std::string TIpcItemDAO::getIpcItemCompetencia(TRequestRef Req, const std::strin
         rows.First();
         if (!rows.Eof())
             answer = rows.ValueByName("MESES").IsNull() ? "" : rows.ValueByName("MESES").AsString();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return answer;
 }

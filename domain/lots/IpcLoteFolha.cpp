@@ -293,11 +293,7 @@ void Enfileira(TConNclistaGeracaoDAO& AQueue, TRequestContent& Req, int ATabela,
 // A failing step is raised again as a plain failure with the same message.
 template <typename TStep>
 void Step(TStep&& AStep) {
-    try {
-        AStep();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    AStep();
 }
 
 }  // namespace IpcLoteFolhaDetail

@@ -199,7 +199,7 @@ void WriteLot(TIpcLoteDetalhe& ALot, TIpcLoteDetalheClass& AModel, TIpcTributosD
             }
         } catch (const std::exception& e) {
             Log(e.what());
-            throw std::runtime_error(e.what());
+            throw;
         }
     } else if (ALot.Fidsistema == 7 || ALot.Fidsistema == 8) {
         gravarPcaspCodigosLote(ALot, AConnection, Req);

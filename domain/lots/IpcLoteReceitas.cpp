@@ -445,15 +445,11 @@ void TIpcLoteReceitas::buscarDadosTributos(const std::string& ASemicolonList,
 void TIpcLoteReceitas::gravarItensTributos(TIpcLoteDetalhe& ALote, TIpcTributosDados& ADados,
                                            IConnection& AConnection, TRequestContent& Req) {
     using namespace IpcLoteReceitasDetail;
-    try {
-        TIpcItemDAO(AConnection).DeleteRecordByIdMaster(ALote.Fid);
-        TClientDataSet& rows = ADados.Itens;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            if (IntOf(rows, "CDLOTE") == ALote.Fcdlote && IntOf(rows, "TPLOTE") == ALote.Ftplote)
-                gravarItemTributos(ALote, ADados, AConnection, Req);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TIpcItemDAO(AConnection).DeleteRecordByIdMaster(ALote.Fid);
+    TClientDataSet& rows = ADados.Itens;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (IntOf(rows, "CDLOTE") == ALote.Fcdlote && IntOf(rows, "TPLOTE") == ALote.Ftplote)
+            gravarItemTributos(ALote, ADados, AConnection, Req);
 }
 
 void TIpcLoteReceitas::gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDados& ADados,
@@ -533,32 +529,28 @@ void TIpcLoteReceitas::gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDa
 void TIpcLoteReceitas::gerarReceitasTributos(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                              TRequestContent& Req) {
     using namespace IpcLoteReceitasDetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        auto groups = ReadGroups(AConnection, ALote.Fcdlote, dados);
-        TClientDataSet& group = groups->DataSet();
-        const TRppsEntity entity = RppsOf(AConnection, ALote.Fent_codigo);
-        // The groups of a heading and tax kind are posted once, however many received items
-        // name that pair.
-        std::set<std::pair<int, int>> posted;
-        for (const auto& item : ALote.FipcItemDetalheClassArray) {
-            if (!item || item->Fcdlote != ALote.Fcdlote)
+    const TKvDadosCompetencia dados = Context(Req);
+    auto groups = ReadGroups(AConnection, ALote.Fcdlote, dados);
+    TClientDataSet& group = groups->DataSet();
+    const TRppsEntity entity = RppsOf(AConnection, ALote.Fent_codigo);
+    // The groups of a heading and tax kind are posted once, however many received items
+    // name that pair.
+    std::set<std::pair<int, int>> posted;
+    for (const auto& item : ALote.FipcItemDetalheClassArray) {
+        if (!item || item->Fcdlote != ALote.Fcdlote)
+            continue;
+        if (!posted.insert({item->Fcdrubrica, item->Fcipimposto}).second)
+            continue;
+        for (group.First(); !group.Eof(); group.Next()) {
+            if (group.ValueByName("CDRUBRICA").AsInteger() != item->Fcdrubrica ||
+                group.ValueByName("CIPIMPOSTO").AsInteger() != item->Fcipimposto)
                 continue;
-            if (!posted.insert({item->Fcdrubrica, item->Fcipimposto}).second)
-                continue;
-            for (group.First(); !group.Eof(); group.Next()) {
-                if (group.ValueByName("CDRUBRICA").AsInteger() != item->Fcdrubrica ||
-                    group.ValueByName("CIPIMPOSTO").AsInteger() != item->Fcipimposto)
-                    continue;
-                TConLancReceitasDetalhe entry = EntryOf(*item, group, entity, dados.exercicio);
-                TConLancReceitaDAO(AConnection)
-                    .AppendEditRecord(entry, TTipoAcaoGravar::tpPost, TRequestRef(Req));
-                gerarLancamentosBancariosTributos(entry, AConnection, Req);
-                gravarItensReceitaLote(entry, AConnection, item->Fcdlote, item->Fcipimposto, Req);
-            }
+            TConLancReceitasDetalhe entry = EntryOf(*item, group, entity, dados.exercicio);
+            TConLancReceitaDAO(AConnection)
+                .AppendEditRecord(entry, TTipoAcaoGravar::tpPost, TRequestRef(Req));
+            gerarLancamentosBancariosTributos(entry, AConnection, Req);
+            gravarItensReceitaLote(entry, AConnection, item->Fcdlote, item->Fcipimposto, Req);
         }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
 }
 

@@ -25,11 +25,7 @@ int TIpcStorage::IntOf(const std::shared_ptr<IDataSet>& AReturned, const char* A
 }
 
 bool TIpcStorage::Delete(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
 }
 
 bool TIpcStorage::DetailPath(TRequestRef Req) {

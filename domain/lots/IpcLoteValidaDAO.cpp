@@ -56,12 +56,8 @@ TIpcLoteValida& TIpcLoteValidaDAO::AppendEditRecord(TIpcLoteValida& AIpcLoteVali
 }
 
 bool TIpcLoteValidaDAO::DeleteRecordById(int AEntCodigo, int AExeAno, int AMes) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM IPC_LOTE_VALIDA_SALDO_TEMP WHERE ENT_CODIGO = ? AND EXE_ANO = ?"
-                   " AND COMPETENCIA = ?",
-                   {AEntCodigo, AExeAno, AMes}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM IPC_LOTE_VALIDA_SALDO_TEMP WHERE ENT_CODIGO = ? AND EXE_ANO = ?"
+               " AND COMPETENCIA = ?",
+               {AEntCodigo, AExeAno, AMes}) > 0;
 }

@@ -53,7 +53,7 @@ TConRppsDespesasAdm& TConRppsDespesasAdmDAO::AppendEditRecord(TConRppsDespesasAd
     TConRppsDespesasAdm& m = ADespesa;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
+    {
         TNumbering::HoldNumbering(FConnection, kSaves);
         auto stored = FConnection.GetDataSet(kUpsert, false);
         stored->addParameter("BCDA_CODIGO", TFieldValue::IntegerOrNull(m.Fbcda_codigo))
@@ -69,8 +69,6 @@ TConRppsDespesasAdm& TConRppsDespesasAdmDAO::AppendEditRecord(TConRppsDespesasAd
             m.Fid = static_cast<int>(rows.ValueByName("ID").AsInteger());
             m.Fbcda_codigo = static_cast<int>(rows.ValueByName("BCDA_CODIGO").AsInteger());
         }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     m.Fusuario = dados.idusuario;
     return m;

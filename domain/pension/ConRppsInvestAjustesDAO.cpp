@@ -57,11 +57,7 @@ TFieldValue TextOrNull(const std::string& AValue) {
 // Database errors reach the callers as plain exceptions with the same message.
 template <typename TCall>
 bool Deleting(TCall ACall) {
-    try {
-        return ACall() > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return ACall() > 0;
 }
 
 }  // namespace ConRppsInvestAjustesDAODetail

@@ -119,10 +119,8 @@ TConRppsInvestMovimentFonte& TConRppsInvestMovimentFonteDAO::AppendEditRecord(
         } catch (const TDatabaseError& e) {
             // Another save took the row number meanwhile: the next one is tried.
             if (numbered || !e.IsUniqueViolation() || attempt >= kNumberAttempts)
-                throw std::runtime_error(e.what());
+                throw;
             continue;
-        } catch (const std::exception& e) {
-            throw std::runtime_error(e.what());
         }
         TClientDataSet& rows = stored->DataSet();
         if (!rows.IsEmpty()) {
@@ -134,13 +132,9 @@ TConRppsInvestMovimentFonte& TConRppsInvestMovimentFonteDAO::AppendEditRecord(
 }
 
 bool TConRppsInvestMovimentFonteDAO::DeleteRecordByidMovimentacao(int AIdMovimentacao) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE ID_MOVIMENTACAO = ?",
-                   {TFieldValue(AIdMovimentacao)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_RPPS_INVEST_MOVIMENT_FONTE WHERE ID_MOVIMENTACAO = ?",
+               {TFieldValue(AIdMovimentacao)}) > 0;
 }
 
 bool TConRppsInvestMovimentFonteDAO::DeleteRecordsNotIn(int AExeAno, int AEntCodigo, int AMovCodigo,
@@ -159,9 +153,5 @@ bool TConRppsInvestMovimentFonteDAO::DeleteRecordsNotIn(int AExeAno, int AEntCod
         }
         sql += ")";
     }
-    try {
-        return FConnection.ExecuteSql(sql, values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(sql, values) > 0;
 }

@@ -176,19 +176,6 @@ void TakeReturned(TConRppsInvestMovimentacao& m, TClientDataSet& ARows) {
         throw std::runtime_error("Movimentação do Investimento não encontrada.");
 }
 
-// Plain statement failures reach the callers as plain errors with the same message; a unique
-// violation stays a database error, so that a new number can be tried.
-template <typename TCall>
-auto Plainly(TCall ACall) {
-    try {
-        return ACall();
-    } catch (const TDatabaseError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
-}
-
 std::string Text(const TFieldValue& AValue) {
     return AValue.IsNull() ? std::string() : TAscii::Trim(AValue.AsString());
 }
@@ -265,7 +252,7 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
                                    false);
         written.BindTo(*stored);
         stored->addParameter("TARGET", target);
-        Plainly([&] { return &stored->open(); });
+        stored->open();
         TakeReturned(m, stored->DataSet());
         return m;
     }
@@ -293,12 +280,12 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
         if (numbered)
             stored->addParameter("MOV", m.Fmov_codigo);
         try {
-            Plainly([&] { return &stored->open(); });
+            stored->open();
         } catch (const TDatabaseError& e) {
             // Another save took the number meanwhile (the unique key of the number): the
             // statement was undone, the next number is tried. A given number stays refused.
             if (numbered || !e.IsUniqueViolation() || attempt >= kNumberAttempts)
-                throw std::runtime_error(e.what());
+                throw;
             continue;
         }
         TakeReturned(m, stored->DataSet());
@@ -308,23 +295,19 @@ TConRppsInvestMovimentacao& TConRppsInvestMovimentacaoDAO::AppendEditRecord(
 
 bool TConRppsInvestMovimentacaoDAO::DeleteRecordById(int AId) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
-    return Plainly([&] {
-        return FConnection.ExecuteSql(
-                   " DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ?"
-                   " AND COALESCE(PROTOCOLO, '') = '' ",
-                   {TFieldValue(AId)}) > 0;
-    });
+    return FConnection.ExecuteSql(
+               " DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ?"
+               " AND COALESCE(PROTOCOLO, '') = '' ",
+               {TFieldValue(AId)}) > 0;
 }
 
 bool TConRppsInvestMovimentacaoDAO::DeleteRecordById(TRequestRef Req, int AId) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    return Plainly([&] {
-        return FConnection.ExecuteSql(
-                   " DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ? AND ENT_CODIGO = ?"
-                   " AND COALESCE(PROTOCOLO, '') = '' ",
-                   {TFieldValue(AId), TFieldValue(dados.entidade)}) > 0;
-    });
+    return FConnection.ExecuteSql(
+               " DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ? AND ENT_CODIGO = ?"
+               " AND COALESCE(PROTOCOLO, '') = '' ",
+               {TFieldValue(AId), TFieldValue(dados.entidade)}) > 0;
 }
 
 std::string TConRppsInvestMovimentacaoDAO::verificaClassificao(int AIdInvestimento, int AExeAno) {
@@ -583,13 +566,11 @@ bool TConRppsInvestMovimentacaoDAO::DeleteLancamentosBancarios(
     const TConRppsInvestMovimentacao& m = AMovimentacao;
     if (m.Fid_lvrdiario == kNullInt || m.Flvr_razao_financeiro == kNullInt)
         return false;
-    return Plainly([&] {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CC_LANCAMENTOS WHERE ENT_CODIGO = ? AND EXE_ANO = ?"
-                   " AND ID_LVRDIARIO = ? AND LVR_LANC_RAZAO = ?",
-                   {Plain(m.Fent_codigo), Plain(m.Fexe_ano), TFieldValue(m.Fid_lvrdiario),
-                    TFieldValue(m.Flvr_razao_financeiro)}) > 0;
-    });
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CC_LANCAMENTOS WHERE ENT_CODIGO = ? AND EXE_ANO = ?"
+               " AND ID_LVRDIARIO = ? AND LVR_LANC_RAZAO = ?",
+               {Plain(m.Fent_codigo), Plain(m.Fexe_ano), TFieldValue(m.Fid_lvrdiario),
+                TFieldValue(m.Flvr_razao_financeiro)}) > 0;
 }
 
 std::optional<TInvestimentoReceita> TConRppsInvestMovimentacaoDAO::getInvestimentoReceita(

@@ -270,13 +270,9 @@ TConRppsInvestimento& TConRppsInvestimentoDAO::AppendEditRecord(
 }
 
 bool TConRppsInvestimentoDAO::DeleteRecordById(int AId, int AEntidade) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_RPPS_INVESTIMENTO WHERE ID = ? AND ENT_CODIGO = ?",
-                   {TFieldValue(AId), TFieldValue(AEntidade)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_RPPS_INVESTIMENTO WHERE ID = ? AND ENT_CODIGO = ?",
+               {TFieldValue(AId), TFieldValue(AEntidade)}) > 0;
 }
 
 TMovimentacaoinicial TConRppsInvestimentoDAO::getLancamentoIPC14(int Ainvs_investimento,

@@ -86,11 +86,7 @@ int NextNumber(IConnection& AConnection, int AEntidade, int AExercicio) {
 // Database errors reach the callers as plain exceptions with the same message.
 template <typename TCall>
 bool Rethrown(TCall ACall) {
-    try {
-        return ACall() > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return ACall() > 0;
 }
 
 }  // namespace ConRppsInvestimentoDocDAODetail

@@ -167,13 +167,9 @@ TConRppsParcelamento& TConRppsParcelamentoDAO::AppendEditRecord(
 }
 
 bool TConRppsParcelamentoDAO::DeleteRecordById(int AId, int AEntidade) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_RPPS_PARCELAMENTO WHERE ID = ? AND ENT_CODIGO = ?",
-                   {TFieldValue(AId), TFieldValue(AEntidade)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_RPPS_PARCELAMENTO WHERE ID = ? AND ENT_CODIGO = ?",
+               {TFieldValue(AId), TFieldValue(AEntidade)}) > 0;
 }
 
 bool TConRppsParcelamentoDAO::Exists(int AId, int AEntidade) {

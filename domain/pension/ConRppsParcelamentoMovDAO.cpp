@@ -112,9 +112,5 @@ TConRppsParcelamentoMov& TConRppsParcelamentoMovDAO::AppendEditRecord(
 
 bool TConRppsParcelamentoMovDAO::DeleteRecordByIdParcelamento(int AIdParcelamento) {
     using namespace ConRppsParcelamentoMovDAODetail;
-    try {
-        return FConnection.ExecuteSql(kDeleteUnprotocolled, {TFieldValue(AIdParcelamento)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(kDeleteUnprotocolled, {TFieldValue(AIdParcelamento)}) > 0;
 }

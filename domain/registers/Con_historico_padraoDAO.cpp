@@ -55,10 +55,6 @@ TConHistoricoPadrao& TConHistoricoPadraoDAO::AppendEditRecord(
 }
 
 bool TConHistoricoPadraoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_HISTORICO_PADRAO WHERE HIP_CODIGO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_HISTORICO_PADRAO WHERE HIP_CODIGO = ?",
+                                  {Aid}) > 0;
 }

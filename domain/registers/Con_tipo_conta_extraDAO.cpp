@@ -150,11 +150,7 @@ const char* const kMovableLines =
 
 template <typename TWork>
 auto PlainFailure(TWork AWork) {
-    try {
-        return AWork();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AWork();
 }
 
 }  // namespace ConTipoContaExtraDAODetail

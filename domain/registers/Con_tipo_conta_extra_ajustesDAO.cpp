@@ -67,30 +67,18 @@ TConTipoContaExtraAjustes& TConTipoContaExtraAjustesDAO::AppendEditRecord(
 }
 
 bool TConTipoContaExtraAjustesDAO::DeleteRecordById(int Aid) {
-    try {
-        return Connection().ExecuteSql("DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE ID = ?",
-                                       {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql("DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE ID = ?",
+                                   {Aid}) > 0;
 }
 
 bool TConTipoContaExtraAjustesDAO::DeleteRecordByTce(int Atcecodigo) {
-    try {
-        return Connection().ExecuteSql(
-                   "DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE TCE_CODIGO = ?",
-                   {Atcecodigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql(
+               "DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE TCE_CODIGO = ?",
+               {Atcecodigo}) > 0;
 }
 
 bool TConTipoContaExtraAjustesDAO::DeleteRecordByTceUpTo(int Atcecodigo, int AExeAno) {
-    try {
-        return Connection().ExecuteSql(
-                   "DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE TCE_CODIGO = ? AND EXE_ANO <= ?",
-                   {Atcecodigo, AExeAno}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql(
+               "DELETE FROM CON_TIPO_CONTA_EXTRA_AJUSTES WHERE TCE_CODIGO = ? AND EXE_ANO <= ?",
+               {Atcecodigo, AExeAno}) > 0;
 }

@@ -54,12 +54,8 @@ TConTipoDespesa& TConTipoDespesaDAO::AppendEditRecord(TConTipoDespesa& AConTipoD
 }
 
 bool TConTipoDespesaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_TIPO_DESPESA WHERE TDES_CODIGO = ?", {Aid}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_TIPO_DESPESA WHERE TDES_CODIGO = ?", {Aid}) >
+           0;
 }
 
 TReturnError TConTipoDespesaDAO::VerificaExclusao(int Aid) {

@@ -126,11 +126,7 @@ TDecretos& TDecretosDAO::AppendEditRecord(TDecretos& ADecretos, TTipoAcaoGravar 
 }
 
 bool TDecretosDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM DECRETOS WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM DECRETOS WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TDecretosDAO::VerificaExisteDecreto(int ANumero, int AAno, int AExceptId) {

@@ -88,11 +88,7 @@ TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar, THo
 }
 
 bool TLeiDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM LEI WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM LEI WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TLeiDAO::VerificaExisteLei(int ANumero, int AAno, int AExceptId) {

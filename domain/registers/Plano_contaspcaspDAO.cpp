@@ -262,11 +262,7 @@ TPlanoContaspcasp& TPlanoContasPcaspDAO::AppendEditRecord(TPlanoContaspcasp& APl
 }
 
 bool TPlanoContasPcaspDAO::DeleteRecordById(int Aid) {
-    try {
-        return Connection().ExecuteSql("DELETE FROM PLANO_CONTASPCASP WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql("DELETE FROM PLANO_CONTASPCASP WHERE ID = ?", {Aid}) > 0;
 }
 
 TReturnError TPlanoContasPcaspDAO::ValidaExclusao(int Aid) {

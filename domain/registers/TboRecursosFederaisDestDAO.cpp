@@ -57,10 +57,6 @@ TTboRecursosFederaisDest& TTboRecursosFederaisDestDAO::AppendEditRecord(
 }
 
 bool TTboRecursosFederaisDestDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS_DEST WHERE CODIGO = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS_DEST WHERE CODIGO = ?",
+                                  {Aid}) > 0;
 }

@@ -46,12 +46,8 @@ std::optional<int> Save(IConnection& AConnection, const std::string& ATable,
 
 bool DeleteByKey(IConnection& AConnection, const std::string& ATable,
                  const std::string& AKeyColumn, int AKey) {
-    try {
-        return AConnection.ExecuteSql(
-                   "DELETE FROM " + ATable + " WHERE " + AKeyColumn + " = ?", {AKey}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(
+               "DELETE FROM " + ATable + " WHERE " + AKeyColumn + " = ?", {AKey}) > 0;
 }
 
 }  // namespace TAplicCodeTables

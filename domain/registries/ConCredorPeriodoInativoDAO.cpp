@@ -72,12 +72,8 @@ TConCredorPeriodoInativo& TConCredorPeriodoInativoDAO::AppendEditRecord(
 }
 
 bool TConCredorPeriodoInativoDAO::DeleteRecordById(int Aid) {
-    try {
-        return Connection().ExecuteSql(
-                   "DELETE FROM CON_CREDOR_PERIODO_INATIVO WHERE PER_CODIGO = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql(
+               "DELETE FROM CON_CREDOR_PERIODO_INATIVO WHERE PER_CODIGO = ?", {Aid}) > 0;
 }
 
 bool TConCredorPeriodoInativoDAO::VerificaPeriodoInatividadeCredor(int ACredCodigo,

@@ -79,11 +79,7 @@ TSicomSubtipo& TSicomSubtipoDAO::AppendEditRecord(TSicomSubtipo& ASicomSubtipo,
 }
 
 bool TSicomSubtipoDAO::DeleteRecordById(int Aid) {
-    try {
-        return Connection().ExecuteSql("DELETE FROM SICOM_SUBTIPO WHERE CODIGO = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql("DELETE FROM SICOM_SUBTIPO WHERE CODIGO = ?", {Aid}) > 0;
 }
 
 TReturnError TSicomSubtipoDAO::VerificaExclusao(int Aid) {

@@ -56,9 +56,5 @@ TTiNaturezaLei& TTiNaturezaLeiDAO::AppendEditRecord(TTiNaturezaLei& ANaturezaLei
 }
 
 bool TTiNaturezaLeiDAO::DeleteRecordById(int Aid) {
-    try {
-        return Connection().ExecuteSql("DELETE FROM TI_NATUREZA_LEI WHERE CODIGO = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Connection().ExecuteSql("DELETE FROM TI_NATUREZA_LEI WHERE CODIGO = ?", {Aid}) > 0;
 }

@@ -110,11 +110,7 @@ int IdOf(const TReinfTable& ATable, const TModelBase& ARecord) {
 
 // Database failures of a delete reach the caller as plain failures with the same message.
 bool Deleted(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
 }
 
 }  // namespace ReinfEventTableDetail

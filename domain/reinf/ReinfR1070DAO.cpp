@@ -90,11 +90,7 @@ const TQueryDict* QueryOf(TRequestRef Req) {
 }
 
 bool Deleted(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
 }
 
 // The service invoices (of liquidations and of restos liquidations) whose process rows carry

@@ -40,11 +40,7 @@ constexpr const char* kRows =
     " FROM REINF_R1070_SUSP EVT";
 
 bool Deleted(IConnection& AConnection, const std::string& ASql, int AValue) {
-    try {
-        return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(ASql, {TFieldValue(AValue)}) > 0;
 }
 
 }  // namespace ReinfR1070SuspDAODetail

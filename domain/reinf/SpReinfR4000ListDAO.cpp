@@ -60,34 +60,30 @@ std::shared_ptr<TReinfR4000ArrayList> TSpReinfR4000ListDAO::getCredorReinfR4000A
     if (month <= 0 || month > 12)
         throw std::invalid_argument("O query params mes é obrigatório.");
 
-    try {
-        TLibFunctionsDatabase::TBoundValues values;
-        values.Set("REINF_EXERCICIO", dados.exercicio);
-        values.Set("REINF_INICIO", TDateTime::Encode(dados.exercicio, month, 1));
-        values.Set("REINF_FIM", TDateTime::Encode(dados.exercicio, month,
-                                                  DaysInMonth(dados.exercicio, month)));
-        values.Set("REINF_ENTIDADES", entities);
-        TLibFunctionsDatabase::RequireNumberValues(TReinfR4000::ModelTable(), &query);
-        const std::string condition =
-            TLibFunctionsDatabase::getFilter(TReinfR4000::ModelTable(), &query, false, values);
-        std::string sql = "SELECT G.* FROM (" + Grouped() + ") G";
-        if (!condition.empty())
-            sql += " WHERE " + condition;
-        auto dataSet = FConnection.GetDataSet(sql, false);
-        values.BindTo(*dataSet);
-        dataSet->open();
-        TClientDataSet& rows = dataSet->DataSet();
-        rows.First();
-        if (rows.IsEmpty())
-            return nullptr;
-        auto list = std::make_shared<TReinfR4000ArrayList>(kReinfR4000ArrayMember);
-        FillRecordArray(rows, list->Items);
-        for (auto& row : list->Items)
-            row->Fcgf_selecionar = !TLibValidaChecks::ReinfFiltroByStatus(row->Fstatus, false);
-        return list;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    TLibFunctionsDatabase::TBoundValues values;
+    values.Set("REINF_EXERCICIO", dados.exercicio);
+    values.Set("REINF_INICIO", TDateTime::Encode(dados.exercicio, month, 1));
+    values.Set("REINF_FIM", TDateTime::Encode(dados.exercicio, month,
+                                              DaysInMonth(dados.exercicio, month)));
+    values.Set("REINF_ENTIDADES", entities);
+    TLibFunctionsDatabase::RequireNumberValues(TReinfR4000::ModelTable(), &query);
+    const std::string condition =
+        TLibFunctionsDatabase::getFilter(TReinfR4000::ModelTable(), &query, false, values);
+    std::string sql = "SELECT G.* FROM (" + Grouped() + ") G";
+    if (!condition.empty())
+        sql += " WHERE " + condition;
+    auto dataSet = FConnection.GetDataSet(sql, false);
+    values.BindTo(*dataSet);
+    dataSet->open();
+    TClientDataSet& rows = dataSet->DataSet();
+    rows.First();
+    if (rows.IsEmpty())
+        return nullptr;
+    auto list = std::make_shared<TReinfR4000ArrayList>(kReinfR4000ArrayMember);
+    FillRecordArray(rows, list->Items);
+    for (auto& row : list->Items)
+        row->Fcgf_selecionar = !TLibValidaChecks::ReinfFiltroByStatus(row->Fstatus, false);
+    return list;
 }
 
 // ---- The assessment's generation ----
@@ -346,7 +342,7 @@ void TSpReinfR4000ListDAO::doSaveEvtR4000(const TReinfR4000Detalhe& objReinfR400
     } catch (const std::exception& e) {
         if (FConnection.InTransaction())
             FConnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
 }
 

@@ -84,13 +84,9 @@ TConDativaInscricao& TConDativaInscricaoDAO::AppendEditRecord(
 bool TConDativaInscricaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConDativaInscricaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_DATIVA_INSCRICAO WHERE ID = ? AND EXE_ANO = ?"
-                   " AND ENT_CODIGO = ?",
-                   {TFieldValue(Aid), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_DATIVA_INSCRICAO WHERE ID = ? AND EXE_ANO = ?"
+               " AND ENT_CODIGO = ?",
+               {TFieldValue(Aid), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)}) >
+           0;
 }

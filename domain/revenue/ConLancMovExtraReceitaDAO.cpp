@@ -78,11 +78,7 @@ bool RunOfLiquidation(IConnection& AConnection, const std::string& AStatement,
          {TFieldValue(Aemp_numero), TFieldValue(Aliq_numero), TFieldValue(AExe_ano),
           TFieldValue(Aemp_ano), TFieldValue(AEntcodigo)})
         APrefix.push_back(value);
-    try {
-        return AConnection.ExecuteSql(AStatement, APrefix) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(AStatement, APrefix) > 0;
 }
 
 // From 2023 on the funding source is stored as its STN codes; the account is the type's.
@@ -170,24 +166,16 @@ TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecord(
 }
 
 bool TConLancMovExtraReceitaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = ?",
-                                      {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_LANC_MOV_EXTRA_RECEITA WHERE ID = ?",
+                                  {Aid}) > 0;
 }
 
 bool TConLancMovExtraReceitaDAO::DeleteRecordByReceita(int Amov_nlanc, int AExe_ano,
                                                        int AEntcodigo) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LANC_MOV_EXTRA_RECEITA WHERE MOV_NLANC = ? AND EXE_ANO = ?"
-                   " AND ENT_CODIGO = ? AND COALESCE(PROTOCOLO, '') = ''",
-                   {Amov_nlanc, AExe_ano, AEntcodigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LANC_MOV_EXTRA_RECEITA WHERE MOV_NLANC = ? AND EXE_ANO = ?"
+               " AND ENT_CODIGO = ? AND COALESCE(PROTOCOLO, '') = ''",
+               {Amov_nlanc, AExe_ano, AEntcodigo}) > 0;
 }
 
 TReturnError TConLancMovExtraReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid) {
@@ -349,19 +337,15 @@ std::shared_ptr<TConLancMovExtraReceita> TConLancMovExtraReceitaDAO::getConLancM
     scope.Set("MOV_ENT", dados.entidade);
     scope.Set("MOV_ID", Aid);
     const std::string inner = std::string(kBaseQuery) + " AND L.ID = :MOV_ID";
-    try {
-        auto list = TEmpRecords::List<TConLancMovExtraReceita>(
-            TRequestRef(), FConnection, inner, kConLancMovExtraReceitasMember, std::move(scope));
-        return list && !list->Items.empty() ? list->Items.front() : nullptr;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto list = TEmpRecords::List<TConLancMovExtraReceita>(
+        TRequestRef(), FConnection, inner, kConLancMovExtraReceitasMember, std::move(scope));
+    return list && !list->Items.empty() ? list->Items.front() : nullptr;
 }
 
 std::vector<TJson> TConLancMovExtraReceitaDAO::getPagamentoVinculado(int Amov_nlanc, int AExe_ano,
                                                                     int AEntcodigo) {
     std::vector<TJson> links;
-    try {
+    {
         auto rows = FConnection.GetDataSet(
             "SELECT V.MOV_NLANC_EXT, V.EXE_ANO_EXT, V.ENT_CODIGO_EXT, V.MOV_NLANC_REC,"
             " V.EXE_ANO_REC, V.ENT_CODIGO_REC, V.PLN_CODIGO, V.TCE_CODIGO, V.MOV_VALOR,"
@@ -390,8 +374,6 @@ std::vector<TJson> TConLancMovExtraReceitaDAO::getPagamentoVinculado(int Amov_nl
                                   {"tceCodigo", integer(r.ValueByName("TCE_CODIGO"))},
                                   {"movValor", amount(r.ValueByName("MOV_VALOR"))},
                                   {"movValorAnulado", amount(r.ValueByName("MOV_VALOR_ANULADO"))}});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return links;
 }
@@ -406,11 +388,7 @@ bool TConLancMovExtraReceitaDAO::DeleteFinanceiroById(int Aid, const std::vector
         sql += " AND CC.ID <> ?";
         values.emplace_back(keep);
     }
-    try {
-        return FConnection.ExecuteSql(sql, values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(sql, values) > 0;
 }
 
 TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecordAnul(
@@ -426,7 +404,7 @@ TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecordAnul(
     const auto orNull = [](int AValue) {
         return AValue == kNullInt || AValue <= 0 ? TFieldValue() : TFieldValue(AValue);
     };
-    try {
+    {
         auto stored = FConnection.GetDataSet(
             "UPDATE CON_LANC_MOV_EXTRA_RECEITA SET MES_ANULACAO = :MES, DATA_ANULACAO = :DATA,"
             " ANU_MOTIVO = :MOTIVO, MOV_VALOR_ANULADO = :VALOR, CDEVENTOCONTABIL_ANU = :EVENTO,"
@@ -455,22 +433,16 @@ TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecordAnul(
         m.Flvr_razao_financeiro = TEmpRecords::IntOf(row.ValueByName("LVR_RAZAO_FINANCEIRO"));
         m.Flvr_razao_fin_anu = TEmpRecords::IntOf(row.ValueByName("LVR_RAZAO_FIN_ANU"));
         m.Fmov_nlanc = TEmpRecords::IntOf(row.ValueByName("MOV_NLANC"));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return m;
 }
 
 bool TConLancMovExtraReceitaDAO::DeleteRecordAnulById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_LANC_MOV_EXTRA_RECEITA SET DATA_ANULACAO = NULL, ANU_MOTIVO = NULL,"
-                   " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL,"
-                   " MOV_VALOR_ANULADO = 0.00 WHERE ID = ?",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_LANC_MOV_EXTRA_RECEITA SET DATA_ANULACAO = NULL, ANU_MOTIVO = NULL,"
+               " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL,"
+               " MOV_VALOR_ANULADO = 0.00 WHERE ID = ?",
+               {Aid}) > 0;
 }
 
 TReturnError TConLancMovExtraReceitaDAO::ValidaExclusaoAnulacao(TRequestRef Req, int Aid) {

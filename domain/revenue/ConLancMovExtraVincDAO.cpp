@@ -121,8 +121,6 @@ TConLancMovExtraVinc& TConLancMovExtraVincDAO::AppendEditRecord(TConLancMovExtra
         return m;
     } catch (const std::invalid_argument&) {
         throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
 }
 
@@ -130,23 +128,19 @@ TConLancMovExtraVinc& TConLancMovExtraVincDAO::AppendEditRecordAnul(
     TConLancMovExtraVinc& ALink, TTipoAcaoGravar /*ATipoAcaoGravar*/) {
     using namespace ConLancMovExtraVincDAODetail;
     TConLancMovExtraVinc& m = ALink;
-    try {
-        auto stored = FConnection.GetDataSet(
-            "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = :ANULADO"
-            " WHERE MOV_NLANC_EXT = :EXT AND EXE_ANO_EXT = :EXE AND ENT_CODIGO_EXT = :ENT"
-            " AND MOV_NLANC_REC = :REC RETURNING" + std::string(kReturning),
-            false);
-        stored->addParameter("ANULADO", m.Fmov_valor_anulado)
-            .addParameter("EXT", NumberOrNull(m.Fmov_nlanc_ext))
-            .addParameter("EXE", NumberOrNull(m.Fexe_ano_ext))
-            .addParameter("ENT", NumberOrNull(m.Fent_codigo_ext))
-            .addParameter("REC", NumberOrNull(m.Fmov_nlanc_rec))
-            .open();
-        Take(m, stored);
-        return m;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto stored = FConnection.GetDataSet(
+        "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = :ANULADO"
+        " WHERE MOV_NLANC_EXT = :EXT AND EXE_ANO_EXT = :EXE AND ENT_CODIGO_EXT = :ENT"
+        " AND MOV_NLANC_REC = :REC RETURNING" + std::string(kReturning),
+        false);
+    stored->addParameter("ANULADO", m.Fmov_valor_anulado)
+        .addParameter("EXT", NumberOrNull(m.Fmov_nlanc_ext))
+        .addParameter("EXE", NumberOrNull(m.Fexe_ano_ext))
+        .addParameter("ENT", NumberOrNull(m.Fent_codigo_ext))
+        .addParameter("REC", NumberOrNull(m.Fmov_nlanc_rec))
+        .open();
+    Take(m, stored);
+    return m;
 }
 
 bool TConLancMovExtraVincDAO::DeleteRecordById(int Aid) {
@@ -155,25 +149,17 @@ bool TConLancMovExtraVincDAO::DeleteRecordById(int Aid) {
 
 bool TConLancMovExtraVincDAO::DeleteRecordByPagamento(int AMovNlanc, int AExeAno,
                                                       int AEntCodigo) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LANC_MOV_EXTRA_VINC WHERE MOV_NLANC_EXT = ? AND"
-                   " EXE_ANO_EXT = ? AND ENT_CODIGO_EXT = ?",
-                   {AMovNlanc, AExeAno, AEntCodigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LANC_MOV_EXTRA_VINC WHERE MOV_NLANC_EXT = ? AND"
+               " EXE_ANO_EXT = ? AND ENT_CODIGO_EXT = ?",
+               {AMovNlanc, AExeAno, AEntCodigo}) > 0;
 }
 
 bool TConLancMovExtraVincDAO::DeleteRecordByAnulPagamento(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = 0.00"
-                   " WHERE ID_MOVNLANCEXT = ?",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_LANC_MOV_EXTRA_VINC SET MOV_VALOR_ANULADO = 0.00"
+               " WHERE ID_MOVNLANCEXT = ?",
+               {Aid}) > 0;
 }
 
 std::map<int, double> TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double AAnnulled) {
@@ -209,27 +195,23 @@ std::shared_ptr<IDataSet> TConLancMovExtraVincDAO::VerificaSePodeAnularPagamento
     TRequestRef Req, int AidPagamento) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        auto rows = FConnection.GetDataSet(
-            "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
-            " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
-            " FROM CON_LANC_MOV_EXTRA_VINC V"
-            " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
-            " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
-            " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
-            " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO CP JOIN CON_OP OP ON"
-            " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO)"
-            " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
-            " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
-            false);
-        rows->addParameter("ENT", dados.entidade)
-            .addParameter("EXE", dados.exercicio)
-            .addParameter("PAGAMENTO", AidPagamento)
-            .open();
-        return rows;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto rows = FConnection.GetDataSet(
+        "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
+        " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"
+        " FROM CON_LANC_MOV_EXTRA_VINC V"
+        " JOIN CON_LANC_MOV_EXTRA_RECEITA R ON (V.MOV_NLANC_REC = R.MOV_NLANC"
+        " AND V.ENT_CODIGO_REC = R.ENT_CODIGO AND V.EXE_ANO_REC = R.EXE_ANO)"
+        " WHERE R.ENT_CODIGO = :ENT AND R.EXE_ANO = :EXE AND R.OP_NUMERO ="
+        " (SELECT FIRST 1 OP.OP_NUMERO FROM CON_PAGAMENTO CP JOIN CON_OP OP ON"
+        " (OP.ID = CP.ID_OP) WHERE CP.ID = :PAGAMENTO)"
+        " GROUP BY V.MOV_NLANC_EXT, R.PNL_CODIGO"
+        " HAVING COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) > 0",
+        false);
+    rows->addParameter("ENT", dados.entidade)
+        .addParameter("EXE", dados.exercicio)
+        .addParameter("PAGAMENTO", AidPagamento)
+        .open();
+    return rows;
 }
 
 TEmpRecords::TQuery TConLancMovExtraVincDAO::getReferenciaPagamentoReport(

@@ -83,8 +83,6 @@ TConLancMovimentoExtAnuFont& TConLancMovimentoExtAnuFontDAO::AppendEditRecord(
         return m;
     } catch (const std::invalid_argument&) {
         throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
 }
 

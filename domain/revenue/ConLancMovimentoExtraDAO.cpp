@@ -89,11 +89,7 @@ bool Filled(const TFieldValue& AValue) {
 }
 
 bool Run(IConnection& AConnection, const std::string& AStatement, std::vector<TFieldValue> AValues) {
-    try {
-        return AConnection.ExecuteSql(AStatement, AValues) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(AStatement, AValues) > 0;
 }
 
 }  // namespace ConLancMovimentoExtraDAODetail
@@ -154,8 +150,6 @@ TConLancMovimentoExtra& TConLancMovimentoExtraDAO::AppendEditRecord(
         return m;
     } catch (const std::invalid_argument&) {
         throw;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
 }
 
@@ -166,7 +160,7 @@ bool TConLancMovimentoExtraDAO::DeleteRecordById(int Aid) {
 
 std::vector<int> TConLancMovimentoExtraDAO::getDebitosIds(int ALvr, int AExeAno, int AEntCodigo) {
     std::vector<int> ids;
-    try {
+    {
         auto rows = FConnection.GetDataSet(
             "SELECT ID FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = :LVR AND EXE_ANO = :EXE"
             " AND ENT_CODIGO = :ENT",
@@ -175,8 +169,6 @@ std::vector<int> TConLancMovimentoExtraDAO::getDebitosIds(int ALvr, int AExeAno,
         rows->open();
         for (TClientDataSet& row = rows->DataSet(); !row.Eof(); row.Next())
             ids.push_back(TEmpRecords::IntOf(row.ValueByName("ID")));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     return ids;
 }
@@ -191,11 +183,7 @@ bool TConLancMovimentoExtraDAO::DeleteDebitosExceto(int ALvr, int AExeAno, int A
         sql += " AND ID <> ?";
         values.emplace_back(keep);
     }
-    try {
-        return FConnection.ExecuteSql(sql, values) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(sql, values) > 0;
 }
 
 TReturnError TConLancMovimentoExtraDAO::VerificaExclusao(int Aid) {
@@ -250,7 +238,7 @@ TConLancMovimentoExtra& TConLancMovimentoExtraDAO::AppendEditRecordAnul(
     const TKvDadosCompetencia dados = Context(Req);
     const std::string date = TAscii::Trim(m.Fdata_anulacao);
     std::shared_ptr<IDataSet> stored;
-    try {
+    {
         stored = FConnection.GetDataSet(
             "UPDATE CON_LANC_MOVIMENTO_EXTRA SET DATA_ANULACAO = :DATA, MES_ANULACAO = :MES,"
             " ANU_MOTIVO = :MOTIVO, PAG_VALOR_ANULADO = :VALOR, CDEVENTOCONTABIL_ANU = :EVENTO,"
@@ -274,8 +262,6 @@ TConLancMovimentoExtra& TConLancMovimentoExtraDAO::AppendEditRecordAnul(
             .addParameter("ENT", dados.entidade)
             .addParameter("EXE", dados.exercicio)
             .open();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
     }
     TClientDataSet* row = FirstRow(stored);
     if (row == nullptr)

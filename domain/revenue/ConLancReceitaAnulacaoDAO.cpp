@@ -203,17 +203,13 @@ void TConLancReceitaAnulacaoDAO::ValidaExclusao(TRequestRef Req, int Aid, TRetur
 bool TConLancReceitaAnulacaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaAnulacaoDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        // The annulment row only: what goes with it (its source rows, its entry's annulled
-        // total) is the database's business.
-        return FConnection.ExecuteSql(
-                   " DELETE FROM CON_LANC_RECEITA_ANULACAO WHERE ID = ? AND ENT_CODIGO = ?"
-                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = '' ",
-                   {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
-               0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    // The annulment row only: what goes with it (its source rows, its entry's annulled
+    // total) is the database's business.
+    return FConnection.ExecuteSql(
+               " DELETE FROM CON_LANC_RECEITA_ANULACAO WHERE ID = ? AND ENT_CODIGO = ?"
+               " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = '' ",
+               {TFieldValue(Aid), TFieldValue(dados.entidade), TFieldValue(dados.exercicio)}) >
+           0;
 }
 
 std::shared_ptr<IDataSet> TConLancReceitaAnulacaoDAO::getRelDamReceitaReport(

@@ -112,11 +112,7 @@ bool RunOfLiquidation(IConnection& AConnection, const std::string& AStatement,
          {TFieldValue(Aemp_numero), TFieldValue(Aliq_numero), TFieldValue(AExe_ano),
           TFieldValue(Aemp_ano), TFieldValue(AEntcodigo)})
         APrefix.push_back(value);
-    try {
-        return AConnection.ExecuteSql(AStatement, APrefix) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AConnection.ExecuteSql(AStatement, APrefix) > 0;
 }
 
 int Positive(const TFieldValue& AValue) {
@@ -186,44 +182,36 @@ TConLancReceita& TConLancReceitaDAO::AppendEditRecord(TConLancReceita& AConLancR
 }
 
 bool TConLancReceitaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_LANC_RECEITA WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_LANC_RECEITA WHERE ID = ? AND COALESCE(PROTOCOLO, '') = ''",
+               {Aid}) > 0;
 }
 
 bool TConLancReceitaDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        auto stored = FConnection.GetDataSet(
-            "SELECT ID_LVRDIARIO FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
-            " AND EXE_ANO = :EXE AND COALESCE(PROTOCOLO, '') = ''",
-            false);
-        stored->addParameter("ID", Aid)
-            .addParameter("ENT", dados.entidade)
-            .addParameter("EXE", dados.exercicio)
-            .open();
-        if (stored->DataSet().IsEmpty())
-            return false;
-        stored->DataSet().First();
-        const int lvrdiario = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID_LVRDIARIO"));
-        if (FConnection.ExecuteSql("DELETE FROM CON_LANC_RECEITA WHERE ID = ? AND ENT_CODIGO = ?"
-                                   " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
-                                   {Aid, dados.entidade, dados.exercicio}) == 0)
-            return false;
-        if (lvrdiario != kNullInt)
-            FConnection.ExecuteSql(
-                "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = ?"
-                " AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                {lvrdiario, dados.entidade, dados.exercicio});
-        return true;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto stored = FConnection.GetDataSet(
+        "SELECT ID_LVRDIARIO FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
+        " AND EXE_ANO = :EXE AND COALESCE(PROTOCOLO, '') = ''",
+        false);
+    stored->addParameter("ID", Aid)
+        .addParameter("ENT", dados.entidade)
+        .addParameter("EXE", dados.exercicio)
+        .open();
+    if (stored->DataSet().IsEmpty())
+        return false;
+    stored->DataSet().First();
+    const int lvrdiario = TEmpRecords::IntOf(stored->DataSet().ValueByName("ID_LVRDIARIO"));
+    if (FConnection.ExecuteSql("DELETE FROM CON_LANC_RECEITA WHERE ID = ? AND ENT_CODIGO = ?"
+                               " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
+                               {Aid, dados.entidade, dados.exercicio}) == 0)
+        return false;
+    if (lvrdiario != kNullInt)
+        FConnection.ExecuteSql(
+            "DELETE FROM CON_CC_LANCAMENTOS WHERE ID_LVRDIARIO = ?"
+            " AND ENT_CODIGO = ? AND EXE_ANO = ?",
+            {lvrdiario, dados.entidade, dados.exercicio});
+    return true;
 }
 
 void TConLancReceitaDAO::ReadRevenueItem(TConLancReceita& AEntry) {

@@ -33,11 +33,7 @@ constexpr const char* kBaseQuery =
 
 template <typename TWork>
 auto PlainFailure(TWork AWork) -> decltype(AWork()) {
-    try {
-        return AWork();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return AWork();
 }
 
 }  // namespace ConLcMvExtraRecAnulFonteDAODetail

@@ -108,17 +108,13 @@ TTboRecursosFederais& TTboRecursosFederaisDAO::AppendEditRecord(
 bool TTboRecursosFederaisDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
-    try {
-        const bool deleted =
-            FConnection.ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS WHERE ID = ? AND EXE_ANO = ?",
-                                   {TFieldValue(Aid), TFieldValue(dados.exercicio)}) > 0;
-        // The revenue rows go with their notification.
-        if (deleted)
-            TTboRecursosFederaisRecDAO(FConnection).DeleteRecordByRecurso(Aid);
-        return deleted;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const bool deleted =
+        FConnection.ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS WHERE ID = ? AND EXE_ANO = ?",
+                               {TFieldValue(Aid), TFieldValue(dados.exercicio)}) > 0;
+    // The revenue rows go with their notification.
+    if (deleted)
+        TTboRecursosFederaisRecDAO(FConnection).DeleteRecordByRecurso(Aid);
+    return deleted;
 }
 
 std::shared_ptr<IDataSet> TTboRecursosFederaisDAO::getNotaRecursosReport(TReportParams& Aparams) {

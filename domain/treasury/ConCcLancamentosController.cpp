@@ -316,7 +316,7 @@ TReturnError TConCcLancamentosController::doSaveConciliacao(
     } catch (const std::exception& e) {
         if (Aconnection.InTransaction())
             Aconnection.RollBackTransaction();
-        throw std::runtime_error(e.what());
+        throw;
     }
     return result;
 }

@@ -377,62 +377,42 @@ TConCcLancamentos& TConCcLancamentosDAO::AppendEditConciliacao(TConCcLancamentos
 
 bool TConCcLancamentosDAO::setChequeImpresso(int Anumero, int AentCodigo, int Aexe_ano,
                                              int AcocCodigo) {
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_IMPR = 1 WHERE CCL_NUMERO_CHEQUE = ?"
-                   " AND COC_CODIGO = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {Anumero, AcocCodigo, AentCodigo, Aexe_ano}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_IMPR = 1 WHERE CCL_NUMERO_CHEQUE = ?"
+               " AND COC_CODIGO = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {Anumero, AcocCodigo, AentCodigo, Aexe_ano}) > 0;
 }
 
 bool TConCcLancamentosDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CC_LANCAMENTOS WHERE ID = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CC_LANCAMENTOS WHERE ID = ?", {Aid}) > 0;
 }
 
 bool TConCcLancamentosDAO::DeleteRecordBylvr(int ALvr, TRequestRef Req) {
     using namespace ConCcLancamentosDAODetail;
-    try {
-        const TKvDadosCompetencia dados = Context(Req);
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = ? AND EXE_ANO = ?"
-                   " AND ENT_CODIGO = ?",
-                   {ALvr, dados.exercicio, dados.entidade}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    const TKvDadosCompetencia dados = Context(Req);
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = ? AND EXE_ANO = ?"
+               " AND ENT_CODIGO = ?",
+               {ALvr, dados.exercicio, dados.entidade}) > 0;
 }
 
 bool TConCcLancamentosDAO::setConciliacao(int Aid, int Aidusuario, int ccl_ticado,
                                           const std::string& ccl_ticagem_data) {
     using namespace ConCcLancamentosDAODetail;
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_TICADO = ?, USUARIO = ?,"
-                   " DATAMOD = CURRENT_DATE, CCL_TICAGEM_DATA = ? WHERE ID = ?",
-                   {ccl_ticado, Aidusuario,
-                    ccl_ticado == 1 ? DateValue(ccl_ticagem_data) : TFieldValue(), Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_CC_LANCAMENTOS SET CCL_CHEQUE_TICADO = ?, USUARIO = ?,"
+               " DATAMOD = CURRENT_DATE, CCL_TICAGEM_DATA = ? WHERE ID = ?",
+               {ccl_ticado, Aidusuario,
+                ccl_ticado == 1 ? DateValue(ccl_ticagem_data) : TFieldValue(), Aid}) > 0;
 }
 
 bool TConCcLancamentosDAO::setPrevisaoCheque(int Aid, int Aidusuario,
                                              const std::string& CCL_DT_PREVISTA) {
     using namespace ConCcLancamentosDAODetail;
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_CC_LANCAMENTOS SET CCL_DT_PREVISTA = ?, USUARIO = ?,"
-                   " DATAMOD = CURRENT_DATE WHERE ID = ?",
-                   {DateValue(CCL_DT_PREVISTA), Aidusuario, Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_CC_LANCAMENTOS SET CCL_DT_PREVISTA = ?, USUARIO = ?,"
+               " DATAMOD = CURRENT_DATE WHERE ID = ?",
+               {DateValue(CCL_DT_PREVISTA), Aidusuario, Aid}) > 0;
 }
 
 bool TConCcLancamentosDAO::VerificaExisteLancamento(int Aid) {

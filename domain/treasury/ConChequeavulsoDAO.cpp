@@ -76,13 +76,9 @@ TConChequeavulso& TConChequeavulsoDAO::AppendEditRecord(TConChequeavulso& AConCh
 
 bool TConChequeavulsoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CHEQUEAVULSO WHERE ID = ? AND ENT_CODIGO = ?",
-                   {Aid, dados.entidade}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CHEQUEAVULSO WHERE ID = ? AND ENT_CODIGO = ?",
+               {Aid, dados.entidade}) > 0;
 }
 
 bool TConChequeavulsoDAO::ChequeEmUso(int ACheque, int ACocCodigo, int AId) {

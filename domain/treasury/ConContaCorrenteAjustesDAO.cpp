@@ -51,20 +51,12 @@ TConContaCorrenteAjustes& TConContaCorrenteAjustesDAO::AppendEditRecord(
 }
 
 bool TConContaCorrenteAjustesDAO::DeleteRecord(int AId) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_AJUSTES WHERE id = ?",
-                                      {TFieldValue(AId)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_AJUSTES WHERE id = ?",
+                                  {TFieldValue(AId)}) > 0;
 }
 
 bool TConContaCorrenteAjustesDAO::DeleteRecordByConta(int AConta) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CONTA_CORRENTE_AJUSTES WHERE COC_CODIGO = ?",
-                   {TFieldValue(AConta)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CONTA_CORRENTE_AJUSTES WHERE COC_CODIGO = ?",
+               {TFieldValue(AConta)}) > 0;
 }

@@ -274,12 +274,8 @@ TReturnError TConContaCorrenteDAO::VerificaExlusaoConta(int AConta) {
 }
 
 bool TConContaCorrenteDAO::DeleteRecord(int AConta) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE WHERE COC_CODIGO = ?",
-                                      {TFieldValue(AConta)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE WHERE COC_CODIGO = ?",
+                                  {TFieldValue(AConta)}) > 0;
 }
 
 bool TConContaCorrenteDAO::VericaExisteContaPadrao(int AConta, int AEntidade) {
@@ -293,19 +289,15 @@ bool TConContaCorrenteDAO::VericaExisteContaPadrao(int AConta, int AEntidade) {
 
 bool TConContaCorrenteDAO::setNotaLancamento(int Acoc_codigo, int aExe_ano, int Aent_codigo,
                                              const std::string& Apcasp_codigo) {
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_NOTAS_LANCAMENTOS_PCASP_DET i set i.ETCE_CODIGO = ?"
-                   " WHERE i.COC_CODIGO = ? AND i.EXE_ANO = ? AND i.ENT_CODIGO = ?"
-                   " AND COALESCE(i.ETCE_CODIGO, '') <> ?"
-                   " AND EXISTS (SELECT 1 FROM CON_NOTAS_LANCAMENTOS_PCASP C"
-                   " WHERE i.ID_NOTA = C.CODIGO AND C.EXE_ANO = i.EXE_ANO"
-                   " AND C.ENT_CODIGO = i.ENT_CODIGO AND COALESCE(C.PROTOCOLO, '') = '')",
-                   {TFieldValue(Apcasp_codigo), TFieldValue(Acoc_codigo), TFieldValue(aExe_ano),
-                    TFieldValue(Aent_codigo), TFieldValue(Apcasp_codigo)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_NOTAS_LANCAMENTOS_PCASP_DET i set i.ETCE_CODIGO = ?"
+               " WHERE i.COC_CODIGO = ? AND i.EXE_ANO = ? AND i.ENT_CODIGO = ?"
+               " AND COALESCE(i.ETCE_CODIGO, '') <> ?"
+               " AND EXISTS (SELECT 1 FROM CON_NOTAS_LANCAMENTOS_PCASP C"
+               " WHERE i.ID_NOTA = C.CODIGO AND C.EXE_ANO = i.EXE_ANO"
+               " AND C.ENT_CODIGO = i.ENT_CODIGO AND COALESCE(C.PROTOCOLO, '') = '')",
+               {TFieldValue(Apcasp_codigo), TFieldValue(Acoc_codigo), TFieldValue(aExe_ano),
+                TFieldValue(Aent_codigo), TFieldValue(Apcasp_codigo)}) > 0;
 }
 
 namespace ConContaCorrenteDAODetail {
@@ -326,91 +318,75 @@ bool TConContaCorrenteDAO::insere_Registros_contabilizar_conta(int Acoc_codigo, 
                                                                int Aent_codigo,
                                                                const std::string& Apcasp_codigo) {
     using namespace ConContaCorrenteDAODetail;
-    try {
-        return FConnection.ExecuteSql(
-                   std::string("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
-                               " FILTRO, DATA, FEITO, LIVROS, TIPO, USUARIO, MES)"
-                               " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.ID_TABELA,"
-                               " 'and a.ent_Codigo = ' || C.ENT_CODIGO || ' and a.EXE_ANO = ' ||"
-                               " C.EXE_ANO, C.MCC_DATA, CAST(NULL AS VARCHAR(1)),"
-                               " CAST(NULL AS VARCHAR(100)), CAST(NULL AS VARCHAR(100)),"
-                               " CAST(NULL AS INTEGER), C.MES") +
-                       kLinhasAjuste +
-                       " AND EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO N"
-                       " WHERE N.ID_NCLIVRO = C.ID_NCLIVRO AND N.EXE_ANO = C.EXE_ANO"
-                       " AND N.ENT_CODIGO = C.ENT_CODIGO AND COALESCE(N.PROTOCOLO, '') = '')",
-                   {TFieldValue(Acoc_codigo), TFieldValue(aExe_ano), TFieldValue(Aent_codigo),
-                    TFieldValue(Apcasp_codigo)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               std::string("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
+                           " FILTRO, DATA, FEITO, LIVROS, TIPO, USUARIO, MES)"
+                           " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.ID_TABELA,"
+                           " 'and a.ent_Codigo = ' || C.ENT_CODIGO || ' and a.EXE_ANO = ' ||"
+                           " C.EXE_ANO, C.MCC_DATA, CAST(NULL AS VARCHAR(1)),"
+                           " CAST(NULL AS VARCHAR(100)), CAST(NULL AS VARCHAR(100)),"
+                           " CAST(NULL AS INTEGER), C.MES") +
+                   kLinhasAjuste +
+                   " AND EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO N"
+                   " WHERE N.ID_NCLIVRO = C.ID_NCLIVRO AND N.EXE_ANO = C.EXE_ANO"
+                   " AND N.ENT_CODIGO = C.ENT_CODIGO AND COALESCE(N.PROTOCOLO, '') = '')",
+               {TFieldValue(Acoc_codigo), TFieldValue(aExe_ano), TFieldValue(Aent_codigo),
+                TFieldValue(Apcasp_codigo)}) > 0;
 }
 
 bool TConContaCorrenteDAO::removelivroscontabilizacao(int Acoc_codigo, int aExe_ano,
                                                       int Aent_codigo,
                                                       const std::string& Apcasp_codigo) {
     using namespace ConContaCorrenteDAODetail;
-    try {
-        return FConnection.ExecuteSql(
-                   std::string("DELETE FROM CON_NCLIVROS_DIARIO N WHERE N.EXE_ANO = ?"
-                               " AND N.ENT_CODIGO = ? AND COALESCE(N.PROTOCOLO, '') = ''"
-                               " AND EXISTS (SELECT 1") +
-                       kLinhasAjuste +
-                       " AND C.ID_NCLIVRO = N.ID_NCLIVRO)",
-                   {TFieldValue(aExe_ano), TFieldValue(Aent_codigo), TFieldValue(Acoc_codigo),
-                    TFieldValue(aExe_ano), TFieldValue(Aent_codigo),
-                    TFieldValue(Apcasp_codigo)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               std::string("DELETE FROM CON_NCLIVROS_DIARIO N WHERE N.EXE_ANO = ?"
+                           " AND N.ENT_CODIGO = ? AND COALESCE(N.PROTOCOLO, '') = ''"
+                           " AND EXISTS (SELECT 1") +
+                   kLinhasAjuste +
+                   " AND C.ID_NCLIVRO = N.ID_NCLIVRO)",
+               {TFieldValue(aExe_ano), TFieldValue(Aent_codigo), TFieldValue(Acoc_codigo),
+                TFieldValue(aExe_ano), TFieldValue(Aent_codigo),
+                TFieldValue(Apcasp_codigo)}) > 0;
 }
 
 bool TConContaCorrenteDAO::setEncerramentoConta(const TConContaCorrente& AConta, TRequestRef Req) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        const std::string date = TAscii::Trim(AConta.Fcoc_dtencerramento);
-        if (date.empty())
-            return Changed(FConnection.ExecuteSql(
-                "update CON_CONTA_CORRENTE  set coc_dtencerramento = NULL,"
-                " COC_MOTIVOENCERRAMENTO = NULL, ARQ_REP_EXTRATO = 'N',"
-                " ARQ_REP_CONCILIACAO = 'N', ARQ_REP_COMPROVANTE = 'N',"
-                " USUARIO_ENCERRAMENTO = ?, DATAMOD_ENCERRAMENTO = current_date"
-                " WHERE CONTA_UNIDADEGESTORA='S' AND coc_codigo = ? AND ent_codigo = ?",
-                {TCreditorValues::Positive(dados.idusuario), TFieldValue(AConta.Fcoc_codigo),
-                 TFieldValue(AConta.Fent_codigo)}));
+    const std::string date = TAscii::Trim(AConta.Fcoc_dtencerramento);
+    if (date.empty())
         return Changed(FConnection.ExecuteSql(
-            "update CON_CONTA_CORRENTE  set coc_dtencerramento = ?, COC_MOTIVOENCERRAMENTO = ?,"
+            "update CON_CONTA_CORRENTE  set coc_dtencerramento = NULL,"
+            " COC_MOTIVOENCERRAMENTO = NULL, ARQ_REP_EXTRATO = 'N',"
+            " ARQ_REP_CONCILIACAO = 'N', ARQ_REP_COMPROVANTE = 'N',"
             " USUARIO_ENCERRAMENTO = ?, DATAMOD_ENCERRAMENTO = current_date"
             " WHERE CONTA_UNIDADEGESTORA='S' AND coc_codigo = ? AND ent_codigo = ?",
-            {TCreditorValues::PtBrDate(date), TCreditorValues::Text(AConta.Fcoc_motivoencerramento),
-             TCreditorValues::Positive(dados.idusuario), TFieldValue(AConta.Fcoc_codigo),
+            {TCreditorValues::Positive(dados.idusuario), TFieldValue(AConta.Fcoc_codigo),
              TFieldValue(AConta.Fent_codigo)}));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return Changed(FConnection.ExecuteSql(
+        "update CON_CONTA_CORRENTE  set coc_dtencerramento = ?, COC_MOTIVOENCERRAMENTO = ?,"
+        " USUARIO_ENCERRAMENTO = ?, DATAMOD_ENCERRAMENTO = current_date"
+        " WHERE CONTA_UNIDADEGESTORA='S' AND coc_codigo = ? AND ent_codigo = ?",
+        {TCreditorValues::PtBrDate(date), TCreditorValues::Text(AConta.Fcoc_motivoencerramento),
+         TCreditorValues::Positive(dados.idusuario), TFieldValue(AConta.Fcoc_codigo),
+         TFieldValue(AConta.Fent_codigo)}));
 }
 
 std::shared_ptr<IDataSet> TConContaCorrenteDAO::getContaCorrenteDTO(TRequestRef Req) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = Context(Req);
-    try {
-        auto data = FConnection.GetDataSet(
-            "SELECT AGENCIA, FEBRABAN, COC_CONTA, MAX(COC_DESCRICAO) COC_DESCRICAO FROM ("
-            " SELECT LEFT(FI_RETORNA_NUMERO(REPLACE(COALESCE(CA.AGE_AGENCIA, CC.COC_AGENCIA),"
-            " 'X', '0')), 6) AGENCIA, CB.FEBRABAN,"
-            " LPAD(LEFT(CC.COC_CONTA, 15),15,'0') COC_CONTA, CC.COC_DESCRICAO"
-            " FROM CON_CONTA_CORRENTE CC JOIN CON_BANCO CB ON CB.BAN_CODIGO = CC.BAN_CODIGO"
-            " LEFT JOIN CON_AGENCIA CA ON CA.AGE_CODIGO = CC.AGE_CODIGO"
-            " WHERE CC.ID_REMESSA IS NULL AND CC.ENT_CODIGO = :ENT"
-            " AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE CCF"
-            " WHERE CCF.COC_CODIGO = CC.COC_CODIGO AND CCF.ENT_CODIGO = CC.ENT_CODIGO"
-            " AND CCF.EXE_ANO = :EXE)) T WHERE AGENCIA <> '9999'"
-            " GROUP BY 1, 2, 3",
-            false);
-        data->addParameter("ENT", dados.entidade).addParameter("EXE", dados.exercicio).open();
-        return data;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto data = FConnection.GetDataSet(
+        "SELECT AGENCIA, FEBRABAN, COC_CONTA, MAX(COC_DESCRICAO) COC_DESCRICAO FROM ("
+        " SELECT LEFT(FI_RETORNA_NUMERO(REPLACE(COALESCE(CA.AGE_AGENCIA, CC.COC_AGENCIA),"
+        " 'X', '0')), 6) AGENCIA, CB.FEBRABAN,"
+        " LPAD(LEFT(CC.COC_CONTA, 15),15,'0') COC_CONTA, CC.COC_DESCRICAO"
+        " FROM CON_CONTA_CORRENTE CC JOIN CON_BANCO CB ON CB.BAN_CODIGO = CC.BAN_CODIGO"
+        " LEFT JOIN CON_AGENCIA CA ON CA.AGE_CODIGO = CC.AGE_CODIGO"
+        " WHERE CC.ID_REMESSA IS NULL AND CC.ENT_CODIGO = :ENT"
+        " AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE CCF"
+        " WHERE CCF.COC_CODIGO = CC.COC_CODIGO AND CCF.ENT_CODIGO = CC.ENT_CODIGO"
+        " AND CCF.EXE_ANO = :EXE)) T WHERE AGENCIA <> '9999'"
+        " GROUP BY 1, 2, 3",
+        false);
+    data->addParameter("ENT", dados.entidade).addParameter("EXE", dados.exercicio).open();
+    return data;
 }

@@ -461,33 +461,21 @@ int TConContaCorrenteFonteDAO::getContaDesdobramento(TRequestRef Req) {
 }
 
 bool TConContaCorrenteFonteDAO::DeleteRecord(int AId) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE id = ?",
-                                      {TFieldValue(AId)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE id = ?",
+                                  {TFieldValue(AId)}) > 0;
 }
 
 bool TConContaCorrenteFonteDAO::DeleteRecordByConta(int AConta) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE COC_CODIGO = ?",
-                                      {TFieldValue(AConta)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE COC_CODIGO = ?",
+                                  {TFieldValue(AConta)}) > 0;
 }
 
 bool TConContaCorrenteFonteDAO::DeleteRecordByFonteConta(int AConta) {
-    try {
-        // The cash account's sources are stored without an account.
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE COALESCE(COC_CODIGO, 0) = ?"
-                   " and ativo = 'D'",
-                   {TFieldValue(AConta)}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    // The cash account's sources are stored without an account.
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_CONTA_CORRENTE_FONTE WHERE COALESCE(COC_CODIGO, 0) = ?"
+               " and ativo = 'D'",
+               {TFieldValue(AConta)}) > 0;
 }
 
 double TConContaCorrenteFonteDAO::getSaldoCc(TRequestRef Req, int iduso, int fonte,

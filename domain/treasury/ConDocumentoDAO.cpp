@@ -100,11 +100,7 @@ TConDocumento& TConDocumentoDAO::AppendEditRecord(TConDocumento& AConDocumento,
 }
 
 bool TConDocumentoDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql("DELETE FROM CON_DOCUMENTO WHERE DOC_CODIGO = ?", {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql("DELETE FROM CON_DOCUMENTO WHERE DOC_CODIGO = ?", {Aid}) > 0;
 }
 
 TReturnError TConDocumentoDAO::VerificaExclusaoDocumento(int Aid) {

@@ -108,27 +108,19 @@ TConPrevReceita& TConPrevReceitaDAO::AppendEditRecord(TConPrevReceita& AConPrevR
 
 bool TConPrevReceitaDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_PREV_RECEITA WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_PREV_RECEITA WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 bool TConPrevReceitaDAO::setRealizado(int Aid, int Aidusuario,
                                       const std::string& Apre_data_realizada, TRequestRef Req) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
     const TFieldValue date = TCreditorValues::PtBrDate(Apre_data_realizada);
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_PREV_RECEITA SET PRE_DATA_REALIZADA = ?, USUARIO = ?,"
-                   " DATAMOD = CURRENT_DATE WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {date, Aidusuario, Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_PREV_RECEITA SET PRE_DATA_REALIZADA = ?, USUARIO = ?,"
+               " DATAMOD = CURRENT_DATE WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {date, Aidusuario, Aid, dados.entidade, dados.exercicio}) > 0;
 }
 
 bool TConPrevReceitaDAO::ReceitaExiste(int AIdReceita, int AEntCodigo, int AExeAno) {

@@ -246,14 +246,10 @@ TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& ACo
 }
 
 bool TConTransferenciaDAO::DeleteRecordById(int Aid) {
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_TRANSFERENCIA WHERE ID = ?"
-                   " AND COALESCE(TRIM(PROTOCOLO), '') = '' AND COALESCE(TRIM(PROTOCOLO2), '') = ''",
-                   {Aid}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_TRANSFERENCIA WHERE ID = ?"
+               " AND COALESCE(TRIM(PROTOCOLO), '') = '' AND COALESCE(TRIM(PROTOCOLO2), '') = ''",
+               {Aid}) > 0;
 }
 
 TReturnError TConTransferenciaDAO::ValidaExclusao(int Aid) {
@@ -331,12 +327,8 @@ std::shared_ptr<IDataSet> TConTransferenciaDAO::getTransferenciaNotaReport(TRepo
 bool TConTransferenciaDAO::setSeparaNotas(TRequestRef Req, int Atrans_codigo,
                                           int Aseparar_controle) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "UPDATE CON_TRANSFERENCIA SET SEPARAR_CONTROLE = ? WHERE EXE_ANO = ?"
-                   " AND ENT_CODIGO = ? AND TRANS_TIPO = 0 AND TRANS_CODIGO = ?",
-                   {Aseparar_controle, dados.exercicio, dados.entidade, Atrans_codigo}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "UPDATE CON_TRANSFERENCIA SET SEPARAR_CONTROLE = ? WHERE EXE_ANO = ?"
+               " AND ENT_CODIGO = ? AND TRANS_TIPO = 0 AND TRANS_CODIGO = ?",
+               {Aseparar_controle, dados.exercicio, dados.entidade, Atrans_codigo}) > 0;
 }

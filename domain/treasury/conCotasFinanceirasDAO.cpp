@@ -92,17 +92,13 @@ TConCotasFinanceiras& TconCotasFinanceirasDAO::AppendEditRecord(
 double TconCotasFinanceirasDAO::validaValorReceita(int Ames, int AentCodigo, int Aexe_ano) {
     if (Ames < 1 || Ames > 12)
         throw std::runtime_error("Mês inválido: " + std::to_string(Ames) + ".");
-    try {
-        auto data = FConnection.GetDataSet(
-            "SELECT COALESCE(SUM(REO_ESTMES" + std::to_string(Ames) +
-                "), 0) AS ESTIMATIVA FROM TBO_RECEITA WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
-            false);
-        data->addParameter("EXE", Aexe_ano).addParameter("ENT", AentCodigo);
-        data->open();
-        TClientDataSet& rows = data->DataSet();
-        rows.First();
-        return rows.Eof() ? 0 : rows.ValueByName("ESTIMATIVA").AsFloat();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    auto data = FConnection.GetDataSet(
+        "SELECT COALESCE(SUM(REO_ESTMES" + std::to_string(Ames) +
+            "), 0) AS ESTIMATIVA FROM TBO_RECEITA WHERE EXE_ANO = :EXE AND ENT_CODIGO = :ENT",
+        false);
+    data->addParameter("EXE", Aexe_ano).addParameter("ENT", AentCodigo);
+    data->open();
+    TClientDataSet& rows = data->DataSet();
+    rows.First();
+    return rows.Eof() ? 0 : rows.ValueByName("ESTIMATIVA").AsFloat();
 }

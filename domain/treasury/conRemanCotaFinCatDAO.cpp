@@ -53,12 +53,8 @@ TConRemanCotaFinCat& TconRemanCotaFinCatDAO::AppendEditRecord(
 
 bool TconRemanCotaFinCatDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_REMAN_COTA_FIN_CAT WHERE ID_REMANEJAMENTO = ?"
-                   " AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_REMAN_COTA_FIN_CAT WHERE ID_REMANEJAMENTO = ?"
+               " AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }

@@ -76,11 +76,7 @@ TConRemanCotaFin& TconRemanCotaFinDAO::AppendEditRecord(TConRemanCotaFin& AconRe
 
 bool TconRemanCotaFinDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
-    try {
-        return FConnection.ExecuteSql(
-                   "DELETE FROM CON_REMAN_COTA_FIN WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
-                   {Aid, dados.entidade, dados.exercicio}) > 0;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
-    }
+    return FConnection.ExecuteSql(
+               "DELETE FROM CON_REMAN_COTA_FIN WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
+               {Aid, dados.entidade, dados.exercicio}) > 0;
 }

@@ -8,6 +8,7 @@
 #include "framework/StrictNumber.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/http/FailureStatus.hpp"
 #include "server/http/HorseResponse.hpp"
 
 namespace TResourceHandler {
@@ -17,9 +18,14 @@ void Guarded(THorseResponse& Res, const std::string& ATag, const std::string& AF
     try {
         AWork();
     } catch (const std::exception& e) {
-        TLibFunctions::PrintLogs(Tlogs{ATag, e.what()}, Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, AFailureText, e.what()));
+        AnswerFailure(Res, ATag, AFailureText, e);
     }
+}
+
+void AnswerFailure(THorseResponse& Res, const std::string& ATag, const std::string& AFailureText,
+                   const std::exception& AError) {
+    TFailureStatus::Answer(Res, TFailureStatus::OfHandler(AError, AFailureText), ATag, AError,
+                           Settings().ShowLogs);
 }
 
 void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel, int AStatus) {

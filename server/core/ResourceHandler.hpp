@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -12,13 +13,18 @@ class THorseRequest;
 class THorseResponse;
 
 // What every handler of a hand-written resource does the same way: the guard that turns any
-// failure into its log line and its 400 answer, and the answers themselves.
+// failure into its log line and its answer (the status by the failure's kind,
+// server/http/FailureStatus.hpp), and the answers themselves.
 namespace TResourceHandler {
 
-// Runs AWork. Any exception is logged as {ATag, message} (when ShowLogs) and answered 400 with
-// status false, AFailureText as data and the message (translated by the envelope) as error.
+// Runs AWork. Any exception is answered by AnswerFailure.
 void Guarded(THorseResponse& Res, const std::string& ATag, const std::string& AFailureText,
              const std::function<void()>& AWork);
+// A failure of a handler: logged as {ATag, message} (when ShowLogs; always when the database is
+// out of reach) and answered with status false, AFailureText as data and the failure's text
+// (translated by the envelope) as error: 503 for the database out of reach, else 400.
+void AnswerFailure(THorseResponse& Res, const std::string& ATag, const std::string& AFailureText,
+                   const std::exception& AError);
 
 // 200 with the model or list under "data"; nullptr (nothing found) gives "data": {}.
 void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel,

@@ -95,15 +95,11 @@ bool FirstUseOf(const std::string& ADatabase) {
     return checked.insert(ADatabase).second;
 }
 
-// Commits a protocol's write. A commit that met a full disk or a database out of reach says
-// so in its own pt-BR text, as a failing statement does; another failure says the write was not
-// confirmed.
+// Commits a protocol's write. A commit that met a full disk or a database out of reach raises
+// that failure itself; another failure says the write was not confirmed.
 void Commit(IConnection& AConnection) {
-    const int unavailable = TDatabaseError::UnavailableSeen();
     if (AConnection.CommitTransaction())
         return;
-    if (TDatabaseError::UnavailableSeen() != unavailable)
-        throw std::runtime_error(TDatabaseError::LastUnavailableText());
     throw std::runtime_error("Falha ao confirmar a gravação do protocolo.");
 }
 

@@ -30,6 +30,7 @@
 #include "framework/Logs.hpp"
 #include "framework/ReturnDefault.hpp"
 #include "framework/StrictNumber.hpp"
+#include "server/http/FailureStatus.hpp"
 
 namespace HttpListenerDetail {
 
@@ -692,7 +693,6 @@ struct THttpListener::TImpl {
         // answered.
         const TDatabaseSlots::TRequestScope slot;
         THorseResponse response;
-        const int unavailableBefore = TDatabaseError::UnavailableSeen();
         std::shared_ptr<TRequestDeadlines::TWatch> watch;
         TRequestDeadlines::TWatched::iterator watched;
         if (Limits.RequestTimeLimit.count() > 0 && tConnection && tConnection->Socket >= 0) {
@@ -705,39 +705,16 @@ struct THttpListener::TImpl {
         try {
             Handler(request, response);
         } catch (const std::exception& e) {
-            TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Serve]", e.what(), request.PathInfo},
-                                     true);
-            // Still the envelope, with the failure's own pt-BR text.
+            // Still the envelope, with the status of the failure's kind.
             response = THorseResponse();
-            response.Status(500).Send(
-                TReturnDefault::getReturn(false, "Falha ao atender a requisição.", e.what()));
+            TFailureStatus::Answer(response, TFailureStatus::OfEscaped(e),
+                                   "[THttpListener.Serve] " + request.PathInfo, e, true);
         }
-        // A failure of a request that found its database out of reach or out of space is the
-        // service's, not the client's: 503, whatever status the handler chose.
-        if (response.StatusCode >= 400 && TDatabaseError::UnavailableSeen() != unavailableBefore)
-            AnswerUnavailable(response);
         // Answered by the time limit already: the connection is closed, this answer goes
         // nowhere.
         if (watch && !TRequestDeadlines::Get().End(watched, *watch) && tConnection)
             tConnection->CloseAfter = true;
         FromHorseResponse(response, res);
-    }
-
-    // 503, said in the failure's own pt-BR text (a full disk, a database out of reach), whatever
-    // text the step that met it chose: a commit that found the disk full answers "Falha ao
-    // confirmar a gravação." to its caller, which does not know why.
-    static void AnswerUnavailable(THorseResponse& response) {
-        response.Status(503);
-        const std::string text = TDatabaseError::LastUnavailableText();
-        if (text.empty() || response.Body.find(text) != std::string::npos ||
-            (response.JsonContent && response.JsonContent->dump().find(text) != std::string::npos))
-            return;
-        response.Headers.erase("Content-Encoding");
-        response.Headers.erase("Content-Type");
-        response.Kind = THorseResponse::TContentKind::None;
-        response.Body.clear();
-        response.JsonContent.reset();
-        response.Send(TReturnDefault::getReturn(false, "", text));
     }
 
     // The answer of a request whose body stays unread; the connection closes after it.
@@ -770,10 +747,9 @@ struct THttpListener::TImpl {
             try {
                 allowed = Admission.Limit(request, refusal);
             } catch (const std::exception& e) {
-                TLibFunctions::PrintLogs(Tlogs{"[THttpListener.Admission]", e.what()}, true);
                 refusal = THorseResponse();
-                refusal.Status(500).Send(
-                    TReturnDefault::getReturn(false, "Falha ao atender a requisição.", e.what()));
+                TFailureStatus::Answer(refusal, TFailureStatus::OfEscaped(e),
+                                       "[THttpListener.Admission]", e, true);
             }
             if (!allowed)
                 return Refuse(refusal, res);

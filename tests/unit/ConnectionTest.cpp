@@ -238,22 +238,21 @@ TEST(ConnectionErrors, ConflictsUnreachableDatabasesAndFullDisksSpeakPortuguese)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Firebird);
-        const int seen = TDatabaseError::UnavailableSeen();
         const TDatabaseError e(c.Firebird, "", c.Codes);
         EXPECT_EQ(std::string(e.what()), c.Text ? c.Text : c.Firebird);
         EXPECT_EQ(e.EngineText(), c.Firebird);
         EXPECT_EQ(e.IsConflict(), c.Conflict);
         EXPECT_EQ(e.IsUnavailable(), c.Unavailable);
-        EXPECT_EQ(TDatabaseError::UnavailableSeen() - seen, c.Unavailable ? 1 : 0);
         // A prefix goes before the engine's text, never before the pt-BR one.
         EXPECT_EQ(std::string(e.WithPrefix("Falha: ").what()),
                   c.Text ? c.Text : "Falha: " + c.Firebird);
     }
-    // A request of the same thread refused for the service's own reason says that reason, not
-    // the last failure's.
-    const TDatabaseError lost("Unable to complete network request to host \"db\"", "", {335544721});
-    TDatabaseError::CountUnavailable("O servidor está ocupado.");
-    EXPECT_EQ(TDatabaseError::LastUnavailableText(), "O servidor está ocupado.");
+    // A refusal for the service's own reason is unavailable too, in its own text, and stays so
+    // with a prefix.
+    const TDatabaseError busy = TDatabaseError::Unavailable("O servidor está ocupado.");
+    EXPECT_EQ(std::string(busy.what()), "O servidor está ocupado.");
+    EXPECT_TRUE(busy.IsUnavailable());
+    EXPECT_TRUE(busy.WithPrefix("Falha: ").IsUnavailable());
 }
 
 // Errors reach answers and logs: Firebird's words stay, the record's values go.

@@ -209,7 +209,8 @@ TEST(DataSetRows, RowsWithoutUsableDescriptionsAreRefused) {
         try {
             JsonToDataSetDataType(json, dataSet);
             ADD_FAILURE() << c.Json;
-        } catch (const std::runtime_error& e) {
+        } catch (const std::invalid_argument& e) {
+            // Refused input keeps its kind to the edge (answered 400).
             EXPECT_STREQ(e.what(), c.Message) << c.Json;
         }
     }

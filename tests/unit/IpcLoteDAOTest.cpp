@@ -301,7 +301,7 @@ TEST_P(IpcLoteDb, CreditMonthsOfTaxItems) {
     EXPECT_TRUE(months == "3,4" || months == "4,3") << months;
     EXPECT_EQ(dao.getIpcItemCompetencia(request, "51", 4), "");
     EXPECT_EQ(dao.getIpcItemCompetencia(request, "50", 3), "");
-    EXPECT_THROW(dao.getIpcItemCompetencia(request, "50;1=1", 4), std::runtime_error);
+    EXPECT_THROW(dao.getIpcItemCompetencia(request, "50;1=1", 4), std::invalid_argument);
 }
 
 // The delete of a lot takes its own rows of every kind and the lot row; another lot keeps
