@@ -13,6 +13,7 @@
 #include "framework/ReturnDefault.hpp"
 #include "generic_api/GenericApiDocs.hpp"
 #include "server/http/Horse.hpp"
+#include "server/core/ResourceHandler.hpp"
 
 // A table on the generic table API as a REST resource, on the table's root route:
 //   GET    "/"  the list, filtered by the query, ordered by "orderBy", paged by the headers;
@@ -145,8 +146,7 @@ public:
             Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
         } catch (const std::exception& e) {
             GenericApi::LogFailure(TModel::ModelTable(), "doList", e.what());
-            Res.Status(400).Send(
-                TReturnDefault::getReturn(false, GenericApi::kListFailure, e.what()));
+            TResourceHandler::AnswerFailure(Res, "", GenericApi::kListFailure, e);
         }
     }
 
@@ -187,7 +187,7 @@ public:
             if (inTransaction)
                 GenericApi::RollBack(*connection, TModel::ModelTable(), "doSave");
             GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
-            Res.Status(400).Send(TReturnDefault::getReturn(false, "", e.what()));
+            TResourceHandler::AnswerFailure(Res, "", "", e);
         }
     }
 
@@ -227,8 +227,8 @@ public:
             if (inTransaction)
                 GenericApi::RollBack(*connection, TModel::ModelTable(), "doDelete");
             GenericApi::LogFailure(TModel::ModelTable(), "doDelete", e.what());
-            Res.Status(400).Send(
-                TReturnDefault::getReturn(false, e.what(), GenericApi::kDeleteFailure));
+            Res.Status(TResourceHandler::FailureStatus(e))
+                .Send(TReturnDefault::getReturn(false, e.what(), GenericApi::kDeleteFailure));
         }
     }
 
@@ -300,8 +300,8 @@ private:
         } catch (const std::exception& e) {
             GenericApi::RollBack(AConnection, TModel::ModelTable(), "doSave");
             GenericApi::LogFailure(TModel::ModelTable(), "doSave", e.what());
-            Res.Status(400).Send(
-                TReturnDefault::getReturn(false, e.what(), GenericApi::ItemText(position)));
+            Res.Status(TResourceHandler::FailureStatus(e))
+                .Send(TReturnDefault::getReturn(false, e.what(), GenericApi::ItemText(position)));
             return;
         }
         for (const std::shared_ptr<TModel>& model : list->Items) RunAfterCommit(Req, *model);

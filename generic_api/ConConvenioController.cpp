@@ -13,6 +13,7 @@
 #include "generic_api/ConConvenioUnidadeGestoraDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
 
 template class TBaseController<TConConvenioControllerClass, TConConvenioArrayListClass,
@@ -182,7 +183,7 @@ void TConConvenioControllerClass::doListDetalhe(THorseRequest& Req, THorseRespon
             TReturnDefault::getReturn(Req, true, std::optional<TJson>(std::move(detail)), ""));
     } catch (const std::exception& e) {
         GenericApi::LogFailure(TConConvenioModelClass::ModelTable(), "doListDetalhe", e.what());
-        Res.Status(400).Send(TReturnDefault::getReturn(false, kDetailFailure, e.what()));
+        TResourceHandler::AnswerFailure(Res, "", kDetailFailure, e);
     }
 }
 

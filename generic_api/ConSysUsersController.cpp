@@ -17,6 +17,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/LibSystemSecurity.hpp"
+#include "server/core/ResourceHandler.hpp"
 
 template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
                                TConSysUsersModelClass, TConSysUsersDAOClass>;
@@ -125,7 +126,7 @@ void TConSysUsersControllerClass::doList(THorseRequest& Req, THorseResponse& Res
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, list.get(), ""));
     } catch (const std::exception& e) {
         GenericApi::LogFailure(TConSysUsersModelClass::ModelTable(), "doList", e.what());
-        Res.Status(400).Send(TReturnDefault::getReturn(false, GenericApi::kListFailure, e.what()));
+        TResourceHandler::AnswerFailure(Res, "", GenericApi::kListFailure, e);
     }
 }
 
@@ -160,7 +161,7 @@ void TConSysUsersControllerClass::doSave(THorseRequest& Req, THorseResponse& Res
         }
     } catch (const std::exception& e) {
         GenericApi::LogFailure(TConSysUsersModelClass::ModelTable(), "doSave", e.what());
-        Res.Status(400).Send(TReturnDefault::getReturn(false, "", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "", e);
         return;
     }
     TBaseController::doSave(Req, Res);
@@ -230,7 +231,8 @@ void TConSysUsersControllerClass::recoveryPass(THorseRequest& req, THorseRespons
         res.Status(200).Send(TReturnDefault::getReturn(true, kRecoverySent, ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{kRecoveryTag, e.what()}, Settings().ShowLogs);
-        res.Status(400).Send(TReturnDefault::getReturn(false, e.what(), kRecoveryFailure));
+        res.Status(TResourceHandler::FailureStatus(e))
+            .Send(TReturnDefault::getReturn(false, e.what(), kRecoveryFailure));
     }
 }
 
@@ -373,6 +375,6 @@ void TConSysUsersControllerClass::SaveRecoveredPassword(THorseRequest& Req, THor
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, model.get(), ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{tag, e.what()}, Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, "", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "", e);
     }
 }

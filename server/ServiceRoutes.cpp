@@ -28,6 +28,7 @@
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
 #include "server/core/RequestContent.hpp"
+#include "server/core/ResourceHandler.hpp"
 #include "server/core/Vars.hpp"
 #include "server/http/Horse.hpp"
 
@@ -219,8 +220,7 @@ void TServiceRoutes::checkVersion(THorseRequest& Req, THorseResponse& Res) {
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TServiceRoutes.checkVersion]", e.what()},
                                  Settings().ShowLogs);
-        Res.Status(400).Send(
-            TReturnDefault::getReturn(false, "Não foi possível verificar a versão", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "Não foi possível verificar a versão", e);
         return;
     }
     const std::string installer = "Install" + query.Name + ".exe";
@@ -254,8 +254,7 @@ void TServiceRoutes::testProtocol(THorseRequest& Req, THorseResponse& Res) {
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[TServiceRoutes.testProtocol]", e.what()}, true);
-        Res.Status(400).Send(TReturnDefault::getReturn(
-            false, "Não foi possível iniciar o protocolo de teste", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "Não foi possível iniciar o protocolo de teste", e);
     }
 }
 

@@ -255,7 +255,7 @@ void InsertAberturaCompetencia(THorseRequest& Req, THorseResponse& Res) {
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{Tag("doInsertAberturaCompetencia"), e.what()},
                                  Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, failure(), e.what()));
+        TResourceHandler::AnswerFailure(Res, "", failure(), e);
     }
 }
 

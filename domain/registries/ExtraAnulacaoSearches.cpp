@@ -46,7 +46,7 @@ void Run(const TSearchRoute& ARoute, THorseRequest& Req, THorseResponse& Res,
         TResourceHandler::AnswerModel(Req, Res, list.get());
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{TSearchRoutes::Tag(ARoute), e.what()}, Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, failureText, e.what()));
+        TResourceHandler::AnswerFailure(Res, "", failureText, e);
     }
 }
 

@@ -72,7 +72,7 @@ void TReinfR4000Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& R
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()},
                                  Settings().ShowLogs);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, kNoBody, e.what()));
+        TResourceHandler::AnswerFailure(Res, "", kNoBody, e);
         return;
     }
     const TReturnError errors = validaApuracao(*model);

@@ -385,7 +385,8 @@ void Middleware(THorseRequest& Req, THorseResponse& Res, const TNext& Next) {
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{kLogTag, e.what()}, true);
         TResourceHandler::AnswerError(
-            Res, "Não foi possível verificar o acesso do usuário: " + std::string(e.what()), 500);
+            Res, "Não foi possível verificar o acesso do usuário: " + std::string(e.what()),
+            TResourceHandler::FailureStatus(e, 500));
         return;
     }
     if (!user)

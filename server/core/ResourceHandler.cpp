@@ -28,6 +28,11 @@ void AnswerFailure(THorseResponse& Res, const std::string& ATag, const std::stri
                            Settings().ShowLogs);
 }
 
+int FailureStatus(const std::exception& AError, int AOtherwise) {
+    const TFailureStatus::TAnswer answer = TFailureStatus::OfHandler(AError, "");
+    return answer.Kind == TFailureStatus::TKind::Unavailable ? answer.Status : AOtherwise;
+}
+
 void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel, int AStatus) {
     Res.Status(AStatus).Send(TReturnDefault::getReturn(Req, true, AModel, ""));
 }

@@ -26,6 +26,10 @@ void Guarded(THorseResponse& Res, const std::string& ATag, const std::string& AF
 void AnswerFailure(THorseResponse& Res, const std::string& ATag, const std::string& AFailureText,
                    const std::exception& AError);
 
+// The status of a failure a handler answers in a shape of its own: 503 when the database is out
+// of reach (as AnswerFailure), else AOtherwise.
+int FailureStatus(const std::exception& AError, int AOtherwise = 400);
+
 // 200 with the model or list under "data"; nullptr (nothing found) gives "data": {}.
 void AnswerModel(THorseRequest& Req, THorseResponse& Res, const IJsonMarshal* AModel,
                  int AStatus = 200);

@@ -289,7 +289,7 @@ THorseMiddleware GuardFor(const std::string& AMethod, const std::string& APath) 
         try {
             allowed = MayChange(Req, Res, *resolved->Key);
         } catch (const std::exception& e) {
-            return TResourceHandler::AnswerError(Res, e.what(), 400);
+            return TResourceHandler::AnswerFailure(Res, "", "", e);
         }
         if (allowed)
             Next();

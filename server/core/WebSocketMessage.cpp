@@ -1,3 +1,4 @@
+#include "server/core/ResourceHandler.hpp"
 #include "server/core/WebSocketMessage.hpp"
 
 #include <cstdint>
@@ -238,7 +239,7 @@ void TWebSocketMessage::wsMessage(THorseRequest& Req, THorseResponse& Res) {
         Res.Send(TReturnDefault::getReturn(true, "Menssagem Envidada", ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.wsMessage", e.what()}, true);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, "Menssagem não Envidada", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "Menssagem não Envidada", e);
     }
 }
 
@@ -266,7 +267,7 @@ void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
         Res.Send(TReturnDefault::getReturn(true, "mensagem recebida do concentrador", ""));
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{"TWebSocketMessage.wsReceive", e.what()}, true);
-        Res.Status(400).Send(TReturnDefault::getReturn(false, "Menssagem não recebida", e.what()));
+        TResourceHandler::AnswerFailure(Res, "", "Menssagem não recebida", e);
     }
 }
 
