@@ -223,5 +223,5 @@ void TTransportaSaldoInicialController::doPrint(TLibFastReport& objReport,
 }
 
 void TTransportaSaldoInicialController::RegisterReportOperations() {
-    TReportOperations::Register("TTransportaSaldoInicialController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{367}, doPrint);
 }

@@ -242,5 +242,5 @@ void TConEmendaParlamentarController::doPrint(TLibFastReport& objReport,
 }
 
 void TConEmendaParlamentarController::RegisterReportOperations() {
-    TReportOperations::Register("TConEmendaParlamentarController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{410}, doPrint);
 }

@@ -335,7 +335,7 @@ void TCredorController::doPrint(TLibFastReport& objReport, TReportParams& Arepor
 }
 
 void TCredorController::RegisterReportOperations() {
-    TReportOperations::Register("TCredorController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{154}, doPrint);
 }
 
 TReturnError TCredorController::validaCredor(

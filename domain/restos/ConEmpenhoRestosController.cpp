@@ -252,6 +252,5 @@ void TConEmpenhoRestosController::Registry() {
 }
 
 void TConEmpenhoRestosController::RegisterReportOperations() {
-    TNotePrint::Register("TConEmpenhoRestosController.doPrint",
-                         ConEmpenhoRestosControllerDetail::kNote);
+    TNotePrint::Register(TPrintTags{19}, ConEmpenhoRestosControllerDetail::kNote);
 }

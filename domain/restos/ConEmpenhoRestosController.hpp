@@ -13,7 +13,7 @@
 class TConEmpenhoRestosController {
 public:
     static void Registry();
-    // The restos commitment note (report tag 19), "TConEmpenhoRestosController.doPrint": the
+    // The restos commitment note (report tag 19): the
     // master "frxDBD_Nota", one row per restos commitment of the filter
     // (TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport); for each, its funding sources
     // ("cds_fonte_rec", value plus processed amount) and the signatories of its organ and unit

@@ -271,7 +271,7 @@ void TConRemessaBancoController::doPrint(TLibFastReport& objReport, TReportParam
 }
 
 void TConRemessaBancoController::RegisterReportOperations() {
-    TReportOperations::Register("TConRemessaBancoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{417}, doPrint);
 }
 
 void TConRemessaBancoController::Registry() {

@@ -670,7 +670,7 @@ void TConTransferenciaController::doPrint(TLibFastReport& objReport,
 }
 
 void TConTransferenciaController::RegisterReportOperations() {
-    TReportOperations::Register("TConTransferenciaController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{37}, doPrint);
 }
 
 void TConTransferenciaController::Registry() {
