@@ -20,10 +20,4 @@ public:
     // ("frxDBAssinaturasNota"), on "Nota_Empenho_Restos_MT.fr3" for an installation of Mato
     // Grosso, else "nota_empenho_restos.fr3".
     static void RegisterReportOperations();
-
-    // Every rule the commitment breaks, into AErrors (status false when there is one). A date
-    // that is none ends the checks with its message alone; a failure while checking ends them
-    // with an entry of empty path. The request's query is as it was after the lookups.
-    static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TReturnError& AErrors,
-                                    TDocumentFlow::TRun& ARun);
 };
