@@ -27,6 +27,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TEsfingeConfigControllerClass, TEsfingeConfigArrayListClass,
                                TEsfingeConfigModelClass, TEsfingeConfigDAOClass>;
@@ -118,7 +119,9 @@ TDateTime (*TEsfingeConfigControllerClass::Clock)() = EsfingeConfigDetail::Syste
 
 void TEsfingeConfigControllerClass::Registry() {
     const std::string root = GetRootURL();
-    THorse::Get(root + "/config", &TEsfingeConfigControllerClass::doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/config", &TEsfingeConfigControllerClass::doList},
+    });
     THorse::Post(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
         if (TEntityAccess::RequireAdministrator(Req, Res,
                                                 "alterar a configuração do e-Sfinge."))
@@ -130,7 +133,9 @@ void TEsfingeConfigControllerClass::Registry() {
             doDelete(Req, Res);
     });
     registerSwagger(root + "/config");
-    THorse::Get(root + "/auth/:codigoUG", &TEsfingeConfigControllerClass::Auth);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/auth/:codigoUG", &TEsfingeConfigControllerClass::Auth},
+    });
     TplanoPluriAnualController::Registry();
     TPlanoPluriAnualAlteracaoController::Registry();
     TMetasFisicasRealizadaslController::Registry();

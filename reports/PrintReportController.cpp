@@ -36,6 +36,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace PrintReportDetail {
 
@@ -167,7 +168,9 @@ std::string Footer(const std::string& AVersion, int AScript, int ARelease, TDate
 // The route and the job
 
 void TPrintReportController::Registry() {
-    THorse::Post("api/v1/torvane/contabil/print/", doPrint);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, "api/v1/torvane/contabil/print/", doPrint},
+    });
 }
 
 namespace PrintReportDetail {

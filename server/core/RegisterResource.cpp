@@ -30,6 +30,11 @@ void AddRoute(const TRegisterRoute& ARoute) {
     AddRoute(ARoute.Method, ARoute.Path, ARoute.Handler);
 }
 
+void AddRoutes(const std::vector<TRegisterRoute>& ARoutes) {
+    for (const TRegisterRoute& route : ARoutes)
+        AddRoute(route);
+}
+
 TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback) {
     ARoute.Callbacks.push_back(std::move(ACallback));
     return ARoute;
