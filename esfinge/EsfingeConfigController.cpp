@@ -122,15 +122,19 @@ void TEsfingeConfigControllerClass::Registry() {
     TRegisterResource::AddRoutes({
         {TRouteMethod::Get, root + "/config", &TEsfingeConfigControllerClass::doList},
     });
-    THorse::Post(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
-        if (TEntityAccess::RequireAdministrator(Req, Res,
-                                                "alterar a configuração do e-Sfinge."))
-            doSave(Req, Res);
-    });
-    THorse::Delete(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
-        if (TEntityAccess::RequireAdministrator(Req, Res,
-                                                "excluir a configuração do e-Sfinge."))
-            doDelete(Req, Res);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, root + "/config",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                     "alterar a configuração do e-Sfinge."))
+                 doSave(Req, Res);
+         }},
+        {TRouteMethod::Delete, root + "/config",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                     "excluir a configuração do e-Sfinge."))
+                 doDelete(Req, Res);
+         }},
     });
     registerSwagger(root + "/config");
     TRegisterResource::AddRoutes({
