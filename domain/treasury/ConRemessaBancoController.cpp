@@ -290,6 +290,5 @@ void TConRemessaBancoController::Registry() {
         GuardedRoute(TRouteMethod::Put, p, Tag("doInsertUpdate"), kSaveFailure, InsertUpdate),
         GuardedRoute(TRouteMethod::Delete, p + ":id", Tag("doDeleteRecord"),
                      "Falha ao excluir a remessa.", DeleteRecord)};
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -690,6 +690,5 @@ void TConTransferenciaController::Registry() {
                      kSwitchFailure, UpdateControle),
         GuardedRoute(TRouteMethod::Delete, p + ":id", Tag("doDeleteRecord"),
                      "Falha ao excluir a transferência.", DeleteRecord)};
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -31,6 +31,10 @@ void AddRoute(const TRegisterRoute& ARoute) {
 }
 
 void AddRoutes(const std::vector<TRegisterRoute>& ARoutes) {
+    AddRoutes(std::span<const TRegisterRoute>(ARoutes));
+}
+
+void AddRoutes(std::span<const TRegisterRoute> ARoutes) {
     for (const TRegisterRoute& route : ARoutes)
         AddRoute(route);
 }
