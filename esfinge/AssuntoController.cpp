@@ -4,13 +4,17 @@
 #include "esfinge/EsfingeServicosGerais.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 void TAssuntoController::registry() {
-    THorse::Get(std::string(EsfingeServicosGerais::kPrefix) + "/assunto/:codigoInformacao/campos",
-                &TAssuntoController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         std::string(EsfingeServicosGerais::kPrefix) + "/assunto/:codigoInformacao/campos",
+         &TAssuntoController::doSend},
+    });
 }
 
 TJson TAssuntoController::Send(THorseRequest& Req) {

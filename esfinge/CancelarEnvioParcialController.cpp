@@ -4,13 +4,17 @@
 #include "esfinge/EsfingeServicosGerais.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 void TCancelarEnvioParcialController::registry() {
-    THorse::Post(std::string(EsfingeServicosGerais::kPrefix) + "/cancelarEnvioParcial/:chavePacote",
-                 &TCancelarEnvioParcialController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         std::string(EsfingeServicosGerais::kPrefix) + "/cancelarEnvioParcial/:chavePacote",
+         &TCancelarEnvioParcialController::doSend},
+    });
 }
 
 TJson TCancelarEnvioParcialController::Send(THorseRequest& Req) {

@@ -5,14 +5,18 @@
 #include "framework/Ascii.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 void TcancelarPorCodigoRegistroInformacaoController::registry() {
-    THorse::Post(std::string(EsfingeServicosGerais::kPrefix) +
-                     "/cancelarPorCodigoRegistroInformacao/:identificadorUnidadeGestora",
-                 &TcancelarPorCodigoRegistroInformacaoController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         std::string(EsfingeServicosGerais::kPrefix) +
+             "/cancelarPorCodigoRegistroInformacao/:identificadorUnidadeGestora",
+         &TcancelarPorCodigoRegistroInformacaoController::doSend},
+    });
 }
 
 TEsfingeRetornoList TcancelarPorCodigoRegistroInformacaoController::Send(

@@ -2,6 +2,7 @@
 
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingeServicosGerais.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -47,30 +48,33 @@ TJson TconsultarPorCodigoRegistroInformacaoController::doSendconsultarPorData(TH
 void TconsultarPorCodigoRegistroInformacaoController::registry() {
     using C = TconsultarPorCodigoRegistroInformacaoController;
     const std::string prefix = EsfingeServicosGerais::kPrefix;
-    THorse::Get(prefix + "/consultarPorCodigoRegistroInformacao/:codigoRegistroInformacao",
-                [](THorseRequest& Req, THorseResponse& Res) {
-                    EsfingeServicosGerais::Answer(
-                        Req, Res,
-                        "[TconsultarPorCodigoRegistroInformacaoController."
-                        "SendConsultaPorCodigoRegistroInformacao]",
-                        ConsultarPorCodigoDetail::kFailure,
-                        [&] { return C::doSendConsultaPorCodigoRegistroInformacao(Req); });
-                });
-    THorse::Get(prefix + "/consultarPorCodigoRegistroInformacaoGeral/:codigoRegistroInformacao",
-                [](THorseRequest& Req, THorseResponse& Res) {
-                    EsfingeServicosGerais::Answer(
-                        Req, Res,
-                        "[TconsultarPorCodigoRegistroInformacaoController."
-                        "SendConsultaPorCodigoRegistroInformacaoGeral]",
-                        ConsultarPorCodigoDetail::kFailure,
-                        [&] { return C::doSendConsultaPorCodigoRegistroInformacaoGeral(Req); });
-                });
-    THorse::Get(prefix + "/consultarPorData/:dataFim/:dataInicio",
-                [](THorseRequest& Req, THorseResponse& Res) {
-                    EsfingeServicosGerais::Answer(
-                        Req, Res,
-                        "[TconsultarPorCodigoRegistroInformacaoController.SendconsultarPorData]",
-                        ConsultarPorCodigoDetail::kFailure,
-                        [&] { return C::doSendconsultarPorData(Req); });
-                });
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         prefix + "/consultarPorCodigoRegistroInformacao/:codigoRegistroInformacao",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             EsfingeServicosGerais::Answer(
+                 Req, Res,
+                 "[TconsultarPorCodigoRegistroInformacaoController."
+                 "SendConsultaPorCodigoRegistroInformacao]",
+                 ConsultarPorCodigoDetail::kFailure,
+                 [&] { return C::doSendConsultaPorCodigoRegistroInformacao(Req); });
+         }},
+        {TRouteMethod::Get,
+         prefix + "/consultarPorCodigoRegistroInformacaoGeral/:codigoRegistroInformacao",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             EsfingeServicosGerais::Answer(
+                 Req, Res,
+                 "[TconsultarPorCodigoRegistroInformacaoController."
+                 "SendConsultaPorCodigoRegistroInformacaoGeral]",
+                 ConsultarPorCodigoDetail::kFailure,
+                 [&] { return C::doSendConsultaPorCodigoRegistroInformacaoGeral(Req); });
+         }},
+        {TRouteMethod::Get, prefix + "/consultarPorData/:dataFim/:dataInicio",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             EsfingeServicosGerais::Answer(
+                 Req, Res, "[TconsultarPorCodigoRegistroInformacaoController.SendconsultarPorData]",
+                 ConsultarPorCodigoDetail::kFailure,
+                 [&] { return C::doSendconsultarPorData(Req); });
+         }},
+    });
 }

@@ -9,15 +9,19 @@
 #include "framework/ReturnDefault.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
 void TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) +
-                    "/servicosgerais/cancelarregistroinformacao/:codigoUG",
-                &TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         std::string(TEsfingeExport::kRoot) +
+             "/servicosgerais/cancelarregistroinformacao/:codigoUG",
+         &TEsfingeCancelarPorCodigoRegistroInformacaoControllerClass::doSend},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes>

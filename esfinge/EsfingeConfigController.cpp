@@ -27,6 +27,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TEsfingeConfigControllerClass, TEsfingeConfigArrayListClass,
                                TEsfingeConfigModelClass, TEsfingeConfigDAOClass>;
@@ -118,19 +119,27 @@ TDateTime (*TEsfingeConfigControllerClass::Clock)() = EsfingeConfigDetail::Syste
 
 void TEsfingeConfigControllerClass::Registry() {
     const std::string root = GetRootURL();
-    THorse::Get(root + "/config", &TEsfingeConfigControllerClass::doList);
-    THorse::Post(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
-        if (TEntityAccess::RequireAdministrator(Req, Res,
-                                                "alterar a configuração do e-Sfinge."))
-            doSave(Req, Res);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/config", &TEsfingeConfigControllerClass::doList},
     });
-    THorse::Delete(root + "/config", [](THorseRequest& Req, THorseResponse& Res) {
-        if (TEntityAccess::RequireAdministrator(Req, Res,
-                                                "excluir a configuração do e-Sfinge."))
-            doDelete(Req, Res);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, root + "/config",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                     "alterar a configuração do e-Sfinge."))
+                 doSave(Req, Res);
+         }},
+        {TRouteMethod::Delete, root + "/config",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             if (TEntityAccess::RequireAdministrator(Req, Res,
+                                                     "excluir a configuração do e-Sfinge."))
+                 doDelete(Req, Res);
+         }},
     });
     registerSwagger(root + "/config");
-    THorse::Get(root + "/auth/:codigoUG", &TEsfingeConfigControllerClass::Auth);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/auth/:codigoUG", &TEsfingeConfigControllerClass::Auth},
+    });
     TplanoPluriAnualController::Registry();
     TPlanoPluriAnualAlteracaoController::Registry();
     TMetasFisicasRealizadaslController::Registry();

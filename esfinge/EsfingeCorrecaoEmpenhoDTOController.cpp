@@ -9,6 +9,7 @@
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -46,8 +47,11 @@ const TKind* KindOf(const std::string& ATipo) {
 }  // namespace EsfingeCorrecaoEmpenhoDetail
 
 void TEsfingeCorrecaoEmpenhoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/execucaoorcamentaria/correcaoempenho/:codigoUG",
-                &TEsfingeCorrecaoEmpenhoDTOController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         std::string(TEsfingeExport::kRoot) + "/execucaoorcamentaria/correcaoempenho/:codigoUG",
+         &TEsfingeCorrecaoEmpenhoDTOController::doSend},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeCorrecaoEmpenhoDTOController::doSendCallBack(

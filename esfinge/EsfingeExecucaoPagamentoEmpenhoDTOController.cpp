@@ -12,6 +12,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace EsfingeExecucaoPagamentoEmpenhoDTOControllerDetail {
 
@@ -77,7 +78,9 @@ const TEsfingeExportShape& TEsfingeExecucaoPagamentoEmpenhoDTOController::Shape(
 }
 
 void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoPagamentoEmpenhoDTOController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + Shape().Route, &TEsfingeExecucaoPagamentoEmpenhoDTOController::doSend},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(

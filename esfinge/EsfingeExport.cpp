@@ -16,6 +16,7 @@
 #include "server/core/JobLauncher.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
 #include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -94,8 +95,10 @@ TJson Date(const TClientDataSet& ARow, const char* AColumn, bool AEmptyWhenZero)
 
 void TEsfingeExport::Register(const TEsfingeExportShape& AShape) {
     const TEsfingeExportShape* shape = &AShape;
-    THorse::Get(std::string(kRoot) + AShape.Route,
-                [shape](THorseRequest& Req, THorseResponse& Res) { Route(Req, Res, *shape); });
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(kRoot) + AShape.Route,
+         [shape](THorseRequest& Req, THorseResponse& Res) { Route(Req, Res, *shape); }},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::Launch(THorseRequest& Req,

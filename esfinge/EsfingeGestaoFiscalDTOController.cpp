@@ -4,13 +4,16 @@
 
 #include "esfinge/EsfingeExport.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 void TEsfingeGestaoFiscalDTOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/gestaofiscal/:codigoUG",
-                &TEsfingeGestaoFiscalDTOController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/gestaofiscal/:codigoUG",
+         &TEsfingeGestaoFiscalDTOController::doSend},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeGestaoFiscalDTOController::doSendCallBack(

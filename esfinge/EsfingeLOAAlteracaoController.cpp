@@ -5,13 +5,17 @@
 #include "esfinge/EsfingeExport.hpp"
 #include "framework/Ascii.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 void TEsfingeLOAAlteracaoController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/leiorcamentariaanualalteracao/:codigoUG",
-                &TEsfingeLOAAlteracaoController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         std::string(TEsfingeExport::kRoot) + "/leiorcamentariaanualalteracao/:codigoUG",
+         &TEsfingeLOAAlteracaoController::doSend},
+    });
 }
 
 void TEsfingeLOAAlteracaoController::doSend(THorseRequest& Req, THorseResponse& Res) {

@@ -25,6 +25,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TEsfingeListEventosControllerClass,
                                TEsfingeListEventosArrayListClass, TEsfingeListEventosModelClass,
@@ -93,7 +94,9 @@ std::string Padded(int ACounter) {
 
 void TEsfingeListEventosControllerClass::Registry() {
     TBaseController::Registry();
-    THorse::Get(GetRootURL() + "/enviar/:codigoUG", &TEsfingeListEventosControllerClass::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, GetRootURL() + "/enviar/:codigoUG", &TEsfingeListEventosControllerClass::doSend},
+    });
 }
 
 std::string TEsfingeListEventosControllerClass::TypeCodeOf(const std::string& ATipo) {

@@ -11,6 +11,7 @@
 #include "framework/FirebirdLiterals.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
@@ -53,8 +54,11 @@ std::string DebtDocument(const TClientDataSet& ARows) {
 }  // namespace LncRows
 
 void TEsfingeRegistrosContabeisMunicipaisController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/registroscontabeismunicipais/:codigoUG",
-                &TEsfingeRegistrosContabeisMunicipaisController::doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         std::string(TEsfingeExport::kRoot) + "/registroscontabeismunicipais/:codigoUG",
+         &TEsfingeRegistrosContabeisMunicipaisController::doSend},
+    });
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes>

@@ -5,6 +5,7 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 
 namespace LoaAlteracao {
@@ -141,6 +142,8 @@ void TLeiOrcamentariaAnualAlteracaoController::doSend(THorseRequest& Req, THorse
 }
 
 void TLeiOrcamentariaAnualAlteracaoController::Registry() {
-    THorse::Post(TEsfingeConfigControllerClass::GetRootURL() + "/alteracaoorcamentaria/:codigoUG",
-                 doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         TEsfingeConfigControllerClass::GetRootURL() + "/alteracaoorcamentaria/:codigoUG", doSend},
+    });
 }

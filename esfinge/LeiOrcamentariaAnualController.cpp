@@ -6,6 +6,7 @@
 #include "esfinge/EsfingePackSender.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 
 TEsfingeRetornoList TLeiOrcamentariaAnualController::Send(TRequestRef ARequest,
@@ -40,6 +41,8 @@ void TLeiOrcamentariaAnualController::doSend(THorseRequest& Req, THorseResponse&
 }
 
 void TLeiOrcamentariaAnualController::Registry() {
-    THorse::Post(TEsfingeConfigControllerClass::GetRootURL() + "/leiorcamentariaanual/:codigoUG",
-                 doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         TEsfingeConfigControllerClass::GetRootURL() + "/leiorcamentariaanual/:codigoUG", doSend},
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "esfinge/EsfingeConfigController.hpp"
 #include "esfinge/EsfingePackSender.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 
 const TEsfingeDtoTable<TMetasFisicas>& TMetasFisicas::Fields() {
@@ -48,7 +49,10 @@ void TMetasFisicasRealizadaslController::doSend(THorseRequest& Req, THorseRespon
 }
 
 void TMetasFisicasRealizadaslController::Registry() {
-    THorse::Post(TEsfingeConfigControllerClass::GetRootURL() +
-                     "/planoPluriAnual/metasFisicasRealizadas/:codigoUG",
-                 doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         TEsfingeConfigControllerClass::GetRootURL() +
+             "/planoPluriAnual/metasFisicasRealizadas/:codigoUG",
+         doSend},
+    });
 }

@@ -5,6 +5,7 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 
 const TEsfingeDtoTable<TAlteracoesProgramasModelClass>& TAlteracoesProgramasModelClass::Fields() {
@@ -159,7 +160,9 @@ void TPlanoPluriAnualAlteracaoController::doSend(THorseRequest& Req, THorseRespo
 }
 
 void TPlanoPluriAnualAlteracaoController::Registry() {
-    THorse::Post(
-        TEsfingeConfigControllerClass::GetRootURL() + "/planoPluriAnualAlteracao/:codigoUG",
-        doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         TEsfingeConfigControllerClass::GetRootURL() + "/planoPluriAnualAlteracao/:codigoUG",
+         doSend},
+    });
 }

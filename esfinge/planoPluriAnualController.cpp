@@ -5,6 +5,7 @@
 #include "esfinge/EsfingeConfigController.hpp"
 #include "framework/Logs.hpp"
 #include "framework/SystemConfig.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 
 namespace PlanoPluriAnualDTO {
@@ -159,6 +160,8 @@ void TplanoPluriAnualController::doSend(THorseRequest& Req, THorseResponse& Res)
 }
 
 void TplanoPluriAnualController::Registry() {
-    THorse::Post(TEsfingeConfigControllerClass::GetRootURL() + "/planoPluriAnual/:codigoUG",
-                 doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post,
+         TEsfingeConfigControllerClass::GetRootURL() + "/planoPluriAnual/:codigoUG", doSend},
+    });
 }

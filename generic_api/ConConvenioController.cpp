@@ -15,6 +15,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TConConvenioControllerClass, TConConvenioArrayListClass,
                                TConConvenioModelClass, TConConvenioDAOClass>;
@@ -88,10 +89,12 @@ void AddChildren(TJson& ADetail, const char* AMember, IConnection& AConnection,
 
 void TConConvenioControllerClass::Registry() {
     const std::string root = GetRootURL();
-    THorse::Get(root, &doList);
-    THorse::Get(root + "/detalhe", &doListDetalhe);
-    THorse::Post(root, &doSave);
-    THorse::Delete(root, &doDelete);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, &doList},
+        {TRouteMethod::Get, root + "/detalhe", &doListDetalhe},
+        {TRouteMethod::Post, root, &doSave},
+        {TRouteMethod::Delete, root, &doDelete},
+    });
     registerSwagger(root);
 }
 

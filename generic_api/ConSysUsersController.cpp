@@ -17,6 +17,7 @@
 #include "framework/SystemConfig.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/LibSystemSecurity.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/ResourceHandler.hpp"
 
 template class TBaseController<TConSysUsersControllerClass, TConSysUsersArrayListClass,
@@ -110,10 +111,12 @@ int RecordUserId(const TJson& ARecord) {
 
 void TConSysUsersControllerClass::Registry() {
     const std::string root = GetRootURL();
-    THorse::Get(root, &TConSysUsersControllerClass::doList);
-    THorse::Get(root + "/recoveryPass", &TConSysUsersControllerClass::recoveryPass);
-    THorse::Post(root, &TConSysUsersControllerClass::doSave);
-    THorse::Delete(root, &TConSysUsersControllerClass::doDelete);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, &TConSysUsersControllerClass::doList},
+        {TRouteMethod::Get, root + "/recoveryPass", &TConSysUsersControllerClass::recoveryPass},
+        {TRouteMethod::Post, root, &TConSysUsersControllerClass::doSave},
+        {TRouteMethod::Delete, root, &TConSysUsersControllerClass::doDelete},
+    });
     registerSwagger(root);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/Logs.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TConGestaoFiscalControllerClass, TConGestaoFiscalArrayListClass,
                                TConGestaoFiscalModelClass, TConGestaoFiscalDAOClass>;
@@ -72,10 +73,12 @@ void SaveChildren(THorseRequest& Req, const char* AMember, const char* ATag,
 
 void TConGestaoFiscalControllerClass::Registry() {
     const std::string root = GetRootURL();
-    THorse::Get(root, &doList);
-    THorse::Get(root + "/detalhe", &doDetalhe);
-    THorse::Post(root, &doSave);
-    THorse::Delete(root, &doDelete);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, &doList},
+        {TRouteMethod::Get, root + "/detalhe", &doDetalhe},
+        {TRouteMethod::Post, root, &doSave},
+        {TRouteMethod::Delete, root, &doDelete},
+    });
     registerSwagger(root);
 }
 

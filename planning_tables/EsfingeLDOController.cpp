@@ -17,6 +17,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 // Named, not anonymous: the area builds as unity sources, where helpers of other files meet;
 // inside the document's namespace its classes are found before others of the same names.
@@ -270,5 +271,7 @@ void TEsfingeLDOController::doSend(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TEsfingeLDOController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/leidiretrizesanual/:codigoUG", doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/leidiretrizesanual/:codigoUG", doSend},
+    });
 }

@@ -15,6 +15,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace EsfingeLOAControllerDetail {
 
@@ -247,5 +248,7 @@ void TEsfingeLOAController::doSend(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TEsfingeLOAController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/leiorcamentariaanual/:codigoUG", doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/leiorcamentariaanual/:codigoUG", doSend},
+    });
 }

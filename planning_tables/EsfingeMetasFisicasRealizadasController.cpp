@@ -12,6 +12,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace {
 
@@ -69,5 +70,7 @@ void TEsfingeMetasFisicasRealizadasController::doSend(THorseRequest& Req, THorse
 }
 
 void TEsfingeMetasFisicasRealizadasController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/metasfisicasrealizadas/:codigoUG", doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/metasfisicasrealizadas/:codigoUG", doSend},
+    });
 }

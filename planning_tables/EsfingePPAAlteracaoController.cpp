@@ -13,6 +13,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 TEsfingeRetornoList TEsfingePPAAlteracaoController::Send(
     TRequestRef ARequest, TPlanoPluriAnualAlteracaoModelClass* AModel) {
@@ -138,5 +139,7 @@ void TEsfingePPAAlteracaoController::doSend(THorseRequest& Req, THorseResponse& 
 }
 
 void TEsfingePPAAlteracaoController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/planoPluriAnualAlteracao/:codigoUG", doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/planoPluriAnualAlteracao/:codigoUG", doSend},
+    });
 }

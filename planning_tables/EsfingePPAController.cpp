@@ -14,6 +14,7 @@
 #include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace EsfingePPADetail {
 
@@ -157,5 +158,7 @@ void TEsfingePPAController::doSend(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void TEsfingePPAController::Registry() {
-    THorse::Get(std::string(TEsfingeExport::kRoot) + "/planoPluriAnual/:codigoUG", doSend);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(TEsfingeExport::kRoot) + "/planoPluriAnual/:codigoUG", doSend},
+    });
 }

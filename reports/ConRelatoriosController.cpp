@@ -12,6 +12,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace ConRelatoriosControllerDetail {
 
@@ -66,10 +67,12 @@ TJson MenuTree(TClientDataSet& ARows) {
 
 void TConRelatoriosController::Registry() {
     using ConRelatoriosControllerDetail::kPrefix;
-    THorse::Get(std::string(kPrefix) + "relatorios/", doList);
-    THorse::Get(std::string(kPrefix) + "relatorios/menu", doListMenu);
-    THorse::Get(std::string(kPrefix) + "relatorios/menu/menu", doListMenu);
-    THorse::Get(std::string(kPrefix) + "relatorios/menu/orgaounidade", doListMenu);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, std::string(kPrefix) + "relatorios/", doList},
+        {TRouteMethod::Get, std::string(kPrefix) + "relatorios/menu", doListMenu},
+        {TRouteMethod::Get, std::string(kPrefix) + "relatorios/menu/menu", doListMenu},
+        {TRouteMethod::Get, std::string(kPrefix) + "relatorios/menu/orgaounidade", doListMenu},
+    });
 }
 
 void TConRelatoriosController::doList(THorseRequest& Req, THorseResponse& Res) {

@@ -11,6 +11,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace ControladorConsultasControllerDetail {
 
@@ -22,7 +23,9 @@ int64_t PathInt(const THorseRequest& Req, const char* AName) {
 }  // namespace ControladorConsultasControllerDetail
 
 void TControladorConsultasController::Registry() {
-    THorse::Get("api/v1/torvane/contabil/controlador/:ano/:mes/:consulta", doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/contabil/controlador/:ano/:mes/:consulta", doList},
+    });
 }
 
 void TControladorConsultasController::doList(THorseRequest& Req, THorseResponse& Res) {

@@ -36,6 +36,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace PrintReportDetail {
 
@@ -167,7 +168,9 @@ std::string Footer(const std::string& AVersion, int AScript, int ARelease, TDate
 // The route and the job
 
 void TPrintReportController::Registry() {
-    THorse::Post("api/v1/torvane/contabil/print/", doPrint);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, "api/v1/torvane/contabil/print/", doPrint},
+    });
 }
 
 namespace PrintReportDetail {
@@ -600,12 +603,13 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
 
 void TPrintReportController::doPrintByTag(TLibFastReport& objReport, TReportParams& AReportParams) {
     const std::string exercise = AReportParams.request->header.Value("exercicio");
-    const auto key = FindReportOperationKey(AReportParams.TagRelatorio, exercise);
-    if (!key)
-        throw std::runtime_error("Relatório não implementado");
-    const TReportOperation* operation = TReportOperations::Find(*key);
-    if (!operation)
+    const TReportRegistration* print =
+        TReportOperations::Find(AReportParams.TagRelatorio, exercise);
+    if (!print) {
+        if (!TReportTags::HasReport(AReportParams.TagRelatorio))
+            throw std::runtime_error("Relatório não implementado");
         throw std::runtime_error("O relatório " + std::to_string(AReportParams.TagRelatorio) +
                                  " não tem impressão registrada neste servidor.");
-    (*operation)(objReport, AReportParams);
+    }
+    print->Operation(objReport, AReportParams);
 }

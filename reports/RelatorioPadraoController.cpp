@@ -146,12 +146,8 @@ void TRelatorioPadraoController::doPrintDocumentoVIdozi(TLibFastReport& objRepor
 }
 
 void TRelatorioPadraoController::RegisterReportOperations() {
-    TReportOperations::Register("TRelatorioPadraoController.doPrintExtratoBancario",
-                                doPrintExtratoBancario);
-    TReportOperations::Register("TRelatorioPadraoController.doPrintExtratoCaixa",
-                                doPrintExtratoCaixa);
-    TReportOperations::Register("TRelatorioPadraoController.doPrintInconsistenciaPCASP",
-                                doPrintInconsistenciaPCASP);
-    TReportOperations::Register("TRelatorioPadraoController.doPrintDocumentoVIdozi",
-                                doPrintDocumentoVIdozi);
+    TReportOperations::Register(TPrintTags{4, 44}, doPrintExtratoBancario);
+    TReportOperations::Register(TPrintTags{36}, doPrintExtratoCaixa);
+    TReportOperations::Register(TPrintTags{283}, doPrintInconsistenciaPCASP);
+    TReportOperations::Register(TPrintTags{428}, doPrintDocumentoVIdozi);
 }

@@ -24,6 +24,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace RelatoriosPublicacaoControllerDetail {
 
@@ -45,9 +46,11 @@ std::string LastDay(int AMonth, int AYear) {
 
 void TrelatoriosPublicacaoController::Registry() {
     using RelatoriosPublicacaoControllerDetail::kPrefix;
-    THorse::Get(kPrefix, doList);
-    THorse::Get(std::string(kPrefix) + "lista", doListMenu);
-    THorse::Post(std::string(kPrefix) + "publicaRelatorios", doPublicarRelatorios);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, kPrefix, doList},
+        {TRouteMethod::Get, std::string(kPrefix) + "lista", doListMenu},
+        {TRouteMethod::Post, std::string(kPrefix) + "publicaRelatorios", doPublicarRelatorios},
+    });
 }
 
 void TrelatoriosPublicacaoController::doList(THorseRequest& Req, THorseResponse& Res) {

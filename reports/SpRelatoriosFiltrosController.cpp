@@ -6,9 +6,12 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 void TSpRelatoriosFiltrosController::Registry() {
-    THorse::Get("api/v1/torvane/contabil/relatoriosfiltros/:tagrelatorio", doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/contabil/relatoriosfiltros/:tagrelatorio", doList},
+    });
 }
 
 void TSpRelatoriosFiltrosController::doList(THorseRequest& Req, THorseResponse& Res) {

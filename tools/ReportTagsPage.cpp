@@ -1,77 +1,28 @@
-// torvane-report-tags-page: writes the list of report tags as a Markdown page, from the tag
-// table itself (reports/ReportTags.cpp, compiled into this tool), so the list a reader sees is
-// the one the print dispatch uses. For each tag: its print-operation key (and the key of the
-// exercises up to a year, where the row has that rule), the source file that registers the key
-// (found by the key's quoted text in the sources), the area page of that file and whether the
-// signatures carry the filter's final date. The build runs it into its own folder
-// (docs/report-tags.md there); the page is never committed.
+// torvane-report-tags-page: writes the list of report tags as a Markdown page, from the
+// registrations themselves (each print registers its tags beside its code; this tool runs the
+// start's registrations), so the list a reader sees is the one the print dispatch uses. For each
+// tag of the list of tags with a report (reports/ReportTags.cpp): the source that registers its
+// print (split by exercise where the statement changed with the chart of accounts), the area
+// page of that file and whether the signatures carry the filter's final date. The build runs it
+// into its own folder (docs/report-tags.md there); the page is never committed.
 //
 //   torvane-report-tags-page <source folder> <page to write>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "reports/ReportTags.hpp"
+#include "reports/engine/ReportOperations.hpp"
+#include "server/RegisterRouters.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The folders whose sources register print operations.
-const char* const kSourceFolders[] = {"domain",     "reports",         "server",  "signatures",
-                                      "esfinge",    "planning_tables", "generic_api"};
-// Sources that name keys without registering them: the table itself and the registry's own
-// comment.
-const char* const kNotRegistrations[] = {"reports/ReportTags.cpp", "reports/ReportTags.hpp",
-                                         "reports/engine/ReportOperations.hpp"};
-struct TSource {
-    std::string Path;  // relative to the source folder, with "/"
-    std::string Text;
-};
-
-std::vector<TSource> ReadSources(const fs::path& ARoot) {
-    std::vector<TSource> sources;
-    for (const char* folder : kSourceFolders) {
-        const fs::path dir = ARoot / folder;
-        if (!fs::is_directory(dir))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp"))
-                continue;
-            const std::string path = fs::relative(entry.path(), ARoot).generic_string();
-            if (std::find(std::begin(kNotRegistrations), std::end(kNotRegistrations), path) !=
-                std::end(kNotRegistrations))
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            sources.push_back({path, text.str()});
-        }
-    }
-    std::sort(sources.begin(), sources.end(),
-              [](const TSource& a, const TSource& b) { return a.Path < b.Path; });
-    return sources;
-}
-
-// The sources that hold the key as a quoted text: the .cpp files when there are any (a header
-// that names the key beside its source adds nothing), else the headers.
-std::vector<std::string> RegisteredIn(const std::string& AKey,
-                                      const std::vector<TSource>& ASources) {
-    const std::string quoted = "\"" + AKey + "\"";
-    std::vector<std::string> cpp, hpp;
-    for (const auto& source : ASources)
-        if (source.Text.find(quoted) != std::string::npos)
-            (source.Path.ends_with(".cpp") ? cpp : hpp).push_back(source.Path);
-    return cpp.empty() ? hpp : cpp;
-}
 
 // The area page of a source file: docs/areas/reports-<family>.md for a report family,
 // docs/areas/<area>.md for a domain area or another library, when the page exists.
@@ -127,6 +78,28 @@ std::string Ranges(const std::vector<int>& ATags) {
     return Join(items, ", ");
 }
 
+// Where a registration's tags are written, relative to the source folder.
+std::string Where(const TReportRegistration& APrint, const fs::path& ARoot) {
+    // The compiler names the file as the build gave it (relative to the build folder, or
+    // absolute): the shortest tail of it that is a file of the source folder.
+    const fs::path file = fs::path(APrint.Tags.Where().file_name()).lexically_normal();
+    std::vector<fs::path> parts(file.begin(), file.end());
+    std::string path = file.generic_string();
+    for (size_t first = parts.size(); first-- > 0;) {
+        fs::path tail;
+        for (size_t i = first; i < parts.size(); ++i) tail /= parts[i];
+        if (fs::is_regular_file(ARoot / tail)) {
+            path = tail.generic_string();
+            break;
+        }
+    }
+    return path + ":" + std::to_string(APrint.Tags.Where().line());
+}
+
+std::string FileOf(const std::string& AWhere) {
+    return AWhere.substr(0, AWhere.rfind(':'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,91 +107,60 @@ int main(int argc, char** argv) {
         std::cerr << "uso: torvane-report-tags-page <pasta dos fontes> <página a escrever>\n";
         return 2;
     }
-    const fs::path root = argv[1];
+    const fs::path root = fs::absolute(argv[1]);
     const fs::path page = argv[2];
-    const auto sources = ReadSources(root);
-    if (sources.empty()) {
-        std::cerr << "torvane-report-tags-page: nenhum fonte em " << root << "\n";
-        return 1;
-    }
+    TRegisterRouters::RegisterReportOperations();
 
-    // Each tag with its row, in tag order; a tag in two rows keeps the first, as the dispatch
-    // does.
-    std::map<int, const TReportTags::TTagRow*> rowOf;
-    for (const auto& row : TReportTags::Table())
-        for (const auto& range : row.Tags)
-            for (int tag = range.First; tag <= range.Last; ++tag)
-                rowOf.emplace(tag, &row);
-
-    std::map<std::string, std::vector<std::string>> foundIn;
-    auto registeredIn = [&](const std::string& AKey) -> const std::vector<std::string>& {
-        auto it = foundIn.find(AKey);
-        if (it == foundIn.end())
-            it = foundIn.emplace(AKey, RegisteredIn(AKey, sources)).first;
-        return it->second;
-    };
-    auto whereAndPage = [&](const std::string& AKey, std::string& AWhere, std::string& APage) {
-        std::vector<std::string> files, pages;
-        for (const auto& file : registeredIn(AKey)) {
-            files.push_back(Code(file));
-            const std::string filePage = PageOf(file, root);
-            if (!filePage.empty() &&
-                std::find(pages.begin(), pages.end(), filePage) == pages.end())
-                pages.push_back(filePage);
-        }
-        AWhere = files.empty() ? "(no source names the key)" : Join(files, ", ");
-        APage = Join(pages, ", ");
-    };
+    std::map<int, int> splitAt;
+    for (const auto& split : TReportTags::Splits()) splitAt[split.Tag] = split.Exercise;
+    std::vector<int> tags;
+    for (const auto& range : TReportTags::Documented())
+        for (int tag = range.First; tag <= range.Last; ++tag) tags.push_back(tag);
 
     std::ostringstream out;
     out << "# Report tags\n\n"
-           "Written by the build from the tag table (`reports/ReportTags.cpp`) by\n"
-           "`tools/ReportTagsPage.cpp`; edit the table, not this page. How a tag reaches its\n"
-           "report, the families and the stand-ins: docs/REPORTS.md. \"registered in\" is the\n"
-           "source that names the key (where the area registers its print operation), \"page\"\n"
+           "Written by the build from the prints' own registrations (each print registers its\n"
+           "tags beside its code, `TReportOperations::Register`) and the list of tags with a\n"
+           "report (`reports/ReportTags.cpp`) by `tools/ReportTagsPage.cpp`; edit those, not\n"
+           "this page. How a tag reaches its report, the families and the stand-ins:\n"
+           "docs/REPORTS.md. \"registered in\" is where the print's tags are written, \"page\"\n"
            "that source's area page (what the report prints: its datasets, templates and what it\n"
            "does differently), \"final date\" a report whose signatures carry the filter's final\n"
            "date (the others sign on the last day of the final month).\n\n";
-    size_t rows = 0, keys = 0;
-    {
-        std::set<std::string> distinct;
-        for (const auto& row : TReportTags::Table()) {
-            distinct.insert(row.Key);
-            if (row.AboveExercise != 0)
-                distinct.insert(row.KeyUpTo);
+    const size_t prints = TReportOperations::Registrations().size();
+    out << tags.size() << " tags, " << prints << " print registrations.\n\n"
+        << "| tag | registered in | page | final date |\n"
+        << "|---|---|---|---|\n";
+    size_t rows = 0;
+    for (const int tag : tags) {
+        std::vector<std::string> where, pages;
+        auto add = [&](const std::string& ALabel, const std::string& AExercise) {
+            const TReportRegistration* print = TReportOperations::Find(tag, AExercise);
+            const std::string at = print ? Code(Where(*print, root)) : "(no print registered)";
+            where.push_back(ALabel + at);
+            const std::string filePage = print ? PageOf(FileOf(Where(*print, root)), root) : "";
+            if (!filePage.empty() && std::find(pages.begin(), pages.end(), filePage) == pages.end())
+                pages.push_back(filePage);
+        };
+        if (const auto split = splitAt.find(tag); split != splitAt.end()) {
+            add("up to " + std::to_string(split->second) + ": ", std::to_string(split->second));
+            add("from " + std::to_string(split->second + 1) + ": ",
+                std::to_string(split->second + 1));
+        } else {
+            add("", "");
         }
-        keys = distinct.size();
-    }
-    out << rowOf.size() << " tags, " << keys << " print operations.\n\n"
-        << "| tag | print operation | registered in | page | final date |\n"
-        << "|---|---|---|---|---|\n";
-    for (const auto& [tag, row] : rowOf) {
-        std::string where, pageOfKey;
-        whereAndPage(row->Key, where, pageOfKey);
-        std::string key = Code(row->Key);
-        if (row->AboveExercise != 0) {
-            std::string whereUpTo, pageUpTo;
-            whereAndPage(row->KeyUpTo, whereUpTo, pageUpTo);
-            key = "from " + std::to_string(row->AboveExercise + 1) + ": " + key + "; up to " +
-                  std::to_string(row->AboveExercise) + ": " + Code(row->KeyUpTo);
-            if (whereUpTo != where)
-                where += "; up to " + std::to_string(row->AboveExercise) + ": " + whereUpTo;
-            if (!pageUpTo.empty() && pageUpTo != pageOfKey)
-                pageOfKey += (pageOfKey.empty() ? "" : ", ") + pageUpTo;
-        }
-        out << "| " << tag << " | " << key << " | " << where << " | " << pageOfKey << " | "
+        out << "| " << tag << " | " << Join(where, "; ") << " | " << Join(pages, ", ") << " | "
             << (TReportTags::SignsOnFinalDate(tag) ? "yes" : "") << " |\n";
         ++rows;
     }
-    // The tags below the highest one that no row names; above it and below 0 there are none.
-    const int lastTag = rowOf.empty() ? 0 : rowOf.rbegin()->first;
+    // The tags below the highest one without a report; above it and below 0 there are none.
+    const int lastTag = tags.empty() ? 0 : tags.back();
     std::vector<int> without;
     for (int tag = 0; tag <= lastTag; ++tag)
-        if (!rowOf.count(tag))
+        if (!TReportTags::HasReport(tag))
             without.push_back(tag);
     out << "\nTags without a report (\"Relatório não implementado\"): " << Ranges(without)
         << ", any negative tag and any tag above " << lastTag << ".\n";
-
     fs::create_directories(page.parent_path().empty() ? fs::path(".") : page.parent_path());
     const fs::path temporary = page.string() + ".tmp";
     {

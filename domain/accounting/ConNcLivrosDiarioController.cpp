@@ -158,5 +158,5 @@ void TConNcLivrosDiarioController::Registry() {
         GuardedRoute(TRouteMethod::Put, root, Tag("doInsertUpdate"), kSaveFailure, InsertUpdate),
         GuardedRoute(TRouteMethod::Delete, root + ":idNclivro", Tag("doDeleteRecord"),
                      kDeleteFailure, DeleteRecord)};
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -386,5 +386,5 @@ void TConNotasLancamentosPcaspController::Registry() {
     add(TRouteMethod::Post, "estorno", "doInsertEstorno", kEstornoFailure, InsertEstorno);
     add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
     add(TRouteMethod::Delete, ":id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -30,5 +30,5 @@ void TConNotasLancamentosPcaspPrint::doPrint(TLibFastReport& objReport,
 }
 
 void TConNotasLancamentosPcaspPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConNotasLancamentosPcaspController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{278}, doPrint);
 }

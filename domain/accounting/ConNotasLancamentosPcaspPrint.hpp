@@ -11,7 +11,7 @@ namespace TConNotasLancamentosPcaspPrint {
 
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 
-// Registers the print as "TConNotasLancamentosPcaspController.doPrint", the operation of tag 278.
+// Registers the print of its tag 278.
 void RegisterReportOperations();
 
 }  // namespace TConNotasLancamentosPcaspPrint

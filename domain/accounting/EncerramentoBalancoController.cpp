@@ -27,6 +27,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace BookGenerationController {
 
@@ -235,12 +236,14 @@ std::string ProgressText(TExecuteAction AAction, const std::string& ALabel, int 
 
 void TEncerramentoBalancoController::Registry() {
     using namespace BookGenerationController;
-    THorse::Post(kPrefix + "contabilizar/", doEncerraBalanco);
-    THorse::Post(kPrefix + "atualizarsaldos/", doAtualizarSaldos);
-    THorse::Get(kPrefix + "contabilizar/verificarContabilizacao/", doListContabilizacao);
-    THorse::Get(kPrefix + "contabilizar/verificarInconsistencia/", doListInconsistencia);
-    THorse::Get(kPrefix + "contabilizar/carregaCompetencia/", doListCompetenciaContabilizacao);
-    THorse::Get(kPrefix + "contabilizar/carregaTabelas/", doListTabelasContabilizacao);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, kPrefix + "contabilizar/", doEncerraBalanco},
+        {TRouteMethod::Post, kPrefix + "atualizarsaldos/", doAtualizarSaldos},
+        {TRouteMethod::Get, kPrefix + "contabilizar/verificarContabilizacao/", doListContabilizacao},
+        {TRouteMethod::Get, kPrefix + "contabilizar/verificarInconsistencia/", doListInconsistencia},
+        {TRouteMethod::Get, kPrefix + "contabilizar/carregaCompetencia/", doListCompetenciaContabilizacao},
+        {TRouteMethod::Get, kPrefix + "contabilizar/carregaTabelas/", doListTabelasContabilizacao},
+    });
 }
 
 void TEncerramentoBalancoController::doEncerraBalanco(THorseRequest& Req, THorseResponse& Res) {

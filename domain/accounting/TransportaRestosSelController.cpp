@@ -178,5 +178,5 @@ void TtransportaRestosSelController::doPrint(TLibFastReport& objReport,
 }
 
 void TtransportaRestosSelController::RegisterReportOperations() {
-    TReportOperations::Register("TtransportaRestosSelController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{402}, doPrint);
 }

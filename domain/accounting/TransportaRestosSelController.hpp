@@ -30,7 +30,7 @@ public:
                                                TRequestContent& Req, IConnection& Aconnection,
                                                const std::string& Aconsolidado);
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TtransportaRestosSelController.doPrint", the operation of tag 402.
+    // Registers doPrint as the print of its tag 402.
     static void RegisterReportOperations();
 };
 

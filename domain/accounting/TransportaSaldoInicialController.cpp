@@ -190,5 +190,5 @@ void TTransportaSaldoInicialController::doPrint(TLibFastReport& objReport,
 }
 
 void TTransportaSaldoInicialController::RegisterReportOperations() {
-    TReportOperations::Register("TTransportaSaldoInicialController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{367}, doPrint);
 }

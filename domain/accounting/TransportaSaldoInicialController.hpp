@@ -30,6 +30,6 @@ public:
                                                const std::string& Aconsolidado,
                                                TRequestContent& Req);
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TTransportaSaldoInicialController.doPrint", the operation of tag 367.
+    // Registers doPrint as the print of its tag 367.
     static void RegisterReportOperations();
 };

@@ -299,5 +299,5 @@ void TConDecretosDocumentos::doPrint(TLibFastReport& objReport, TReportParams& A
 }
 
 void TConDecretosDocumentos::RegisterReportOperations() {
-    TReportOperations::Register("TConDecretosController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{45}, doPrint);
 }

@@ -33,7 +33,7 @@ void Registry();
 // written file's path is left in AReportParams' response.
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 
-// Registers doPrint as "TConDecretosController.doPrint", the operation of tag 45.
+// Registers doPrint as the print of its tag 45.
 void RegisterReportOperations();
 
 }  // namespace TConDecretosDocumentos

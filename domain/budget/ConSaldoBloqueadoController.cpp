@@ -457,5 +457,5 @@ void TConSaldoBloqueadoController::Registry() {
         add(TRouteMethod::Put, f + "/", "doInsertUpdate", kSaveFailure, InsertUpdate);
         add(TRouteMethod::Delete, f + "/:id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
     }
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

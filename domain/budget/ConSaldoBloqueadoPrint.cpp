@@ -151,6 +151,6 @@ void TConSaldoBloqueadoPrint::doPrintExtrato(TLibFastReport& objReport,
 }
 
 void TConSaldoBloqueadoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConSaldoBloqueadoController.doPrint", doPrint);
-    TReportOperations::Register("TConSaldoBloqueadoController.doPrintExtrato", doPrintExtrato);
+    TReportOperations::Register(TPrintTags{125}, doPrint);
+    TReportOperations::Register(TPrintTags{218}, doPrintExtrato);
 }

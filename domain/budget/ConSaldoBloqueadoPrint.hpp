@@ -29,8 +29,7 @@ void GetCotacoes(TRecSendRequest AParams, int AExercicio, TClientDataSet& ARows)
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 void doPrintExtrato(TLibFastReport& objReport, TReportParams& AReportParams);
 
-// Registers the prints as "TConSaldoBloqueadoController.doPrint" and
-// "TConSaldoBloqueadoController.doPrintExtrato", the operations of tags 125 and 218.
+// Registers the prints of tags 125 and 218.
 void RegisterReportOperations();
 
 }  // namespace TConSaldoBloqueadoPrint

@@ -504,5 +504,5 @@ void TConEmpenhoAnulacaoController::doPrint(TLibFastReport& objReport,
 }
 
 void TConEmpenhoAnulacaoController::RegisterReportOperations() {
-    TReportOperations::Register("TConEmpenhoAnulacaoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{20}, doPrint);
 }

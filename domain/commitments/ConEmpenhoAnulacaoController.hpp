@@ -16,6 +16,6 @@ public:
     // Tag 20, "nota_empenho_anulacao.fr3": dataset "CDS_Nota_Empenho" (the notes) and
     // "cds_fonte_rec" (the current note's funding sources).
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TConEmpenhoAnulacaoController.doPrint".
+    // Registers doPrint as the print of its tag 20.
     static void RegisterReportOperations();
 };

@@ -10,6 +10,7 @@
 #include "domain/budget/TboDespesaDAO.hpp"
 #include "domain/commitments/CommitmentLaterCalls.hpp"
 #include "domain/commitments/ConEmpenhoContratoDAO.hpp"
+#include "domain/commitments/ConEmpenhoValidacao.hpp"
 #include "domain/commitments/ConEmpenhoFonteDAO.hpp"
 #include "domain/commitments/ConPrevPagDAO.hpp"
 #include "domain/commitments/ConRequisicaoDAO.hpp"
@@ -227,7 +228,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // the appropriation's lock. A change holds its locks first (its floor reads what the
     // commitment's children took).
     if (action == TTipoAcaoGravar::tpPost) {
-        TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
+        TConEmpenhoValidacao::validaEmpenho(*model, dao, errors, Req, action, *connection);
         if (!errors.status)
             return TResourceHandler::AnswerValidation(Res, errors);
     }
@@ -245,11 +246,11 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TBalanceLock::Hold(*connection, TBalanceOwners::Commitment,
                            {TFieldValue(model->Femp_n_empenho), TFieldValue(model->Fexe_ano),
                             TFieldValue(model->Fent_codigo)});
-        TConEmpenhoController::validaEmpenho(*model, dao, errors, Req, action, *connection);
-    } else if (!TConEmpenhoController::cabeNoSaldo(*model, action, *connection, dados.exercicio,
+        TConEmpenhoValidacao::validaEmpenho(*model, dao, errors, Req, action, *connection);
+    } else if (!TConEmpenhoValidacao::cabeNoSaldo(*model, action, *connection, dados.exercicio,
                                                    dados.entidade)) {
         errors.status = false;
-        errors.add(nullptr, "empValor", TConEmpenhoController::kSemSaldo);
+        errors.add(nullptr, "empValor", TConEmpenhoValidacao::kSemSaldo);
     }
     if (!errors.status) {
         connection->RollBackTransaction();

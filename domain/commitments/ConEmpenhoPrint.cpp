@@ -261,5 +261,5 @@ void TConEmpenhoPrint::doPrint(TLibFastReport& objReport, TReportParams& AReport
 }
 
 void TConEmpenhoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConEmpenhoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{15, 195, 376}, doPrint);
 }

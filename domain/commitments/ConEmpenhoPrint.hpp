@@ -4,7 +4,7 @@
 #include "reports/engine/ReportPrint.hpp"
 
 // The three prints of commitment notes, run by the report job under
-// "TConEmpenhoController.doPrint":
+// (tags 15, 195 and 376):
 //   tag 15, the commitment note ("nota_empenho.fr3"): "frxDBD_Nota" (the notes, main),
 //       "cds_fonte_rec" (sources), "frxDBReq" (requisitions), "frxDBreservaDotacao" (reserves);
 //       variables "CABECALHO_REL", "NRPROCESSO", "NRATA";
@@ -34,7 +34,7 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 // (the note's after-scroll sets them), of the parameters' selected entity and signature date.
 void AddAssinaturasNota(TReportPrint::TContext& AContext, const std::string& AMaster);
 
-// Registers doPrint as "TConEmpenhoController.doPrint" (tags 15, 195 and 376).
+// Registers doPrint as the print of its tags 15, 195 and 376.
 void RegisterReportOperations();
 
 }  // namespace TConEmpenhoPrint

@@ -1,3 +1,5 @@
+#include "domain/commitments/ConEmpenhoValidacao.hpp"
+
 // The checks of a commitment before it is stored (validaEmpenho): budget, creditor, contract
 // and price-registration minute, funding source, period, order of dates and the audit court's
 // rules, every failing rule one entry, in the order the commitment screen shows them.
@@ -9,7 +11,6 @@
 
 #include "domain/budget/IntegrationCalls.hpp"
 #include "domain/budget/TboDespesaDAO.hpp"
-#include "domain/commitments/ConEmpenhoController.hpp"
 #include "domain/creditors/ConCertidaoDAO.hpp"
 #include "domain/creditors/ConCredorDAO.hpp"
 #include "domain/creditors/CreditorValues.hpp"
@@ -180,7 +181,7 @@ double StoredValue(IConnection& AConnection, const TConEmpenho& AModel) {
 
 }  // namespace ConEmpenhoValidacaoDetail
 
-bool TConEmpenhoController::ElementoPermitidoCon169(const std::string& AElemento,
+bool TConEmpenhoValidacao::ElementoPermitidoCon169(const std::string& AElemento,
                                                     const std::string& ASubElemento,
                                                     int ATipoUnidadeG) {
     using namespace ConEmpenhoValidacaoDetail;
@@ -195,7 +196,7 @@ bool TConEmpenhoController::ElementoPermitidoCon169(const std::string& AElemento
     return el == 39 && (sub == 44 || sub == 75);
 }
 
-std::string TConEmpenhoController::validaReferenteEmpenho(
+std::string TConEmpenhoValidacao::validaReferenteEmpenho(
     int AEmpRef, int ACdLote, const std::string& AElemento, const std::string& ACategoria,
     const std::string& AGrupo, const std::string& AModalidade, const std::string& ASubElemento,
     const std::string& AEntAbrev, const std::string& ALiberaRpps) {
@@ -250,7 +251,7 @@ std::string TConEmpenhoController::validaReferenteEmpenho(
     return " De acordo com a Dotação escolhida deve selecionar Nota Fiscal ou  Recibo ";
 }
 
-std::string TConEmpenhoController::consultarValidadeAta(const TConEmpenho& AModel,
+std::string TConEmpenhoValidacao::consultarValidadeAta(const TConEmpenho& AModel,
                                                         IConnection& AConnection,
                                                         THorseRequest& Req) {
     using namespace ConEmpenhoValidacaoDetail;
@@ -271,7 +272,7 @@ std::string TConEmpenhoController::consultarValidadeAta(const TConEmpenho& AMode
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-double TConEmpenhoController::ValorTotalAta(const TConEmpenho& AModel, const std::string& ADocumento,
+double TConEmpenhoValidacao::ValorTotalAta(const TConEmpenho& AModel, const std::string& ADocumento,
                                             IConnection& AConnection, THorseRequest& Req) {
     using namespace ConEmpenhoValidacaoDetail;
     const std::string number =
@@ -309,10 +310,10 @@ double TConEmpenhoController::ValorTotalAta(const TConEmpenho& AModel, const std
     return PtBrNumber(total);
 }
 
-const char* const TConEmpenhoController::kSemSaldo =
+const char* const TConEmpenhoValidacao::kSemSaldo =
     "O valor da nota de empenho não pode ser maior que o valor disponível.";
 
-bool TConEmpenhoController::cabeNoSaldo(const TConEmpenhoDetalhe& AModel,
+bool TConEmpenhoValidacao::cabeNoSaldo(const TConEmpenhoDetalhe& AModel,
                                         TTipoAcaoGravar ATipoAcaoGravar,
                                         IConnection& AConnection, int AExercicio, int AEntidade) {
     using namespace ConEmpenhoValidacaoDetail;
@@ -336,7 +337,7 @@ bool TConEmpenhoController::cabeNoSaldo(const TConEmpenhoDetalhe& AModel,
     return !(checked && asked > Cut(available) + Cut(reserved));
 }
 
-void TConEmpenhoController::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenhoDAO& ADao,
+void TConEmpenhoValidacao::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenhoDAO& ADao,
                                           TReturnError& AErrors, THorseRequest& Req,
                                           TTipoAcaoGravar ATipoAcaoGravar,
                                           IConnection& AConnection) {

@@ -213,5 +213,5 @@ void TConContratoAditivoController::Registry() {
         GuardedRoute(TRouteMethod::Post, std::string(kRoot) + "aditivo/",
                      Tag("doInsertUpdateAditivo"), kSaveFailure, InsertUpdateAditivo),
     };
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

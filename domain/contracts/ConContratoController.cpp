@@ -282,5 +282,5 @@ void TConContratoController::Registry() {
     routes.push_back(TRegisterResource::GuardedRoute(
         TRouteMethod::Delete, root + "/dotacao/:id", Tag("doDeleteRecordDotacao"),
         "Falha ao excluir a dotação do contrato.", DeleteDotacao));
-    for (auto& route : routes) TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -229,7 +229,7 @@ void TConEmendaParlamentarController::Registry() {
     add(TRouteMethod::Post, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
     add(TRouteMethod::Put, "", "doInsertUpdate", kSaveFailure, InsertUpdate);
     add(TRouteMethod::Delete, ":id", "doDeleteRecord", kDeleteFailure, DeleteRecord);
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }
 
 void TConEmendaParlamentarController::doPrint(TLibFastReport& objReport,
@@ -242,5 +242,5 @@ void TConEmendaParlamentarController::doPrint(TLibFastReport& objReport,
 }
 
 void TConEmendaParlamentarController::RegisterReportOperations() {
-    TReportOperations::Register("TConEmendaParlamentarController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{410}, doPrint);
 }

@@ -16,6 +16,6 @@ public:
     // datasets "frxDbEmendaParlamentar" (the amendment) and "frxDbEmendaEmpenho" (its
     // commitments). The written file's path is left in AReportParams' response.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TConEmendaParlamentarController.doPrint" (tag 410).
+    // Registers doPrint as the print of its tag 410.
     static void RegisterReportOperations();
 };

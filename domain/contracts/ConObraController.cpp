@@ -280,5 +280,5 @@ void TConObraController::Registry() {
         "CON_OBRA_HISTORICO", [](IConnection& AConnection, int AId) {
             return TConObraHistoricoDAO(AConnection).DeleteRecordById(AId);
         }));
-    for (const TRegisterRoute& route : routes) AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

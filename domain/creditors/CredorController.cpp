@@ -143,16 +143,18 @@ void CopyChildren(const TList& AList, std::vector<std::shared_ptr<TChild>>& AChi
 
 void TCredorController::Registry() {
     using CredorControllerDetail::Route;
-    THorse::Get(Route(""), doList);
-    THorse::Get(Route("detalhe/"), doListDetalhe);
-    THorse::Get(Route("fone"), doFindFone);
-    THorse::Get(Route("socio"), doFindSocio);
-    THorse::Post(Route(""), doInsertUpdate);
-    THorse::Post(Route("bup/"), doInsertCredorBUP);
-    THorse::Put(Route(""), doInsertUpdate);
-    THorse::Delete(Route(":id"), doDeleteRecordCredor);
-    THorse::Delete(Route("fone/:id"), doDeleteRecordCredorFone);
-    THorse::Delete(Route("socio/:id"), doDeleteRecordCredorSocio);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, Route(""), doList},
+        {TRouteMethod::Get, Route("detalhe/"), doListDetalhe},
+        {TRouteMethod::Get, Route("fone"), doFindFone},
+        {TRouteMethod::Get, Route("socio"), doFindSocio},
+        {TRouteMethod::Post, Route(""), doInsertUpdate},
+        {TRouteMethod::Post, Route("bup/"), doInsertCredorBUP},
+        {TRouteMethod::Put, Route(""), doInsertUpdate},
+        {TRouteMethod::Delete, Route(":id"), doDeleteRecordCredor},
+        {TRouteMethod::Delete, Route("fone/:id"), doDeleteRecordCredorFone},
+        {TRouteMethod::Delete, Route("socio/:id"), doDeleteRecordCredorSocio},
+    });
 }
 
 void TCredorController::doList(THorseRequest& Req, THorseResponse& Res) {
@@ -335,7 +337,7 @@ void TCredorController::doPrint(TLibFastReport& objReport, TReportParams& Arepor
 }
 
 void TCredorController::RegisterReportOperations() {
-    TReportOperations::Register("TCredorController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{154}, doPrint);
 }
 
 TReturnError TCredorController::validaCredor(

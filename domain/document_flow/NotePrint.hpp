@@ -90,11 +90,11 @@ std::string Build(TReportPrint::TContext& AContext, const TNote<TQuery>& ANote) 
     return name;
 }
 
-// Registers the print of ANote (Build under Run) as the report operation AKey
-// ("TConLiquidacaoController.doPrint").
+// Registers the print of ANote (Build under Run) as the report operation of ATags.
 template <typename TQuery>
-void Register(const std::string& AKey, const TNote<TQuery>& ANote) {
-    TReportOperations::Register(AKey, [&ANote](TLibFastReport& objReport, TReportParams& AParams) {
+void Register(TPrintTags ATags, const TNote<TQuery>& ANote) {
+    TReportOperations::Register(std::move(ATags), [&ANote](TLibFastReport& objReport,
+                                                           TReportParams& AParams) {
         Run(objReport, AParams,
             [&ANote](TReportPrint::TContext& AContext) { return Build(AContext, ANote); });
     });

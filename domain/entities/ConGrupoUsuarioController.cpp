@@ -13,6 +13,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace ConGrupoUsuarioControllerDetail {
 
@@ -38,11 +39,13 @@ void SavePlanos(TConGrupoUsuarioDetalhe& AGrupo, IConnection& AConnection, THors
 
 void TConGrupoUsuarioController::Registry() {
     using ConGrupoUsuarioControllerDetail::Route;
-    THorse::Get(Route(""), doList);
-    THorse::Get(Route("plano/"), doListPlanoAcesso);
-    THorse::Post(Route(""), doInsertUpdate);
-    THorse::Put(Route(""), doInsertUpdate);
-    THorse::Delete(Route(":gruCodigo"), doDeleteRecord);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, Route(""), doList},
+        {TRouteMethod::Get, Route("plano/"), doListPlanoAcesso},
+        {TRouteMethod::Post, Route(""), doInsertUpdate},
+        {TRouteMethod::Put, Route(""), doInsertUpdate},
+        {TRouteMethod::Delete, Route(":gruCodigo"), doDeleteRecord},
+    });
 }
 
 void TConGrupoUsuarioController::doList(THorseRequest& Req, THorseResponse& Res) {

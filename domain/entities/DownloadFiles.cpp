@@ -19,6 +19,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace DownloadFilesDetail {
 
@@ -156,7 +157,9 @@ void NotFound(THorseResponse& Res, const std::string& AWhat) {
 }  // namespace DownloadFilesDetail
 
 void TDownloadFilesController::Registry() {
-    THorse::Get("api/v1/torvane/getFile", getFile);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/getFile", getFile},
+    });
 }
 
 std::optional<std::filesystem::path> TDownloadFilesController::FileInFolder(

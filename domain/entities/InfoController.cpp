@@ -6,14 +6,17 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace InfoControllerDetail {
 constexpr const char* kFailure = "Falha ao requisitar a Info.";
 }  // namespace InfoControllerDetail
 
 void TInfoController::Registry() {
-    THorse::Get("api/v1/torvane/info/", getInfo);
-    THorse::Get("api/v1/torvane/info/teste", getInfo);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/info/", getInfo},
+        {TRouteMethod::Get, "api/v1/torvane/info/teste", getInfo},
+    });
 }
 
 void TInfoController::getInfo(THorseRequest& Req, THorseResponse& Res) {

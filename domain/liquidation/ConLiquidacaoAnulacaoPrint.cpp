@@ -67,6 +67,5 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
 }  // namespace ConLiquidacaoAnulacaoPrintDetail
 
 void TConLiquidacaoAnulacaoPrint::RegisterReportOperations() {
-    TNotePrint::Register("TConLiquidacaoAnulacaoController.doPrint",
-                         ConLiquidacaoAnulacaoPrintDetail::kNote);
+    TNotePrint::Register(TPrintTags{151}, ConLiquidacaoAnulacaoPrintDetail::kNote);
 }

@@ -311,5 +311,5 @@ const TNotePrint::TNote<TQuery> kNote{
 }  // namespace ConLiquidacaoPrintDetail
 
 void TConLiquidacaoPrint::RegisterReportOperations() {
-    TNotePrint::Register("TConLiquidacaoController.doPrint", ConLiquidacaoPrintDetail::kNote);
+    TNotePrint::Register(TPrintTags{47}, ConLiquidacaoPrintDetail::kNote);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The print of the liquidation note (report tag 47), run by the report job under
-// "TConLiquidacaoController.doPrint". The master "CDS_Nota_Empenho" is the customers' procedure
+// (tag 47). The master "CDS_Nota_Empenho" is the customers' procedure
 // CON_NOTA_LIQUIDACAO, which gives the liquidations of the exercise and those of restos a pagar
 // of the range; its details, each the statement of the liquidation being printed: "CDS_FISCAL",
 // "CDS_Consignacao", "cds_fonte_rec", "CdsCON_Adiantamento", "CdsCon_Bilhete",
@@ -14,7 +14,7 @@
 // bound.
 namespace TConLiquidacaoPrint {
 
-// Registers the print as "TConLiquidacaoController.doPrint" (tag 47).
+// Registers the print of its tag 47.
 void RegisterReportOperations();
 
 }  // namespace TConLiquidacaoPrint

@@ -58,5 +58,5 @@ void TIpcLotePrint::doPrint(TLibFastReport& objReport, TReportParams& AReportPar
 }
 
 void TIpcLotePrint::RegisterReportOperations() {
-    TReportOperations::Register("TIpcLoteController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{264, 276, 400, 407}, doPrint);
 }

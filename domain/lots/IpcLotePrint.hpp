@@ -11,7 +11,7 @@ struct TReportParams;
 namespace TIpcLotePrint {
 
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-// Registers doPrint under the key of the four tags ("TIpcLoteController.doPrint").
+// Registers doPrint as the print of its four tags 264, 276, 400 and 407.
 void RegisterReportOperations();
 
 }  // namespace TIpcLotePrint

@@ -36,5 +36,5 @@ const TNotePrint::TNote<TEmpRecords::TQuery> kNote{
 }  // namespace ConPagamentoAnulPrintDetail
 
 void TConPagamentoAnulPrint::RegisterReportOperations() {
-    TNotePrint::Register("TConPagamentoAnulController.doPrint", ConPagamentoAnulPrintDetail::kNote);
+    TNotePrint::Register(TPrintTags{152}, ConPagamentoAnulPrintDetail::kNote);
 }

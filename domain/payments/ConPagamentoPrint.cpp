@@ -81,5 +81,5 @@ std::string TConPagamentoPrint::TemplateName(int ATag, int APagOrdem, int ATipoO
 }
 
 void TConPagamentoPrint::RegisterReportOperations() {
-    TNotePrint::Register("TConPagamentoController.doPrint", ConPagamentoPrintDetail::kNote);
+    TNotePrint::Register(TPrintTags{17, 243}, ConPagamentoPrintDetail::kNote);
 }

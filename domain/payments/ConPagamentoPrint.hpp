@@ -8,7 +8,7 @@
 #include "server/core/ReportParams.hpp"
 
 // The print of the payment-order note (report tag 17) and of the payment receipt (tag 243), run
-// by the report job under "TConPagamentoController.doPrint". The master "CDS_Nota_Empenho" holds
+// by the report job for tags 17 and 243. The master "CDS_Nota_Empenho" holds
 // one row per payment order of the filter (TConPagamentoDAO::getNotaPagamentoReport: the order
 // range "op1" to "op2", the dates, organs, units, categories and commitments; a payment lot's
 // print request names the lot's range). For each order: its funding sources ("cds_fonte_rec"),
@@ -39,7 +39,7 @@ TNotePrint::TDetail<TEmpRecords::TQuery> Detail(
             }};
 }
 
-// Registers the print as "TConPagamentoController.doPrint" (tags 17 and 243).
+// Registers the print of its tags 17 and 243.
 void RegisterReportOperations();
 
 }  // namespace TConPagamentoPrint

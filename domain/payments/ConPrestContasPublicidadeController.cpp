@@ -130,7 +130,7 @@ void TConPrestContasPublicidadeController::doPrint(TLibFastReport& objReport,
 }
 
 void TConPrestContasPublicidadeController::RegisterReportOperations() {
-    TReportOperations::Register("TConPrestContasPublicidadeController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{355}, doPrint);
 }
 
 void TConPrestContasPublicidadeController::Registry() {

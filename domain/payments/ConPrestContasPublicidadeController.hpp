@@ -18,6 +18,6 @@ public:
     // on "Rel_PrestacaoContasPublicidade.fr3"; the written file's path goes into the response.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 
-    // Registers doPrint as "TConPrestContasPublicidadeController.doPrint" (tag 355).
+    // Registers doPrint as the print of its tag 355.
     static void RegisterReportOperations();
 };

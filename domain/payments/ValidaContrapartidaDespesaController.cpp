@@ -3,6 +3,7 @@
 #include "domain/document_flow/PaymentSide.hpp"
 #include "domain/payments/ValidaContrapartidaDespesaDAO.hpp"
 #include "server/http/Horse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace ValidaContrapartidaDespesaControllerDetail {
 
@@ -14,7 +15,9 @@ constexpr const char* kListFailure = "Falha ao requisitar os dados da validaçã
 }  // namespace ValidaContrapartidaDespesaControllerDetail
 
 void TValidaContrapartidaDespesaController::Registry() {
-    THorse::Get(ValidaContrapartidaDespesaControllerDetail::kRoute, doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, ValidaContrapartidaDespesaControllerDetail::kRoute, doList},
+    });
 }
 
 void TValidaContrapartidaDespesaController::doList(THorseRequest& Req, THorseResponse& Res) {

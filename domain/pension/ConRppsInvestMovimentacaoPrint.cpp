@@ -86,5 +86,5 @@ void TConRppsInvestMovimentacaoPrint::doPrint(TLibFastReport& objReport,
 }
 
 void TConRppsInvestMovimentacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConRppsInvestMovimentacaoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{366}, doPrint);
 }

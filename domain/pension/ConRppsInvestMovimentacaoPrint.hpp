@@ -28,6 +28,6 @@ public:
     // The report job's print of tag 366: the filter bound from the print body, the rows, the
     // template brought up to date and printed; the written file in AReportParams.response.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint under "TConRppsInvestMovimentacaoController.doPrint".
+    // Registers doPrint as the print of its tag 366.
     static void RegisterReportOperations();
 };

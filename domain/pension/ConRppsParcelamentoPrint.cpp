@@ -78,5 +78,5 @@ void TConRppsParcelamentoPrint::doPrint(TLibFastReport& objReport, TReportParams
 }
 
 void TConRppsParcelamentoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConRppsParcelamentoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{394}, doPrint);
 }

@@ -36,6 +36,6 @@ public:
     // the attestation, the template brought up to date and printed; the written file in
     // AReportParams.response.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint under "TConRppsParcelamentoController.doPrint".
+    // Registers doPrint as the print of its tag 394.
     static void RegisterReportOperations();
 };

@@ -50,5 +50,5 @@ void TReportEventosReinfController::doPrint(TLibFastReport& objReport,
 }
 
 void TReportEventosReinfController::RegisterReportOperations() {
-    TReportOperations::Register("TReportEventosReinfController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{404, 405, 411, 412}, doPrint);
 }

@@ -15,6 +15,6 @@ public:
     // and printed; the written file in AReportParams.response. Every failure leaves as a
     // report failure with its own message, for the print protocol.
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint under the key of the four tags ("TReportEventosReinfController.doPrint").
+    // Registers doPrint as the print of its four tags 404, 405, 411 and 412.
     static void RegisterReportOperations();
 };

@@ -306,6 +306,5 @@ void TConEmpenhoRestosAnulacaoController::Registry() {
 }
 
 void TConEmpenhoRestosAnulacaoController::RegisterReportOperations() {
-    TNotePrint::Register("TConEmpenhoRestosAnulacaoController.doPrint",
-                         ConEmpenhoRestosAnulacaoControllerDetail::kNote);
+    TNotePrint::Register(TPrintTags{21}, ConEmpenhoRestosAnulacaoControllerDetail::kNote);
 }

@@ -11,7 +11,7 @@
 class TConEmpenhoRestosAnulacaoController {
 public:
     static void Registry();
-    // The annulment note (report tag 21), "TConEmpenhoRestosAnulacaoController.doPrint": the
+    // The annulment note (report tag 21): the
     // master "CDS_Nota_Empenho", one row per annulment of the filter
     // (TConEmpenhoRestosAnulacaoDAO::getNotaEmpenhoRestosAnulacaoReport); for each, what the
     // annulments of its commitment took per funding source ("cds_fonte_rec") and the signatories

@@ -1,4 +1,5 @@
 #include "domain/restos/ConEmpenhoRestosController.hpp"
+#include "domain/restos/ConEmpenhoRestosValidacao.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -152,7 +153,7 @@ const TDocumentFlow::TSave<TConEmpenhoRestosDetalhe> kSave{
     },
     .Validate =
         [](TConEmpenhoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
-            TConEmpenhoRestosController::validaEmpenhoRestos(m, errors, run);
+            TConEmpenhoRestosValidacao::validaEmpenhoRestos(m, errors, run);
             // A change never below what its liquidations, payments and cancellations took
             // (they hold the commitment, as the change does).
             if (run.Action != TTipoAcaoGravar::tpPut)
@@ -252,6 +253,5 @@ void TConEmpenhoRestosController::Registry() {
 }
 
 void TConEmpenhoRestosController::RegisterReportOperations() {
-    TNotePrint::Register("TConEmpenhoRestosController.doPrint",
-                         ConEmpenhoRestosControllerDetail::kNote);
+    TNotePrint::Register(TPrintTags{19}, ConEmpenhoRestosControllerDetail::kNote);
 }

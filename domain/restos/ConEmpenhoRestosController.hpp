@@ -13,17 +13,11 @@
 class TConEmpenhoRestosController {
 public:
     static void Registry();
-    // The restos commitment note (report tag 19), "TConEmpenhoRestosController.doPrint": the
+    // The restos commitment note (report tag 19): the
     // master "frxDBD_Nota", one row per restos commitment of the filter
     // (TConEmpenhoRestosDAO::getNotaEmpenhoRestosReport); for each, its funding sources
     // ("cds_fonte_rec", value plus processed amount) and the signatories of its organ and unit
     // ("frxDBAssinaturasNota"), on "Nota_Empenho_Restos_MT.fr3" for an installation of Mato
     // Grosso, else "nota_empenho_restos.fr3".
     static void RegisterReportOperations();
-
-    // Every rule the commitment breaks, into AErrors (status false when there is one). A date
-    // that is none ends the checks with its message alone; a failure while checking ends them
-    // with an entry of empty path. The request's query is as it was after the lookups.
-    static void validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel, TReturnError& AErrors,
-                                    TDocumentFlow::TRun& ARun);
 };

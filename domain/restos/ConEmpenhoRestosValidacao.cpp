@@ -1,3 +1,5 @@
+#include "domain/restos/ConEmpenhoRestosValidacao.hpp"
+
 // The rules a restos commitment must meet before it is saved.
 #include <algorithm>
 #include <string>
@@ -103,7 +105,7 @@ std::string validaReferente(int AEmpRef, const std::string& AElemento,
 
 }  // namespace ConEmpenhoRestosValidacaoDetail
 
-void TConEmpenhoRestosController::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel,
+void TConEmpenhoRestosValidacao::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& AModel,
                                                       TReturnError& AErrors,
                                                       TDocumentFlow::TRun& ARun) {
     using namespace ConEmpenhoRestosValidacaoDetail;

@@ -1,4 +1,5 @@
 #include "domain/restos/ConLiquidacaoRestosController.hpp"
+#include "domain/restos/ConLiquidacaoRestosValidacao.hpp"
 
 #include <functional>
 #include <stdexcept>
@@ -213,7 +214,7 @@ const TDocumentFlow::TSave<TConLiquidacaoRestosDetalhe> kSave{
     .Validate =
         [](TConLiquidacaoRestosDetalhe& m, TReturnError& errors, TDocumentFlow::TRun& run) {
             TConLiquidacaoRestosDAO dao(run.Connection);
-            TConLiquidacaoRestosController::validaLiquidacaoRestos(m, dao, errors, run.Req,
+            TConLiquidacaoRestosValidacao::validaLiquidacaoRestos(m, dao, errors, run.Req,
                                                                    run.Action, run.Connection);
             // A change never below what its payments and annulments took.
             if (run.Action != TTipoAcaoGravar::tpPut)

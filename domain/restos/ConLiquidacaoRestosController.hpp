@@ -16,11 +16,4 @@ class TConLiquidacaoRestosDAO;
 class TConLiquidacaoRestosController {
 public:
     static void Registry();
-
-    // Every rule the liquidation breaks, into AErrors (status false when there is one). Reads
-    // the database, writes nothing; ADao is not used.
-    static void validaLiquidacaoRestos(TConLiquidacaoRestosDetalhe& AModel,
-                                       TConLiquidacaoRestosDAO& ADao, TReturnError& AErrors,
-                                       THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
-                                       IConnection& AConnection);
 };

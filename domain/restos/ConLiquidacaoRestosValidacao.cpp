@@ -1,3 +1,5 @@
+#include "domain/restos/ConLiquidacaoRestosValidacao.hpp"
+
 // The rules a restos liquidation must meet before it is saved.
 #include <cmath>
 #include <string>
@@ -48,7 +50,7 @@ int ItensContrato(IConnection& AConnection, THorseRequest& Req, int AEntidade) {
 
 }  // namespace ConLiquidacaoRestosValidacaoDetail
 
-void TConLiquidacaoRestosController::validaLiquidacaoRestos(
+void TConLiquidacaoRestosValidacao::validaLiquidacaoRestos(
     TConLiquidacaoRestosDetalhe& AModel, TConLiquidacaoRestosDAO&, TReturnError& AErrors,
     THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar, IConnection& AConnection) {
     using namespace ConLiquidacaoRestosValidacaoDetail;

@@ -1,4 +1,5 @@
 #include <memory>
+#include "domain/restos_payments/ConPagamentoRestosValidacao.hpp"
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,7 +158,7 @@ void Validate(TConPagamentoRestosDetalhe& m, TReturnError& errors, TDocumentFlow
         return;
     }
     TakeStored(m, *stored);
-    errors = TConPagamentoRestosController::validaAnulacaoPagamentoRestos(m, run.Connection,
+    errors = TConPagamentoRestosValidacao::validaAnulacaoPagamentoRestos(m, run.Connection,
                                                                           run.Action, run.Req);
     int movimento = kNullInt;
     std::string conta;

@@ -1,4 +1,5 @@
 #include "domain/restos_payments/ConPagamentoRestosController.hpp"
+#include "domain/restos_payments/ConPagamentoRestosValidacao.hpp"
 
 #include <stdexcept>
 
@@ -100,7 +101,7 @@ const TPaymentFlow::TSave<TConPagamentoRestosDetalhe> kSave{
         },
     .Validate =
         [](TConPagamentoRestosDetalhe& m, TPaymentFlow::TRun& ARun) {
-            TReturnError errors = TConPagamentoRestosController::validaPagamentoRestos(
+            TReturnError errors = TConPagamentoRestosValidacao::validaPagamentoRestos(
                 m, ARun.Connection, ARun.Action, ARun.Req);
             // A change never below its annulment (the change holds the payment first, as
             // the annulment does).
@@ -231,7 +232,7 @@ void TConPagamentoRestosController::doInsertUpdateLote(THorseRequest& Req, THors
     TPaymentFlow::StartLot<TConPagamentoRestosDetalhesLote>(
         Req, Res,
         [](TConPagamentoRestosDetalhesLote& ALot, TRequestContent& ASnapshot, IConnection& c) {
-            return validaEnvioPagamentoRestosLote(ALot, c, ASnapshot);
+            return TConPagamentoRestosValidacao::validaEnvioPagamentoRestosLote(ALot, c, ASnapshot);
         },
         "[TCheckParams.pagamentorestoslotes]", "-pagamentorestoslote");
 }

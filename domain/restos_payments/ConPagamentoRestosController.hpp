@@ -27,27 +27,12 @@ public:
     static void doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res);
     static void doInsertUpdateLote(THorseRequest& Req, THorseResponse& Res);
 
-    // The checks of one payment, every entry at once.
-    static TReturnError validaPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
-                                              IConnection& AConnection,
-                                              TTipoAcaoGravar ATipoAcaoGravar,
-                                              THorseRequest& Req);
 
-    static TReturnError validaAnulacaoPagamentoRestos(TConPagamentoRestosDetalhe& AModel,
-                                                      IConnection& AConnection,
-                                                      TTipoAcaoGravar ATipoAcaoGravar,
-                                                      THorseRequest& Req);
 
-    // The quick checks of a lot when it is sent.
-    static TReturnError validaEnvioPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,
-                                                       IConnection& AConnection,
-                                                       TRequestContent& Req);
     // The job child's save of a whole lot: completes, checks and writes every payment (with
     // its book-queue row) in one transaction; messageSucesso holds the book-generation
     // request, opInicial and OpFinal the first and last order written (0 and 99999 when none).
     static TReturnError doSaveLote(const TRequestContent& Req,
                                    TConPagamentoRestosDetalhesLote& AModel,
                                    IConnection& Aconnection, int& opInicial, int& OpFinal);
-    static TReturnError validaPagamentoRestosLote(TConPagamentoRestosDetalhesLote& AModel,
-                                                  IConnection& AConnection, TRequestContent& Req);
 };

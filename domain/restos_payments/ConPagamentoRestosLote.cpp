@@ -1,4 +1,5 @@
 #include <string>
+#include "domain/restos_payments/ConPagamentoRestosValidacao.hpp"
 
 #include "domain/commitments/ChangeFloor.hpp"
 #include "domain/document_flow/Reads.hpp"
@@ -84,7 +85,7 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
     .Validate =
         [](TConPagamentoRestosDetalhesLote& ALot, TRequestContent& ASnapshot,
            IConnection& AConnection) {
-            TReturnError errors = TConPagamentoRestosController::validaPagamentoRestosLote(
+            TReturnError errors = TConPagamentoRestosValidacao::validaPagamentoRestosLote(
                 ALot, AConnection, ASnapshot);
             // The lot writes every payment with the action of the first: when it changes them,
             // none below its annulment.

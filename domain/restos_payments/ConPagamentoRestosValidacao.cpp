@@ -1,3 +1,5 @@
+#include "domain/restos_payments/ConPagamentoRestosValidacao.hpp"
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -72,7 +74,7 @@ void CheckBankAccount(TReturnError& AErrors, const TConPagamentoRestosDetalhe& m
 
 }  // namespace ConPagamentoRestosValidacaoDetail
 
-TReturnError TConPagamentoRestosController::validaPagamentoRestos(
+TReturnError TConPagamentoRestosValidacao::validaPagamentoRestos(
     TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar ATipoAcaoGravar,
     THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
@@ -127,7 +129,7 @@ TReturnError TConPagamentoRestosController::validaPagamentoRestos(
         "");
 }
 
-TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
+TReturnError TConPagamentoRestosValidacao::validaAnulacaoPagamentoRestos(
     TConPagamentoRestosDetalhe& AModel, IConnection& AConnection, TTipoAcaoGravar,
     THorseRequest& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
@@ -164,7 +166,7 @@ TReturnError TConPagamentoRestosController::validaAnulacaoPagamentoRestos(
         "");
 }
 
-TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
+TReturnError TConPagamentoRestosValidacao::validaEnvioPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
@@ -176,7 +178,7 @@ TReturnError TConPagamentoRestosController::validaEnvioPagamentoRestosLote(
     });
 }
 
-TReturnError TConPagamentoRestosController::validaPagamentoRestosLote(
+TReturnError TConPagamentoRestosValidacao::validaPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {

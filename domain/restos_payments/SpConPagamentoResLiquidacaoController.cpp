@@ -6,6 +6,7 @@
 #include "domain/document_flow/PaymentSide.hpp"
 #include "framework/LibFunctionsDatabase.hpp"
 #include "framework/ModelList.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
@@ -94,12 +95,14 @@ std::shared_ptr<TModelListOf<TSpConPagamentoResLiquidacao>> List(THorseRequest& 
 }  // namespace SpConPagamentoResLiquidacaoDetail
 
 void TSpConPagamentoResLiquidacaoController::Registry() {
-    THorse::Get(
-        "api/v1/torvane/contabil/conPagamentoResLiquidacao/:exeAno/:entCodigo/:empenho/:empAno/"
-        ":pagNumero",
-        [](THorseRequest& Req, THorseResponse& Res) {
-            TPaymentSide::EntityList(Req, Res, "[TSpConPagamentoResLiquidacaoController.doList]",
-                                     "Falha ao requisitar os dados das liquidações do pagamento ",
-                                     &SpConPagamentoResLiquidacaoDetail::List);
-        });
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get,
+         "api/v1/torvane/contabil/conPagamentoResLiquidacao/:exeAno/:entCodigo/:empenho/:empAno/"
+         ":pagNumero",
+         [](THorseRequest& Req, THorseResponse& Res) {
+             TPaymentSide::EntityList(Req, Res, "[TSpConPagamentoResLiquidacaoController.doList]",
+                                      "Falha ao requisitar os dados das liquidações do pagamento ",
+                                      &SpConPagamentoResLiquidacaoDetail::List);
+         }},
+    });
 }

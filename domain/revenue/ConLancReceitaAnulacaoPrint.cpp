@@ -32,5 +32,5 @@ void TConLancReceitaAnulacaoPrint::doPrint(TLibFastReport& objReport,
 }
 
 void TConLancReceitaAnulacaoPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConlancReceitaAnulacaoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{156}, doPrint);
 }

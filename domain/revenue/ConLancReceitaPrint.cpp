@@ -94,5 +94,5 @@ void TConLancReceitaPrint::doPrint(TLibFastReport& objReport, TReportParams& ARe
 }
 
 void TConLancReceitaPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConlancReceitaController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{42}, doPrint);
 }

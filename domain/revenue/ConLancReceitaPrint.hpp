@@ -5,7 +5,7 @@
 class TLibFastReport;
 
 // The print of the revenue collection document, DAM (report tag 42), run by the report job
-// under "TConlancReceitaController.doPrint". The master "frxDBDAM" holds the documents of the
+// for tag 42. The master "frxDBDAM" holds the documents of the
 // filter (TConLancReceitaDAO::getRelDamReceitaReport); for each one its financial rows
 // ("frxDBDadosFinanceiros": bank, agency and account of the counterpart) and the signatory
 // whose term covers its date ("frxDBDamAssinatura"); the variable "ASSIN" says whether the
@@ -15,7 +15,7 @@ namespace TConLancReceitaPrint {
 
 void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
 
-// Registers doPrint as "TConlancReceitaController.doPrint" (tag 42).
+// Registers doPrint as the print of its tag 42.
 void RegisterReportOperations();
 
 }  // namespace TConLancReceitaPrint

@@ -6,9 +6,12 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 void TItemLoteReceitaController::Registry() {
-    THorse::Get("api/v1/torvane/contabil/itemlotereceita/:recNlanc", doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/contabil/itemlotereceita/:recNlanc", doList},
+    });
 }
 
 void TItemLoteReceitaController::doList(THorseRequest& Req, THorseResponse& Res) {

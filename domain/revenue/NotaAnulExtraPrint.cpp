@@ -46,5 +46,5 @@ void TNotaAnulExtraPrint::doPrint(TLibFastReport& objReport, TReportParams& ARep
 }
 
 void TNotaAnulExtraPrint::RegisterReportOperations() {
-    TReportOperations::Register("TConLancMovExtraReceitaController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{TTagRange(209, 212)}, doPrint);
 }

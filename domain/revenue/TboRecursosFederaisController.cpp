@@ -198,8 +198,8 @@ void TTboRecursosFederaisController::doPrintRelacao(TLibFastReport& objReport,
 }
 
 void TTboRecursosFederaisController::RegisterReportOperations() {
-    TReportOperations::Register("TTboRecursosFederaisController.doPrint", doPrint);
-    TReportOperations::Register("TTboRecursosFederaisController.doPrintRelacao", doPrintRelacao);
+    TReportOperations::Register(TPrintTags{249}, doPrint);
+    TReportOperations::Register(TPrintTags{360}, doPrintRelacao);
 }
 
 void TTboRecursosFederaisController::Registry() {

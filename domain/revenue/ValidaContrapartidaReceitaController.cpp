@@ -12,6 +12,7 @@
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace ValidaContrapartidaReceitaControllerDetail {
 
@@ -22,7 +23,9 @@ constexpr const char* kListFailure = "Falha ao requisitar os dados da validaçã
 }  // namespace ValidaContrapartidaReceitaControllerDetail
 
 void TValidaContrapartidaReceitaController::Registry() {
-    THorse::Get(ValidaContrapartidaReceitaControllerDetail::kRoute, doList);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, ValidaContrapartidaReceitaControllerDetail::kRoute, doList},
+    });
 }
 
 void TValidaContrapartidaReceitaController::doList(THorseRequest& Req, THorseResponse& Res) {

@@ -348,6 +348,5 @@ void TConCcLancamentosController::Registry() {
                      InsertUpdate),
         GuardedRoute(TRouteMethod::Delete, p + "/:id", Tag("doDeleteRecord"),
                      "Falha ao excluir o lançamento financeiro.", DeleteRecord)};
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

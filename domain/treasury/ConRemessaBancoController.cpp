@@ -271,7 +271,7 @@ void TConRemessaBancoController::doPrint(TLibFastReport& objReport, TReportParam
 }
 
 void TConRemessaBancoController::RegisterReportOperations() {
-    TReportOperations::Register("TConRemessaBancoController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{417}, doPrint);
 }
 
 void TConRemessaBancoController::Registry() {
@@ -290,6 +290,5 @@ void TConRemessaBancoController::Registry() {
         GuardedRoute(TRouteMethod::Put, p, Tag("doInsertUpdate"), kSaveFailure, InsertUpdate),
         GuardedRoute(TRouteMethod::Delete, p + ":id", Tag("doDeleteRecord"),
                      "Falha ao excluir a remessa.", DeleteRecord)};
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

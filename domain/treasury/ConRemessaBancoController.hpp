@@ -23,6 +23,6 @@ public:
                                       IConnection& Aconnection, THorseRequest& Req);
 
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TConRemessaBancoController.doPrint", the operation of tag 417.
+    // Registers doPrint as the print of its tag 417.
     static void RegisterReportOperations();
 };

@@ -670,7 +670,7 @@ void TConTransferenciaController::doPrint(TLibFastReport& objReport,
 }
 
 void TConTransferenciaController::RegisterReportOperations() {
-    TReportOperations::Register("TConTransferenciaController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{37}, doPrint);
 }
 
 void TConTransferenciaController::Registry() {
@@ -690,6 +690,5 @@ void TConTransferenciaController::Registry() {
                      kSwitchFailure, UpdateControle),
         GuardedRoute(TRouteMethod::Delete, p + ":id", Tag("doDeleteRecord"),
                      "Falha ao excluir a transferência.", DeleteRecord)};
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -28,6 +28,6 @@ public:
     // The printed note of transfers: "Transf_Financeira.fr3" for tipoLancamento 0, else
     // "Transf_Financeira2.fr3", main dataset "CDS_Transferencia_Financeira".
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TConTransferenciaController.doPrint".
+    // Registers doPrint as the print of its tag 37.
     static void RegisterReportOperations();
 };

@@ -726,6 +726,5 @@ void TContaCorrenteController::Registry() {
         "Falha ao excluir a fonte de recurso da conta corrente.", DeleteFonte);
     add(TRouteMethod::Delete, "contacorrente/ajustes/:id", "doDeleteRecordContaAjuste",
         "Falha ao excluir a classificação PCASP da conta corrente.", DeleteAjuste);
-    for (const TRegisterRoute& route : routes)
-        TRegisterResource::AddRoute(route.Method, route.Path, route.Handler);
+    TRegisterResource::AddRoutes(routes);
 }

@@ -193,7 +193,7 @@ void TconTicagemController::doPrint(TLibFastReport& objReport, TReportParams& AR
 }
 
 void TconTicagemController::RegisterReportOperations() {
-    TReportOperations::Register("TconTicagemController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{13}, doPrint);
 }
 
 void TconTicagemController::Registry() {

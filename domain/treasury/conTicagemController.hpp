@@ -15,6 +15,6 @@ class TconTicagemController {
 public:
     static void Registry();
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers the print as "TconTicagemController.doPrint", the operation of tag 13.
+    // Registers the print of its tag 13.
     static void RegisterReportOperations();
 };

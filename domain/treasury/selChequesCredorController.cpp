@@ -289,7 +289,7 @@ void TselChequesCredorController::doPrint(TLibFastReport& objReport,
 }
 
 void TselChequesCredorController::RegisterReportOperations() {
-    TReportOperations::Register("TselChequesCredorController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{350}, doPrint);
 }
 
 void TselChequesCredorController::Registry() {

@@ -14,6 +14,6 @@ class TselChequesCredorController {
 public:
     static void Registry();
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TselChequesCredorController.doPrint", the operation of tag 350.
+    // Registers doPrint as the print of its tag 350.
     static void RegisterReportOperations();
 };

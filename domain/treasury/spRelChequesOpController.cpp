@@ -46,7 +46,7 @@ void TspRelChequesOpController::doPrint(TLibFastReport& objReport, TReportParams
 }
 
 void TspRelChequesOpController::RegisterReportOperations() {
-    TReportOperations::Register("TspRelChequesOpController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{226}, doPrint);
 }
 
 void TspRelChequesOpController::Registry() {

@@ -11,6 +11,6 @@ class TspRelChequesOpController {
 public:
     static void Registry();
     static void doPrint(TLibFastReport& objReport, TReportParams& AReportParams);
-    // Registers doPrint as "TspRelChequesOpController.doPrint", the operation of tag 226.
+    // Registers doPrint as the print of its tag 226.
     static void RegisterReportOperations();
 };

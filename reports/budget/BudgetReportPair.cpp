@@ -62,7 +62,7 @@ void Register(const std::vector<TBudgetPairRow>& ARows) {
     for (const TBudgetPairRow& row : ARows) {
         TBudgetPair pair = row.Pair;
         TReportOperations::Register(
-            row.Key, [pair](TLibFastReport& objReport, TReportParams& AReportParams) {
+            row.Tags, [pair](TLibFastReport& objReport, TReportParams& AReportParams) {
                 Print(objReport, AReportParams, pair);
             });
     }

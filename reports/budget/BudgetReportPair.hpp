@@ -8,6 +8,7 @@
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
 #include "reports/engine/FastReport.hpp"
+#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportPrint.hpp"
 
 // The flow every budget and treasury report pair prints through, declared once. A pair is a
@@ -71,7 +72,7 @@ struct TBudgetPrint {
 using TBudgetPair = std::function<TBudgetPrint(const TBudgetRequest& ARequest)>;
 
 struct TBudgetPairRow {
-    const char* Key;  // the print operation's key in the tag table
+    TPrintTags Tags;  // the tags the pair prints
     TBudgetPair Pair;
 };
 

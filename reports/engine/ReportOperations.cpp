@@ -1,13 +1,49 @@
 #include "reports/engine/ReportOperations.hpp"
 
-#include <map>
+#include <algorithm>
+#include <list>
 #include <mutex>
+
+#include "framework/StrictNumber.hpp"
+
+TPrintTags::TPrintTags(std::initializer_list<TTagRange> ATags, std::source_location AWhere)
+    : FWhere(AWhere) {
+    for (const TTagRange& range : ATags) FSpans.push_back({range});
+}
+
+TPrintTags::TPrintTags(const std::vector<int>& ATags, std::source_location AWhere)
+    : FWhere(AWhere) {
+    for (int tag : ATags) FSpans.push_back({TTagRange(tag)});
+}
+
+TPrintTags& TPrintTags::From(int AExercise, std::initializer_list<TTagRange> ATags) {
+    for (const TTagRange& range : ATags) FSpans.push_back({range, AExercise, 0});
+    return *this;
+}
+
+TPrintTags& TPrintTags::UpTo(int AExercise, std::initializer_list<TTagRange> ATags) {
+    for (const TTagRange& range : ATags) FSpans.push_back({range, 0, AExercise});
+    return *this;
+}
+
+std::vector<int> TPrintTags::All() const {
+    std::vector<int> tags;
+    for (const TTagSpan& span : FSpans)
+        for (int tag = span.Tags.First; tag <= span.Tags.Last; ++tag) tags.push_back(tag);
+    return tags;
+}
+
+bool TPrintTags::Contains(int ATag) const {
+    return std::any_of(FSpans.begin(), FSpans.end(),
+                       [ATag](const TTagSpan& span) { return span.Tags.Contains(ATag); });
+}
 
 namespace {
 
 struct TRegistry {
     std::mutex Lock;
-    std::map<std::string, TReportOperation> Operations;
+    // A list: Find hands out pointers that a later registration must not move.
+    std::list<TReportRegistration> Registrations;
 };
 
 TRegistry& Registry() {
@@ -17,20 +53,32 @@ TRegistry& Registry() {
 
 }  // namespace
 
-void TReportOperations::Register(const std::string& AKey, TReportOperation AOperation) {
+void TReportOperations::Register(TPrintTags ATags, TReportOperation AOperation) {
     std::lock_guard guard(Registry().Lock);
-    Registry().Operations[AKey] = std::move(AOperation);
+    for (TReportRegistration& registration : Registry().Registrations)
+        if (registration.Tags.Spans() == ATags.Spans()) {
+            registration = {std::move(ATags), std::move(AOperation)};
+            return;
+        }
+    Registry().Registrations.push_back({std::move(ATags), std::move(AOperation)});
 }
 
-const TReportOperation* TReportOperations::Find(const std::string& AKey) {
+const TReportRegistration* TReportOperations::Find(int ATag, const std::string& AExerciseText) {
     std::lock_guard guard(Registry().Lock);
-    auto found = Registry().Operations.find(AKey);
-    return found == Registry().Operations.end() ? nullptr : &found->second;
+    bool ruled = false;
+    for (const TReportRegistration& registration : Registry().Registrations)
+        for (const TTagSpan& span : registration.Tags.Spans())
+            if (span.Tags.Contains(ATag) && span.HasRule())
+                ruled = true;
+    const int exercise = ruled ? TStrictNumber::ToIntOrRaise(AExerciseText) : 0;
+    for (const TReportRegistration& registration : Registry().Registrations)
+        for (const TTagSpan& span : registration.Tags.Spans())
+            if (span.Tags.Contains(ATag) && (!ruled || span.Admits(exercise)))
+                return &registration;
+    return nullptr;
 }
 
-std::vector<std::string> TReportOperations::Keys() {
+std::vector<TReportRegistration> TReportOperations::Registrations() {
     std::lock_guard guard(Registry().Lock);
-    std::vector<std::string> keys;
-    for (const auto& [key, operation] : Registry().Operations) keys.push_back(key);
-    return keys;
+    return {Registry().Registrations.begin(), Registry().Registrations.end()};
 }

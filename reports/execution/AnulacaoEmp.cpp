@@ -118,5 +118,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace AnulacaoEmpDetail
 
 void TExecutionPairs::RegisterAnulacaoEmp() {
-    TReportOperations::Register("TReportAnulacao_EmpController.doPrint", AnulacaoEmpDetail::doPrint);
+    TReportOperations::Register(TPrintTags{8, 184, 189}, AnulacaoEmpDetail::doPrint);
 }

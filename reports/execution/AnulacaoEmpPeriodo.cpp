@@ -143,6 +143,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace AnulacaoEmpPeriodoDetail
 
 void TExecutionPairs::RegisterAnulacaoEmpPeriodo() {
-    TReportOperations::Register("TReportRelAnulacaoEmpPeriodoController.doPrint",
-                                AnulacaoEmpPeriodoDetail::doPrint);
+    TReportOperations::Register(TPrintTags{178}, AnulacaoEmpPeriodoDetail::doPrint);
 }

@@ -65,6 +65,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace CapaDespesaExtraDetail
 
 void TExecutionPairs::RegisterCapaDespesaExtra() {
-    TReportOperations::Register("TCapaProcessoDespesaExtraController.doPrint",
-                                CapaDespesaExtraDetail::doPrint);
+    TReportOperations::Register(TPrintTags{215, 216}, CapaDespesaExtraDetail::doPrint);
 }

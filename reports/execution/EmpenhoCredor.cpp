@@ -122,6 +122,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace EmpenhoCredorDetail
 
 void TExecutionPairs::RegisterEmpenhoCredor() {
-    TReportOperations::Register("TReportConEmpenhoCredorController.doPrint",
-                                EmpenhoCredorDetail::doPrint);
+    TReportOperations::Register(TPrintTags{16}, EmpenhoCredorDetail::doPrint);
 }

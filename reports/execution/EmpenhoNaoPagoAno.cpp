@@ -87,8 +87,6 @@ void doPrintEmpNaoPagosPagos(TLibFastReport& objReport, TReportParams& AReportPa
 }  // namespace EmpenhoNaoPagoAnoDetail
 
 void TExecutionPairs::RegisterEmpenhoNaoPagoAno() {
-    TReportOperations::Register("TReportEmpenhoNaoPagoAnoController.doPrint",
-                                EmpenhoNaoPagoAnoDetail::doPrint);
-    TReportOperations::Register("TReportEmpenhoNaoPagoAnoController.doPrintEmpNaoPagosPagos",
-                                EmpenhoNaoPagoAnoDetail::doPrintEmpNaoPagosPagos);
+    TReportOperations::Register(TPrintTags{7, 92}, EmpenhoNaoPagoAnoDetail::doPrint);
+    TReportOperations::Register(TPrintTags{94}, EmpenhoNaoPagoAnoDetail::doPrintEmpNaoPagosPagos);
 }

@@ -104,6 +104,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace EmpenhosContaCorrenteDetail
 
 void TExecutionPairs::RegisterEmpenhosContaCorrente() {
-    TReportOperations::Register("TReportEmpenhosContaCorrenteController.doPrint",
-                                EmpenhosContaCorrenteDetail::doPrint);
+    TReportOperations::Register(TPrintTags{424}, EmpenhosContaCorrenteDetail::doPrint);
 }

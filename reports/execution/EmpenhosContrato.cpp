@@ -91,6 +91,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace EmpenhosContratoDetail
 
 void TExecutionPairs::RegisterEmpenhosContrato() {
-    TReportOperations::Register("TReportRelEmpenhosContratoController.doPrint",
-                                EmpenhosContratoDetail::doPrint);
+    TReportOperations::Register(TPrintTags{157}, EmpenhosContratoDetail::doPrint);
 }

@@ -253,6 +253,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace EmpenhosDetalhadosDetail
 
 void TExecutionPairs::RegisterEmpenhosDetalhados() {
-    TReportOperations::Register("TReportRelEmpenhosDetalhadosController.doPrint",
-                                EmpenhosDetalhadosDetail::doPrint);
+    TReportOperations::Register(TPrintTags{202, 205, 236}, EmpenhosDetalhadosDetail::doPrint);
 }

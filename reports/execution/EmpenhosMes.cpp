@@ -242,5 +242,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace EmpenhosMesDetail
 
 void TExecutionPairs::RegisterEmpenhosMes() {
-    TReportOperations::Register("TReportEmpenhosMesController.doPrint", EmpenhosMesDetail::doPrint);
+    TReportOperations::Register(TPrintTags{5, 9, 91, 380}, EmpenhosMesDetail::doPrint);
 }

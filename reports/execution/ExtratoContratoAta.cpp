@@ -443,6 +443,6 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace ExtratoContratoAtaDetail
 
 void TExecutionPairs::RegisterExtratoContratoAta() {
-    TReportOperations::Register("TReportExtratoContratoAtaController.doPrint",
+    TReportOperations::Register(TPrintTags{335, 348, 386, 403, 408, 413, 414},
                                 ExtratoContratoAtaDetail::doPrint);
 }

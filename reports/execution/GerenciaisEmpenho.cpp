@@ -220,6 +220,7 @@ std::string TReportRelGerenciaisEmpenhoController::NomeBeneficiario(
 }
 
 void TExecutionPairs::RegisterGerenciaisEmpenho() {
-    TReportOperations::Register("TReportRelGerenciaisEmpenhoController.doPrint",
+    TReportOperations::Register(TPrintTags{114, TTagRange(246, 248), 275, 277, 282, 284, 331, 342,
+                                           344, 356, 397, 399, 419, 423, 427, 430},
                                 TReportRelGerenciaisEmpenhoController::doPrint);
 }

@@ -311,6 +311,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace LiquidacaoAPagarDetail
 
 void TExecutionPairs::RegisterLiquidacaoAPagar() {
-    TReportOperations::Register("TReportRelLiquidacaoAPagarController.doPrint",
-                                LiquidacaoAPagarDetail::doPrint);
+    TReportOperations::Register(TPrintTags{158}, LiquidacaoAPagarDetail::doPrint);
 }

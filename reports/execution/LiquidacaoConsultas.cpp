@@ -217,7 +217,6 @@ enum class TMes { Nenhum, Competencia, SeMes2Vazio };
 
 struct TConsulta {
     int Tag;
-    const char* Chave;
     TMes Mes;
     TStatement (*Build)(TContext&, const TPrologue&);
     const char* Dataset;
@@ -229,23 +228,22 @@ struct TConsulta {
 
 const std::vector<TConsulta>& Consultas() {
     static const std::vector<TConsulta> consultas = {
-        {40, "TReportReDespPagaController.doPrint", TMes::Competencia, DespesaPaga,
-         "CDS_SelDesp_Paga", "BoletimDespesaPaga2.fr3", Unico, false, SemVariaveis},
-        {425, "TReportOrdemCronologicaController.doPrint", TMes::Nenhum, OrdemCronologica,
-         "frxCds_Padrao", "", Cronologica, false, SemVariaveis},
-        {198, "TReportRelLiqDespLiquidadasController.doPrint", TMes::Nenhum, DespLiquidadas,
-         "frxDBLiq_Desp_Liquidacao", "Rel_Liq_Desp_Liquidadas.fr3", Unico, true,
-         VariaveisLiquidadas},
-        {149, "TReportRelExtratoRetencoesDetController.doPrint", TMes::Nenhum, RetencaoDet,
-         "CDS_RetencaoDet", "ExtratoRetencaoDet.fr3", Unico, true, VariaveisRetencao},
-        {263, "TReportRelFNTRController.doPrint", TMes::Nenhum, DespRealizada, "frxCds_Padrao",
-         "Rel_Comp_desp_fonte.fr3", Unico, true, VariaveisFonte},
-        {271, "TReportRelFNTRController.doPrint", TMes::Nenhum, RecPrevista, "frxCds_Padrao",
-         "Rel_Comp_rec_fonte.fr3", Unico, true, VariaveisFonte},
-        {272, "TReportRelFNTRController.doPrint", TMes::Nenhum, ResumoFinanceiro, "frxCds_Padrao",
-         "Rel_Resumo_fin_fonte.fr3", Unico, true, VariaveisFonte},
-        {87, "TReportRelBOTCEMTController.doPrint", TMes::SeMes2Vazio, BalancoTceMt,
-         "frxDB_SelBalOrc", "Rel_BO_Verificacao.fr3", Unico, true, SemVariaveis},
+        {40, TMes::Competencia, DespesaPaga, "CDS_SelDesp_Paga", "BoletimDespesaPaga2.fr3", Unico,
+         false, SemVariaveis},
+        {425, TMes::Nenhum, OrdemCronologica, "frxCds_Padrao", "", Cronologica, false,
+         SemVariaveis},
+        {198, TMes::Nenhum, DespLiquidadas, "frxDBLiq_Desp_Liquidacao",
+         "Rel_Liq_Desp_Liquidadas.fr3", Unico, true, VariaveisLiquidadas},
+        {149, TMes::Nenhum, RetencaoDet, "CDS_RetencaoDet", "ExtratoRetencaoDet.fr3", Unico, true,
+         VariaveisRetencao},
+        {263, TMes::Nenhum, DespRealizada, "frxCds_Padrao", "Rel_Comp_desp_fonte.fr3", Unico, true,
+         VariaveisFonte},
+        {271, TMes::Nenhum, RecPrevista, "frxCds_Padrao", "Rel_Comp_rec_fonte.fr3", Unico, true,
+         VariaveisFonte},
+        {272, TMes::Nenhum, ResumoFinanceiro, "frxCds_Padrao", "Rel_Resumo_fin_fonte.fr3", Unico,
+         true, VariaveisFonte},
+        {87, TMes::SeMes2Vazio, BalancoTceMt, "frxDB_SelBalOrc", "Rel_BO_Verificacao.fr3", Unico,
+         true, SemVariaveis},
     };
     return consultas;
 }
@@ -282,11 +280,6 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace LiquidacaoConsultasDetail
 
 void TExecutionPairs::RegisterLiquidacaoConsultas() {
-    std::vector<std::string> chaves;
-    for (const auto& c : LiquidacaoConsultasDetail::Consultas()) {
-        if (std::find(chaves.begin(), chaves.end(), c.Chave) != chaves.end())
-            continue;
-        chaves.push_back(c.Chave);
-        TReportOperations::Register(c.Chave, LiquidacaoConsultasDetail::doPrint);
-    }
+    for (const auto& c : LiquidacaoConsultasDetail::Consultas())
+        TReportOperations::Register(TPrintTags{c.Tag}, LiquidacaoConsultasDetail::doPrint);
 }

@@ -185,6 +185,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace LiquidacoesPeriodoDetail
 
 void TExecutionPairs::RegisterLiquidacoesPeriodo() {
-    TReportOperations::Register("TReportRelLiquidacoesnoPeriodoController.doPrint",
-                                LiquidacoesPeriodoDetail::doPrint);
+    TReportOperations::Register(TPrintTags{200}, LiquidacoesPeriodoDetail::doPrint);
 }

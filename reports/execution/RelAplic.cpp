@@ -81,5 +81,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelAplicDetail
 
 void TExecutionPairs::RegisterRelAplic() {
-    TReportOperations::Register("TReportRelAplicController.doPrint", RelAplicDetail::doPrint);
+    TReportOperations::Register(TPrintTags{TTagRange(101, 103), 188}, RelAplicDetail::doPrint);
 }

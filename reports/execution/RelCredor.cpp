@@ -111,5 +111,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelCredorDetail
 
 void TExecutionPairs::RegisterRelCredor() {
-    TReportOperations::Register("TReportRelCredorController.doPrint", RelCredorDetail::doPrint);
+    TReportOperations::Register(TPrintTags{83, 244, 415}, RelCredorDetail::doPrint);
 }

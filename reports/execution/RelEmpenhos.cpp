@@ -325,5 +325,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelEmpenhosDetail
 
 void TExecutionPairs::RegisterRelEmpenhos() {
-    TReportOperations::Register("TReportRelEmpenhosController.doPrint", RelEmpenhosDetail::doPrint);
+    TReportOperations::Register(TPrintTags{43, 143, 406}, RelEmpenhosDetail::doPrint);
 }

@@ -428,6 +428,6 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelGerenciaisContratoDetail
 
 void TExecutionPairs::RegisterRelGerenciaisContrato() {
-    TReportOperations::Register("TReportRelGerenciaisContratoController.doPrint",
+    TReportOperations::Register(TPrintTags{253, 273, 274, 340, 345, 346, 377, 385, 409, 420},
                                 RelGerenciaisContratoDetail::doPrint);
 }

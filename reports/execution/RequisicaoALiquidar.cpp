@@ -141,6 +141,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RequisicaoALiquidarDetail
 
 void TExecutionPairs::RegisterRequisicaoALiquidar() {
-    TReportOperations::Register("TReportRequisicaoALiquidarController.doPrint",
-                                RequisicaoALiquidarDetail::doPrint);
+    TReportOperations::Register(TPrintTags{426}, RequisicaoALiquidarDetail::doPrint);
 }

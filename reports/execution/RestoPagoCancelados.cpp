@@ -42,6 +42,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RestoPagoCanceladosDetail
 
 void TExecutionPairs::RegisterRestoPagoCancelados() {
-    TReportOperations::Register("TRelRestoPagoCanceladosController.doPrint",
-                                RestoPagoCanceladosDetail::doPrint);
+    TReportOperations::Register(TPrintTags{126}, RestoPagoCanceladosDetail::doPrint);
 }

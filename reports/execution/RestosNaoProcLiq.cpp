@@ -85,6 +85,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RestosNaoProcLiqDetail
 
 void TExecutionPairs::RegisterRestosNaoProcLiq() {
-    TReportOperations::Register("TReportRelRestosNaoProcessadosLiquidadoController.doPrint",
-                                RestosNaoProcLiqDetail::doPrint);
+    TReportOperations::Register(TPrintTags{128}, RestosNaoProcLiqDetail::doPrint);
 }

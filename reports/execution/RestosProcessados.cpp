@@ -87,6 +87,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RestosProcessadosDetail
 
 void TExecutionPairs::RegisterRestosProcessados() {
-    TReportOperations::Register("TReportRelRPagarProcessadosController.doPrint",
-                                RestosProcessadosDetail::doPrint);
+    TReportOperations::Register(TPrintTags{182}, RestosProcessadosDetail::doPrint);
 }

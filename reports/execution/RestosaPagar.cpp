@@ -140,6 +140,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RestosaPagarDetail
 
 void TExecutionPairs::RegisterRestosaPagar() {
-    TReportOperations::Register("TReportRelRestosaPagarController.doPrint",
-                                RestosaPagarDetail::doPrint);
+    TReportOperations::Register(TPrintTags{18, 139}, RestosaPagarDetail::doPrint);
 }

@@ -325,6 +325,6 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace SaldosRestosDetail
 
 void TExecutionPairs::RegisterSaldosRestos() {
-    TReportOperations::Register("TReportRelSaldosRestosFinalExercicioController.doPrint",
+    TReportOperations::Register(TPrintTags{84, 140, TTagRange(165, 174), 240},
                                 SaldosRestosDetail::doPrint);
 }

@@ -102,5 +102,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace TipoDespesaDetail
 
 void TExecutionPairs::RegisterTipoDespesa() {
-    TReportOperations::Register("TRelTipoDespesaController.doPrint", TipoDespesaDetail::doPrint);
+    TReportOperations::Register(TPrintTags{51}, TipoDespesaDetail::doPrint);
 }

@@ -1,5 +1,7 @@
 #include "reports/legal/BudgetLawReports.hpp"
 
+#include "reports/legal/TrialBalance.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -88,131 +90,6 @@ std::shared_ptr<IDataSet> DecretosMT(TPrint& P) {
     if (f.consolidado != 1)
         values.push_back({"ENTIDADE", P.Values.Entidade});
     return Open(P, sql, values);
-}
-
-// The trial balance by audit-court account: the movement of the period per account, and every
-// account of the exercise's chart above the moved ones with the sums of those under it (a
-// synthetic account), one row per account. Title, synthetic or analytic type (TIPO), book
-// (TIPO_CONTA) and level come from the audit court's chart when it holds the account, else from
-// the exercise's chart of the installation's state version. Beside the balances by nature
-// (SALDOANTERIOR, SALDOATUAL), each balance on its side by the sign of debits less credits:
-// ANTERIOR_DEVEDOR or ANTERIOR_CREDOR, ATUAL_DEVEDOR or ATUAL_CREDOR. PROPRIA is 1 on the rows
-// of the accounts moved, the rows a total adds.
-std::shared_ptr<IDataSet> BalanceteVerificacao(TPrint& P) {
-    const TFilterReport& f = P.Filter();
-    const int exercicio = P.Values.Exercicio;
-    std::string source;
-    std::vector<std::pair<std::string, TFieldValue>> values;
-    if (exercicio < 2014) {
-        source = "SP_MOVIMENTO_CONTABIL(:MES, :EXE_ANO, :TIPO, :ENTIDADES)";
-        values = {{"MES", f.mes1}, {"EXE_ANO", exercicio}, {"TIPO", f.tipo_balancete},
-                  {"ENTIDADES", P.Lista()}};
-    } else {
-        source = "NCSP_LIVROS_MCCT(:DATA1, :DATA2, :EXE_ANO, :TIPO, :ENTIDADES, 0)";
-        values = {{"DATA1", *TryStrToDate(f.data_inicial)},
-                  {"DATA2", *TryStrToDate(f.data_final)},
-                  {"EXE_ANO", exercicio},
-                  {"TIPO", f.mes1 == 0 ? -1 : f.tipo_balancete},
-                  {"ENTIDADES", P.Lista()}};
-    }
-    values.push_back({"ESTADO", TLibFunctions::getVersaoEstado()});
-    const std::string anterior =
-        "COALESCE(SUM(M.SALDOANTERIOR_DEBITO), 0) - COALESCE(SUM(M.SALDOANTERIOR_CREDITO), 0)";
-    std::string sql =
-        // The exercise's chart of one state version: the installation's when the exercise has
-        // it, else the first. The version is a value of the statement, worked out once, so that
-        // each account above a moved one is one read of the chart's key (exercise, code,
-        // version); joined to a derived table of the version instead, every such read sorted
-        // the exercise's whole chart (all its versions) again.
-        "WITH RECURSIVE"
-        " PLANO AS (SELECT C.* FROM PLANO_CONTASPCASP C WHERE C.EXE_ANO = :EXE_ANO"
-        " AND C.VERSAO_ESTADO = COALESCE((SELECT FIRST 1 E.VERSAO_ESTADO FROM PLANO_CONTASPCASP E"
-        " WHERE E.EXE_ANO = :EXE_ANO AND E.VERSAO_ESTADO = :ESTADO),"
-        " (SELECT MIN(V.VERSAO_ESTADO) FROM PLANO_CONTASPCASP V WHERE V.EXE_ANO = :EXE_ANO))),"
-        " MOVIMENTO AS (SELECT M.ECTCE_CODIGO, MAX(M.TIPO_SALDO) AS TIPO_SALDO,"
-        " MAX(M.NIVEL) AS NIVEL,"
-        " COALESCE(SUM(M.DEBITO), 0) AS DEBITO, COALESCE(SUM(M.CREDITO), 0) AS CREDITO, " +
-        anterior + " AS ANTERIOR FROM " + source +
-        " M WHERE M.ECTCE_CODIGO IS NOT NULL GROUP BY M.ECTCE_CODIGO),"
-        // Each account moved, and each account above it in the chart, with the account it sums.
-        " ACIMA (CONTA, ORIGEM) AS (SELECT M.ECTCE_CODIGO, M.ECTCE_CODIGO FROM MOVIMENTO M"
-        " UNION ALL SELECT C.ECTCE_PAI, A.ORIGEM FROM ACIMA A"
-        " JOIN PLANO C ON C.ETCE_CODIGO = A.CONTA"
-        " WHERE COALESCE(C.ECTCE_PAI, '') <> '' AND C.ECTCE_PAI <> C.ETCE_CODIGO),"
-        " CONTAS AS (SELECT A.CONTA, MAX(IIF(A.CONTA = A.ORIGEM, 1, 0)) AS PROPRIA,"
-        " MAX(IIF(A.CONTA = A.ORIGEM, M.TIPO_SALDO, NULL)) AS TIPO_SALDO,"
-        " MAX(IIF(A.CONTA = A.ORIGEM, M.NIVEL, NULL)) AS NIVEL, SUM(M.DEBITO) AS DEBITO,"
-        " SUM(M.CREDITO) AS CREDITO, SUM(M.ANTERIOR) AS ANTERIOR"
-        " FROM ACIMA A JOIN MOVIMENTO M ON M.ECTCE_CODIGO = A.ORIGEM GROUP BY A.CONTA),"
-        " LINHAS AS (SELECT X.CONTA AS ECTCE_CODIGO,"
-        " COALESCE(X.TIPO_SALDO, C.TIPO_SALDO, IIF(SUBSTRING(X.CONTA FROM 1 FOR 1) IN"
-        " ('1', '3', '5', '7'), 'D', 'C')) AS TIPO_SALDO,"
-        " COALESCE(P.ESPECIFICACAO, C.ESPECIFICACAO) AS ESPECIFICACAO,"
-        " COALESCE(P.TIPO_CONTA, C.TIPO_CONTA) AS TIPO_CONTA,"
-        " COALESCE(C.TIPO, IIF(X.PROPRIA = 1, 'A', 'S')) AS TIPO,"
-        " COALESCE(C.NIVEL, X.NIVEL) AS NIVEL, X.PROPRIA, X.DEBITO, X.CREDITO, X.ANTERIOR,"
-        " X.ANTERIOR + X.DEBITO - X.CREDITO AS ATUAL"
-        " FROM CONTAS X LEFT JOIN PLANO C ON C.ETCE_CODIGO = X.CONTA"
-        " LEFT JOIN PLANO_CONTAS_TCEMT P ON P.ETCE_CODIGO_MT = X.CONTA)"
-        " SELECT L.ECTCE_CODIGO, L.TIPO_SALDO, L.ESPECIFICACAO, L.TIPO_CONTA, L.TIPO,"
-        " CAST(IIF(L.TIPO = 'S', 'Sintética', 'Analítica') AS VARCHAR(10)) AS TIPO_DESCRICAO,"
-        " L.NIVEL, L.PROPRIA, L.DEBITO, L.CREDITO,"
-        " IIF(L.TIPO_SALDO = 'D', L.ANTERIOR, -L.ANTERIOR) AS SALDOANTERIOR,"
-        " IIF(L.TIPO_SALDO = 'D', L.ATUAL, -L.ATUAL) AS SALDOATUAL,"
-        " IIF(L.ANTERIOR > 0, L.ANTERIOR, 0) AS ANTERIOR_DEVEDOR,"
-        " IIF(L.ANTERIOR < 0, -L.ANTERIOR, 0) AS ANTERIOR_CREDOR,"
-        " IIF(L.ATUAL > 0, L.ATUAL, 0) AS ATUAL_DEVEDOR,"
-        " IIF(L.ATUAL < 0, -L.ATUAL, 0) AS ATUAL_CREDOR"
-        " FROM LINHAS L WHERE 1 = 1";
-    if (!Is(f.tiposistematce, "T")) {
-        sql += " AND L.TIPO_CONTA = :TIPO_CONTA";
-        values.push_back({"TIPO_CONTA", TAscii::Trim(f.tiposistematce)});
-    }
-    if (!TAscii::Trim(f.contatce1).empty()) {
-        sql += " AND L.ECTCE_CODIGO BETWEEN :CONTA1 AND :CONTA2";
-        values.push_back({"CONTA1", TAscii::Trim(f.contatce1)});
-        values.push_back({"CONTA2", TAscii::Trim(f.contatce2)});
-    }
-    sql += " ORDER BY L.ECTCE_CODIGO";
-    return Open(P, sql, values);
-}
-
-// Whether the request's body names AKey with a value.
-bool NoCorpo(TPrint& P, const char* AKey) {
-    if (!P.Params().request)
-        return false;
-    const TJson body = TJson::parse(P.Params().request->body, nullptr, false);
-    return body.is_object() && body.contains(AKey) && !body[AKey].is_null();
-}
-
-// The trial balance's kind: the opening load is month 1, the budget month 0, the closing
-// December. A trial balance of the months is of one month: the request's "mes1" (the competência
-// when below 1), else the month of its "dataFinal" when that is a date of the exercise, else the
-// competência; its movement runs from that month's first day to its last, what came before it
-// is the balance before.
-void PreparaBalancete(TPrint& P) {
-    TFilterReport& f = P.Filter();
-    f.modelo_pcasp = 0;
-    const int exercicio = P.Values.Exercicio;
-    switch (f.tipo_balancete) {
-        case 1: f.tipo_balancete = 1; f.mes1 = 1; break;
-        case 2: f.tipo_balancete = 0; f.mes1 = 0; break;
-        case 3: f.tipo_balancete = 2; f.mes1 = 12; break;
-        default: {
-            if (NoCorpo(P, "mes1"))
-                break;
-            const auto fim = TryStrToDate(TAscii::Trim(f.data_final));
-            f.mes1 = fim && fim->Decode().Year == exercicio
-                         ? fim->Decode().Month
-                         : TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers);
-            break;
-        }
-    }
-    const int mes =
-        f.mes1 < 1 ? TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers) : f.mes1;
-    f.data_final = UltimoDia(exercicio, mes);
-    f.data_inicial = f.tipo_balancete == 0 && f.mes1 != 0 ? "01" + f.data_final.substr(2)
-                                                         : "01/01/" + std::to_string(exercicio);
 }
 
 // The credits opened: a blank period is the whole exercise.
@@ -400,7 +277,7 @@ void AddExpenseMembers(std::vector<TMember>& members) {
     // Annex 10: the audit court's form (2), for a period (418), and the budget law's four levels
     // (130).
     {
-        TMember m{{2, 130, 418}, "TReportAnexo10Controller.doPrint", kSemCompetencia};
+        TMember m{TPrintTags{2, 130, 418}, kSemCompetencia};
         const auto tag = [](std::initializer_list<int> ATags) {
             return [ATags = std::vector<int>(ATags)](TPrint& P) {
                 return std::find(ATags.begin(), ATags.end(), Tag(P)) != ATags.end();
@@ -492,7 +369,7 @@ void AddExpenseMembers(std::vector<TMember>& members) {
 
     // Annex 11: the appropriations with their budget and execution.
     {
-        TMember m{{3, 131}, "TReportAnexo11_DespesaController.doPrint", kSemCompetencia};
+        TMember m{TPrintTags{3, 131}, kSemCompetencia};
         TDataSetRow row{"frxDB_Anexo11", "CON_ANEXO11",
                         {Entidade(), Exercicio(), Inteiro(&F::mes1), Consolidado(),
                          Campo(&F::orgao1, 2), Campo(&F::orgao2, 2), Campo(&F::unidade1, 3),
@@ -519,7 +396,7 @@ void AddExpenseMembers(std::vector<TMember>& members) {
     // Expense by function and subfunction (25) and the appropriations by function, subfunction
     // and source (97, 175), with the annex's explanatory notes.
     {
-        TMember m{{25, 97, 175}, "TReportRelL01ExecDespController.doPrint", kSemCompetenciaInformado};
+        TMember m{TPrintTags{25, 97, 175}, kSemCompetenciaInformado};
         m.Prepare = [](TPrint& P) {
             TFilterReport& f = P.Filter();
             f.periodo_anexo = PeriodoAnexo(f.mes1, f.mes2, f.periodo_anexo);
@@ -589,7 +466,7 @@ void AddExpenseMembers(std::vector<TMember>& members) {
 
     // Permanent assets: by group (79) or every row (194); the stock group only when asked.
     {
-        TMember m{{79, 194}, "TReportRelAtivoPermanenteController.doPrint", kCompetenciaPrimeiro};
+        TMember m{TPrintTags{79, 194}, kCompetenciaPrimeiro};
         const auto almoxarifado = [](TPrint& P, TDataSetRow::TBinds&) {
             return P.Filter().descricaobalanco ? std::string()
                                                : std::string("GRUPO IS DISTINCT FROM 'ALMOXARIFADO'");
@@ -621,7 +498,7 @@ void AddExpenseMembers(std::vector<TMember>& members) {
 
     // Annex 2 of expense by organ and unit (77) and the appropriation detail table (245).
     {
-        TMember m{{77, 245}, "TReportRelAnexoIIController.doPrint", kEntidadeInformado};
+        TMember m{TPrintTags{77, 245}, kEntidadeInformado};
         m.Prepare = [](TPrint& P) {
             UltimoDia(P.Values.Exercicio, P.Filter().mes2);  // "Mês inválido" before any statement
             TipoEntidade(P);
@@ -719,19 +596,27 @@ std::vector<TMember> Build() {
 
     // Annex 1 with its summary.
     members.push_back(
-        {{62}, "TReportRelAnexoIController.doPrint", informado,
-         {{"CDS_Anexo1", "ORC_ANEXO1",
-           {Mes2(), Exercicio(), Entidade(), Consolidado(), Numero(1),
-            Valor([](TPrint& P) { return TFieldValue(std::to_string(P.Settings().Fmodelo_anexo1)); }),
+        {TPrintTags{62},
+         informado,
+         {{"CDS_Anexo1",
+           "ORC_ANEXO1",
+           {Mes2(), Exercicio(), Entidade(), Consolidado(), Numero(1), Valor([](TPrint& P) {
+                return TFieldValue(std::to_string(P.Settings().Fmodelo_anexo1));
+            }),
             Lista()}},
-          {"CDS_Resumo", "RESUMO",
+          {"CDS_Resumo",
+           "RESUMO",
            {Mes2(), Exercicio(), Entidade(), Consolidado(), Numero(1), Numero(1), Lista()}}},
-         {}, true, false, nullptr, [](TPrint&) { return std::string("Anexo1.fr3"); },
+         {},
+         true,
+         false,
+         nullptr,
+         [](TPrint&) { return std::string("Anexo1.fr3"); },
          [](TPrint& P) { P.Var("mesmafolha", P.Filter().mesmafolha); }});
 
     // Annex 6: organs, their units, each unit's annex lines.
     {
-        TMember m{{64}, "TReportRelAnexo6Controller.doPrint", informado};
+        TMember m{TPrintTags{64}, informado};
         m.DataSets = {
             {"frxDB_Desp_Orgao", "REL_DESPESA_ORG",
              Join({{Mes2(), Exercicio(), Entidade(), Campo(&F::orgao1, 2), Campo(&F::orgao2, 2),
@@ -759,13 +644,11 @@ std::vector<TMember> Build() {
         P.Var("data1", HeadingEndDate(P.Filter(), P.Values.Exercicio));
         P.Var("MES2", Mes(P.Filter().mes2));
     };
-    for (const auto& [tag, key, name, source, file] :
-         std::vector<std::tuple<int, const char*, const char*, const char*, const char*>>{
-             {65, "TReportRelAnexo7Controller.doPrint", "CDS_Anexo7_Despesa", "TBO_ANEXO7",
-              "Anexo7.fr3"},
-             {68, "TReportRelAnexo8Controller.doPrint", "CDS_Anexo8_Despesa",
-              "TBO_ANEXO8_DESPESA", "Anexo8.fr3"}}) {
-        TMember m{{tag}, key};
+    for (const auto& [tag, name, source, file] :
+         std::vector<std::tuple<int, const char*, const char*, const char*>>{
+             {65, "CDS_Anexo7_Despesa", "TBO_ANEXO7", "Anexo7.fr3"},
+             {68, "CDS_Anexo8_Despesa", "TBO_ANEXO8_DESPESA", "Anexo8.fr3"}}) {
+        TMember m{TPrintTags{tag}};
         m.DataSets = {{name, source,
                        {Mes2(), Exercicio(), Entidade(), Consolidado(), Numero(1), Lista()}}};
         const std::string t = file;
@@ -776,7 +659,7 @@ std::vector<TMember> Build() {
 
     // Annex 9: header lines, each with its expense per unit and function.
     {
-        TMember m{{69}, "TReportRelAnexo9Controller.doPrint"};
+        TMember m{TPrintTags{69}};
         TDataSetRow despesa{"CDS_Anexo9_Despesa", "TBO_ANEXO9_DESPESA_UNIDADE",
                             {Mes2(), Entidade(), Exercicio(), Linha("CDS_Cabecalho", "LINHA"),
                              Consolidado(), Numero(1), Lista()},
@@ -797,7 +680,7 @@ std::vector<TMember> Build() {
 
     // Annex 16: the consolidated ('C') and the founded ('J') debt.
     {
-        TMember m{{71}, "TReportRelAnexo16Controller.doPrint"};
+        TMember m{TPrintTags{71}};
         for (const auto& [name, part] : {std::pair{"CDS_Anexo_VI", "C"}, {"CDS_ANEXO16", "J"}})
             m.DataSets.push_back(
                 {name, "CON_ANEXO16",
@@ -808,7 +691,7 @@ std::vector<TMember> Build() {
 
     // Annex 2 of revenue; the prefeitura's layout has its own template.
     {
-        TMember m{{76}, "TReportRelRAnexo2Controller.doPrint"};
+        TMember m{TPrintTags{76}};
         m.DataSets = {{"CDS_R_Anexo2", "\"TBO_Anexo2_Receita\"",
                        {Entidade(), Mes2(), Exercicio(), Consolidado(), Numero(1), Lista()}}};
         m.Template = [](TPrint& P) {
@@ -819,7 +702,7 @@ std::vector<TMember> Build() {
 
     // Annex 2 of expense for consolidated entities.
     {
-        TMember m{{80}, "TReportRelAnexo2ConsolController.doPrint", informado};
+        TMember m{TPrintTags{80}, informado};
         m.AnoExercicio = true;
         m.DataSets = {{"CDS_Anexo2_Despesa", "TBO_ANEXO2_DESPESA_CONSOL",
                        {Mes2(), Exercicio(), Entidade(), Consolidado(), Numero(1), Lista()}}};
@@ -831,7 +714,7 @@ std::vector<TMember> Build() {
     // Financial balance (annex 13): five parts; in Mato Grosso and without a state version the
     // parts C, I and S take 1.
     {
-        TMember m{{66}, "TReportRelBalFinController.doPrint"};
+        TMember m{TPrintTags{}.UpTo(2014, {66})};
         const auto parte = [](const char* AName, const char* APart, bool AByState) {
             const TArg parametro = AByState ? Valor([](TPrint&) {
                 return TFieldValue(TLibFunctions::getVersaoEstado() == "MS" ? 0 : 1);
@@ -859,7 +742,7 @@ std::vector<TMember> Build() {
 
     // Balance sheet (annex 14).
     {
-        TMember m{{67}, "TReportRelBalPatrController.doPrint"};
+        TMember m{TPrintTags{}.UpTo(2014, {67})};
         m.DataSets = {{"CDS_Parte1", "CON_BAL_PATR_JUNTA",
                        {Mes2(), Entidade(), Exercicio(), Consolidado(), Numero(0), Texto("F"),
                         Lista(), Data(&F::data_final)}}};
@@ -879,7 +762,7 @@ std::vector<TMember> Build() {
 
     // Equity variations (annex 15): four parts.
     {
-        TMember m{{70}, "TReportRelVarPatrController.doPrint"};
+        TMember m{TPrintTags{}.UpTo(2014, {70})};
         for (const auto& [name, part] :
              {std::pair{"CDS_Parte1", "R"}, {"CDS_Parte2", "M"}, {"CDS_Parte3", "I"},
               {"CDS_Parte4", "T"}})
@@ -899,7 +782,7 @@ std::vector<TMember> Build() {
     // Annex 17: the assets ('A') and liabilities ('P') of the floating debt; with anuTipo "0"
     // only the active accounts.
     {
-        TMember m{{72}, "TReportRelBalAnexo17Controller.doPrint"};
+        TMember m{TPrintTags{72}};
         const TArg entidade = Valor([](TPrint& P) {
             return TFieldValue(Is(P.Settings().Fnaorealizavelanexo17, "S") ? 0 : P.Values.Entidade);
         });
@@ -923,7 +806,7 @@ std::vector<TMember> Build() {
 
     // The active debt, synthetic or analytic (the analytic procedure takes ", " framing).
     {
-        TMember m{{78}, "TReportRelDAController.doPrint", informado};
+        TMember m{TPrintTags{78}, informado};
         m.AnoExercicio = true;
         TDataSetRow sintetico{"CDS_DA", "CON_BAL_DIVIDA_ATIVA",
                               {Mes2(), Entidade(), AnoExercicio(), Consolidado(), Lista()}};
@@ -943,7 +826,7 @@ std::vector<TMember> Build() {
 
     // The additional credits opened by decree.
     {
-        TMember m{{99}, "TReportRelBalAberturaController.doPrint", informado};
+        TMember m{TPrintTags{99}, informado};
         m.AnoExercicio = true;
         m.Prepare = PreparaAbertura;
         TDataSetRow decretos{"CDS_Decretos", "CON_SEL_DECRETO",
@@ -968,7 +851,7 @@ std::vector<TMember> Build() {
 
     // The realisable assets: the analytic active debt, or the annex 17 assets in absolute values.
     {
-        TMember m{{118}, "TReportRelBalRealizavelController.doPrint", informado};
+        TMember m{TPrintTags{118}, informado};
         m.AnoExercicio = true;
         TDataSetRow analitico{"CDS_Parte1", "CON_BAL_DIVIDA_ATIVA_ANALIT",
                               {Mes2(), Entidade(), AnoExercicio(), Consolidado(),
@@ -991,7 +874,7 @@ std::vector<TMember> Build() {
 
     // Budget balance (annex 12) and budget trial balances, up to 2014.
     {
-        TMember m{{63, 116, 159}, "TReportRelBalOrcController.doPrint"};
+        TMember m{TPrintTags{}.UpTo(2014, {63, 116, 159})};
         m.Prepare = [](TPrint& P) {
             P.Abrev();
             P.Settings();
@@ -1039,7 +922,7 @@ std::vector<TMember> Build() {
 
     // Financial trial balance: balance groups, each with its accounts.
     {
-        TMember m{{10, 135, 136}, "TReportRelBFController.doPrint"};
+        TMember m{TPrintTags{10, 135, 136}};
         m.Prepare = PreparaBF;
         const TArg modelo = Valor([](TPrint& P) {
             return TFieldValue(Rpps(P) && P.Settings().Fbalancete_rpps == 1 ? 3 : P.Filter().modelo_rel);
@@ -1061,29 +944,12 @@ std::vector<TMember> Build() {
         members.push_back(m);
     }
 
-    // Trial balance by audit-court account: opening load, budget or closing.
-    {
-        TMember m{{213}, "TReportRelBalanceteVerificacaoController.doPrint"};
-        m.Prepare = PreparaBalancete;
-        TDataSetRow bv{"cdsBV"};
-        bv.Builder = BalanceteVerificacao;
-        m.DataSets = {bv};
-        m.Template = [](TPrint&) { return std::string("Rel_BalanceteVerificacaoMT.fr3"); };
-        m.Variables = [](TPrint& P) {
-            const TFilterReport& f = P.Filter();
-            P.Var("ENCERRAMENTO", "");
-            P.Var("M1", f.tipo_balancete == 2 ? "ENCERRAMENTO" : "");
-            P.Var("TITULO_REL", f.tipo_balancete == 1 ? "Carga Inicial em "
-                                : f.mes1 == 0        ? "Orçamento em "
-                                                     : "");
-            P.Var("MODELO_PCASP", std::to_string(f.modelo_pcasp));
-        };
-        members.push_back(m);
-    }
+    // Trial balance by audit-court account (reports/legal/TrialBalance.cpp).
+    members.push_back(TTrialBalance::Member());
 
     // The pension regime's monthly statement: one row per line.
     {
-        TMember m{{217}, "TReportRelDemonstrativoMensalController.doPrint"};
+        TMember m{TPrintTags{217}};
         TDataSetRow row{"cdsDemonstrativoMensal", "SP_REL_DEMONSTRATIVO_MENSAL",
                         {Exercicio(), Mes2(), Lista()}};
         row.Columns =

@@ -8,6 +8,7 @@
 #include "server/core/RowWalls.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 template class TBaseController<TConBgAplicacaoFundebController, TConBgAplicacaoFundebArrayList,
                                TConBgAplicacaoFundebModel, TConBgAplicacaoFundebDAO>;
@@ -57,10 +58,12 @@ void TConBgAplicacaoFundebController::Registry() {
                         .Table = "CON_BG_APLICACAO_FUNDEB",
                         .KeyColumn = "",
                         .ExerciseColumn = "EXE_ANO"});
-    THorse::Get(root, &doList);
-    THorse::Get(root + "/tipoAplicacao", &doListAplicacao);
-    THorse::Post(root, &doSave);
-    THorse::Delete(root, &doDelete);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, &doList},
+        {TRouteMethod::Get, root + "/tipoAplicacao", &doListAplicacao},
+        {TRouteMethod::Post, root, &doSave},
+        {TRouteMethod::Delete, root, &doDelete},
+    });
     registerSwagger(root);
 }
 

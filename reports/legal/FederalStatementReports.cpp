@@ -116,7 +116,7 @@ std::shared_ptr<IDataSet> ExecucaoDespesaSiops(TPrint& P) {
 }
 
 TMember Siops() {
-    TMember m{{237, 238, 250, 251, 341, 387}, "TReportPadraoSIOPSController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{237, 238, 250, 251, 341, 387}, kSemCompetencia};
     m.Prepare = PreparaSiops;
     const std::vector<TArg> meses = {Exercicio(), Inteiro(&F::mes1), Mes2(), Lista(), Patronal()};
     m.DataSets = {TagRow("Cds_Siops", {237}, "SP_REL_SIOPS_DESPESAS_ORC", meses),
@@ -298,7 +298,7 @@ std::shared_ptr<IDataSet> DespesaPrograma(TPrint& P) {
 }
 
 TMember Sistn() {
-    TMember m{{227, 228, 229, 230, 231}, "TReportTesouroNacionalController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{TTagRange(227, 231)}, kSemCompetencia};
     m.Consolidadas = true;
     TDataSetRow elemento = TagRow("frxDBDados", {229}, "SP_REL_SISTN_DESPESAS_ORC", {Exercicio(), Lista()},
                                "NEGRITO, ELEMENTO, DESCRICAO, EMPENHO, LIQUIDADO, PAGAMENTO, PROCESSADO, N_PROCESSADO");
@@ -350,7 +350,7 @@ const char* const kColunasPessoal =
     " PER_DESPESAS, PRUDENCIAL_MES, PRUDENCIAL_ACUM, PERC_PRUDENCIAL";
 
 TMember Gastos() {
-    TMember m{{73, 74, 75, 89, 252}, "TReportRelDemGastosController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{TTagRange(73, 75), 89, 252}, kSemCompetencia};
     m.Consolidadas = true;
     m.Prepare = [](TPrint& P) {
         TFilterReport& f = P.Filter();
@@ -512,7 +512,7 @@ std::shared_ptr<IDataSet> Lancamentos(TPrint& P, int ADeducao) {
 }
 
 TMember Transferencias() {
-    TMember m{{179, 180, 254}, "TRelDemReceitasController.doPrint", kInformada};
+    TMember m{TPrintTags{179, 180, 254}, kInformada};
     m.DataSets = {TagBuilder("cds_DemReceitas", {179, 180, 254}, Repasses),
                   TagBuilder("CDS_Retencao", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 1); }),
                   TagBuilder("cds_receita", {179, 180, 254}, [](TPrint& P) { return Lancamentos(P, 2); })};
@@ -555,7 +555,7 @@ double UltimoAcumulado(IDataSet& AQuery) {
 }
 
 TMember Equilibrio() {
-    TMember m{{81}, "TReportRelEquilibrioController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{81}, kSemCompetencia};
     m.Prepare = [](TPrint& P) {
         TFilterReport& f = P.Filter();
         f.nao_demonstrar_interferecia = Is(f.nao_demonstrar_interferecia, "S") ? "N" : "S";
@@ -630,7 +630,7 @@ std::shared_ptr<IDataSet> EstimativaDespesa(TPrint& P) {
 }
 
 TMember Estimativas() {
-    TMember m{{104, 105, 106}, "TRelEstimativaMensalController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{TTagRange(104, 106)}, kSemCompetencia};
     TDataSetRow cotas = TagRow("CDS_SelCotasFinanceiras", {106}, "CON_COTAS_FINAN_SALDOSATUAIS",
                             {Entidade(), Exercicio(), Valor([](TPrint& P) {
                                  return TFieldValue(TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), kInformada));
@@ -650,7 +650,7 @@ TMember Estimativas() {
 }
 
 TMember VerificacaoBF() {
-    TMember m{{109}, "TReportRelBFVerificacaoController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{109}, kSemCompetencia};
     m.Consolidadas = true;
     m.DataSets = {{"frxDB_BF_VERIF", "con_bf_verif",
                    {Valor([](TPrint& P) { return TFieldValue(P.Filter().consolidado != 0 ? 0 : P.Values.Entidade); }),

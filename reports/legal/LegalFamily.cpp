@@ -469,10 +469,10 @@ void Print(const TMember& AMember, TLibFastReport& objReport, TReportParams& ARe
 
 void Register(const std::vector<TMember>& AMembers) {
     for (const TMember& member : AMembers)
-        TReportOperations::Register(member.Key, [&member](TLibFastReport& objReport,
-                                                          TReportParams& AReportParams) {
-            Print(member, objReport, AReportParams);
-        });
+        TReportOperations::Register(
+            member.Tags, [&member](TLibFastReport& objReport, TReportParams& AReportParams) {
+                Print(member, objReport, AReportParams);
+            });
 }
 
 }  // namespace legal_family

@@ -8,6 +8,7 @@
 #include "domain/entities/ConConfiguracoes.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DataSet.hpp"
+#include "reports/engine/ReportOperations.hpp"
 #include "reports/engine/ReportPrint.hpp"
 #include "reports/engine/filterReportClass.hpp"
 #include "server/core/ReportParams.hpp"
@@ -117,8 +118,7 @@ struct TDataSetRow {
 
 // One report pair of a family.
 struct TMember {
-    std::vector<int> Tags;
-    std::string Key;  // the operation key of reports/ReportTags.cpp
+    TPrintTags Tags;  // the tags the member prints, registered as its print's
     THeaders Headers = kInformada;
     std::vector<TDataSetRow> DataSets;  // opened in this order
     std::vector<std::string> RegisterOrder;  // when it differs from the opening order

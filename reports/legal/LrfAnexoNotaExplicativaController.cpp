@@ -115,5 +115,5 @@ void TLrfAnexoNotaExplicativaController::doPrint(TLibFastReport& objReport,
 }
 
 void TLrfAnexoNotaExplicativaController::RegisterReportOperations() {
-    TReportOperations::Register("TLrfAnexoNotaExplicativaController.doPrint", doPrint);
+    TReportOperations::Register(TPrintTags{365}, doPrint);
 }

@@ -174,7 +174,6 @@ struct TModeloAno {
 };
 struct TFixo {
     std::vector<int> Tags;
-    const char* Chave;
     int Tipo;  // 0: the type the request gives (it then names only the explanatory notes)
     int Anexo;
     int Grupos;
@@ -190,26 +189,26 @@ const std::vector<TFixo>& Fixos() {
     using F = TFonte;
     // clang-format off
     static const std::vector<TFixo> table = {
-        {{24}, "TReportPadraoLRFController.doPrint_Rel_Bal_Orc_L101", 1, 1, 2, {{2015, kAte, 4}},
+        {{24}, 1, 1, 2, {{2015, kAte, 4}},
          {{kDe, 2014, "Rel_RREO_Anexo_I.fr3"}, {2015, kAte, "Rel_RREO_Anexo_I_2015.fr3"}},
          {{"frxDB_SelBalOrc_Rec", F::Grupo, 1}, {"frxDB_SelBalOrc_Desp", F::Grupo, 2},
           {"frx_SelBalOrc_RecG3", F::Grupo, 3}, {"frx_SelBalOrc_DespG4", F::Grupo, 4}},
          TVariaveis::Envio, true},
-        {{28}, "TReportPadraoLRFController.doPrint_Rel_L101_Dem_Restos", 0, 7, 1, {},
+        {{28}, 0, 7, 1, {},
          {{kDe, kAte, "Rel_RREO_Anexo_IX.fr3"}}, {{"frxDB_SelDem_Restos", F::Restos, 1}},
          TVariaveis::Envio, true},
-        {{29}, "TReportPadraoLRFController.doPrint_Rel_L101_Dem_Alien_Bens", 1, 11, 3, {},
+        {{29}, 1, 11, 3, {},
          {{kDe, kAte, "Rel_RREO_Anexo_XIV.fr3"}},
          {{"frxDB_SelDem_Alien_Bens", F::Grupo, 1}, {"frxDB_SelDem_Alien_Bens2", F::Grupo, 2},
           {"frxDB_SelDem_Alien_Bens3", F::Grupo, 3}},
          TVariaveis::TipoEnvio},
-        {{30}, "TReportPadraoLRFController.doPrint_Rel_Lei101_III", 1, 3, 1, {},
+        {{30}, 1, 3, 1, {},
          {{kDe, kAte, "Rel_RREO_Anexo_III.fr3"}}, {{"frxDB_Receita", F::Grupo, 1}},
          TVariaveis::Receita},
-        {{34}, "TReportPadraoLRFController.doPrint_Rel_L101_Proj_Atuarial", 1, 10, 1, {},
+        {{34}, 1, 10, 1, {},
          {{kDe, kAte, "Rel_RREO_Anexo_XIII.fr3"}}, {{"frxDB_SelProj_Atuarial", F::Atuarial, 1}},
          TVariaveis::Atuarial},
-        {{52}, "TReportPadraoLRFController.doPrint_Rel_RGF_Anexo_I", 2, 1, 2,
+        {{52}, 2, 1, 2,
          {{2018, 2021, 3}, {2022, kAte, 5}},
          {{kDe, 2014, "REL_RGF_Anexo_I.fr3"}, {2015, 2017, "REL_RGF_Anexo_I_2015.fr3"},
           {2018, 2021, "REL_RGF_Anexo_I_DET.fr3"}, {2022, kAte, "REL_RGF_Anexo_I_DET_2022.fr3"}},
@@ -217,25 +216,25 @@ const std::vector<TFixo>& Fixos() {
           {"frxDBRGF_Anexo_I_G3", F::Grupo, 3}, {"frxDBRGF_Anexo_I_G4", F::Grupo, 4},
           {"frxDBRGF_Anexo_I_G5", F::Grupo, 5}},
          TVariaveis::Pessoal},
-        {{339}, "TReportPadraoLRFController.doPrint_Rel_RGF_Anexo_I", 2, 8, 2, {},
+        {{339}, 2, 8, 2, {},
          {{kDe, kAte, "REL_RGF_Anexo_I_DET.fr3"}},
          {{"frxDBRGF_Anexo_I", F::Grupo, 1}, {"frxDBRGF_Anexo_I_G2", F::Grupo, 2}},
          TVariaveis::Pessoal},
-        {{54}, "TReportPadraoLRFController.doPrint_Rel_RGF_Anexo_III", 0, 3, 1, {},
+        {{54}, 0, 3, 1, {},
          {{kDe, kAte, "REL_RGF_Anexo_III.fr3"}}, {{"frxDB_Anexo_III", F::Garantias, 1}},
          TVariaveis::Envio, true},
-        {{57}, "TReportPadraoLRFController.doPrint_Rel_RGF_Anexo_VI", 2, 6, 6, {},
+        {{57}, 2, 6, 6, {},
          {{kDe, 2014, "Rel_RGF_Anexo_VI.fr3"}, {2015, kAte, "Rel_RGF_Anexo_VI_2015.fr3"}},
          {{"frxDBAnexo_VI", F::Grupo, 1}, {"frxDBGrupo2", F::Grupo, 2}, {"frxDBGrupo3", F::Grupo, 3},
           {"frxDBGrupo4", F::Grupo, 4}, {"frxDBGrupo5", F::Grupo, 5}, {"frxDBGrupo6", F::Grupo, 6}},
          TVariaveis::Simplificado, false, true},
-        {{58}, "TReportPadraoLRFController.doPrint_Rel_RGF_Anexo_VIII", 2, 6, 6, {},
+        {{58}, 2, 6, 6, {},
          {{kDe, kAte, "Rel_RGF_Anexo_VIII.fr3"}},
          {{"frxDBrcl", F::Simplificado, 1}, {"frxDB_SelPessoal", F::Simplificado, 2},
           {"frxDB_SelDivida", F::Simplificado, 3}, {"frxDB_SelGarantia", F::Simplificado, 4},
           {"frxDB_SelOperacao", F::Simplificado, 5}, {"frxDB_SelRestos", F::Simplificado, 6}},
          TVariaveis::Envio, true},
-        {{59}, "TReportPadraoLRFController.doPrint_Rel_Lei101_XVIII", 1, 14, 12, {},
+        {{59}, 1, 14, 12, {},
          {{kDe, kAte, "Rel_RREO_Anexo_XIV_BIM_2015.fr3"}},
          {{"CDS_Balr", F::Grupo, 1}, {"CDS_Funcao", F::Grupo, 2}, {"CDS_RCL", F::Grupo, 3},
           {"CDS_PREVIDENCIA", F::Grupo, 4}, {"CDS_Resultado", F::Grupo, 5}, {"cds_resto", F::Grupo, 6},
@@ -666,28 +665,26 @@ TEscolha EscolheAnexo(int ATag, int AExercicio, const TFilterReport& AFilter, bo
 }
 
 void TReportPadraoLRFController::RegisterReportOperations() {
-    TReportOperations::Register("TReportPadraoLRFController.doPrint",
-                                [](TLibFastReport& objReport, TReportParams& AReportParams) {
-                                    Run(objReport, AReportParams, GroupAnnex);
-                                });
-    std::vector<std::string> keys;
-    for (const TFixo& fixo : Fixos()) {
-        if (std::find(keys.begin(), keys.end(), fixo.Chave) != keys.end())
-            continue;
-        keys.push_back(fixo.Chave);
-        TReportOperations::Register(fixo.Chave,
+    TReportOperations::Register(
+        TPrintTags{26, 27, 31, 32, 53, 55, 56, 148, 241, 242, TTagRange(285, 329), 351, 352,
+                   TTagRange(362, 364), 368, 388, 391, 398}
+            .From(2016, {262}),
+        [](TLibFastReport& objReport, TReportParams& AReportParams) {
+            Run(objReport, AReportParams, GroupAnnex);
+        });
+    for (const TFixo& fixo : Fixos())
+        TReportOperations::Register(TPrintTags(fixo.Tags),
                                     [](TLibFastReport& objReport, TReportParams& AReportParams) {
                                         Run(objReport, AReportParams, FixedAnnex);
                                     });
-    }
 }
 
 void TReportPadraoSiopeController::RegisterReportOperations() {
-    TReportOperations::Register("TReportPadraoSiopeController.doPrint",
+    TReportOperations::Register(TPrintTags{333, 334},
                                 [](TLibFastReport& objReport, TReportParams& AReportParams) {
                                     Run(objReport, AReportParams, SiopeAnnex);
                                 });
-    TReportOperations::Register("TReportPadraoSiopeController.doPrintRel_SIOPE_EXECUCAO_DESPESA",
+    TReportOperations::Register(TPrintTags{347},
                                 [](TLibFastReport& objReport, TReportParams& AReportParams) {
                                     Run(objReport, AReportParams, SiopeExpense);
                                 });

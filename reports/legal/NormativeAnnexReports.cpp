@@ -269,9 +269,9 @@ std::string Template(TPrint& P) {
 }
 
 std::vector<TMember> Build() {
-    TMember m{{110, 111, 112, 113, 115, 117, 120, 121, 122, 123, 150, 219, 220, 221, 222, 223, 224, 225, 336,
-               392, 393},
-              "TReportRelGerenciaisInstrucaoNormativaController.doPrint", kSemCompetencia};
+    TMember m{TPrintTags{TTagRange(110, 113), 115, 117, TTagRange(120, 123), 150,
+                         TTagRange(219, 225), 336, 392, 393},
+              kSemCompetencia};
     m.Consolidadas = true;
     m.Prepare = Prepara;
     m.Template = Template;
@@ -373,7 +373,7 @@ std::vector<TMember> Build() {
     };
 
     // The bank-accounts statement (tag 119).
-    TMember bancos{{119}, "TReportRelGerenciaisInstrucaoNormativaController.doPrintDemosntrativoBancario"};
+    TMember bancos{TPrintTags{119}};
     bancos.Consolidadas = true;
     bancos.Prepare = [](TPrint& P) {
         P.Filter().tipo = TAscii::Trim(P.Filter().comvalor) != "0" ? 1 : 3;
@@ -403,7 +403,7 @@ std::vector<TMember> Build() {
     };
 
     // The Mato Grosso annexes of additional credits (232) and of the FUNDEB application (234).
-    TMember mt{{232, 234}, "TReportRelGerenciaisInstrucaoNormativaController.doPrintRel_Anexo_TCE_MS_MT"};
+    TMember mt{TPrintTags{232, 234}};
     mt.Consolidadas = true;
     {
         TDataSetRow decretos{"frxDBDados", "CON_SEL_DECRETO",

@@ -490,9 +490,10 @@ void Variaveis(TPrint& P) {
 }
 
 std::vector<TMember> Build() {
-    TMember m{{22, 63, 66, 67, 70, 116, 159, 255, 256, 257, 258, 259, 260, 261, 262, 265, 266, 267,
-               268, 269, 270, 279, 280, 337, 338, 349, 369, 370, 371, 372, 373, 375, 378, 379, 422},
-              "TReportPadraoPCASPController.doPrint"};
+    TMember m{TPrintTags{TTagRange(255, 261), TTagRange(265, 270), 279, 280, 337, 338, 349,
+                         TTagRange(369, 373), 375, 378, 379, 422}
+                  .From(2015, {22, 63, 116, 159, 66, 67, 70})
+                  .UpTo(2015, {262})};
     m.Consolidadas = true;
     m.Prepare = Prepara;
     m.Template = Template;
@@ -672,7 +673,7 @@ std::vector<TMember> Build() {
 
     // The ledger of the exercises before the PCASP (tag 22 up to 2014): each account with its
     // entries, the month from the competência when none is sent.
-    TMember livroRazao{{22}, "TReportRelRazaoController.doPrint"};
+    TMember livroRazao{TPrintTags{}.UpTo(2014, {22})};
     livroRazao.Prepare = [](TPrint& P) {
         if (P.Filter().mes1 <= 0)
             P.Filter().mes1 = TLegalDataAccess::CompetenciaDoCabecalho(P.Params(), P.Member.Headers);
@@ -686,7 +687,7 @@ std::vector<TMember> Build() {
     livroRazao.Variables = [](TPrint& P) { P.Var("Mes_1", Mes(P.Filter().mes1)); };
 
     // The local revenues table (tag 23).
-    TMember rendas{{23}, "TReportRelQuadroRLocaisController.doPrint", kSemCompetencia};
+    TMember rendas{TPrintTags{23}, kSemCompetencia};
     rendas.Consolidadas = true;
     rendas.DataSets = {{"ClntDS_Rend_Locais", "CON_REND_LOCAIS_LANC",
                         {Entidade(), Exercicio(), Data(&F::data_inicial), Data(&F::data_final),

@@ -30,6 +30,15 @@ void AddRoute(const TRegisterRoute& ARoute) {
     AddRoute(ARoute.Method, ARoute.Path, ARoute.Handler);
 }
 
+void AddRoutes(const std::vector<TRegisterRoute>& ARoutes) {
+    AddRoutes(std::span<const TRegisterRoute>(ARoutes));
+}
+
+void AddRoutes(std::span<const TRegisterRoute> ARoutes) {
+    for (const TRegisterRoute& route : ARoutes)
+        AddRoute(route);
+}
+
 TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback) {
     ARoute.Callbacks.push_back(std::move(ACallback));
     return ARoute;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,9 @@ namespace TRegisterResource {
 void AddRoute(TRouteMethod AMethod, const std::string& APath, TRegisterHandler AHandler);
 // ARoute with its callbacks (THorse::AddCallback), then its handler.
 void AddRoute(const TRegisterRoute& ARoute);
+// An area's route table, registered in its order: one AddRoute a row.
+void AddRoutes(const std::vector<TRegisterRoute>& ARoutes);
+void AddRoutes(std::span<const TRegisterRoute> ARoutes);
 // ARoute with ACallback in front of its handler, after the callbacks it already has.
 TRegisterRoute WithCallback(TRegisterRoute ARoute, TRegisterCallback ACallback);
 // The request's own connection (TLibFunctionsDatabase::newConnection(Req)).

@@ -13,6 +13,7 @@
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
 #include "domain/commitments/ConEmpenhoController.hpp"
+#include "domain/commitments/ConEmpenhoValidacao.hpp"
 
 namespace con_empenho_validacao_tests {
 
@@ -424,7 +425,7 @@ TEST(ConEmpenhoReferente, TheElementDecidesWhatTheCommitmentMayPayFor) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Ref) + " on " + c.El + "." + c.Sub);
-        EXPECT_EQ(TConEmpenhoController::validaReferenteEmpenho(c.Ref, c.Lote, c.El, "3", c.C2,
+        EXPECT_EQ(TConEmpenhoValidacao::validaReferenteEmpenho(c.Ref, c.Lote, c.El, "3", c.C2,
                                                                 "90", c.Sub, "PM", c.Rpps),
                   c.Expected);
     }
@@ -441,7 +442,7 @@ TEST(ConEmpenhoCon169, OnlyTheListedElementsTakeTheEntityAsCreditor) {
                  {"36", "07", 1, true}, {"36", "45", 1, true},  {"30", "01", 1, false},
                  {"01", "00", 1, true}, {"x", "00", 1, false}};
     for (const TCase& c : cases)
-        EXPECT_EQ(TConEmpenhoController::ElementoPermitidoCon169(c.El, c.Sub, c.TipoUnidade),
+        EXPECT_EQ(TConEmpenhoValidacao::ElementoPermitidoCon169(c.El, c.Sub, c.TipoUnidade),
                   c.Allowed)
             << c.El << "." << c.Sub;
 }

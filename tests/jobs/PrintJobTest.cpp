@@ -191,12 +191,13 @@ TEST_F(PrintJobTest, ASpreadsheetIsWrittenWhenTheRequestAsksForIt) {
     EXPECT_NE(sheet.find("Camara Municipal de Teste"), std::string::npos) << sheet;
 }
 
-// The first tag of the table whose report no area registered yet (reports land one by one).
+// The first tag with a report that no area registered yet (reports land one by one).
 static int UnregisteredTag() {
     TRegisterRouters::RegisterReportOperations();
-    for (const auto& row : TReportTags::Table())
-        if (row.KeyUpTo.empty() && !TReportOperations::Find(row.Key))
-            return row.Tags.front().First;
+    for (const auto& range : TReportTags::Documented())
+        for (int tag = range.First; tag <= range.Last; ++tag)
+            if (!TReportOperations::Find(tag, "2024"))
+                return tag;
     return 0;
 }
 

@@ -55,10 +55,11 @@ TEST(EntryPointTest, TheStartBindsEveryCallOfTheProgram) {
 TEST(EntryPointTest, EveryReportOfTheTagTableIsRegisteredAtStart) {
     TRegisterRouters::BindEntryPoints();
     std::vector<std::string> missing;
-    for (const auto& row : TReportTags::Table())
-        for (const std::string& key : {row.Key, row.KeyUpTo})
-            if (!key.empty() && !TReportOperations::Find(key))
-                missing.push_back(key);
+    for (const auto& range : TReportTags::Documented())
+        for (int tag = range.First; tag <= range.Last; ++tag)
+            for (const char* exercise : {"2014", "2024"})
+                if (!TReportOperations::Find(tag, exercise))
+                    missing.push_back(std::to_string(tag) + " " + exercise);
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }
 

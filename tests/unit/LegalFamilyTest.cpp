@@ -202,18 +202,20 @@ TEST(LegalFamilyTest, SourceMaskPositions) {
     }
 }
 
-// Every member's tags lead to its key in the tag table (up to 2014 for the statements the
-// chart of accounts changed), and no key or tag is a member twice.
+// Every member's tags find the member's own registration (up to 2014 for the statements the
+// chart of accounts changed), and no tag is a member twice.
 TEST(LegalFamilyTest, EveryMemberIsTheOperationOfItsTags) {
-    std::set<std::string> keys;
+    TBudgetLawReports::RegisterReportOperations();
     std::set<int> tags;
     for (const TMember& member : TBudgetLawReports::Members()) {
-        EXPECT_TRUE(keys.insert(member.Key).second) << member.Key;
-        ASSERT_TRUE(member.Template) << member.Key;
-        ASSERT_FALSE(member.DataSets.empty()) << member.Key;
-        for (int tag : member.Tags) {
+        const int first = member.Tags.All().front();
+        ASSERT_TRUE(member.Template) << first;
+        ASSERT_FALSE(member.DataSets.empty()) << first;
+        for (int tag : member.Tags.All()) {
             EXPECT_TRUE(tags.insert(tag).second) << tag;
-            EXPECT_EQ(FindReportOperationKey(tag, "2014").value_or(""), member.Key) << tag;
+            const TReportRegistration* print = TReportOperations::Find(tag, "2014");
+            ASSERT_NE(print, nullptr) << tag;
+            EXPECT_EQ(print->Tags.Spans(), member.Tags.Spans()) << tag;
         }
     }
     EXPECT_EQ(tags.size(), 35u);  // every tag of the family

@@ -321,9 +321,7 @@ TEST(LrfAnnexRules, EveryAnnexTagHasItsPrint) {
                              352, 362, 363, 364, 365, 368, 388, 391, 398};
     for (int tag = 285; tag <= 329; ++tag) tags.push_back(tag);
     for (int tag : tags) {
-        const auto key = FindReportOperationKey(tag, "2024");
-        ASSERT_TRUE(key) << tag;
-        EXPECT_NE(TReportOperations::Find(*key), nullptr) << tag << " " << *key;
+        EXPECT_NE(TReportOperations::Find(tag, "2024"), nullptr) << tag;
     }
 }
 

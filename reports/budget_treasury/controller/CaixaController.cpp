@@ -43,8 +43,6 @@ void doPrintConferencia(TLibFastReport& objReport, TReportParams& AReportParams)
 }  // namespace CaixaControllerDetail
 
 void TBudgetTreasuryPairs::RegisterCaixa() {
-    TReportOperations::Register("TRelExtratoCaixaController.doPrint",
-                                CaixaControllerDetail::doPrintExtrato);
-    TReportOperations::Register("TReportConferenciaCaixaController.doPrint",
-                                CaixaControllerDetail::doPrintConferencia);
+    TReportOperations::Register(TPrintTags{39}, CaixaControllerDetail::doPrintExtrato);
+    TReportOperations::Register(TPrintTags{6, 133}, CaixaControllerDetail::doPrintConferencia);
 }

@@ -31,6 +31,6 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace DemonstrativoQuebraDiariaControllerDetail
 
 void TBudgetTreasuryPairs::RegisterDemonstrativoQuebraDiaria() {
-    TReportOperations::Register("TReportDemonstrativoQuebraDiariaController.doPrint",
+    TReportOperations::Register(TPrintTags{429},
                                 DemonstrativoQuebraDiariaControllerDetail::doPrint);
 }

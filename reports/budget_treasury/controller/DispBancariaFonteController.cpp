@@ -32,6 +32,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace DispBancariaFonteControllerDetail
 
 void TBudgetTreasuryPairs::RegisterDispBancariaFonte() {
-    TReportOperations::Register("TRelDispBancariaFonteController.doPrint",
-                                DispBancariaFonteControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{374}, DispBancariaFonteControllerDetail::doPrint);
 }

@@ -37,6 +37,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace ExtratoDotacaoControllerDetail
 
 void TBudgetTreasuryPairs::RegisterExtratoDotacao() {
-    TReportOperations::Register("TReportRelExtratoDotacaoController.doPrint",
-                                ExtratoDotacaoControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{46}, ExtratoDotacaoControllerDetail::doPrint);
 }

@@ -47,6 +47,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace ReceitaMesControllerDetail
 
 void TBudgetTreasuryPairs::RegisterReceitaMes() {
-    TReportOperations::Register("TReportreceita_mesController.doPrint",
-                                ReceitaMesControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{11}, ReceitaMesControllerDetail::doPrint);
 }

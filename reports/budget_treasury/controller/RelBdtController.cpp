@@ -44,5 +44,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelBdtControllerDetail
 
 void TBudgetTreasuryPairs::RegisterRelBdt() {
-    TReportOperations::Register("TRelBdtController.doPrint", RelBdtControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{14, 134}, RelBdtControllerDetail::doPrint);
 }

@@ -48,6 +48,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelBoletimDiarioPagtoControllerDetail
 
 void TBudgetTreasuryPairs::RegisterRelBoletimDiarioPagto() {
-    TReportOperations::Register("TRelBoletimDiarioPagtoController.doPrint",
-                                RelBoletimDiarioPagtoControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{48, 95}, RelBoletimDiarioPagtoControllerDetail::doPrint);
 }

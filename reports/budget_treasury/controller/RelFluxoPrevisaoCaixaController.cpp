@@ -27,6 +27,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelFluxoPrevisaoCaixaControllerDetail
 
 void TBudgetTreasuryPairs::RegisterRelFluxoPrevisaoCaixa() {
-    TReportOperations::Register("TRelFluxoPrevisaoCaixaController.doPrint",
-                                RelFluxoPrevisaoCaixaControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{183}, RelFluxoPrevisaoCaixaControllerDetail::doPrint);
 }

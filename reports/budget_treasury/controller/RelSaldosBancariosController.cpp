@@ -33,6 +33,5 @@ void doPrint(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace RelSaldosBancariosControllerDetail
 
 void TBudgetTreasuryPairs::RegisterRelSaldosBancarios() {
-    TReportOperations::Register("TRelSaldosBancariosController.doPrint",
-                                RelSaldosBancariosControllerDetail::doPrint);
+    TReportOperations::Register(TPrintTags{38}, RelSaldosBancariosControllerDetail::doPrint);
 }

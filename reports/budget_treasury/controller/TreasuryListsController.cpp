@@ -18,7 +18,7 @@ using TBuilder = std::function<TStatement(TFilterReport&, const TPrologue&)>;
 using TVariables = std::function<void(TReportPrint::TContext&, const TFilterReport&)>;
 
 struct TFlatReport {
-    const char* Key;     // the print operation in the tag table
+    TPrintTags Tags;     // the tags the list prints
     TForm Form;          // the headers the prologue requires
     TBuilder Statement;
     const char* Template;
@@ -28,39 +28,34 @@ struct TFlatReport {
 
 const std::vector<TFlatReport>& Reports() {
     static const std::vector<TFlatReport> rows = {
-        {"TRelContacorrenteController.doPrint", TForm::ComCompetencia,
-         TTreasuryListsDAO::ContaCorrente, "RelContaCorrente.fr3", "frxDBContaCorrente",
+        {TPrintTags{201}, TForm::ComCompetencia, TTreasuryListsDAO::ContaCorrente,
+         "RelContaCorrente.fr3", "frxDBContaCorrente",
          [](TReportPrint::TContext& AContext, const TFilterReport&) {
              AContext.Report.addVariable("Str_Titulo_Relatorio",
                                          TFieldValue("Relação de Conta-Correntes"));
          }},
-        {"TEncerramentoContaCorrenteController.doPrint", TForm::SemCompetencia,
-         TTreasuryListsDAO::ContasEncerradas, "contas_encerradas.fr3", "frxCds_Padrao", nullptr},
-        {"TRelTransferenciaFinanceiroController.doPrint", TForm::SemCompetencia,
-         TTreasuryListsDAO::Transferencias, "Relacao_Transferencias.fr3",
-         "CDS_Transferencia_Financeira", nullptr},
-        {"TRelListaChequeController.doPrint", TForm::ComCompetencia, TTreasuryListsDAO::Cheques,
-         "Rel_cheque.fr3", "frxCds_Padrao", nullptr},
-        {"TRelPrestacaoContasDocController.doPrint", TForm::ComCompetencia,
-         TTreasuryListsDAO::PrestacaoContasDoc, "Rel_PrestacaoContasDoc.fr3", "frxDBPrestacao",
-         nullptr},
-        {"TRelPrevisaoFinanceiroController.doPrint", TForm::ComCompetencia,
-         TTreasuryListsDAO::SaldoFinanceiroFonte, "Rel_Saldo_Financeiro_Fonte.fr3", "frxCds_Padrao",
-         nullptr},
-        {"TRelDispCaixaFonteController.doPrint", TForm::ComCompetenciaMes2,
-         TTreasuryListsDAO::DispCaixaFonte, "Rel_Disp_Caixa_Fonte.fr3", "frxCds_Padrao", nullptr},
-        {"TRelInvestimentoDetalhadoController.doPrint", TForm::ComCompetencia,
-         TTreasuryListsDAO::InvestimentoDetalhado, "Rel_Extrato_detalhe_Investimento.fr3",
+        {TPrintTags{124}, TForm::SemCompetencia, TTreasuryListsDAO::ContasEncerradas,
+         "contas_encerradas.fr3", "frxCds_Padrao", nullptr},
+        {TPrintTags{90}, TForm::SemCompetencia, TTreasuryListsDAO::Transferencias,
+         "Relacao_Transferencias.fr3", "CDS_Transferencia_Financeira", nullptr},
+        {TPrintTags{239}, TForm::ComCompetencia, TTreasuryListsDAO::Cheques, "Rel_cheque.fr3",
          "frxCds_Padrao", nullptr},
-        {"TRelControleEmpenhoBancoController.doPrint", TForm::ComCompetenciaMes2,
-         TTreasuryListsDAO::ControleEmpenhoBanco, "Rel_ControleEmpenhoContaFonte.fr3",
-         "frxCds_Padrao", nullptr},
-        {"TRelPasepController.doPrint", TForm::ComCompetencia, TTreasuryListsDAO::Pasep,
-         "DARF_PASEP.fr3", "CDS_Pasep", nullptr},
-        {"TAvisoDebitoController.doPrint", TForm::SemCompetencia, TTreasuryListsDAO::AvisoDebito,
+        {TPrintTags{206}, TForm::ComCompetencia, TTreasuryListsDAO::PrestacaoContasDoc,
+         "Rel_PrestacaoContasDoc.fr3", "frxDBPrestacao", nullptr},
+        {TPrintTags{361}, TForm::ComCompetencia, TTreasuryListsDAO::SaldoFinanceiroFonte,
+         "Rel_Saldo_Financeiro_Fonte.fr3", "frxCds_Padrao", nullptr},
+        {TPrintTags{389}, TForm::ComCompetenciaMes2, TTreasuryListsDAO::DispCaixaFonte,
+         "Rel_Disp_Caixa_Fonte.fr3", "frxCds_Padrao", nullptr},
+        {TPrintTags{401}, TForm::ComCompetencia, TTreasuryListsDAO::InvestimentoDetalhado,
+         "Rel_Extrato_detalhe_Investimento.fr3", "frxCds_Padrao", nullptr},
+        {TPrintTags{421}, TForm::ComCompetenciaMes2, TTreasuryListsDAO::ControleEmpenhoBanco,
+         "Rel_ControleEmpenhoContaFonte.fr3", "frxCds_Padrao", nullptr},
+        {TPrintTags{88}, TForm::ComCompetencia, TTreasuryListsDAO::Pasep, "DARF_PASEP.fr3",
+         "CDS_Pasep", nullptr},
+        {TPrintTags{353}, TForm::SemCompetencia, TTreasuryListsDAO::AvisoDebito,
          "Rel_AvisoDebito.fr3", "frxCds_Padrao", nullptr},
-        {"TRelExtratoPagtoDevidoController.doPrint", TForm::ComCompetencia,
-         TTreasuryListsDAO::ExtratoPagtoDevido, "Rel_Extrato_pag_devido.fr3", "frxCds_Padrao",
+        {TPrintTags{381}, TForm::ComCompetencia, TTreasuryListsDAO::ExtratoPagtoDevido,
+         "Rel_Extrato_pag_devido.fr3", "frxCds_Padrao",
          [](TReportPrint::TContext& AContext, const TFilterReport& AFilter) {
              AContext.Report.addVariable("sintetico",
                                          TFieldValue(AFilter.sintetico == 0 ? "1" : "0"));
@@ -87,7 +82,7 @@ void TBudgetTreasuryPairs::RegisterTreasuryLists() {
     using namespace TreasuryListsControllerDetail;
     for (const TFlatReport& row : Reports())
         TReportOperations::Register(
-            row.Key, [&row](TLibFastReport& objReport, TReportParams& AReportParams) {
+            row.Tags, [&row](TLibFastReport& objReport, TReportParams& AReportParams) {
                 Print(row, objReport, AReportParams);
             });
 }

@@ -29,6 +29,5 @@ void PrintEntities(TLibFastReport& objReport, TReportParams& AReportParams) {
 }  // namespace TestReport
 
 void RegisterTestReport() {
-    TReportOperations::Register("TRelatorioPadraoController.doPrintExtratoBancario",
-                                TestReport::PrintEntities);
+    TReportOperations::Register(TPrintTags{4, 44}, TestReport::PrintEntities);
 }
