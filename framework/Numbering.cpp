@@ -36,9 +36,9 @@ std::string TableRow(const std::string& ATable) {
 }
 
 // Tables whose numbers run in many small series that saves number at once (a payment's or a
-// liquidation's number within its commitment): their inserts hold one of kScopeRows rows chosen by the series
-// ("CON_PAGAMENTO#0417"), so two saves wait for each other only when their series share a row,
-// not on every insert of the table. The rows are made by the schema (schema/00_base.sql); a
+// liquidation's number within its commitment): their inserts hold one of kScopeRows rows chosen
+// by the series ("CON_PAGAMENTO#0417"), so two saves wait for each other only when their series
+// share a row, not on every insert of the table. The rows are made by the schema (schema/00_base.sql); a
 // database without them holds the table's row. A transaction that numbers several series of
 // such a table takes all its rows first (HoldEverySeries), so it never waits for one of them
 // while holding what a save of one series waits for.
@@ -108,11 +108,6 @@ void TakeTurn(IConnection& AConnection, const std::string& ARow) {
     });
 }
 
-// Holds ATable's row until the caller's transaction ends, so that the saves that number the
-// table take their numbers one after the other: an insert whose number another took meanwhile
-// would fail on the key, and the engine's undo of such an insert can take a row of the other
-// transaction with it. A database without the row (its schema not yet applied) holds nothing
-// and relies on the key alone; a deadlock reaches the caller.
 // Holds row ARow of TORVANE_NUMERACAO in its turn; whether the row is there.
 bool HoldRow(IConnection& AConnection, const std::string& ARow) {
     TakeTurn(AConnection, ARow);
