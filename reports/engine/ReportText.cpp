@@ -437,6 +437,15 @@ int NumeralIndex(char AChar) {
     return AChar != '\0' && at ? static_cast<int>(at - kNumerals) : -1;
 }
 
+// A line of AFace placed over APen font units: its font and metrics; true.
+bool Placed(const TFace& AFace, int64_t APen, TSimpleText& AOut) {
+    AOut.Font = AFace.Scaled;
+    AOut.WidthPt = APen * AFace.PtPerUnit;
+    AOut.HeightPt = AFace.HeightPt;
+    AOut.BaselinePt = AFace.BaselinePt;
+    return true;
+}
+
 bool PlaceNumerals(const TFace& AFace, const std::string& AText, TSimpleText& AOut) {
     AOut.Glyphs.resize(AText.size());
     AOut.Clusters.assign(AText.size(), cairo_text_cluster_t{1, 1});
@@ -457,11 +466,7 @@ bool PlaceNumerals(const TFace& AFace, const std::string& AText, TSimpleText& AO
         pen += advance;
         previous = n;
     }
-    AOut.Font = AFace.Scaled;
-    AOut.WidthPt = pen * AFace.PtPerUnit;
-    AOut.HeightPt = AFace.HeightPt;
-    AOut.BaselinePt = AFace.BaselinePt;
-    return true;
+    return Placed(AFace, pen, AOut);
 }
 
 // Each numeral alone and each pair of them through HarfBuzz, then a few longer texts shaped
@@ -673,11 +678,7 @@ bool ShapeWords(TFace& AFace, const std::string& AText, bool ALetters, TSimpleTe
         pen += word->Advance;
         start = end;
     }
-    AOut.Font = AFace.Scaled;
-    AOut.WidthPt = pen * AFace.PtPerUnit;
-    AOut.HeightPt = AFace.HeightPt;
-    AOut.BaselinePt = AFace.BaselinePt;
-    return true;
+    return Placed(AFace, pen, AOut);
 }
 
 bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
@@ -713,11 +714,7 @@ bool ShapeHb(TFace& AFace, const std::string& AText, TSimpleText& AOut) {
         AOut.Clusters.push_back({static_cast<int>(end - infos[g].cluster), static_cast<int>(next - g)});
         g = next;
     }
-    AOut.Font = AFace.Scaled;
-    AOut.WidthPt = pen * AFace.PtPerUnit;
-    AOut.HeightPt = AFace.HeightPt;
-    AOut.BaselinePt = AFace.BaselinePt;
-    return true;
+    return Placed(AFace, pen, AOut);
 }
 
 }  // namespace
