@@ -368,8 +368,7 @@ void TEsfingeConfigControllerClass::saveRemessa(TRequestRef ARequest, TEsfingeRe
                                                 int AAmbiente) {
     if (ARetorno.FIdRemessaOnline == kNullInt || ARetorno.FIdRemessaOnline <= 0)
         return;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     const std::string code = TAscii::Trim(ARetorno.FCodigoRegistroInformacao);
     // A code accepted twice keeps one row; remittances without a code are rows of their own
     // (MATCHING on a null would make them all one row).

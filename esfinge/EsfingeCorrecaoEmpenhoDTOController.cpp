@@ -121,8 +121,7 @@ TReturnError TEsfingeCorrecaoEmpenhoDTOController::doSendProtocolo(IConnection& 
             const int remittance = TEsfingeExport::RemittanceOf(
                 TCorrecaoEmpenhoDTOController::Send(ARequest, kind->Code, &document));
             if (remittance > 0) {
-                TKvDadosCompetencia context;
-                GetDadosCompetencia(ARequest, context);
+                TKvDadosCompetencia context = ContextOf(ARequest);
                 dao.setIdRemessa(remittance, ARecord.Id, context.exercicio, kind->Code);
             }
             return "Correção do empenho " + ARecord.Name + kind->Suffix +

@@ -230,8 +230,7 @@ TReturnError TEsfingeExport::Job(IConnection& Aconnection, TRequestContent& AReq
             ARecord.Name = Trimmed(ARecord.Key);
             const int remittance = RemittanceOf(Send(ARequest, &record.Body, AShape));
             if (remittance > 0) {
-                TKvDadosCompetencia context;
-                GetDadosCompetencia(ARequest, context);
+                TKvDadosCompetencia context = ContextOf(ARequest);
                 AShape.Stamp(Aconnection, remittance, record, context.entidade,
                              context.exercicio);
             }

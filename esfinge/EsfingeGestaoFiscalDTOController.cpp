@@ -42,8 +42,7 @@ TReturnError TEsfingeGestaoFiscalDTOController::doSendProtocolo(IConnection& Aco
     return TEsfingeExport::RunJob(
         Aconnection, ARequest, AidProtocol, shape, [&](TEsfingeJobRecord& ARecord) {
             ARecord.Name = ARecord.Key = "0";
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(ARequest, context);
+            TKvDadosCompetencia context = ContextOf(ARequest);
             TGestaoFiscalDTOModelClass model;
             Assemble(Aconnection, ARequest, model);
             ARecord.Id = model.Fid;

@@ -40,8 +40,7 @@ TReturnError TEsfingeLOAAlteracaoController::doSendProtocolo(IConnection& Aconne
     return TEsfingeExport::RunJob(
         Aconnection, ARequest, AidProtocol, shape, [&](TEsfingeJobRecord& ARecord) {
             ARecord.Key = "0";
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(ARequest, context);
+            TKvDadosCompetencia context = ContextOf(ARequest);
             TLoaAlteracaoDocuments documents = Headers(Aconnection, ARequest);
             // Each kind goes as a document of its own, sent and stamped before the next is read.
             for (const auto& document : documents) {

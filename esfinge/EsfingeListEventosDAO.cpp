@@ -23,8 +23,7 @@ int QueryInt(const std::map<std::string, std::string>& AQuery, const std::string
 
 std::string TEsfingeListEventosDAOClass::doGetSelectList() {
     using namespace EsfingeListEventosDetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(getHashCode(), context);
+    TKvDadosCompetencia context = ContextOf(getHashCode());
     static const std::map<std::string, std::string> none;
     const auto& query = getHashCode().View() ? getHashCode().View()->QueryValues() : none;
     BindListValue("LE_ENT", TFieldValue(QueryInt(query, "entidade", context.entidade)));
@@ -39,8 +38,7 @@ std::string TEsfingeListEventosDAOClass::doGetSelectList() {
 }
 
 std::shared_ptr<IDataSet> TEsfingeListEventosDAOClass::getListEventos(TRequestContent& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     auto rows = Connection().GetDataSet(
         "SELECT ORDEM, EVENTOS, EVENTO_ABREV, ID_EVENTO, EMP_ANO, DATA_LANCAMENTO,"
         " COUNT(ID_EVENTO) OVER(PARTITION BY ORDEM) QTD_EVENTOS"

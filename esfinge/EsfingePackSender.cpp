@@ -98,8 +98,7 @@ void TEsfingeSyncAssembler::Run(
         connection = TLibFunctionsDatabase::newConnection(Req);
         const TEsfingeRetornoList sent = ASend(*connection, record);
         if (const int remittance = TEsfingeExport::RemittanceOf(sent); remittance > 0) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(Req, context);
+            TKvDadosCompetencia context = ContextOf(Req);
             AStamp(*connection, remittance, context.exercicio, context.entidade);
         }
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, TEsfingePackSender::ResultData(sent), ""));

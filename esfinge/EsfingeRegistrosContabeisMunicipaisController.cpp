@@ -90,8 +90,7 @@ int TEsfingeRegistrosContabeisMunicipaisController::AnoMes(int AExercicio, int A
 void TEsfingeRegistrosContabeisMunicipaisController::Assemble(
     IConnection& AConnection, TRequestContent& ARequest,
     TRegistrosContabeisMunicipaisDTOModelClass& AModel) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     AModel.FanoMes = AnoMes(context.exercicio, context.competencia);
     TRegistrosContabeisMunicipaisModelClass& month = AModel.FregistosContabeisMunicipaisArray.add();
 
@@ -169,8 +168,7 @@ TReturnError TEsfingeRegistrosContabeisMunicipaisController::doSendProtocolo(
         Aconnection, ARequest, AidProtocol, shape, [&](TEsfingeJobRecord& ARecord) {
             // The month stays 0 in the failure texts when the assembly fails.
             ARecord.Name = ARecord.Key = "0";
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(ARequest, context);
+            TKvDadosCompetencia context = ContextOf(ARequest);
             TRegistrosContabeisMunicipaisDTOModelClass model;
             Assemble(Aconnection, ARequest, model);
             ARecord.Id = model.FanoMes;

@@ -114,8 +114,7 @@ TReturnError TEsfingeRemessaLogControllerClass::getErroRemessaLog(
         model->Fidentificador = TAscii::Trim(AChaveRegistro);
         model->Fevento = TAscii::Trim(AEvento);
         model->Fresponse_content = AErro;
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(AReq, context);
+        TKvDadosCompetencia context = ContextOf(AReq);
         model->Fusuario = context.idusuario;
         TEsfingeRemessaLogDAOClass(model, AConnection, AReq).doSaveLog();
     } catch (const std::exception& e) {

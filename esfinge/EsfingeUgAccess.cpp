@@ -34,8 +34,7 @@ TActing ActingOf(TRequestRef ARequest) {
         const TRequestIdentity* identity = live->Identity();
         return {TEntityAccess::RequestUser(*live), identity ? identity->Entity : 0};
     }
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     if (context.idusuario > 0)
         return {TEntityAccess::CachedUser(context.idusuario), context.entidade};
     return {std::nullopt, context.entidade};

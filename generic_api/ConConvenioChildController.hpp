@@ -28,8 +28,7 @@ public:
 
 private:
     static int RequestEntity(THorseRequest& req) {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(req, context);
+        TKvDadosCompetencia context = ContextOf(req);
         return context.entidade;
     }
 };

@@ -100,8 +100,7 @@ void TConConvenioControllerClass::Registry() {
 
 void TConConvenioControllerClass::BeforeSave(THorseRequest& req, TConConvenioModelClass& AModel,
                                              IConnection& AConnection) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     AModel.Fent_codigo = context.entidade;
     AModel.Fusuario = context.idusuario;
     AModel.Fdatamod = FormatDateTime("dd/mm/yyyy", TDateTime::Today());
@@ -141,8 +140,7 @@ void TConConvenioControllerClass::BeforeDelete(THorseRequest& req, IConnection& 
     TClientDataSet& rows = agreements->DataSet();
     // An agreement of another entity than the request's is not the request's to delete: the
     // delete is refused whole, before anything goes.
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     for (rows.First(); !rows.Eof(); rows.Next())
         if (rows.ValueByName("ENT_CODIGO").IsNull() ||
             rows.ValueByName("ENT_CODIGO").AsInteger() != context.entidade)

@@ -18,8 +18,7 @@ std::string TConConvenioDAOClass::NotOwned(int AIdConvenio, int AEntity) {
 }
 
 int TConConvenioDAOClass::EntityOf(TRequestRef ARequest) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     return context.entidade;
 }
 

@@ -20,8 +20,7 @@ void TConRequisicaoControllerClass::BeforeSave(THorseRequest& req,
                                                TConRequisicaoModelClass& AModel,
                                                IConnection& AConnection) {
     using namespace ConRequisicaoControllerDetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     // The code is the requisition's key: one another entity has is not this entity's to write.
     std::shared_ptr<IDataSet> stored = AConnection.GetDataSet(
         "SELECT ENT_CODIGO FROM CON_REQUISICAO WHERE CODIGO = :CODIGO", false);
@@ -41,8 +40,7 @@ void TConRequisicaoControllerClass::BeforeSave(THorseRequest& req,
 
 void TConRequisicaoControllerClass::BeforeDelete(THorseRequest& req, IConnection& AConnection) {
     using namespace ConRequisicaoControllerDetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     // The same condition the delete runs with; the generic check refused an empty one.
     const std::string condition =
         TGenericDAO::FilterCondition(TConRequisicaoModelClass::ModelTable(), req);

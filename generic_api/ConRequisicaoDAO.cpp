@@ -5,8 +5,7 @@
 template class TBaseDAO<TConRequisicaoModelClass, TConRequisicaoArrayListClass>;
 
 std::string TConRequisicaoDAOClass::doGetSelectList() {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(getHashCode(), context);
+    TKvDadosCompetencia context = ContextOf(getHashCode());
     BindListValue("REQUISICAO_ENTIDADE", context.entidade);
     return TBaseDAO::doGetSelectList() + " WHERE ENT_CODIGO = :REQUISICAO_ENTIDADE";
 }

@@ -27,8 +27,7 @@ int RequestedId(TRequestContent& ARequest) {
 
 void TEsfingeGestaoFiscalAssembler::Assemble(IConnection& AConnection, TRequestContent& ARequest,
                                              TGestaoFiscalDTOModelClass& AModel) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     TConGestaoFiscalDAOClass dao(nullptr, AConnection, ARequest);
     const auto found = dao.getGestaoFiscalDTO(context.exercicio, context.entidade,
                                               RequestedId(ARequest));

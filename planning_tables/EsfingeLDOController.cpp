@@ -69,7 +69,7 @@ class TAssembly {
 public:
     TAssembly(THorseRequest& AReq, IConnection& AConnection, TLeiDiretrizesAnualModelClass& AModel)
         : Req(AReq), Connection(AConnection), Model(AModel) {
-        GetDadosCompetencia(Req, Context);
+        Context = ContextOf(Req);
     }
 
     void Law(TEsfingeSyncRecord& ARecord) {

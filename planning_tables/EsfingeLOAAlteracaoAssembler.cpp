@@ -70,8 +70,7 @@ void EachRow(const std::shared_ptr<IDataSet>& ARows, TFill AFill) {
 TLoaAlteracaoDocuments TEsfingeLOAAlteracaoAssembler::Headers(IConnection& AConnection,
                                                               TRequestContent& ARequest) {
     using namespace EsfingeLOAAlteracaoAssemblerDetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(ARequest, context);
+    TKvDadosCompetencia context = ContextOf(ARequest);
     const auto group = ARequest.query.find("ndecreto2");
     if (group == ARequest.query.end())
         throw std::runtime_error("O query params ndecreto2 é obrigatório");

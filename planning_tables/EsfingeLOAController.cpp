@@ -229,8 +229,7 @@ void TEsfingeLOAController::doSend(THorseRequest& Req, THorseResponse& Res) {
     TEsfingeSyncAssembler::Run(
         Req, Res, shape,
         [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(Req, context);
+            TKvDadosCompetencia context = ContextOf(Req);
             const TFill fill{Req, AConnection, context.exercicio, context.entidade};
             TLeiOrcamentariaAnualModelClass model;
             FillLeiOrcamento(fill, model, ARecord);

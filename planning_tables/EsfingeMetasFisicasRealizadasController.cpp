@@ -35,8 +35,7 @@ void TEsfingeMetasFisicasRealizadasController::doSend(THorseRequest& Req, THorse
     TEsfingeSyncAssembler::Run(
         Req, Res, shape,
         [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(Req, context);
+            TKvDadosCompetencia context = ContextOf(Req);
             TMetasFisicasRealizadasModel model;
 
             const auto opening =

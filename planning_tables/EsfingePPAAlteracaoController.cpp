@@ -28,8 +28,7 @@ void TEsfingePPAAlteracaoController::doSend(THorseRequest& Req, THorseResponse& 
     TEsfingeSyncAssembler::Run(
         Req, Res, shape,
         [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(Req, context);
+            TKvDadosCompetencia context = ContextOf(Req);
             const int ano = context.exercicio;
             const int entidade = context.entidade;
             TPlanoPluriAnualAlteracaoModelClass model;

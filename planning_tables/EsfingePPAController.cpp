@@ -38,8 +38,7 @@ void TEsfingePPAController::doSend(THorseRequest& Req, THorseResponse& Res) {
     TEsfingeSyncAssembler::Run(
         Req, Res, shape,
         [&](IConnection& AConnection, TEsfingeSyncRecord& ARecord) {
-            TKvDadosCompetencia context;
-            GetDadosCompetencia(Req, context);
+            TKvDadosCompetencia context = ContextOf(Req);
             const int ano = context.exercicio;
             TPlanoPluriAnualModelClass model;
 

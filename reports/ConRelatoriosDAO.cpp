@@ -12,8 +12,7 @@
 #include "server/http/HorseRequest.hpp"
 
 std::shared_ptr<TConRelatoriosList> TConRelatoriosDAO::getRelatorios(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", dados.exercicio);
     scope.Set("SISTEMAS", Req.QueryValue("SISTEMAS"));
@@ -37,8 +36,7 @@ std::shared_ptr<IDataSet> TConRelatoriosDAO::getRelatoriosMenu(THorseRequest& Re
         signature = "0";
     const int code = TStrictNumber::NamedInt("codAssin", signature);
 
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("ENT_CODIGO", dados.entidade);

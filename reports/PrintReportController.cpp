@@ -344,7 +344,7 @@ void TPrintReportController::doPrint(THorseRequest& Req, THorseResponse& Res) {
                                   // Every report reads the registers of the request's exercise.
                                   TOpenedExercise::Require(
                                       *TLibFunctionsDatabase::newConnection(Req),
-                                      DadosCompetenciaOf(Req).exercicio);
+                                      ContextOf(Req).exercicio);
                                   std::shared_ptr<TTblProtocoloRequisicoes> protocol;
                                   try {
                                       protocol = TJobLauncher::Launch(Req, "-printReport");
@@ -441,8 +441,7 @@ void TPrintReportController::Setup(TLibFastReport& objReport, IConnection& AConn
     using namespace PrintReportDetail;
     using namespace TReportSetup;
     const TRequestContent& request = *FReportParams.request;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(request, context);
+    TKvDadosCompetencia context = ContextOf(request);
 
     // The entity of header and signatures.
     if (FReportParams.EntidadeSelecionada < 1)

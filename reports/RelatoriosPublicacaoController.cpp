@@ -80,8 +80,7 @@ void TrelatoriosPublicacaoController::doPublicarRelatorios(THorseRequest& Req,
         Res, "[TrelatoriosPublicacaoController.doPublicarRelatorios]",
         "Falha ao iniciar a publicação dos relatórios", [&] {
             const auto protocol = TJobLauncher::Launch(Req, "-publicarelatorios");
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
+            TKvDadosCompetencia dados = ContextOf(Req);
             // The command line as the child got it, without the token.
             TLibFunctions::PrintLogs(
                 Tlogs{kJobTag, "-publicarelatorios " + protocol->Fid + " -s " +
@@ -99,8 +98,7 @@ TJson TrelatoriosPublicacaoController::stringSetParametrosFiltroDefault(
     const std::string& AEntAbrev, int ABalanceteRpps, int ABalOrcModelo2,
     const TrelatoriosPublicacao& AItem, const TRequestContent& AContext) {
     using namespace RelatoriosPublicacaoControllerDetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(AContext, dados);
+    TKvDadosCompetencia dados = ContextOf(AContext);
     const int c = std::clamp(dados.competencia, 1, 12);
     const int y = dados.exercicio;
     const std::string ano = std::to_string(y);

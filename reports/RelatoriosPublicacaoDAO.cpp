@@ -42,8 +42,7 @@ int IntOf(const TFieldValue& AValue) {
 std::shared_ptr<TrelatoriosPublicacaoArrayList> TRelatoriosPublicacaoDAO::getRelatoriosPublicacao(
     THorseRequest& Req, const std::string& AWhere) {
     using namespace RelatoriosPublicacaoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PUB_ENT", dados.entidade);
     scope.Set("PUB_EXE", dados.exercicio);
@@ -63,8 +62,7 @@ std::shared_ptr<TrelatoriosPublicacaoArrayList> TRelatoriosPublicacaoDAO::getRel
 
 TJson TRelatoriosPublicacaoDAO::getAnexos(THorseRequest& Req) {
     using namespace RelatoriosPublicacaoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TClientDataSet source;
     try {
         TKvServer::LoadSourceXML(source, "kvsXMLLista");

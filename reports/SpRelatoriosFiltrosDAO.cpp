@@ -29,8 +29,7 @@ std::shared_ptr<TSpRelatoriosFiltrossList> TSpRelatoriosFiltrosDAO::getSpRelator
         throw std::invalid_argument("O QueryParams tagrelatorio é obrigatório");
     const int tag = IntOrZero(Req.Param("tagrelatorio"));
     const int group = IntOrZero(Req.QueryValue("grupo"));
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", dados.exercicio);
     scope.Set("TAG_RELATORIO", tag);

@@ -59,12 +59,6 @@ void Update(TCheckParams::TJobProtocol& AJob, TtypeProcesso AKind, TtypeMessage 
                                                AKind, AMessage, false);
 }
 
-TKvDadosCompetencia BatchContextValues(const TRequestContent& AContext) {
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(AContext, values);
-    return values;
-}
-
 // The stored body bound to a job's model; none when the body is not a JSON object.
 template <typename T>
 std::shared_ptr<T> Bind(const std::string& ABody) {
@@ -89,7 +83,7 @@ void CallGeneration(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch,
     const std::string& ATag = ABatch.Tag;
     const std::string competencia =
         ABatch.Import ? std::string("0") : TJobState::Word(TJobState::kCompetencia);
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const TKvDadosCompetencia values = ContextOf(*AJob.Context);
     const std::string endpoint = "api/v1/torvane/contabil/contabilizar?entidade=" +
                                  std::to_string(AEntity) +
                                  "&exercicio=" + std::to_string(values.exercicio) +
@@ -190,7 +184,7 @@ void RunBatch(const TBatchJob& ABatch) {
             ABatch.Generate(job, result);
         else
             CallGeneration(job, ABatch, result.messageSucesso,
-                           BatchContextValues(*job.Context).entidade);
+                           ContextOf(*job.Context).entidade);
     }
     if (ABatch.Payment)
         Closing(job, ABatch);
@@ -199,7 +193,7 @@ void RunBatch(const TBatchJob& ABatch) {
 // The payment note of the lot's payment orders.
 std::string PaymentReport(const TCheckParams::TJobProtocol& AJob, int ATipoOp, int AOpInicial,
                           int AOpFinal) {
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const TKvDadosCompetencia values = ContextOf(*AJob.Context);
     const TCheckParams::TMonthDates dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
     return TJson{{"tagRelatorio", 17},
                  {"titleRelatorio", "Nota de Pagamento"},
@@ -316,7 +310,7 @@ void AddCommitmentRanges(TJson& AReport, const TCheckParams::TMonthDates& ADates
 }
 
 std::string ImportReport(const TCheckParams::TJobProtocol& AJob, const TLotSummary& ASummary) {
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const TKvDadosCompetencia values = ContextOf(*AJob.Context);
     const auto dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
     if (ASummary.LastSystem == kPayrollSystem) {
         TJson report =
@@ -348,7 +342,7 @@ std::optional<std::string> ReversalReport(const TCheckParams::TJobProtocol& AJob
                                           const TLotSummary& ASummary) {
     if (ASummary.LastSystem != kPayrollSystem)
         return std::nullopt;
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const TKvDadosCompetencia values = ContextOf(*AJob.Context);
     TJson report = LotReportHead(
         407, "Relação de Empenhos Relacionados aos Lotes de Folha de Pagamento - Anulados", values);
     report["path"] = "Lote";
@@ -371,7 +365,7 @@ TBatchJob SiblingLot(const std::string& ATag, const std::string& ASuccessText) {
 
 // The restos carry-over's report.
 std::string RestosReport(const TCheckParams::TJobProtocol& AJob) {
-    const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+    const TKvDadosCompetencia values = ContextOf(*AJob.Context);
     const auto dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
     return TJson{{"tagRelatorio", 402},
                  {"titleRelatorio", "Importação de Restos"},
@@ -390,7 +384,7 @@ std::string RestosReport(const TCheckParams::TJobProtocol& AJob) {
 // (the earlier ones' requests stay in the protocol's progress). A failure is logged.
 void GenerateOpeningBalances(TCheckParams::TJobProtocol& AJob, const TBatchJob& ABatch) {
     try {
-        const TKvDadosCompetencia values = BatchContextValues(*AJob.Context);
+        const TKvDadosCompetencia values = ContextOf(*AJob.Context);
         auto entities = TConEntidadeDAO(*AJob.Connection)
                             .getEntidadesByConsolidacao(*AJob.Context,
                                                         TJobState::Word(TJobState::kValue));

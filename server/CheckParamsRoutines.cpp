@@ -39,15 +39,9 @@
 
 namespace CheckParamsRoutines {
 
-TKvDadosCompetencia ContextValues(const TRequestContent& AContext) {
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(AContext, values);
-    return values;
-}
-
 // The request of the PCASP inconsistency report that a failed generation hands the client.
 std::string InconsistencyReport(const TRequestContent& AContext) {
-    const TKvDadosCompetencia values = ContextValues(AContext);
+    const TKvDadosCompetencia values = ContextOf(AContext);
     const TCheckParams::TMonthDates dates = TCheckParams::MonthDates(values.competencia, values.exercicio);
     return TJson{{"tagRelatorio", 283},
                  {"titleRelatorio", "Relatório de Inconsistencia PCASP"},
@@ -67,7 +61,7 @@ std::string InconsistencyReport(const TRequestContent& AContext) {
 
 // The R-4000 report of an assessment: its month comes from the assessment, not the context.
 std::string ReinfReport(const TRequestContent& AContext, const TReinfR4000Detalhe& AModel) {
-    const TKvDadosCompetencia values = ContextValues(AContext);
+    const TKvDadosCompetencia values = ContextOf(AContext);
     const int month = AModel.Fmes == kNullInt ? 0 : AModel.Fmes;
     const TCheckParams::TMonthDates dates = TCheckParams::MonthDates(month, values.exercicio);
     return TJson{{"tagRelatorio", 411},

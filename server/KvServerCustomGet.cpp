@@ -103,8 +103,7 @@ TAuditRequest Collect(const THorseRequest& Req, const THorseResponse& Res) {
     for (const auto& [name, value] : Req.Headers)
         if (!TAscii::EqualsNoCase(name, "Authorization"))
             audit.Headers.emplace_back(name, value);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     audit.Entidade = context.entidade;
     audit.IdUsuario = context.idusuario;
     audit.User = context.user;

@@ -127,8 +127,7 @@ TRecSendRequest TLibCallHorse::makeParams(TTipoRequisicao ATipoRequisicao,
                                           const std::string& AEndPoint, const std::string& ABody,
                                           IConnection& objConnection, int AEntidade, int AidSistema,
                                           const TRequestContent& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return LibCallHorseDetail::MakeParams(ATipoRequisicao, AEndPoint, ABody, objConnection,
                                           AEntidade, AidSistema, context.token,
                                           context.AccessConnection);
@@ -138,8 +137,7 @@ TRecSendRequest TLibCallHorse::makeParams(TTipoRequisicao ATipoRequisicao,
                                           const std::string& AEndPoint, const std::string& ABody,
                                           IConnection& objConnection, int AEntidade, int AidSistema,
                                           const THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return LibCallHorseDetail::MakeParams(ATipoRequisicao, AEndPoint, ABody, objConnection,
                                           AEntidade, AidSistema, context.token,
                                           context.AccessConnection);

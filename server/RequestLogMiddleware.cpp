@@ -27,8 +27,7 @@ std::string SocketLogFileName() {
 }
 
 Tlogs RequestLogItems(const THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return Tlogs{"-",
                  "METHOD:",
                  LoggedMethod(Req.Method),

@@ -199,7 +199,7 @@ TReturnError TConAssinaturasController::validaAssinatura(const TConAssinaturasDe
                            "selecionado. Código: " +
                                std::to_string(outra) + ".");
         }
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         if (const auto settings = Settings(AConnection, dados.entidade)) {
             if (matoGrosso && TAscii::Trim(settings->Fusar_resp_liquid_assinat) == "S" &&
                 m.Forgaosicom.empty())

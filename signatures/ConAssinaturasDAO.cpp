@@ -162,8 +162,7 @@ bool Deleted(TCall ACall) {
 
 std::shared_ptr<TConAssinaturassList> TConAssinaturasDAO::getConAssinaturasDAO(THorseRequest& Req) {
     using namespace ConAssinaturasDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string ativas = QueryText(Req, "ativas");
     if (ativas.empty())
         ativas = "A";
@@ -207,7 +206,7 @@ TConAssinaturas& TConAssinaturasDAO::AppendEditRecord(TConAssinaturas& AConAssin
                                                       THorseRequest& Req) {
     using namespace ConAssinaturasDAODetail;
     TConAssinaturas& m = AConAssinaturas;
-    const int usuario = DadosCompetenciaOf(Req).idusuario;
+    const int usuario = ContextOf(Req).idusuario;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // A new code is never taken inside an upsert: a concurrent save would overwrite it.
         m.Fcodigo = TNumbering::InsertWithNextNumber(

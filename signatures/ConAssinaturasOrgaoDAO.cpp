@@ -24,7 +24,7 @@ constexpr const char* kRows =
 std::shared_ptr<TConAssinaturasOrgaosList> TConAssinaturasOrgaoDAO::getConAssinaturasOrgao(
     THorseRequest& Req) {
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ORG_EXE", DadosCompetenciaOf(Req).exercicio);
+    scope.Set("ORG_EXE", ContextOf(Req).exercicio);
     return TLibFunctionsDatabase::OpenModelList<TConAssinaturasOrgao>(
         Req, FConnection, ConAssinaturasOrgaoDAODetail::kRows, kConAssinaturasOrgaosMember,
         &Req.Query, std::move(scope), " ORDER BY ID");

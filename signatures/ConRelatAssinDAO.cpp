@@ -101,7 +101,7 @@ std::shared_ptr<TConRelatAssinsList> TConRelatAssinDAO::getConRelatAssinaturas(T
     const std::string sistema = QueryText(Req, "sistema", "C");
     const std::string orgao = QueryText(Req, "orgao", "00");
     const std::string unidade = QueryText(Req, "unidade", "000");
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REL_CODIGO", codigo);
     scope.Set("REL_SISTEMA", sistema);
@@ -148,7 +148,7 @@ TConRelatAssin& TConRelatAssinDAO::AppendEditRecord(TConRelatAssin& ARelat, TTip
         {{"COD_RELATORIO", Integer(R.Fcod_relatorio)},
          {"COD_ASSIN", Integer(R.Fcod_assin)},
          {"SISTEMA", TFieldValue(R.Fsistema)},
-         {"USUARIO", Positive(DadosCompetenciaOf(Req).idusuario)},
+         {"USUARIO", Positive(ContextOf(Req).idusuario)},
          {"ORDEM", TFieldValue(ordem)}},
         "ID");
     if (id > 0)

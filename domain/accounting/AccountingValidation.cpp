@@ -107,16 +107,14 @@ bool TLibValidaChecks::verifica_protocolo(const std::string& ATabela, const std:
 bool TLibValidaChecks::VerificaTemEmpenhoTransportadoRestos(int AEmpenho, int AAno,
                                                             IConnection& Aconnection,
                                                             THorseRequest& req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     return RestosRowExists(Aconnection, ">", AEmpenho, AAno, context.entidade,
                            context.exercicio);
 }
 
 bool TLibValidaChecks::VerificaTemEmpenhoTransportadoRestosNoExercicio(
     int AEmpenho, int AAno, IConnection& Aconnection, TRequestContent& req, int Aentcodigo) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     const int entidade = Aentcodigo < 1 ? context.entidade : Aentcodigo;
     return RestosRowExists(Aconnection, "=", AEmpenho, AAno, entidade, context.exercicio);
 }

@@ -105,8 +105,7 @@ constexpr const char* kMalformedFilter =
 
 std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::getConNcgeracaoLivros(
     TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner =
         "SELECT C.EXE_ANO, C.ENT_CODIGO, C.MES, C.DATA_GERACAO, C.ALTERACAO, C.PROTOCOLO,"
         " C.STATUS_MES, C.CANCELAR_REENVIO, C.DATA_PROTOCOLO, C.VERSAO_PROTOCOLO,"
@@ -183,8 +182,7 @@ bool TConNcgeracaoLivrosDAO::setGeracaoLivros(const TRequestView& Req) {
     const int exercicio = RequiredInt(Req, "exercicio");
     if (!Has(Req, "NomedaMaquina"))
         throw std::invalid_argument("O query params NomedaMaquina é obrigatório");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return Fconnection.ExecuteSql(
                " UPDATE CON_NCGERACAO_LIVROS SET DT_GERACAO = CURRENT_DATE,"
                " MAQUINA_GERACAO = ?, USUARIO_GERACAO = ?"
@@ -224,8 +222,7 @@ std::string TConNcgeracaoLivrosDAO::getVerificaGeracaoLivros(const TRequestView&
 }
 
 bool TConNcgeracaoLivrosDAO::veriricaExcluirEncerramento(const TRequestView& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return BookQueueDAODetail::Any(
         Fconnection,
         " SELECT FIRST 1 EXE_ANO, PROTOCOLO FROM CON_NCGERACAO_LIVROS"
@@ -235,8 +232,7 @@ bool TConNcgeracaoLivrosDAO::veriricaExcluirEncerramento(const TRequestView& Req
 }
 
 bool TConNcgeracaoLivrosDAO::veriricarEncerrar(const TRequestView& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string due = " AND ((E.ENT_ABREV = 'RPPS' AND :C1 IN (6, 12)) OR (:C2 = 12)) ";
     auto dataSet = Fconnection.GetDataSet(
         " SELECT L.EXE_ANO, L.PROTOCOLO FROM CON_NCGERACAO_LIVROS L"
@@ -340,8 +336,7 @@ std::string FirstFindingSelect(int AExercicio, int AEntidade, int AErro, int ACo
 }  // namespace TBookFindings
 
 bool TConNcgeracaoLivrosDAO::atualiza_inconsistencia(const TRequestView& Req, int erro) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string x = std::to_string(dados.exercicio);
     const std::string e = std::to_string(dados.entidade);
     // The refresh is best effort: a failing step leaves the findings as they were.
@@ -391,8 +386,7 @@ bool TConNcgeracaoLivrosDAO::atualiza_inconsistencia(const TRequestView& Req, in
 }
 
 bool TConNcgeracaoLivrosDAO::veriricaIconsistenciaMapa(const TRequestView& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(TRequestRef(const_cast<TRequestView*>(&Req)), dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string x = std::to_string(dados.exercicio);
     auto dataSet = Fconnection.GetDataSet(
         " select first 1  i.DESCRICAO  from CON_NClivros_inconsistencias i "
@@ -407,8 +401,7 @@ bool TConNcgeracaoLivrosDAO::veriricaIconsistenciaMapa(const TRequestView& Req) 
 }
 
 std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::carregaMeses(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string x = std::to_string(dados.exercicio);
     const std::string e = std::to_string(dados.entidade);
     const std::string c = std::to_string(dados.competencia);

@@ -152,8 +152,7 @@ TCounterKeyCheck CheckCounterKey(THorseRequest& Req, TConCompetenciaDAO& ADao, i
 }
 
 void ListValidaContraChave(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string given = GivenCounterKey(Req, dados);
     const int mes = MesDoProtocolo(Req);
     ConsolidadoValido(Req);
@@ -218,8 +217,7 @@ void InsertAberturaCompetencia(THorseRequest& Req, THorseResponse& Res) {
         if (const char* operation = RestrictedOperation(tipo);
             operation != nullptr && !MayChangeStatus(Req, Res, operation))
             return;
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         auto connection = TRegisterResource::RequestConnection(Req);
         TConCompetenciaDAO dao(*connection);
         std::string entidades = std::to_string(dados.entidade);
@@ -271,8 +269,7 @@ bool TCompetenciaController::mensagemSocket(THorseRequest& Req, IConnection* ACo
             own = TLibFunctionsDatabase::newConnection(Req);
             AConnection = own.get();
         }
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const TUserInfo user = TLibFunctionsDatabase::GetUserInfo(dados.token, true);
         TJson notice = TJson::object();
         notice["typeMessage"] = "3";

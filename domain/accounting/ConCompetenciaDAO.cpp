@@ -184,8 +184,7 @@ std::shared_ptr<TConCompetenciasList> TConCompetenciaDAO::getConCompetencia(THor
 std::shared_ptr<TConCompetenciasList> TConCompetenciaDAO::getConCompetenciaAbertura(
     THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string nextMonth =
         " (SELECT COALESCE(MAX(M.COM_CODIGO), 0) + 1 FROM CON_COMPETENCIA M"
         " WHERE M.EXE_ANO = :EXE_ANO AND M.ENT_CODIGO = :ENT_CODIGO) ";
@@ -257,8 +256,7 @@ std::shared_ptr<TConCompetenciasList> TConCompetenciaDAO::getConCompetenciaAbert
 
 std::optional<int> TConCompetenciaDAO::StoredStatus(int Ames, THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     try {
         auto dataSet = Open(Fconnection,
                             " SELECT COM_CODIGO, COM_STATUS FROM CON_COMPETENCIA WHERE EXE_ANO = :P1"
@@ -285,8 +283,7 @@ namespace ConCompetenciaDAODetail {
 // The registry row of month AMes that verificaProtocolo and verificaDesProtocolo read: a
 // protocolled row first.
 std::shared_ptr<IDataSet> ProtocolRow(IConnection& AConnection, int AMes, THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     try {
         std::vector<TFieldValue> values = {dados.exercicio, AMes};
         std::string sql =
@@ -337,8 +334,7 @@ std::string TConCompetenciaDAO::verificaDesProtocolo(int Ames, THorseRequest& Re
 
 void TConCompetenciaDAO::atualizaCompetencia(THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     try {
         Fconnection.ExecuteSql(
             " INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES, STATUS_MES)"
@@ -370,8 +366,7 @@ TConCompetencia& TConCompetenciaDAO::AppendEditRecord(TConCompetencia& AConCompe
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     if (isNew) {
         // A new month is filed under the request's entity, never under entity 0.
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         m.Fent_codigo = dados.entidade;
     }
     const int status = m.Fcom_status >= -3 && m.Fcom_status <= -1 ? 0 : m.Fcom_status;
@@ -445,8 +440,7 @@ TReturnError TConCompetenciaDAO::getVerificaCompetencia(THorseRequest& Req, int 
     TReturnError result;
     const auto add = [&](const std::string& AMessage) { result.add(nullptr, "undefined", AMessage); };
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const auto mesAtual = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("mesatual")));
         if (!mesAtual || *mesAtual < INT32_MIN || *mesAtual > INT32_MAX)
             add("O Parâmetro mesatual é obrigatório");
@@ -567,8 +561,7 @@ TConCompetencia& TConCompetenciaDAO::AppendEditCompetencia(TConCompetencia& ACon
                                                            THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
     TConCompetencia& model = AConCompetencia;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const int m = model.Fcom_codigo;
     const int year = model.Fexe_ano;
     const std::string tipo = PathLower(Req, "tipo");
@@ -664,8 +657,7 @@ TConCompetencia& TConCompetenciaDAO::AppendEditCompetencia(TConCompetencia& ACon
 std::string TConCompetenciaDAO::gerarSenhaReaberturaCompetencia(int MesLiberar,
                                                                THorseRequest& Req) {
     using namespace ConCompetenciaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string cnpj;
     auto dataSet = Open(Fconnection, " SELECT CNPJ FROM INFO_CLIENTE WHERE ID = 1", {});
     auto& rows = dataSet->DataSet();

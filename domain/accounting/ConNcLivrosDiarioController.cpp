@@ -105,8 +105,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     BindLines<'O'>(*body, "conNclivrosDiarioCtasSaldoO", detail->FConNclivrosDiarioCtasSaldoO);
     // The entry and its lines are filed under the request's entity and exercise, never under
     // those a body names.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     detail->Fent_codigo = dados.entidade;
     detail->Fexe_ano = dados.exercicio;
     const TTipoAcaoGravar action = detail->Fid_nclivro == kNullInt || detail->Fid_nclivro <= 0
@@ -129,7 +128,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "idNclivro", "livro");
     auto connection = TRegisterResource::RequestConnection(Req);
     // Only the request's exercise's entries go, and only while it takes postings.
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     bool deleted = false;
     // The lines go even when the entry itself is missing; both in one transaction.
     TResourceHandler::InTransaction(*connection, [&] {

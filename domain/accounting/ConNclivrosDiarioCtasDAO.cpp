@@ -166,8 +166,7 @@ template <char Letter>
 std::shared_ptr<typename TConNclivrosDiarioCtasSaldoDAO<Letter>::TLinesList>
 TConNclivrosDiarioCtasSaldoDAO<Letter>::getConNclivrosDiarioCtasSaldo(TRequestRef Req) {
     using namespace ConNclivrosDiarioCtasDetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner = " SELECT " + Joined(TConNclivrosDiarioCtas::Columns(), "C.") +
                               " FROM " + Table() + " C WHERE C.ENT_CODIGO = " +
                               std::to_string(dados.entidade) +
@@ -188,8 +187,7 @@ TConNclivrosDiarioCtasSaldoDAO<Letter>::AppendEditRecord(TLine& ALine,
                                                          TRequestRef Req) {
     using namespace ConNclivrosDiarioCtasDetail;
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // Values first: a bad date fails before anything is numbered or written.
     std::vector<std::string> names, marks;
     std::vector<TFieldValue> values;
@@ -246,8 +244,7 @@ TConNclivrosDiarioCtasSaldoDAO<Letter>::AppendEditRecord(TLine& ALine,
 
 template <char Letter>
 bool TConNclivrosDiarioCtasSaldoDAO<Letter>::DeleteRecordById(TRequestRef Req, int Aid) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return Fconnection.ExecuteSql(std::string(" DELETE FROM ") + Table() +
                                       " WHERE ID_NCLIVRO = ? AND ENT_CODIGO = ? and EXE_ANO = ?",
                                   {Aid, dados.entidade, dados.exercicio}) > 0;

@@ -26,8 +26,7 @@ TConNclivrosDiario& TConNclivrosDiarioDAO::AppendEditRecord(TConNclivrosDiario& 
                                                             TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConNclivrosDiarioDAODetail;
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::vector<TFieldValue> values = Values(E, dados.idusuario);
     const bool isNew = E.Fid_nclivro == kNullInt || E.Fid_nclivro < 1;
     std::shared_ptr<IDataSet> stored;
@@ -95,8 +94,7 @@ int TConNclivrosDiarioDAO::NewIdAttempts() {
 }
 
 bool TConNclivrosDiarioDAO::DeleteRecordById(TRequestRef Req, int Aid) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return Fconnection.ExecuteSql(
                " DELETE FROM CON_NCLIVROS_DIARIO WHERE ID_NCLIVRO= ? and ENT_CODIGO = ?"
                " and EXE_ANO = ?",
@@ -254,8 +252,7 @@ constexpr const char* kEntryColumns =
 std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getLancamentoContabilPlanoUnicoDTO(
     TRequestRef Req) {
     using namespace ConNclivrosDiarioDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string sql =
         "SELECT * FROM (" + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOC", kEntryColumns) +
         " UNION ALL " + MonthLines("CON_NCLIVROS_DIARIO_CTAS_SALDOO", kEntryColumns) +
@@ -278,8 +275,7 @@ std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getLancamentoContabilPlanoUnico
 std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnicoDTO(
     TRequestRef Req) {
     using namespace ConNclivrosDiarioDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string columns =
         "SUBSTRING(C.ECTCE_CODIGO FROM 1 FOR 9) AS CONTACONTABIL,"
         " C.CDTCE_CONTACORRENTE AS CONTACORRENTECONTABIL,"
@@ -311,8 +307,7 @@ std::shared_ptr<IDataSet> TConNclivrosDiarioDAO::getAplicacaoFinanceiraPlanoUnic
 
 std::shared_ptr<TConNclivrosDiariosList> TConNclivrosDiarioDAO::getConNclivrosDiario(
     TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // Entity and exercise are the request's parsed integers.
     const std::string inner =
         " SELECT C.ID_NCLIVRO, C.ENT_CODIGO, C.EXE_ANO, C.MES, C.DATA, C.HISTORICO, C.VALOR,"

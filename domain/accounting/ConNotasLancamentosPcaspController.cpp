@@ -158,8 +158,7 @@ void ListSaldoDisponivel(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto note = BodyNote(Req, dados);
     if (!note)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
@@ -194,8 +193,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void InsertUpdateAtualiza(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto note = BodyNote(Req, dados);
     if (!note)
         return TResourceHandler::AnswerFailureText(Res, "[]");
@@ -261,8 +259,7 @@ std::shared_ptr<TConNotasLancamentosPcasp> gerarNotaEstorno(THorseRequest& Req,
 }
 
 void InsertEstorno(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TReturnError errors =
         TConNotasLancamentosPcaspValidacao::validaEstornoNota(Req, *connection);

@@ -24,12 +24,6 @@ namespace ConNotasLancamentosPcaspDAODetail {
 
 namespace db = TLibFunctionsDatabase;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 std::string Joined(const std::vector<std::string>& AItems, const std::string& APrefix = "") {
     std::string out;
     for (const std::string& item : AItems) {
@@ -162,7 +156,7 @@ TConNclivrosDiarioCtasDAO::TColumnValues LedgerLine(const TClientDataSet& ARow, 
 std::shared_ptr<TConNotasLancamentosPcaspsList>
 TConNotasLancamentosPcaspDAO::getConNotasLancamentosPcasp(TRequestRef Req) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues scope;
     scope.Set("NL_EXE", dados.exercicio);
     scope.Set("NL_ENT", dados.entidade);
@@ -187,7 +181,7 @@ TConNotasLancamentosPcasp& TConNotasLancamentosPcaspDAO::AppendEditRecord(
     TConNotasLancamentosPcasp& m = AConNotasLancamentosPcasp;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a nota de lançamento é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // A note is always filed under the request's entity and exercise, whatever the body says.
     m.Fexe_ano = dados.exercicio;
     m.Fent_codigo = dados.entidade;
@@ -262,7 +256,7 @@ TReturnError TConNotasLancamentosPcaspDAO::VerificaExclusaoNota(TRequestRef Req,
     result.status = true;
     result.Clear();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto note = FConnection.GetDataSet(
             "SELECT * FROM CON_NOTAS_LANCAMENTOS_PCASP WHERE ID = :ID", false);
         note->addParameter("ID", Aid).open();
@@ -339,7 +333,7 @@ TReturnError TConNotasLancamentosPcaspDAO::VerificaExclusaoNota(TRequestRef Req,
 
 bool TConNotasLancamentosPcaspDAO::SetLimpaCampoEstorno(TRequestRef Req, int ACodigoNotaOrigem) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = NULL"
                " WHERE CODIGO = ? AND EXE_ANO = ? AND ENT_CODIGO = ?",
@@ -349,7 +343,7 @@ bool TConNotasLancamentosPcaspDAO::SetLimpaCampoEstorno(TRequestRef Req, int ACo
 
 bool TConNotasLancamentosPcaspDAO::setCodigoEstorno(TRequestRef Req, int codigo, int novoCodigo) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE CON_NOTAS_LANCAMENTOS_PCASP SET CODIGO_NOTA_ESTORNO = ?"
                " WHERE EXE_ANO = ? AND ENT_CODIGO = ? AND CODIGO = ?",
@@ -359,7 +353,7 @@ bool TConNotasLancamentosPcaspDAO::setCodigoEstorno(TRequestRef Req, int codigo,
 
 double TConNotasLancamentosPcaspDAO::saldodisponivelEstorno(TRequestRef Req, int Aid) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The note's lines with a TCE code (signed by the account's normal balance) and the
     // extra-budget payments linked to it; a balance exists only for one TCE code and one
     // funding source whose note amount exceeds what was paid.
@@ -398,7 +392,7 @@ double TConNotasLancamentosPcaspDAO::saldodisponivelEstorno(TRequestRef Req, int
 
 void TConNotasLancamentosPcaspDAO::atualizaNCSP(TRequestRef Req, int Aid) {
     using namespace ConNotasLancamentosPcaspDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto note = FConnection.GetDataSet(
         "SELECT DATA_LANCAMENTO, EXE_ANO, TIPO_PERIODO FROM CON_NOTAS_LANCAMENTOS_PCASP"
         " WHERE CODIGO = :CODIGO AND EXE_ANO = :EXE AND ENT_CODIGO = :ENT",

@@ -18,12 +18,6 @@ namespace ConNotasLancamentosPcaspDetDAODetail {
 
 namespace db = TLibFunctionsDatabase;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 std::string Joined(const std::vector<std::string>& AItems) {
     std::string out;
     for (const std::string& item : AItems) out += (out.empty() ? "" : ", ") + item;
@@ -64,7 +58,7 @@ long long Cents(double AValue) {
 std::shared_ptr<TConNotasLancamentosPcaspDetsList>
 TConNotasLancamentosPcaspDetDAO::getConNotasLancamentosPcaspDet(TRequestRef Req) {
     using namespace ConNotasLancamentosPcaspDetDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues scope;
     scope.Set("ND_EXE", dados.exercicio);
     scope.Set("ND_ENT", dados.entidade);
@@ -169,7 +163,7 @@ bool TConNotasLancamentosPcaspDetDAO::DeleteRecordByIdNota(int Aid) {
 bool TConNotasLancamentosPcaspDetDAO::setInsereItensEstorno(TRequestRef Req, int Acodigo,
                                                             int AnovoCodigo, double valor) {
     using namespace ConNotasLancamentosPcaspDetDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const auto noteValue = [&](int ACodigo, const char* AColumn) {
         auto note = FConnection.GetDataSet(
             std::string("SELECT ") + AColumn +

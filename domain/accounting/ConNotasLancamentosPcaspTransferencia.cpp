@@ -64,8 +64,7 @@ void TConNotasLancamentosPcaspDAO::gerarNotaTransferencia(TRequestRef Req,
                                                        int AentCodigo, double AtransValor) {
     using namespace ConNotasTransferenciaDetail;
     const TFieldValue date = TCreditorValues::PtBrDate(Atrans_data);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto entries = FConnection.GetDataSet(
         "SELECT * FROM NCSP_LIVROS_DIARIO(:DATA_INICIAL, :DATA_FINAL, :ANO, '0', :ENTIDADES, 1, 0,"
         " '0', 0, :FILTRO, ',21,', 1) where TIPO_LIVRO <> 'P' ORDER BY LANCAMENTO ");

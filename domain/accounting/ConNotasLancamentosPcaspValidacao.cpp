@@ -380,8 +380,7 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
     using namespace ConNotasLancamentosPcaspValidacaoDetail;
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         int month = 0;
         int year = 0;
         MonthYear(ANota.Fdata_lancamento, month, year);
@@ -463,8 +462,7 @@ TReturnError validaEstornoNota(THorseRequest& Req, IConnection& Aconnection) {
     using namespace ConNotasLancamentosPcaspValidacaoDetail;
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::string codigo = TAscii::Trim(Req.QueryValue("codigoestorno"));
         const std::string data = TAscii::Trim(Req.QueryValue("dataestorno"));
         const std::string valor = TAscii::Trim(Req.QueryValue("valorestorno"));

@@ -33,8 +33,7 @@ std::string Int(int64_t AValue) {
 
 // The user id of the request context of a run's request.
 int RequestUserId(const TRequestContent& ARequest) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(ARequest, dados);
+    TKvDadosCompetencia dados = ContextOf(ARequest);
     return dados.idusuario;
 }
 

@@ -410,7 +410,7 @@ void TEncerramentoBalancoController::ReadRequest(TRequestContent& AStartParams,
 
     TKvDadosCompetencia context;
     if (P.entidade == 0 || P.ano == 0)
-        GetDadosCompetencia(AStartParams, context);
+        context = ContextOf(AStartParams);
     if (P.entidade == 0)
         P.entidade = context.entidade;
     if (P.ano == 0) {

@@ -144,8 +144,7 @@ std::string TImportLockDAO::HeldBy(TRequestContent& Req, int Aentcodigo) {
 }
 
 std::string TImportLockDAO::verificaImportacao(TRequestContent& Req, int intEntcodigo) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     auto dataSet = FConnection.GetDataSet(
         "SELECT FIRST 1 H.EXE_ANO, U.USER_NAME, CURRENT_TIMESTAMP AS DATA_SERVIDOR, "
         "H.DATAMOD AS DATA, CAST(H.DATAMOD AS DM_TIME) AS HORA, "

@@ -14,8 +14,7 @@
 namespace LibValidaDetail {
 
 int ContextEntity(const TRequestContent& req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(req, dados);
+    TKvDadosCompetencia dados = ContextOf(req);
     return dados.entidade;
 }
 

@@ -21,8 +21,7 @@ int PathNumber(const THorseRequest& Req, const char* AName, const char* AWhat) {
 std::shared_ptr<TNcspDemonstraLivrossList>
 TNcspDemonstraLivrosDAO::getNcspDemonstraLivros(THorseRequest& Req) {
     using NcspDemonstraLivrosDAODetail::PathNumber;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // Every path value is read before the procedure runs.
     const int lancamento = PathNumber(Req, "nclvr_lcto", "lançamento");
     const int lancamento2 = PathNumber(Req, "nclvr_lcto2", "lançamento");

@@ -46,8 +46,7 @@ void BindModel(IDataSet& AStatement, const TPlanoContasAssociativa& P) {
 
 std::shared_ptr<TPlanoContasAssociativasList>
 TPlanoContasAssociativaDAO::getPlanoContasAssociativas(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string select =
         "SELECT PCA.ORCAMENTARIA, PCA.DEBITO, PCA.CREDITO, PCA.DESCRICAO, PCA.VPD_ANTECIPADA,"
         " PCA.RECONHECIDA_LIQUIDACAO, PCA.RECONHECIDA_ARRECADACAO, PCA.TIPO,"
@@ -64,8 +63,7 @@ TPlanoContasAssociativaDAO::getPlanoContasAssociativas(THorseRequest& Req) {
 TPlanoContasAssociativa& TPlanoContasAssociativaDAO::AppendEditRecord(
     TPlanoContasAssociativa& APlano, TTipoAcaoGravar ATipoAcaoGravar, THorseRequest& Req) {
     using namespace PlanoContasAssociativaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TFieldValue user = TCreditorValues::Integer(dados.idusuario);
 
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut && APlano.Fid >= 1) {

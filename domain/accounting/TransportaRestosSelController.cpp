@@ -84,8 +84,7 @@ TReturnError TtransportaRestosSelController::validaImportacaoRestos(
     TRequestContent& Req, IConnection& Aconnection, const std::string& Aconsolidado) {
     TReturnError result;
     try {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(Req, context);
+        TKvDadosCompetencia context = ContextOf(Req);
         const std::vector<int> own = ADAO.Lock().Entidades(Aconsolidado, context.entidade);
         const std::set<int> importEntities(own.begin(), own.end());
         std::vector<int> entities;
@@ -131,8 +130,7 @@ TReturnError TtransportaRestosSelController::validaImportacaoRestos(
 TReturnError TtransportaRestosSelController::doSaveImportacao(
     TRequestContent& Req, TTransportaRestosselsDetalhesConciliacao& AModel,
     IConnection& Aconnection) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     TTransportaRestosselDAO dao(Aconnection);
     TReturnError result;
     if (AModel.FTransportaRestosselImportacao.empty()) {

@@ -16,8 +16,7 @@ std::shared_ptr<TTransportaRestosselArrayList> TTransportaRestosselDAO::getTrans
     const auto consolidado = Req.Query.find("consolidado");
     if (consolidado == Req.Query.end())
         throw std::runtime_error("O query params consolidado é obrigatório.");
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", context.exercicio);
     std::string choice = " AND ENT.TIPO_UNIDADEG NOT IN (2, 3, 7)";

@@ -42,8 +42,7 @@ std::string OpeningMonth(int AEntidade, int AExercicio) {
 
 void doListProtocolo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TLibFunctionsDatabase::newConnection(Req);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     const bool sent = !TLibValida::verifica_protocolo(
         "CON_NCGERACAO_LIVROS", OpeningMonth(context.entidade, context.exercicio), "",
         *connection);
@@ -98,8 +97,7 @@ TReturnError TTransportaSaldoInicialController::validaImportacaoSaldos(
     using namespace TransportaSaldoInicialDetail;
     TReturnError result;
     try {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(Req, context);
+        TKvDadosCompetencia context = ContextOf(Req);
         // The entities the import locks, those whose opening month was sent included: the
         // walk's list leaves those out, and they must refuse the import, not be skipped.
         {
@@ -135,8 +133,7 @@ TReturnError TTransportaSaldoInicialController::doSaveImportacao(TRequestContent
                                                                  IConnection& Aconnection,
                                                                  const std::string& AidProtocol) {
     using namespace TransportaSaldoInicialDetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     TTransportaSaldoInicialDAO dao(Aconnection);
     auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);
     if (protocol)

@@ -79,8 +79,7 @@ std::string VersaoEstado(IConnection&) { return TLibFunctions::getVersaoEstado()
 }  // namespace TransportaSaldoInicialDAODetail
 
 bool TTransportaSaldoInicialDAO::doTransportaSaldoInicial(TRequestContent& Req, int Aent_codigo) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return TransportaSaldoInicialDAODetail::Rethrown([&] {
         FConnection.ExecuteSql("EXECUTE PROCEDURE TRANSPORTA_SALDO_INICIAL(?, ?, ?, CURRENT_DATE)",
                                {TFieldValue(Aent_codigo), TFieldValue(context.exercicio),

@@ -32,7 +32,7 @@ void TYearOpeningImport::Launch(THorseRequest& Req, THorseResponse& Res,
     ACheckBody(*body);
     // The import writes into the request's exercise: a closed one starts no job.
     TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
-                                            DadosCompetenciaOf(Req).exercicio);
+                                            ContextOf(Req).exercicio);
     const std::string consolidado = Req.QueryValue("consolidado");
     const auto protocol = TJobLauncher::Launch(Req, ASwitch, "-t", consolidado);
     Log(AJobTag, TImportacaoTexts::LoggedCommandLine(

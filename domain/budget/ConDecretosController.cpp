@@ -129,7 +129,7 @@ void doListLeiDecreto(THorseRequest& Req, THorseResponse& Res) {
 
 void doListSaldoEstimativa(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const auto settings = TConConfiguracoesDAO(*connection).getconfiguracao(Req);
     // A setting left null counts as 0, as a missing settings row does.
     const int setting = settings && settings->Fdecreto_excesso_fonte != kNullInt
@@ -231,7 +231,7 @@ void SaveLines(TCondecretosDetalhe& ADecree, IConnection& AConnection, THorseReq
 }
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)

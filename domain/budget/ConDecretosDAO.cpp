@@ -18,12 +18,6 @@ namespace ConDecretosDAODetail {
 
 using TLibFunctionsDatabase::TBoundValues;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The value of a query parameter, as sent or (in a snapshot) in lower case; empty when absent.
 std::string QueryValue(TRequestRef Req, const std::string& AName) {
     if (Req.View() == nullptr)
@@ -47,7 +41,7 @@ int QueryInt(TRequestRef Req, const std::string& AName, int ADefault) {
 }
 
 TBoundValues ExerciseAndEntity(TRequestRef Req, int AEntity = 0) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("ENT_CODIGO", AEntity > 0 ? AEntity : dados.entidade);
@@ -99,7 +93,7 @@ const std::string kActive = " COALESCE(D.STATUS, '') <> 'I' ";
 
 std::shared_ptr<IDataSet> Open(IConnection& AConnection, const std::string& ASql,
                                TRequestRef Req, int ACode) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto dataSet = AConnection.GetDataSet(ASql, false);
     dataSet->addParameter("EXE_ANO", dados.exercicio)
         .addParameter("ENT_CODIGO", dados.entidade)
@@ -225,7 +219,7 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretos(TRequestRef R
 
 std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequestRef Req) {
     using namespace ConDecretosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     int dec1 = QueryInt(Req, "dec1", 0);
     if (dec1 < 0)
         dec1 = 0;
@@ -296,7 +290,7 @@ TConDecretos& TConDecretosDAO::AppendEditRecord(TConDecretos& AConDecretos,
                                                 TTipoAcaoGravar ATipoAcaoGravar,
                                                 TRequestRef Req) {
     using namespace TCreditorValues;
-    const TKvDadosCompetencia dados = ConDecretosDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConDecretos& m = AConDecretos;
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut;
     if (m.Fexe_ano <= 0)
@@ -382,7 +376,7 @@ TConDecretos& TConDecretosDAO::AppendEditLote(TConDecretos& AConDecretos,
                                               TTipoAcaoGravar /*ATipoAcaoGravar*/,
                                               TRequestRef Req) {
     using namespace TCreditorValues;
-    const TKvDadosCompetencia dados = ConDecretosDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConDecretos& m = AConDecretos;
     auto dataSet = FConnection.GetDataSet(
         " UPDATE CON_DECRETOS set DATA_PUBLICACAO = :DATA_PUBLICACAO,"
@@ -544,7 +538,7 @@ bool TConDecretosDAO::verificaDotacaoOrcamento(TRequestRef Req, int desCodreduzi
     if (row.IsEmpty())
         return false;
     row.First();
-    return row.ValueByName("MES_MES").AsInteger() == Context(Req).competencia &&
+    return row.ValueByName("MES_MES").AsInteger() == ContextOf(Req).competencia &&
            TLibFunctions::TotalSemArredondar(row.ValueByName("DES_VALOR_FIXA").AsFloat(), 2) == 0;
 }
 
@@ -555,7 +549,7 @@ bool TConDecretosDAO::verificaDotacaoOrcamentoSuplementar(TRequestRef Req, int d
         " D.EXE_ANO = S.EXE_ANO AND D.ENT_CODIGO = S.ENT_CODIGO)"
         " WHERE D.EXE_ANO = :EXE_ANO AND" +
         kActive + "AND D.ENT_CODIGO = :ENT_CODIGO";
-    const int competencia = Context(Req).competencia;
+    const int competencia = ContextOf(Req).competencia;
     bool result = false;
     auto first = Open(FConnection,
                       "  SELECT FIRST 1 S.MES_MES, D.DES_VALOR_FIXA" + join +
@@ -594,7 +588,7 @@ namespace ConDecretosDAODetail {
 // (bound values AValues beside the exercise and entity), leaving the decree AExcetoId out.
 int FirstOther(IConnection& AConnection, TRequestRef Req, const std::string& AColumn,
                const std::string& ACondition, TBoundValues AValues, int AExcetoId) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("EXE_ANO", dados.exercicio);
     AValues.Set("ENT_CODIGO", dados.entidade);
     AValues.Set("EXCETO", AExcetoId > 0 ? AExcetoId : 0);
@@ -654,7 +648,7 @@ int TConDecretosDAO::verificaDecretoOutraLei(TRequestRef Req, int ndecreto2, int
 
 double TConDecretosDAO::verificaSaldoDisponivelLei(TRequestRef Req, int Anlei,
                                                    int Atipo_decreto) {
-    const TKvDadosCompetencia dados = ConDecretosDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto dataSet = FConnection.GetDataSet(
         "SELECT LEI_TOTAL_ORCAMENTO, LEI_TOTAL_LIBERADO, LEI_TOTAL_UTILIZADO,"
         " LEI_TOTAL_DISPONIVEL FROM SP_LEI_SALDO(:LEI, :ANO, :TIPO, 1)",
@@ -684,7 +678,7 @@ TReturnError TConDecretosDAO::VerificaExclusaoDecretos(TRequestRef Req, int Aid)
                 result.add(nullptr, "DELETE",
                            "Não é possível realizar esta operação, pois o registro já foi "
                            "protocolado no TCE.");
-            if (decree->Fmes_mes != ConDecretosDAODetail::Context(Req).competencia)
+            if (decree->Fmes_mes != ContextOf(Req).competencia)
                 result.add(nullptr, "DELETE",
                            "Você está tentando excluir um Decreto com a data fora da competência "
                            "selecionada. Não é permitido o excluir um lançamento de um Decreto "
@@ -710,7 +704,7 @@ TConDecretoSup& TConDecretoSupDAO::AppendEditRecord(TConDecretoSup& ALine,
                                                     TTipoAcaoGravar /*ATipoAcaoGravar*/,
                                                     TRequestRef Req) {
     using namespace ConDecretosDAODetail;
-    auto columns = LineColumns(ALine, Context(Req).idusuario);
+    auto columns = LineColumns(ALine, ContextOf(Req).idusuario);
     columns.emplace_back("CONSOME_MARGEM", TCreditorValues::Integer(ALine.Fconsome_margem));
     SaveLine(FConnection, "CON_DECRETO_SUP", ALine, columns);
     return ALine;
@@ -742,7 +736,7 @@ TConDecretoRed& TConDecretoRedDAO::AppendEditRecord(TConDecretoRed& ALine,
                                                     TTipoAcaoGravar /*ATipoAcaoGravar*/,
                                                     TRequestRef Req) {
     using namespace ConDecretosDAODetail;
-    SaveLine(FConnection, "CON_DECRETO_RED", ALine, LineColumns(ALine, Context(Req).idusuario));
+    SaveLine(FConnection, "CON_DECRETO_RED", ALine, LineColumns(ALine, ContextOf(Req).idusuario));
     return ALine;
 }
 

@@ -43,8 +43,7 @@ struct TDocumento {
 };
 
 std::optional<TDocumento> Documento(IConnection& AConnection, int AId, THorseRequest& Req) {
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(Req, values);
+    TKvDadosCompetencia values = ContextOf(Req);
     auto found = AConnection.GetDataSet(
         "SELECT ENT_CODIGO, EXE_ANO, MES_MES, SEQ_ARQUIVO, ARQ_REPOSITORIO FROM CON_DECRETOS"
         " WHERE ID = :ID AND EXE_ANO = :EXERCICIO AND ENT_CODIGO = :ENTIDADE",
@@ -119,7 +118,7 @@ std::string DecretosCondition(THorseRequest& Req,
     if (condition.empty())
         throw std::runtime_error("O Query Parmas ids é obrigatório");
     for (const auto& [name, value] : values.Values()) AValues.emplace_back(name, value);
-    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia context = ContextOf(Req);
     AValues.emplace_back("DOC_EXERCICIO", TFieldValue(context.exercicio));
     AValues.emplace_back("DOC_ENTIDADE", TFieldValue(context.entidade));
     return "(" + condition + ") AND C.EXE_ANO = :DOC_EXERCICIO AND C.ENT_CODIGO = :DOC_ENTIDADE";
@@ -167,7 +166,7 @@ void Upload(THorseRequest& Req, THorseResponse& Res) {
     if (!doc)
         throw std::runtime_error("Decreto não encontrado.");
     // The flagged decrees are of the request's exercise, which must take document changes.
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     const auto result =
         TMFDFile().SaveAs(Req, TSavePathServer::spsRepository, PlaceOf(*doc).Path);
     for (const auto& item : result->Fitems) {

@@ -29,8 +29,7 @@ bool Blank(const std::string& AText) { return TAscii::Trim(AText).empty(); }
 
 // POST condecretos/decretolote: the protocol of the batch, whose job runs it.
 void InsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(Req, values);
+    TKvDadosCompetencia values = ContextOf(Req);
     // The batch changes decrees of the request's exercise: a closed one starts no job.
     TOpenedExercise::RequireOpenForPostings(*TLibFunctionsDatabase::newConnection(Req),
                                             values.exercicio);
@@ -51,8 +50,7 @@ void InsertUpdateLote(THorseRequest& Req, THorseResponse& Res) {
 // POST condecretos/publicacao/:id?dataPublicacao=...&veiculocomunicacao=...
 void SetPublicacao(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TLibFunctionsDatabase::newConnection(Req);
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(Req, values);
+    TKvDadosCompetencia values = ContextOf(Req);
     const auto parsed = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("id")));
     const int id = parsed && *parsed > 0 && *parsed <= INT32_MAX ? static_cast<int>(*parsed) : 0;
     const std::string data = Req.QueryValue("dataPublicacao");
@@ -97,8 +95,7 @@ TReturnError TConDecretosController::doSaveLote(const TRequestContent& Req,
         return result;
     // Only decrees of the request's entity and exercise take the batch's data, as only those
     // are saved one by one; another's refuses the whole batch.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     for (const auto& item : AModel.FCondecretosLote) {
         const auto stored = dao.getById(item->Fid);
         if (!stored || stored->Fexe_ano != dados.exercicio || stored->Fent_codigo != dados.entidade)

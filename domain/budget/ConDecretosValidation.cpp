@@ -112,8 +112,7 @@ TReturnError TConDecretosController::validaDecreto(TCondecretosDetalhe& AModel,
         result.add(nullptr, APath, AMessage);
     };
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const auto settingsRow = TConConfiguracoesDAO(AConnection).getconfiguracao(Req);
         const TConConfiguracoes* settings = settingsRow.get();
         // A setting left null counts as 0, as a missing settings row does.

@@ -158,8 +158,7 @@ TConExercicio& TConExercicioDAO::AppendEditRecord(TConExercicio& AConExercicio,
                                                   TTipoAcaoGravar ATipoAcaoGravar,
                                                   TRequestRef Req) {
     using namespace ConExercicioDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::vector<TFieldValue> values = Values(AConExercicio, dados.idusuario);
     const std::string marks = Marks(values.size());
     std::shared_ptr<IDataSet> stored;

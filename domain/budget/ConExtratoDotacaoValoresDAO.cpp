@@ -33,8 +33,7 @@ std::shared_ptr<TConExtratoDotacaoValoressList>
 TConExtratoDotacaoValoresDAO::getConExtratoDotacaoValores(TRequestRef Req) {
     using namespace ConExtratoDotacaoValoresDAODetail;
     namespace db = TLibFunctionsDatabase;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
 
     const std::string code = QueryOr(query, "desCodreduzido", "");

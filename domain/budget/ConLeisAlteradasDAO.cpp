@@ -16,8 +16,7 @@ const char* const kInnerSelect =
 }  // namespace ConLeisAlteradasDAODetail
 
 std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlteradas(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", dados.exercicio);
     return TRegisterListRead::Read<TConLeisAlteradas>(

@@ -18,12 +18,6 @@ using TCreditorValues::NoneAtZero;
 using TCreditorValues::Text;
 using TCreditorValues::TextOr;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The clause rows of the exercise :EXE_ANO, with the labels of their decree kind, the mark of
 // the year's budget law and the nature's description (a row whose nature is not in
 // TI_NATUREZA_LEI is never listed).
@@ -57,7 +51,7 @@ const std::string kDefaultOrder = " ORDER BY ID";
 
 TLibFunctionsDatabase::TBoundValues Exercise(TRequestRef Req) {
     TLibFunctionsDatabase::TBoundValues values;
-    values.Set("EXE_ANO", Context(Req).exercicio);
+    values.Set("EXE_ANO", ContextOf(Req).exercicio);
     return values;
 }
 
@@ -209,7 +203,7 @@ TConLeisAutorizativasDAO::getConLeisAutorizativasIncisos(TRequestRef Req) {
 TConLeisAutorizativasIncisos& TConLeisAutorizativasDAO::AppendEditRecordIncisos(
     TConLeisAutorizativasIncisos& ALeis, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConLeisAutorizativasDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The dates are read before anything is written, so a bad one leaves the table untouched.
     const TFieldValue data = Date(ALeis.Flei_data);
     const TFieldValue aprovacao = Date(ALeis.Flei_dataaprovacao);
@@ -292,7 +286,7 @@ double TConLeisAutorizativasDAO::verificaSaldoDisponivel(TRequestRef Req, int An
         " LEI_TOTAL_DISPONIVEL FROM SP_LEI_SALDO(:LEI, :ANO, :TIPO, 1)",
         false);
     dataSet->addParameter("LEI", Anlei)
-        .addParameter("ANO", Context(Req).exercicio)
+        .addParameter("ANO", ContextOf(Req).exercicio)
         .addParameter("TIPO", Atipo_decreto)
         .open();
     TClientDataSet& rows = dataSet->DataSet();
@@ -304,7 +298,7 @@ double TConLeisAutorizativasDAO::verificaSaldoDisponivel(TRequestRef Req, int An
 
 bool TConLeisAutorizativasDAO::setConsomeMargem(TRequestRef Req, int Anlei, int aConsomeMargem) {
     using namespace ConLeisAutorizativasDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE CON_LEIS_AUTORIZATIVAS SET USUARIO = ?, DATAMOD = CURRENT_DATE,"
                " CONSOME_MARGEM = ? WHERE LEI_NLEI = ? AND LEI_ANO = ?",

@@ -278,8 +278,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return;
     // A block spends the appropriation's free amount and a release what its blocks hold: both
     // are checked and written in the appropriation's turn and under its lock, as a commitment is.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::vector<TFieldValue> appropriation = {
         TFieldValue(record->Fdes_codigo), TFieldValue(dados.exercicio), TFieldValue(dados.entidade)};
     TBalanceLock::TTurn turn(TBalanceOwners::Appropriation, appropriation);
@@ -304,7 +303,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "Bloqueio/Liberação");
     auto connection = TRegisterResource::RequestConnection(Req);
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     TConSaldoBloqueadoDAO dao(*connection);
     const TReturnError errors = dao.VerificaExclusaoBloqueio(Req, id);
     if (!errors.status)
@@ -325,8 +324,7 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
     TReturnError errors;
     TConSaldoBloqueado& m = AModel;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         int year = 0;
         int month = 0;
         const std::string date = TAscii::Trim(m.Fsbl_data);

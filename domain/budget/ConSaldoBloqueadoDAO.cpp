@@ -35,12 +35,6 @@ std::string QueryText(TRequestRef Req, const char* AName) {
     return it == query->end() ? "" : TAscii::Trim(it->second);
 }
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 const char* const kColumns =
     " CSB.SBL_CODIGO, CSB.EXE_ANO, CSB.ENT_CODIGO, CSB.SBL_BLOQUIADO, CSB.SBL_DATA,"
     " CSB.SBL_USUARIO, CSB.SBL_VALOR, CSB.SBL_HISTORICO, CSB.DES_CODIGO, CSB.USUARIO,"
@@ -50,7 +44,7 @@ const char* const kColumns =
 
 // The movements of the request's family (see the class), the exercise and entity bound.
 std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& AValues) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
     AValues.Set("SBL_ENT", dados.entidade);
     std::string sql = std::string(" SELECT") + kColumns +
@@ -83,7 +77,7 @@ const char* const kDotacao = TConSaldoBloqueadoDAO::kDotacaoSql;
 // block (the release ACodBloqueio left out).
 std::string SourceDesBloqueio(TRequestRef Req, const std::string& AData, int ACodBloqueio,
                               int ACodDesBloqueio, db::TBoundValues& AValues) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
     AValues.Set("SBL_ENT", dados.entidade);
     // A code without a value (a new release) leaves nothing out.
@@ -144,7 +138,7 @@ std::string SourceReservaEmpenho(TRequestRef Req, db::TBoundValues& AValues) {
     const auto despesa = TStrictNumber::ToInt64(QueryText(Req, "id_despesa"));
     if (!despesa)
         throw std::invalid_argument("O filtro id_despesa é obrigatório.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
     AValues.Set("SBL_ENT", dados.entidade);
     AValues.Set("SBL_DESPESA", static_cast<int>(*despesa));
@@ -344,7 +338,7 @@ TReturnError TConSaldoBloqueadoDAO::VerificaExclusaoBloqueio(TRequestRef Req, in
             errors.add(nullptr, "undefined",
                        "Não é possível excluir o bloqueio, porque já existe valor utilizado em "
                        "empenhos.");
-        if (quotation != 0 && Context(Req).idSistemaOrigem != 8)
+        if (quotation != 0 && ContextOf(Req).idSistemaOrigem != 8)
             errors.add(nullptr, "undefined",
                        "Esse Registro só pode ser excluído pelo módulo do Controle Interno.");
         // A block whose balance a release freed stays while the release points at it.
@@ -383,7 +377,7 @@ bool TConSaldoBloqueadoDAO::setNumeroEmpenhoReserva(TRequestRef Req, int Aid, in
                                                     int AEmpNumero) {
     using namespace ConSaldoBloqueadoDAODetail;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const std::string history =
             "LIBERAÇÃO DE RECURSOS PARA O EMPENHO N.º " + std::to_string(AEmpNumero) + "/" +
             std::to_string(dados.exercicio) + " - Entidade: " + std::to_string(dados.entidade);

@@ -71,8 +71,7 @@ std::string Comprovante(TReportPrint::TContext& AContext) {
     const auto receipt = dao.getBloqueioReport(AContext.Params);
 
     const TRequestContent& request = *AContext.Params.request;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(request, dados);
+    TKvDadosCompetencia dados = ContextOf(request);
     auto cotacoes = std::make_shared<TCotacoes>();
     try {
         TConSaldoBloqueadoPrint::GetCotacoes(

@@ -116,7 +116,7 @@ void doListTipoInciso(THorseRequest& Req, THorseResponse& Res) {
 void doListNovo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     AnswerMember(Req, Res, "NovoRegistro",
-               TConLeisAutorizativasDAO(*connection).getInsereNovo(DadosCompetenciaOf(Req).exercicio));
+               TConLeisAutorizativasDAO(*connection).getInsereNovo(ContextOf(Req).exercicio));
 }
 
 // The law's PDF: named after the asking exercise, the clause's month and its document
@@ -135,7 +135,7 @@ void doGetPDF(THorseRequest& Req, THorseResponse& Res) {
     if (row.Farq_repositorio == "N")
         throw std::runtime_error(TRegisterDocument::kNoFile);
     TRegisterDocument::SendDocument(
-        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", DadosCompetenciaOf(Req).exercicio, row.Flei_mes,
+        Res, TRegisterDocument::RelativePath("LEIS", "LEI_", ContextOf(Req).exercicio, row.Flei_mes,
                                              row.Fseq_arquivo));
 }
 
@@ -222,7 +222,7 @@ void doSetConsomeMargem(THorseRequest& Req, THorseResponse& Res) {
 
 void doDeleteRecordllei(THorseRequest& Req, THorseResponse& Res) {
     const int lei = TResourceHandler::IntParam(Req, "leiNlei", "lei");
-    const int ano = DadosCompetenciaOf(Req).exercicio;
+    const int ano = ContextOf(Req).exercicio;
     auto connection = TRegisterResource::RequestConnection(Req);
     TConLeisAutorizativasDAO dao(*connection);
     const TReturnError errors = dao.ValidaExclusaoLeis(lei, ano);
@@ -322,7 +322,7 @@ void TLeisAutorizativasController::Registry() {
                   .Path = [](const TConLeisAutorizativas& ARow, THorseRequest& Req) {
                       return ARow.Fseq_arquivo > 0
                                  ? TRegisterDocument::RelativePath(
-                                       "LEIS", "LEI_", DadosCompetenciaOf(Req).exercicio,
+                                       "LEIS", "LEI_", ContextOf(Req).exercicio,
                                        ARow.Flei_mes, ARow.Fseq_arquivo)
                                  : std::string();
                   }};

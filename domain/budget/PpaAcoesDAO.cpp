@@ -77,8 +77,7 @@ const char* const kReturning = " RETURNING AC_CODIGO, ID";
 const char* const kNumbering = "PPA_ACOES";
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
     scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
@@ -102,8 +101,7 @@ std::shared_ptr<TPpaAcoessList> TPpaAcoesDAO::getAcoes(TRequestRef Req) {
 TPpaAcoes& TPpaAcoesDAO::AppendEditRecord(TPpaAcoes& APpaAcoes, TTipoAcaoGravar ATipoAcaoGravar,
                                           TRequestRef Req) {
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TPpaAcoes& action = APpaAcoes;
     // An action without entity would be seen by no list: it takes the request's.
     if (action.Fent_codigo < 1)

@@ -73,8 +73,7 @@ TReturnError validaDesdobramentoFonte(const TTboDesdobramentoFonte& AModel,
                                       TTboDesdobramentoFonteDAO& ADAO, TRequestRef Req) {
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const int limite = DesdobramentoFonteLimite(dados.exercicio);
         if (AModel.Fcodigo > 0 && ADAO.VerificaDesdobramento(Req, AModel.Fcodigo) > 0)
             errors.add(nullptr, "codigo",

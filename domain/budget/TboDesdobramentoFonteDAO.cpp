@@ -14,8 +14,7 @@
 namespace TboDesdobramentoFonteDAODetail {
 
 int Exercicio(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return dados.exercicio;
 }
 

@@ -30,8 +30,7 @@ void SaveDespesa(THorseRequest& Req, THorseResponse& Res) {
     // The reduced code, not the ID, decides between insert and update.
     const TTipoAcaoGravar action =
         record->Fdes_codreduzido <= 0 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The budget of a closed year is not changed: the request's year, and the row's own. A year
     // never opened takes its appropriations (the restos carried into the next name them).
     TOpenedExercise::RequireNotClosed(*connection, dados.exercicio);

@@ -235,8 +235,7 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequest
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req) {
     using namespace TboDespesaDAODetail;
     namespace db = TLibFunctionsDatabase;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
 
@@ -309,8 +308,7 @@ TTboDespesa& TTboDespesaDAO::AppendEditRecord(TTboDespesa& ATboDespesa,
                                               TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace TboDespesaDAODetail;
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TTboDespesa& m = ATboDespesa;
 
     int code = m.Fdes_codreduzido;
@@ -416,8 +414,7 @@ bool TTboDespesaDAO::DeleteRecordById(int Aid) {
 }
 
 bool TTboDespesaDAO::setStatusDespesa(TRequestRef Req, int Aid, int AStatus) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE TBO_DESPESA SET STATUS = ?, DATA_INATIVACAO = CURRENT_DATE,"
                " USUARIO_INATIVACAO = ? WHERE ID = ?",

@@ -66,8 +66,7 @@ void ReturnInto(IDataSet& ADataSet, TTboOrgao& AOrgao) {
 }  // namespace TboOrgaoDAODetail
 
 std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const bool view =
         Req.View() != nullptr && Req.View()->Path().find("visao") != std::string::npos;
     TLibFunctionsDatabase::TBoundValues scope;
@@ -81,8 +80,7 @@ std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
 TTboOrgao& TTboOrgaoDAO::AppendEditRecord(TTboOrgao& AOrgao, TTipoAcaoGravar ATipoAcaoGravar,
                                           TRequestRef Req) {
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // A row without exercise or entity would be seen by no list: it takes the request's.
     if (AOrgao.Fexe_ano < 1)
         AOrgao.Fexe_ano = dados.exercicio;

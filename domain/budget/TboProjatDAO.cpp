@@ -32,8 +32,7 @@ std::string TTboProjatDAO::getSQLProjat() {
 }
 
 std::shared_ptr<TTboProjatsList> TTboProjatDAO::getTboProjat(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
     return TRegisterListRead::Read<TTboProjat>(Req, FConnection, getSQLProjat(), kTboProjatsMember,
@@ -43,8 +42,7 @@ std::shared_ptr<TTboProjatsList> TTboProjatDAO::getTboProjat(TRequestRef Req) {
 TTboProjat& TTboProjatDAO::AppendEditRecord(TTboProjat& ATboProjat, TTipoAcaoGravar ATipoAcaoGravar,
                                             TRequestRef Req) {
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     ATboProjat.Fexe_ano = dados.exercicio;
     const auto bind = [&](IDataSet& ADataSet, int ACode) -> IDataSet& {
         return ADataSet.addParameter("PRJ_CODIGO", ACode)

@@ -60,7 +60,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Freo_codreduzido);
     // The forecast of a closed year is not changed: the request's year, and the row's own.
-    const int requestYear = DadosCompetenciaOf(Req).exercicio;
+    const int requestYear = ContextOf(Req).exercicio;
     TOpenedExercise::RequireNotClosed(*connection, requestYear);
     if (record->Fexe_ano > 0 && record->Fexe_ano != requestYear)
         TOpenedExercise::RequireNotClosed(*connection, record->Fexe_ano);

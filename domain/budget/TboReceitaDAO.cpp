@@ -12,12 +12,6 @@ namespace TboReceitaDAODetail {
 
 using TLibFunctionsDatabase::TBoundValues;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The value of a query parameter, as sent or (in a snapshot) in lower case; empty when absent.
 std::string QueryValue(TRequestRef Req, const std::string& AName) {
     if (Req.View() == nullptr)
@@ -65,7 +59,7 @@ const std::string& BaseQuery() {
 }
 
 TBoundValues ExerciseAndEntity(TRequestRef Req) {
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TBoundValues values;
     values.Set("EXE_ANO", dados.exercicio);
     values.Set("ENT_CODIGO", dados.entidade);
@@ -113,7 +107,7 @@ std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRecursos(TRequestRef
     }
     const TFieldValue dataInicial = TCreditorValues::PtBrDate(Required(Req, "dataInicial"));
     const TFieldValue dataFinal = TCreditorValues::PtBrDate(Required(Req, "dataFinal"));
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const int exercicio = dados.exercicio;
 
     // The code as the federal-resource reports show it: the deduction whenever there is one,
@@ -178,7 +172,7 @@ TTboReceita& TTboReceitaDAO::AppendEditRecord(TTboReceita& ATboReceita,
                                               TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace TCreditorValues;
     TTboReceita& m = ATboReceita;
-    const TKvDadosCompetencia dados = TboReceitaDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     if (m.Fexe_ano == kNullInt || m.Fexe_ano <= 0)
         m.Fexe_ano = dados.exercicio;
     if (m.Fent_codigo == kNullInt || m.Fent_codigo <= 0)

@@ -143,8 +143,7 @@ bool TTboReceitaFonteDAO::DeleteRecordByReceita(int Aid, int AExeAno, int AEntCo
 
 std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(
     int Aid, int AcocCodigo, TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string rateia = TboReceitaFonteDAODetail::QueryValue(Req, "rateia");
     if (rateia.empty())
         rateia = "1";

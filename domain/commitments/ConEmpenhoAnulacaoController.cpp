@@ -274,8 +274,7 @@ void KeepDaysOf(IConnection& AConnection, const std::vector<TFieldValue>& AAppro
 }
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
@@ -352,8 +351,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "anulação de empenho");
     TConEmpenhoAnulacaoDAO dao(*connection);
@@ -404,8 +402,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void DeleteRecordFonte(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "fonte da anulação de empenho");
     auto connection = TRegisterResource::RequestConnection(Req);
     if (!TConEmpenhoAnulacaoFonteDAO(*connection).DeleteRecordById(id, dados.entidade))

@@ -62,8 +62,7 @@ bool Paged(TRequestRef Req) {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const char* AExe, const char* AEnt) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set(AExe, dados.exercicio);
     scope.Set(AEnt, dados.entidade);
@@ -131,8 +130,7 @@ TConEmpenhoAnulacao& TConEmpenhoAnulacaoDAO::AppendEditRecord(
     TConEmpenhoAnulacao& AConEmpenhoAnulacao, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     TConEmpenhoAnulacao& m = AConEmpenhoAnulacao;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConEmpenhoAnulacao::Columns(), true, dados.idusuario);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
@@ -240,8 +238,7 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getNotaEmpenhoAnulacaoReport(
 
 std::string TConEmpenhoAnulacaoDAO::verificaAnulacaoProtocolada(TRequestRef Req) {
     using namespace ConEmpenhoAnulacaoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto rows = Open(FConnection,
                      "SELECT FIRST 1 CNH.PROTOCOLO FROM CON_NCHISTGERACAO CNH"
                      " WHERE COALESCE(CNH.PROTOCOLO, '') <> '' AND CNH.EXE_ANO = :EXE"
@@ -273,8 +270,7 @@ bool TConEmpenhoAnulacaoDAO::verificaSaldoExtornoAnulacao(int AidDespesa, double
 
 int TConEmpenhoAnulacaoDAO::verificaContratoItens(int Aid, TRequestRef Req) {
     using namespace ConEmpenhoAnulacaoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The setting of the request's own entity (each entity keeps its settings row).
     auto settings = Open(FConnection,
                          "SELECT ITENS_CONTRATO FROM CON_CONFIGURACOES WHERE ENT_CODIGO = :ENT",
@@ -300,8 +296,7 @@ TReturnError TConEmpenhoAnulacaoDAO::verificaAlteracaoTipo(TRequestRef Req, int 
     using namespace ConEmpenhoAnulacaoDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         auto rows = Open(FConnection,
                          "SELECT C.ANU_TIPO, J.ID_CONTRATO, E.ID_DESPESA"
                          " FROM CON_EMPENHO_ANULACAO C"
@@ -346,8 +341,7 @@ std::shared_ptr<IDataSet> TConEmpenhoAnulacaoDAO::getEstornoEmpenhoDTO(TRequestR
         throw std::runtime_error("O query params id é obrigatório");
     if (TAscii::Trim(QueryValue(Req, "empano")).empty())
         throw std::runtime_error("O query params empano é obrigatório");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const auto number = TStrictNumber::ToInt64(id);
     return Open(FConnection,
                 "SELECT EA.ANU_CODIGO, EA.EMP_N_EMPENHO, EA.ANU_DATA, EA.ANU_HISTORICO,"

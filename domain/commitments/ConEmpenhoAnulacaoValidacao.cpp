@@ -60,8 +60,7 @@ TReturnError TConEmpenhoAnulacaoValidacao::validaAnulacaoEmpenho(
     const TConEmpenhoAnulacaoDetalhe& a = AAnulacao;
     TReturnError result = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::string data = TAscii::Trim(a.Fanu_data);
         TPostingMonths(AConnection)
             .Posted(dados.entidade, data)

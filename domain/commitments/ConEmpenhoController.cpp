@@ -206,7 +206,7 @@ void SaveChildren(TConEmpenhoDetalhe& AModel, IConnection& AConnection, THorseRe
 constexpr TBalanceLock::TLine kLine{"empenhos", 4};
 
 void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -370,7 +370,7 @@ void doDeleteRecordEmpenhoFonte(THorseRequest& Req, THorseResponse& Res) {
     if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"CON_EMPENHO_FONTE", "ID"},
                                              line))
         return;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto own = connection->GetDataSet(
         "SELECT ID_EMPENHO FROM CON_EMPENHO_FONTE WHERE ID = :ID AND ENT_CODIGO = :ENT"
         " AND EXE_ANO = :ANO",
@@ -618,7 +618,7 @@ void TConEmpenhoController::Registry() {
         return GuardedRoute(
             TRouteMethod::Delete, Path(APath), TagOf(kTag, ATag), ATexts.DeleteFailure,
             [=](THorseRequest& Req, THorseResponse& Res) {
-                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+                const TKvDadosCompetencia dados = ContextOf(Req);
                 auto connection = TRegisterResource::RequestConnection(Req);
                 TRegisterResource::DeleteRecord(
                     Req, Res, *connection, ATexts, {}, [&](int AId) {

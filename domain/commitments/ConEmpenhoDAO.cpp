@@ -21,12 +21,6 @@ namespace ConEmpenhoDAODetail {
 
 namespace db = TLibFunctionsDatabase;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The members that are columns of the list only (or of no table).
 const std::set<std::string> kListOnly = {
     "licitacao", "contrato", "cre_nome", "fonte", "cre_pessoa", "cre_portecredor", "dotacao",
@@ -78,7 +72,7 @@ std::string YearText(const std::string& AText, const char* AMember) {
 
 std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req) {
     using namespace ConEmpenhoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     std::string columns;
     for (const TEmpColumn& column : TConEmpenho::Columns())
         if (!kListOnly.count(column.Line.Column))
@@ -122,7 +116,7 @@ TConEmpenho& TConEmpenhoDAO::AppendEditRecord(TConEmpenho& AConEmpenho,
     TConEmpenho& m = AConEmpenho;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se o empenho é incluído ou alterado.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
 
     // Values first: a bad date fails before a number is taken.
@@ -185,7 +179,7 @@ bool TConEmpenhoDAO::DeleteRecordById(int Aid) {
 TDateTime TConEmpenhoDAO::RetornaDataEmpenhoValida(int AEmpIni, int AEmpFim, TRequestRef Req,
                                                    TDateTime data_empenho) {
     using namespace ConEmpenhoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string notAnnulled =
         " AND NOT EXISTS (SELECT 1 FROM CON_EMPENHO_ANULACAO A WHERE A.EMP_N_EMPENHO ="
         " E.EMP_N_EMPENHO AND A.ENT_CODIGO = E.ENT_CODIGO AND A.EXE_ANO = E.EXE_ANO"
@@ -350,7 +344,7 @@ bool TConEmpenhoDAO::setConfigEmpenho(TRequestRef Req, int Aid, int aGastos,
             column = flag;
     if (column == nullptr)
         throw std::invalid_argument("Tipo de gasto inválido: '" + tipo + "'.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(std::string("UPDATE CON_EMPENHO SET USUARIO = ?,"
                                               " DATAMOD = CURRENT_DATE, ") +
                                       column + " = ? WHERE ID = ?",
@@ -396,7 +390,7 @@ std::shared_ptr<IDataSet> TConEmpenhoDAO::getEmpenhoDTO(TRequestRef Req) {
     const int id = static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "id")).value_or(0));
     const int empAno =
         static_cast<int>(TStrictNumber::ToInt64(QueryValue(Req, "empano")).value_or(0));
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The breakdown's detail code of the state version, else the line's own code.
     const auto destrec = [](const char* ALine, const char* AYear) {
         return std::string("SUBSTRING(CAST(COALESCE((SELECT FIRST 1 COALESCE(DF.DETALHAMENTO,"

@@ -7,8 +7,7 @@
 #include "server/core/KvDadosCompetencia.hpp"
 
 std::shared_ptr<TConEmpenhoFontesList> TConEmpenhoFonteDAO::getConEmpenhoFonte(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EF_ENT", dados.entidade);
     scope.Set("EF_EXE", dados.exercicio);

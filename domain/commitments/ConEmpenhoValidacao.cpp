@@ -349,8 +349,7 @@ void TConEmpenhoValidacao::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenho
         AErrors.add(nullptr, APath, AMessage);
     };
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const int exercicio = dados.exercicio;
         const int competencia = dados.competencia;
         const bool blankDate = Trim(m.Femp_data).empty();

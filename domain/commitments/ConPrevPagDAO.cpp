@@ -7,12 +7,6 @@
 
 namespace ConPrevPagDAODetail {
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 int StoredId(const std::shared_ptr<IDataSet>& AStored, const char* AColumn = "ID") {
     if (AStored->DataSet().IsEmpty())
         return kNullInt;
@@ -25,7 +19,7 @@ int StoredId(const std::shared_ptr<IDataSet>& AStored, const char* AColumn = "ID
 std::shared_ptr<TConPrevpagsList> TConPrevPagDAO::getConPrevPag(TRequestRef Req) {
     using namespace ConPrevPagDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("PG_ENT", Context(Req).entidade);
+    scope.Set("PG_ENT", ContextOf(Req).entidade);
     return TEmpRecords::List<TConPrevpag>(
         Req, FConnection,
         "SELECT PG.PREV_CODIGO, PG.PREV_ANO, PG.PREV_ENT, PG.PREV_EMP, PG.PREV_DATA,"
@@ -39,7 +33,7 @@ TConPrevpag& TConPrevPagDAO::AppendEditRecord(TConPrevpag& AConPrevpag,
     using namespace ConPrevPagDAODetail;
     TConPrevpag& m = AConPrevpag;
     TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(m, TConPrevpag::Columns(), true, Context(Req).idusuario);
+        TEmpRecords::Prepare(m, TConPrevpag::Columns(), true, ContextOf(Req).idusuario);
     const auto take = [&](const std::shared_ptr<IDataSet>& AStored) {
         m.Fid = StoredId(AStored);
         m.Fprev_codigo = StoredId(AStored, "PREV_CODIGO");
@@ -86,7 +80,7 @@ std::shared_ptr<TConEmpenhoReservasList> TConEmpenhoReservaDAO::getConEmpenhoRes
     TRequestRef Req) {
     using namespace ConPrevPagDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("CER_ENT", Context(Req).entidade);
+    scope.Set("CER_ENT", ContextOf(Req).entidade);
     scope.Set("CER_UF", TLibFunctions::getVersaoEstado());
     return TEmpRecords::List<TConEmpenhoReserva>(
         Req, FConnection,

@@ -9,8 +9,7 @@
 namespace ConRequisicaoDAODetail {
 
 TLibFunctionsDatabase::TBoundValues Scope(TRequestRef Req, const char* APrefix) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set(std::string(APrefix) + "_ENT", dados.entidade);
     scope.Set(std::string(APrefix) + "_EXE", dados.exercicio);

@@ -99,8 +99,7 @@ public:
         const TTable& table = TRow::StoredIn();
         TLibFunctionsDatabase::TBoundValues scope;
         if (table.EntityMark != nullptr) {
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
+            TKvDadosCompetencia dados = ContextOf(Req);
             scope.Set(table.EntityMark, dados.entidade);
         }
         return TEmpRecords::List<TRow>(Req, FConnection, table.List, table.Member, std::move(scope),

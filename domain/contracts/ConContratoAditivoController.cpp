@@ -179,8 +179,7 @@ void InsertUpdateAditivo(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerValidation(Res, errors);
     if (!TEntityAccess::RequireEntity(Req, Res, contrato->Entidade))
         return;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The answer follows the commit: a save that did not commit is answered as a failure.
     TResourceHandler::InTransaction(*connection, [&] {
         gravaDotacoes(*record, *contrato, *connection, dados.exercicio);

@@ -12,12 +12,6 @@
 
 namespace ConContratoAditivoDAODetail {
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // Fixed texts of the natures table only: none holds an apostrophe.
 std::string NomeNaturezaSql(const std::string& AColumn) {
     static const std::pair<const char*, const char*> kNaturezas[] = {
@@ -87,7 +81,7 @@ TConContratoAditivo& TConContratoAditivoDAO::AppendEditRecord(
         // The contract's greatest number plus one, taken under the contract amendments' hold so
         // two saves never compute the same number. The scope holds integers of ours only.
         std::string scope = "ID_CONTRATO = " + std::to_string(m.Fid_contrato);
-        if (UsarSequencialAditivoTela(ConContratoAditivoDAODetail::Context(Req).entidade) != 0)
+        if (UsarSequencialAditivoTela(ContextOf(Req).entidade) != 0)
             scope += m.Fexe_aditivo == kNullInt
                          ? " AND EXE_ADITIVO IS NULL"
                          : " AND EXE_ADITIVO = " + std::to_string(m.Fexe_aditivo);
@@ -154,7 +148,7 @@ int TConContratoAditivoDAO::UsarSequencialAditivoTela(int AEntidade) {
 }
 
 std::string TConContratoAditivoDAO::getNumAditivo(TRequestRef Req) {
-    const TKvDadosCompetencia dados = ConContratoAditivoDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const int setting = UsarSequencialAditivoTela(dados.entidade);
     std::string text;
     if (Req.View() != nullptr) {

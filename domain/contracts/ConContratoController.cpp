@@ -98,8 +98,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     auto record = TConContratoDetalhe::FromJson(*body);
     if (!record)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // A contract belongs to the entity it names, else to the request's.
     if (record->Fent_codigo == kNullInt || record->Fent_codigo < 1)
         record->Fent_codigo = dados.entidade;

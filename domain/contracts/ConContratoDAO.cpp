@@ -66,12 +66,6 @@ std::string PathOf(TRequestRef Req) {
 const TQueryDict* QueryOf(TRequestRef Req) {
     return Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
 }
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 using TCreditorValues::Integer;
 using TCreditorValues::Positive;
 using TCreditorValues::PtBrDate;
@@ -179,7 +173,7 @@ auto Rethrown(F AWork) -> decltype(AWork()) {
 
 std::shared_ptr<TConContratosList> TConContratoDAO::getConContrato(TRequestRef Req) {
     using namespace ConContratoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CT_EXE", dados.exercicio);
     values.Set("CT_ENTIDADES", "," + std::to_string(dados.entidade) + ",");
@@ -219,7 +213,7 @@ TConContrato& TConContratoDAO::AppendEditRecord(TConContrato& AConContrato,
     using namespace ConContratoDAODetail;
     TConContrato& m = AConContrato;
     const bool update = ATipoAcaoGravar == TTipoAcaoGravar::tpPut;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
 
     // The contract that holds the number, exercise, type and entity, other than this one.
     auto holder = FConnection.GetDataSet(
@@ -366,7 +360,7 @@ TReturnError TConContratoDAO::VerificaExclusao(int Aid) {
 
 std::shared_ptr<IDataSet> TConContratoDAO::getContratoDividaDTO(TRequestRef Req) {
     using namespace ConContratoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return Rethrown([&] {
         auto rows = FConnection.GetDataSet(
             "SELECT CT.ID, CT.ENT_CODIGO, CT.CONT_NUMERO, CT.EXE_ANO,"

@@ -51,8 +51,7 @@ void TConContratoController::doListDetalhe(THorseRequest& Req, THorseResponse& R
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& db = *connection;
     const bool aditivo = Req.Path().find("aditivo") != std::string::npos;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto contracts = TConContratoDAO(db).getConContrato(Req);
     if (!contracts || contracts->Items.empty())
         throw std::runtime_error(kNotLocated);

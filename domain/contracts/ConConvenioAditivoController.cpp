@@ -42,8 +42,7 @@ bool OneOf(const std::string& AValue, std::initializer_list<const char*> ACodes)
 TReturnError validaConvenioAditivo(const TConConvenioAditivo& AModel, THorseRequest& Req) {
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::optional<TDateTime> date = DateOf(AModel.Fdata_aditivo);
         int month = 0;
         int year = 0;

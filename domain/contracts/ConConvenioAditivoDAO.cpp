@@ -53,8 +53,7 @@ TReturnError TConConvenioAditivoDAO::ValidaExclusao(THorseRequest& Req, int Aid)
         if (row.IsEmpty())
             return errors;
         row.First();
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const TFieldValue date = row.ValueByName("DATA_ADITIVO");
         int month = 0;
         int year = 0;

@@ -23,12 +23,6 @@ constexpr const char* kBase =
     " EP.QTD_VEREADORES, EP.VALOR_PREV_VEREADORES, EP.VALOR_RCL"
     " FROM CON_EMENDA_PARLAMENTAR EP";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The filter's amendment of a report.
 int ReportAmendment(const TReportParams& AParams) {
     if (!AParams.filter)
@@ -51,7 +45,7 @@ std::shared_ptr<TConEmendaParlamentarArrayList> TConEmendaParlamentarDAO::getCon
             const auto number = TStrictNumber::ToInt64(code);
             if (!number || *number < -2147483648LL || *number > 2147483647LL)
                 throw std::invalid_argument("Parâmetros inválidos");
-            const TKvDadosCompetencia dados = Context(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             values.Set("EP_DES", static_cast<int>(*number));
             values.Set("EP_EXE", dados.exercicio);
             values.Set("EP_ENT", dados.entidade);
@@ -68,7 +62,7 @@ std::shared_ptr<TConEmendaParlamentarArrayList> TConEmendaParlamentarDAO::getCon
 
 double TConEmendaParlamentarDAO::getRCL(TRequestRef Req) {
     using namespace ConEmendaParlamentarDAODetail;
-    const int exercicio = Context(Req).exercicio;
+    const int exercicio = ContextOf(Req).exercicio;
     const bool realised = exercicio >= 2024;
     auto rows = FConnection.GetDataSet(
         realised ? "SELECT CAST(COALESCE(SUM(R.REALIZADO), 0) AS NUMERIC(18, 2)) AS REO_VALOR_PREV"
@@ -122,7 +116,7 @@ TConEmendaParlamentar& TConEmendaParlamentarDAO::AppendEditRecord(
         .addParameter("VALOR_PREV_VEREADORES", m.Fvalor_prev_vereadores)
         .addParameter("VALOR_RCL", m.Fvalor_rcl)
         .addParameter("VALOR_EMENDA", m.Fvalor_emenda)
-        .addParameter("USUARIO", Integer(Context(Req).idusuario))
+        .addParameter("USUARIO", Integer(ContextOf(Req).idusuario))
         .open();
     TClientDataSet& rows = stored->DataSet();
     if (!rows.IsEmpty()) {

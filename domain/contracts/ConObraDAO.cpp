@@ -144,8 +144,7 @@ std::shared_ptr<TConObrasList> TConObraDAO::getConObraDAO(TRequestRef Req) {
 TConObra& TConObraDAO::AppendEditRecord(TConObra& AObra, TTipoAcaoGravar ATipoAcaoGravar,
                                         TRequestRef Req) {
     using namespace ConObraDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::vector<TFieldValue> values = ValuesOf(AObra, dados.idusuario);
     // Every value bound by name: ":OBRA_NUMERO", then ":P0", ":P1", ... in kColumns' order.
     std::string columns;

@@ -6,8 +6,7 @@
 #include "server/core/KvDadosCompetencia.hpp"
 
 std::shared_ptr<TConObraUnidadesList> TConObraUnidadeDAO::getConObraUnidadeDAO(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("COU_ORG_ANO", dados.exercicio);
     return ConObraListRead::Read<TConObraUnidade>(

@@ -70,8 +70,7 @@ std::shared_ptr<TConAgenciasList> TConAgenciaDAO::getConAgencia(TRequestRef Req)
 TConAgencia& TConAgenciaDAO::AppendEditRecord(TConAgencia& AConAgencia,
                                               TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConAgenciaDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const auto store = [&](const std::string& ASql, int ACode) {
         FConnection.ExecuteSql(
             ASql, {ACode, TFieldValue::TextOrNull(StoredNumber(AConAgencia)),

@@ -51,8 +51,7 @@ std::string CreditorSelect(bool ATotal = true) {
 }
 
 int ExerciseOf(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return dados.exercicio;
 }
 
@@ -239,8 +238,7 @@ std::shared_ptr<TConCredor> TConCredorDAO::getCredorByID(int AId, TRequestRef Re
 TConCredor& TConCredorDAO::AppendEditRecord(TConCredor& ACredor, TTipoAcaoGravar ATipoAcaoGravar,
                                             TRequestRef Req) {
     using namespace ConCredorDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
 
     // Every value is computed (and every date checked) before anything is written.
     std::string columns = "CRE_CODIGO";

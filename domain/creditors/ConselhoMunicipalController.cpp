@@ -118,8 +118,7 @@ std::string CouncilDocumentPath(const std::string& APrefix, const std::string& A
                                 THorseRequest& Req) {
     if (ANumber <= 0)
         return "";
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return TConselhoDocumento::RelativePath(APrefix, dados.exercicio, ADate, ANumber);
 }
 

@@ -42,8 +42,7 @@ TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembr
     using namespace Conselho_membrosDAODetail;
     using namespace TConselhoDocumento;
     using namespace TRowById;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConselhoMembros& m = AMembros;
     std::string documento = TLibFunctions::UpperCaseMesmo(TAscii::Trim(m.Fdocumento));
     if (documento == std::to_string(kNullInt))

@@ -40,8 +40,7 @@ TConselhoMunicipal& TConselhoMunicipalDAO::AppendEditRecord(TConselhoMunicipal& 
                                                             TTipoAcaoGravar ATipoAcaoGravar,
                                                             THorseRequest& Req) {
     using namespace Conselho_municipalDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TConselhoMunicipal& c = AConselho;
     // Dates first: a text that is no date fails before anything is written.
     const TFieldValue inicio = TCreditorValues::PtBrDate(c.Fcm_datainicio);

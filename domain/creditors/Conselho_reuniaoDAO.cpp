@@ -39,8 +39,7 @@ TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuni
     using namespace Conselho_reuniaoDAODetail;
     using namespace TConselhoDocumento;
     using namespace TRowById;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConselhoReuniao& r = AReuniao;
     const TColumnValues key = {{"DATAINICIO", TCreditorValues::PtBrDate(r.Fdatainicio)},
                                {"CM_CODIGO", TCreditorValues::NoneAtZero(r.Fcm_codigo)},

@@ -20,7 +20,7 @@ TLibFunctionsDatabase::TBoundValues Scope(const TTable& D, TRequestRef Req) {
     TLibFunctionsDatabase::TBoundValues scope;
     if (D.Entity == nullptr)
         return scope;
-    const TKvDadosCompetencia dados = Dados(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     scope.Set(D.Entity, dados.entidade);
     scope.Set(D.Exercise, dados.exercicio);
     if (D.State != nullptr)

@@ -53,8 +53,6 @@ struct TTable {
 
 // Whether the request's path is a detail's ("/detalhe").
 bool IsDetail(TRequestRef Req);
-// The request's entity, exercise and user.
-inline constexpr auto& Dados = TDocumentFlow::DadosOf;
 // The integer AColumn of the first row AStored returned; ACurrent when it returned none.
 int Returned(const std::shared_ptr<IDataSet>& AStored, const char* AColumn, int ACurrent);
 // The values D's list binds for Req: the request's entity and exercise (and the state's
@@ -118,7 +116,7 @@ public:
         return Upsert(ARow, Prepare(ARow, 0));
     }
     TRecord& AppendEditRecord(TRecord& ARow, TTipoAcaoGravar, TRequestRef Req) {
-        return Upsert(ARow, Prepare(ARow, Dados(Req).idusuario));
+        return Upsert(ARow, Prepare(ARow, ContextOf(Req).idusuario));
     }
     // Deletes the rows whose TTable::ById (TTable::ByMaster) is Aid; true when one went.
     bool DeleteRecordById(int Aid) { return DeleteWhere(FTable.ById, Aid); }

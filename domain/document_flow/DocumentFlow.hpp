@@ -164,7 +164,7 @@ struct TSave {
 
 template <class TModel>
 void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);

@@ -44,7 +44,7 @@ struct THead {
 template <class TModel>
 THead Head(const TModel& m, TReturnError& AErrors, THorseRequest& Req, IConnection& AConnection,
            const TPostedDocument& AKind, bool ABlankBelow1, int ATransportYear) {
-    THead head{DadosCompetenciaOf(Req), TAscii::Trim(m.Flanu_data)};
+    THead head{ContextOf(Req), TAscii::Trim(m.Flanu_data)};
     if (!head.Data.empty()) {
         const TDateTime::TParts parts = StrToDateOnly(head.Data).Decode();
         head.Mes = parts.Month;

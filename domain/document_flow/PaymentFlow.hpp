@@ -112,7 +112,7 @@ void SetContextQuery(TRequestContent& ASnapshot, const TModel& m) {
 
 template <class TModel>
 void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     const TJson* body = TResourceHandler::BodyObject(Req);
@@ -215,8 +215,7 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         TLibFunctions::PrintLogs(Tlogs{D.Tag, AText}, Settings().ShowLogs);
     };
     TRequestContent snapshot = Req;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(snapshot, dados);
+    TKvDadosCompetencia dados = ContextOf(snapshot);
     AOpInicial = 0;
     AOpFinal = 99999;
     TReturnError result = TReturnError::New();

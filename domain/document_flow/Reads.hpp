@@ -31,13 +31,6 @@ void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-// The request's (or a stored request's) entity, exercise, month and user.
-inline TKvDadosCompetencia DadosOf(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The request's query becomes AValues alone.
 inline void Ask(THorseRequest& Req,
                 std::initializer_list<std::pair<const char*, std::string>> AValues) {

@@ -27,7 +27,7 @@ void CheckPorta(const TConConfiguracoes& AModel, THorseRequest& Req) {
     auto connection = TLibFunctionsDatabase::newConnection(Req);
     auto stored = connection->GetDataSet(
         "SELECT PORTA FROM CON_CONFIGURACOES WHERE ENT_CODIGO = :ENTIDADE", false);
-    stored->addParameter("ENTIDADE", DadosCompetenciaOf(Req).entidade).open();
+    stored->addParameter("ENTIDADE", ContextOf(Req).entidade).open();
     TClientDataSet& row = stored->DataSet();
     row.First();
     const std::string before = row.IsEmpty() ? std::string()

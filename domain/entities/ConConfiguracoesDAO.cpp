@@ -214,8 +214,7 @@ std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::List(TRequestRef A
 
 std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoes(
     THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return List(Req, ConConfiguracoesDAO::EntityOf(Req.QueryValue("entCodigo"), context.entidade),
                 &Req.Query);
 }
@@ -224,8 +223,7 @@ std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoe
     TRequestContent* Req) {
     if (Req == nullptr)
         return List(nullptr, std::nullopt, nullptr);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(*Req, context);
+    TKvDadosCompetencia context = ContextOf(*Req);
     // A snapshot keeps its query names lower-cased.
     return List(Req, ConConfiguracoesDAO::EntityOf(Req->query.Value("entcodigo"), context.entidade),
                 &Req->query);
@@ -242,24 +240,21 @@ std::shared_ptr<TConConfiguracoes> TConConfiguracoesDAO::First(std::optional<int
 }
 
 std::shared_ptr<TConConfiguracoes> TConConfiguracoesDAO::getconfiguracao(THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     return First(ConConfiguracoesDAO::EntityOf(Req.QueryValue("entCodigo"), context.entidade));
 }
 
 std::shared_ptr<TConConfiguracoes> TConConfiguracoesDAO::getconfiguracao(TRequestContent* Req) {
     if (Req == nullptr)
         return First(std::nullopt);
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(*Req, context);
+    TKvDadosCompetencia context = ContextOf(*Req);
     return First(ConConfiguracoesDAO::EntityOf(Req->query.Value("entcodigo"), context.entidade));
 }
 
 TConConfiguracoes& TConConfiguracoesDAO::AppendEditRecord(TConConfiguracoes& ASettings,
                                                           TTipoAcaoGravar ATipoAcaoGravar,
                                                           THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     if (context.entidade < 1)
         throw std::invalid_argument("Informe a entidade das Configurações.");
     const int entity = context.entidade;

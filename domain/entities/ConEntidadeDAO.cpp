@@ -66,18 +66,6 @@ int IntegerValue(const std::string& AText) {
     return static_cast<int>(*value);
 }
 
-TKvDadosCompetencia Context(const THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
-    return context;
-}
-
-TKvDadosCompetencia Context(const TRequestContent& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
-    return context;
-}
-
 std::string AbrevSql() {
     return "SELECT T.ABREVIACAO FROM CON_ENTIDADE E INNER JOIN TI_TIPO_UNIDADE_ORCAMENTARIA T"
            " ON E.TIPO_UNIDADEG = T.CODIGO WHERE E.ENT_CODIGO = :ENT_CODIGO";
@@ -234,7 +222,7 @@ std::string TConEntidadeDAO::getSelectEntidades(const THorseRequest& Req) {
                       " ON D.ENT_CODIGO = ENT.ENT_CODIGO AND D.DES_ORGAO = " +
                       TLibFunctions::QuotedStr(orgao) +
                       " AND D.DES_UNIDADE = " + TLibFunctions::QuotedStr(unidade) +
-                      " AND D.EXE_ANO = " + std::to_string(Context(Req).exercicio);
+                      " AND D.EXE_ANO = " + std::to_string(ContextOf(Req).exercicio);
     const std::string elemento = TAscii::Trim(TLibFunctionsDatabase::MakeFilterFromField(
         &Req.Query, "elemento", "D.DES_C4", false, false));
     if (!elemento.empty())
@@ -288,7 +276,7 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByUser(THorseReq
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByConsolidacao(
     TRequestContent& Req, const std::string& Consolidacao) {
     using namespace ConEntidadeDAODetail;
-    const TKvDadosCompetencia context = Context(Req);
+    const TKvDadosCompetencia context = ContextOf(Req);
     std::string sql =
         getSelectConsolidacao(context.exercicio, Settings().ClientStateCode.load() == kEstadoMS);
     if (Consolidacao == "S")
@@ -323,7 +311,7 @@ TConEntidade& TConEntidadeDAO::AppendEditRecord(TConEntidade& AEntidade,
                                                 TTipoAcaoGravar ATipoAcaoGravar,
                                                 THorseRequest& Req) {
     using namespace ConEntidadeDAODetail;
-    const TSaveColumns columns = SaveColumns(AEntidade, Context(Req).idusuario);
+    const TSaveColumns columns = SaveColumns(AEntidade, ContextOf(Req).idusuario);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         AEntidade.Fent_codigo = TNumbering::InsertWithNextNumber(
             FConnection, "CON_ENTIDADE", "ENT_CODIGO",
@@ -337,12 +325,12 @@ TConEntidade& TConEntidadeDAO::AppendEditRecord(TConEntidade& AEntidade,
 
 std::string TConEntidadeDAO::getEntAbrev(THorseRequest& Req) {
     using namespace ConEntidadeDAODetail;
-    return FirstValue(FConnection, AbrevSql(), "ENT_CODIGO", Context(Req).entidade).AsString();
+    return FirstValue(FConnection, AbrevSql(), "ENT_CODIGO", ContextOf(Req).entidade).AsString();
 }
 
 std::string TConEntidadeDAO::getEntAbrev(TRequestContent& Req) {
     using namespace ConEntidadeDAODetail;
-    return FirstValue(FConnection, AbrevSql(), "ENT_CODIGO", Context(Req).entidade).AsString();
+    return FirstValue(FConnection, AbrevSql(), "ENT_CODIGO", ContextOf(Req).entidade).AsString();
 }
 
 int TConEntidadeDAO::getEntTipoUnidade(THorseRequest& Req) {
@@ -350,7 +338,7 @@ int TConEntidadeDAO::getEntTipoUnidade(THorseRequest& Req) {
     return static_cast<int>(
         FirstValue(FConnection,
                    "SELECT TIPO_UNIDADEG FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT_CODIGO",
-                   "ENT_CODIGO", Context(Req).entidade)
+                   "ENT_CODIGO", ContextOf(Req).entidade)
             .AsInteger());
 }
 
@@ -364,7 +352,7 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadeIntegracao(THorse
 
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesConsolidacao(THorseRequest& Req) {
     using namespace ConEntidadeDAODetail;
-    const TKvDadosCompetencia context = Context(Req);
+    const TKvDadosCompetencia context = ContextOf(Req);
     const std::string month =
         (context.competencia < 10 ? "0" : "") + std::to_string(context.competencia);
     const std::string day = TLibFunctions::DateToFBDate(
@@ -383,7 +371,7 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesConsolidacao(THo
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByPesquisa(TRequestContent& Req) {
     using namespace ConEntidadeDAODetail;
     return getEntidadesRelatorio(Req, getSelectEntidadesSimples() + " WHERE ENT.ENT_CODIGO = " +
-                                          std::to_string(Context(Req).entidade));
+                                          std::to_string(ContextOf(Req).entidade));
 }
 
 bool TConEntidadeDAO::setUsuarioGeracao(THorseRequest& Req) {
@@ -429,7 +417,7 @@ int TConEntidadeDAO::getIdentificadorLRF(TRequestContent& Req) {
     using namespace ConEntidadeDAODetail;
     // Snapshot names are lower-cased, so "entCodigo" and "entcodigo" are one key here.
     std::string code = TAscii::Trim(Req.query.Value("entcodigo"));
-    const int entity = code.empty() ? Context(Req).entidade : IntegerValue(code);
+    const int entity = code.empty() ? ContextOf(Req).entidade : IntegerValue(code);
     return static_cast<int>(FirstValue(FConnection,
                                        "SELECT T.IDENTIFICADOR_LRF FROM CON_ENTIDADE ENT"
                                        " LEFT JOIN TI_ORGAO_SICOM T ON ENT.ENT_ORGAO_SICOM ="

@@ -42,8 +42,7 @@ TConGrupoUsuario& TConGrupoUsuarioDAO::AppendEditRecord(TConGrupoUsuario& AConGr
                                                         TTipoAcaoGravar ATipoAcaoGravar,
                                                         THorseRequest& Req) {
     using namespace ConGrupoUsuarioDAODetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     const TFieldValue name = TFieldValue::TextOrNull(AConGrupo.Fgru_nome);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         AConGrupo.Fgru_codigo = TNumbering::InsertWithNextNumber(

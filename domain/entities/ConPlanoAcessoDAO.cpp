@@ -37,8 +37,7 @@ TConPlanoAcesso& TConPlanoAcessoDAO::AppendEditRecord(TConPlanoAcesso& AConPlano
                                                       TTipoAcaoGravar /*ATipoAcaoGravar*/,
                                                       THorseRequest& Req) {
     using namespace ConPlanoAcessoDAODetail;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     const TConPlanoAcesso& p = AConPlanoAcesso;
     auto saved = FConnection.GetDataSet(kUpsertPlano, false);
     saved->addParameter("GRU_CODIGO", TFieldValue::IntegerOrNull(p.Fgru_codigo))

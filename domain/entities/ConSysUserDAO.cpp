@@ -160,8 +160,7 @@ std::shared_ptr<TConSysUserFull> TConSysUserDAO::getUserLogin(const std::string&
 TConSysUser& TConSysUserDAO::AppendEditRecord(TConSysUser& AUser, TTipoAcaoGravar ATipoAcaoGravar,
                                               THorseRequest& Req) {
     using namespace ConSysUserDAO;
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     AUser.Fuser_desabilitado = DisabledFlag(AUser.Fuser_desabilitado);
     const bool update = ATipoAcaoGravar == TTipoAcaoGravar::tpPut && AUser.Fuser_id != kNullInt &&
                         AUser.Fuser_id >= 1;
@@ -203,8 +202,7 @@ std::shared_ptr<TUserEntidadesList> TConUserEntidadeDAO::getUserEntidade(int AUs
 
 void TConUserEntidadeDAO::ReplaceLinks(const TConSysUser& AUser, const std::vector<int>& AEntities,
                                        THorseRequest& Req) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     FConnection.ExecuteSql("DELETE FROM CON_USUARIO_ENTIDADE WHERE COD_USUARIO = ?",
                            {AUser.Fuser_id});
     std::set<int> linked;

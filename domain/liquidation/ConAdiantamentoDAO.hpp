@@ -56,7 +56,7 @@ template <class T>
 T& Write(IConnection& AConnection, const TDocNumber& ADoc, T& ARow, TTipoAcaoGravar AAction,
          int& ANumber, bool AKeepGiven, TRequestRef Req,
          const std::function<void(TEmpRecords::TWrite&)>& AAddTo = {}) {
-    TEmpRecords::TWrite write = Prepare(ARow, T::Columns(), TChildRows::Dados(Req).idusuario);
+    TEmpRecords::TWrite write = Prepare(ARow, T::Columns(), ContextOf(Req).idusuario);
     if (AAddTo)
         AAddTo(write);
     ANumber =

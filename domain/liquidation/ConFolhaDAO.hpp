@@ -30,7 +30,7 @@ public:
     // has no key to refuse one); a number given, and tpPut, write under that number. USUARIO
     // is the request's user, DATAMOD today. Sets id and fol_codigo.
     TConFolha& AppendEditRecord(TConFolha& AConFolha, TTipoAcaoGravar AAction, TRequestRef Req) {
-        TEmpRecords::TWrite write = Prepare(AConFolha, TChildRows::Dados(Req).idusuario);
+        TEmpRecords::TWrite write = Prepare(AConFolha, ContextOf(Req).idusuario);
         return Numbered(
             AConFolha, write, AAction, AConFolha.Ffol_codigo, "FOL_CODIGO",
             TChildRows::InExercise(AConFolha.Fexe_ano, AConFolha.Fent_codigo) +

@@ -162,7 +162,7 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
                .Deleted = "Anulação de Liquidação excluída.",
                .Own =
                    [](THorseRequest& Req, IConnection& c, int id) {
-                       return OwnRow(c, "ID", kTable, id, DadosCompetenciaOf(Req)) != nullptr;
+                       return OwnRow(c, "ID", kTable, id, ContextOf(Req)) != nullptr;
                    },
                .Owner = &TBalanceOwners::Commitment,
                .Key =

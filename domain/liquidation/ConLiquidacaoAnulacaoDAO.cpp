@@ -23,7 +23,6 @@ constexpr const char* kTable = "CON_LIQUIDACAO_ANULACAO";
 constexpr int kTynSystem = 3;
 
 using TDocumentFlow::Cut;
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
@@ -66,7 +65,7 @@ constexpr const char* kBaseQuery =
 // bound as :LIQ, :EMP, :ENT and :EXE, opened.
 std::shared_ptr<IDataSet> OfLiquidation(IConnection& AConnection, TRequestRef Req, int ALiqNumero,
                                         int AEmpenho, const char* ASql) {
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return Opened(AConnection, ASql,
                   {{"ENT", dados.entidade},
                    {"EXE", dados.exercicio},
@@ -164,7 +163,7 @@ TConLiquidacaoAnulacao& TConLiquidacaoAnulacaoDAO::AppendEditRecord(
     using namespace ConLiquidacaoAnulacaoDAODetail;
     // A change writes over the stored annulment of that number only.
     return TLiquidationAnnulmentRows::WriteRecord(
-        FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, DadosOf(Req).idusuario,
+        FConnection, kTable, AConLiquidacaoAnulacao, ATipoAcaoGravar, ContextOf(Req).idusuario,
         {"LANU_CODIGO", "LIQ_NUMERO", "EMP_N_EMPENHO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE LANU_CODIGO = :LANU_CODIGO AND LIQ_NUMERO = :LIQ_NUMERO"
         " AND EMP_N_EMPENHO = :EMP_N_EMPENHO AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
@@ -185,7 +184,7 @@ TReturnError TConLiquidacaoAnulacaoDAO::VerificaExclusaoLiquidacaoAnul(THorseReq
     using namespace ConLiquidacaoAnulacaoDAODetail;
     TReturnError result = TReturnError::New();
     TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const auto stored = TDocumentFlow::FirstRow(
             FConnection, "SELECT * FROM CON_LIQUIDACAO_ANULACAO WHERE ID = :ID", {{"ID", Aid}});
         if (!stored)
@@ -381,7 +380,7 @@ std::shared_ptr<IDataSet> TConLiquidacaoAnulacaoDAO::getEstornoLiquidacaoDTO(TRe
     using namespace ConLiquidacaoAnulacaoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return Opened(
         FConnection,
         "SELECT LA.ID, LA.LANU_CODIGO, LA.EXE_ANO AS EMP_ANO, LA.EMP_N_EMPENHO,"

@@ -308,7 +308,7 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJ
         // The same rows without their date: free again.
         TJson free = held;
         for (TJson& row : free) row["liqData"] = "";
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         TRequisitionNotice::Send(free, dados, EntityOf(free.back(), dados.entidade), AConnection,
                                  Req, TagOf(kTag, "enviaRequisicoes"));
     }
@@ -356,7 +356,7 @@ void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
 void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
     const TJson rows = Notices(AModel, AModel.Fliq_data);
     if (!rows.empty())
-        TRequisitionNotice::Send(rows, DadosCompetenciaOf(Req), AModel.Fent_codigo, AConnection,
+        TRequisitionNotice::Send(rows, ContextOf(Req), AModel.Fent_codigo, AConnection,
                                  Req, TagOf(kTag, "enviaRequisicoes"));
 }
 
@@ -640,7 +640,7 @@ void ListRecibo(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The requisitions the delete told the procurement system are free: announced again with
     // their liquidation when the delete does not happen.
     TJson released = TJson::array();

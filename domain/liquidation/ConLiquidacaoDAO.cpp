@@ -30,7 +30,6 @@
 
 namespace ConLiquidacaoDAODetail {
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RequiredQueryInt;
@@ -115,7 +114,7 @@ std::shared_ptr<IDataSet> OpenExport(IConnection& AConnection, const std::string
                                      TRequestRef Req) {
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return Opened(
         AConnection, ASql,
         {{"EXE", dados.exercicio}, {"ENT", dados.entidade}, {"ID", id}, {"EMP_ANO", empAno}});
@@ -144,7 +143,7 @@ std::string RowText(const TFieldValue& AValue) {
 // The "DATA" ASql gives for the commitment AEmp of the request's entity and exercise; the
 // empty date when null.
 TDateTime CommitmentDate(IConnection& AConnection, const char* ASql, int AEmp, TRequestRef Req) {
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const TFieldValue date =
         FirstValue(Opened(AConnection, ASql,
                           {{"EMP", AEmp}, {"ENT", dados.entidade}, {"EXE", dados.exercicio}}),
@@ -175,7 +174,7 @@ TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidac
     TConLiquidacao& m = AConLiquidacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação é incluída ou alterada.");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
 
     m.Fpess_crc_contador =
@@ -213,7 +212,7 @@ TReturnError TConLiquidacaoDAO::VerificaExclusaoLiquidacao(THorseRequest& Req, i
     using namespace ConLiquidacaoDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // A liquidation of another entity is not this request's to delete: it counts as gone.
         auto stored =
             Opened(FConnection, "SELECT * FROM CON_LIQUIDACAO WHERE ID = :ID AND ENT_CODIGO = :ENT",
@@ -420,7 +419,7 @@ bool TConLiquidacaoDAO::verificaNotaUtilizada(int AEmp, int Acredor, int aliqnum
                                               const std::string& Anota_numero,
                                               const std::string& AnotaSerie, TRequestRef Req) {
     using namespace ConLiquidacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The creditor's document: the CPF of a natural person, else the CNPJ.
     const char* document =
         "(SELECT IIF(D.CRE_PESSOA = 'F', D.CRE_CPF, D.CRE_CNPJ) FROM CON_CREDOR D"

@@ -94,7 +94,7 @@ public:
     // is the request's user, DATAMOD today; the restos item has the commitment's year among its
     // key. Sets id and iliq_codigo.
     TItem& AppendEditRecord(TItem& AItem, TTipoAcaoGravar AAction, TRequestRef Req) {
-        TEmpRecords::TWrite write = this->Prepare(AItem, TChildRows::Dados(Req).idusuario);
+        TEmpRecords::TWrite write = this->Prepare(AItem, ContextOf(Req).idusuario);
         return this->Numbered(AItem, write, AAction, AItem.Filiq_codigo, "ILIQ_CODIGO",
                               TChildRows::InExercise(AItem.Fexe_ano, AItem.Fent_codigo));
     }

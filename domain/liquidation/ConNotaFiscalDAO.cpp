@@ -34,7 +34,7 @@ TConNotaFiscal& TConNotaFiscalDAO::AppendEditRecord(TConNotaFiscal& AConNotaFisc
                                                     TRequestRef Req) {
     TConNotaFiscal& m = AConNotaFiscal;
     m.Fnot_data = TLiquidationDates::Cleaned(m.Fnot_data);
-    TEmpRecords::TWrite write = Prepare(m, TChildRows::Dados(Req).idusuario);
+    TEmpRecords::TWrite write = Prepare(m, ContextOf(Req).idusuario);
     // A purchase of rural production is never an INSS withholding with service invoices.
     if (m.Faquisicao_rural != kNullInt && m.Faquisicao_rural > 0)
         write.Set("RETENCAO_INSS_REINF", TFieldValue(-1));

@@ -47,7 +47,7 @@ TConNotaFiscalServico& TConNotaFiscalServicoDAO::AppendEditRecord(
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut || m.Fid == kNullInt || m.Fid < 1;
     if (!insert) {
         // The entity whose row the change may touch.
-        const int entity = Req.Empty() ? m.Fent_codigo : TChildRows::Dados(Req).entidade;
+        const int entity = Req.Empty() ? m.Fent_codigo : ContextOf(Req).entidade;
         if (TNotaFiscalValues::UpdateWhere(
                 FConnection, FTable.Name, write,
                 "ID = :NFS_ID AND ENT_CODIGO IS NOT DISTINCT FROM :NFS_ENT",
@@ -74,7 +74,7 @@ bool TConNotaFiscalServicoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     if (Req.Empty())
         return DeleteWithProcesses(FConnection, "S.ID = ?", {TFieldValue(Aid)}) > 0;
     return DeleteWithProcesses(FConnection, "S.ID = ? AND S.ENT_CODIGO = ?",
-                               {TFieldValue(Aid), TFieldValue(TChildRows::Dados(Req).entidade)}) >
+                               {TFieldValue(Aid), TFieldValue(ContextOf(Req).entidade)}) >
            0;
 }
 

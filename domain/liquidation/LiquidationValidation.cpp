@@ -702,7 +702,7 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
     // A failing look-up or a date that is none ends the rules; what they found stays.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto&) {
         TContext context{AModel, ADAO, Req, AConnection, ATipoAcaoGravar};
-        GetDadosCompetencia(Req, context.Dados);
+        context.Dados = ContextOf(Req);
         Gather(context);
         TDocumentFlow::ClosedMonth(
             AConnection, context.Dados.entidade, AModel.Fliq_data, TPostedDocuments::Liquidation,

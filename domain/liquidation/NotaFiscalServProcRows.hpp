@@ -89,7 +89,7 @@ public:
     bool DeleteRecordById(int Aid, TRequestRef Req = {}) {
         if (Req.Empty())
             return TEmpRecords::DeleteWhere(FConnection, AScope.Table, "ID", Aid);
-        const TKvDadosCompetencia dados = TChildRows::Dados(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         std::vector<TFieldValue> values = {TFieldValue(Aid), TFieldValue(dados.entidade)};
         if (AScope.ByExercise)
             values.emplace_back(dados.exercicio);

@@ -37,8 +37,7 @@ constexpr const char* kUpsert =
 }  // namespace IpcItemDAODetail
 
 std::shared_ptr<TIpcItemArrayList> TIpcItemDAO::getIpcItem(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ITM_ENT", dados.entidade);
     scope.Set("ITM_EXE", dados.exercicio);
@@ -106,8 +105,7 @@ bool TIpcItemDAO::DeleteRecordByIdMaster(int Aid) {
 
 std::string TIpcItemDAO::getIpcItemCompetencia(TRequestRef Req, const std::string& Alotes,
                                                int Aidsistema) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string answer = std::to_string(dados.competencia);
     {
         TLibFunctionsDatabase::TBoundValues bound;

@@ -24,8 +24,7 @@ constexpr const char* kUpsert =
 }  // namespace IpcItemDotacaoDAODetail
 
 std::shared_ptr<TIpcItemDotacaoArrayList> TIpcItemDotacaoDAO::getIpcItemDotacao(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DOT_ENT", dados.entidade);
     scope.Set("DOT_EXE", dados.exercicio);

@@ -21,8 +21,7 @@ constexpr const char* kUpsert =
 
 std::shared_ptr<TIpcItemDotacaoDescontoArrayList>
 TIpcItemDotacaoDescontoDAO::getIpcItemDotacaoDesconto(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DSC_ENT", dados.entidade);
     scope.Set("DSC_EXE", dados.exercicio);

@@ -396,8 +396,7 @@ void validaLoteEmpenho(TIpcLoteDetalheClass& AModel, IConnection& AConnection,
     using namespace IpcLoteChecksDetail;
     AErrors = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         if (AModel.FipcLoteDetalheArray.empty())
             return Finish(AErrors);
         const int firstSystem = AModel.FipcLoteDetalheArray.front()->Fidsistema;
@@ -438,8 +437,7 @@ void validaSaldoDotacaoLote(TIpcLoteDetalheClass& AModel, IConnection& AConnecti
     using namespace IpcLoteChecksDetail;
     AErrors = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         if (AModel.FipcLoteDetalheArray.empty() ||
             AModel.FipcLoteDetalheArray.front()->Fidsistema != kIpcSistemaFolha)
             return Finish(AErrors);
@@ -498,8 +496,7 @@ void validaEstornoLote(TIpcLoteDetalheClass& AModel, IConnection& AConnection,
     const std::string tipo = TIpcLoteController::TipoOf(Req);
     AErrors = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         if (AModel.FipcLoteDetalheArray.empty())
             return Finish(AErrors);
         const bool annuls = IpcLoteDec10540() == "S";

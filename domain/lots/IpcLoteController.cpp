@@ -126,8 +126,7 @@ std::shared_ptr<TIpcLoteDetalheClass> BodyModel(const THorseRequest& Req) {
 // The job's command line as the child gets it; the token never is on it.
 std::string CommandLineOf(THorseRequest& Req, const std::string& ASwitch,
                           const std::string& AProtocolId) {
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(Req, values);
+    TKvDadosCompetencia values = ContextOf(Req);
     std::string sistema = TAscii::Trim(Req.Header("sistema"));
     if (sistema.empty())
         sistema = "0";

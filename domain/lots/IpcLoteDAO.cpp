@@ -256,8 +256,7 @@ constexpr const char* kTaxLotItems =
 std::shared_ptr<TIpcLoteArrayList> TIpcLoteDAO::getIpcLote(TRequestRef Req,
                                                            const std::string& ATipo) {
     using namespace IpcLoteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const bool folha = ATipo == "folha";
     const bool estornar = Req.View() != nullptr && Contains(Req.View()->Path(), "estornar");
     db::TBoundValues scope;
@@ -283,8 +282,7 @@ std::shared_ptr<TIpcLoteArrayList> TIpcLoteDAO::getIpcLote(TRequestRef Req,
 
 std::shared_ptr<TIpcLoteArrayList> TIpcLoteDAO::getIpcLoteReceitas(TRequestRef Req) {
     using namespace IpcLoteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues scope;
     scope.Set("LOT_ENT", dados.entidade);
     scope.Set("LOT_EXE", dados.exercicio);
@@ -295,8 +293,7 @@ std::shared_ptr<TIpcLoteArrayList> TIpcLoteDAO::getIpcLoteReceitas(TRequestRef R
 
 TIpcLote& TIpcLoteDAO::AppendEditRecord(TIpcLote& AIpcLote, TTipoAcaoGravar, TRequestRef Req) {
     using namespace IpcLoteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TIpcLote& m = AIpcLote;
     m.Fano = dados.exercicio;
     m.Fent_codigo = dados.entidade;

@@ -349,8 +349,7 @@ TReturnError TIpcLoteEstorno::doSaveEstornarLote(TIpcLoteDetalheClass& AModel,
     TRequestContent snapshot = Req;
     // The work reads every row of its lists, whatever paging the reversal's request asked.
     snapshot.header.erase("kv-paginate");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(snapshot, dados);
+    TKvDadosCompetencia dados = ContextOf(snapshot);
     TReturnError result = TReturnError::New();
     if (AModel.FipcLoteDetalheArray.empty())
         return result;

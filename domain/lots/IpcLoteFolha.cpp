@@ -282,8 +282,7 @@ int MatriculaAssinante(IConnection& AConnection, int AExeAno, int AEntCodigo, in
 void Enfileira(TConNclistaGeracaoDAO& AQueue, TRequestContent& Req, int ATabela,
                const std::string& AFiltro, int AExeAno, int AEntCodigo, int AUsuario,
                const std::string& AData, int AMes) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot = Req;
     AQueue.getInserir_livros_tela(AExeAno, AEntCodigo, Or(AUsuario, dados.idusuario),
                                   kUsuarioLote, snapshot, AMes, AData, ATabela, AFiltro, "",

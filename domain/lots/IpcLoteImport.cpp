@@ -223,8 +223,7 @@ TReturnError TIpcLoteImport::doSaveIpcLote(TIpcLoteDetalheClass& AModel,
                                            const std::string& AidProtocol) {
     using namespace IpcLoteImportDetail;
     TRequestContent Req = AReq;  // the steps set query values of their own
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TReturnError result;
     try {
         auto protocol = TProtocolRequestController::GetProtocol(AidProtocol, nullptr);

@@ -15,8 +15,7 @@ namespace IpcLotePrintDetail {
 
 // The dataset of the filter's tag as "frxCds_Padrao" and the name of its template.
 std::string ConferenciaLote(TReportPrint::TContext& AContext) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(*AContext.Params.request, dados);
+    TKvDadosCompetencia dados = ContextOf(*AContext.Params.request);
     TIpcLoteReportDAO dao(AContext.Connection);
     std::shared_ptr<IDataSet> data;
     std::string templateName;

@@ -48,12 +48,6 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(TRequestContent& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The values of the tax system's rows: a missing column or an empty value is none.
 
@@ -431,7 +425,7 @@ void TIpcLoteReceitas::buscarDadosTributos(const std::string& ASemicolonList,
                                            const std::string& ACommaList, IConnection& AConnection,
                                            TRequestContent& Req, TIpcTributosDados& ADados) {
     using namespace IpcLoteReceitasDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     AskTaxItems(ACommaList, AConnection, Req, dados, ADados.Itens);
     TLibFunctions::PrintLogs(
         Tlogs{kLog, "Buscando os detalhes dos itens do Sistema de Tributos"}, true);
@@ -490,7 +484,7 @@ void TIpcLoteReceitas::gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDa
 
     TIpcitemDetalheDAO parts(AConnection);
     parts.DeleteRecordByIdMaster(item.Fid);
-    const int exercicio = Context(Req).exercicio;
+    const int exercicio = ContextOf(Req).exercicio;
     TClientDataSet& details = ADados.Detalhes;
     for (details.First(); !details.Eof(); details.Next()) {
         if (IntOf(details, "CDITEM") != item.Fcditem || IntOf(details, "CDLOTE") != item.Fcdlote ||
@@ -529,7 +523,7 @@ void TIpcLoteReceitas::gravarItemTributos(TIpcLoteDetalhe& ALote, TIpcTributosDa
 void TIpcLoteReceitas::gerarReceitasTributos(TIpcLoteDetalhe& ALote, IConnection& AConnection,
                                              TRequestContent& Req) {
     using namespace IpcLoteReceitasDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto groups = ReadGroups(AConnection, ALote.Fcdlote, dados);
     TClientDataSet& group = groups->DataSet();
     const TRppsEntity entity = RppsOf(AConnection, ALote.Fent_codigo);
@@ -620,7 +614,7 @@ void TIpcLoteReceitas::validaLoteReceita(TIpcLoteDetalhe& ALote, TClientDataSet&
     using namespace IpcLoteReceitasDetail;
     AResult = TReturnError{};
     try {
-        const int exercicio = Context(Req).exercicio;
+        const int exercicio = ContextOf(Req).exercicio;
         if (ALote.Fidsistema != kIpcSistemaTributos || ALote.Ftplote != kLoteBaixa ||
             ALote.FipcItemDetalheClassArray.empty())
             return;

@@ -19,8 +19,7 @@ constexpr const char* kUpsert =
 }  // namespace IpcLoteValidaDAODetail
 
 std::shared_ptr<TIpcLoteValidaArrayList> TIpcLoteValidaDAO::getIpcLote(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("VAL_ENT", dados.entidade);
     scope.Set("VAL_EXE", dados.exercicio);

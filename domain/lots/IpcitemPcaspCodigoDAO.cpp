@@ -39,8 +39,7 @@ std::string LotScope(const TIpcItemPcaspCodigo& AItem) {
 
 std::shared_ptr<TIpcItemPcaspCodigoArrayList> TIpcitemPcaspCodigoDAO::getIpcitemPcaspCodigo(
     TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PCS_ENT", dados.entidade);
     scope.Set("PCS_EXE", dados.exercicio);
@@ -61,8 +60,7 @@ TIpcItemPcaspCodigo& TIpcitemPcaspCodigoDAO::AppendEditRecord(
     TIpcItemPcaspCodigo& AIpcItemPcaspCodigo, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace IpcitemPcaspCodigoDAODetail;
     namespace values = TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TIpcItemPcaspCodigo& m = AIpcItemPcaspCodigo;
     TIpcStorage::TValues bound = {
         {"CDLOTE", values::Positive(m.Fcdlote)},

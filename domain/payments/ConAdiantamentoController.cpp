@@ -132,7 +132,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         Req, Res, kSaveFailure,
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
             // An advance is filed under the request's exercise, which must take documents.
-            TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(Req).exercicio);
+            TOpenedExercise::RequireOpenForPostings(c, ContextOf(Req).exercicio);
             const TJson& body = *TResourceHandler::BodyObject(Req);
             const auto tipo = body.find("adtTipo");
             return ValidaAdiantamento(m, tipo != body.end() && !tipo->is_null());
@@ -140,7 +140,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
             // An advance is filed under the request's entity and exercise, whatever the body
             // says.
-            TLiquidationFrame::FileUnderRequest(m, DadosCompetenciaOf(Req));
+            TLiquidationFrame::FileUnderRequest(m, ContextOf(Req));
             TConAdiantamentoDAO(c).AppendEditRecord(m, TResourceHandler::ActionFor(m.Fsol_numero),
                                                     Req);
         });
@@ -153,7 +153,7 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
     TPaymentSide::PlainSave<TConAdiantamentosDetalhe>(
         Req, Res, kSaveFailure,
         [&](TConAdiantamentosDetalhe& m, IConnection& c) {
-            stored = StoredAdvance(c, m.Fid, DadosCompetenciaOf(Req));
+            stored = StoredAdvance(c, m.Fid, ContextOf(Req));
             if (!stored)
                 throw std::runtime_error(kNaoLocalizado);
             // It posts the expense in the advance's exercise, which must take postings.
@@ -183,7 +183,7 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
             // The accountability turns the advance into the expense of its nature (posting
             // code 46): queued for its month's books when they were generated before.
             if (!Blank(m.Fdata_prestacao_contas)) {
-                const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+                const TKvDadosCompetencia dados = ContextOf(Req);
                 TRequestContent snapshot(&Req);
                 TLibValida::Gerar_livros_balanco(
                     m.Fdata_prestacao_contas, kTabelaPrestacaoContas,
@@ -204,9 +204,9 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Deleted = "Adiantamento excluído.",
          .Check =
              [&](THorseRequest& R, IConnection& c, int id) {
-                 found = StoredAdvance(c, id, DadosCompetenciaOf(R)) != nullptr;
+                 found = StoredAdvance(c, id, ContextOf(R)) != nullptr;
                  if (found)
-                     TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(R).exercicio);
+                     TOpenedExercise::RequireOpenForPostings(c, ContextOf(R).exercicio);
                  return found ? TConAdiantamentoDAO(c).ValidaExclusao(id) : TReturnError();
              },
          .Own = [&](THorseRequest&, IConnection&, int) { return found; },

@@ -21,9 +21,9 @@ namespace ConBeneficiosControllerDetail {
 // Every rule the record breaks (status false when there is one).
 TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, THorseRequest& Req) {
     // A benefit is filed under the request's exercise, which must take documents.
-    TOpenedExercise::RequireOpenForPostings(ADao.Connection(), DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(ADao.Connection(), ContextOf(Req).exercicio);
     return TDocumentFlow::Rules([&](TReturnError& AErrors) {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const std::string data = TAscii::Trim(m.Fdata_prestacao_contas);
         // No date reads as month 0 of year 0.
         const TDateTime prestacao = data.empty() ? TDateTime() : StrToDateOnly(data);
@@ -85,7 +85,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Deleted = "Benefício excluído.",
          .Check =
              [](THorseRequest& R, IConnection& c, int id) {
-                 TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(R).exercicio);
+                 TOpenedExercise::RequireOpenForPostings(c, ContextOf(R).exercicio);
                  return TConBeneficiosDAO(c).VerificaExclusao(R, id);
              },
          .Rows = [](THorseRequest&, IConnection& c,
@@ -115,7 +115,7 @@ void TConBeneficiosController::Registry() {
                THorseRequest& Req) {
                 // A record is filed under the request's entity and exercise, whatever the body
                 // says.
-                TLiquidationFrame::FileUnderRequest(m, DadosCompetenciaOf(Req));
+                TLiquidationFrame::FileUnderRequest(m, ContextOf(Req));
                 dao.AppendEditRecord(m, action, Req);
             },
         .Routes = {TRegisterResource::ListRoute(

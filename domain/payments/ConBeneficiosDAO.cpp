@@ -78,7 +78,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
                                                     TRequestRef Req) {
     using namespace ConBeneficiosDAODetail;
     TConBeneficios& m = AConBeneficios;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TEmpRecords::TWrite write = TEmpRecords::Prepare(
         m, TConBeneficios::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
     // The record under ACode, through AMatching (a plain INSERT without one).
@@ -115,7 +115,7 @@ TConBeneficios& TConBeneficiosDAO::AppendEditRecord(TConBeneficios& AConBenefici
 TReturnError TConBeneficiosDAO::VerificaExclusao(TRequestRef Req, int Aid) {
     return TDocumentFlow::Rules(
         [&](TReturnError& result) {
-            const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             const auto rows = TDocumentFlow::FirstRow(
                 FConnection,
                 "SELECT DATA_PRESTACAO_CONTAS FROM CON_BENEFICIOS WHERE CODIGO = :COD"

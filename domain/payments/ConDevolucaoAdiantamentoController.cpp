@@ -318,7 +318,7 @@ TReturnError ValidaDevolucao(TConDevolucaoAdiantamentosDetalhe& m,
                              const TConDevolucaoAdiantamento& AStored) {
     return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
-            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             const std::string data = TAscii::Trim(m.Fdanu_data);
             // No date reads as month 0 of year 0.
             const TDateTime::TParts parts =
@@ -438,7 +438,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
          .Deleted = "Devolução de adiantamento excluído.",
          .Check =
              [&](THorseRequest& R, IConnection& c, int id) {
-                 stored = StoredRefund(c, id, DadosCompetenciaOf(R));
+                 stored = StoredRefund(c, id, ContextOf(R));
                  TReturnError errors;
                  if (stored)
                      TDocumentFlow::ClosedMonthOfStored(c, TPostedDocuments::AdvanceRefund, {id},

@@ -101,7 +101,7 @@ TConDevolucaoAdiantamentoDAO::getConDevolucaoAdiantamentoPesquisa(TRequestRef Re
 
 double TConDevolucaoAdiantamentoDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                              int APagnumero, int Aempenho) {
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const auto rows = TDocumentFlow::FirstRow(
         FConnection,
         "SELECT SUM(X.VALOR) AS SALDO FROM ("
@@ -125,7 +125,7 @@ TConDevolucaoAdiantamento& TConDevolucaoAdiantamentoDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConDevolucaoAdiantamentoDAODetail;
     TConDevolucaoAdiantamento& m = AConDevolucaoAdiantamento;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TLiqDocumento::Prepare(m, TConDevolucaoAdiantamento::Columns(), dados.idusuario);

@@ -36,7 +36,7 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
         throw std::invalid_argument("Informe se a ordem de pagamento é incluída ou alterada.");
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConOp::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
-                             TChildRows::Dados(Req).idusuario);
+                             ContextOf(Req).idusuario);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, kReturning));
         return m;

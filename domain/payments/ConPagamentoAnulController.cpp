@@ -429,7 +429,7 @@ const TDocumentFlow::TDelete kDelete{
     .Check = [](THorseRequest& Req, IConnection& c,
                 int id) { return TConPagamentoAnulDAO(c).ValidaExclusao(Req, id); },
     .Own = [](THorseRequest& Req, IConnection& c,
-              int id) { return StoredById(c, id, DadosCompetenciaOf(Req)) != nullptr; },
+              int id) { return StoredById(c, id, ContextOf(Req)) != nullptr; },
     // Its delete counts the payment again against the liquidation: held as the liquidation's
     // payments hold it, so a payment saved meanwhile is seen by the checks; its commitment
     // before it, as the save holds them (the automatic annulment it removes moves both).
@@ -445,7 +445,7 @@ const TDocumentFlow::TDelete kDelete{
         },
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
-            const auto stored = StoredById(c, id, DadosCompetenciaOf(Req));
+            const auto stored = StoredById(c, id, ContextOf(Req));
             TConPagamentoAnulFonteDAO(c).DeleteRecordByIdPagAnul(id);
             if (stored && Withholding(*stored))
                 DeleteAutomaticAnnulment(c, *stored);

@@ -52,7 +52,6 @@ const TPaymentAnnulmentRows::TTable kRows{"CON_PAGAMENTO_ANUL", "PANU_NUMERO, EX
                                           "PANU_NUMERO"};
 
 using TDocumentFlow::Cut;
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Money;
 using TDocumentFlow::RequiredQueryInt;
@@ -121,7 +120,7 @@ TConPagamentoAnul& TConPagamentoAnulDAO::AppendEditRecord(TConPagamentoAnul& ACo
     TConPagamentoAnul& m = AConPagamentoAnul;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação do pagamento é incluída ou alterada.");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
@@ -141,7 +140,7 @@ TReturnError TConPagamentoAnulDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConPagamentoAnulDAODetail;
     TReturnError result = TReturnError::New();
     TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // Only an annulment of the request's entity and exercise is considered: any other id
         // is checked as one without a stored annulment, which its date refuses.
         const auto stored =
@@ -274,7 +273,7 @@ std::shared_ptr<IDataSet> TConPagamentoAnulDAO::getEstornoPagamentoDTO(TRequestR
     using namespace ConPagamentoAnulDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return TDocumentFlow::Opened(
         FConnection,
         "SELECT PA.ID, PA.PANU_NUMERO, P.EMP_N_EMPENHO, P.EXE_ANO AS EMP_ANO,"

@@ -29,7 +29,6 @@ const std::vector<TEmpColumn>& LotColumns() {
     return columns;
 }
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstValue;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RequiredQueryInt;
@@ -101,7 +100,7 @@ std::string BaseQuery(bool AAnular) {
 TConPagamento& Write(IConnection& AConnection, TConPagamento& m, TTipoAcaoGravar AAction,
                      TRequestRef Req, const std::vector<TEmpColumn>& AColumns) {
     return TPaymentRecords::Write(AConnection, kPayments, m, AColumns, AAction,
-                                  DadosOf(Req).idusuario, TEmpRecords::IntOf(m.Fent_codigo),
+                                  ContextOf(Req).idusuario, TEmpRecords::IntOf(m.Fent_codigo),
                                   TEmpRecords::IntOf(m.Fexe_ano), "");
 }
 
@@ -112,7 +111,7 @@ constexpr const char* kOrder =
 
 std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRef Req) {
     using namespace ConPagamentoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool anular = Req.View() != nullptr &&
                         Req.View()->Path().find("listpagamentoanular") != std::string::npos;
     TLibFunctionsDatabase::TBoundValues scope;
@@ -208,7 +207,7 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getNotaPagamentoReport(TReportParams
 
 double TConPagamentoDAO::saldoDisponivel(TRequestRef Req, int Aliqnumero, int Aempenho) {
     using namespace ConPagamentoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const char* where =
         " WHERE F.EMP_N_EMPENHO = :EMP AND F.EXE_ANO = :EXE AND F.ENT_CODIGO = :ENT"
         " AND F.LIQ_NUMERO = :LIQ";
@@ -264,7 +263,7 @@ bool TConPagamentoDAO::doValidaOrdemCronologicaByLiquidacao(int AExeAno, int AEn
 std::shared_ptr<IDataSet> TConPagamentoDAO::getPagamentoEmpenhoDTO(TRequestRef Req) {
     using namespace ConPagamentoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return Opened(FConnection,
                   "SELECT P.ID, P.EMP_N_EMPENHO, P.PAG_DATA, OP.OP_NUMERO AS PAG_NUMERO,"
                   " CASE WHEN TD.DES_C4 IN ('41', '42') THEN 4 WHEN TD.DES_C4 = '43' THEN 3"
@@ -287,7 +286,7 @@ std::shared_ptr<IDataSet> TConPagamentoDAO::getDesembolsoPlanoUnicoDTO(TRequestR
     using namespace ConPagamentoDAODetail;
     const int id = RequiredQueryInt(Req, "id");
     const int empAno = RequiredQueryInt(Req, "empano");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const char* lines =
         "SELECT P.ID, NDP.ECTCE_CODIGO, NDP.CDTCE_CONTACORRENTE,"
         " IIF(P.PAG_NUMERO > 0, NDP.CREDITO, NDP.DEBITO) AS VALOR_DESEMBOLSO FROM ";

@@ -74,7 +74,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         Req, Res, kSaveFailure,
         [&](TConPrestContasPublicidadeDetalhe& m, IConnection& c) {
             // The rows are of the request's exercise, which must take documents.
-            TOpenedExercise::RequireOpenForPostings(c, DadosCompetenciaOf(Req).exercicio);
+            TOpenedExercise::RequireOpenForPostings(c, ContextOf(Req).exercicio);
             if (m.FConPrestContas.empty())
                 throw std::runtime_error("Não enviou os itens da prestação de contas.");
             return ValidaPrestacao(m);
@@ -83,7 +83,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
             const TTipoAcaoGravar action = TResourceHandler::ActionFor(m.Fid);
             // The rows are filed under the request's entity and exercise, whatever the body
             // says: the replace below removes only those.
-            const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             for (const auto& row : m.FConPrestContas)
                 TLiquidationFrame::FileUnderRequest(*row, dados);
             TConPrestContasPublicidadeDAO dao(c);
@@ -97,7 +97,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int codigo = TResourceHandler::IntParam(Req, "codigo", "pagamento");
     const int empano = TResourceHandler::IntParam(Req, "empano", "ano do empenho");
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(*connection, [&] {
         deleted = TConPrestContasPublicidadeDAO(*connection).DeleteRecordById(Req, codigo, empano);

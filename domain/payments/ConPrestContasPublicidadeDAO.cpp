@@ -106,7 +106,7 @@ int Ano(const std::string& AText, const char* AMember) {
 std::shared_ptr<TConPrestContasPublicidadesList>
 TConPrestContasPublicidadeDAO::getConPrestContasPublicidade(TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool pesquisa = PathHas(Req, "pesquisa");
     const bool detalhe = PathHas(Req, "detalhe");
     const std::string inner =
@@ -140,7 +140,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
     TRequestRef Req) {
     using namespace ConPrestContasPublicidadeDAODetail;
     TConPrestContasPublicidade& m = AConPrestContasPublicidade;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConPrestContasPublicidade::Columns(),
                              ATipoAcaoGravar == TTipoAcaoGravar::tpPost, dados.idusuario);
@@ -152,7 +152,7 @@ TConPrestContasPublicidade& TConPrestContasPublicidadeDAO::AppendEditRecord(
 bool TConPrestContasPublicidadeDAO::DeleteWhere(TRequestRef Req, const std::string& ACondition,
                                                 int Aid, int AempAno) {
     using namespace ConPrestContasPublicidadeDAODetail;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     std::vector<TFieldValue> values = {dados.exercicio, dados.entidade, Aid};
     if (AempAno != kNullInt)
         values.insert(values.end(), {AempAno, Aid, AempAno});

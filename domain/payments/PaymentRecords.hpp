@@ -94,7 +94,7 @@ TModel& Write(IConnection& AConnection, const TTable& ATable, TModel& m,
 inline TReturnError DeleteRules(IConnection& AConnection, const TTable& ATable, TRequestRef Req,
                                 int AId, const char* AMissing) {
     return TDocumentFlow::Rules([&](TReturnError& result) {
-        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto row = TDocumentFlow::OwnRow(AConnection, "*", ATable.Name, AId, dados);
         // Another entity's payment, or none, is not there for this request.
         if (!row && AMissing != nullptr)

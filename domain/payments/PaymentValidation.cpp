@@ -24,7 +24,6 @@ namespace PaymentValidationDetail {
 
 using namespace TPaymentRules;
 using TDocumentFlow::Cut;
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::N;
 using TDocumentFlow::Opened;
 using TPaymentFlow::Ask;
@@ -179,7 +178,7 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
     // A failure while checking is answered without a path.
     return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
-            const TKvDadosCompetencia dados = DadosOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             TRequestContent snapshot(&Req);
             const TMonthYear date = MonthYearOf(m.Fpag_data, false);
 
@@ -284,7 +283,7 @@ TReturnError TPaymentValidation::validaPagamentoLoteEnvio(TConPagamentosDetalhes
                                                           IConnection& AConnection) {
     using namespace PaymentValidationDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // What earlier payments of the lot take of each liquidation.
         std::map<std::pair<int, int>, double> taken;
         EachDated(AModel.FPayments, false, [&](const auto& m, const TMonthYear& current) {
@@ -306,7 +305,7 @@ TReturnError TPaymentValidation::validaPagamentoLote(TConPagamentosDetalhesLote&
                                                      IConnection& AConnection) {
     using namespace PaymentValidationDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         if (!FirstOf(AModel.FPayments))
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");
         const TModelBase* lastRow = nullptr;

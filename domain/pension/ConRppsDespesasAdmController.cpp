@@ -87,7 +87,7 @@ void TConRppsDespesasAdmController::doInsertUpdate(THorseRequest& Req, THorseRes
         auto connection = TRegisterResource::RequestConnection(Req);
         // The entries are the request's entity's and exercise's, whatever the body names, and
         // a closed year's annex takes no change.
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
         const auto lote = TConRppsDespesasAdmsLote::FromJson(*body);
         const TReturnError errors = validaDespesas(*lote);

@@ -36,8 +36,7 @@ constexpr const char* kSaves = "RPPS_DESPESAS_ADM";
 std::shared_ptr<TConRppsDespesasAdmsList> TConRppsDespesasAdmDAO::getConRppsDespesasAdm(
     TRequestRef Req) {
     using namespace ConRppsDespesasAdmDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DA_ENT", dados.entidade);
     scope.Set("DA_EXE", dados.exercicio);
@@ -51,8 +50,7 @@ TConRppsDespesasAdm& TConRppsDespesasAdmDAO::AppendEditRecord(TConRppsDespesasAd
                                                               TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConRppsDespesasAdmDAODetail;
     TConRppsDespesasAdm& m = ADespesa;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     {
         TNumbering::HoldNumbering(FConnection, kSaves);
         auto stored = FConnection.GetDataSet(kUpsert, false);

@@ -65,8 +65,7 @@ bool Deleting(TCall ACall) {
 std::shared_ptr<TConRppsInvestAjustessList> TConRppsInvestAjustesDAO::getConRppsInvestAjustes(
     TRequestRef Req) {
     using namespace ConRppsInvestAjustesDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("AJ_EXE", dados.exercicio);
     scope.Set("AJ_ENT", dados.entidade);

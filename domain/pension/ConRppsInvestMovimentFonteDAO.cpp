@@ -74,8 +74,7 @@ std::string Statement(const std::string& AId, bool AMatching) {
 std::shared_ptr<TConRppsInvestMovimentFontesList>
 TConRppsInvestMovimentFonteDAO::getConRppsInvestMovimentFonte(TRequestRef Req) {
     using namespace ConRppsInvestMovimentFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MF_EXE", dados.exercicio);
     scope.Set("MF_ENT", dados.entidade);

@@ -58,12 +58,6 @@ std::string N(int AValue) {
     return std::to_string(AValue);
 }
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 bool Present(int AValue) {
     return AValue != kNullInt && AValue > 0;
 }
@@ -379,7 +373,7 @@ TReturnError TConRppsInvestMovimentacaoController::validaMovimentacao(
     TConRppsInvestMovimentacaoDetalhe& m = AMovimento;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const std::string data = TAscii::Trim(m.Finvar_data);
         int month = 0;
         int year = 0;
@@ -514,7 +508,7 @@ void TConRppsInvestMovimentacaoController::doListSaldoResgate(THorseRequest& Req
 
 void TConRppsInvestMovimentacaoController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConRppsInvestMovimentacaoControllerDetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     auto model = body != nullptr ? TConRppsInvestMovimentacaoDetalhe::FromJson(*body) : nullptr;
     if (!model)

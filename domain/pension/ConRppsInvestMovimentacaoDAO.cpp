@@ -13,12 +13,6 @@
 
 namespace ConRppsInvestMovimentacaoDAODetail {
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 bool Detail(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
 }
@@ -185,7 +179,7 @@ std::string Text(const TFieldValue& AValue) {
 std::shared_ptr<TConRppsInvestMovimentacaosList>
 TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacao(TRequestRef Req) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MV_EXE", dados.exercicio);
     scope.Set("MV_ENT", dados.entidade);
@@ -198,7 +192,7 @@ TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacao(TRequestRef Req) {
 std::shared_ptr<TConRppsInvestMovimentacaosList>
 TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacaoInicio(TRequestRef Req) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MV_EXE", dados.exercicio);
     scope.Set("MV_ENT", dados.entidade);
@@ -303,7 +297,7 @@ bool TConRppsInvestMovimentacaoDAO::DeleteRecordById(int AId) {
 
 bool TConRppsInvestMovimentacaoDAO::DeleteRecordById(TRequestRef Req, int AId) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                " DELETE FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE ID = ? AND ENT_CODIGO = ?"
                " AND COALESCE(PROTOCOLO, '') = '' ",
@@ -429,7 +423,7 @@ bool TConRppsInvestMovimentacaoDAO::verificaLancamento(int AExeAno, int AEntCodi
 std::shared_ptr<TConRppsInvestMovimentacao> TConRppsInvestMovimentacaoDAO::getById(TRequestRef Req,
                                                                                    int AId) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto data = FConnection.GetDataSet(
         "SELECT M.* FROM CON_RPPS_INVEST_MOVIMENTACAO M WHERE M.ID = :ID AND M.ENT_CODIGO = :ENT",
         false);
@@ -446,7 +440,7 @@ std::shared_ptr<TConRppsInvestMovimentacao> TConRppsInvestMovimentacaoDAO::getBy
 TReturnError TConRppsInvestMovimentacaoDAO::VerificaExclusao(TRequestRef Req, int AId) {
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = ConRppsInvestMovimentacaoDAODetail::Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const auto movement = getById(Req, AId);
         int year = 0;
         int month = 0;
@@ -498,7 +492,7 @@ TSaldoResgate TConRppsInvestMovimentacaoDAO::verificaSaldoInvestimento(TRequestR
     if (dateText.empty())
         throw std::invalid_argument("O filtro data é obrigatório.");
     const TDateTime until = StrToDateOnly(dateText);
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
 
     TSaldoResgate result;
     auto investment = FConnection.GetDataSet(

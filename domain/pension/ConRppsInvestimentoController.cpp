@@ -312,7 +312,7 @@ void TConRppsInvestimentoController::doListDetalhe(THorseRequest& Req, THorseRes
         throw std::runtime_error(kNotLocated);
     auto detail = TConRppsInvestimentoDetalhe::FromJson(list->Items.front()->Marshal());
     TConRppsInvestimentoDetalhe& d = *detail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     FillLookups(Req, *connection, d, dados.exercicio);
     const TMovimentacaoinicial initial =
         dao.getLancamentoIPC14(d.Finvs_numinvestimento, dados.exercicio, d.Finvs_ano,
@@ -362,8 +362,7 @@ TReturnError TConRppsInvestimentoController::ValidaSave(const TConRppsInvestimen
     const TConRppsInvestimento& m = AModel;
     TReturnError result = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         if (!Above0(m.Finvs_numinvestimento))
             result.add(&m, "invs_numinvestimento",
                        "O campo Número do Investimento está em branco.");
@@ -420,10 +419,10 @@ void TConRppsInvestimentoController::doInsertUpdate(THorseRequest& Req, THorseRe
     TConRppsInvestimentoDetalhe& d = *detail;
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(d.Fid);
     TReturnError errors = ValidaSave(d, snapshot);
-    PcaspRules(errors, d, *connection, DadosCompetenciaOf(Req).exercicio);
+    PcaspRules(errors, d, *connection, ContextOf(Req).exercicio);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TJson answer;
     std::string request;
     // The investment, its adjustments, its initial movements and their posting stand or fall
@@ -460,7 +459,7 @@ void TConRppsInvestimentoController::doDeleteRecord(THorseRequest& Req, THorseRe
     using namespace ConRppsInvestimentoControllerDetail;
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "investimento");
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     TConRppsInvestimentoDAO dao(*connection);
     const TReturnError errors = dao.VerificaExclusao(id);

@@ -191,8 +191,7 @@ int StartYear(IConnection& AConnection, int AExe) {
 std::shared_ptr<TConRppsInvestimentosList> TConRppsInvestimentoDAO::getConRppsInvestimento(
     TRequestRef Req) {
     using namespace ConRppsInvestimentoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("INV_EXE", dados.exercicio);
     scope.Set("INV_ENT", dados.entidade);
@@ -205,8 +204,7 @@ std::shared_ptr<TConRppsInvestimentosList> TConRppsInvestimentoDAO::getConRppsIn
 TConRppsInvestimento& TConRppsInvestimentoDAO::AppendEditRecord(
     TConRppsInvestimento& AInvestimento, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConRppsInvestimentoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConRppsInvestimento& m = AInvestimento;
     // An investment is filed under the request's entity, whatever the body says; one without
     // an exercise of registration is the request's.

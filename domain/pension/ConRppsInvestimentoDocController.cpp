@@ -132,8 +132,7 @@ void TConRppsInvestimentoDocController::upload(THorseRequest& Req, THorseRespons
         const auto id = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("id")));
         if (!id || *id < 1 || *id > INT_MAX)
             return notFound();
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         auto connection = TRegisterResource::RequestConnection(Req);
         TConRppsInvestimentoDocDAO dao(*connection);
         if (!dao.Exists(static_cast<int>(*id), dados.entidade))
@@ -175,8 +174,7 @@ void TConRppsInvestimentoDocController::doInsertUpdate(THorseRequest& Req, THors
             return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
         auto doc = JsonToModel<TConRppsInvestimentoDoc>(*body);
         const TTipoAcaoGravar action = TResourceHandler::ActionFor(doc->Fid);
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         auto connection = TRegisterResource::RequestConnection(Req);
         TConRppsInvestimentoDocDAO dao(*connection);
         const TReturnError errors = validaDocumento(*doc, action, dados, dao);
@@ -193,7 +191,7 @@ void TConRppsInvestimentoDocController::doDeleteRecord(THorseRequest& Req, THors
     TResourceHandler::Guarded(Res, Tag("doDeleteRecord"), DeleteTexts().DeleteFailure, [&] {
         auto connection = TRegisterResource::RequestConnection(Req);
         TConRppsInvestimentoDocDAO dao(*connection);
-        const int entidade = DadosCompetenciaOf(Req).entidade;
+        const int entidade = ContextOf(Req).entidade;
         TRegisterResource::DeleteRecord(
             Req, Res, *connection, DeleteTexts(), nullptr,
             [&](int AId) { return dao.DeleteRecordById(AId, entidade); });

@@ -94,8 +94,7 @@ bool Rethrown(TCall ACall) {
 std::shared_ptr<TConRppsInvestimentoDocsList> TConRppsInvestimentoDocDAO::getConRppsInvestimentoDoc(
     TRequestRef Req) {
     using namespace ConRppsInvestimentoDocDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DOC_EXE", dados.exercicio);
     scope.Set("DOC_ENT", dados.entidade);

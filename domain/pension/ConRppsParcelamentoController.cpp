@@ -212,7 +212,7 @@ void TConRppsParcelamentoController::doInsertUpdate(THorseRequest& Req, THorseRe
 void TConRppsParcelamentoController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConRppsParcelamentoControllerDetail;
     auto connection = TRegisterResource::RequestConnection(Req);
-    const int entidade = DadosCompetenciaOf(Req).entidade;
+    const int entidade = ContextOf(Req).entidade;
     TConRppsParcelamentoDAO dao(*connection);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, DeleteTexts(),

@@ -86,8 +86,7 @@ int NextNumber(IConnection& AConnection, int AEntidade, int AExercicio) {
 
 std::shared_ptr<TConRppsParcelamentosList> OpenList(TRequestRef Req, IConnection& AConnection,
                                                     const std::string& ARows) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PARC_EXE", dados.exercicio);
     scope.Set("PARC_ENT", dados.entidade);
@@ -114,8 +113,7 @@ std::shared_ptr<TConRppsParcelamentosList> TConRppsParcelamentoDAO::getConRppsNo
 TConRppsParcelamento& TConRppsParcelamentoDAO::AppendEditRecord(
     TConRppsParcelamento& AParcelamento, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConRppsParcelamentoDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConRppsParcelamento& m = AParcelamento;
     // The agreement is the request's entity's, of its exercise, whatever the body says; its
     // number counts within them.

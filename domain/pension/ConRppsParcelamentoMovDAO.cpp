@@ -52,8 +52,7 @@ using TFieldValues::IntOf;
 std::shared_ptr<TConRppsParcelamentoMovsList>
 TConRppsParcelamentoMovDAO::getConRppsParcelamentoMov(TRequestRef Req) {
     using namespace ConRppsParcelamentoMovDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MOV_ENT", dados.entidade);
     scope.Set("MOV_EXE", dados.exercicio);
@@ -66,8 +65,7 @@ TConRppsParcelamentoMovDAO::getConRppsParcelamentoMov(TRequestRef Req) {
 TConRppsParcelamentoMov& TConRppsParcelamentoMovDAO::AppendEditRecord(
     TConRppsParcelamentoMov& AMov, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConRppsParcelamentoMovDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConRppsParcelamentoMov& m = AMov;
     m.Fusuario = dados.idusuario;
 

@@ -76,7 +76,7 @@ void TConRppsRemservValorController::doInsertUpdate(THorseRequest& Req, THorseRe
         const TTipoAcaoGravar action =
             TResourceHandler::ActionFor(lote->FConRppsRemservValorLote.front()->Fid);
         // The values are the request's entity's, whatever entity the body names.
-        const int entidade = DadosCompetenciaOf(Req).entidade;
+        const int entidade = ContextOf(Req).entidade;
         TConRppsRemservValorDAO dao(*connection);
         // The answer follows the commit: a write that did not commit is answered as a failure.
         TResourceHandler::InTransaction(*connection, [&] {

@@ -87,8 +87,7 @@ std::shared_ptr<TConRppsRemservValorsList> TConRppsRemservValorDAO::getConRppsRe
     using namespace ConRppsRemservValorDAODetail;
     const int exercicio = RequiredInt(Req, "exeAno");
     const int mes = RequiredInt(Req, "mes");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REM_EXE", exercicio);
     scope.Set("REM_MES", mes);

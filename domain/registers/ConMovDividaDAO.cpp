@@ -28,8 +28,7 @@ std::string ExerciseScope(int AExercise) {
 }  // namespace ConMovDividaDAODetail
 
 std::shared_ptr<TConMovDividasList> TConMovDividaDAO::getConMovDivida(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
     return TRegisterListRead::Read<TConMovDivida>(Req, FConnection, ConMovDividaDAODetail::kSelect,
@@ -42,8 +41,7 @@ TConMovDivida& TConMovDividaDAO::AppendEditRecord(TConMovDivida& AMovDivida,
                                                   THorseRequest& Req) {
     using namespace ConMovDividaDAODetail;
     using namespace TRowById;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConMovDivida& m = AMovDivida;
     if (m.Fent_codigo < 1 && dados.entidade > 0)
         m.Fent_codigo = dados.entidade;

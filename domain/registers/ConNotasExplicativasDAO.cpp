@@ -45,8 +45,7 @@ std::string NumberScope(int AExercise, int AEntity) {
 std::shared_ptr<TConNotasExplicativassList> TConNotasExplicativasDAO::getNotasExplicativas(
     THorseRequest& Req) {
     using namespace TLibFunctionsDatabase;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TModelTable& table = TConNotasExplicativas::ModelTable();
     const TQueryDict& query = Req.QueryValues();
     TBoundValues values;
@@ -79,8 +78,7 @@ TConNotasExplicativas& TConNotasExplicativasDAO::AppendEditRecord(
     THorseRequest& Req) {
     using namespace ConNotasExplicativasDAODetail;
     using namespace TRowById;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConNotasExplicativas& n = ANotasExplicativas;
     if (n.Fent_codigo < 1 && dados.entidade > 0)
         n.Fent_codigo = dados.entidade;

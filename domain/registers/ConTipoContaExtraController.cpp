@@ -51,8 +51,7 @@ TReturnError validaTipoContaExtra(const TConTipoContaExtraDetalhe& AModel,
                                   TTipoAcaoGravar AAction) {
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const bool matoGrosso = TLibFunctions::getVersaoEstado() == "MT";
         const int kind = AModel.Ftce_conta;
         const bool noSubkind = Missing(AModel.Ftce_tipoconta);
@@ -190,8 +189,7 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     const TReturnError errors = validaTipoContaExtra(*model, dao, Req, action);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The type and its adjustments in one transaction, committed before the answer.
     TResourceHandler::InTransaction(*connection, [&] {
         dao.AppendEditRecord(*model, action, Req);

@@ -208,8 +208,7 @@ TConConvenio& TConConvenioDAO::AppendEditRecord(TConConvenio& AConvenio,
                                                 TTipoAcaoGravar ATipoAcaoGravar,
                                                 THorseRequest& Req) {
     using namespace ConConvenioDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConConvenio& m = AConvenio;
     const int entidade = m.Fent_codigo >= 1 ? m.Fent_codigo : dados.entidade;
     const bool numbered = m.Fconv_numero >= 1;

@@ -22,8 +22,7 @@ std::shared_ptr<TConHistoricoPadraosList> TConHistoricoPadraoDAO::getHistoricoPa
 
 TConHistoricoPadrao& TConHistoricoPadraoDAO::AppendEditRecord(
     TConHistoricoPadrao& AConHistoricoPadrao, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The text is stored as received; one of blanks only is null (the save's rule refuses it
     // before).
     const TFieldValue description =

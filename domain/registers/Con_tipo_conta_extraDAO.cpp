@@ -163,8 +163,7 @@ TConTipoContaExtra& TConTipoContaExtraDAO::AppendEditRecord(TConTipoContaExtra& 
                                                             TTipoAcaoGravar ATipoAcaoGravar,
                                                             TRequestRef Req) {
     using namespace ConTipoContaExtraDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string columns = "TCE_CODIGO";
     std::string marks = "?";
     std::vector<TFieldValue> values;
@@ -226,8 +225,7 @@ TReturnError TConTipoContaExtraDAO::VerificaExclusao(int Aid) {
 }
 
 bool TConTipoContaExtraDAO::VerificaSaldoContaInativar(TRequestRef Req, int Aid) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string yearEnd = "12/31/" + std::to_string(dados.exercicio);
     // The movement of the type's accounts on the last day of the exercise, every entity of the
     // database, without splitting funding sources or showing notes.

@@ -24,8 +24,7 @@ std::shared_ptr<TConTipoDespesasList> TConTipoDespesaDAO::getConTipoDespesa(TReq
 TConTipoDespesa& TConTipoDespesaDAO::AppendEditRecord(TConTipoDespesa& AConTipoDespesa,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
                                                       TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // The description is stored as received; one of blanks only is null (the save's rule
     // refuses it before).
     const TFieldValue description = TCreditorValues::Text(AConTipoDespesa.Ftdes_descricao).IsNull()

@@ -69,8 +69,7 @@ std::shared_ptr<TDecretossList> TDecretosDAO::getDecretos(THorseRequest& Req) {
 TDecretos& TDecretosDAO::AppendEditRecord(TDecretos& ADecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                           THorseRequest& Req) {
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TDecretos& m = ADecretos;
 
     // The number and year name one decree: saves take turns on the decrees' numbering row

@@ -48,8 +48,7 @@ std::shared_ptr<TLeisList> TLeiDAO::getLei(THorseRequest& Req) {
 
 TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar, THorseRequest& Req) {
     using namespace TCreditorValues;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLei& m = ALei;
     const bool insert = ATipoAcaoGravar != TTipoAcaoGravar::tpPut;
     if (!insert && !Exists(m.Fid))

@@ -105,7 +105,7 @@ namespace TLookup {
 TLookupContext MakeContext(TRequestRef ARequest) {
     TLookupContext context;
     context.Request = ARequest;
-    GetDadosCompetencia(ARequest, context.Dados);
+    context.Dados = ContextOf(ARequest);
     context.Path = LookupPatternDetail::PathOf(ARequest);
     context.Query = LookupPatternDetail::QueryOf(ARequest);
     context.VersaoEstado = TLibFunctions::getVersaoEstado();

@@ -385,8 +385,7 @@ void TPesquisas::doListEntidadeReinf(const TSearchRoute& ARoute, THorseRequest& 
 void TPesquisas::doListStatusReinf(const TSearchRoute& ARoute, THorseRequest& Req,
                                    THorseResponse& Res) {
     TResourceHandler::Guarded(Res, TSearchRoutes::Tag(ARoute), ARoute.FailureText, [&] {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(Req, context);
+        TKvDadosCompetencia context = ContextOf(Req);
         const std::string period = std::to_string(context.exercicio) + "-" +
                                    TLibFunctions::LPad(std::to_string(context.competencia), 2, '0');
         const int creditor = TStrictNumber::ToIntOrRaise(Req.Param("creCodigo"));

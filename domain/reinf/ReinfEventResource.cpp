@@ -20,7 +20,7 @@ bool OwnOrNew(IConnection& AConnection, const TReinfTable& ATable, int AId, THor
         return true;
     rows.First();
     const TFieldValue entity = rows.ValueByName("ENT_CODIGO");
-    return !entity.IsNull() && entity.AsInteger() == DadosCompetenciaOf(Req).entidade;
+    return !entity.IsNull() && entity.AsInteger() == ContextOf(Req).entidade;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void doDeleteRecord(const TReinfEventResource& AResource, THorseRequest& Req,
             TResourceHandler::IntParam(Req, "id", AResource.DeleteTexts.CodeName)))
         return;
     const TReinfEventTable events(*connection, table);
-    const int entity = DadosCompetenciaOf(Req).entidade;
+    const int entity = ContextOf(Req).entidade;
     // The event's tree goes with it (cascading keys); another entity's event is not found.
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, AResource.DeleteTexts,

@@ -133,8 +133,7 @@ std::vector<std::shared_ptr<TModelBase>> TReinfEventTable::Rows(TRequestRef Req,
         query[FTable.ParentParam] = std::to_string(parent);
     }
     if (EntityRows(FTable, child)) {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         values.Set("REINF_ENTIDADE", dados.entidade);
     }
     const TModelTable& model = FTable.Model();
@@ -172,8 +171,7 @@ bool TReinfEventTable::OfRequestsEntity(TRequestRef Req, const TQueryDict& AQuer
                            : " JOIN " + table->Name + " " + alias + " ON " + alias +
                                  ".ID = " + link;
         if (table->ParentColumn.empty()) {
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
+            TKvDadosCompetencia dados = ContextOf(Req);
             auto owner = FConnection.GetDataSet(
                 "SELECT FIRST 1 P0.ID" + from + " WHERE P0.ID = :PARENT AND " + alias +
                     ".ENT_CODIGO = :ENTIDADE",

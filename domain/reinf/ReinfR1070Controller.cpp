@@ -222,7 +222,7 @@ void TreinfR1070Controller::doInsertUpdate(THorseRequest& Req, THorseResponse& R
         if (!TRegisterResource::RowEntityAllowed(Req, Res, *connection, {"REINF_R1070", "ID"},
                                                  stored))
             return;
-        if (!processes.IsOfEntity(stored, DadosCompetenciaOf(Req).entidade))
+        if (!processes.IsOfEntity(stored, ContextOf(Req).entidade))
             throw std::runtime_error(kNotLocated);
     }
     // The process and its entries stand or fall together; the answer goes only once they are
@@ -242,7 +242,7 @@ void TreinfR1070Controller::doDeleteRecord(THorseRequest& Req, THorseResponse& R
             TResourceHandler::IntParam(Req, "id", DeleteTexts().CodeName)))
         return;
     TreinfR1070DAO processes(*connection);
-    const int entity = DadosCompetenciaOf(Req).entidade;
+    const int entity = ContextOf(Req).entidade;
     // The process's entries go with it (cascading key); another entity's process is not found.
     TRegisterResource::DeleteRecord(
         Req, Res, *connection, DeleteTexts(),

@@ -118,8 +118,7 @@ constexpr const char* kInvoicesOfProcess =
 
 // The request's entity, whose processes the list and the lookup read.
 int EntityOf(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     return dados.entidade;
 }
 
@@ -211,8 +210,7 @@ bool TreinfR1070DAO::Exists(int Aid) {
 TReinfR1070& TreinfR1070DAO::AppendEditRecord(TReinfR1070& AReinfR1070,
                                               TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ReinfR1070DAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TReinfR1070& m = AReinfR1070;
     const bool put = ATipoAcaoGravar == TTipoAcaoGravar::tpPut;
     // The dates are read first: a text that is no date writes nothing.

@@ -73,14 +73,14 @@ std::shared_ptr<TReinfR2010sList> TreinfR2010DAO::getreinfR2010(THorseRequest& R
     using namespace ReinfR2010DAODetail;
     const TQueryDict query = TReinfPeriodFilter::WithPeriods(Req.QueryValues());
     TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("ENT_CODIGO", TFieldValue(DadosCompetenciaOf(Req).entidade));
+    scope.Set("ENT_CODIGO", TFieldValue(ContextOf(Req).entidade));
     return TLibFunctionsDatabase::OpenModelList<TReinfR2010>(
         Req, FConnection, kRows, kReinfR2010sMember, &query, std::move(scope), " ORDER BY ID");
 }
 
 std::shared_ptr<IDataSet> TreinfR2010DAO::getrecibo(THorseRequest& Req) {
     using namespace ReinfR2010DAODetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto entity = FConnection.GetDataSet(
         "SELECT COALESCE(ENT.ES_NAT_JURIDICA_CNPJ, ENT.ENT_CNPJ) AS CNPJ FROM CON_ENTIDADE ENT"
         " WHERE ENT.ENT_CODIGO = :ENT",

@@ -43,8 +43,7 @@ std::string Grouped() {
 std::shared_ptr<TReinfR4000ArrayList> TSpReinfR4000ListDAO::getCredorReinfR4000Apuracao(
     TRequestRef Req) {
     using namespace SpReinfR4000ListDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TQueryDict none;
     const TQueryDict& query = Req.View() != nullptr ? Req.View()->QueryValues() : none;
     const auto entidades = query.find("entidades");
@@ -302,8 +301,7 @@ void TSpReinfR4000ListDAO::doSaveEvtR4000(const TReinfR4000Detalhe& objReinfR400
     if (!FConnection.Starttransaction())
         throw std::runtime_error("Falha ao iniciar a gravação.");
     try {
-        TKvDadosCompetencia dados;
-        TMakeDadosCompetencia::KvDadosCompetenciaRequest(Req, dados);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         TReinfAssessmentRun run;
         run.Exercise = dados.exercicio;
         run.User = dados.idusuario;

@@ -124,7 +124,7 @@ void validaAnulacaoEmpenhoRestos(TConEmpenhoRestosAnulacaoDetalhe& AModel, TRetu
                                  THorseRequest& Req, double ASaldo, IConnection& AConnection) {
     TConEmpenhoRestosAnulacaoDetalhe& m = AModel;
     TDocumentFlow::CheckRules(AErrors, "undefined", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const std::string data = TAscii::Trim(m.Fanu_data);
         TDocumentFlow::ClosedMonth(AConnection, dados.entidade, data,
                                    TPostedDocuments::RestosCommitmentAnnulment, {m.Fid}, AErrors,
@@ -252,7 +252,7 @@ const TDocumentFlow::TDelete kDelete{
                 {{"ID", stored.IdEmpenho}});
             if (left->DataSet().ValueByName("TOTAL").AsInteger() == 0)
                 if (const int original = OriginalCommitment(c, stored.EmpNEmpenho, stored.EmpAno,
-                                                            DadosCompetenciaOf(Req).entidade);
+                                                            ContextOf(Req).entidade);
                     original > 0)
                     TConRequisicaoDAO(c).AnulacaoByEmpenho(original, false);
             return true;

@@ -20,7 +20,6 @@ namespace ConEmpenhoRestosAnulacaoDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS_ANULACAO";
 constexpr const char* kReturning = "ID, ANU_CODIGO";
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::RowInt;
 using TDocumentFlow::RowMoney;
 
@@ -125,7 +124,7 @@ TConEmpenhoRestosAnulacao& TConEmpenhoRestosAnulacaoDAO::AppendEditRecord(
     TConEmpenhoRestosAnulacao& m = AConEmpenhoRestosAnulacao;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a anulação do empenho é incluída ou alterada.");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     if (TAscii::Trim(m.Fanu_usuario).empty() || m.Fanu_usuario == "-987654321")
         m.Fanu_usuario = dados.user;
     TEmpRecords::TWrite write =
@@ -162,7 +161,7 @@ TConEmpenhoRestosAnulacaoDAO::TStored TConEmpenhoRestosAnulacaoDAO::StoredById(T
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
     TStored stored;
     const auto rows = TDocumentFlow::OwnRow(
-        FConnection, "ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO", kTable, Aid, DadosOf(Req));
+        FConnection, "ANU_CODIGO, ID_EMPENHO, EMP_N_EMPENHO, EMP_ANO", kTable, Aid, ContextOf(Req));
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();
@@ -178,7 +177,7 @@ TReturnError TConEmpenhoRestosAnulacaoDAO::VerificaExclusao(TRequestRef Req, int
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
     TReturnError result;
     TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const auto stored = TDocumentFlow::FirstRow(
             FConnection,
             "SELECT A.ANULACAO_AUTOMATICA, A.PROTOCOLO, A.ANU_DATA, A.ANU_VALOR, E.EMP_RESTO,"
@@ -247,7 +246,7 @@ double TConEmpenhoRestosAnulacaoDAO::saldoDisponivelCancelar(TRequestRef Req, in
                                                              int Aemp_ano, std::string& tipo_resto,
                                                              int AExcluirAnulacao) {
     using namespace ConEmpenhoRestosAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     tipo_resto = "não processado";
     auto rows = FConnection.GetDataSet(kSaldo, false);
     for (int i = 1; i <= 5; ++i) {

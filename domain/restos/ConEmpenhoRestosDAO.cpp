@@ -20,7 +20,6 @@ namespace ConEmpenhoRestosDAODetail {
 constexpr const char* kTable = "CON_EMPENHO_RESTOS";
 constexpr const char* kReturning = "ID, EMP_N_EMPENHO";
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::RowInt;
 
@@ -97,7 +96,7 @@ std::shared_ptr<IDataSet> ByNumero(IConnection& AConnection, const char* AColumn
                         " AND EMP_ANO = :ANO AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
                     {{"EMP", TFieldValue::IntegerOrNull(AEmpenho)},
                      {"ANO", TFieldValue::IntegerOrNull(AAno)},
-                     {"ENT", DadosOf(Req).entidade},
+                     {"ENT", ContextOf(Req).entidade},
                      {"EXE", TFieldValue::IntegerOrNull(AExeano)}});
 }
 
@@ -116,7 +115,7 @@ TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& ACo
     TConEmpenhoRestos& m = AConEmpenhoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se o empenho de restos é incluído ou alterado.");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConEmpenhoRestos::Columns(), isNew, dados.idusuario);
@@ -168,7 +167,7 @@ TReturnError TConEmpenhoRestosDAO::VerificaExclusaoEmpenho(int Aid) {
 
 int TConEmpenhoRestosDAO::IdByNumero(int AEmpenho, int AAno, TRequestRef Req) {
     using namespace ConEmpenhoRestosDAODetail;
-    const auto rows = ByNumero(FConnection, "ID", AEmpenho, AAno, DadosOf(Req).exercicio, Req);
+    const auto rows = ByNumero(FConnection, "ID", AEmpenho, AAno, ContextOf(Req).exercicio, Req);
     return rows ? RowInt(rows->DataSet(), "ID") : 0;
 }
 
@@ -184,7 +183,7 @@ TConEmpenhoRestosDAO::TStored TConEmpenhoRestosDAO::StoredById(int Aid, TRequest
     const auto rows = TDocumentFlow::OwnRow(
         FConnection,
         "EMP_N_EMPENHO, EMP_ANO, EMP_DATA, COALESCE(EMP_DISPONIVEL, 0) AS EMP_DISPONIVEL", kTable,
-        Aid, DadosOf(Req));
+        Aid, ContextOf(Req));
     if (!rows)
         return stored;
     TClientDataSet& row = rows->DataSet();

@@ -115,7 +115,7 @@ void TConEmpenhoRestosValidacao::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& A
     const TDocumentFlow::TQueryScope query(Req);
     // A date that is none ends the checks with its message alone, as any failure does.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
-        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const std::string data = Trim(m.Femp_data);
         const int ano = data.empty() ? 0 : StrToDateOnly(data).Decode().Year;
         if (Trim(m.Fdes_subelemento).empty())

@@ -120,7 +120,7 @@ const TFlow<TConLiquidacaoRestosAnulDetalhe> kFlow{
                .Deleted = "Anulação de Liquidação de Restos excluída.",
                .Owner = &TBalanceOwners::RestosCommitment,
                .Key = [](THorseRequest& Req, IConnection& c,
-                         int id) { return AnnulledCommitment(c, id, DadosCompetenciaOf(Req)); }},
+                         int id) { return AnnulledCommitment(c, id, ContextOf(Req)); }},
     .DetailNotFound = "Anulação de Liquidação de Restos não localizada.",
 };
 

@@ -17,7 +17,6 @@ namespace ConLiquidacaoRestosAnulDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS_ANUL";
 
-using TDocumentFlow::DadosOf;
 using TPaymentRules::Trimmed;
 
 // The annulments with their liquidation, restos commitment and creditor; :LRA_EXE and
@@ -70,7 +69,7 @@ TConLiquidacaoRestosAnul& TConLiquidacaoRestosAnulDAO::AppendEditRecord(
     // A change writes over the stored annulment of that id only, in its entity and exercise and
     // under its own number.
     return TLiquidationAnnulmentRows::WriteRecord(
-        FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, DadosOf(Req).idusuario,
+        FConnection, kTable, AConLiquidacaoRestosAnul, ATipoAcaoGravar, ContextOf(Req).idusuario,
         {"LANU_CODIGO", "ENT_CODIGO", "EXE_ANO"},
         " WHERE ID = :ANU_ID AND ENT_CODIGO = :ENT_CODIGO AND EXE_ANO = :EXE_ANO",
         "Anulação de Liquidação de Restos não encontrada.",
@@ -87,7 +86,7 @@ bool TConLiquidacaoRestosAnulDAO::DeleteRecordById(int Aid) {
 double TConLiquidacaoRestosAnulDAO::saldoDisponivelCancelar(TRequestRef Req, int Aliqnumero,
                                                             int Aempenho, int Aemp_ano) {
     using namespace ConLiquidacaoRestosAnulDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return TRestosBalances::LiquidationOpen(
         FConnection, {dados.exercicio, dados.entidade, Aempenho, Aemp_ano, Aliqnumero});
 }
@@ -97,7 +96,7 @@ TReturnError TConLiquidacaoRestosAnulDAO::VerificaExclusaoLiquidacaoAnul(THorseR
     using namespace ConLiquidacaoRestosAnulDAODetail;
     TReturnError result = TReturnError::New();
     TDocumentFlow::CheckRules(result, "undefined", [&](const auto& add) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const auto stored = TDocumentFlow::OwnRow(FConnection, "*", kTable, Aid, dados);
         const auto value = [&](const char* AColumn) {
             return stored ? stored->DataSet().ValueByName(AColumn) : TFieldValue();

@@ -79,7 +79,7 @@ void enviaRequisicoes(const TConLiquidacaoRestosDetalhe& AModel, IConnection& AC
                 AModel.Fent_codigo, AModel.Fliq_numero, AModel.Fliq_data));
     if (rows.empty())
         return;
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(ASnapshot);
+    const TKvDadosCompetencia dados = ContextOf(ASnapshot);
     TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, ASnapshot, kNoticeTag);
 }
 
@@ -106,7 +106,7 @@ std::function<void()> PrepareRelease(int AId, IConnection& AConnection, THorseRe
                                                value("EMP_N_EMPENHO"), value("EMP_ANO"),
                                                value("ENT_CODIGO"), value("LIQ_NUMERO"), ""));
     }
-    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return [&AConnection, &Req, dados, rows = std::move(rows)] {
         TRequisitionNotice::Send(rows, dados, dados.entidade, AConnection, Req, kNoticeTag);
     };

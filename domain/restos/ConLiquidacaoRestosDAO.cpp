@@ -19,7 +19,6 @@ namespace ConLiquidacaoRestosDAODetail {
 
 constexpr const char* kTable = "CON_LIQUIDACAO_RESTOS";
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::Opened;
 using TPaymentRules::Trimmed;
 
@@ -82,7 +81,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     TConLiquidacaoRestos& m = AConLiquidacaoRestos;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a liquidação de restos é incluída ou alterada.");
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool isNew = ATipoAcaoGravar == TTipoAcaoGravar::tpPost;
     if (m.Fpess_matriculaatesto == kNullInt || m.Fpess_matriculaatesto < 1)
         m.Fpess_matriculaatesto = m.Fpess_matricula;
@@ -117,7 +116,7 @@ TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
 
 bool TConLiquidacaoRestosDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_LIQUIDACAO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
                " AND EXE_ANO = ? AND COALESCE(TRIM(PROTOCOLO), '') = ''",
@@ -131,7 +130,7 @@ TReturnError TConLiquidacaoRestosDAO::VerificaExclusaoLiquidacao(THorseRequest& 
         result.add(nullptr, APath, AMessage);
     };
     try {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto stored = Opened(FConnection,
                              "SELECT * FROM CON_LIQUIDACAO_RESTOS WHERE ID = :ID"
                              " AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",

@@ -63,7 +63,7 @@ void TConLiquidacaoRestosValidacao::validaLiquidacaoRestos(
         const auto part = [&](const char* AKey, const std::string& AMessage) {
             add(m.FliquidacaoRestosFonte.empty() ? std::string(AKey) : std::string(), AMessage);
         };
-        const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const TPaymentRules::TMonthYear data = TPaymentRules::MonthYearOf(m.Fliq_data, true);
         TDocumentFlow::ClosedMonth(
             AConnection, dados.entidade, m.Fliq_data, TPostedDocuments::RestosLiquidation,

@@ -36,7 +36,7 @@ public:
     TConNotaFiscalRestosServico& AppendEditRecord(TConNotaFiscalRestosServico& ARow,
                                                   TTipoAcaoGravar AAction, TRequestRef Req = {}) {
         if (!Req.Empty()) {
-            const TKvDadosCompetencia dados = TChildRows::Dados(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             ARow.Fent_codigo = dados.entidade;
             ARow.Fexe_ano = dados.exercicio;
         }
@@ -47,7 +47,7 @@ public:
     bool DeleteRecordById(int Aid, TRequestRef Req = {}) {
         if (Req.Empty())
             return TDAO::DeleteRecordById(Aid);
-        const TKvDadosCompetencia dados = TChildRows::Dados(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         return FConnection.ExecuteSql(
                    "DELETE FROM CON_NOTA_FISCAL_RESTOS_SERVICO WHERE ID = ?"
                    " AND ENT_CODIGO = ? AND EXE_ANO = ?",

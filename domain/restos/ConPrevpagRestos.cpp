@@ -27,7 +27,7 @@ TConPrevpagRestos& TConPrevPagRestosDAO::AppendEditRecord(TConPrevpagRestos& ACo
     TConPrevpagRestos& m = AConPrevpag;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a previsão de pagamento é incluída ou alterada.");
-    TEmpRecords::TWrite write = Prepare(m, TChildRows::Dados(Req).idusuario);
+    TEmpRecords::TWrite write = Prepare(m, ContextOf(Req).idusuario);
     write.Names.insert(write.Names.begin(), "PREV_CODIGO");
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost && !(m.Fprev_codigo > 0)) {
         // The next number of the commitment, taken in the writing statement itself.

@@ -106,7 +106,7 @@ void DropAutomatic(const TConPagamentoRestos& p, IConnection& c, const TKvDadosC
 // row, each queued under code 34.
 void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
                        THorseRequest& Req) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot(&Req);
     for (const auto& row : m.FpagamentoLiquidacao) {
         if (!row)
@@ -373,7 +373,7 @@ void TConPagamentoRestosController::doInsertUpdateAnul(THorseRequest& Req, THors
 
 void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosAnulacaoDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     const int id = TResourceHandler::IntParam(Req, "id", "anulação de pagamento de restos");

@@ -174,7 +174,7 @@ void TConPagamentoRestosController::doInsertUpdate(THorseRequest& Req, THorseRes
 
 void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConPagamentoRestosControllerDetail;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     IConnection& c = *connection;
     const int id = TResourceHandler::IntParam(Req, "id", "pagamento de restos");

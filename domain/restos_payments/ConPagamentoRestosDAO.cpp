@@ -20,7 +20,6 @@ namespace ConPagamentoRestosDAODetail {
 constexpr const char* kTable = "CON_PAGAMENTO_RESTOS";
 constexpr const char* kNotFound = "Pagamento de Restos não encontrado.";
 
-using TDocumentFlow::DadosOf;
 using TDocumentFlow::Money;
 using TDocumentFlow::Opened;
 using TDocumentFlow::RowInt;
@@ -78,7 +77,7 @@ std::shared_ptr<TConPagamentoRestossList> TConPagamentoRestosDAO::getConPagament
 TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
     TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConPagamentoRestos& m = AConPagamentoRestos;
     return TPaymentRecords::Write(
         FConnection, kPayments, m, TConPagamentoRestos::Columns(), ATipoAcaoGravar, dados.idusuario,
@@ -88,7 +87,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecord(
 
 bool TConPagamentoRestosDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_PAGAMENTO_RESTOS WHERE ID = ? AND ENT_CODIGO = ?"
                " AND EXE_ANO = ? AND COALESCE(PROTOCOLO, '') = ''",
@@ -119,7 +118,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
     TConPagamentoRestos& AConPagamentoRestos, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConPagamentoRestosDAODetail;
     TConPagamentoRestos& m = AConPagamentoRestos;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Values first: a bad date fails before anything is written.
     const auto column = [](const char* AName) -> const TEmpColumn& {
         for (const TEmpColumn& c : TConPagamentoRestos::Columns())
@@ -143,7 +142,7 @@ TConPagamentoRestos& TConPagamentoRestosDAO::AppendEditRecordAnul(
 
 bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE CON_PAGAMENTO_RESTOS SET DATA_ANULACAO = NULL, OBS_CANCELAMENTO = NULL,"
                " CDEVENTOCONTABIL_ANU = NULL, ID_LVRDIARIO_ANUL = NULL, VALOR_ANULACAO = 0.00"
@@ -154,7 +153,7 @@ bool TConPagamentoRestosDAO::DeleteRecordByIdAnul(TRequestRef Req, int Aid) {
 TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid) {
     using namespace ConPagamentoRestosDAODetail;
     return TDocumentFlow::Rules([&](TReturnError& result) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto row = TDocumentFlow::OwnRow(FConnection, "*", kTable, Aid, dados);
         std::string protocolo;
         TPaymentRules::TMonthYear date;
@@ -229,7 +228,7 @@ TReturnError TConPagamentoRestosDAO::ValidaExclusaoAnul(TRequestRef Req, int Aid
 std::shared_ptr<TConPagamentoRestos> TConPagamentoRestosDAO::getStoredPayment(TRequestRef Req,
                                                                                int Aid) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto row =
         TDocumentFlow::FirstRow(FConnection,
                                 "SELECT P.*, CO.OP_NUMERO FROM CON_PAGAMENTO_RESTOS P"
@@ -246,7 +245,7 @@ std::shared_ptr<TConPagamentoRestos> TConPagamentoRestosDAO::getStoredPayment(TR
 bool TConPagamentoRestosDAO::ConsignacaoVinculada(TRequestRef Req, int Aid, int& AMovNlancExt,
                                                   std::string& APnlCodigo) {
     using namespace ConPagamentoRestosDAODetail;
-    const TKvDadosCompetencia dados = DadosOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto rows =
         Opened(FConnection,
                "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"

@@ -27,7 +27,6 @@ constexpr const char* kFonte = "O campo Fonte do Pagamento está em branco.";
 
 using namespace TPaymentRules;
 using TDocumentFlow::Cut;
-using TDocumentFlow::DadosOf;
 using TPaymentFlow::FirstOf;
 using TPaymentFlow::LastOf;
 
@@ -82,7 +81,7 @@ TReturnError TConPagamentoRestosValidacao::validaPagamentoRestos(
     // A failure while checking is answered without a path.
     return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
-            const TKvDadosCompetencia dados = DadosOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             // The restos commitment of the request's entity and exercise the payment pays.
             std::shared_ptr<TConEmpenhoRestos> commitment;
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
@@ -136,7 +135,7 @@ TReturnError TConPagamentoRestosValidacao::validaAnulacaoPagamentoRestos(
     TConPagamentoRestosDetalhe& m = AModel;
     return TDocumentFlow::Rules(
         [&](TReturnError& errors) {
-            const TKvDadosCompetencia dados = DadosOf(Req);
+            const TKvDadosCompetencia dados = ContextOf(Req);
             const TMonthYear date = MonthYearOf(m.Fdata_anulacao, true);
             if (m.Femp_n_empenho == kNullInt)
                 errors.add(&m, "emp_n_empenho", "O campo Empenho está em branco.");
@@ -170,7 +169,7 @@ TReturnError TConPagamentoRestosValidacao::validaEnvioPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         EachDated(AModel.FPayments, true, [&](const auto& m, const TMonthYear& date) {
             SentFields(errors, m, TPostedDocuments::RestosPayment, date, AConnection, dados);
             CheckBankAccount(errors, m);
@@ -182,7 +181,7 @@ TReturnError TConPagamentoRestosValidacao::validaPagamentoRestosLote(
     TConPagamentoRestosDetalhesLote& AModel, IConnection& AConnection, TRequestContent& Req) {
     using namespace ConPagamentoRestosValidacaoDetail;
     return TDocumentFlow::Rules([&](TReturnError& errors) {
-        const TKvDadosCompetencia dados = DadosOf(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         const auto first = FirstOf(AModel.FPayments);
         if (!first)
             errors.add(nullptr, "undefined", "É necessário os itens do pagamento de lote.");

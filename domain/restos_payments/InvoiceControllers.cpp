@@ -64,14 +64,14 @@ void Register(const std::string& APrefix, const std::string& AController,
             [validate = std::move(AValidate)](const TRecord& ARecord, TDAO& ADAO,
                                               THorseRequest& Req) {
                 TOpenedExercise::RequireOpenForPostings(ADAO.Connection(),
-                                                        TDocumentFlow::DadosOf(Req).exercicio);
+                                                        ContextOf(Req).exercicio);
                 return validate(ARecord, ADAO);
             },
         .Save =
             [](TDAO& ADAO, TRecord& ARecord, TTipoAcaoGravar AAction, THorseRequest& Req) {
                 // A service row is the request's entity's and exercise's, whatever the body says.
                 if constexpr (requires { ARecord.Fent_codigo; }) {
-                    const TKvDadosCompetencia dados = TDocumentFlow::DadosOf(Req);
+                    const TKvDadosCompetencia dados = ContextOf(Req);
                     ARecord.Fent_codigo = dados.entidade;
                     ARecord.Fexe_ano = dados.exercicio;
                 }
@@ -83,7 +83,7 @@ void Register(const std::string& APrefix, const std::string& AController,
             [texts](THorseRequest& Req, THorseResponse& Res) {
                 auto connection = TRegisterResource::RequestConnection(Req);
                 TOpenedExercise::RequireOpenForPostings(*connection,
-                                                        TDocumentFlow::DadosOf(Req).exercicio);
+                                                        ContextOf(Req).exercicio);
                 TDAO dao(*connection);
                 TRegisterResource::DeleteRecord(
                     Req, Res, *connection, texts, nullptr,

@@ -36,8 +36,7 @@ constexpr size_t kHistoricoBanco = 150;
 // IPC_11 of the request's exercise (0 when the exercise has no row or no value): whether the
 // extra-budget withholdings take the liquidation's own funding source.
 int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(ASnapshot, dados);
+    TKvDadosCompetencia dados = ContextOf(ASnapshot);
     TRequestContent ask = ASnapshot;
     TPaymentFlow::Ask(ask, {{"exeAno", N(dados.exercicio)}});
     const auto year =

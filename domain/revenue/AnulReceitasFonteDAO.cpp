@@ -20,8 +20,7 @@ int RouteInt(const THorseRequest& Req, const std::string& AName) {
 std::shared_ptr<TAnulReceitasFontesList> TanulReceitasFonteDAO::getAnulReceitasFonte(
     THorseRequest& Req) {
     using namespace AnulReceitasFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ARF_LANC", RouteInt(Req, "idLancReceita"));
     scope.Set("ARF_ANUL", RouteInt(Req, "idRanuCodigo"));

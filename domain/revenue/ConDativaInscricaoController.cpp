@@ -32,13 +32,13 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!model)
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     // An inscription is of the request's exercise, which must take documents.
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(model->Fid);
     TReturnError errors;
     TConDativaInscricaoController::validaDividaAtiva(*model, errors);
     // The inscription is stored in the request's exercise: its PCASP account is of that chart.
     if (const std::string refusal = TPcaspAccountCheck::Refusal(
-            *connection, model->Fpcasp_codigo, DadosCompetenciaOf(Req).exercicio);
+            *connection, model->Fpcasp_codigo, ContextOf(Req).exercicio);
         !refusal.empty()) {
         errors.add(model.get(), "pcasp_codigo", refusal);
         errors.status = false;
@@ -54,7 +54,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     const int id = TResourceHandler::IntParam(Req, "id", "inscrição");
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(*connection, [&] {
         deleted = TConDativaInscricaoDAO(*connection).DeleteRecordById(Req, id);

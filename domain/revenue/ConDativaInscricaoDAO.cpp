@@ -11,18 +11,12 @@ namespace ConDativaInscricaoDAODetail {
 constexpr const char* kTable = "CON_DATIVA_INSCRICAO";
 constexpr const char* kReturning = "ID, DAT_CODIGO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 }  // namespace ConDativaInscricaoDAODetail
 
 std::shared_ptr<TConDativaInscricaosList> TConDativaInscricaoDAO::getConDativaInscricao(
     TRequestRef Req) {
     using namespace ConDativaInscricaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner =
         "SELECT C.DAT_CODIGO, C.EXE_ANO, C.ENT_CODIGO, C.ANO_INSCRICAO, C.REO_CODREDUZIDO,"
         " C.CG_IDENTIFICACAO, C.DAT_TIPO, C.REO_CODIGO_FORMATADO, C.DAT_VALOR, C.LVR_RAZAO_PATR,"
@@ -47,7 +41,7 @@ TConDativaInscricao& TConDativaInscricaoDAO::AppendEditRecord(
     TConDativaInscricao& m = AConDativaInscricao;
     if (ATipoAcaoGravar != TTipoAcaoGravar::tpPost && ATipoAcaoGravar != TTipoAcaoGravar::tpPut)
         throw std::invalid_argument("Informe se a inscrição é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // An inscription belongs to the request's entity and exercise, whatever the body says.
     m.Fexe_ano = dados.exercicio;
     m.Fent_codigo = dados.entidade;
@@ -83,7 +77,7 @@ TConDativaInscricao& TConDativaInscricaoDAO::AppendEditRecord(
 
 bool TConDativaInscricaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConDativaInscricaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_DATIVA_INSCRICAO WHERE ID = ? AND EXE_ANO = ?"
                " AND ENT_CODIGO = ?",

@@ -77,8 +77,7 @@ TReturnError TConLancMovExtraReceitaAnulController::validaAnulacaoReceitaExtra(
     const TConLancMovExtraReceitasDetalhe& m = AModel;
     TReturnError result = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::string date = TAscii::Trim(m.Fdata_anulacao);
         const std::string receiptDate = TAscii::Trim(m.Fmov_data);
         int month = 0, year = 0;

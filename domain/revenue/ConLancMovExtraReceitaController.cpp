@@ -193,8 +193,7 @@ TReturnError TConLancMovExtraReceitaController::validaReceitaExtra(
     TConLancMovExtraReceitasDetalhe& m = AModel;
     TReturnError result = TReturnError::New();
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::string date = TAscii::Trim(m.Fmov_data);
         int month = 0, year = 0;
         if (!date.empty()) {
@@ -356,8 +355,7 @@ TReturnError TConLancMovExtraReceitaController::doSave(TRequestContent& Req, TJs
     using namespace ConLancMovExtraReceitaControllerDetail;
     auto receipt = TConLancMovExtraReceitasDetalhe::FromJson(AModel);
     TConLancMovExtraReceitasDetalhe& r = *receipt;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     r.Fent_codigo = dados.entidade;
     r.Fexe_ano = dados.exercicio;
     TReturnError result = validaReceitaExtra(r, Req, AConnection, true);

@@ -15,12 +15,6 @@
 
 namespace ConLancMovExtraReceitaDAODetail {
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 bool PathHas(TRequestRef Req, const char* AText) {
     return Req.View() != nullptr && Req.View()->Path().find(AText) != std::string::npos;
 }
@@ -103,7 +97,7 @@ void StnCodes(TConLancMovExtraReceita& m) {
 std::shared_ptr<TConLancMovExtraReceitasList> TConLancMovExtraReceitaDAO::getConLancMovExtraReceita(
     TRequestRef Req, bool AIgnoraAnulacao, bool AIgnorainterferencia) {
     using namespace ConLancMovExtraReceitaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MOV_EXE", dados.exercicio);
     scope.Set("MOV_ENT", dados.entidade);
@@ -127,7 +121,7 @@ TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecord(
     TConLancMovExtraReceita& m = AConLancMovExtraReceita;
     if (ATipoAcaoGravar != TTipoAcaoGravar::tpPost && ATipoAcaoGravar != TTipoAcaoGravar::tpPut)
         throw std::invalid_argument("Informe se a receita extra-orçamentária é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     StnCodes(m);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
@@ -182,7 +176,7 @@ TReturnError TConLancMovExtraReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid
     using namespace ConLancMovExtraReceitaDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // A receipt of another entity or exercise is none: it has no date, so the checks of
         // the exercise and month refuse it.
         auto stored = FConnection.GetDataSet(
@@ -331,7 +325,7 @@ bool TConLancMovExtraReceitaDAO::DeleteRecordByRetencao(int Aliq_numero, int Aem
 std::shared_ptr<TConLancMovExtraReceita> TConLancMovExtraReceitaDAO::getConLancMovExtraReceitaById(
     TRequestRef Req, int Aid) {
     using namespace ConLancMovExtraReceitaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MOV_EXE", dados.exercicio);
     scope.Set("MOV_ENT", dados.entidade);
@@ -395,7 +389,7 @@ TConLancMovExtraReceita& TConLancMovExtraReceitaDAO::AppendEditRecordAnul(
     TConLancMovExtraReceita& AConLancMovExtraReceita, TTipoAcaoGravar, TRequestRef Req) {
     using namespace ConLancMovExtraReceitaDAODetail;
     TConLancMovExtraReceita& m = AConLancMovExtraReceita;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string date = TAscii::Trim(m.Fdata_anulacao);
     // The date first: one that is none fails before anything is written.
     const TFieldValue dateValue =
@@ -449,7 +443,7 @@ TReturnError TConLancMovExtraReceitaDAO::ValidaExclusaoAnulacao(TRequestRef Req,
     using namespace ConLancMovExtraReceitaDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // Only a receipt of the request's entity and exercise is there to be found.
         auto stored = FConnection.GetDataSet(
             "SELECT MOV_NLANC, ENT_INTERFERENCIA, DATA_ANULACAO, PROTOCOLO_ANU, MOV_TIPO,"

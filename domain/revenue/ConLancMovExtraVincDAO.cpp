@@ -74,8 +74,7 @@ TFieldValue NumberOrNull(int AValue) {
 std::shared_ptr<TConLancMovExtraVincsList> TConLancMovExtraVincDAO::getConLancMovExtraVinc(
     TRequestRef Req) {
     using namespace ConLancMovExtraVincDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("VINC_EXE", dados.exercicio);
     scope.Set("VINC_ENT", dados.entidade);
@@ -193,8 +192,7 @@ std::map<int, double> TConLancMovExtraVincDAO::GiveBackAnnulled(int Aid, double 
 
 std::shared_ptr<IDataSet> TConLancMovExtraVincDAO::VerificaSePodeAnularPagamento(
     TRequestRef Req, int AidPagamento) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto rows = FConnection.GetDataSet(
         "SELECT V.MOV_NLANC_EXT, R.PNL_CODIGO,"
         " COALESCE(SUM(V.MOV_VALOR), 0) - COALESCE(SUM(V.MOV_VALOR_ANULADO), 0) AS SALDO"

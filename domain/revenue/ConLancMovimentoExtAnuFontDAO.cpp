@@ -44,8 +44,7 @@ void Take(TConLancMovimentoExtAnuFont& m, const std::shared_ptr<IDataSet>& AStor
 std::shared_ptr<TConLancMovimentoExtAnuFontArrayList>
 TConLancMovimentoExtAnuFontDAO::getConLancMovimentoExtAnuFont(TRequestRef Req) {
     using namespace ConLancMovimentoExtAnuFontDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("FONT_EXE", dados.exercicio);
     scope.Set("FONT_ENT", dados.entidade);

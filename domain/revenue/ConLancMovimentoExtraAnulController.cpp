@@ -286,7 +286,7 @@ void TConLancMovimentoExtraAnulController::doListDetalheAnul(THorseRequest& Req,
             return TConLancMovimentoExtraDAO(c).getConLancMovimentoExtra(R);
         },
         [](TConLancMovimentoExtraDetalhe& d, IConnection& c, THorseRequest& R) {
-            const TKvDadosCompetencia dados = DadosCompetenciaOf(R);
+            const TKvDadosCompetencia dados = ContextOf(R);
             Ask(R, {{"id", N(d.Fid_op)}});
             if (const auto orders = TConOpDAO(c).getConOp(R))
                 d.FconOp = orders->Items;

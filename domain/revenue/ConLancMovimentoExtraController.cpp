@@ -460,8 +460,7 @@ TReturnError TConLancMovimentoExtraController::validaMovimentoExtra(
 
 void TConLancMovimentoExtraController::doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     using namespace ConLancMovimentoExtraControllerDetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TJson* body = TResourceHandler::BodyObject(Req);
     auto model = body ? TConLancMovimentoExtraDetalhe::FromJson(*body) : nullptr;
     if (!model)
@@ -601,8 +600,7 @@ void TConLancMovimentoExtraController::doListDetalhe(THorseRequest& Req, THorseR
         throw std::runtime_error(kNotFound);
     auto detail = TConLancMovimentoExtraDetalhe::FromJson(list->Items.front()->Marshal());
     TConLancMovimentoExtraDetalhe& d = *detail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     Ask(Req, {{"id", N(d.Fid_op)}});
     if (const auto orders = TConOpDAO(c).getConOp(Req))
         d.FconOp = orders->Items;

@@ -52,12 +52,6 @@ constexpr const char* kBaseQuery =
     " AND TFS.DESDOBRAMENTO_FONTE = LME.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :ESTADO)"
     " WHERE LME.ENT_CODIGO = :MOV_ENT AND LME.EXE_ANO = :MOV_EXE";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 bool PathHas(TRequestRef Req, const char* AText) {
     return Req.View() != nullptr && Req.View()->Path().find(AText) != std::string::npos;
 }
@@ -104,14 +98,14 @@ std::shared_ptr<TConLancMovimentoExtraArrayList> TConLancMovimentoExtraDAO::getC
                                            : " AND COALESCE(LME.ENT_INTERFERENCIAL, 0) = 0";
     return TEmpRecords::List<TConLancMovimentoExtra>(Req, FConnection, inner,
                                                      kConLancMovimentoExtraMember,
-                                                     Scope(Context(Req)), " ORDER BY MOV_NLANC",
+                                                     Scope(ContextOf(Req)), " ORDER BY MOV_NLANC",
                                                      true);
 }
 
 std::shared_ptr<TConLancMovimentoExtra> TConLancMovimentoExtraDAO::getConLancMovimentoExtraPorId(
     TRequestRef Req, int Aid) {
     using namespace ConLancMovimentoExtraDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MOV_ID", Aid);
     scope.Set("MOV_ENT", dados.entidade);
@@ -131,7 +125,7 @@ TConLancMovimentoExtra& TConLancMovimentoExtraDAO::AppendEditRecord(
     TConLancMovimentoExtra& m = AConLancMovimentoExtra;
     if (ATipoAcaoGravar != TTipoAcaoGravar::tpPost && ATipoAcaoGravar != TTipoAcaoGravar::tpPut)
         throw std::invalid_argument("Informe se o movimento extra é incluído ou alterado.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     m.Fpnl_codigo = m.Ftce_codigo;
     try {
         const TEmpRecords::TWrite write =
@@ -235,7 +229,7 @@ TConLancMovimentoExtra& TConLancMovimentoExtraDAO::AppendEditRecordAnul(
     TRequestRef Req) {
     using namespace ConLancMovimentoExtraDAODetail;
     TConLancMovimentoExtra& m = AConLancMovimentoAnul;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string date = TAscii::Trim(m.Fdata_anulacao);
     std::shared_ptr<IDataSet> stored;
     {
@@ -288,7 +282,7 @@ TReturnError TConLancMovimentoExtraDAO::ValidaExclusaoAnulacao(TRequestRef Req, 
     using namespace ConLancMovimentoExtraDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto stored = FConnection.GetDataSet(
             "SELECT * FROM CON_LANC_MOVIMENTO_EXTRA WHERE ID = :ID AND ENT_CODIGO = :ENT"
             " AND EXE_ANO = :EXE",

@@ -27,8 +27,7 @@ std::string SevenDigits(int AValue) {
 std::shared_ptr<TConLancReceitaAnulFontesList>
 TConLancReceitaAnulFonteDAO::getConLancReceitaAnulacao(TRequestRef Req) {
     using namespace ConLancReceitaAnulFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("RAF_EXE", dados.exercicio);
     scope.Set("RAF_ENT", dados.entidade);
@@ -43,8 +42,7 @@ TConLancReceitaAnulFonte& TConLancReceitaAnulFonteDAO::AppendEditRecord(
     using namespace ConLancReceitaAnulFonteDAODetail;
     namespace V = TCreditorValues;
     TConLancReceitaAnulFonte& m = AConLancReceitaAnulFonte;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     m.Fent_codigo = dados.entidade;
     m.Fexe_ano = dados.exercicio;
     if (m.Fexe_ano > 2022) {

@@ -50,12 +50,6 @@ bool Paged(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") == std::string::npos;
 }
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 // The text the procedure refuses a save with (its exception CON_RECEITA_ANULACAO_RECUSADA
 // carries it on the line after the exception's name); empty for any other failure.
 std::string Refusal(const std::string& AMessage) {
@@ -79,7 +73,7 @@ constexpr int kNumberAttempts = 10;
 std::shared_ptr<TConLancReceitaAnulacaosList> TConLancReceitaAnulacaoDAO::getConLancReceitaAnulacao(
     TRequestRef Req) {
     using namespace ConLancReceitaAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("RA_EXE", dados.exercicio);
     scope.Set("RA_ENT", dados.entidade);
@@ -94,7 +88,7 @@ TConLancReceitaAnulacao& TConLancReceitaAnulacaoDAO::AppendEditRecord(
     using namespace ConLancReceitaAnulacaoDAODetail;
     namespace V = TCreditorValues;
     TConLancReceitaAnulacao& m = AConLancReceitaAnulacao;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // An annulment belongs to the request's entity and exercise, whatever the body says.
     m.Fent_codigo = dados.entidade;
     m.Fexe_ano = dados.exercicio;
@@ -153,7 +147,7 @@ void TConLancReceitaAnulacaoDAO::ValidaExclusao(TRequestRef Req, int Aid, TRetur
     AErrors.Clear();
     AErrors.status = true;
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         auto rows = FConnection.GetDataSet(
             "SELECT L.REC_TIPO, R.RANU_DATA FROM CON_LANC_RECEITA_ANULACAO R"
             " JOIN CON_LANC_RECEITA L ON (R.ID_LANCRECEITA = L.ID)"
@@ -202,7 +196,7 @@ void TConLancReceitaAnulacaoDAO::ValidaExclusao(TRequestRef Req, int Aid, TRetur
 
 bool TConLancReceitaAnulacaoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaAnulacaoDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // The annulment row only: what goes with it (its source rows, its entry's annulled
     // total) is the database's business.
     return FConnection.ExecuteSql(

@@ -59,12 +59,6 @@ std::string Path(const std::string& ARoute) {
 
 using TDocumentFlow::N;
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 TTipoAcaoGravar ActionOf(const TConLancReceita& AEntry) {
     return AEntry.Frec_nlanc == kNullInt || AEntry.Frec_nlanc <= 0 ? TTipoAcaoGravar::tpPost
                                                                    : TTipoAcaoGravar::tpPut;
@@ -171,7 +165,7 @@ void gerarLancamentosRateioReceita(TConLancReceitasDetalhe& e, TRequestContent& 
 // it and checks it by every rule (see the two saves).
 TReturnError Check(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot, IConnection& AConnection,
                    TMode AMode) {
-    const TKvDadosCompetencia dados = Context(ASnapshot);
+    const TKvDadosCompetencia dados = ContextOf(ASnapshot);
     // Filed under the request's entity and exercise, whatever the body says.
     e.Fent_codigo = dados.entidade;
     e.Fexe_ano = dados.exercicio;

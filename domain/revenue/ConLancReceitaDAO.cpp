@@ -16,12 +16,6 @@
 
 namespace ConLancReceitaDAODetail {
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 bool Detail(TRequestRef Req) {
     return Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
 }
@@ -128,7 +122,7 @@ std::string Text(const TFieldValue& AValue) {
 
 std::shared_ptr<TConLancReceitasList> TConLancReceitaDAO::getConLancReceita(TRequestRef Req) {
     using namespace ConLancReceitaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REC_EXE", dados.exercicio);
     scope.Set("REC_ENT", dados.entidade);
@@ -143,7 +137,7 @@ TConLancReceita& TConLancReceitaDAO::AppendEditRecord(TConLancReceita& AConLancR
     TConLancReceita& m = AConLancReceita;
     if (ATipoAcaoGravar != TTipoAcaoGravar::tpPost && ATipoAcaoGravar != TTipoAcaoGravar::tpPut)
         throw std::invalid_argument("Informe se a receita é incluída ou alterada.");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Values first: a bad date fails before a number is taken.
     TEmpRecords::TWrite write =
         TEmpRecords::Prepare(m, TConLancReceita::Columns(), true, dados.idusuario);
@@ -189,7 +183,7 @@ bool TConLancReceitaDAO::DeleteRecordById(int Aid) {
 
 bool TConLancReceitaDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto stored = FConnection.GetDataSet(
         "SELECT ID_LVRDIARIO FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
         " AND EXE_ANO = :EXE AND COALESCE(PROTOCOLO, '') = ''",
@@ -266,7 +260,7 @@ TReturnError TConLancReceitaDAO::ValidaExclusao(TRequestRef Req, int Aid) {
     using namespace ConLancReceitaDAODetail;
     TReturnError result = TReturnError::New();
     try {
-        const TKvDadosCompetencia dados = Context(Req);
+        const TKvDadosCompetencia dados = ContextOf(Req);
         // An entry of another entity or exercise is none: its checks fail as for a missing id.
         auto stored = FConnection.GetDataSet(
             "SELECT * FROM CON_LANC_RECEITA WHERE ID = :ID AND ENT_CODIGO = :ENT"
@@ -385,7 +379,7 @@ TEmpRecords::TQuery TConLancReceitaDAO::getRelDamReceitaReport(const TReportPara
     const TFilterReport& f = *Aparams.filter;
     TKvDadosCompetencia dados;
     if (Aparams.request)
-        GetDadosCompetencia(*Aparams.request, dados);
+        dados = ContextOf(*Aparams.request);
     const auto date = [](const std::string& AText) {
         const std::string text = TAscii::Trim(AText);
         if (text.empty())

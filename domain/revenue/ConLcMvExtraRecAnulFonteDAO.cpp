@@ -41,8 +41,7 @@ auto PlainFailure(TWork AWork) -> decltype(AWork()) {
 std::shared_ptr<TConLcMvExtraRecAnulFonteArrayList>
 TConLcMvExtraRecAnulFonteDAO::getConLcMvExtraRecAnulFonte(TRequestRef Req) {
     using namespace ConLcMvExtraRecAnulFonteDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string uf = TLibFunctions::getVersaoEstado();
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("F_UF", uf);

@@ -51,8 +51,7 @@ std::string TItemLoteReceitaDAO::getSQLBase(THorseRequest& Req,
     if (text.empty())
         throw std::invalid_argument("O params params recNlanc é obrigatório");
     const int number = TStrictNumber::NamedInt("recNlanc", text);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("ILR_EXE", dados.exercicio);
     AValues.Set("ILR_ENT", dados.entidade);
     AValues.Set("ILR_NLANC", number);

@@ -58,8 +58,7 @@ TDateTime DateOf(const std::string& AText) {
 }
 
 TLibFunctionsDatabase::TBoundValues Scope(THorseRequest& Req, int ATce, TDateTime ADate) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REF_EXE", dados.exercicio);
     scope.Set("REF_DATA", ADate);

@@ -59,8 +59,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     const TTipoAcaoGravar action =
         model->Fcodigo < 1 ? TTipoAcaoGravar::tpPost : TTipoAcaoGravar::tpPut;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TReturnError errors;
     TTboRecursosFederaisController::validaNotificacaoRecursos(*model, dados.exercicio,
                                                               dados.competencia, errors);

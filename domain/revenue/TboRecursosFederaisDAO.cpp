@@ -55,8 +55,7 @@ std::string IsoDate(const std::string& AText) {
 
 std::shared_ptr<TTboRecursosFederaissList> TTboRecursosFederaisDAO::getRecursosFederais(
     TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner =
         "SELECT F.CODIGO, F.EXE_ANO, F.DATA_GERACAO, F.CONSOLIDADO, F.ID, F.ENT_CODIGO,"
         " CAST(CASE WHEN F.CONSOLIDADO = 0 THEN 'Entidade' ELSE 'Consolidado' END"
@@ -77,8 +76,7 @@ TTboRecursosFederais& TTboRecursosFederaisDAO::AppendEditRecord(
     TTboRecursosFederais& ARecursosFederais, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace TboRecursosFederaisDAODetail;
     TTboRecursosFederais& m = ARecursosFederais;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     // A notification belongs to the request's exercise, whatever the body says.
     m.Fexe_ano = dados.exercicio;
     TEmpRecords::TWrite write =
@@ -106,8 +104,7 @@ TTboRecursosFederais& TTboRecursosFederaisDAO::AppendEditRecord(
 }
 
 bool TTboRecursosFederaisDAO::DeleteRecordById(TRequestRef Req, int Aid) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const bool deleted =
         FConnection.ExecuteSql("DELETE FROM TBO_RECURSOS_FEDERAIS WHERE ID = ? AND EXE_ANO = ?",
                                {TFieldValue(Aid), TFieldValue(dados.exercicio)}) > 0;

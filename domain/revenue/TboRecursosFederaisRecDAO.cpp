@@ -26,8 +26,7 @@ const char* const kRubrica =
 std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRecursosFederaisRec(
     TRequestRef Req) {
     using namespace TboRecursosFederaisRecDAODetail;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner =
         std::string("SELECT DISTINCT FR.CODIGO, FR.EXE_ANO, FR.COD_RECEITA, FR.VALOR,"
                     " FR.ENT_CODIGO, FR.ID_RECURSO, FR.ITEM, FR.ID, FR.ID_RECEITA,"

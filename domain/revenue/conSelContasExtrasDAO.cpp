@@ -36,8 +36,7 @@ std::shared_ptr<TConSelContasextrassList> TconSelContasExtrasDAO::getconSelConta
     TRequestRef Req) {
     using namespace conSelContasExtrasDAODetail;
     const std::string tipo = Tipo(Req);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     std::string condition;
     if (tipo == "E") {
         condition = " where (DATA_INATIVACAO is null OR DATA_INATIVACAO >= '" +

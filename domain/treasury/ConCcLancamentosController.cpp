@@ -105,8 +105,7 @@ bool MayChange(THorseRequest& Req, THorseResponse& Res, IConnection& AConnection
 void SetConciliacao(THorseRequest& Req, THorseResponse& Res) {
     const int id = ParamOrZero(Req, "id");
     const int ticado = ParamOrZero(Req, "cclTicado");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     if (!MayChange(Req, Res, *connection, id, dados.entidade))
         return;
@@ -122,8 +121,7 @@ void SetConciliacao(THorseRequest& Req, THorseResponse& Res) {
 
 void SetPrevisaoCheque(THorseRequest& Req, THorseResponse& Res) {
     const int id = ParamOrZero(Req, "id");
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     if (!MayChange(Req, Res, *connection, id, dados.entidade))
         return;
@@ -146,7 +144,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         return;
     TConCcLancamentosDAO dao(*connection);
     // Another entity's posting is none of the request's.
-    if (dao.VerificaExisteLancamento(id) && !dao.IsOfEntity(id, DadosCompetenciaOf(Req).entidade))
+    if (dao.VerificaExisteLancamento(id) && !dao.IsOfEntity(id, ContextOf(Req).entidade))
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     const TReturnError errors = dao.VerificaExclusaolancamento(id);
     if (!errors.status)
@@ -161,8 +159,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
 // POST concclancamentos/conciliacaoBancaria: the protocol of the lot, whose job runs it.
 void InsertUpdateConciliacao(THorseRequest& Req, THorseResponse& Res) {
     const auto protocol = TJobLauncher::Launch(Req, "-conciliacaobancaria");
-    TKvDadosCompetencia values;
-    GetDadosCompetencia(Req, values);
+    TKvDadosCompetencia values = ContextOf(Req);
     // The command line as the child got it; the token is never on it.
     TLibFunctions::PrintLogs(
         Tlogs{"[TCheckParams.conciliacaoBancaria]",
@@ -182,8 +179,7 @@ TReturnError validaConciliacao(const TConCcLancamentossDetalhesConciliacao& AMod
                                const TRequestContent& Req, IConnection& AConnection) {
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         TConCcLancamentosDAO dao(AConnection);
         for (const auto& item : AModel.FConCcLancamentosConciliacao) {
             const TConCclancamentosDetalhe& m = *item;
@@ -233,8 +229,7 @@ TReturnError validaLancamento(TConCcLancamentos& AModel, THorseRequest& Req,
     TReturnError errors;
     TConCcLancamentos& m = AModel;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const auto [month, year] = MonthYear(m.Fccl_data);
         if (m.Fccl_lanc_manual == 0) {
             if (m.Fdoc_codigo == kNullInt || m.Fdoc_codigo <= 0) {
@@ -303,8 +298,7 @@ TReturnError TConCcLancamentosController::doSaveConciliacao(
                                    "Iniciando os lançamentos da conciliação"},
                              Settings().ShowLogs);
     // Who ticked them is the user of the request that started the job, whatever the body says.
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     try {
         Aconnection.Starttransaction();
         for (const auto& item : AModel.FConCcLancamentosConciliacao) {

@@ -41,12 +41,6 @@ constexpr const char* kListColumns =
     " cc.FONTE_RECURSOS, cc.DESDOBRAMENTO_FONTE, cc.FONTE_IDUSO, cc.DRGRP_CODIGO,"
     " cc.DRESP_CODIGO, cc.DESTREC_CODIGO, cc.ID_LVRDIARIO";
 
-TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 const TQueryDict* QueryOf(TRequestRef Req) {
     return Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
 }
@@ -226,7 +220,7 @@ bool Detail(TRequestRef Req) {
 std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getConCcLancamentos(
     TRequestRef Req, int AentCodigo) {
     using namespace ConCcLancamentosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CCL_EXE", dados.exercicio);
     values.Set("CCL_ENT", AentCodigo < 1 ? dados.entidade : AentCodigo);
@@ -349,7 +343,7 @@ TConCcLancamentos& TConCcLancamentosDAO::AppendEditRecord(TConCcLancamentos& APo
     if (APosting.Fexe_ano != kNullInt && APosting.Fexe_ano > 2022 &&
         APosting.Ffonte_recursos != kNullInt && APosting.Ffonte_recursos > 0)
         SourceAsStn(APosting);
-    return Write(APosting, AAction, Context(Req).idusuario);
+    return Write(APosting, AAction, ContextOf(Req).idusuario);
 }
 
 TConCcLancamentos& TConCcLancamentosDAO::AppendEditRecordLote(TConCcLancamentos& APosting,
@@ -358,7 +352,7 @@ TConCcLancamentos& TConCcLancamentosDAO::AppendEditRecordLote(TConCcLancamentos&
     using namespace ConCcLancamentosDAODetail;
     if (APosting.Fexe_ano != kNullInt && APosting.Fexe_ano > 2022)
         SourceAsStn(APosting);
-    return Write(APosting, AAction, Context(TRequestRef(Req)).idusuario);
+    return Write(APosting, AAction, ContextOf(TRequestRef(Req)).idusuario);
 }
 
 TConCcLancamentos& TConCcLancamentosDAO::AppendEditConciliacao(TConCcLancamentos& APosting,
@@ -389,7 +383,7 @@ bool TConCcLancamentosDAO::DeleteRecordById(int Aid) {
 
 bool TConCcLancamentosDAO::DeleteRecordBylvr(int ALvr, TRequestRef Req) {
     using namespace ConCcLancamentosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_CC_LANCAMENTOS WHERE LVR_LANC_RAZAO = ? AND EXE_ANO = ?"
                " AND ENT_CODIGO = ?",
@@ -449,7 +443,7 @@ std::string TConCcLancamentosDAO::YearRefusal(int Aid, int AYear) {
 
 bool TConCcLancamentosDAO::verificaContaLancamento(TRequestRef Req) {
     using namespace ConCcLancamentosDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CCL_EXE", dados.exercicio);
     values.Set("CCL_ENT", dados.entidade);

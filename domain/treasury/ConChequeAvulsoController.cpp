@@ -40,7 +40,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto record = JsonToModel<TConChequeavulso>(*body);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const TTipoAcaoGravar action = TResourceHandler::ActionFor(record->Fid);
     TConChequeavulsoDAO dao(*connection);
     // A cheque is dated in the request's exercise; a change also asks for the stored one's.
@@ -72,7 +72,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConChequeavulsoDAO dao(*connection);
     RequireStoredOpen(*connection, dao, TResourceHandler::IntParam(Req, "id", "cheque avulso"),
-                      DadosCompetenciaOf(Req).entidade);
+                      ContextOf(Req).entidade);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,
         {.Deleted = "Cheque Avulso excluído.",

@@ -33,7 +33,7 @@ bool HasRow(IConnection& AConnection, const std::string& ASql,
 
 std::shared_ptr<TConChequeavulsosList> TConChequeavulsoDAO::getConChequeavulso(TRequestRef Req) {
     using namespace ConChequeavulsoDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CHQ_ENT", dados.entidade);
     values.Set("CHQ_EXE", dados.exercicio);
@@ -75,7 +75,7 @@ TConChequeavulso& TConChequeavulsoDAO::AppendEditRecord(TConChequeavulso& AConCh
 }
 
 bool TConChequeavulsoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_CHEQUEAVULSO WHERE ID = ? AND ENT_CODIGO = ?",
                {Aid, dados.entidade}) > 0;

@@ -10,7 +10,7 @@
 std::shared_ptr<TConContaCorrenteAjustessList> TConContaCorrenteAjustesDAO::getContaCorrenteAjustes(
     TRequestRef Req) {
     using namespace TTreasuryRequest;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("AJ_ENT", dados.entidade);
     values.Set("AJ_EXE", dados.exercicio);

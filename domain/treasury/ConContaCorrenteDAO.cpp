@@ -76,7 +76,7 @@ bool Changed(int ARows) {
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(TRequestRef Req,
                                                                                int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = PathOf(Req);
     const bool caixa = PathHas(path, "contaCaixa");
     const bool encerrada = PathHas(path, "encerrarconta");
@@ -109,7 +109,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
     TRequestRef Req, int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CC_EXE", dados.exercicio);
     values.Set("CC_VERSAO", TLibFunctions::getVersaoEstado());
@@ -123,7 +123,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
     TRequestRef Req, int Abanco, int Acoc1, int Acoc2, const std::string& Adata, int Consolidado,
     int ValorZerado, const std::string& aEntidades) {
     using namespace ConContaCorrenteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("SC_ENT", dados.entidade);
     values.Set("SC_EXE", dados.exercicio);
@@ -148,7 +148,7 @@ TConContaCorrente& TConContaCorrenteDAO::AppendEditRecord(TConContaCorrente& ACo
     using namespace ConContaCorrenteDAODetail;
     using TCreditorValues::Positive;
     using TCreditorValues::Text;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConContaCorrente& m = AConta;
     // Only row 0 saved on the cash route is the cash account; a code 0 elsewhere is a new
     // account.
@@ -351,7 +351,7 @@ bool TConContaCorrenteDAO::removelivroscontabilizacao(int Acoc_codigo, int aExe_
 
 bool TConContaCorrenteDAO::setEncerramentoConta(const TConContaCorrente& AConta, TRequestRef Req) {
     using namespace ConContaCorrenteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string date = TAscii::Trim(AConta.Fcoc_dtencerramento);
     if (date.empty())
         return Changed(FConnection.ExecuteSql(
@@ -373,7 +373,7 @@ bool TConContaCorrenteDAO::setEncerramentoConta(const TConContaCorrente& AConta,
 
 std::shared_ptr<IDataSet> TConContaCorrenteDAO::getContaCorrenteDTO(TRequestRef Req) {
     using namespace ConContaCorrenteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto data = FConnection.GetDataSet(
         "SELECT AGENCIA, FEBRABAN, COC_CONTA, MAX(COC_DESCRICAO) COC_DESCRICAO FROM ("
         " SELECT LEFT(FI_RETORNA_NUMERO(REPLACE(COALESCE(CA.AGE_AGENCIA, CC.COC_AGENCIA),"

@@ -93,7 +93,7 @@ std::shared_ptr<TConContaCorrenteFontesList> Open(IConnection& AConnection, TReq
 std::shared_ptr<TConContaCorrenteFontesList> TConContaCorrenteFonteDAO::getContaCorrenteFonte(
     TRequestRef Req) {
     using namespace ConContaCorrenteFonteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CF_EXE", dados.exercicio);
     values.Set("CF_ENT", dados.entidade);
@@ -105,7 +105,7 @@ std::shared_ptr<TConContaCorrenteFontesList> TConContaCorrenteFonteDAO::getConta
     TRequestRef Req) {
     using namespace ConContaCorrenteFonteDAODetail;
     const std::string codes = Required(Req, "cocCodigos");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CG_EXE", dados.exercicio);
     values.Set("CG_ENT", dados.entidade);
@@ -140,7 +140,7 @@ std::shared_ptr<TConContaCorrenteFontesList>
 TConContaCorrenteFonteDAO::getContaCorrenteFonteInvestimento(TRequestRef Req) {
     using namespace ConContaCorrenteFonteDAODetail;
     const int code = RequiredInt(Req, "cocCodigo", -1);
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CI_EXE", dados.exercicio);
     values.Set("CI_ENT", dados.entidade);
@@ -188,7 +188,7 @@ TConContaCorrenteFonteDAO::getContaCorrenteFonteInvMovimentacao(TRequestRef Req,
     const int code = TAscii::Trim(ACocCodigo).empty() ? -1 : IntOr(ACocCodigo, -1);
     const int tipo = TAscii::Trim(ATipo).empty() ? 0 : IntOr(ATipo, 0);
     const std::string data = Required(Req, "data");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CM_EXE", dados.exercicio);
     values.Set("CM_ENT", dados.entidade);
@@ -297,7 +297,7 @@ double TConContaCorrenteFonteDAO::getSaldoFinal(TRequestRef Req) {
     const int drgrp = RequiredInt(Req, "drgrpCodigo");
     const int dresp = RequiredInt(Req, "drespCodigo");
     const std::string destrec = Required(Req, "destrecCodigo");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto data = FConnection.GetDataSet(
         "SELECT FIRST 1 SP.SALDOFINAL FROM CON_CONTA_CORRENTE E"
         " LEFT JOIN SP_SALDO_CONTACORRENTE_MES(12, :EXE, :ENT, :ENT, E.COC_CODIGO,"
@@ -331,7 +331,7 @@ double TConContaCorrenteFonteDAO::getSaldoContaInvestimento(
         throw std::invalid_argument("O Query Params invsNuminvestimento é obrigatório");
     if (TAscii::Trim(AInvsAno).empty())
         throw std::invalid_argument("O Query Params invsAno é obrigatório");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string setting =
         "COALESCE((SELECT FIRST 1 S.INVEST_SALDO_ATUAL FROM CON_CONFIGURACOES S"
         " WHERE S.ENT_CODIGO = :ENT), 0)";
@@ -376,7 +376,7 @@ std::string TConContaCorrenteFonteDAO::getLancamentoFinanceiro(TRequestRef Req) 
     const int fonte = RequiredInt(Req, "fonte");
     const int desdobramento = RequiredInt(Req, "desdobramento");
     const int conta = RequiredInt(Req, "cocCodigo");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool stn = dados.exercicio == 2022;
     int drgrp = 0;
     int dresp = 0;
@@ -419,7 +419,7 @@ int TConContaCorrenteFonteDAO::getContaDesdobramento(TRequestRef Req) {
     const int fonte = RequiredInt(Req, "fonte");
     const int desdobramento = RequiredInt(Req, "desdobramento");
     const int conta = RequiredInt(Req, "cocCodigo");
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const bool stn = dados.exercicio >= 2022;
     int drgrp = 0;
     int dresp = 0;
@@ -482,7 +482,7 @@ double TConContaCorrenteFonteDAO::getSaldoCc(TRequestRef Req, int iduso, int fon
                                              int desdobramento, int coc_codigo, int entCodigo,
                                              const std::string& Data, const std::string& livro) {
     using namespace ConContaCorrenteFonteDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     int drgrp = 0;
     int dresp = 0;
     std::string destrec;

@@ -67,8 +67,7 @@ std::shared_ptr<TConDocumentosList> TConDocumentoDAO::getConDocumento(TRequestRe
 TConDocumento& TConDocumentoDAO::AppendEditRecord(TConDocumento& AConDocumento,
                                                   TTipoAcaoGravar ATipoAcaoGravar,
                                                   TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     TConDocumento& m = AConDocumento;
     const auto values = [&](int ACode) {
         return std::vector<TFieldValue>{ACode,

@@ -7,7 +7,7 @@
 std::shared_ptr<TConPreChequesList> TConPreChequeDAO::getConPreCheque(TRequestRef Req,
                                                                       int ACocCodigo,
                                                                       const std::string& AData) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("PCH_ENT", dados.entidade);
     values.Set("PCH_EXE", dados.exercicio);

@@ -61,7 +61,7 @@ bool Write(IConnection& AConnection, const std::string& ASql, TConPrevReceita& m
 
 std::shared_ptr<TConPrevReceitasList> TConPrevReceitaDAO::getConPrevReceita(TRequestRef Req) {
     using namespace ConPrevReceitaDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("PRV_EXE", dados.exercicio);
     values.Set("PRV_ENT", dados.entidade);
@@ -85,7 +85,7 @@ TConPrevReceita& TConPrevReceitaDAO::AppendEditRecord(TConPrevReceita& AConPrevR
     using namespace ConPrevReceitaDAODetail;
     TConPrevReceita& m = AConPrevReceita;
     // Who changed it is the request's user, whatever the body says.
-    m.Fusuario = TTreasuryRequest::Context(Req).idusuario;
+    m.Fusuario = ContextOf(Req).idusuario;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // The unique index refuses a number a concurrent save took; the next one is tried.
         const std::string insert = std::string("INSERT INTO CON_PREV_RECEITA (") + kColumns +
@@ -107,7 +107,7 @@ TConPrevReceita& TConPrevReceitaDAO::AppendEditRecord(TConPrevReceita& AConPrevR
 }
 
 bool TConPrevReceitaDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_PREV_RECEITA WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
                {Aid, dados.entidade, dados.exercicio}) > 0;
@@ -115,7 +115,7 @@ bool TConPrevReceitaDAO::DeleteRecordById(int Aid, TRequestRef Req) {
 
 bool TConPrevReceitaDAO::setRealizado(int Aid, int Aidusuario,
                                       const std::string& Apre_data_realizada, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const TFieldValue date = TCreditorValues::PtBrDate(Apre_data_realizada);
     return FConnection.ExecuteSql(
                "UPDATE CON_PREV_RECEITA SET PRE_DATA_REALIZADA = ?, USUARIO = ?,"

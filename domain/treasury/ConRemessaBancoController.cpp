@@ -122,8 +122,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         if (!model)
             return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
         TConRemessaBancoDetalhe& m = *model;
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         auto connection = TRegisterResource::RequestConnection(Req);
         // A remittance is of the request's exercise, which must take documents.
         TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
@@ -169,7 +168,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const int id = TResourceHandler::IntParam(Req, "id", "remessa");
     auto connection = TRegisterResource::RequestConnection(Req);
-    TOpenedExercise::RequireOpenForPostings(*connection, TTreasuryRequest::Context(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     bool deleted = false;
     TResourceHandler::InTransaction(
         *connection, [&] { deleted = TConRemessaBancoDAO(*connection).DeleteRecordById(id, Req); });

@@ -50,7 +50,7 @@ std::string PlainFileName(const std::string& AName) {
 
 std::shared_ptr<TConRemessaBancoArrayList> TConRemessaBancoDAO::getRemessaBanco(TRequestRef Req) {
     using namespace ConRemessaBancoDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CRB_ENT", dados.entidade);
     values.Set("CRB_EXE", dados.exercicio);
@@ -59,7 +59,7 @@ std::shared_ptr<TConRemessaBancoArrayList> TConRemessaBancoDAO::getRemessaBanco(
 }
 
 bool TConRemessaBancoDAO::Exists(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     auto data = FConnection.GetDataSet(
         "SELECT 1 AS ACHOU FROM CON_REMESSA_BANCO WHERE ID = :ID AND ENT_CODIGO = :ENT"
         " AND EXE_ANO = :EXE",
@@ -76,7 +76,7 @@ TConRemessaBanco& TConRemessaBancoDAO::AppendEditRecord(TConRemessaBanco& AConRe
                                                         TRequestRef Req) {
     using namespace ConRemessaBancoDAODetail;
     using namespace TCreditorValues;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConRemessaBanco& R = AConRemessaBanco;
     const TFieldValue seqDiario = Positive(R.Fenvio_seq_diario);
     const TFieldValue numSeq = Positive(R.Fenvio_num_seq);
@@ -122,7 +122,7 @@ TConRemessaBanco& TConRemessaBancoDAO::AppendEditRecord(TConRemessaBanco& AConRe
 }
 
 bool TConRemessaBancoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     FConnection.ExecuteSql(
         "DELETE FROM CON_REMESSA_BANCO_ITENS I WHERE I.ID_REMESSA = ? AND EXISTS (SELECT 1 FROM"
         " CON_REMESSA_BANCO RB WHERE RB.ID = I.ID_REMESSA AND RB.ENT_CODIGO = ?"

@@ -65,7 +65,7 @@ std::vector<TFieldValue> Values(const TConRemessaBancoItens& I) {
 std::shared_ptr<TConRemessaBancoItensArrayList> TConRemessaBancoItensDAO::getRemessaBanco(
     TRequestRef Req) {
     using namespace ConRemessaBancoItensDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("RBI_ENT", dados.entidade);
     values.Set("RBI_EXE", dados.exercicio);
@@ -104,7 +104,7 @@ TConRemessaBancoItens& TConRemessaBancoItensDAO::AppendEditRecord(
 }
 
 bool TConRemessaBancoItensDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_REMESSA_BANCO_ITENS I WHERE I.ID = ? AND EXISTS (SELECT 1 FROM"
                " CON_REMESSA_BANCO RB WHERE RB.ID = I.ID_REMESSA AND RB.ENT_CODIGO = ?"

@@ -259,8 +259,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNaoLocalizada);
     TConTransferenciasDetalhe& m = *detail;
     const TKvDadosCompetencia dados = [&] {
-        TKvDadosCompetencia values;
-        GetDadosCompetencia(Req, values);
+        TKvDadosCompetencia values = ContextOf(Req);
         return values;
     }();
     const auto descricaoFonte = [&](const std::string& AFonte, int AIduso, int ADesd,
@@ -318,8 +317,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
 
 void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto model = BodyTransfer(Req);
     if (!model)
@@ -366,8 +364,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 
 void UpdateControle(THorseRequest& Req, THorseResponse& Res) {
     TRequestContent snapshot(&Req);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto body = BodyTransfer(Req);
     if (!body)
@@ -471,8 +468,7 @@ TReturnError TConTransferenciaController::validaTransferencia(TConTransferencias
     errors.status = true;
     TConTransferenciasDetalhe& m = AModel;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         TRequestContent snapshot(&Req);
         const TDateTime::TParts date = DateParts(m.Ftrans_data);
         TPostingMonths(Aconnection)

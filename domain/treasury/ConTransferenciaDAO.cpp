@@ -141,7 +141,7 @@ std::string Markers(size_t ACount) {
 
 std::shared_ptr<TConTransferenciasList> TConTransferenciaDAO::getConTransferencia(TRequestRef Req) {
     using namespace ConTransferenciaDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("TRF_ENT", dados.entidade);
     values.Set("TRF_EXE", dados.exercicio);
@@ -326,7 +326,7 @@ std::shared_ptr<IDataSet> TConTransferenciaDAO::getTransferenciaNotaReport(TRepo
 
 bool TConTransferenciaDAO::setSeparaNotas(TRequestRef Req, int Atrans_codigo,
                                           int Aseparar_controle) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "UPDATE CON_TRANSFERENCIA SET SEPARAR_CONTROLE = ? WHERE EXE_ANO = ?"
                " AND ENT_CODIGO = ? AND TRANS_TIPO = 0 AND TRANS_CODIGO = ?",

@@ -71,14 +71,14 @@ using TResourceHandler::AnswerJson;
 void List(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
-    auto list = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
+    auto list = dao.getContaCorrente(Req, ContextOf(Req).entidade);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     TConContaCorrenteDAO dao(*connection);
-    auto list = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
+    auto list = dao.getContaCorrente(Req, ContextOf(Req).entidade);
     if (!list || list->Items.empty())
         throw std::runtime_error("Conta Corrente não localizado.");
     auto detail = TConContaCorrenteDetalhe::FromJson(list->Items.front()->Marshal());
@@ -206,7 +206,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (caixa) {
         // The stored cash account keeps its entity and start of control.
         WithQuery(Req, {{"cocCodigo", "0"}}, [&] {
-            auto stored = dao.getContaCorrente(Req, DadosCompetenciaOf(Req).entidade);
+            auto stored = dao.getContaCorrente(Req, ContextOf(Req).entidade);
             if (stored && !stored->Items.empty()) {
                 m.Fent_codigo = stored->Items.front()->Fent_codigo;
                 m.Fcoc_inicio_controle = stored->Items.front()->Fcoc_inicio_controle;
@@ -230,7 +230,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     }
     if (!ChildEntitiesAllowed(Req, Res, m))
         return;
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TReturnError errors = validaContaCorrente(m, dao, caixa, action);
     if (!caixa)
         PcaspRules(errors, m, *connection, dados);
@@ -347,7 +347,7 @@ std::shared_ptr<TConContaCorrente> OwnedAccount(THorseRequest& Req, IConnection&
         " WHERE COC_CODIGO = :COC AND ENT_CODIGO = :ENT AND CONTA_UNIDADEGESTORA = 'S'",
         false);
     found->addParameter("COC", ACode == kNullInt ? 0 : ACode)
-        .addParameter("ENT", DadosCompetenciaOf(Req).entidade)
+        .addParameter("ENT", ContextOf(Req).entidade)
         .open();
     if (ACode < 1 || ACode == kNullInt || found->DataSet().IsEmpty())
         throw std::runtime_error(kNotOwned);
@@ -406,7 +406,7 @@ void ListContaSaldoContabil(THorseRequest& Req, THorseResponse& Res) {
     const int consolidado = ParamInt(Req, "consolidado", 0);
     std::string entidades = TAscii::Trim(Param(Req, "Entidades"));
     if (entidades.empty())
-        entidades = std::to_string(DadosCompetenciaOf(Req).entidade);
+        entidades = std::to_string(ContextOf(Req).entidade);
     if (!ListedEntitiesAllowed(Req, Res, entidades))
         return;
     entidades = "," + entidades + ",";
@@ -546,8 +546,7 @@ TReturnError validaEncerramento(const TConContaCorrente& AConta, THorseRequest& 
     TReturnError errors = TReturnError::New();
     const TConContaCorrente& m = AConta;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         const std::string date = TAscii::Trim(m.Fcoc_dtencerramento);
         int month = 0;
         int year = 0;

@@ -141,7 +141,7 @@ TLiquidacaoDisponivelRemessaDAO::getLiquidacaoDisponivelRemessa(TRequestRef Req)
         throw std::runtime_error("O Query Params dtinicial é obrigatório.");
     if (!TTreasuryRequest::QueryHas(Req, "dtfinal"))
         throw std::runtime_error("O Query Params dtfinal é obrigatório.");
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("EXE", dados.exercicio);
     values.Set("ENT", dados.entidade);
@@ -196,7 +196,7 @@ double TLiquidacaoDisponivelRemessaDAO::Disponivel(TRequestRef Req, int AEmpNEmp
                                                    int ALiqNumero, int AEmpAno,
                                                    const std::string& ACodigoBarras) {
     using namespace LiquidacaoDisponivelRemessaDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string barras = TAscii::Trim(ACodigoBarras);
     auto data = FConnection.GetDataSet(
         "SELECT MAX(" + std::string(kDisponivel) + ") AS DISPONIVEL FROM " + Candidates(false) +

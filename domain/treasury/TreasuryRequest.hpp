@@ -20,11 +20,6 @@ inline std::string PathOf(TRequestRef Req) {
 inline bool PathHas(const std::string& APath, const char* APart) {
     return APath.find(APart) != std::string::npos;
 }
-inline TKvDadosCompetencia Context(TRequestRef Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
 // The query value trimmed (empty when absent), its name compared without regard to case.
 inline std::string QueryTextNoCase(TRequestRef Req, const std::string& AName) {
     if (Req.View() == nullptr)

@@ -56,7 +56,7 @@ TconContasDadosFinanceirosDAO::getconContasDadosFinanceiros(TRequestRef Req, int
     }
     values.Set("DF_ENT", AEntidade);
     values.Set("DF_CAIXA", ACaixa);
-    values.Set("DF_EXE", Context(Req).exercicio);
+    values.Set("DF_EXE", ContextOf(Req).exercicio);
     values.Set("DF_CONTAUG", AContaUg);
     // "data", "fonterecursos" and "desdobramento" choose the rows above, they filter nothing.
     return OpenList<TConContasDadosfinanceiros>(FConnection, Req, sql, values, false,
@@ -89,8 +89,7 @@ std::string CashFlag(IConnection& AConnection, int AEntidade) {
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     int entidade = dados.entidade;
     const std::string entText = Param(Req, "entcodigo");
     if (!entText.empty()) {

@@ -50,7 +50,7 @@ void Save(THorseRequest& Req, THorseResponse& Res) {
     TconCotasFinanceirasDAO dao(*connection);
     auto batch = TConCotasFinanceirassDetalhesLote::FromJson(*body);
     // The quotas are the request's entity's and exercise's, whatever the body says.
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // A closed year's quotas are not changed.
     TOpenedExercise::RequireOpenForPostings(*connection, dados.exercicio);
     for (const auto& quota : batch->FConCotasFinanceirasLote) {

@@ -47,7 +47,7 @@ std::string ListSource() {
 std::shared_ptr<TConCotasFinanceirassList> TconCotasFinanceirasDAO::getconCotasFinanceiras(
     TRequestRef Req) {
     using namespace conCotasFinanceirasDAODetail;
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string text = TTreasuryRequest::QueryTextNoCase(Req, "mes");
     int mes = dados.competencia;
     if (!text.empty()) {
@@ -67,7 +67,7 @@ std::shared_ptr<TConCotasFinanceirassList> TconCotasFinanceirasDAO::getconCotasF
 
 TConCotasFinanceiras& TconCotasFinanceirasDAO::AppendEditRecord(
     TConCotasFinanceiras& AconCotasFinanceiras, TTipoAcaoGravar, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TConCotasFinanceiras& m = AconCotasFinanceiras;
     auto data = FConnection.GetDataSet(
         "UPDATE OR INSERT INTO CON_COTAS_FINANCEIRAS (CAT_CODREDUZIDO, ENT_CODIGO, EXE_ANO, MES,"

@@ -33,7 +33,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto record = JsonToModel<TConPrevReceita>(*body);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Numbered and stored within the request's entity and exercise, whatever the body says.
     record->Fent_codigo = dados.entidade;
     record->Fexe_ano = dados.exercicio;
@@ -50,7 +50,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 }
 
 void SetRealizada(THorseRequest& Req, THorseResponse& Res) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const auto parsed = TStrictNumber::ToInt64(TAscii::Trim(Req.Param("id")));
     const int id = parsed && *parsed >= INT_MIN && *parsed <= INT_MAX ? static_cast<int>(*parsed)
                                                                       : 0;
@@ -70,7 +70,7 @@ void SetRealizada(THorseRequest& Req, THorseResponse& Res) {
 
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     TConPrevReceitaDAO dao(*connection);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,

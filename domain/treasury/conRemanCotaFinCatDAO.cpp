@@ -10,7 +10,7 @@
 
 std::shared_ptr<TConRemanCotaFinCatsList> TconRemanCotaFinCatDAO::getconRemanCotaFinCat(
     TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("RMC_EXE", dados.exercicio);
     values.Set("RMC_ENT", dados.entidade);
@@ -52,7 +52,7 @@ TConRemanCotaFinCat& TconRemanCotaFinCatDAO::AppendEditRecord(
 }
 
 bool TconRemanCotaFinCatDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_REMAN_COTA_FIN_CAT WHERE ID_REMANEJAMENTO = ?"
                " AND ENT_CODIGO = ? AND EXE_ANO = ?",

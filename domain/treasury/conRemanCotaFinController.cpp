@@ -57,7 +57,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         return TResourceHandler::AnswerFailureText(Res, kSaveFailure);
     auto connection = TRegisterResource::RequestConnection(Req);
     auto record = TConRemanCotaFinDetalhe::FromJson(*body);
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Numbered and stored within the request's entity and exercise, whatever the body says.
     record->Fent_codigo = dados.entidade;
     record->Fexe_ano = dados.exercicio;
@@ -87,7 +87,7 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
 void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     // Only the request's year's reallocation is deleted: that year must take changes.
-    TOpenedExercise::RequireOpenForPostings(*connection, DadosCompetenciaOf(Req).exercicio);
+    TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
     TRegisterResource::DeleteRecord(
         Req, Res, *connection,
         {.Deleted = "Remanejamento excluído.",

@@ -35,7 +35,7 @@ void Write(IConnection& AConnection, const std::string& ASql, TConRemanCotaFin& 
 }  // namespace conRemanCotaFinDAODetail
 
 std::shared_ptr<TConRemanCotaFinsList> TconRemanCotaFinDAO::getconRemanCotaFin(TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("REM_EXE", dados.exercicio);
     values.Set("REM_ENT", dados.entidade);
@@ -53,7 +53,7 @@ TConRemanCotaFin& TconRemanCotaFinDAO::AppendEditRecord(TConRemanCotaFin& AconRe
     using namespace conRemanCotaFinDAODetail;
     TConRemanCotaFin& m = AconRemanCotaFin;
     // Who changed it is the request's user, whatever the body says.
-    m.Fusuario = TTreasuryRequest::Context(Req).idusuario;
+    m.Fusuario = ContextOf(Req).idusuario;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPost) {
         // The unique index refuses a number a concurrent save took; the next one is tried.
         const std::string insert =
@@ -75,7 +75,7 @@ TConRemanCotaFin& TconRemanCotaFinDAO::AppendEditRecord(TConRemanCotaFin& AconRe
 }
 
 bool TconRemanCotaFinDAO::DeleteRecordById(int Aid, TRequestRef Req) {
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM CON_REMAN_COTA_FIN WHERE ID = ? AND ENT_CODIGO = ? AND EXE_ANO = ?",
                {Aid, dados.entidade, dados.exercicio}) > 0;

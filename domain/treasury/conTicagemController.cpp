@@ -135,8 +135,7 @@ bool ConfiguredEntity(TReportPrint::TContext& AContext) {
     const std::string configured = TAscii::Trim(Settings().ReconciliationEntityName);
     if (configured.empty())
         return false;
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(*AContext.Params.request, dados);
+    TKvDadosCompetencia dados = ContextOf(*AContext.Params.request);
     auto data = AContext.Connection.GetDataSet(
         "SELECT FIRST 1 ENT_NOME FROM CON_ENTIDADE WHERE ENT_CODIGO = :ENT", false);
     data->addParameter("ENT", TFieldValue(dados.entidade));

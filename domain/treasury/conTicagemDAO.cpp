@@ -38,8 +38,7 @@ TDateTime ReferenceDate(const std::string& AData) {
 std::string Source(const char* AProcedure, TRequestRef Req, int ACoc, int ATipo,
                    const std::string& AData, const std::string* ACheque,
                    db::TBoundValues& AValues) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     const TDateTime date = ReferenceDate(AData);
     AValues.Set("TIC_ENT", dados.entidade);
     AValues.Set("TIC_EXE", dados.exercicio);
@@ -145,8 +144,7 @@ TSaldoConciliacao TconTicagemDAO::getSaldosConciliacao(TRequestRef Req, int Acoc
     db::TBoundValues values;
     const std::string rows =
         Source("CON_TICAGEM", Req, AcocCodigo, Atipo, Adata, nullptr, values);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
+    TKvDadosCompetencia dados = ContextOf(Req);
     values.Set("TIC_ENTIDADES", "," + std::to_string(dados.entidade) + ",");
     const std::string sql =
         " SELECT CAST(SUM(X.TOTAL_CONCILIACAO) AS DM_NUM18_2) TOTALCONCILIACAO,"

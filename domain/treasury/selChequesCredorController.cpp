@@ -69,8 +69,7 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
             auto connection = TRegisterResource::RequestConnection(Req);
             TselChequesCredorDAO dao(*connection);
             TConCcLancamentosDAO lancamentos(*connection);
-            TKvDadosCompetencia dados;
-            GetDadosCompetencia(Req, dados);
+            TKvDadosCompetencia dados = ContextOf(Req);
             TSelChequesCredorDetalhadaCheques answer;
             if (auto rows = dao.getselChequesCredor(Req))
                 for (const auto& row : rows->Items) {
@@ -211,8 +210,7 @@ void Imprime(TLibFastReport& objReport, TReportParams& AReportParams) {
     // The lookups below filter by the snapshot's query: they work on a copy of it.
     TRequestContent snapshot = *AReportParams.request;
     auto connection = TLibFunctionsDatabase::newConnection(snapshot);
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(snapshot, dados);
+    TKvDadosCompetencia dados = ContextOf(snapshot);
     TChequeImpressao c;
 
     SetQuery(snapshot, "entCodigo", std::to_string(dados.entidade));

@@ -130,7 +130,7 @@ std::shared_ptr<TSelChequesCredorsList> TselChequesCredorDAO::getselChequesCredo
     const TDateTime final = StrToDateOnly(
         Required(Req.Query, "dataFinal", "O Query Params dataFinal é obrigatório"));
     const TDateTime::TParts parts = final.Decode();
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("SCC_COC", conta);
     values.Set("SCC_ENT", dados.entidade);
@@ -172,7 +172,7 @@ std::shared_ptr<IDataSet> TselChequesCredorDAO::getChequeReport(TRequestContent&
     const auto filter = JsonStringToModel<TFilterReport>(Req.body);
     if (!filter)
         throw std::runtime_error("Não foi encontrado os parâmetros para a requisição.");
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     // Each listed number is a bound value; an empty list chooses no cheque.
     std::vector<int> numeros;
     std::string marcas;

@@ -25,8 +25,7 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 }
 
 std::string ChequeOp(TReportPrint::TContext& AContext) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(*AContext.Params.request, dados);
+    TKvDadosCompetencia dados = ContextOf(*AContext.Params.request);
     AContext.Report.AddDataSet(
         "frxCds_Padrao",
         TspRelChequesOpDAO(AContext.Connection)

@@ -55,7 +55,7 @@ std::shared_ptr<TSpRelChequesOpsList> TspRelChequesOpDAO::getspRelChequesOp(THor
         Required(Req.Query, "dataInicial", "O Query Params dataInicial é obrigatório");
     const int cheque = TStrictNumber::ToIntOrRaise(
         Required(Req.Query, "numero_cheque", "O Query Params numeroCheque é obrigatório"));
-    const TKvDadosCompetencia dados = TTreasuryRequest::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     Bind(values, dados.exercicio, dados.entidade, conta, data, cheque);
     return TTreasuryRequest::OpenList<TSpRelChequesOp>(FConnection, Req,

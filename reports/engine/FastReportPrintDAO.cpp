@@ -87,8 +87,7 @@ TDateTime SignatureDate(const std::string& AData, const TRequestContent& AReques
     if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
         text = TAscii::Trim(text.substr(1, text.size() - 2));
     if (text.empty()) {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(ARequest, context);
+        TKvDadosCompetencia context = ContextOf(ARequest);
         if (context.exercicio < 1)
             throw std::invalid_argument("exercicio não informado.");
         if (context.competencia < 1 || context.competencia > 12)
@@ -189,8 +188,7 @@ std::string TFastReportPrintDAO::getCaminhoPublicacao(const TReportParams& APara
     if (!AParams.request)
         throw std::invalid_argument(
             "A requisição do relatório não foi informada para o caminho da publicação.");
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(*AParams.request, context);
+    TKvDadosCompetencia context = ContextOf(*AParams.request);
     const bool consolidated = AParams.filter && AParams.filter->consolidado == 1;
     return "PUBLICACOES/1/" + std::to_string(AAgentEntityCode) + "/" +
            (consolidated ? std::string("c") : std::to_string(context.entidade)) + "/" +

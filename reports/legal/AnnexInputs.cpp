@@ -10,7 +10,7 @@
 namespace TAnnexInputs {
 
 TScope ScopeOf(THorseRequest& Req) {
-    const TKvDadosCompetencia dados = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return {dados.exercicio, dados.entidade};
 }
 

@@ -70,8 +70,7 @@ void TConBgAplicacaoFundebController::Registry() {
 void TConBgAplicacaoFundebController::BeforeSave(THorseRequest& req,
                                                  TConBgAplicacaoFundebModel& AModel,
                                                  IConnection&) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(req, context);
+    TKvDadosCompetencia context = ContextOf(req);
     AModel.Fexe_ano = context.exercicio;
     AModel.Fent_codigo = context.entidade;
     // The kept body says which columns the save writes: the scope is always among them.

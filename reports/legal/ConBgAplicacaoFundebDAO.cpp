@@ -16,17 +16,11 @@ std::string TipoAplic() {
     return text + " END AS VARCHAR(60))";
 }
 
-TKvDadosCompetencia Context(TRequestRef ARequest) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(ARequest, dados);
-    return dados;
-}
-
 }  // namespace ConBgAplicacaoFundebDAODetail
 
 std::string TConBgAplicacaoFundebDAO::doGetSelectList() {
     using namespace ConBgAplicacaoFundebDAODetail;
-    const TKvDadosCompetencia dados = Context(getHashCode());
+    const TKvDadosCompetencia dados = ContextOf(getHashCode());
     BindListValue("EXERCICIO", TFieldValue(dados.exercicio));
     BindListValue("ENTIDADE", TFieldValue(dados.entidade));
     // The chart holds an account once per state version: one account text (ESPECIFICACAO) per row.
@@ -45,7 +39,7 @@ bool TConBgAplicacaoFundebDAO::doDelete() {
     const std::string condition = FilterCondition(FModel->Table(), getHashCode());
     if (condition.empty())
         throw std::runtime_error("Informe um registro para exclusão.");
-    const TKvDadosCompetencia dados = Context(getHashCode());
+    const TKvDadosCompetencia dados = ContextOf(getHashCode());
     return Connection().ExecuteSql("DELETE FROM CON_BG_APLICACAO_FUNDEB WHERE (" + condition +
                                        ") AND EXE_ANO = ? AND ENT_CODIGO = ?",
                                    {dados.exercicio, dados.entidade}) > 0;

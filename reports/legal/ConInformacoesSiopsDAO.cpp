@@ -49,8 +49,7 @@ TConInformacoesSiops& TConInformacoesSiopsDAO::AppendEditRecord(TConInformacoesS
     using namespace ConInformacoesSiopsDAODetail;
     TConInformacoesSiops& i = AInformacoes;
     if (i.Fexe_ano == kNullInt || i.Fexe_ano < 1) {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         i.Fexe_ano = dados.exercicio;
     }
     FConnection.ExecuteSql(

@@ -29,8 +29,7 @@ TReturnError validaNotaExplicativa(const TLrfAnexoNotaExplicativa& n,
                                    TLrfAnexoNotaExplicativaDAO& ADAO, THorseRequest& Req) {
     TReturnError errors;
     try {
-        TKvDadosCompetencia dados;
-        GetDadosCompetencia(Req, dados);
+        TKvDadosCompetencia dados = ContextOf(Req);
         if (n.Fexe_ano != kNullInt && n.Fexe_ano > 0 && n.Fexe_ano != dados.exercicio)
             errors.add(nullptr, "exeAno", kOtherScope);
         if (n.Fent_codigo != kNullInt && n.Fent_codigo > 0 && n.Fent_codigo != dados.entidade)

@@ -54,18 +54,12 @@ TFieldValue Text(const std::string& AValue) {
     return TFieldValue::TextOrNull(TAscii::Trim(AValue));
 }
 
-TKvDadosCompetencia Context(THorseRequest& Req) {
-    TKvDadosCompetencia dados;
-    GetDadosCompetencia(Req, dados);
-    return dados;
-}
-
 }  // namespace LrfAnexoNotaExplicativaDAODetail
 
 std::shared_ptr<TLrfAnexoNotaExplicativasList>
 TLrfAnexoNotaExplicativaDAO::getLrfAnexoNotaExplicativa(THorseRequest& Req) {
     using namespace LrfAnexoNotaExplicativaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXERCICIO", dados.exercicio);
     scope.Set("ENTIDADE", dados.entidade);
@@ -77,7 +71,7 @@ TLrfAnexoNotaExplicativaDAO::getLrfAnexoNotaExplicativa(THorseRequest& Req) {
 TLrfAnexoNotaExplicativa& TLrfAnexoNotaExplicativaDAO::AppendEditRecord(
     TLrfAnexoNotaExplicativa& ANota, TTipoAcaoGravar ATipoAcaoGravar, THorseRequest& Req) {
     using namespace LrfAnexoNotaExplicativaDAODetail;
-    const TKvDadosCompetencia dados = Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     TLrfAnexoNotaExplicativa& n = ANota;
     n.Fexe_ano = dados.exercicio;
     n.Fent_codigo = dados.entidade;
@@ -115,7 +109,7 @@ TLrfAnexoNotaExplicativa& TLrfAnexoNotaExplicativaDAO::AppendEditRecord(
 }
 
 bool TLrfAnexoNotaExplicativaDAO::DeleteRecordById(THorseRequest& Req, int Aid) {
-    const TKvDadosCompetencia dados = LrfAnexoNotaExplicativaDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     return FConnection.ExecuteSql(
                "DELETE FROM LRF_ANEXO_NOTA_EXPLICATIVA WHERE ID = ? AND EXE_ANO = ?"
                " AND ENT_CODIGO = ?",
@@ -144,7 +138,7 @@ bool TLrfAnexoNotaExplicativaDAO::verificaNota(THorseRequest& Req, int Anumero, 
                                                int Atipo, int Aconsolidado, int Acodigo) {
     if (Alinha == kNullInt || Alinha < 1)
         return true;
-    const TKvDadosCompetencia dados = LrfAnexoNotaExplicativaDAODetail::Context(Req);
+    const TKvDadosCompetencia dados = ContextOf(Req);
     const int consolidado = Aconsolidado == kNullInt ? 0 : Aconsolidado;
     // The note being saved is the one of this number in the request's entity, not another.
     auto other = FConnection.GetDataSet(

@@ -13,7 +13,7 @@ class THorseResponse;
 //
 // - a token of one of this server's users must name an existing, enabled user whose database
 //   login is the token's login; the request's "idusuario" header is set to that user, so the
-//   request context (GetDadosCompetencia) always names the token's user;
+//   request context (ContextOf) always names the token's user;
 // - what it resolved (the user, the entity of the context) is kept in the request
 //   (THorseRequest::Identity): RequestUser, RequireEntity, RequireAdministrator and the
 //   e-Sfinge UG check read it there, and never the token again;

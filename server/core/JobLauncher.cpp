@@ -62,8 +62,7 @@ std::string WordOf(const std::string& AValue, const std::string& AWhenEmpty) {
 std::vector<std::string> CommandLine(THorseRequest& Req, const std::string& ASwitch,
                                      const std::string& AProtocolId, const std::string& AFlag,
                                      const std::string& AValue) {
-    TKvDadosCompetencia context;
-    GetDadosCompetencia(Req, context);
+    TKvDadosCompetencia context = ContextOf(Req);
     std::vector<std::string> words{ASwitch,
                                    AProtocolId,
                                    "-s",

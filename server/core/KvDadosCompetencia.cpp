@@ -49,7 +49,7 @@ int ClaimInteger(const TJson& AClaim) {
     return 0;
 }
 
-// The "user" and "key" claims travel scrambled. Nothing when the claim is not a text or the
+// The "user" claim travels scrambled. Nothing when the claim is not a text or the
 // scrambler refuses it: the context must be readable even with a login it cannot open.
 std::optional<std::string> UnscrambleClaim(const TJson& AClaim) {
     if (!AClaim.is_string())
@@ -91,10 +91,6 @@ void ReadToken(const std::string& AAuthorization, TKvDadosCompetencia& Result) {
             if (auto user = UnscrambleClaim(subject->at("user")))
                 Result.user = *user;
         }
-        if (subject->contains("key")) {
-            if (auto key = UnscrambleClaim(subject->at("key")))
-                Result.key = *key;
-        }
     } catch (const std::exception&) {
         // A token that cannot be read leaves the claims unset; the request goes on.
     }
@@ -110,54 +106,57 @@ void LoadClientInformationWhilePending() {
 
 }  // namespace kvDadosCompetenciaDetail
 
-namespace TMakeDadosCompetencia {
+namespace kvDadosCompetenciaDetail {
 
-void kvDadosCompetencia(const THorseRequest& Req, TKvDadosCompetencia& Result) {
-    if (Req.PathInfo == "/")
-        return;
-
-    Result.idusuario = TStrictNumber::ToIntDef(Req.Header("idusuario"), 0);
-    // Header names compare without case, so "authorization" in any spelling is one lookup.
-    kvDadosCompetenciaDetail::ReadToken(Req.Header("Authorization"), Result);
-    Result.competencia = TStrictNumber::ToIntDef(Req.Header("competencia"), 0);
-    Result.exercicio = TStrictNumber::ToIntDef(Req.Header("exercicio"), 0);
-    Result.entidade = TStrictNumber::ToIntDef(Req.Header("entidade"), 0);
-    Result.idSistemaOrigem = TStrictNumber::ToIntDef(Req.Header("idsistemaorigem"), 1);
-    Result.AccessConnection =
-        kvDadosCompetenciaDetail::AccessConnectionFromName(Req.Header("AccessConnection"));
-    kvDadosCompetenciaDetail::LoadClientInformationWhilePending();
-}
-
-void KvDadosCompetenciaRequest(const TRequestContent& Req, TKvDadosCompetencia& Result) {
-    Result.idusuario = TStrictNumber::ToIntDef(Req.header.Value("idusuario"), 0);
-    kvDadosCompetenciaDetail::ReadToken(Req.header.Value("authorization"), Result);
-    Result.competencia = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("competencia"));
-    Result.exercicio = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("exercicio"));
-    Result.entidade = kvDadosCompetenciaDetail::DigitsToInt(Req.header.Value("entidade"));
-    kvDadosCompetenciaDetail::LoadClientInformationWhilePending();
-}
-
-}  // namespace TMakeDadosCompetencia
-
-void GetDadosCompetencia(const THorseRequest& Request, TKvDadosCompetencia& Result) {
-    TMakeDadosCompetencia::kvDadosCompetencia(Request, Result);
-}
-
-TKvDadosCompetencia DadosCompetenciaOf(const THorseRequest& Request) {
+TKvDadosCompetencia FromLive(const THorseRequest& Req) {
     TKvDadosCompetencia result;
-    GetDadosCompetencia(Request, result);
+    if (Req.PathInfo == "/")
+        return result;
+    result.idusuario = TStrictNumber::ToIntDef(Req.Header("idusuario"), 0);
+    // Header names compare without case, so "authorization" in any spelling is one lookup.
+    ReadToken(Req.Header("Authorization"), result);
+    result.competencia = TStrictNumber::ToIntDef(Req.Header("competencia"), 0);
+    result.exercicio = TStrictNumber::ToIntDef(Req.Header("exercicio"), 0);
+    result.entidade = TStrictNumber::ToIntDef(Req.Header("entidade"), 0);
+    result.idSistemaOrigem = TStrictNumber::ToIntDef(Req.Header("idsistemaorigem"), 1);
+    result.AccessConnection = AccessConnectionFromName(Req.Header("AccessConnection"));
+    LoadClientInformationWhilePending();
     return result;
 }
 
-void GetDadosCompetencia(const TRequestContent& Request, TKvDadosCompetencia& Result) {
-    TMakeDadosCompetencia::KvDadosCompetenciaRequest(Request, Result);
+TKvDadosCompetencia FromSnapshot(const TRequestContent& Req) {
+    TKvDadosCompetencia result;
+    result.idusuario = TStrictNumber::ToIntDef(Req.header.Value("idusuario"), 0);
+    ReadToken(Req.header.Value("authorization"), result);
+    result.competencia = DigitsToInt(Req.header.Value("competencia"));
+    result.exercicio = DigitsToInt(Req.header.Value("exercicio"));
+    result.entidade = DigitsToInt(Req.header.Value("entidade"));
+    LoadClientInformationWhilePending();
+    return result;
 }
 
-void GetDadosCompetencia(TRequestRef Request, TKvDadosCompetencia& Result) {
-    if (const auto* live = dynamic_cast<const THorseRequest*>(Request.View()))
-        TMakeDadosCompetencia::kvDadosCompetencia(*live, Result);
-    else if (const auto* snapshot = dynamic_cast<const TRequestContent*>(Request.View()))
-        TMakeDadosCompetencia::KvDadosCompetenciaRequest(*snapshot, Result);
+}  // namespace kvDadosCompetenciaDetail
+
+TKvDadosCompetencia ContextOf(const THorseRequest& Request) {
+    if (!Request.KeptContext())
+        Request.KeepContext(kvDadosCompetenciaDetail::FromLive(Request));
+    return *Request.KeptContext();
+}
+
+TKvDadosCompetencia ContextOf(const TRequestContent& Request) {
+    return kvDadosCompetenciaDetail::FromSnapshot(Request);
+}
+
+TKvDadosCompetencia ContextOf(const TRequestView& Request) {
+    if (const auto* live = dynamic_cast<const THorseRequest*>(&Request))
+        return ContextOf(*live);
+    if (const auto* snapshot = dynamic_cast<const TRequestContent*>(&Request))
+        return ContextOf(*snapshot);
+    return {};
+}
+
+TKvDadosCompetencia ContextOf(TRequestRef Request) {
+    return Request.Empty() ? TKvDadosCompetencia() : ContextOf(*Request.View());
 }
 
 std::string ExerciseRefusal(const std::string& AText, const std::string& AMember) {

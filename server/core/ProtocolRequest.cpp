@@ -220,8 +220,7 @@ void TProtocolRequestController::UpdateProtocol(const TRequestContent& req,
     if (ProtocolRequest::IgnoresSocket(req.body))
         return;
     ProtocolRequest::Notify(AProtocol, AtypeProcesso, AtypeMessage, ASaveMensage, [&] {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(req, context);
+        TKvDadosCompetencia context = ContextOf(req);
         const std::string token = context.token.empty() ? AProtocol.FToken : context.token;
         return ProtocolRequest::AddressOf(token, context.entidade, req.header.Value("prefix-user"),
                                           req.header.Value("alias"));
@@ -237,8 +236,7 @@ void TProtocolRequestController::UpdateProtocol(THorseRequest& req,
     if (ProtocolRequest::IgnoresSocket(req.RawBody))
         return;
     ProtocolRequest::Notify(AProtocol, AtypeProcesso, AtypeMessage, ASaveMensage, [&] {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(req, context);
+        TKvDadosCompetencia context = ContextOf(req);
         return ProtocolRequest::AddressOf(AProtocol.FToken, context.entidade,
                                           req.Header("prefix-user"), req.Header("alias"));
     });

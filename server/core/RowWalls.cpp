@@ -222,7 +222,7 @@ bool MayChange(THorseRequest& Req, THorseResponse& Res, const TRouteKey& ARoute)
         !wall.ExerciseColumn.empty() || (wall.Parent && !wall.Parent->ExerciseColumn.empty());
     if (keys.empty() && !ofExercises)
         return true;
-    const TKvDadosCompetencia context = DadosCompetenciaOf(Req);
+    const TKvDadosCompetencia context = ContextOf(Req);
     const int requestEntity = Req.Identity() ? Req.Identity()->Entity : context.entidade;
     auto connection = TRegisterResource::RequestConnection(Req);
     // Rows of an exercise: a closed one takes none, new ones included.

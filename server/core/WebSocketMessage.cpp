@@ -190,8 +190,7 @@ void TWebSocketMessage::doWsMessage(const std::string& ABody) {
 void TWebSocketMessage::sendMessage(const std::string& Amessage, const TRequestContent& Areq,
                                     TtypeMessage AtypeMessage) {
     try {
-        TKvDadosCompetencia context;
-        GetDadosCompetencia(Areq, context);
+        TKvDadosCompetencia context = ContextOf(Areq);
         const TUserInfo user = TLibFunctionsDatabase::GetUserInfo(context.token, true);
         TJson description = TJson::object();
         description["typeMessage"] = std::to_string(static_cast<int>(AtypeMessage));

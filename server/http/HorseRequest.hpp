@@ -8,6 +8,7 @@
 
 #include "framework/Json.hpp"
 #include "framework/RequestRef.hpp"
+#include "server/http/RequestContext.hpp"
 #include "server/http/RequestUser.hpp"
 
 // ASCII case-insensitive ordering, for header names.
@@ -76,6 +77,11 @@ public:
     // the client sent can stand for one.
     void SetIdentity(TRequestIdentity AIdentity);
 
+    // The request's context as the context reader computed it at its first read (ContextOf,
+    // server/core); empty before that and again once a header changed through SetHeader.
+    const std::optional<TKvDadosCompetencia>& KeptContext() const { return FContext; }
+    void KeepContext(TKvDadosCompetencia AContext) const { FContext = std::move(AContext); }
+
     // The value of a header, or an empty text when absent.
     std::string Header(std::string_view name) const;
     bool HasHeader(std::string_view name) const;
@@ -98,4 +104,5 @@ public:
 
 private:
     std::optional<TRequestIdentity> FIdentity;
+    mutable std::optional<TKvDadosCompetencia> FContext;
 };

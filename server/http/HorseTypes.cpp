@@ -31,6 +31,7 @@ bool THorseRequest::HasHeader(std::string_view name) const {
 
 void THorseRequest::SetHeader(const std::string& name, const std::string& value) {
     Headers[name] = value;
+    FContext.reset();
 }
 
 void THorseRequest::SetIdentity(TRequestIdentity AIdentity) {

@@ -44,7 +44,6 @@ void ExpectContext(const TKvDadosCompetencia& AActual, const TKvDadosCompetencia
     EXPECT_EQ(AActual.competencia, AExpected.competencia);
     EXPECT_EQ(AActual.exercicio, AExpected.exercicio);
     EXPECT_EQ(AActual.user, AExpected.user);
-    EXPECT_EQ(AActual.key, AExpected.key);
     EXPECT_EQ(AActual.idSistemaOrigem, AExpected.idSistemaOrigem);
     EXPECT_EQ(AActual.token, AExpected.token);
     EXPECT_EQ(AActual.AccessConnection, AExpected.AccessConnection);
@@ -82,72 +81,72 @@ TEST_F(KvDadosCompetenciaTest, LiveAndSnapshotReaders) {
     const std::vector<TReaderCase> cases = {
         {"sem Authorization, cabeçalhos lidos",
          {{"entidade", "3"}, {"idusuario", "7"}, {"competencia", "5"}, {"exercicio", "2024"}},
-         {3, 7, 5, 2024, "", "", 1, "", TAccessConnection::acWeb},
-         {3, 7, 5, 2024, "", "", 0, "", TAccessConnection::acWeb}},
+         {3, 7, 5, 2024, "", 1, "", TAccessConnection::acWeb},
+         {3, 7, 5, 2024, "", 0, "", TAccessConnection::acWeb}},
         {"Basic não é token",
          {{"Authorization", "Basic dXN1YXJpbzpzZW5oYQ=="}},
-         {0, 0, 0, 0, "", "", 1, "", TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, "", TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
         {"idusuario do cabeçalho vence o index do token",
          {{"idusuario", "7"}, {"Authorization", tokenIndex9}},
-         {0, 7, 0, 0, "", "", 1, tokenIndex9, TAccessConnection::acWeb},
-         {0, 7, 0, 0, "", "", 0, tokenIndex9, TAccessConnection::acWeb}},
+         {0, 7, 0, 0, "", 1, tokenIndex9, TAccessConnection::acWeb},
+         {0, 7, 0, 0, "", 0, tokenIndex9, TAccessConnection::acWeb}},
         {"sem idusuario vale o index do token",
          {{"Authorization", tokenIndex9}},
-         {0, 9, 0, 0, "", "", 1, tokenIndex9, TAccessConnection::acWeb},
-         {0, 9, 0, 0, "", "", 0, tokenIndex9, TAccessConnection::acWeb}},
+         {0, 9, 0, 0, "", 1, tokenIndex9, TAccessConnection::acWeb},
+         {0, 9, 0, 0, "", 0, tokenIndex9, TAccessConnection::acWeb}},
         {"idusuario 0 ou não numérico cede ao token",
          {{"idusuario", "7a"}, {"Authorization", tokenIndex9}},
-         {0, 9, 0, 0, "", "", 1, tokenIndex9, TAccessConnection::acWeb},
-         {0, 9, 0, 0, "", "", 0, tokenIndex9, TAccessConnection::acWeb}},
+         {0, 9, 0, 0, "", 1, tokenIndex9, TAccessConnection::acWeb},
+         {0, 9, 0, 0, "", 0, tokenIndex9, TAccessConnection::acWeb}},
         {"index como texto numérico",
          {{"Authorization", tokenIndexText}},
-         {0, 12, 0, 0, "", "", 1, tokenIndexText, TAccessConnection::acWeb},
-         {0, 12, 0, 0, "", "", 0, tokenIndexText, TAccessConnection::acWeb}},
+         {0, 12, 0, 0, "", 1, tokenIndexText, TAccessConnection::acWeb},
+         {0, 12, 0, 0, "", 0, tokenIndexText, TAccessConnection::acWeb}},
         {"index não numérico dá 0",
          {{"Authorization", tokenIndexNotNumber}},
-         {0, 0, 0, 0, "", "", 1, tokenIndexNotNumber, TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, tokenIndexNotNumber, TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, tokenIndexNotNumber, TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, tokenIndexNotNumber, TAccessConnection::acWeb}},
         {"palavra bearer em minúsculas",
          {{"authorization", tokenLowerBearer}},
-         {0, 9, 0, 0, "", "", 1, tokenLowerBearer, TAccessConnection::acWeb},
-         {0, 9, 0, 0, "", "", 0, tokenLowerBearer, TAccessConnection::acWeb}},
+         {0, 9, 0, 0, "", 1, tokenLowerBearer, TAccessConnection::acWeb},
+         {0, 9, 0, 0, "", 0, tokenLowerBearer, TAccessConnection::acWeb}},
         {"sub que não é texto não é lido",
          {{"Authorization", tokenSubNotText}},
-         {0, 0, 0, 0, "", "", 1, tokenSubNotText, TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, tokenSubNotText, TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, tokenSubNotText, TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, tokenSubNotText, TAccessConnection::acWeb}},
         {"token ilegível guarda só o token",
          {{"idusuario", "4"}, {"Authorization", tokenBroken}},
-         {0, 4, 0, 0, "", "", 1, tokenBroken, TAccessConnection::acWeb},
-         {0, 4, 0, 0, "", "", 0, tokenBroken, TAccessConnection::acWeb}},
+         {0, 4, 0, 0, "", 1, tokenBroken, TAccessConnection::acWeb},
+         {0, 4, 0, 0, "", 0, tokenBroken, TAccessConnection::acWeb}},
         {"token sem pontos guarda só o token",
          {{"Authorization", tokenNoDots}},
-         {0, 0, 0, 0, "", "", 1, tokenNoDots, TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, tokenNoDots, TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, tokenNoDots, TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, tokenNoDots, TAccessConnection::acWeb}},
         {"exercicio com letra: ao vivo 0, cópia só os dígitos",
          {{"exercicio", "2024a"}, {"competencia", "-3"}, {"entidade", "1.000"}},
-         {0, 0, -3, 0, "", "", 1, "", TAccessConnection::acWeb},
-         {1000, 0, 3, 2024, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, -3, 0, "", 1, "", TAccessConnection::acWeb},
+         {1000, 0, 3, 2024, "", 0, "", TAccessConnection::acWeb}},
         {"idsistemaorigem lido só ao vivo",
          {{"idsistemaorigem", "4"}},
-         {0, 0, 0, 0, "", "", 4, "", TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 4, "", TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
         {"idsistemaorigem não numérico vale 1",
          {{"idsistemaorigem", "dois"}},
-         {0, 0, 0, 0, "", "", 1, "", TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, "", TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
         {"AccessConnection em maiúsculas",
          {{"AccessConnection", "ACINTRANET"}},
-         {0, 0, 0, 0, "", "", 1, "", TAccessConnection::acIntranet},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, "", TAccessConnection::acIntranet},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
         {"AccessConnection com nome exato",
          {{"accessconnection", "acIntranet"}},
-         {0, 0, 0, 0, "", "", 1, "", TAccessConnection::acIntranet},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, "", TAccessConnection::acIntranet},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
         {"AccessConnection desconhecido",
          {{"AccessConnection", "acLocal"}},
-         {0, 0, 0, 0, "", "", 1, "", TAccessConnection::acWeb},
-         {0, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb}},
+         {0, 0, 0, 0, "", 1, "", TAccessConnection::acWeb},
+         {0, 0, 0, 0, "", 0, "", TAccessConnection::acWeb}},
     };
 
     for (const auto& testCase : cases) {
@@ -155,47 +154,35 @@ TEST_F(KvDadosCompetenciaTest, LiveAndSnapshotReaders) {
         THorseRequest live = LiveRequest(testCase.headers);
         TRequestContent snapshot(&live);
 
-        TKvDadosCompetencia fromLive;
-        GetDadosCompetencia(live, fromLive);
+        TKvDadosCompetencia fromLive = ContextOf(live);
         ExpectContext(fromLive, testCase.live);
 
-        TKvDadosCompetencia fromSnapshot;
-        GetDadosCompetencia(snapshot, fromSnapshot);
+        TKvDadosCompetencia fromSnapshot = ContextOf(snapshot);
         ExpectContext(fromSnapshot, testCase.snapshot);
     }
 }
 
-TEST_F(KvDadosCompetenciaTest, UserAndKeyGoThroughTheScrambler) {
+TEST_F(KvDadosCompetenciaTest, UserGoesThroughTheScramblerAndThePasswordStaysInTheToken) {
     const std::string token = BearerToken({{"index", 9}, {"user", "QWERTY"}, {"key", "ZXCVB"}});
     THorseRequest live = LiveRequest({{"Authorization", token}});
     TRequestContent snapshot(&live);
 
-    TKvDadosCompetencia fromLive;
-    TKvDadosCompetencia fromSnapshot;
-    ASSERT_NO_THROW(GetDadosCompetencia(live, fromLive));
-    ASSERT_NO_THROW(GetDadosCompetencia(snapshot, fromSnapshot));
-
-    for (const TKvDadosCompetencia* context : {&fromLive, &fromSnapshot}) {
-        EXPECT_EQ(context->token, token);
-        EXPECT_EQ(context->idusuario, 9);
-        EXPECT_EQ(context->user, Unscrambled("QWERTY"));
-        EXPECT_EQ(context->key, Unscrambled("ZXCVB"));
+    for (const TKvDadosCompetencia& context : {ContextOf(live), ContextOf(snapshot)}) {
+        EXPECT_EQ(context.token, token);
+        EXPECT_EQ(context.idusuario, 9);
+        EXPECT_EQ(context.user, Unscrambled("QWERTY"));
     }
 }
 
 TEST_F(KvDadosCompetenciaTest, RootPathReadsNothingOnLiveRequest) {
     const THeaders headers = {{"entidade", "3"}, {"Authorization", BearerToken({{"index", 9}})}};
-    TKvDadosCompetencia given{99, 0, 0, 0, "", "", 0, "", TAccessConnection::acWeb};
 
     THorseRequest live = LiveRequest(headers, "/");
-    TKvDadosCompetencia fromLive = given;
-    GetDadosCompetencia(live, fromLive);
-    ExpectContext(fromLive, given);
+    ExpectContext(ContextOf(live), TKvDadosCompetencia{});
 
     // The snapshot reader has no such rule: a snapshot of "/" is read like any other.
     TRequestContent snapshot(&live);
-    TKvDadosCompetencia fromSnapshot = given;
-    GetDadosCompetencia(snapshot, fromSnapshot);
+    const TKvDadosCompetencia fromSnapshot = ContextOf(snapshot);
     EXPECT_EQ(fromSnapshot.entidade, 3);
     EXPECT_EQ(fromSnapshot.idusuario, 9);
 }
@@ -211,16 +198,28 @@ TEST_F(KvDadosCompetenciaTest, RequestReferenceChoosesTheReader) {
     };
     const std::vector<TRefCase> cases = {
         {"requisição ao vivo", TRequestRef(live), 3, 1},
-        {"cópia da requisição", TRequestRef(snapshot), 3, 42},  // idSistemaOrigem not read
-        {"nenhuma requisição mantém o registro", TRequestRef(), 42, 42},
+        {"cópia da requisição", TRequestRef(snapshot), 3, 0},  // idSistemaOrigem not read
+        {"nenhuma requisição dá o contexto vazio", TRequestRef(), 0, 0},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        TKvDadosCompetencia result{42, 0, 0, 0, "", "", 42, "", TAccessConnection::acWeb};
-        GetDadosCompetencia(testCase.ref, result);
+        const TKvDadosCompetencia result = ContextOf(testCase.ref);
         EXPECT_EQ(result.entidade, testCase.entidade);
         EXPECT_EQ(result.idSistemaOrigem, testCase.idSistemaOrigem);
     }
+}
+
+// The live request keeps what it computed; a header written afterwards is read again.
+TEST_F(KvDadosCompetenciaTest, LiveContextIsKeptUntilAHeaderChanges) {
+    THorseRequest live = LiveRequest({{"entidade", "3"}, {"exercicio", "2024"}});
+    EXPECT_EQ(ContextOf(live).entidade, 3);
+    ASSERT_TRUE(live.KeptContext().has_value());
+
+    live.SetHeader("entidade", "5");
+    EXPECT_FALSE(live.KeptContext().has_value());
+    const TKvDadosCompetencia changed = ContextOf(live);
+    EXPECT_EQ(changed.entidade, 5);
+    EXPECT_EQ(changed.exercicio, 2024);
 }
 
 TEST(KvDadosCompetenciaBase64Url, DecodesTheTokenAlphabet) {
