@@ -21,8 +21,8 @@
 #include "server/UpdaterSignature.hpp"
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/KvServer.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/Vars.hpp"
-#include "server/http/Horse.hpp"
 
 namespace HorseGuardianDetail {
 
@@ -248,8 +248,10 @@ bool MaySwitch(const THorseRequest& Req, THorseResponse& Res, const std::string&
 }  // namespace HorseGuardianDetail
 
 void THorseGuardian::Registry() {
-    THorse::Get("/stopGuardian", stopGuardian);
-    THorse::Get("/startGuardian", startGuardian);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "/stopGuardian", stopGuardian},
+        {TRouteMethod::Get, "/startGuardian", startGuardian},
+    });
 }
 
 void THorseGuardian::doStartGuardian() {

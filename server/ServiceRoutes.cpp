@@ -27,10 +27,10 @@
 #include "server/RequestAdmission.hpp"
 #include "server/core/KvServer.hpp"
 #include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/core/Vars.hpp"
-#include "server/http/Horse.hpp"
 
 namespace ServiceRoutesDetail {
 
@@ -148,11 +148,13 @@ void RunProtocolTest(const TRequestContent& ASnapshot, const std::string& AProto
 }  // namespace ServiceRoutesDetail
 
 void TServiceRoutes::Registry() {
-    THorse::Get("/checkStatus", checkStatus);
-    THorse::Post("/notifyUpdate", TRequestAdmission::LocalCallersOnly, notifyUpdate);
-    THorse::Post("api/v1/torvane/checkVersion", checkVersion);
-    THorse::Get("/testProtocol", testProtocol);
-    THorse::Get("/endTestProtocol", endTestProtocol);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "/checkStatus", checkStatus},
+        {TRouteMethod::Post, "/notifyUpdate", notifyUpdate, {TRequestAdmission::LocalCallersOnly}},
+        {TRouteMethod::Post, "api/v1/torvane/checkVersion", checkVersion},
+        {TRouteMethod::Get, "/testProtocol", testProtocol},
+        {TRouteMethod::Get, "/endTestProtocol", endTestProtocol},
+    });
 }
 
 bool TServiceRoutes::IsPlainProgramName(const std::string& AName) {

@@ -5,7 +5,7 @@
 
 #include "framework/LibFunctionsDatabase.hpp"
 #include "server/core/ResourceHandler.hpp"
-#include "server/http/Horse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace SearchRouteDetail {
 
@@ -32,12 +32,13 @@ std::string Tag(const TSearchRoute& ARoute) {
 void Register(const std::vector<TSearchRoute>& ARoutes) {
     for (const TSearchRoute& route : ARoutes) {
         const TSearchRoute* row = &route;
-        THorse::Get(FullPath(route), [row](THorseRequest& Req, THorseResponse& Res) {
-            if (row->Own != nullptr)
-                row->Own(*row, Req, Res);
-            else
-                RunPlain(*row, Req, Res);
-        });
+        TRegisterResource::AddRoute(TRouteMethod::Get, FullPath(route),
+                                    [row](THorseRequest& Req, THorseResponse& Res) {
+                                        if (row->Own != nullptr)
+                                            row->Own(*row, Req, Res);
+                                        else
+                                            RunPlain(*row, Req, Res);
+                                    });
     }
 }
 

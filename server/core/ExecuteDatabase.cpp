@@ -21,9 +21,9 @@
 #include "server/core/HorseAuth.hpp"
 #include "server/core/LibSystemSecurity.hpp"
 #include "server/core/ProtocolRequest.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/Vars.hpp"
-#include "server/http/Horse.hpp"
 
 namespace ExecuteDatabaseDetail {
 
@@ -134,7 +134,9 @@ void RunInBackground(std::shared_ptr<TRequestContent> ASnapshot,
 }  // namespace ExecuteDatabaseDetail
 
 void TExecuteDatabase::Registry() {
-    THorse::Post("api/v1/torvane/execute/", doExecute);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, "api/v1/torvane/execute/", doExecute},
+    });
 }
 
 // "execute/" runs any SQL as the database administrator, so a valid token is not enough: only

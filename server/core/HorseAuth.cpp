@@ -30,7 +30,7 @@
 #include "server/core/AuthorizationControllerClass.hpp"
 #include "server/core/JsonWebToken.hpp"
 #include "server/core/LibSystemSecurity.hpp"
-#include "server/http/Horse.hpp"
+#include "server/core/RegisterResource.hpp"
 
 namespace horseAuthDetail {
 
@@ -217,10 +217,13 @@ void AnswerLoginAgain(THorseRequest& Req, THorseResponse& Res) {
 }  // namespace horseAuthDetail
 
 void THorseAuth::Registry() {
-    THorse::Get("api/v1/torvane/auth", TServerHorseAuthorization::BasicAuthorization, Auth);
-    THorse::Get("api/v1/torvane/authrefresh", AuthRefresh);
-    THorse::Get("api/v1/torvane/logoff", LogOff);
-    THorse::Get("api/v1/torvane/authTemp", authTemp);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, "api/v1/torvane/auth", Auth,
+         {TServerHorseAuthorization::BasicAuthorization}},
+        {TRouteMethod::Get, "api/v1/torvane/authrefresh", AuthRefresh},
+        {TRouteMethod::Get, "api/v1/torvane/logoff", LogOff},
+        {TRouteMethod::Get, "api/v1/torvane/authTemp", authTemp},
+    });
 }
 
 std::string THorseAuth::SigningKey(bool AIsRefresh) {

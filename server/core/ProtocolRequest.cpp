@@ -12,10 +12,10 @@
 #include "server/core/EntityAccessMiddleware.hpp"
 #include "server/core/ExecuteDatabase.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/ResourceHandler.hpp"
 #include "server/core/StatusProtocolDAO.hpp"
-#include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace ProtocolRequest {
@@ -266,10 +266,12 @@ TJson TProtocolRequestController::BuildHubMessage(const TTblProtocoloRequisicoes
 
 void TProtocolRequestController::Regitry() {
     using ProtocolRequest::kPrefix;
-    THorse::Get(kPrefix + "statusprotocol", doList);
-    THorse::Get(kPrefix + "statusprotocol/:protocolo", doList);
-    THorse::Get(kPrefix + "statusprotocol/start", doStart);
-    THorse::Post(kPrefix + "statusprotocol/", doPost);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, kPrefix + "statusprotocol", doList},
+        {TRouteMethod::Get, kPrefix + "statusprotocol/:protocolo", doList},
+        {TRouteMethod::Get, kPrefix + "statusprotocol/start", doStart},
+        {TRouteMethod::Post, kPrefix + "statusprotocol/", doPost},
+    });
 }
 
 void TProtocolRequestController::doList(THorseRequest& Req, THorseResponse& Res) {

@@ -1,4 +1,5 @@
 #include "server/core/ResourceHandler.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/core/WebSocketMessage.hpp"
 
 #include <cstdint>
@@ -24,7 +25,6 @@
 #include "server/core/LocalCallers.hpp"
 #include "server/core/RequestContent.hpp"
 #include "server/core/Vars.hpp"
-#include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/http/HorseResponse.hpp"
 
@@ -272,6 +272,9 @@ void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
 
 void TWebSocketMessage::Registry() {
     using WebSocketMessageDetail::kPrefix;
-    THorse::Post(kPrefix + "wsMessage", TRequestAdmission::LocalCallersOnly, wsMessage);
-    THorse::Post(kPrefix + "wsReceive", Validate, wsReceive);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Post, kPrefix + "wsMessage", wsMessage,
+         {TRequestAdmission::LocalCallersOnly}},
+        {TRouteMethod::Post, kPrefix + "wsReceive", wsReceive, {Validate}},
+    });
 }
