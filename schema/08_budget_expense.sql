@@ -11,7 +11,11 @@ CREATE DOMAIN DM_DATE AS DATE;
 -- and its monthly estimates. The balance columns (DESP_SALDO_*, DESP_VALOR_* of alterations,
 -- DESP_TOTAL_*) keep what an import wrote: no save writes them, and the figures they name are
 -- computed from the documents (TORVANE_DOTACAO_MOVIMENTO, 14_budget_execution.sql). STATUS 'I'
--- marks an inactive appropriation ('A' or empty: active).
+-- marks an inactive appropriation ('A' or empty: active). Its printed codes are declared here
+-- and read by every print: DES_PROGRAMATICA (organ.unit-function.subfunction.programme.
+-- project/activity), DES_DOTACAO_ELEMENTO (that, then the nature down to the element:
+-- -category.group.modality.element), for the prints that end it their own way, and DES_DOTACAO
+-- (the whole code, with the sub-element and its breakdown).
 CREATE TABLE TBO_DESPESA (
     ID INTEGER NOT NULL,
     ENT_CODIGO INTEGER,
@@ -97,6 +101,11 @@ CREATE TABLE TBO_DESPESA (
     USUARIO_INATIVACAO VARCHAR(50),
     DATA_INATIVACAO DATE,
     ID_ORGAO INTEGER,
+    DES_PROGRAMATICA COMPUTED BY (DES_ORGAO || '.' || DES_UNIDADE || '-' || DES_FUNCAO || '.'
+        || DES_SUBFUNCAO || '.' || DES_PROGRAMA || '.' || DES_PROJAT),
+    DES_DOTACAO_ELEMENTO COMPUTED BY (DES_PROGRAMATICA || '-' || DES_C1 || '.' || DES_C2 || '.'
+        || DES_C3 || '.' || DES_C4),
+    DES_DOTACAO COMPUTED BY (DES_DOTACAO_ELEMENTO || '.' || DES_C5 || '.' || DES_C6),
     CONSTRAINT PK_TBO_DESPESA PRIMARY KEY (ID),
     CONSTRAINT UQ_TBO_DESPESA_CODREDUZIDO UNIQUE (DES_CODREDUZIDO, EXE_ANO, ENT_CODIGO)
 );

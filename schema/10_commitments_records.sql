@@ -428,9 +428,7 @@ BEGIN
                    D.CAT_CODREDUZIDO, E.CRE_CODIGO, C.CRE_NOME, D.DES_PROJAT,
                    LPAD(TRIM(D.DES_ORGAO), 2, '0'), LPAD(TRIM(D.DES_UNIDADE), 3, '0'),
                    E.EMP_VALOR, E.EMP_HISTORICO,
-                   D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
-                   || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
-                   || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
+                   D.DES_DOTACAO_ELEMENTO || '.'
                    || COALESCE(D.DES_C5, '') || '.' || COALESCE(D.DES_C6, ''),
                    COALESCE(E.EMP_CDLICITACAO, 0)
             FROM CON_EMPENHO E
@@ -465,9 +463,7 @@ BEGIN
         || ' D.CAT_CODREDUZIDO, L.CRE_CODIGO, C.CRE_NOME, L.DES_PROJAT,'
         || ' LPAD(TRIM(L.DES_ORGAO), 2, ''0''), LPAD(TRIM(L.DES_UNIDADE), 3, ''0''),'
         || ' L.EMP_VALOR, L.EMP_HISTORICO,'
-        || ' L.DES_ORGAO || ''.'' || L.DES_UNIDADE || ''-'' || L.DES_FUNCAO || ''.'''
-        || ' || L.DES_SUBFUNCAO || ''.'' || L.DES_PROGRAMA || ''.'' || L.DES_PROJAT || ''-'''
-        || ' || L.DES_C1 || ''.'' || L.DES_C2 || ''.'' || L.DES_C3 || ''.'' || L.DES_C4'
+        || ' L.DES_DOTACAO_ELEMENTO'
         || ' || ''.'' || COALESCE(L.DES_C5, '''') || ''.'' || COALESCE(L.DES_C6, ''''),'
         || ' COALESCE(L.EMP_CDLICITACAO, 0)'
         || ' FROM CON_EMPENHO_RESTOS L'

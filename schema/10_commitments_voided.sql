@@ -198,9 +198,7 @@ BEGIN
     FOR SELECT A.ENT_CODIGO, A.EXE_ANO, E.EXE_ANO, E.EMP_N_EMPENHO, A.ANU_CODIGO, A.ANU_DATA,
                LPAD(TRIM(D.DES_ORGAO), 2, '0') || '.' || LPAD(TRIM(D.DES_UNIDADE), 3, '0'),
                C.CRE_NOME,
-               D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
-               || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
-               || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
+               D.DES_DOTACAO_ELEMENTO || '.'
                || COALESCE(D.DES_C5, '') || '.' || COALESCE(D.DES_C6, ''),
                E.EMP_VALOR, A.ANU_VALOR, A.ANU_HISTORICO
         FROM CON_EMPENHO_ANULACAO A

@@ -54,10 +54,7 @@ BEGIN
                LEFT(D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4, 20),
                E.DES_SUBELEMENTO, L.LVR_RAZAO_FINANCEIRO, D.DES_ORGAO, D.DES_UNIDADE,
                E.CRE_CODIGO, C.CRE_NOME,
-               D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
-               || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
-               || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
-               || D.DES_C5 || '.' || D.DES_C6,
+               D.DES_DOTACAO,
                E.EMP_VALOR
         FROM CON_LIQUIDACAO L
         JOIN CON_EMPENHO E ON (E.EMP_N_EMPENHO = L.EMP_N_EMPENHO AND E.ENT_CODIGO = L.ENT_CODIGO
@@ -85,10 +82,7 @@ BEGIN
         || ' LEFT(E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4, 20),'
         || ' E.DES_SUBELEMENTO, L.LVR_RAZAO_FINANCEIRO, E.DES_ORGAO, E.DES_UNIDADE,'
         || ' E.CRE_CODIGO, C.CRE_NOME,'
-        || ' E.DES_ORGAO || ''.'' || E.DES_UNIDADE || ''-'' || E.DES_FUNCAO || ''.'''
-        || ' || E.DES_SUBFUNCAO || ''.'' || E.DES_PROGRAMA || ''.'' || E.DES_PROJAT || ''-'''
-        || ' || E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4'
-        || ' || ''.'' || E.DES_C5 || ''.'' || E.DES_C6,'
+        || ' E.DES_DOTACAO,'
         || ' E.EMP_SALDO_ANTERIOR'
         || ' FROM CON_LIQUIDACAO_RESTOS L'
         || ' JOIN CON_EMPENHO_RESTOS E ON (E.ID = L.ID_EMPENHO)'
@@ -146,10 +140,7 @@ BEGIN
     IF (COALESCE(:EMPANO, 0) = 0) THEN
         FOR SELECT A.ENT_CODIGO, A.EXE_ANO, 0, A.EMP_N_EMPENHO, A.LIQ_NUMERO, A.LANU_CODIGO,
                    A.LANU_DATA, LEFT(D.DES_ORGAO || '.' || D.DES_UNIDADE, 10), C.CRE_NOME,
-                   D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
-                   || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
-                   || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
-                   || D.DES_C5 || '.' || D.DES_C6,
+                   D.DES_DOTACAO,
                    L.LIQ_VALOR, A.LANU_VALOR, A.LIQ_MOTIVO
             FROM CON_LIQUIDACAO_ANULACAO A
             LEFT JOIN CON_LIQUIDACAO L ON (L.EMP_N_EMPENHO = A.EMP_N_EMPENHO
@@ -173,10 +164,7 @@ BEGIN
             'SELECT A.ENT_CODIGO, A.EXE_ANO, A.EMP_ANO, A.EMP_N_EMPENHO, A.LIQ_NUMERO,'
             || ' A.LANU_CODIGO, A.LANU_DATA, LEFT(E.DES_ORGAO || ''.'' || E.DES_UNIDADE, 10),'
             || ' C.CRE_NOME,'
-            || ' E.DES_ORGAO || ''.'' || E.DES_UNIDADE || ''-'' || E.DES_FUNCAO || ''.'''
-            || ' || E.DES_SUBFUNCAO || ''.'' || E.DES_PROGRAMA || ''.'' || E.DES_PROJAT || ''-'''
-            || ' || E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4'
-            || ' || ''.'' || E.DES_C5 || ''.'' || E.DES_C6,'
+            || ' E.DES_DOTACAO,'
             || ' L.LIQ_VALOR, A.LANU_VALOR, A.LIQ_MOTIVO'
             || ' FROM CON_LIQUIDACAO_RESTOS_ANUL A'
             || ' LEFT JOIN CON_LIQUIDACAO_RESTOS L ON (L.EMP_N_EMPENHO = A.EMP_N_EMPENHO'

@@ -48,10 +48,7 @@ BEGIN
                    LEFT(TRIM(D.DES_UNIDADE), 3), D.CAT_CODREDUZIDO, P.LIQ_NUMERO,
                    P.LVR_RAZAO_FINANCEIRO, E.CRE_CODIGO, C.CRE_NOME,
                    LEFT(COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''), TRIM(C.CRE_CPF)), 20),
-                   LEFT(D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.'
-                        || D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-'
-                        || D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4
-                        || '.' || D.DES_C5 || '.' || D.DES_C6, 100),
+                   LEFT(D.DES_DOTACAO, 100),
                    P.PAG_HISTORICO, E.EMP_VALOR
             FROM CON_PAGAMENTO P
             JOIN CON_OP OP ON (OP.ID = P.ID_OP)
@@ -81,10 +78,7 @@ BEGIN
             || ' LEFT(TRIM(E.DES_UNIDADE), 3), CAST(NULL AS INTEGER), L.LIQ_NUMERO,'
             || ' P.LVR_RAZAO_FINANCEIRO, E.CRE_CODIGO, C.CRE_NOME,'
             || ' LEFT(COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''''), TRIM(C.CRE_CPF)), 20),'
-            || ' LEFT(E.DES_ORGAO || ''.'' || E.DES_UNIDADE || ''-'' || E.DES_FUNCAO || ''.'''
-            || ' || E.DES_SUBFUNCAO || ''.'' || E.DES_PROGRAMA || ''.'' || E.DES_PROJAT || ''-'''
-            || ' || E.DES_C1 || ''.'' || E.DES_C2 || ''.'' || E.DES_C3 || ''.'' || E.DES_C4'
-            || ' || ''.'' || E.DES_C5 || ''.'' || E.DES_C6, 100),'
+            || ' LEFT(E.DES_DOTACAO, 100),'
             || ' P.PAG_HISTORICO, E.EMP_SALDO_ANTERIOR'
             || ' FROM CON_PAGAMENTO_RESTOS P'
             || ' JOIN CON_OP OP ON (OP.ID = P.ID_OP)'

@@ -167,7 +167,8 @@ GRANT ALL ON CON_LIQUIDACAO_RES_ANUL_FONTE TO ROLE SUBADMIN;
 -- (number, year, appropriation, creditor, tender, contract, process), its amounts, its
 -- processed share (RES_PROCESSADO 1, EMP_LIQUIDADO the processed amount) and the links the
 -- books and the audit court stamp on it. A commitment number and year are carried once into an
--- exercise of an entity.
+-- exercise of an entity. It carries its appropriation's parts, and with them the same printed
+-- codes as the appropriation's (TBO_DESPESA, 08_budget_expense.sql).
 CREATE TABLE CON_EMPENHO_RESTOS (
     EMP_DIA INTEGER,
     MES_MES INTEGER,
@@ -230,7 +231,12 @@ CREATE TABLE CON_EMPENHO_RESTOS (
     NCLVR_LCTOP INTEGER,
     PROTOCOLO VARCHAR(100),
     PROTOCOLOP VARCHAR(100),
-    ID_REMESSA INTEGER
+    ID_REMESSA INTEGER,
+    DES_PROGRAMATICA COMPUTED BY (DES_ORGAO || '.' || DES_UNIDADE || '-' || DES_FUNCAO || '.'
+        || DES_SUBFUNCAO || '.' || DES_PROGRAMA || '.' || DES_PROJAT),
+    DES_DOTACAO_ELEMENTO COMPUTED BY (DES_PROGRAMATICA || '-' || DES_C1 || '.' || DES_C2 || '.'
+        || DES_C3 || '.' || DES_C4),
+    DES_DOTACAO COMPUTED BY (DES_DOTACAO_ELEMENTO || '.' || DES_C5 || '.' || DES_C6)
 );
 
 
@@ -538,9 +544,7 @@ BEGIN
     FOR EXECUTE STATEMENT (
         'SELECT A.ENT_CODIGO, A.EXE_ANO, L.EMP_ANO, L.EMP_N_EMPENHO, A.ANU_CODIGO, A.ANU_DATA,'
         || ' A.ANU_VALOR, C.CRE_NOME,'
-        || ' L.DES_ORGAO || ''.'' || L.DES_UNIDADE || ''-'' || L.DES_FUNCAO || ''.'''
-        || ' || L.DES_SUBFUNCAO || ''.'' || L.DES_PROGRAMA || ''.'' || L.DES_PROJAT || ''-'''
-        || ' || L.DES_C1 || ''.'' || L.DES_C2 || ''.'' || L.DES_C3 || ''.'' || L.DES_C4'
+        || ' L.DES_DOTACAO_ELEMENTO'
         || ' || ''.'' || COALESCE(L.DES_C5, '''') || ''.'' || COALESCE(L.DES_C6, ''''),'
         || ' A.OBS_CANCELAMENTO,'
         || ' LPAD(TRIM(L.DES_ORGAO), 2, ''0'') || ''.'' || LPAD(TRIM(L.DES_UNIDADE), 3, ''0'')'

@@ -103,8 +103,7 @@ BEGIN
                E.CRE_CODIGO, E.DES_CODREDUZIDO, D.DES_ORGAO, D.DES_UNIDADE, D.DES_PROJAT,
                D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
                || COALESCE(D.DES_C5, '00') || '.' || COALESCE(D.DES_C6, '00'),
-               D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO
-               || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT,
+               D.DES_PROGRAMATICA,
                COALESCE(E.EMP_VALOR, 0),
                (SELECT COALESCE(SUM(L.LIQ_VALOR), 0) FROM CON_LIQUIDACAO L
                 WHERE L.LIQ_NUMERO = P.LIQ_NUMERO AND L.EMP_N_EMPENHO = P.EMP_N_EMPENHO
@@ -125,8 +124,7 @@ BEGIN
                E.DES_PROJAT,
                E.DES_C1 || '.' || E.DES_C2 || '.' || E.DES_C3 || '.' || E.DES_C4 || '.'
                || COALESCE(E.DES_C5, '00') || '.' || COALESCE(E.DES_C6, '00'),
-               E.DES_ORGAO || '.' || E.DES_UNIDADE || '-' || E.DES_FUNCAO || '.' || E.DES_SUBFUNCAO
-               || '.' || E.DES_PROGRAMA || '.' || E.DES_PROJAT,
+               E.DES_PROGRAMATICA,
                COALESCE(E.EMP_VALOR, 0), COALESCE(E.EMP_VALOR_PROCESSADO, 0),
                E.DES_FUNCAO, E.DES_SUBFUNCAO, E.DES_PROGRAMA, E.DES_C4, E.DES_C5, E.TDESP_CODIGO
         FROM CON_PAGAMENTO_RESTOS P
@@ -395,8 +393,7 @@ BEGIN
     FOR SELECT A.ENT_CODIGO, N.ENT_NOME, A.ANU_CODIGO, A.ANU_DATA, A.EMP_N_EMPENHO, E.EMP_DATA,
                E.EMP_VALOR, E.CRE_CODIGO, E.CRE_CODIGO || ' - ' || COALESCE(C.CRE_NOME, ''),
                CAST(LEFT(A.ANU_HISTORICO, 1000) AS VARCHAR(1000)), E.DES_CODREDUZIDO,
-               D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO
-               || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT,
+               D.DES_PROGRAMATICA,
                D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
                || COALESCE(D.DES_C5, '00') || '.' || COALESCE(D.DES_C6, '00'),
                AF.IDUSO, AF.FONTE, AF.DESDOBRAMENTO, E.ID_CONTRATO,
@@ -479,8 +476,7 @@ BEGIN
     FOR SELECT L.ENT_CODIGO, N.ENT_NOME, L.LIQ_NUMERO, L.LIQ_DATA, L.EMP_N_EMPENHO, E.EMP_DATA,
                E.CRE_CODIGO, E.CRE_CODIGO || ' - ' || COALESCE(C.CRE_NOME, ''),
                CAST(LEFT(L.LIQ_HISTORICO, 1000) AS VARCHAR(1000)), E.DES_CODREDUZIDO,
-               D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO
-               || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT,
+               D.DES_PROGRAMATICA,
                D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.'
                || COALESCE(D.DES_C5, '00') || '.' || COALESCE(D.DES_C6, '00'),
                IIF(LF.ID IS NULL, COALESCE(D.FONTE_IDUSO, '') || LPAD(COALESCE(D.FONTE_RECURSOS, ''), 3, '0'),

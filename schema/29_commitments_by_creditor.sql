@@ -130,9 +130,7 @@ BEGIN
         C.CRE_CODIGO, C.CRE_NOME, COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''), C.CRE_CPF),
         C.CRE_PESSOA, C.PRODUTOR_RURAL, C.CONTRIBUINTE_CPRB, C.IRPJ, C.CRE_AGENCIA_REINF,
         D.DES_CODREDUZIDO, D.DES_CARACTERIZACAO, D.DES_C3, D.DES_C4,
-        D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO
-        || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || D.DES_C1 || '.' || D.DES_C2
-        || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' || COALESCE(D.DES_C5, '') || '.'
+        D.DES_DOTACAO_ELEMENTO || '.' || COALESCE(D.DES_C5, '') || '.'
         || COALESCE(D.DES_C6, ''),
         D.DES_ORGAO || '.' || D.DES_UNIDADE,
         COALESCE(NULLIF(TRIM(E.DES_SUBELEMENTO), ''), NULLIF(TRIM(D.DES_C5), ''), '00'),
@@ -355,9 +353,7 @@ BEGIN
         C.CRE_CODIGO, C.CRE_NOME, COALESCE(NULLIF(TRIM(C.CRE_CNPJ), ''), C.CRE_CPF),
         C.CRE_PESSOA, C.PRODUTOR_RURAL, C.CONTRIBUINTE_CPRB, C.IRPJ, C.CRE_AGENCIA_REINF,
         L.DES_CODREDUZIDO, L.DES_C3, L.DES_C4,
-        L.DES_ORGAO || '.' || L.DES_UNIDADE || '-' || L.DES_FUNCAO || '.' || L.DES_SUBFUNCAO
-        || '.' || L.DES_PROGRAMA || '.' || L.DES_PROJAT || '-' || L.DES_C1 || '.' || L.DES_C2
-        || '.' || L.DES_C3 || '.' || L.DES_C4 || '.'
+        L.DES_DOTACAO_ELEMENTO || '.'
         || COALESCE(L.DES_SUBELEMENTO, L.DES_C5, '00'),
         L.DES_ORGAO || '.' || L.DES_UNIDADE,
         COALESCE(NULLIF(TRIM(L.DES_SUBELEMENTO), ''), NULLIF(TRIM(L.DES_C5), ''), '00'),

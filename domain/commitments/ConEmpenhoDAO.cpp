@@ -86,9 +86,7 @@ std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req)
         " END AS CRE_PORTECREDOR, " +
         FonteText("EF", "E.EXE_ANO") +
         " AS FONTE, D.DES_ORGAO || '.' || D.DES_UNIDADE AS ORGAO_UNIDADE,"
-        " D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO"
-        " || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || D.DES_C1 || '.' || D.DES_C2"
-        " || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' || D.DES_C5 || '.' || D.DES_C6 AS DOTACAO,"
+        " D.DES_DOTACAO AS DOTACAO,"
         " ER.WS_PROTOCOLO AS WS_PROTOCOLO_ESFINGE,"
         " (SELECT LIST(CR.CDREQUISICAO) FROM CON_REQUISICAO CR WHERE E.ID = CR.ID_EMPENHO)"
         " AS TEM_REQUISICAO"

@@ -222,9 +222,7 @@ struct TAppropriation {
 TAppropriation AppropriationOf(IConnection& AConnection, int AExercicio, int AEntidade,
                                int ACodReduzido) {
     auto rows = AConnection.GetDataSet(
-        " SELECT (DES_ORGAO||'.'||DES_UNIDADE||'-'||DES_FUNCAO||'.'||DES_SUBFUNCAO||'.'||"
-        "DES_PROGRAMA||'.'||DES_PROJAT||'-'||DES_C1||'.'||DES_C2||'.'||DES_C3||'.'||DES_C4||'.'||"
-        "DES_C5||'.'||DES_C6) AS CODIGO,"
+        " SELECT D.DES_DOTACAO AS CODIGO,"
         " FONTE_IDUSO||FONTE_RECURSOS FONTE, COALESCE(DESDOBRAMENTO_FONTE,0) DESDOBRAMENTO_FONTE,"
         " COALESCE(SUM(M.A_EMP),0) AS VALOR_CTB FROM TBO_DESPESA D"
         " LEFT JOIN TORVANE_DOTACAO_LIVRE(D.EXE_ANO, D.ENT_CODIGO, D.DES_CODREDUZIDO,"

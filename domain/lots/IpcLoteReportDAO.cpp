@@ -53,11 +53,9 @@ constexpr const char* kColunasTributosAnalitico =
     "CDLOTE, TPLOTE, DTLANCAMENTO, FEBRABAN, DTCREDITO, DTINICIO, DTFIM, TIPOLOTE, IMPOSTO,"
     " CONTRIBUINTE, RUBRICA, USUARIO, USER_CPF, USER_NOME";
 
-// The appropriation's code: organ.unit-function.sub-function.programme.project-element parts.
+// The appropriation's printed code.
 constexpr const char* kDotacao =
-    "D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || D.DES_SUBFUNCAO || '.'"
-    " || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || D.DES_C1 || '.' || D.DES_C2 || '.' ||"
-    " D.DES_C3 || '.' || D.DES_C4 || '.' || D.DES_C5 || '.' || D.DES_C6";
+    "D.DES_DOTACAO";
 
 constexpr const char* kColunasEmpenhosLote =
     "CDLOTE, EMP_N_EMPENHO, CRE_NOME, DOTACAO, FONTE, DES_SUBELEMENTO, DESDOBRAMENTO, USUARIO,"

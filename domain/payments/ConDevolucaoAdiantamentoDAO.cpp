@@ -19,9 +19,7 @@ const char* const kReturning = "ID, DANU_CODIGO, DANU_LVR_RAZAO_FINANCEIRO, ID_L
 // organ.unit-function.subfunction.programme.project-c1.c2.c3.c4.sub-element of the
 // appropriation DESP, the sub-element the commitment E's, else the appropriation's, else "00".
 const std::string kDotacao =
-    " DESP.DES_ORGAO || '.' || DESP.DES_UNIDADE || '-' || DESP.DES_FUNCAO || '.' ||"
-    " DESP.DES_SUBFUNCAO || '.' || DESP.DES_PROGRAMA || '.' || DESP.DES_PROJAT || '-' ||"
-    " DESP.DES_C1 || '.' || DESP.DES_C2 || '.' || DESP.DES_C3 || '.' || DESP.DES_C4 || '.' ||"
+    " DESP.DES_DOTACAO_ELEMENTO || '.' ||"
     " COALESCE(E.DES_SUBELEMENTO, DESP.DES_C5, '00')";
 
 }  // namespace ConDevolucaoAdiantamentoDAODetail

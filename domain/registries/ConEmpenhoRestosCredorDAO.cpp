@@ -106,9 +106,7 @@ constexpr const char* kColumns =
 // code once more as FONTE, and leaves the creditor code out (the lots filter on it only).
 constexpr const char* kLoteInner =
     "SELECT SP.EMP_N_EMPENHO AS NEMPENHO, SP.LIQ_NUMERO AS NLIQUIDACAO, SP.EMP_ANO AS EMP_ANO,"
-    " ER.DES_ORGAO || '.' || ER.DES_UNIDADE || '-' || ER.DES_FUNCAO || '.' ||"
-    " ER.DES_SUBFUNCAO || '.' || ER.DES_PROGRAMA || '.' || ER.DES_PROJAT || '-' ||"
-    " ER.DES_C1 || '.' || ER.DES_C2 || '.' || ER.DES_C3 || '.' || ER.DES_C4 || '.' ||"
+    " ER.DES_DOTACAO_ELEMENTO || '.' ||"
     " COALESCE(ER.DES_SUBELEMENTO, ER.DES_C5, '00') AS DOTACAO,"
     " SP.LIQ_DATA AS LIQ_DATA, CC.CRE_CODIGO AS CODCREDOR, CC.CRE_NOME AS CREDOR,"
     " SP.LIQ_VALOR AS VALOR, SP.LIQ_HISTORICO AS HISTORICO,"

@@ -68,9 +68,7 @@ std::shared_ptr<IDataSet> TRelDespFonteRecursosDAO::getDatasetMaster() {
     s << (natureza
               ? "D.DES_C1||'.'||D.DES_C2||'.'||D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||"
                 "D.DES_C6 NATUREZA"
-              : "D.DES_ORGAO||'.'||D.DES_UNIDADE||'-'||D.DES_FUNCAO||'.'||D.DES_SUBFUNCAO||'.'||"
-                "D.DES_PROGRAMA||'.'||D.DES_PROJAT||'-'||D.DES_C1||'.'||D.DES_C2||'.'||"
-                "D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||D.DES_C6 DOTACAO");
+              : "D.DES_DOTACAO DOTACAO");
     // The row's conditions on a movement's commitment EE and its appropriation DD.
     const auto movement = [&](const char* ADate) {
         return std::string(

@@ -39,9 +39,7 @@ TStatement AnulacoesLiquidacao(const TFilterReport& f, const TPrologue& p, bool 
                  " L.LIQ_DATA, ");
     s.Add(APorFonte ? "COALESCE(LF.VALOR, 0) AS LIQ_VALOR,"
                     : "L.LIQ_VALOR, E.EMP_DATA, E.EMP_VALOR,")
-        .Add(" D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' ||"
-             " D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' ||"
-             " D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' ||"
+        .Add(" D.DES_DOTACAO_ELEMENTO || '.' ||"
              " COALESCE(D.DES_C5, '00') || '.' || COALESCE(D.DES_C6, '00') AS FUNCIONAL,"
              " C.CRE_CODIGO, C.CRE_NOME, ")
         .Add(APorFonte ? "A.LANU_CODIGO, A.LANU_DATA,"

@@ -15,13 +15,9 @@ using namespace TExecFrame;
 // each row belongs to, so the totals count a source's value once however many annulments it has.
 TStatement Parte(const TFilterReport& f, const TPrologue& p, bool ARestos) {
     const std::string funcional =
-        ARestos ? "E.DES_ORGAO || '.' || E.DES_UNIDADE || '-' || E.DES_FUNCAO || '.' || "
-                  "E.DES_SUBFUNCAO || '.' || E.DES_PROGRAMA || '.' || E.DES_PROJAT || '-' || "
-                  "E.DES_C1 || '.' || E.DES_C2 || '.' || E.DES_C3 || '.' || E.DES_C4 || '.' || "
+        ARestos ? "E.DES_DOTACAO_ELEMENTO || '.' || "
                   "COALESCE(E.DES_C5, '00') || '.' || COALESCE(E.DES_C6, '00')"
-                : "D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' || "
-                  "D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' || "
-                  "D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' || "
+                : "D.DES_DOTACAO_ELEMENTO || '.' || "
                   "COALESCE(D.DES_C5, '00') || '.' || COALESCE(D.DES_C6, '00')";
     const std::string cls = ARestos ? "E." : "D.";
     TStatement s("SELECT ");

@@ -75,10 +75,7 @@ TStatement MasterLicitacao(TReportParams& AParams) {
                           " E.EMP_MOD_LICITACAO")
             .Add(", ML.MLIC_DESCRICAO, C.CRE_CODIGO, C.CRE_NOME,"
                  " IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) AS CPF_CNPJ, E.EMP_N_EMPENHO,"
-                 " E.EMP_DATA, D.DES_ORGAO || '.' || D.DES_UNIDADE || '-' || D.DES_FUNCAO || '.' ||"
-                 " D.DES_SUBFUNCAO || '.' || D.DES_PROGRAMA || '.' || D.DES_PROJAT || '-' ||"
-                 " D.DES_C1 || '.' || D.DES_C2 || '.' || D.DES_C3 || '.' || D.DES_C4 || '.' ||"
-                 " D.DES_C5 || '.' || D.DES_C6 AS CODIGO, D.FONTE_RECURSOS, D.FONTE_IDUSO,"
+                 " E.EMP_DATA, D.DES_DOTACAO AS CODIGO, D.FONTE_RECURSOS, D.FONTE_IDUSO,"
                  " E.EMP_VALOR, E.ENT_CODIGO, E.EXE_ANO, E.EMP_CDLICITACAO FROM CON_EMPENHO E"
                  " JOIN TBO_DESPESA D ON (D.DES_CODREDUZIDO = E.DES_CODREDUZIDO AND"
                  " D.ENT_CODIGO = E.ENT_CODIGO AND D.EXE_ANO = E.EXE_ANO)"

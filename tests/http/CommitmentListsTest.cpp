@@ -392,6 +392,9 @@ TEST_F(CommitmentListsTest, LiquidationsAndWithholdings) {
                                   {"dataFinal", "31/01/2024"}});
     Expect(ret, {"Relação Detalhada de Pagamentos com Retenções", "390,00", "10,00"}, {"200,00"},
            "380");
+    // Each payment's appropriation by its programme classification: organ.unit-function.
+    // subfunction.programme.project/activity.
+    Expect(ret, {"02.001-04.122.0001.2001"}, {"02.001-04.122.0001.2001-"}, "380 funcional");
     const std::string soRetencao = Text({{"tagRelatorio", 380}, {"retencaoAnexo10", "C"}});
     Expect(soRetencao, {"10,00"}, {"390,00", "200,00"}, "380 C");
 }
