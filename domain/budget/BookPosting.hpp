@@ -52,17 +52,17 @@ struct TBookDocument {
 
 // What the posting hook is told of a document its posting saved.
 struct TBookPosting {
-    std::string Data;           // the posting date, "dd/mm/yyyy"
-    int Tabela = 0;             // the posting code
-    TBookDocument Documento;    // the document's keys
-    bool CargaInicial = false;  // the document belongs to the opening load (month 0)
-    int Entidade = -1;          // the document's entity; 0 or below: the request's
-    int EntidadeRequisicao = 0; // the request's entity; 0 or below: the request context's
+    std::string Data;            // the posting date, "dd/mm/yyyy"
+    int Tabela = 0;              // the posting code
+    TBookDocument Documento;     // the document's keys
+    bool CargaInicial = false;   // the document belongs to the opening load (month 0)
+    int Entidade = -1;           // the document's entity; 0 or below: the request's
+    int EntidadeRequisicao = 0;  // the request's entity; 0 or below: the request context's
     int Exercicio = 0;
-    int Usuario = 0;            // the user's id
+    int Usuario = 0;  // the user's id
     std::string NomeUsuario;
-    std::string Livros;         // the document's stored journal entry, empty when none
-    bool Geracao = false;       // the request asks for a full generation
+    std::string Livros;    // the document's stored journal entry, empty when none
+    bool Geracao = false;  // the request asks for a full generation
     TRequestContent& Requisicao;
     IConnection* Conexao = nullptr;  // null: one is opened from the request
 };
