@@ -182,11 +182,18 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         TConNotasLancamentosPcaspController::gravarLancamentosFinanceirosNota(*note, *connection,
                                                                               snapshot);
         const int tabela = note->Ftipo_periodo == 0 ? kTabelaNotaInicial : kTabelaNota;
-        request = TLibValida::Gerar_livros_balanco(
-            note->Fdata_lancamento, tabela, " and a.codigo = " + std::to_string(note->Fcodigo), "",
-            note->Fvalor_total_nota, -1,
-            note->Fnclvr_lcto >= 1 ? std::to_string(note->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        request = TLibValida::Gerar_livros_balanco({
+            .Data = note->Fdata_lancamento,
+            .Tabela = tabela,
+            .Documento = {.Chaves = {{TBookColumn::Codigo, note->Fcodigo}}},
+            .EntidadeRequisicao = dados.entidade,
+            .Exercicio = dados.exercicio,
+            .Usuario = dados.idusuario,
+            .NomeUsuario = dados.user,
+            .Livros = note->Fnclvr_lcto >= 1 ? std::to_string(note->Fnclvr_lcto) : std::string(),
+            .Requisicao = snapshot,
+            .Conexao = connection.get(),
+        });
     });
     Res.Status(200).Send(
         TReturnDefault::getReturn(Req, true, NoteWithRequest(*note, request), ""));
@@ -269,11 +276,17 @@ void InsertEstorno(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::InTransaction(*connection, [&] {
         auto estorno = gerarNotaEstorno(Req, *connection);
         if (estorno)
-            TLibValida::Gerar_livros_balanco(
-                estorno->Fdata_lancamento, kTabelaNota,
-                " and a.codigo = " + std::to_string(estorno->Fcodigo), "",
-                estorno->Fvalor_total_nota, -1, "", snapshot, connection.get(), estorno->Fexe_ano,
-                estorno->Fent_codigo, dados.idusuario, dados.user, false);
+            TLibValida::Gerar_livros_balanco({
+                .Data = estorno->Fdata_lancamento,
+                .Tabela = kTabelaNota,
+                .Documento = {.Chaves = {{TBookColumn::Codigo, estorno->Fcodigo}}},
+                .EntidadeRequisicao = estorno->Fent_codigo,
+                .Exercicio = estorno->Fexe_ano,
+                .Usuario = dados.idusuario,
+                .NomeUsuario = dados.user,
+                .Requisicao = snapshot,
+                .Conexao = connection.get(),
+            });
     });
     Res.Status(200).Send(TReturnDefault::getReturn(true, kEstornada, ""));
 }

@@ -43,33 +43,32 @@ std::string Request(int AEntidade, const std::vector<int>& AMeses, const std::st
 
 }  // namespace LibValidaDetail
 
-std::string TLibValida::Gerar_livros_balanco(const std::string& Data, int Tabela,
-                                             const std::string& Filtro, const std::string& FILTRO2,
-                                             double /*valor*/, int entidade,
-                                             const std::string& livros, TRequestContent& req,
-                                             IConnection* Aconnection, int AAno, int Aentcodigo,
-                                             int Auser, const std::string& usuario, bool geracao) {
-    const std::optional<TDateTime> date = TryStrToDate(Data);
+std::string TLibValida::Gerar_livros_balanco(const TBookPosting& APosting) {
+    const TBookPosting& p = APosting;
+    const std::optional<TDateTime> date = TryStrToDate(p.Data);
     if (!date)
-        throw std::invalid_argument("Data inválida '" + Data + "'");
+        throw std::invalid_argument("Data inválida '" + p.Data + "'");
+    const int AAno = p.Exercicio;
     if (AAno <= 2013)
         return {};  // no books before 2014
 
     int mes = date->Decode().Month;
-    std::string filtro2 = FILTRO2;
-    if (Tabela == 5 || Tabela == 6) {
+    TBookDocument document = p.Documento;
+    if (p.Tabela == 5 || p.Tabela == 6) {
         mes = 99;
-    } else if ((Tabela >= 2 && Tabela <= 4) || filtro2 == "INICIO") {
+    } else if ((p.Tabela >= 2 && p.Tabela <= 4) || p.CargaInicial) {
         mes = 0;
-        filtro2.clear();
+        document.Tipo = TBookExtraKind::Nenhum;
     }
 
-    int entity = entidade;
+    TRequestContent& req = p.Requisicao;
+    int entity = p.Entidade;
     if (entity <= 0)
-        entity = Aentcodigo;
+        entity = p.EntidadeRequisicao;
     if (entity <= 0)
         entity = LibValidaDetail::ContextEntity(req);
 
+    IConnection* Aconnection = p.Conexao;
     std::shared_ptr<IConnection> owned;
     if (Aconnection == nullptr) {
         owned = TLibFunctionsDatabase::newConnection(req);
@@ -80,9 +79,11 @@ std::string TLibValida::Gerar_livros_balanco(const std::string& Data, int Tabela
     req.query["exercicio"] = std::to_string(AAno);
     req.query["NomedaMaquima"] = "SERVIDOR";
     TConNclistaGeracaoDAO(Aconnection)
-        .getInserir_livros_tela(AAno, Aentcodigo, Auser, usuario, req, mes, Data, Tabela, Filtro,
-                                filtro2, entity, livros);
-    return Gerar_livros_Tela(AAno, Auser, usuario, req, mes, entity, Data, geracao);
+        .getInserir_livros_tela(AAno, p.EntidadeRequisicao, p.Usuario, p.NomeUsuario, req,
+                                mes, p.Data, p.Tabela, document.Condition(),
+                                document.KindCondition(), entity, p.Livros);
+    return Gerar_livros_Tela(p.Exercicio, p.Usuario, p.NomeUsuario, req, mes, entity, p.Data,
+                             p.Geracao);
 }
 
 std::string TLibValida::Gerar_livros_Tela(int AAno, int Auser, const std::string& usuario,

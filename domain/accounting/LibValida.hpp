@@ -2,6 +2,7 @@
 #include <string>
 
 #include "domain/accounting/AccountingValidation.hpp"
+#include "domain/budget/BookPosting.hpp"
 #include "framework/Connection.hpp"
 
 class TRequestContent;
@@ -11,20 +12,13 @@ class TRequestContent;
 // for the regeneration of its month. No state: class operations only.
 class TLibValida : public TLibValidaChecks {
 public:
-    // The posting hook, called by every posting after it saved its document. Data is the
-    // posting date ("dd/mm/yyyy"), Tabela the posting code, Filtro the document's condition and
-    // FILTRO2 a second one; valor takes no part. Codes 5 and 6 belong to the budget month (99);
-    // codes 2 to 4, and a second condition "INICIO", to the opening load (0), where the second
-    // condition is dropped. The document is queued when its month was generated before, and the
-    // month's request is returned (and left in req's body). Exercises up to 2013 have no books:
-    // the result is then empty and nothing is queued. Without Aconnection, one is opened from
-    // req. A date that is no date fails with "Data inválida '<text>'".
-    static std::string Gerar_livros_balanco(const std::string& Data, int Tabela,
-                                            const std::string& Filtro, const std::string& FILTRO2,
-                                            double valor, int entidade, const std::string& livros,
-                                            TRequestContent& req, IConnection* Aconnection,
-                                            int AAno, int Aentcodigo, int Auser,
-                                            const std::string& usuario, bool geracao);
+    // The posting hook, called by every posting after it saved its document. Codes 5 and 6
+    // belong to the budget month (99); codes 2 to 4, and a document of the opening load, to the
+    // opening load (0), where the document's extra-budget kind is dropped. The document is
+    // queued when its month was generated before, and the month's request is returned (and left
+    // in the request's body). Exercises up to 2013 have no books: the result is then empty and
+    // nothing is queued. A date that is no date fails with "Data inválida '<text>'".
+    static std::string Gerar_livros_balanco(const TBookPosting& APosting);
 
     // The request of the one month mesLancamento: "Geracao" 0 when geracao, else 2 for the
     // budget and opening-load months, else 1. An entity of 0 or below is the context's.

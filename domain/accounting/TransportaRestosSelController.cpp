@@ -158,10 +158,19 @@ TReturnError TtransportaRestosSelController::doSaveImportacao(
              },
          .Success =
              [&] {
-                 return TLibValida::Gerar_livros_balanco(
-                     "01/01/" + std::to_string(exercicio), 4, "", "INICIO", 0, context.entidade,
-                     "", Req, &Aconnection, exercicio, context.entidade, context.idusuario,
-                     context.user, true);
+                 return TLibValida::Gerar_livros_balanco({
+                     .Data = "01/01/" + std::to_string(exercicio),
+                     .Tabela = 4,
+                     .CargaInicial = true,
+                     .Entidade = context.entidade,
+                     .EntidadeRequisicao = context.entidade,
+                     .Exercicio = exercicio,
+                     .Usuario = context.idusuario,
+                     .NomeUsuario = context.user,
+                     .Geracao = true,
+                     .Requisicao = Req,
+                     .Conexao = &Aconnection,
+                 });
              }},
         std::move(result));
 }

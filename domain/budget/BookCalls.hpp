@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "domain/budget/BookPosting.hpp"
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
 
@@ -13,11 +14,7 @@ namespace TBookCalls {
 // The posting hook (TLibValida::Gerar_livros_balanco): queues the posted document for the
 // regeneration of its month when that month was generated before, and gives the month's
 // book-generation request (JSON text, empty for exercises without books).
-inline TEntryPoint<std::string(const std::string& Data, int Tabela, const std::string& Filtro,
-                               const std::string& FILTRO2, double valor, int entidade,
-                               const std::string& livros, TRequestContent& req,
-                               IConnection* Aconnection, int AAno, int Aentcodigo, int Auser,
-                               const std::string& usuario, bool geracao)>
+inline TEntryPoint<std::string(const TBookPosting& APosting)>
     GerarLivrosBalanco{"A geração dos livros contábeis"};
 
 // Whether the row of ATabela that AFiltro selects may still change: false once it was sent

@@ -286,11 +286,18 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::InOpenTransaction(*connection, [&] {
         dao.AppendEditRecord(*decree, action, Req);
         SaveLines(*decree, *connection, Req);
-        request = TBookCalls::GerarLivrosBalanco(
-            decree->Fdec_data, 7, " and a.dec_ndecreto = " + std::to_string(decree->Fdec_ndecreto),
-            "", decree->Fdec_valor, -1,
-            decree->Fnclvr_lcto > 0 ? std::to_string(decree->Fnclvr_lcto) : std::string(), snapshot,
-            connection.get(), dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        request = TBookCalls::GerarLivrosBalanco({
+            .Data = decree->Fdec_data,
+            .Tabela = 7,
+            .Documento = {.Chaves = {{TBookColumn::DecNdecreto, decree->Fdec_ndecreto}}},
+            .EntidadeRequisicao = dados.entidade,
+            .Exercicio = dados.exercicio,
+            .Usuario = dados.idusuario,
+            .NomeUsuario = dados.user,
+            .Livros = decree->Fnclvr_lcto > 0 ? std::to_string(decree->Fnclvr_lcto) : std::string(),
+            .Requisicao = snapshot,
+            .Conexao = connection.get(),
+        });
     });
     turns.clear();
     TJson answer = decree->Marshal();

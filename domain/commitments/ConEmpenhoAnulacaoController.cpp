@@ -320,14 +320,21 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         salvarFontesAnulacao(*annulment, *connection);
         TConRequisicaoDAO(*connection).AnulacaoByEmpenho(annulment->Fid_empenho, true);
         salvarContratosAnulacao(*annulment, *connection);
-        request = TLibValida::Gerar_livros_balanco(
-            annulment->Fanu_data, kTabelaAnulacao,
-            " and a.emp_n_empenho = " + std::to_string(annulment->Femp_n_empenho) +
-                " and a.anu_codigo = " + std::to_string(annulment->Fanu_codigo),
-            "", annulment->Fanu_valor, annulment->Fent_codigo,
-            annulment->Fnclvr_lcto >= 1 ? std::to_string(annulment->Fnclvr_lcto) : std::string(),
-            snapshot, connection.get(), dados.exercicio, dados.entidade, dados.idusuario,
-            dados.user, false);
+        request = TLibValida::Gerar_livros_balanco({
+            .Data = annulment->Fanu_data,
+            .Tabela = kTabelaAnulacao,
+            .Documento = {.Chaves = {{TBookColumn::EmpNEmpenho, annulment->Femp_n_empenho},
+                                     {TBookColumn::AnuCodigo, annulment->Fanu_codigo}}},
+            .Entidade = annulment->Fent_codigo,
+            .EntidadeRequisicao = dados.entidade,
+            .Exercicio = dados.exercicio,
+            .Usuario = dados.idusuario,
+            .NomeUsuario = dados.user,
+            .Livros = annulment->Fnclvr_lcto >= 1 ? std::to_string(annulment->Fnclvr_lcto)
+                                                  : std::string(),
+            .Requisicao = snapshot,
+            .Conexao = connection.get(),
+        });
         // Last, so that nothing refused before leaves procurement holding a rolled-back line.
         enviarAnulacaoContrato(*annulment, *connection, Req);
     });

@@ -271,12 +271,18 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
         for (int id : releases)
             releaseDao.setNumeroEmpenhoReserva(Req, id, model->Fid, model->Femp_n_empenho);
         const auto post = [&](int ATable, int ABooks) {
-            return TBookCalls::GerarLivrosBalanco(
-                model->Femp_data, ATable,
-                " and a.emp_n_empenho = " + std::to_string(model->Femp_n_empenho), "",
-                model->Femp_valor, -1, ABooks > 0 ? std::to_string(ABooks) : std::string(),
-                snapshot, connection.get(), dados.exercicio, dados.entidade, dados.idusuario,
-                dados.user, false);
+            return TBookCalls::GerarLivrosBalanco({
+                .Data = model->Femp_data,
+                .Tabela = ATable,
+                .Documento = {.Chaves = {{TBookColumn::EmpNEmpenho, model->Femp_n_empenho}}},
+                .EntidadeRequisicao = dados.entidade,
+                .Exercicio = dados.exercicio,
+                .Usuario = dados.idusuario,
+                .NomeUsuario = dados.user,
+                .Livros = ABooks > 0 ? std::to_string(ABooks) : std::string(),
+                .Requisicao = snapshot,
+                .Conexao = connection.get(),
+            });
         };
         request = post(11, model->Fnclvr_lcto);
         if (model->Fem_liquidacao > 0)

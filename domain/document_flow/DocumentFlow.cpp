@@ -19,10 +19,19 @@ double Cut(double AValue) {
 
 std::string PostBook(int ATable, const TBook& ABook, TRequestContent& ASnapshot,
                      IConnection& AConnection, const TKvDadosCompetencia& ADados) {
-    return TLibValida::Gerar_livros_balanco(
-        ABook.Data, ATable, ABook.Filtro, "", ABook.Valor, ABook.Entidade,
-        ABook.Lancamento > 0 ? N(ABook.Lancamento) : std::string(), ASnapshot, &AConnection,
-        ADados.exercicio, ADados.entidade, ADados.idusuario, ADados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = ABook.Data,
+        .Tabela = ATable,
+        .Documento = ABook.Documento,
+        .Entidade = ABook.Entidade,
+        .EntidadeRequisicao = ADados.entidade,
+        .Exercicio = ADados.exercicio,
+        .Usuario = ADados.idusuario,
+        .NomeUsuario = ADados.user,
+        .Livros = ABook.Lancamento > 0 ? N(ABook.Lancamento) : std::string(),
+        .Requisicao = ASnapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 TRoutes::TRoutes(std::string APrefix, std::string ATag)

@@ -67,7 +67,7 @@ extern const std::string kPrefix;
 // What the book hook is given for the saved document.
 struct TBook {
     std::string Data;    // the posting date
-    std::string Filtro;  // the queue's filter of the document's rows
+    TBookDocument Documento;  // the keys of the document's rows
     double Valor = 0;
     int Entidade = 0;    // the entity the hook posts under (-1: the request's)
     int Lancamento = 0;  // the stored book number, 0 when none

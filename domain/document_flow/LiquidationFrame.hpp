@@ -254,11 +254,16 @@ public:
         Add(AMes, AData, 22, " AND a.mov_nlanc = " + TDocumentFlow::N(ANlanc), AEntidade);
     }
 
-    // The posting of the liquidation (table ATabela, its rows by AFiltro; ALancamento the
+    // The posting of the liquidation (table ATabela, its rows by ADocumento; ALancamento the
     // stored book number): the book-generation request, empty for exercises without books.
-    std::string Post(const std::string& AData, int ATabela, const std::string& AFiltro,
+    std::string Post(const std::string& AData, int ATabela, TBookDocument ADocumento,
                      double AValor, int ALancamento) {
-        return TDocumentFlow::PostBook(ATabela, {AData, AFiltro, AValor, -1, ALancamento},
+        return TDocumentFlow::PostBook(ATabela,
+                                       {.Data = AData,
+                                        .Documento = std::move(ADocumento),
+                                        .Valor = AValor,
+                                        .Entidade = -1,
+                                        .Lancamento = ALancamento},
                                        FSnapshot, FConnection, FDados);
     }
 

@@ -198,7 +198,7 @@ struct TLotSave {
     std::function<int(TModel&, TTipoAcaoGravar, TRequestContent&, IConnection&)> Write{};
     // The filters of one payment's posted rows: its queue row, and the month's request.
     std::function<std::string(const TModel&)> QueueFilter{};
-    std::function<std::string(const TModel&)> Filter{};
+    std::function<TBookDocument(const TModel&)> Filter{};
     bool PostAfterCommit = false;
     // After the commit, for each stored payment.
     std::function<void(const TModel&, TRequestContent&)> After{};
@@ -267,7 +267,11 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         const TModel& last = *payments.back();
         const auto post = [&] {
             return TDocumentFlow::PostBook(
-                D.BookTable, {last.Fpag_data, D.Filter(last), last.Fpag_valor, dados.entidade},
+                D.BookTable,
+                {.Data = last.Fpag_data,
+                 .Documento = D.Filter(last),
+                 .Valor = last.Fpag_valor,
+                 .Entidade = dados.entidade},
                 snapshot, AConnection, dados);
         };
         if (!D.PostAfterCommit)
@@ -290,15 +294,19 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
 }
 
 // The posting of payment m (filed under the request's entity and exercise, under its stored
-// book number) under ATable for the rows AFilter names, on the caller's transaction: the
+// book number) under ATable for the rows of ADocumento, on the caller's transaction: the
 // book-generation request.
 template <class TModel>
-std::string PostPayment(const TModel& m, int ATable, const std::string& AFilter,
+std::string PostPayment(const TModel& m, int ATable, const TBookDocument& ADocumento,
                         TRequestContent& ASnapshot, IConnection& AConnection,
                         const TKvDadosCompetencia& ADados) {
-    return TDocumentFlow::PostBook(
-        ATable, {m.Fpag_data, AFilter, m.Fpag_valor, m.Fent_codigo, m.Fnclvr_lcto}, ASnapshot,
-        AConnection, ADados);
+    return TDocumentFlow::PostBook(ATable,
+                                   {.Data = m.Fpag_data,
+                                    .Documento = ADocumento,
+                                    .Valor = m.Fpag_valor,
+                                    .Entidade = m.Fent_codigo,
+                                    .Lancamento = m.Fnclvr_lcto},
+                                   ASnapshot, AConnection, ADados);
 }
 
 // The book-queue rows of the withholdings of m (budget entries under AReceita, extra-budget
@@ -323,14 +331,14 @@ void QueueWithholdings(const TModel& m, int AExercicio, int AEntidade, int ARece
 }
 
 // The withholdings' book-queue rows under the payment's keys and the posting of the payment
-// under ATable for the rows AFilter names, on the caller's transaction with the snapshot's query
+// under ATable for the rows of ADocumento, on the caller's transaction with the snapshot's query
 // set for the queue: the month's book-generation request.
 template <class TModel>
-std::string QueueAndPost(const TModel& m, int ATable, const std::string& AFilter, int AReceita,
-                         int AExtra, TRun& ARun) {
+std::string QueueAndPost(const TModel& m, int ATable, const TBookDocument& ADocumento,
+                         int AReceita, int AExtra, TRun& ARun) {
     SetContextQuery(ARun.Snapshot, m);
     QueueWithholdings(m, m.Fexe_ano, m.Fent_codigo, AReceita, AExtra, ARun);
-    return PostPayment(m, ATable, AFilter, ARun.Snapshot, ARun.Connection, ARun.Dados);
+    return PostPayment(m, ATable, ADocumento, ARun.Snapshot, ARun.Connection, ARun.Dados);
 }
 
 // The bank rows of the money that left: debits reconciled on the payment date, tied to the

@@ -177,7 +177,8 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
                          NumberOf(receipt, "movNlanc", "mov_nlanc"),
                          NumberOf(receipt, "entCodigo", "ent_codigo"));
     return queue.Post(m.Fliq_data, kTabelaLiquidacao,
-                      " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao,
+                      {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                  {TBookColumn::LiqNumero, m.Fliq_numero}}},
                       m.Fliq_valor, m.Fnclvr_lcto);
 }
 

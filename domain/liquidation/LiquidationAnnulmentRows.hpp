@@ -599,15 +599,16 @@ TDocumentFlow::TSave<TDetail> SaveOf(const TFlow<TDetail>& F) {
         .BookTable = F.BookTable,
         .Book =
             [](const TDetail& m) {
-                std::string year;
+                TBookDocument document{.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                                  {TBookColumn::LiqNumero, m.Fliq_numero}}};
                 if constexpr (D::kRestos)
-                    year = " and a.EMP_ANO = " + TDocumentFlow::N(m.Femp_ano);
-                return TDocumentFlow::TBook{
-                    m.Flanu_data,
-                    " and a.emp_n_empenho = " + TDocumentFlow::N(m.Femp_n_empenho) +
-                        " and a.liq_numero = " + TDocumentFlow::N(m.Fliq_numero) + year +
-                        " and a.lanu_codigo = " + TDocumentFlow::N(m.Flanu_codigo),
-                    m.Flanu_valor, m.Fent_codigo, m.Fnclvr_lcto};
+                    document.Chaves.push_back({TBookColumn::EmpAno, m.Femp_ano});
+                document.Chaves.push_back({TBookColumn::LanuCodigo, m.Flanu_codigo});
+                return TDocumentFlow::TBook{.Data = m.Flanu_data,
+                                            .Documento = std::move(document),
+                                            .Valor = m.Flanu_valor,
+                                            .Entidade = m.Fent_codigo,
+                                            .Lancamento = m.Fnclvr_lcto};
             },
         .After = F.After,
     };

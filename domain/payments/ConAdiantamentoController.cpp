@@ -185,11 +185,18 @@ void InsertUpdatePrestacaoContas(THorseRequest& Req, THorseResponse& Res) {
             if (!Blank(m.Fdata_prestacao_contas)) {
                 const TKvDadosCompetencia dados = ContextOf(Req);
                 TRequestContent snapshot(&Req);
-                TLibValida::Gerar_livros_balanco(
-                    m.Fdata_prestacao_contas, kTabelaPrestacaoContas,
-                    " and a.id = " + TDocumentFlow::N(stored->Fid), "",
-                    m.Fvalor_prestacao_contas, stored->Fent_codigo, "", snapshot, &c,
-                    stored->Fexe_ano, stored->Fent_codigo, dados.idusuario, dados.user, false);
+                TLibValida::Gerar_livros_balanco({
+                    .Data = m.Fdata_prestacao_contas,
+                    .Tabela = kTabelaPrestacaoContas,
+                    .Documento = {.Chaves = {{TBookColumn::Id, stored->Fid}}},
+                    .Entidade = stored->Fent_codigo,
+                    .EntidadeRequisicao = stored->Fent_codigo,
+                    .Exercicio = stored->Fexe_ano,
+                    .Usuario = dados.idusuario,
+                    .NomeUsuario = dados.user,
+                    .Requisicao = snapshot,
+                    .Conexao = &c,
+                });
             }
         });
 }

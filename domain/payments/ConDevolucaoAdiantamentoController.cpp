@@ -303,12 +303,20 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
         TPaymentAnnulment::Queue(AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
                                  " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro,
                                  m.Fent_codigo);
-    return TLibValida::Gerar_livros_balanco(
-        m.Fdanu_data, kTabelaAnulacaoPagamento,
-        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-            " and a.pag_numero = " + N(m.Fpag_numero) + " and a.liq_numero = " + N(m.Fliq_numero),
-        "", m.Fdanu_valor, -1, m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(), snapshot,
-        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = m.Fdanu_data,
+        .Tabela = kTabelaAnulacaoPagamento,
+        .Documento = {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                 {TBookColumn::PagNumero, m.Fpag_numero},
+                                 {TBookColumn::LiqNumero, m.Fliq_numero}}},
+        .EntidadeRequisicao = dados.entidade,
+        .Exercicio = dados.exercicio,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string(),
+        .Requisicao = snapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 // Every rule the refund breaks. A change passes its stored refund (none for a new refund):

@@ -371,10 +371,14 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 // liquidation's annulments.
 std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
     std::string request =
-        TDocumentFlow::PostBook(kTabelaAnulacaoPagamento,
-                                {m.Fdata_anulacao, " and a.panu_numero = " + N(m.Fpanu_numero),
-                                 m.Fpag_valor_anulado, m.Fent_codigo, m.Fnclvr_lcto_anu},
-                                run.Snapshot, run.Connection, run.Dados);
+        TDocumentFlow::PostBook(
+            kTabelaAnulacaoPagamento,
+            {.Data = m.Fdata_anulacao,
+             .Documento = {.Chaves = {{TBookColumn::PanuNumero, m.Fpanu_numero}}},
+             .Valor = m.Fpag_valor_anulado,
+             .Entidade = m.Fent_codigo,
+             .Lancamento = m.Fnclvr_lcto_anu},
+            run.Snapshot, run.Connection, run.Dados);
     if (Withholding(m)) {
         const std::string filtro = " AND  a.emp_n_empenho = " + N(m.Femp_n_empenho) +
                                    " and a.liq_numero = " + N(m.Fliq_numero);

@@ -77,9 +77,10 @@ int SaveChildren(TConPagamentosDetalhe& m, TRequestRef Req, TRequestContent& ASn
     return opNumero;
 }
 
-std::string PaymentFilter(const TConPagamento& m) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
-           N(m.Fliq_numero) + " and a.pag_numero = " + N(m.Fpag_numero);
+TBookDocument PaymentFilter(const TConPagamento& m) {
+    return {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                       {TBookColumn::LiqNumero, m.Fliq_numero},
+                       {TBookColumn::PagNumero, m.Fpag_numero}}};
 }
 
 // Starts the e-Sfinge export of a stored payment; a failure is logged, never answered.

@@ -549,11 +549,19 @@ void TConRppsInvestMovimentacaoController::doInsertUpdate(THorseRequest& Req, TH
                 dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, MesDo(m),
                 TAscii::Trim(m.Finvar_data), kTabelaReceita,
                 " AND a.MOV_INVESTIMENTO  = " + N(m.Fmov_codigo), "", m.Fent_codigo, "");
-        request = TLibValida::Gerar_livros_balanco(
-            TAscii::Trim(m.Finvar_data), kTabelaMovimento,
-            " and a.mov_codigo = " + N(m.Fmov_codigo), Tipo(m) < 0 ? "INICIO" : "",
-            m.Finvar_valortotal, -1, Present(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
-            snapshot, &c, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+        request = TLibValida::Gerar_livros_balanco({
+            .Data = TAscii::Trim(m.Finvar_data),
+            .Tabela = kTabelaMovimento,
+            .Documento = {.Chaves = {{TBookColumn::MovCodigo, m.Fmov_codigo}}},
+            .CargaInicial = Tipo(m) < 0,
+            .EntidadeRequisicao = dados.entidade,
+            .Exercicio = dados.exercicio,
+            .Usuario = dados.idusuario,
+            .NomeUsuario = dados.user,
+            .Livros = Present(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
+            .Requisicao = snapshot,
+            .Conexao = &c,
+        });
     });
 
     TJson answer = m.Marshal();

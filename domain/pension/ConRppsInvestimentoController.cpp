@@ -236,11 +236,18 @@ std::string QueueMovimentacaoInicial(const TConRppsInvestimentoDetalhe& d,
         if (!item)
             continue;
         const TConRppsInvestMovimentacaoDetalhe& m = *item;
-        request = TLibValida::Gerar_livros_balanco(
-            m.Finvar_data, kTabelaMovimento, " and a.mov_codigo = " + N(m.Fmov_codigo), "",
-            m.Finvar_valortotal, -1, Above0(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
-            ASnapshot, &AConnection, ADados.exercicio, ADados.entidade, ADados.idusuario,
-            ADados.user, false);
+        request = TLibValida::Gerar_livros_balanco({
+            .Data = m.Finvar_data,
+            .Tabela = kTabelaMovimento,
+            .Documento = {.Chaves = {{TBookColumn::MovCodigo, m.Fmov_codigo}}},
+            .EntidadeRequisicao = ADados.entidade,
+            .Exercicio = ADados.exercicio,
+            .Usuario = ADados.idusuario,
+            .NomeUsuario = ADados.user,
+            .Livros = Above0(m.Fnclvr_lcto) ? N(m.Fnclvr_lcto) : std::string(),
+            .Requisicao = ASnapshot,
+            .Conexao = &AConnection,
+        });
     }
     return request;
 }

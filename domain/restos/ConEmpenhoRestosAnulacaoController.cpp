@@ -217,12 +217,15 @@ const TDocumentFlow::TSave<TConEmpenhoRestosAnulacaoDetalhe> kSave{
     .BookTable = kTabelaAnulacaoRestos,
     .Book =
         [](const TConEmpenhoRestosAnulacaoDetalhe& m) {
-            return TDocumentFlow::TBook{m.Fanu_data,
-                                        " and a.anu_codigo = " + N(m.Fanu_codigo) +
-                                            " and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                                            " and a.emp_ano = " + N(m.Femp_ano) +
-                                            " and a.exe_ano = " + N(m.Fexe_ano),
-                                        m.Fanu_valor, -1, m.Fnclvr_lcto};
+            return TDocumentFlow::TBook{
+                .Data = m.Fanu_data,
+                .Documento = {.Chaves = {{TBookColumn::AnuCodigo, m.Fanu_codigo},
+                                         {TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                         {TBookColumn::EmpAno, m.Femp_ano},
+                                         {TBookColumn::ExeAno, m.Fexe_ano}}},
+                .Valor = m.Fanu_valor,
+                .Entidade = -1,
+                .Lancamento = m.Fnclvr_lcto};
         },
     .LogUnreadBook = true,
 };

@@ -183,8 +183,9 @@ std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& ru
             queue.AddReceipt(receita->Fmov_mes, receita->Fmov_data, receita->Fmov_nlanc,
                              receita->Fent_codigo);
     return queue.Post(m.Fliq_data, kTabelaLiquidacaoRestos,
-                      " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.liq_numero = " +
-                          N(m.Fliq_numero) + " and a.emp_ano = " + N(m.Femp_ano),
+                      {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                  {TBookColumn::LiqNumero, m.Fliq_numero},
+                                  {TBookColumn::EmpAno, m.Femp_ano}}},
                       m.Fliq_valor, m.Fnclvr_lcto);
 }
 

@@ -74,10 +74,12 @@ void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCod
 
 // The posting (code 28) of the annulment of m, written or removed.
 TDocumentFlow::TBook AnnulmentBook(const TConPagamentoRestos& m) {
-    return {
-        m.Fdata_anulacao,
-        " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.pag_numero = " + N(m.Fpag_numero),
-        m.Fpag_valor, m.Fent_codigo, m.Fnclvr_lcto};
+    return {.Data = m.Fdata_anulacao,
+            .Documento = {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                     {TBookColumn::PagNumero, m.Fpag_numero}}},
+            .Valor = m.Fpag_valor,
+            .Entidade = m.Fent_codigo,
+            .Lancamento = m.Fnclvr_lcto};
 }
 
 // The stored payment's keys and value over the body's: the annulment writes only the rows of

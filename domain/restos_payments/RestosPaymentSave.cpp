@@ -67,9 +67,10 @@ int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASn
     return number;
 }
 
-std::string PaymentFilter(const TConPagamentoRestos& m) {
-    return " and a.emp_n_empenho = " + N(m.Femp_n_empenho) + " and a.emp_ano = " +
-           N(m.Femp_ano) + " and a.pag_numero = " + N(m.Fpag_numero);
+TBookDocument PaymentFilter(const TConPagamentoRestos& m) {
+    return {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                       {TBookColumn::EmpAno, m.Femp_ano},
+                       {TBookColumn::PagNumero, m.Fpag_numero}}};
 }
 
 std::vector<TPaidKey> PaidKeys(const TConPagamentoRestosDetalhe& m) {

@@ -39,9 +39,8 @@ void Keys(T& ARow, const TConPagamentoRestos& m) {
 int SaveChildren(TConPagamentoRestosDetalhe& m, bool ALote, TRequestContent& ASnapshot,
                  IConnection& AConnection);
 
-// The posted rows of the payment: " and a.emp_n_empenho = ... and a.emp_ano = ... and
-// a.pag_numero = ...".
-std::string PaymentFilter(const TConPagamentoRestos& m);
+// The keys of the payment's posted rows: its commitment's number and year and its number.
+TBookDocument PaymentFilter(const TConPagamentoRestos& m);
 
 // What a payment pays and the lock its saves take on it. A liquidation row pays a restos
 // liquidation (liquidation 0: its commitment's processed share), of the payment's commitment,

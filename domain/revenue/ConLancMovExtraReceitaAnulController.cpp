@@ -60,12 +60,22 @@ std::string Queue(const TConLancMovExtraReceita& r, const TKvDadosCompetencia& d
     const int code = r.Fent_interferencia != kNullInt && r.Fent_interferencia > 0
                          ? kTabelaAnulacaoInterferencia
                          : kTabelaAnulacao;
-    return TLibValida::Gerar_livros_balanco(
-        r.Fdata_anulacao, code, " and  a.mov_nlanc =  " + N(r.Fmov_nlanc), " AND A.TIPO = 'CD' ",
-        r.Fmov_valor_anulado, r.Fent_codigo,
-        r.Fnclvr_lcto_anu == kNullInt || r.Fnclvr_lcto_anu < 1 ? std::string()
-                                                               : N(r.Fnclvr_lcto_anu),
-        ASnapshot, &AConnection, r.Fexe_ano, r.Fent_codigo, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = r.Fdata_anulacao,
+        .Tabela = code,
+        .Documento = {.Chaves = {{TBookColumn::MovNlanc, r.Fmov_nlanc}},
+                      .Tipo = TBookExtraKind::Receita},
+        .Entidade = r.Fent_codigo,
+        .EntidadeRequisicao = r.Fent_codigo,
+        .Exercicio = r.Fexe_ano,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = r.Fnclvr_lcto_anu == kNullInt || r.Fnclvr_lcto_anu < 1
+                      ? std::string()
+                      : N(r.Fnclvr_lcto_anu),
+        .Requisicao = ASnapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 }  // namespace ConLancMovExtraReceitaAnulControllerDetail

@@ -143,11 +143,21 @@ std::string Queue(const TConLancMovExtraReceita& r, const TKvDadosCompetencia& d
     const int code = r.Fent_interferencia != kNullInt && r.Fent_interferencia > 0
                          ? kTabelaReceitaInterferencia
                          : kTabelaReceitaExtra;
-    return TLibValida::Gerar_livros_balanco(
-        r.Fmov_data, code, " and  a.mov_nlanc = " + N(r.Fmov_nlanc), " AND A.TIPO = 'CD' ",
-        r.Fmov_valor, r.Fent_codigo,
-        r.Fnclvr_lcto == kNullInt || r.Fnclvr_lcto < 1 ? std::string() : N(r.Fnclvr_lcto),
-        ASnapshot, &AConnection, r.Fexe_ano, r.Fent_codigo, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = r.Fmov_data,
+        .Tabela = code,
+        .Documento = {.Chaves = {{TBookColumn::MovNlanc, r.Fmov_nlanc}},
+                      .Tipo = TBookExtraKind::Receita},
+        .Entidade = r.Fent_codigo,
+        .EntidadeRequisicao = r.Fent_codigo,
+        .Exercicio = r.Fexe_ano,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = r.Fnclvr_lcto == kNullInt || r.Fnclvr_lcto < 1 ? std::string()
+                                                                 : N(r.Fnclvr_lcto),
+        .Requisicao = ASnapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {

@@ -59,12 +59,20 @@ using TDocumentFlow::Ask;
 std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompetencia& dados,
                   TRequestContent& snapshot, IConnection& AConnection) {
     const bool interference = !Blank(m.Fent_interferencial);
-    return TLibValida::Gerar_livros_balanco(
-        m.Fdata_anulacao, interference ? kTabelaAnulacaoInterferencia : kTabelaAnulacao,
-        (interference ? " and  a.mov_nlanc =  " : " and  a.mov_nlanc = ") + N(m.Fmov_nlanc),
-        " AND A.TIPO = 'DB' ", m.Fpag_valor_anulado, m.Fent_codigo,
-        Blank(m.Fnclvr_lcto_anu) ? std::string() : N(m.Fnclvr_lcto_anu), snapshot, &AConnection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = m.Fdata_anulacao,
+        .Tabela = interference ? kTabelaAnulacaoInterferencia : kTabelaAnulacao,
+        .Documento = {.Chaves = {{TBookColumn::MovNlanc, m.Fmov_nlanc}},
+                      .Tipo = TBookExtraKind::Movimento},
+        .Entidade = m.Fent_codigo,
+        .EntidadeRequisicao = dados.entidade,
+        .Exercicio = dados.exercicio,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = Blank(m.Fnclvr_lcto_anu) ? std::string() : N(m.Fnclvr_lcto_anu),
+        .Requisicao = snapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 // Whether the body's links say what the annulment gives back to each of them: what they carry

@@ -357,12 +357,20 @@ std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompeten
                   THorseRequest& Req, IConnection& AConnection) {
     const bool interference = !Blank(m.Fent_interferencial);
     TRequestContent snapshot(&Req);
-    return TLibValida::Gerar_livros_balanco(
-        m.Fmov_data, interference ? kTabelaMovimentoInterferencia : kTabelaMovimento,
-        (interference ? " and  a.mov_nlanc =  " : " and  a.mov_nlanc = ") + N(m.Fmov_nlanc),
-        " AND A.TIPO = 'DB' ", m.Fmov_valor, m.Fent_codigo,
-        Blank(m.Fnclvr_lcto) ? std::string() : N(m.Fnclvr_lcto), snapshot, &AConnection,
-        dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = m.Fmov_data,
+        .Tabela = interference ? kTabelaMovimentoInterferencia : kTabelaMovimento,
+        .Documento = {.Chaves = {{TBookColumn::MovNlanc, m.Fmov_nlanc}},
+                      .Tipo = TBookExtraKind::Movimento},
+        .Entidade = m.Fent_codigo,
+        .EntidadeRequisicao = dados.entidade,
+        .Exercicio = dados.exercicio,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = Blank(m.Fnclvr_lcto) ? std::string() : N(m.Fnclvr_lcto),
+        .Requisicao = snapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 TJson WithPosting(TJson AAnswer, const std::string& ARequest) {

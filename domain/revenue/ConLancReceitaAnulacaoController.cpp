@@ -175,11 +175,13 @@ const TDocumentFlow::TSave<TConLancReceitaAnulacaosDetalhe> kSave{
     .BookTable = kTabelaAnulacaoReceita,
     .Book =
         [](const TConLancReceitaAnulacaosDetalhe& m) {
-            return TDocumentFlow::TBook{m.Franu_data,
-                                        " and a.rec_nlanc = " + N(m.Frec_nlanc) +
-                                            " and a.ranu_codigo = " + N(m.Franu_codigo),
-                                        m.Franu_valor, m.Fent_codigo,
-                                        m.Fnclvr_lcto >= 1 ? m.Fnclvr_lcto : 0};
+            return TDocumentFlow::TBook{
+                .Data = m.Franu_data,
+                .Documento = {.Chaves = {{TBookColumn::RecNlanc, m.Frec_nlanc},
+                                         {TBookColumn::RanuCodigo, m.Franu_codigo}}},
+                .Valor = m.Franu_valor,
+                .Entidade = m.Fent_codigo,
+                .Lancamento = m.Fnclvr_lcto >= 1 ? m.Fnclvr_lcto : 0};
         },
 };
 

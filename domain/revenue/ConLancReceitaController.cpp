@@ -206,10 +206,19 @@ std::string Enfileira(const TConLancReceitasDetalhe& e, const TKvDadosCompetenci
                       TRequestContent& ASnapshot, IConnection& AConnection) {
     TLibFunctions::PrintLogs(Tlogs{"[TLibValida.Gerar_livros_balanco]", N(e.Frec_nlanc)},
                              Settings().ShowLogs);
-    return TLibValida::Gerar_livros_balanco(
-        e.Frec_data, kTabelaReceita, " and a.rec_nlanc = " + N(e.Frec_nlanc), "", e.Frec_valor,
-        e.Fent_codigo, Present(e.Fnclvr_lcto) ? N(e.Fnclvr_lcto) : std::string(), ASnapshot,
-        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+    return TLibValida::Gerar_livros_balanco({
+        .Data = e.Frec_data,
+        .Tabela = kTabelaReceita,
+        .Documento = {.Chaves = {{TBookColumn::RecNlanc, e.Frec_nlanc}}},
+        .Entidade = e.Fent_codigo,
+        .EntidadeRequisicao = dados.entidade,
+        .Exercicio = dados.exercicio,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = Present(e.Fnclvr_lcto) ? N(e.Fnclvr_lcto) : std::string(),
+        .Requisicao = ASnapshot,
+        .Conexao = &AConnection,
+    });
 }
 
 template <typename TList>

@@ -191,11 +191,20 @@ std::shared_ptr<TConTransferenciasDetalhe> BodyTransfer(THorseRequest& Req) {
 // month for type 1) and of its control note (table 33); gives the book-generation request.
 std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
                       TRequestContent& ASnapshot, IConnection& AConnection,
-                      const TKvDadosCompetencia& dados, const std::string& AFiltro,
-                      const std::string& ALivros) {
-    const std::string request = TLibValida::Gerar_livros_balanco(
-        m.Ftrans_data, kTabelaTransferencia, AFiltro, "", m.Ftrans_valor, -1, ALivros, ASnapshot,
-        &AConnection, dados.exercicio, dados.entidade, dados.idusuario, dados.user, false);
+                      const TKvDadosCompetencia& dados, const std::string& ALivros) {
+    const std::string request = TLibValida::Gerar_livros_balanco({
+        .Data = m.Ftrans_data,
+        .Tabela = kTabelaTransferencia,
+        .Documento = {.Chaves = {{TBookColumn::TransTipo, m.Ftrans_tipo},
+                                 {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
+        .EntidadeRequisicao = dados.entidade,
+        .Exercicio = dados.exercicio,
+        .Usuario = dados.idusuario,
+        .NomeUsuario = dados.user,
+        .Livros = ALivros,
+        .Requisicao = ASnapshot,
+        .Conexao = &AConnection,
+    });
     ASnapshot.query.clear();
     ASnapshot.query["entidade"] = N(m.Fent_codigo);
     ASnapshot.query["exercicio"] = N(m.Fexe_ano);
@@ -225,11 +234,11 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
 std::string EnfileiraAposGravar(const std::string& ATag, const TConTransferenciasDetalhe& m,
                                 int ASepararControle, TRequestContent& ASnapshot,
                                 IConnection& AConnection, const TKvDadosCompetencia& dados,
-                                const std::string& AFiltro, const std::string& ALivros) {
+                                const std::string& ALivros) {
     std::string request;
     try {
         TResourceHandler::InTransaction(AConnection, [&] {
-            request = Enfileira(m, ASepararControle, ASnapshot, AConnection, dados, AFiltro,
+            request = Enfileira(m, ASepararControle, ASnapshot, AConnection, dados,
                                 ALivros);
         });
     } catch (const std::exception& e) {
@@ -357,7 +366,6 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     });
     const std::string request = EnfileiraAposGravar(
         Tag("doInsertUpdate"), m, requested, snapshot, *connection, dados,
-        " and a.trans_tipo = " + N(m.Ftrans_tipo) + " and a.trans_codigo = " + N(m.Ftrans_codigo),
         !None(m.Fnclvr_lcto) && m.Fnclvr_lcto >= 1 ? N(m.Fnclvr_lcto) : std::string());
     Res.Status(200).Send(TReturnDefault::getReturn(Req, true, WithRequest(m, request), ""));
 }
@@ -394,9 +402,7 @@ void UpdateControle(THorseRequest& Req, THorseResponse& Res) {
     });
     const std::string request = EnfileiraAposGravar(
         Tag("doUpdateControle"), m, m.Ftrans_tipo == 0 ? requested : 0, snapshot, *connection,
-        dados,
-        " and a.trans_tipo = " + N(m.Ftrans_tipo) + " and a.trans_codigo = " + N(m.Ftrans_codigo),
-        "");
+        dados, "");
     Res.Status(200).Send(TReturnDefault::getReturn(Req, true, WithRequest(m, request), ""));
 }
 

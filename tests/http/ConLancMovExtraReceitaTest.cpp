@@ -163,7 +163,7 @@ TEST_F(ConLancMovExtraReceitaTest, SavesNumbersPostsChangesAndDeletesWithItsBank
                    " CON_LANC_MOV_EXTRA_RECEITA R WHERE R.ID = " + idA),
               "CD|150.00|Rec. Extra - ISS de terceiros - Lanc. nº 1|1|2024-03-15|ligado");
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || TRIM(FILTRO), ';') FROM CON_NCLISTA_GERACAO"),
-              "22:and  a.mov_nlanc = 1 AND A.TIPO = 'CD'");
+              "22:and a.mov_nlanc = 1 AND A.TIPO = 'CD'");
 
     // An interference receipt shares the numbering and queues 30, not 22.
     const TAnswer second = Post(kRoot, Body(80, 5));
@@ -381,7 +381,7 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentWritesTheStoredReceiptReplacesSource
     EXPECT_EQ(Text("SELECT SEQ || '|' || MOV_NLANC || '|' || VALOR_ANULADO FROM"
                    " CON_LC_MV_EXTRA_REC_ANUL_FONTE WHERE ID_MOVNLANC = " + ids),
               "1|1|40.00");
-    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29 AND FILTRO LIKE '%mov_nlanc =  1%'"),
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29 AND FILTRO LIKE '%mov_nlanc = 1 %'"),
               "1");
 
     // A second save replaces the source rows; the lists and the detail of the annulments.
@@ -404,7 +404,7 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentWritesTheStoredReceiptReplacesSource
     const TAnswer other = Post(kRoot, Body(50, 5));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     ASSERT_EQ(Post(kAnul, Annulment(other.Body["data"]["id"], 50)).Status, 200);
-    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 35 AND FILTRO LIKE '%mov_nlanc =  2%'"),
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 35 AND FILTRO LIKE '%mov_nlanc = 2 %'"),
               "1");
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29"), "1");
 

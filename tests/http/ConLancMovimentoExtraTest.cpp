@@ -208,7 +208,7 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
               "N|300.00|50");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE CCL_OPERACAO = 'CD'"), "2");
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO) FROM CON_NCLISTA_GERACAO"),
-              "22: and  a.mov_nlanc = 8 AND A.TIPO = 'DB' ");
+              "22: and a.mov_nlanc = 8 AND A.TIPO = 'DB' ");
 
     // The detail reads every child back; the referenced receipt shows what the movement used.
     const TAnswer detail = Get("/detalhe/?id=" + id);
@@ -452,8 +452,8 @@ TEST_F(ConLancMovimentoExtraTest, InterferenceMovementsPostTheirOwnCodeAndAreDel
     ASSERT_EQ(plain.Status, 200) << plain.Body.dump();
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO, ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
-              "22: and  a.mov_nlanc = 2 AND A.TIPO = 'DB' ;"
-              "30: and  a.mov_nlanc =  1 AND A.TIPO = 'DB' ");
+              "22: and a.mov_nlanc = 2 AND A.TIPO = 'DB' ;"
+              "30: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ");
     // Each list shows its own kind only.
     const TAnswer interference = Get("/interferencia");
     ASSERT_EQ(interference.Status, 200) << interference.Body.dump();
@@ -541,8 +541,8 @@ TEST_F(ConLancMovimentoExtraTest, AnnulmentsUpdateStoredMovementsOnlyAndNumberTh
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_VINC"), "100.00");
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO, ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
-              "22: and  a.mov_nlanc = 1 AND A.TIPO = 'DB' ;"
-              "29: and  a.mov_nlanc = 1 AND A.TIPO = 'DB' ");
+              "22: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ;"
+              "29: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ");
     // Saved again with one source, one source row is left.
     annulment["fonteAnulacao"] = TJson::array({annulment["fonteAnulacao"][0]});
     ASSERT_EQ(Post(annulment, "/anulacao").Status, 200);
@@ -631,7 +631,7 @@ TEST_F(ConLancMovimentoExtraTest, OnlyTheLatestAnnulmentIsClearedAndInterference
         ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
     }
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 35 AND FILTRO ="
-                   " ' and  a.mov_nlanc =  3 AND A.TIPO = ''DB'' '"),
+                   " ' and a.mov_nlanc = 3 AND A.TIPO = ''DB'' '"),
               "1");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 29"), "2");
     // Movement 1 was annulled last (20/03): movement 2 (19/03) waits for it.

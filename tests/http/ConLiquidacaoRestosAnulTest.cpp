@@ -254,7 +254,7 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
         "2");
     EXPECT_EQ(Count("CON_LIQ_RESTOS_ANUL_REQ_ITEM"), "2");
     EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
-              "and a.emp_n_empenho = 61 and a.liq_numero = 1 and a.EMP_ANO = 2022"
+              "and a.emp_n_empenho = 61 and a.liq_numero = 1 and a.emp_ano = 2022"
               " and a.lanu_codigo = 1");
 
     // The detail: the annulment with its commitment's values, its source (listed without

@@ -36,13 +36,23 @@ protected:
             " 'SERVIDOR', '7', ?)",
             {AYear, AMonth, AProtocol.empty() ? TFieldValue() : TFieldValue(AProtocol)});
     }
-    std::string Hook(int AYear, const std::string& AData, int ATabela, const std::string& AFiltro,
-                     const std::string& AFiltro2 = "", bool AGeracao = false,
+    std::string Hook(int AYear, const std::string& AData, int ATabela,
+                     const TBookDocument& ADocumento, bool ACargaInicial = false,
                      const std::string& AUser = "ana", int AUserId = 7,
                      const std::string& ALivros = "") {
         TRequestContent req = Snapshot();
-        return TLibValida::Gerar_livros_balanco(AData, ATabela, AFiltro, AFiltro2, 10.5, 0, ALivros,
-                                                req, &Db(), AYear, 1, AUserId, AUser, AGeracao);
+        return TLibValida::Gerar_livros_balanco({.Data = AData,
+                                                 .Tabela = ATabela,
+                                                 .Documento = ADocumento,
+                                                 .CargaInicial = ACargaInicial,
+                                                 .Entidade = 0,
+                                                 .EntidadeRequisicao = 1,
+                                                 .Exercicio = AYear,
+                                                 .Usuario = AUserId,
+                                                 .NomeUsuario = AUser,
+                                                 .Livros = ALivros,
+                                                 .Requisicao = req,
+                                                 .Conexao = &Db()});
     }
     // The queue as "table|month|filter|type|user|books|date" lines, in id order.
     std::vector<std::string> Queue() {
@@ -65,25 +75,38 @@ TEST_P(BookQueueDb, HookQueuesByMonthRulesAndAnswersTheMonthsRequest) {
         int Year;
         std::string Data;
         int Tabela;
-        std::string Filtro, Filtro2;
+        TBookDocument Documento;
+        bool CargaInicial;
         std::string Queued;  // empty: nothing queued
         int Mes;             // month of the request; -1: no request
     } cases[] = {
-        {2013, "10/03/2013", 11, " and a.emp = 1", "", "", -1},
-        {2024, "10/03/2024", 11, " and a.emp = 1", "", "11|3| and a.emp = 1|-|7|-|2024-03-10", 3},
-        {2024, "10/03/2024", 5, " and a.x = 5", "", "5|99| and a.x = 5|-|7|-|2024-03-10", 99},
-        {2024, "15/07/2024", 3, " and a.n = 3", "", "3|0| and a.n = 3|-|7|-|2024-07-15", 0},
-        {2024, "20/03/2024", 4, " and a.r = 4", "INICIO", "4|0| and a.r = 4|-|7|-|2024-03-20", 0},
-        {2024, "10/03/2024", 22, " and a.m = 9", " AND A.TIPO = 'CD' ",
-         "22|3| and a.m = 9 AND A.TIPO = 'CD' | AND A.TIPO = 'CD' |7|-|2024-03-10", 3},
-        {2024, "10/03/2024", 21, "", "", "21|3| and a.ent_Codigo = 1|-|7|-|2024-03-10", 3},
+        {2013, "10/03/2013", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 1}}}, false, "", -1},
+        {2024, "10/03/2024", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 1}}}, false,
+         "11|3| and a.emp_n_empenho = 1|-|7|-|2024-03-10", 3},
+        {2024, "10/03/2024", 5, {.Chaves = {{TBookColumn::Id, 5}}}, false,
+         "5|99| and a.id = 5|-|7|-|2024-03-10", 99},
+        {2024, "15/07/2024", 3, {.Chaves = {{TBookColumn::Codigo, 3}}}, false,
+         "3|0| and a.codigo = 3|-|7|-|2024-07-15", 0},
+        {2024, "20/03/2024", 39, {.Chaves = {{TBookColumn::MovCodigo, 4}}}, true,
+         "39|0| and a.mov_codigo = 4|-|7|-|2024-03-20", 0},
+        {2024, "10/03/2024", 22,
+         {.Chaves = {{TBookColumn::MovNlanc, 9}}, .Tipo = TBookExtraKind::Receita}, false,
+         "22|3| and a.mov_nlanc = 9 AND A.TIPO = 'CD' | AND A.TIPO = 'CD' |7|-|2024-03-10", 3},
+        // The opening load takes no extra-budget kind.
+        {2024, "10/03/2024", 29,
+         {.Chaves = {{TBookColumn::MovNlanc, 9}}, .Tipo = TBookExtraKind::Movimento}, true,
+         "29|0| and a.mov_nlanc = 9|-|7|-|2024-03-10", 0},
+        {2024, "10/03/2024", 21, {}, false, "21|3| and a.ent_Codigo = 1|-|7|-|2024-03-10", 3},
+        {2024, "10/03/2024", 12,
+         {.Chaves = {{TBookColumn::EmpNEmpenho, 4}, {TBookColumn::AnuCodigo, 2}}}, false,
+         "12|3| and a.emp_n_empenho = 4 and a.anu_codigo = 2|-|7|-|2024-03-10", 3},
         // A month never generated queues nothing and still gives its request.
-        {2024, "10/04/2024", 11, " and a.emp = 2", "", "", 4},
+        {2024, "10/04/2024", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 2}}}, false, "", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Tabela) + " " + c.Data);
         Db().ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
-        const std::string text = Hook(c.Year, c.Data, c.Tabela, c.Filtro, c.Filtro2);
+        const std::string text = Hook(c.Year, c.Data, c.Tabela, c.Documento, c.CargaInicial);
         const std::vector<std::string> queued = Queue();
         if (c.Queued.empty())
             EXPECT_TRUE(queued.empty());
@@ -103,10 +126,11 @@ TEST_P(BookQueueDb, HookQueuesByMonthRulesAndAnswersTheMonthsRequest) {
 
 TEST_P(BookQueueDb, SameDocumentMeetsItsRowOnTheSameDateOnly) {
     Generated(2024, 3);
-    Hook(2024, "10/03/2024", 11, " and a.emp = 1", "", false, "ana", 7, "");
-    Hook(2024, "10/03/2024", 11, " and a.emp = 1", "", false, "bia", 8, "55");
-    EXPECT_EQ(Queue(), std::vector<std::string>{"11|3| and a.emp = 1|-|8|55|2024-03-10"});
-    Hook(2024, "11/03/2024", 11, " and a.emp = 1", "", false, "bia", 8, "55");
+    const TBookDocument document{.Chaves = {{TBookColumn::EmpNEmpenho, 1}}};
+    Hook(2024, "10/03/2024", 11, document, false, "ana", 7, "");
+    Hook(2024, "10/03/2024", 11, document, false, "bia", 8, "55");
+    EXPECT_EQ(Queue(), std::vector<std::string>{"11|3| and a.emp_n_empenho = 1|-|8|55|2024-03-10"});
+    Hook(2024, "11/03/2024", 11, document, false, "bia", 8, "55");
     EXPECT_EQ(Queue().size(), 2u);
 }
 
