@@ -111,7 +111,9 @@ void TConRppsDespesasAdmController::doInsertUpdate(THorseRequest& Req, THorseRes
 void TConRppsDespesasAdmController::Registry() {
     using namespace ConRppsDespesasAdmControllerDetail;
     const std::string root = std::string(kRoot) + "/";
-    TRegisterResource::AddRoute(TRouteMethod::Get, root, doList);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, root, doInsertUpdate);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, doList},
+        {TRouteMethod::Post, root, doInsertUpdate},
+        {TRouteMethod::Put, root, doInsertUpdate},
+    });
 }

@@ -201,10 +201,12 @@ void TConRppsInvestimentoDocController::doDeleteRecord(THorseRequest& Req, THors
 void TConRppsInvestimentoDocController::Registry() {
     using namespace ConRppsInvestimentoDocControllerDetail;
     const std::string root = kRoot;
-    TRegisterResource::AddRoute(TRouteMethod::Get, root + "/", doList);
-    TRegisterResource::AddRoute(TRouteMethod::Get, root + "/preview/:id", doGetPdf);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root + "/upload/:id", upload);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root + "/", doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, root + "/", doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Delete, root + "/:id", doDeleteRecord);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/", doList},
+        {TRouteMethod::Get, root + "/preview/:id", doGetPdf},
+        {TRouteMethod::Post, root + "/upload/:id", upload},
+        {TRouteMethod::Post, root + "/", doInsertUpdate},
+        {TRouteMethod::Put, root + "/", doInsertUpdate},
+        {TRouteMethod::Delete, root + "/:id", doDeleteRecord},
+    });
 }

@@ -92,7 +92,9 @@ void TConRppsRemservValorController::doInsertUpdate(THorseRequest& Req, THorseRe
 void TConRppsRemservValorController::Registry() {
     using namespace ConRppsRemservValorControllerDetail;
     const std::string root = std::string(kRoot) + "/";
-    TRegisterResource::AddRoute(TRouteMethod::Get, root, doList);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, root, doInsertUpdate);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, doList},
+        {TRouteMethod::Post, root, doInsertUpdate},
+        {TRouteMethod::Put, root, doInsertUpdate},
+    });
 }

@@ -87,8 +87,10 @@ void TConBgAlunosFundebController::Registry() {
                         .Table = "CON_BG_ALUNOS_FUNDEB",
                         .KeyColumn = "",
                         .ExerciseColumn = "EXE_ANO"});
-    TRegisterResource::AddRoute(TRouteMethod::Get, root, doList);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, root, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Delete, root + ":id", doDeleteRecord);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root, doList},
+        {TRouteMethod::Post, root, doInsertUpdate},
+        {TRouteMethod::Put, root, doInsertUpdate},
+        {TRouteMethod::Delete, root + ":id", doDeleteRecord},
+    });
 }

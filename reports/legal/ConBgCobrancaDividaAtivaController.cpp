@@ -121,8 +121,10 @@ void TConBgCobrancaDividaAtivaController::Registry() {
                         .Table = "CON_BG_COBRANCA_DIVIDA_ATIVA",
                         .KeyColumn = "",
                         .ExerciseColumn = "EXE_ANO"});
-    TRegisterResource::AddRoute(TRouteMethod::Get, path, doList);
-    TRegisterResource::AddRoute(TRouteMethod::Post, path, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, path, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Delete, path + ":id", doDeleteRecord);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, path, doList},
+        {TRouteMethod::Post, path, doInsertUpdate},
+        {TRouteMethod::Put, path, doInsertUpdate},
+        {TRouteMethod::Delete, path + ":id", doDeleteRecord},
+    });
 }

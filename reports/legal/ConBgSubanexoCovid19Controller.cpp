@@ -155,10 +155,12 @@ void TConBgSubanexoCovid19Controller::Registry() {
                         .Table = "CON_BG_SUBANEXO_COVID19",
                         .KeyColumn = "",
                         .ExerciseColumn = "EXE_ANO"});
-    TRegisterResource::AddRoute(TRouteMethod::Get, root + "/", doList);
-    TRegisterResource::AddRoute(TRouteMethod::Get, root + "/detalhe/", doListDetalhe);
-    TRegisterResource::AddRoute(TRouteMethod::Get, root + "/aplicacao/", doListAplicacao);
-    TRegisterResource::AddRoute(TRouteMethod::Post, root, doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Put, root + "/", doInsertUpdate);
-    TRegisterResource::AddRoute(TRouteMethod::Delete, root + "/:id", doDeleteRecord);
+    TRegisterResource::AddRoutes({
+        {TRouteMethod::Get, root + "/", doList},
+        {TRouteMethod::Get, root + "/detalhe/", doListDetalhe},
+        {TRouteMethod::Get, root + "/aplicacao/", doListAplicacao},
+        {TRouteMethod::Post, root, doInsertUpdate},
+        {TRouteMethod::Put, root + "/", doInsertUpdate},
+        {TRouteMethod::Delete, root + "/:id", doDeleteRecord},
+    });
 }
