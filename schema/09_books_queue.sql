@@ -1,11 +1,16 @@
 -- The regeneration queue and the book catalogue of the accounting books.
 --
 -- CON_NCLISTA_GERACAO: one row per posted document whose month's books were already generated
--- and must be generated again for it. FILTRO is the condition (alias "a" of the posting table)
--- that selects the document, TIPO its second condition alone, MES the month code of the books
--- (99 budget, 0 opening load, 1-12, 98 closing), LIVROS the document's journal entry, FEITO 'S'
--- once processed. Postings of one document on one date meet in one row (upsert on EXE_ANO,
--- ENT_CODIGO, ID_TABELA, FILTRO, DATA).
+-- and must be generated again for it. The document is kept as data: up to four keys
+-- (CHAVE_COLUNA_n, the column's name in the posting table as the application's closed list
+-- spells it, and CHAVE_VALOR_n, its number), TIPO_EXTRA the extra-budget kind ('CD', 'DB'),
+-- PAGAMENTOS_RETENCAO 'S' for the withholding payments only (numbered below 0) and ANULACOES the
+-- ANULACAO_AUTOMATICA code of the annulments it takes ('L', 'N'). The reader makes the document's
+-- condition from them. Rows queued before the keys were kept hold the condition (alias "a" of the
+-- posting table) as text in FILTRO and their second condition alone in TIPO, and are read from
+-- FILTRO. MES is the month code of the books (99 budget, 0 opening load, 1-12, 98 closing),
+-- LIVROS the document's journal entry, FEITO 'S' once processed. Postings of one document on one
+-- date meet in one row (upsert on EXE_ANO, ENT_CODIGO, ID_TABELA, DATA and the document's data).
 CREATE DOMAIN DM_INTEGER AS INTEGER;
 
 CREATE GENERATOR GEN_CON_NCLISTA_GERACAO_ID;
@@ -21,7 +26,18 @@ CREATE TABLE CON_NCLISTA_GERACAO (
     LIVROS VARCHAR(100),
     TIPO VARCHAR(100),
     USUARIO INTEGER,
-    MES INTEGER
+    MES INTEGER,
+    CHAVE_COLUNA_1 VARCHAR(31),
+    CHAVE_VALOR_1 INTEGER,
+    CHAVE_COLUNA_2 VARCHAR(31),
+    CHAVE_VALOR_2 INTEGER,
+    CHAVE_COLUNA_3 VARCHAR(31),
+    CHAVE_VALOR_3 INTEGER,
+    CHAVE_COLUNA_4 VARCHAR(31),
+    CHAVE_VALOR_4 INTEGER,
+    TIPO_EXTRA VARCHAR(2),
+    PAGAMENTOS_RETENCAO VARCHAR(1),
+    ANULACOES VARCHAR(1)
 );
 
 -- Databases made before the queue kept second conditions had TIPO as an integer: it becomes
@@ -45,8 +61,9 @@ CREATE INDEX IDX_CON_NCLISTA_GERACAO_ENT ON CON_NCLISTA_GERACAO (ENT_CODIGO, EXE
 -- The row of one document's posting on one date, which every posting of a month already
 -- generated looks for (the upsert's match) before it adds its own: without it the match read
 -- every queued row of the entity's exercise, and a save took longer the more the year held.
-CREATE INDEX IX_CON_NCLISTA_GERACAO_DOC ON CON_NCLISTA_GERACAO
-    (EXE_ANO, ENT_CODIGO, ID_TABELA, DATA, FILTRO);
+-- (Databases of the text conditions have IX_CON_NCLISTA_GERACAO_DOC, ending in FILTRO, too.)
+CREATE INDEX IX_CON_NCLISTA_GERACAO_CHAVE ON CON_NCLISTA_GERACAO
+    (EXE_ANO, ENT_CODIGO, ID_TABELA, DATA, CHAVE_VALOR_1);
 
 SET TERM ^ ;
 CREATE OR ALTER TRIGGER CON_NCLISTA_GERACAO_BI FOR CON_NCLISTA_GERACAO

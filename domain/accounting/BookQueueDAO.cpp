@@ -101,6 +101,69 @@ constexpr const char* kMalformedFilter =
 
 }  // namespace BookQueueDAODetail
 
+// ---- the queued document -------------------------------------------------------------------
+
+namespace TBookQueueKeys {
+
+std::string Columns(const std::string& AAlias) {
+    std::string columns;
+    for (size_t i = 1; i <= kKeys; ++i)
+        columns += ", " + AAlias + "CHAVE_COLUNA_" + std::to_string(i) + ", " + AAlias +
+                   "CHAVE_VALOR_" + std::to_string(i);
+    return columns + ", " + AAlias + "TIPO_EXTRA, " + AAlias + "PAGAMENTOS_RETENCAO, " + AAlias +
+           "ANULACOES";
+}
+
+std::string NullColumns() {
+    std::string columns;
+    for (size_t i = 1; i <= kKeys; ++i)
+        columns += ", CAST(NULL AS VARCHAR(31)), CAST(NULL AS INTEGER)";
+    return columns + ", CAST(NULL AS VARCHAR(2)), CAST(NULL AS VARCHAR(1)),"
+                     " CAST(NULL AS VARCHAR(1))";
+}
+
+std::optional<TBookDocument> Read(TClientDataSet& ARow) {
+    const auto text = [&](const std::string& AName) {
+        const TFieldValue& value = ARow.ValueByName(AName);
+        return value.IsNull() ? std::string() : TAscii::Trim(value.AsString());
+    };
+    TBookDocument document;
+    for (size_t i = 1; i <= kKeys; ++i) {
+        const std::string name = text("CHAVE_COLUNA_" + std::to_string(i));
+        if (name.empty())
+            continue;
+        const std::optional<TBookColumn> column = BookColumnOf(name);
+        if (!column)
+            throw std::runtime_error("A coluna '" + name +
+                                     "' não é uma chave de documento da fila de geração dos"
+                                     " livros.");
+        const TFieldValue& value = ARow.ValueByName("CHAVE_VALOR_" + std::to_string(i));
+        if (value.IsNull())
+            throw std::runtime_error("A chave '" + name +
+                                     "' do documento da fila de geração dos livros está sem"
+                                     " número.");
+        document.Chaves.push_back({*column, static_cast<int>(value.AsInteger())});
+    }
+    const std::string kind = text("TIPO_EXTRA");
+    const std::string withholding = text("PAGAMENTOS_RETENCAO");
+    const std::string annulments = text("ANULACOES");
+    if (document.Chaves.empty() && kind.empty() && withholding.empty() && annulments.empty())
+        return std::nullopt;
+    document.Tipo = BookExtraKindOf(kind);
+    document.PagamentosRetencao = withholding == "S";
+    document.Anulacoes = BookAnnulmentOf(annulments);
+    return document;
+}
+
+std::string Condition(TClientDataSet& ARow) {
+    if (const std::optional<TBookDocument> document = Read(ARow))
+        return document->Condition() + document->KindCondition();
+    const TFieldValue& filtro = ARow.ValueByName("FILTRO");
+    return filtro.IsNull() ? std::string() : filtro.AsString();
+}
+
+}  // namespace TBookQueueKeys
+
 // ---- month status ----------------------------------------------------------------------------
 
 std::shared_ptr<TConNcgeracaoLivrossList> TConNcgeracaoLivrosDAO::getConNcgeracaoLivros(
@@ -534,33 +597,35 @@ std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getlivro_atualiz
         "SELECT ',' || Q.ID_TABELA || ',' AS LISTA_TABELA,"
         " coalesce(Q.MES, extract(month from Q.DATA)) AS MES, Q.FILTRO,"
         " coalesce(Q.LIVROS, '0') AS LIVROS, Q.ID, 1 AS LIVRO_GERADO, Q.DATA, Q.EXE_ANO,"
-        " Q.ENT_CODIGO, 0 AS ENCERRACARGA FROM CON_NCLISTA_GERACAO Q";
+        " Q.ENT_CODIGO, 0 AS ENCERRACARGA" +
+        TBookQueueKeys::Columns("Q.") + " FROM CON_NCLISTA_GERACAO Q";
+    // Rows of the text conditions whose filter was built from an empty value are left out
+    // (those kept as data have no FILTRO).
     const std::string wellFormed =
         std::string(" AND NOT ") +
-        "((substring(trim(Q.filtro) from CHAR_LENGTH(trim(Q.filtro)) for 1) = '=')"
-        " or (replace(Q.FILTRO, ' ', '') CONTAINING '=and'))";
+        "((substring(trim(coalesce(Q.filtro, ' ')) from CHAR_LENGTH(trim(coalesce(Q.filtro, ' ')))"
+        " for 1) = '=') or (replace(coalesce(Q.FILTRO, ''), ' ', '') CONTAINING '=and'))";
     std::string sql =
         "SELECT LISTA_TABELA, MES, FILTRO, LIVROS, ID, LIVRO_GERADO, DATA, EXE_ANO, ENT_CODIGO,"
-        " ENCERRACARGA FROM (" +
+        " ENCERRACARGA" +
+        TBookQueueKeys::Columns("") + " FROM (" +
         queued + " WHERE Q.ENT_CODIGO = " + ent + " AND Q.EXE_ANO <= " + exe +
         " AND coalesce(Q.FEITO, '') <> 'S'" + wellFormed + " UNION " + queued +
         " JOIN CON_NCGERACAO_LIVROS G ON G.ENT_CODIGO = Q.ENT_CODIGO AND G.EXE_ANO = Q.EXE_ANO"
         " WHERE Q.ENT_CODIGO = " +
         ent + " AND Q.EXE_ANO <= " + exe + wellFormed +
         " AND (G.DATA_GERACAO IS DISTINCT FROM Q.DATA OR coalesce(G.MAQUINA_GERACAO, '') = ''))";
-    const std::string constant = [&](int AEncerraCarga) {
+    const auto constant = [&](int AEncerraCarga) {
         return " UNION SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + std::to_string(mes) +
                " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
                " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " +
-               exe + ", " + ent + ", " + std::to_string(AEncerraCarga) + " FROM RDB$DATABASE";
-    }(0);
+               exe + ", " + ent + ", " + std::to_string(AEncerraCarga) +
+               TBookQueueKeys::NullColumns() + " FROM RDB$DATABASE";
+    };
     if (geracao == 0 || geracao == 2) {
-        sql += constant;
-        if (mes == 0 && encerra == 1) {
-            std::string closing = constant;
-            closing.replace(closing.rfind(", 0 FROM"), 8, ", 2 FROM");
-            sql += closing;
-        }
+        sql += constant(0);
+        if (mes == 0 && encerra == 1)
+            sql += constant(2);
     }
     auto dataSet = Connection(Req).GetDataSet(sql);
     TClientDataSet& rows = dataSet->DataSet();
@@ -574,9 +639,8 @@ std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getlivro_atualiz
 bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int Auser,
                                                    const std::string& usuario, TRequestContent& Req,
                                                    int mes_lancamento, const std::string& Data,
-                                                   int Tabela, const std::string& Filtro,
-                                                   const std::string& FILTRO2, int entidade,
-                                                   const std::string& livros) {
+                                                   int Tabela, const TBookDocument& ADocumento,
+                                                   int entidade, const std::string& livros) {
     IConnection& connection = Connection(Req);
     if (entidade <= 0)
         entidade = AEntcodigo;
@@ -587,22 +651,48 @@ bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int
     if (TConNcgeracaoLivrosDAO(connection).verificaDataGeracao(Req).IsEmpty())
         return true;  // the month was never generated: its first run takes the document in
 
-    std::string filtro = Filtro + FILTRO2;
-    if (filtro.find_first_not_of(" \t\r\n") == std::string::npos)
-        filtro += " and a.ent_Codigo = " + std::to_string(entidade);
+    TBookDocument document = ADocumento;
+    if (document.Condition().empty() && document.KindCondition().empty())
+        document.Chaves.push_back({TBookColumn::EntCodigo, entidade});
+    if (document.Chaves.size() > TBookQueueKeys::kKeys)
+        throw std::logic_error("O documento tem mais chaves do que a fila de geração dos livros"
+                               " guarda.");
     const std::optional<TDateTime> date = TryStrToDate(Data);
     if (!date)
         throw std::invalid_argument("Data inválida '" + Data + "'");
     const auto blank = [](const std::string& AText) {
         return AText.find_first_not_of(" \t\r\n") == std::string::npos;
     };
+    const auto textOrNull = [&](const std::string& AText) {
+        return blank(AText) ? TFieldValue() : TFieldValue(AText);
+    };
+    std::vector<TFieldValue> values = {AAno,         entidade,       Tabela,
+                                       date->DateOnly(), textOrNull(livros), Auser,
+                                       mes_lancamento};
+    for (size_t i = 0; i < TBookQueueKeys::kKeys; ++i) {
+        if (i < document.Chaves.size()) {
+            values.emplace_back(std::string(BookColumnName(document.Chaves[i].Coluna)));
+            values.emplace_back(document.Chaves[i].Valor);
+        } else {
+            values.emplace_back();
+            values.emplace_back();
+        }
+    }
+    values.push_back(textOrNull(BookExtraKindCode(document.Tipo)));
+    values.push_back(document.PagamentosRetencao ? TFieldValue(std::string("S")) : TFieldValue());
+    values.push_back(textOrNull(BookAnnulmentCode(document.Anulacoes)));
+    static const std::string kDocument =
+        "CHAVE_COLUNA_1, CHAVE_VALOR_1, CHAVE_COLUNA_2, CHAVE_VALOR_2, CHAVE_COLUNA_3,"
+        " CHAVE_VALOR_3, CHAVE_COLUNA_4, CHAVE_VALOR_4, TIPO_EXTRA, PAGAMENTOS_RETENCAO,"
+        " ANULACOES";
     return connection.ExecuteSql(
-               " update or INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
-               " FILTRO, DATA, LIVROS, TIPO, USUARIO, MES) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"
-               " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA)",
-               {AAno, entidade, Tabela, filtro, date->DateOnly(),
-                blank(livros) ? TFieldValue() : TFieldValue(livros),
-                blank(FILTRO2) ? TFieldValue() : TFieldValue(FILTRO2), Auser, mes_lancamento}) > 0;
+               " update or INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, DATA,"
+               " LIVROS, USUARIO, MES, " +
+                   kDocument +
+                   ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                   " MATCHING (EXE_ANO, ENT_CODIGO, ID_TABELA, DATA, " +
+                   kDocument + ")",
+               values) > 0;
 }
 
 // ---- book catalogue --------------------------------------------------------------------------

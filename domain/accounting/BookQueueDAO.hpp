@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/accounting/BookQueueModels.hpp"
+#include "domain/budget/BookPosting.hpp"
 #include "framework/Connection.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/RequestRef.hpp"
@@ -22,6 +23,24 @@ int ToInt(const std::string& AText);
 // A comma-separated list of month codes as whole numbers; anything else fails as ToInt.
 std::vector<int> IntList(const std::string& AText);
 }  // namespace TBookQueryParams
+
+// The document of a queue row, kept as data (its keys, extra-budget kind and narrowings).
+namespace TBookQueueKeys {
+// The keys a row holds at most.
+inline constexpr size_t kKeys = 4;
+// The select list of the document's columns of the queue under AAlias ("G."), each under its own
+// name, led by a comma.
+std::string Columns(const std::string& AAlias);
+// The same columns as nulls, for the steps of a selection that are no queued document.
+std::string NullColumns();
+// The document of the current row; none for a row of the text conditions (no document's data
+// stored). A stored column name outside the closed list fails with "A coluna ... não é uma chave
+// de documento da fila de geração dos livros.".
+std::optional<TBookDocument> Read(TClientDataSet& ARow);
+// The condition that selects the current row's document: made from its stored keys, or the
+// stored FILTRO of a row of the text conditions (empty: the whole month).
+std::string Condition(TClientDataSet& ARow);
+}  // namespace TBookQueueKeys
 
 // The month-level findings of the books (CON_NCLIVROS_INCONSISTENCIAS), shared by the month
 // status and the generation run.
@@ -107,13 +126,14 @@ public:
     std::shared_ptr<TConNclistaGeracaosList> getlivro_atualiza(
         TRequestContent& Req, const std::string& intEntCodigo, const std::string& intExeano,
         const std::string& intMes, const std::string& intGeracao, const std::string& intencerra);
-    // Queues one document when its month of the books was generated before; a month never
-    // generated queues nothing (true). The same document on the same date meets its own row.
-    // A date that is no pt-BR date fails with "Data inválida '<text>'".
+    // Queues one document, by its keys (a document without any: every document of the entity),
+    // when its month of the books was generated before; a month never generated queues nothing
+    // (true). The same document on the same date meets its own row. A date that is no pt-BR date
+    // fails with "Data inválida '<text>'".
     bool getInserir_livros_tela(int AAno, int AEntcodigo, int Auser, const std::string& usuario,
                                 TRequestContent& Req, int mes_lancamento, const std::string& Data,
-                                int Tabela, const std::string& Filtro, const std::string& FILTRO2,
-                                int entidade, const std::string& livros);
+                                int Tabela, const TBookDocument& ADocumento, int entidade,
+                                const std::string& livros);
 
 private:
     IConnection& Connection(TRequestContent& Req);

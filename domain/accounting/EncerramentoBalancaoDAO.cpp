@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "domain/accounting/BookAmount.hpp"
+#include "domain/accounting/BookQueueDAO.hpp"
 #include "domain/accounting/ConNclivrosDiario.hpp"
 #include "domain/accounting/ConNclivrosDiarioDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -422,10 +423,12 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
     const std::string queued =
         " ','||G.ID_TABELA||',' AS ID_TABELA, COALESCE(G.MES, EXTRACT(MONTH FROM G.DATA)) AS MES,"
         " G.FILTRO, COALESCE(G.LIVROS, '0') AS LIVROS, G.ID, 1 AS LIVRO_GERADO, G.DATA,"
-        " G.EXE_ANO, G.ENT_CODIGO, 0 AS ENCERRACARGA ";
+        " G.EXE_ANO, G.ENT_CODIGO, 0 AS ENCERRACARGA" +
+        TBookQueueKeys::Columns("G.") + " ";
     std::string sql =
         " SELECT DISTINCT Q.ID_TABELA, Q.MES, Q.FILTRO, Q.LIVROS, Q.ID, Q.LIVRO_GERADO, Q.DATA,"
-        " Q.EXE_ANO, Q.ENT_CODIGO, Q.ENCERRACARGA FROM ("
+        " Q.EXE_ANO, Q.ENT_CODIGO, Q.ENCERRACARGA" +
+        TBookQueueKeys::Columns("Q.") + " FROM ("
         " SELECT" +
         queued + "FROM CON_NCLISTA_GERACAO G WHERE G.ENT_CODIGO = " + e + " AND G.EXE_ANO <= " + y +
         " AND COALESCE(G.FEITO, '') <> 'S' AND" + WellFormed("G.FILTRO") + " UNION ALL SELECT" +
@@ -445,7 +448,8 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
         return " UNION ALL SELECT CAST(',1000,' AS VARCHAR(20)), CAST(" + Int(mes.mes) +
                " AS DM_INTEGER), CAST(NULL AS VARCHAR(500)), CAST('0' AS VARCHAR(100)),"
                " CAST(NULL AS INTEGER), 0, CAST(NULL AS DATE), " +
-               y + ", " + e + ", " + Int(AEncerraCarga) + " FROM RDB$DATABASE " + notSent;
+               y + ", " + e + ", " + Int(AEncerraCarga) + TBookQueueKeys::NullColumns() +
+               " FROM RDB$DATABASE " + notSent;
     };
     if (FStartParams.Geracao == 0 || FStartParams.Geracao == 2) {
         sql += fullMonth(0);

@@ -80,8 +80,7 @@ std::string TLibValida::Gerar_livros_balanco(const TBookPosting& APosting) {
     req.query["NomedaMaquima"] = "SERVIDOR";
     TConNclistaGeracaoDAO(Aconnection)
         .getInserir_livros_tela(AAno, p.EntidadeRequisicao, p.Usuario, p.NomeUsuario, req,
-                                mes, p.Data, p.Tabela, document.Condition(),
-                                document.KindCondition(), entity, p.Livros);
+                                mes, p.Data, p.Tabela, document, entity, p.Livros);
     return Gerar_livros_Tela(p.Exercicio, p.Usuario, p.NomeUsuario, req, mes, entity, p.Data,
                              p.Geracao);
 }

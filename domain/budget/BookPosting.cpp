@@ -1,8 +1,10 @@
 #include "domain/budget/BookPosting.hpp"
 
-namespace BookPostingDetail {
+#include <array>
 
-const char* ColumnName(TBookColumn AColumn) {
+#include "framework/Ascii.hpp"
+
+const char* BookColumnName(TBookColumn AColumn) {
     switch (AColumn) {
         case TBookColumn::EmpNEmpenho:
             return "emp_n_empenho";
@@ -38,17 +40,82 @@ const char* ColumnName(TBookColumn AColumn) {
             return "trans_codigo";
         case TBookColumn::TransTipo:
             return "trans_tipo";
+        case TBookColumn::EntCodigo:
+            return "ent_codigo";
+        case TBookColumn::MovInvestimento:
+            return "mov_investimento";
     }
     return "id";
 }
 
-}  // namespace BookPostingDetail
+std::optional<TBookColumn> BookColumnOf(std::string_view AName) {
+    static constexpr std::array kColumns = {
+        TBookColumn::EmpNEmpenho, TBookColumn::EmpAno,     TBookColumn::ExeAno,
+        TBookColumn::AnuCodigo,   TBookColumn::LiqNumero,  TBookColumn::LanuCodigo,
+        TBookColumn::PagNumero,   TBookColumn::PanuNumero, TBookColumn::RecNlanc,
+        TBookColumn::RanuCodigo,  TBookColumn::MovNlanc,   TBookColumn::MovCodigo,
+        TBookColumn::DecNdecreto, TBookColumn::Codigo,     TBookColumn::Id,
+        TBookColumn::TransCodigo, TBookColumn::TransTipo,  TBookColumn::EntCodigo,
+        TBookColumn::MovInvestimento};
+    const std::string name = TAscii::Lower(TAscii::Trim(std::string(AName)));
+    for (TBookColumn column : kColumns)
+        if (name == BookColumnName(column))
+            return column;
+    return std::nullopt;
+}
+
+std::string BookExtraKindCode(TBookExtraKind AKind) {
+    switch (AKind) {
+        case TBookExtraKind::Receita:
+            return "CD";
+        case TBookExtraKind::Movimento:
+            return "DB";
+        case TBookExtraKind::Nenhum:
+            break;
+    }
+    return {};
+}
+
+TBookExtraKind BookExtraKindOf(std::string_view ACode) {
+    const std::string code = TAscii::Trim(std::string(ACode));
+    if (code == "CD")
+        return TBookExtraKind::Receita;
+    if (code == "DB")
+        return TBookExtraKind::Movimento;
+    return TBookExtraKind::Nenhum;
+}
+
+std::string BookAnnulmentCode(TBookAnnulment AAnnulment) {
+    switch (AAnnulment) {
+        case TBookAnnulment::Automaticas:
+            return "L";
+        case TBookAnnulment::Manuais:
+            return "N";
+        case TBookAnnulment::Todas:
+            break;
+    }
+    return {};
+}
+
+TBookAnnulment BookAnnulmentOf(std::string_view ACode) {
+    const std::string code = TAscii::Trim(std::string(ACode));
+    if (code == "L")
+        return TBookAnnulment::Automaticas;
+    if (code == "N")
+        return TBookAnnulment::Manuais;
+    return TBookAnnulment::Todas;
+}
 
 std::string TBookDocument::Condition() const {
     std::string condition;
     for (const TBookKey& key : Chaves)
-        condition += std::string(" and a.") + BookPostingDetail::ColumnName(key.Coluna) + " = " +
+        condition += std::string(" and a.") + BookColumnName(key.Coluna) + " = " +
                      std::to_string(key.Valor);
+    if (PagamentosRetencao)
+        condition += " and a.pag_numero < 0";
+    const std::string annulment = BookAnnulmentCode(Anulacoes);
+    if (!annulment.empty())
+        condition += " and coalesce(a.ANULACAO_AUTOMATICA,'N') = '" + annulment + "'";
     return condition;
 }
 

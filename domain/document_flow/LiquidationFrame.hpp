@@ -238,20 +238,20 @@ public:
         FSnapshot.query["NomedaMaquima"] = "SERVIDOR";
     }
 
-    // One queue row: the document of table ATabela that AFiltro selects, of AEntidade.
-    void Add(int AMes, const std::string& AData, int ATabela, const std::string& AFiltro,
+    // One queue row: the document ADocumento of table ATabela, of AEntidade.
+    void Add(int AMes, const std::string& AData, int ATabela, const TBookDocument& ADocumento,
              int AEntidade) {
         FQueue.getInserir_livros_tela(FDados.exercicio, FDados.entidade, FDados.idusuario,
-                                      FDados.user, FSnapshot, AMes, AData, ATabela, AFiltro, "",
+                                      FDados.user, FSnapshot, AMes, AData, ATabela, ADocumento,
                                       AEntidade, "");
     }
     // The queue row of a withholding kept as a revenue entry (table 8) or as an extra-budget
     // receipt (table 22), by its number.
     void AddRevenue(int AMes, const std::string& AData, int ANlanc, int AEntidade) {
-        Add(AMes, AData, 8, " AND a.rec_nlanc = " + TDocumentFlow::N(ANlanc), AEntidade);
+        Add(AMes, AData, 8, {.Chaves = {{TBookColumn::RecNlanc, ANlanc}}}, AEntidade);
     }
     void AddReceipt(int AMes, const std::string& AData, int ANlanc, int AEntidade) {
-        Add(AMes, AData, 22, " AND a.mov_nlanc = " + TDocumentFlow::N(ANlanc), AEntidade);
+        Add(AMes, AData, 22, {.Chaves = {{TBookColumn::MovNlanc, ANlanc}}}, AEntidade);
     }
 
     // The posting of the liquidation (table ATabela, its rows by ADocumento; ALancamento the

@@ -21,10 +21,10 @@ namespace TPaymentAnnulment {
 // ATable and the filter of its rows, under the request's exercise, entity and user, for AEntity.
 inline void Queue(IConnection& AConnection, const TKvDadosCompetencia& ADados,
                   TRequestContent& ASnapshot, int AMonth, const std::string& ADate, int ATable,
-                  const std::string& AFilter, int AEntity) {
+                  const TBookDocument& ADocument, int AEntity) {
     TConNclistaGeracaoDAO(&AConnection)
         .getInserir_livros_tela(ADados.exercicio, ADados.entidade, ADados.idusuario, ADados.user,
-                                ASnapshot, AMonth, ADate, ATable, AFilter, "", AEntity, "");
+                                ASnapshot, AMonth, ADate, ATable, ADocument, AEntity, "");
 }
 
 // A withholding (retention) payment, numbered below 0: its annulment annuls what it paid of its

@@ -197,7 +197,7 @@ struct TLotSave {
     // Writes one payment with its children; gives its order's number.
     std::function<int(TModel&, TTipoAcaoGravar, TRequestContent&, IConnection&)> Write{};
     // The filters of one payment's posted rows: its queue row, and the month's request.
-    std::function<std::string(const TModel&)> QueueFilter{};
+    std::function<TBookDocument(const TModel&)> QueueFilter{};
     std::function<TBookDocument(const TModel&)> Filter{};
     bool PostAfterCommit = false;
     // After the commit, for each stored payment.
@@ -261,7 +261,7 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
             AOpFinal = opNumero;
             queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
                                          dados.user, snapshot, m.Fpag_mes, m.Fpag_data, D.BookTable,
-                                         D.QueueFilter(m), "", m.Fent_codigo, "");
+                                         D.QueueFilter(m), m.Fent_codigo, "");
         }
         // The month's book-generation request of the last payment.
         const TModel& last = *payments.back();
@@ -320,13 +320,13 @@ void QueueWithholdings(const TModel& m, int AExercicio, int AEntidade, int ARece
         queue.getInserir_livros_tela(
             AExercicio, AEntidade, ARun.Dados.idusuario, ARun.Dados.user, ARun.Snapshot,
             NumberOf(entry, "mesMes", "mes_mes"), TextOf(entry, "recData", "rec_data"), AReceita,
-            " AND a.rec_nlanc = " + N(NumberOf(entry, "recNlanc", "rec_nlanc")), "",
+            {.Chaves = {{TBookColumn::RecNlanc, NumberOf(entry, "recNlanc", "rec_nlanc")}}},
             NumberOf(entry, "entCodigo", "ent_codigo"), "");
     for (const TJson& receipt : m.FretencaoExtraOrcamentaria)
         queue.getInserir_livros_tela(
             AExercicio, AEntidade, ARun.Dados.idusuario, ARun.Dados.user, ARun.Snapshot,
             NumberOf(receipt, "movMes", "mov_mes"), TextOf(receipt, "movData", "mov_data"), AExtra,
-            " AND a.mov_nlanc = " + N(NumberOf(receipt, "movNlanc", "mov_nlanc")), "",
+            {.Chaves = {{TBookColumn::MovNlanc, NumberOf(receipt, "movNlanc", "mov_nlanc")}}},
             NumberOf(receipt, "entCodigo", "ent_codigo"), "");
 }
 

@@ -58,7 +58,6 @@ constexpr int kTabelaLiquidacao = 13;
 constexpr int kTabelaAnulacaoLiquidacao = 14;
 constexpr int kTabelaAnulacaoEmpenho = 12;
 constexpr int kTabelaPagamento = 15;
-const std::string kAutomatica = " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'L'  ";
 
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
@@ -152,17 +151,15 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
 // liquidation (code 13); the book-generation request, empty for exercises without books.
 std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
     TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
-    const std::string empenho = N(m.Femp_n_empenho), liquidacao = N(m.Fliq_numero);
+    const TBookKey empenho{TBookColumn::EmpNEmpenho, m.Femp_n_empenho};
+    const TBookKey liquidacao{TBookColumn::LiqNumero, m.Fliq_numero};
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,
-              " AND a.pag_numero <0 and a.emp_n_empenho = " + empenho +
-                  " and a.liq_numero = " + liquidacao,
+              {.Chaves = {empenho, liquidacao}, .PagamentosRetencao = true}, m.Fent_codigo);
+    queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
+              {.Chaves = {empenho, liquidacao}, .Anulacoes = TBookAnnulment::Automaticas},
               m.Fent_codigo);
-    queue.Add(
-        m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoLiquidacao,
-        " and a.emp_n_empenho = " + empenho + " and a.liq_numero = " + liquidacao + kAutomatica,
-        m.Fent_codigo);
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaAnulacaoEmpenho,
-              " and a.emp_n_empenho = " + empenho + kAutomatica, m.Fent_codigo);
+              {.Chaves = {empenho}, .Anulacoes = TBookAnnulment::Automaticas}, m.Fent_codigo);
     // The withholdings are kept as the JSON objects of the body (and of their save): their
     // members under the names the client gives them.
     using TPaymentFlow::NumberOf;

@@ -76,17 +76,18 @@ auto ItemsOf(const std::shared_ptr<TList>& AList) {
 // The commitment rows of one payroll lot that the reversal queues for regeneration, in order.
 struct TQueueRow {
     int Tabela;
-    std::string Filtro;
+    TBookDocument Documento;
 };
 
 std::vector<TQueueRow> LotQueueRows(int ANumero) {
-    const std::string number = N(ANumero);
+    const TBookKey commitment{TBookColumn::EmpNEmpenho, ANumero};
+    const TBookKey firstLiquidation{TBookColumn::LiqNumero, 1};
     return {
-        {16, " AND a.pag_numero <0 and a.emp_n_empenho = " + number + " and a.liq_numero = 1"},
-        {14, " and a.emp_n_empenho = " + number + " and a.liq_numero = 1  "},
-        {12, " and a.emp_n_empenho = " + number},
-        {9, " and a.emp_n_empenho = " + number},
-        {29, " and a.emp_n_empenho = " + number},
+        {16, {.Chaves = {commitment, firstLiquidation}, .PagamentosRetencao = true}},
+        {14, {.Chaves = {commitment, firstLiquidation}}},
+        {12, {.Chaves = {commitment}}},
+        {9, {.Chaves = {commitment}}},
+        {29, {.Chaves = {commitment}}},
     };
 }
 
@@ -158,9 +159,11 @@ void TIpcLoteEstorno::estornaPagamentosLiquidacao(const TConLiquidacao& ALiquida
         AQueue.getInserir_livros_tela(annulment.Fexe_ano, annulment.Fent_codigo, AUsuario,
                                       kUsuarioLote, Req, annulment.Fmes_anulacao, ADataAnulacao,
                                       kTabelaAnulacaoPagamento,
-                                      " and a.emp_n_empenho = " + N(annulment.Femp_n_empenho) +
-                                          " and a.panu_numero =   " + N(annulment.Fpanu_numero),
-                                      "", annulment.Fent_codigo, "");
+                                      {.Chaves = {{TBookColumn::EmpNEmpenho,
+                                                   annulment.Femp_n_empenho},
+                                                  {TBookColumn::PanuNumero,
+                                                   annulment.Fpanu_numero}}},
+                                      annulment.Fent_codigo, "");
     }
 }
 
@@ -227,9 +230,9 @@ void TIpcLoteEstorno::estornaLiquidacoesEmpenho(const TConEmpenho& AEmpenho,
         AQueue.getInserir_livros_tela(
             annulment.Fexe_ano, annulment.Fent_codigo, AUsuario, kUsuarioLote, Req,
             annulment.Flanu_mes, ADataAnulacao, kTabelaAnulacaoLiquidacao,
-            " and a.emp_n_empenho = " + N(annulment.Femp_n_empenho) +
-                " and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'N'  ",
-            "", annulment.Fent_codigo, "");
+            {.Chaves = {{TBookColumn::EmpNEmpenho, annulment.Femp_n_empenho}},
+             .Anulacoes = TBookAnnulment::Manuais},
+            annulment.Fent_codigo, "");
     }
 }
 
@@ -337,7 +340,7 @@ void EstornaLote(const TIpcLoteDetalhe& ALote, const TIpcLoteDetalheClass& ABody
     for (const TQueueRow& row : LotQueueRows(ALote.Fcod_lancamento))
         AQueue.getInserir_livros_tela(ADados.exercicio, ADados.entidade, ADados.idusuario,
                                       ADados.user, Req, ADados.competencia, ABody.FdataAnulacao,
-                                      row.Tabela, row.Filtro, "", ALote.Fent_codigo, "");
+                                      row.Tabela, row.Documento, ALote.Fent_codigo, "");
 }
 
 }  // namespace IpcLoteEstornoDetail

@@ -280,12 +280,12 @@ int MatriculaAssinante(IConnection& AConnection, int AExeAno, int AEntCodigo, in
 // its first run), under the user name of the lots. A copy of the request carries the queue's
 // query values, so the job's own request keeps its own.
 void Enfileira(TConNclistaGeracaoDAO& AQueue, TRequestContent& Req, int ATabela,
-               const std::string& AFiltro, int AExeAno, int AEntCodigo, int AUsuario,
+               const TBookDocument& ADocumento, int AExeAno, int AEntCodigo, int AUsuario,
                const std::string& AData, int AMes) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot = Req;
     AQueue.getInserir_livros_tela(AExeAno, AEntCodigo, Or(AUsuario, dados.idusuario),
-                                  kUsuarioLote, snapshot, AMes, AData, ATabela, AFiltro, "",
+                                  kUsuarioLote, snapshot, AMes, AData, ATabela, ADocumento,
                                   AEntCodigo, "");
 }
 
@@ -442,7 +442,8 @@ int TIpcLoteFolha::gerarLiquidacaoEmpenho(TConEmpenho& AEmpenho, IConnection& AC
     l.Fdatamod = e.Fdatamod;
     TConLiquidacaoDAO(AConnection).AppendEditRecord(l, TTipoAcaoGravar::tpPost, TRequestRef(Req));
     Enfileira(AQueue, Req, kTabelaLiquidacao,
-              " and a.emp_n_empenho = " + N(l.Femp_n_empenho) + " and a.liq_numero = 1  ",
+              {.Chaves = {{TBookColumn::EmpNEmpenho, l.Femp_n_empenho},
+                          {TBookColumn::LiqNumero, 1}}},
               l.Fexe_ano, l.Fent_codigo, l.Fusuario, l.Fliq_data, l.Fliq_mes);
     return l.Fid;
 }
@@ -678,8 +679,9 @@ void TIpcLoteFolha::gerarPagamentosRetencoes(TIpcLoteDetalhe& ALote, IConnection
                     gerarReceitaOrcamentariaRetencao(d, AConnection, AQueue, data, opNumero, Req);
             }
             Enfileira(AQueue, Req, kTabelaPagamento,
-                      " and a.emp_n_empenho = " + N(p.Femp_n_empenho) +
-                          " and a.liq_numero = 1 and pag_numero =  " + N(p.Fpag_numero),
+                      {.Chaves = {{TBookColumn::EmpNEmpenho, p.Femp_n_empenho},
+                                  {TBookColumn::LiqNumero, 1},
+                                  {TBookColumn::PagNumero, p.Fpag_numero}}},
                       p.Fexe_ano, p.Fent_codigo, p.Fusuario, p.Fpag_data, p.Fpag_mes);
         }
     });
@@ -811,7 +813,7 @@ void TIpcLoteFolha::gerarReceitaExtraRetencao(TIpcItemDotacaoDesconto& ADesconto
     TConLancMovExtraReceitaDAO(AConnection).AppendEditRecord(r, TTipoAcaoGravar::tpPost,
                                                              TRequestRef(Req));
     gerarLancamentosBancariosExtra(r, AConnection, despesa ? &*despesa : nullptr, Req);
-    Enfileira(AQueue, Req, kTabelaReceitaExtra, " and a.mov_nlanc = " + N(r.Fmov_nlanc),
+    Enfileira(AQueue, Req, kTabelaReceitaExtra, {.Chaves = {{TBookColumn::MovNlanc, r.Fmov_nlanc}}},
               r.Fexe_ano, r.Fent_codigo, r.Fusuario, r.Fmov_data, r.Fmov_mes);
 }
 
@@ -903,7 +905,8 @@ void TIpcLoteFolha::gerarReceitaOrcamentariaRetencao(TIpcItemDotacaoDesconto& AD
     TConLancReceitaDAO(AConnection).AppendEditRecord(e, TTipoAcaoGravar::tpPost,
                                                      TRequestRef(Req));
     gerarLancamentosBancariosReceita(e, AConnection, Req);
-    Enfileira(AQueue, Req, kTabelaReceita, " and a.rec_nlanc = " + N(e.Frec_nlanc), e.Fexe_ano,
+    Enfileira(AQueue, Req, kTabelaReceita, {.Chaves = {{TBookColumn::RecNlanc, e.Frec_nlanc}}},
+              e.Fexe_ano,
               e.Fent_codigo, e.Fusuario, e.Frec_data, e.Fmes_mes);
 }
 

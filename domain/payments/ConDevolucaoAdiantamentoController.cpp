@@ -297,12 +297,13 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
                       THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
     TRequestContent snapshot(&Req);
     TPaymentFlow::SetContextQuery(snapshot, m);
-    for (const auto& [tabela, filtro] :
-         {std::pair{kTabelaAnulacaoEmpenho, " and a.anu_codigo = " + N(m.Fanu_codigo)},
-          std::pair{kTabelaAnulacaoLiquidacao, " and a.lanu_codigo = " + N(m.Flanu_codigo)}})
-        TPaymentAnnulment::Queue(AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
-                                 " AND a.emp_n_empenho= " + N(m.Femp_n_empenho) + filtro,
-                                 m.Fent_codigo);
+    for (const auto& [tabela, chave] :
+         {std::pair{kTabelaAnulacaoEmpenho, TBookKey{TBookColumn::AnuCodigo, m.Fanu_codigo}},
+          std::pair{kTabelaAnulacaoLiquidacao,
+                    TBookKey{TBookColumn::LanuCodigo, m.Flanu_codigo}}})
+        TPaymentAnnulment::Queue(
+            AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
+            {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho}, chave}}, m.Fent_codigo);
     return TLibValida::Gerar_livros_balanco({
         .Data = m.Fdanu_data,
         .Tabela = kTabelaAnulacaoPagamento,

@@ -380,14 +380,15 @@ std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
              .Lancamento = m.Fnclvr_lcto_anu},
             run.Snapshot, run.Connection, run.Dados);
     if (Withholding(m)) {
-        const std::string filtro = " AND  a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                                   " and a.liq_numero = " + N(m.Fliq_numero);
-        const std::string ano = " and a.emp_ano = " + N(m.Fexe_ano);
-        for (const auto& [tabela, texto] : {std::pair{kTabelaAnulacaoLiquidacao, filtro},
-                                            std::pair{kTabelaAnulacaoReceita, filtro + ano},
-                                            std::pair{kTabelaAnulacaoExtra, filtro + ano}})
+        const TBookDocument liquidation{.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                                   {TBookColumn::LiqNumero, m.Fliq_numero}}};
+        TBookDocument ofYear = liquidation;
+        ofYear.Chaves.push_back({TBookColumn::EmpAno, m.Fexe_ano});
+        for (const auto& [tabela, documento] :
+             {std::pair{kTabelaAnulacaoLiquidacao, liquidation},
+              std::pair{kTabelaAnulacaoReceita, ofYear}, std::pair{kTabelaAnulacaoExtra, ofYear}})
             TPaymentAnnulment::Queue(run.Connection, run.Dados, run.Snapshot, m.Fmes_anulacao,
-                                     m.Fdata_anulacao, tabela, texto, m.Fent_codigo);
+                                     m.Fdata_anulacao, tabela, documento, m.Fent_codigo);
     }
     return request;
 }

@@ -292,9 +292,9 @@ const TPaymentFlow::TLotSave<TConPagamentosDetalhesLote, TConPagamentosDetalhe> 
         },
     .QueueFilter =
         [](const TConPagamentosDetalhe& m) {
-            return " AND a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                   " and a.pag_numero = " + N(m.Fpag_numero) +
-                   " and a.liq_numero = " + N(m.Fliq_numero);
+            return TBookDocument{.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                            {TBookColumn::PagNumero, m.Fpag_numero},
+                                            {TBookColumn::LiqNumero, m.Fliq_numero}}};
         },
     .Filter = &PaymentFilter,
     .PostAfterCommit = true,

@@ -548,7 +548,7 @@ void TConRppsInvestMovimentacaoController::doInsertUpdate(THorseRequest& Req, TH
             TConNclistaGeracaoDAO(&c).getInserir_livros_tela(
                 dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, MesDo(m),
                 TAscii::Trim(m.Finvar_data), kTabelaReceita,
-                " AND a.MOV_INVESTIMENTO  = " + N(m.Fmov_codigo), "", m.Fent_codigo, "");
+                {.Chaves = {{TBookColumn::MovInvestimento, m.Fmov_codigo}}}, m.Fent_codigo, "");
         request = TLibValida::Gerar_livros_balanco({
             .Data = TAscii::Trim(m.Finvar_data),
             .Tabela = kTabelaMovimento,

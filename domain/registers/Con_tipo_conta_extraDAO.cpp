@@ -253,12 +253,10 @@ bool TConTipoContaExtraDAO::insere_Registros_contabilizar_conta(int Atce_codigo,
     using namespace ConTipoContaExtraDAODetail;
     return PlainFailure([&] {
         return Connection().ExecuteSql(
-                   "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA,"
-                   " FEITO, LIVROS, TIPO, USUARIO, MES)"
+                   "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
+                   " CHAVE_COLUNA_1, CHAVE_VALOR_1, CHAVE_COLUNA_2, CHAVE_VALOR_2, DATA, MES)"
                    " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.ID_TABELA,"
-                   " 'and a.ent_Codigo = ' || C.ENT_CODIGO || ' and a.EXE_ANO = ' || C.EXE_ANO,"
-                   " C.MCC_DATA, CAST(NULL AS VARCHAR(1)), CAST(NULL AS VARCHAR(1)),"
-                   " CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), C.MES FROM " +
+                   " 'ent_codigo', C.ENT_CODIGO, 'exe_ano', C.EXE_ANO, C.MCC_DATA, C.MES FROM " +
                        BalanceTable(Apcasp_codigo) + " C WHERE " + kMovableLines,
                    {Atce_codigo, aExe_ano, Apcasp_codigo}) > 0;
     });

@@ -171,8 +171,9 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
 std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
     TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
-              " AND a.pag_numero <0 and a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                  " and a.emp_ano = " + N(m.Femp_ano),
+              {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                          {TBookColumn::EmpAno, m.Femp_ano}},
+               .PagamentosRetencao = true},
               m.Fent_codigo);
     for (const auto& receita : m.Freceita_orcamentaria)
         if (receita)

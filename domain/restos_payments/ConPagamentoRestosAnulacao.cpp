@@ -67,8 +67,10 @@ void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCod
     TPaymentAnnulment::Queue(
         AConnection, ADados, ASnapshot, TPaymentRules::MonthYearOf(p.Fdata_anulacao, false).Month,
         p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
-        " and a.emp_n_empenho = " + N(p.Femp_n_empenho) + " and a.liq_numero = " + N(ALiqNumero) +
-            " and a.EMP_ANO = " + N(p.Femp_ano) + " and a.lanu_codigo = " + N(ALanuCodigo),
+        {.Chaves = {{TBookColumn::EmpNEmpenho, p.Femp_n_empenho},
+                    {TBookColumn::LiqNumero, ALiqNumero},
+                    {TBookColumn::EmpAno, p.Femp_ano},
+                    {TBookColumn::LanuCodigo, ALanuCodigo}}},
         p.Fent_codigo);
 }
 

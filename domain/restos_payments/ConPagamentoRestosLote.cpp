@@ -112,8 +112,9 @@ const TPaymentFlow::TLotSave<TConPagamentoRestosDetalhesLote, TConPagamentoResto
         },
     .QueueFilter =
         [](const TConPagamentoRestosDetalhe& m) {
-            return " AND a.emp_n_empenho = " + N(m.Femp_n_empenho) +
-                   " and a.pag_numero = " + N(m.Fpag_numero) + " and a.emp_ano = " + N(m.Femp_ano);
+            return TBookDocument{.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
+                                            {TBookColumn::PagNumero, m.Fpag_numero},
+                                            {TBookColumn::EmpAno, m.Femp_ano}}};
         },
     .Filter = &PaymentFilter};
 

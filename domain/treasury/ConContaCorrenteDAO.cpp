@@ -320,12 +320,10 @@ bool TConContaCorrenteDAO::insere_Registros_contabilizar_conta(int Acoc_codigo, 
     using namespace ConContaCorrenteDAODetail;
     return FConnection.ExecuteSql(
                std::string("INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA,"
-                           " FILTRO, DATA, FEITO, LIVROS, TIPO, USUARIO, MES)"
+                           " CHAVE_COLUNA_1, CHAVE_VALOR_1, CHAVE_COLUNA_2, CHAVE_VALOR_2, DATA,"
+                           " MES)"
                            " SELECT DISTINCT C.EXE_ANO, C.ENT_CODIGO, C.ID_TABELA,"
-                           " 'and a.ent_Codigo = ' || C.ENT_CODIGO || ' and a.EXE_ANO = ' ||"
-                           " C.EXE_ANO, C.MCC_DATA, CAST(NULL AS VARCHAR(1)),"
-                           " CAST(NULL AS VARCHAR(100)), CAST(NULL AS VARCHAR(100)),"
-                           " CAST(NULL AS INTEGER), C.MES") +
+                           " 'ent_codigo', C.ENT_CODIGO, 'exe_ano', C.EXE_ANO, C.MCC_DATA, C.MES") +
                    kLinhasAjuste +
                    " AND EXISTS (SELECT 1 FROM CON_NCLIVROS_DIARIO N"
                    " WHERE N.ID_NCLIVRO = C.ID_NCLIVRO AND N.EXE_ANO = C.EXE_ANO"

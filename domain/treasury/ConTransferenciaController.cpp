@@ -213,9 +213,9 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
     if (m.Ftrans_tipo == 1)
         queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
                                      ASnapshot, m.Ftrans_mes, m.Ftrans_data, kTabelaTransferencia,
-                                     "  and a.trans_tipo = 1 and a.trans_codigo =  " +
-                                         N(m.Ftrans_codigo),
-                                     "", m.Fent_codigo_trans, "");
+                                     {.Chaves = {{TBookColumn::TransTipo, 1},
+                                                 {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
+                                     m.Fent_codigo_trans, "");
     if (ASepararControle == 1) {
         ASnapshot.query["transCodigo"] = N(m.Ftrans_codigo);
         auto notes = TConNotasLancamentosPcaspDAO(AConnection).getConNotasLancamentosPcasp(ASnapshot);
@@ -223,8 +223,9 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
             queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
                                          dados.user, ASnapshot, m.Ftrans_mes, m.Ftrans_data,
                                          kTabelaNota,
-                                         "  and a.codigo =" + N(notes->Items.front()->Fcodigo),
-                                         "", m.Fent_codigo_trans, "");
+                                         {.Chaves = {{TBookColumn::Codigo,
+                                                      notes->Items.front()->Fcodigo}}},
+                                         m.Fent_codigo_trans, "");
     }
     return request;
 }

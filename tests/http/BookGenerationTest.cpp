@@ -26,6 +26,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "BookNotes.hpp"
 #include "EngineKill.hpp"
 #include "Session.hpp"
@@ -546,6 +547,26 @@ TEST_F(BookGenerationTest, ARegenerationWritesTheQueuedDocumentsBooksAndTakesThe
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     const auto books = Calls({"NCSP_LIVROS_DIARIO"});
     EXPECT_EQ(books.size(), 2u) << testing::PrintToString(Calls());
+}
+
+// A document its save queued is kept by its keys, not as a condition; the regeneration makes
+// the condition from them and writes the document's books.
+TEST_F(BookGenerationTest, ADocumentQueuedByItsKeysIsRegeneratedFromThem) {
+    MonthToGenerate(1);
+    const int note = Book(book_notes::Patrimonial(12), "Lancamento 12");
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 33 AND FILTRO IS NULL AND " +
+                                               std::string(book_queue_keys::kDocument) +
+                                               " = 'codigo=" + std::to_string(note) + "'"),
+              1);
+    const TJson row = Generate({{"Geracao", 1}});
+    EXPECT_EQ(row.value("status", -1), 2) << row.dump();
+    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33111990000' AND DEBITO = 12"), 1);
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
+    const auto books = Calls({"NCSP_LIVROS_DIARIO"});
+    ASSERT_EQ(books.size(), 1u) << testing::PrintToString(Calls());
+    EXPECT_NE(books[0].find(" and a.codigo = " + std::to_string(note)), std::string::npos)
+        << books[0];
 }
 
 TEST_F(BookGenerationTest, AFailedRunEndsWithStatus4) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "AmountCases.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
@@ -258,11 +259,12 @@ TEST_F(ConEmpenhoTest, ACommitmentInLiquidationIsQueuedUnderBothPostings) {
     const TAnswer saved = Send("POST", Body({{"emLiquidacao", 1}}));
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     EXPECT_TRUE(saved.Body["data"]["processoContabilizacao"].is_object()) << saved.Body.dump();
-    const std::string filter =
-        "' and a.emp_n_empenho = " + std::to_string(saved.Body["data"].value("empNEmpenho", 0)) + "'";
+    const std::string document =
+        "'emp_n_empenho=" + std::to_string(saved.Body["data"].value("empNEmpenho", 0)) + "'";
     for (const int table : {11, 43})
         EXPECT_EQ(Count("CON_NCLISTA_GERACAO WHERE ID_TABELA = " + std::to_string(table) +
-                        " AND EXE_ANO = 2024 AND ENT_CODIGO = 1 AND MES = 1 AND FILTRO = " + filter),
+                        " AND EXE_ANO = 2024 AND ENT_CODIGO = 1 AND MES = 1 AND " +
+                        book_queue_keys::kDocument + " = " + document),
                   1)
             << table;
 }

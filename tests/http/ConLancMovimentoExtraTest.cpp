@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "framework/ClientData.hpp"
 
@@ -207,8 +208,8 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
                    " CON_LANC_MOV_EXTRA_RECEITA WHERE ID = 9901"),
               "N|300.00|50");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE CCL_OPERACAO = 'CD'"), "2");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO) FROM CON_NCLISTA_GERACAO"),
-              "22: and a.mov_nlanc = 8 AND A.TIPO = 'DB' ");
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM CON_NCLISTA_GERACAO"),
+              "22:mov_nlanc=8 tipo=DB");
 
     // The detail reads every child back; the referenced receipt shows what the movement used.
     const TAnswer detail = Get("/detalhe/?id=" + id);
@@ -450,10 +451,9 @@ TEST_F(ConLancMovimentoExtraTest, InterferenceMovementsPostTheirOwnCodeAndAreDel
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const TAnswer plain = Post(Body(50));
     ASSERT_EQ(plain.Status, 200) << plain.Body.dump();
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO, ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
-              "22: and a.mov_nlanc = 2 AND A.TIPO = 'DB' ;"
-              "30: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ");
+              "22:mov_nlanc=2 tipo=DB;30:mov_nlanc=1 tipo=DB");
     // Each list shows its own kind only.
     const TAnswer interference = Get("/interferencia");
     ASSERT_EQ(interference.Status, 200) << interference.Body.dump();
@@ -539,10 +539,9 @@ TEST_F(ConLancMovimentoExtraTest, AnnulmentsUpdateStoredMovementsOnlyAndNumberTh
                    " CON_LANC_MOVIMENTO_EXT_ANU_FONT ORDER BY SEQ)"),
               "1:50.00,2:30.00,3:20.00");
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_VINC"), "100.00");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || FILTRO, ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
-              "22: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ;"
-              "29: and a.mov_nlanc = 1 AND A.TIPO = 'DB' ");
+              "22:mov_nlanc=1 tipo=DB;29:mov_nlanc=1 tipo=DB");
     // Saved again with one source, one source row is left.
     annulment["fonteAnulacao"] = TJson::array({annulment["fonteAnulacao"][0]});
     ASSERT_EQ(Post(annulment, "/anulacao").Status, 200);
@@ -630,8 +629,8 @@ TEST_F(ConLancMovimentoExtraTest, OnlyTheLatestAnnulmentIsClearedAndInterference
             Post(Annulment(movement, 10, saved == &a ? "20/03/2024" : "19/03/2024"), "/anulacao");
         ASSERT_EQ(annulled.Status, 200) << annulled.Body.dump();
     }
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 35 AND FILTRO ="
-                   " ' and a.mov_nlanc = 3 AND A.TIPO = ''DB'' '"),
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 35 AND " +
+                   std::string(book_queue_keys::kDocument) + " = 'mov_nlanc=3 tipo=DB'"),
               "1");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 29"), "2");
     // Movement 1 was annulled last (20/03): movement 2 (19/03) waits for it.

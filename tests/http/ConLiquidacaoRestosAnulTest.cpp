@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 
 namespace con_liquidacao_restos_anul_tests {
@@ -253,9 +254,8 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
         Count("CON_LIQUIDACAO_RESTOS_ANUL_REQ", "ID_ANULACAO = " + ids + " AND EMP_ANO = 2022"),
         "2");
     EXPECT_EQ(Count("CON_LIQ_RESTOS_ANUL_REQ_ITEM"), "2");
-    EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
-              "and a.emp_n_empenho = 61 and a.liq_numero = 1 and a.emp_ano = 2022"
-              " and a.lanu_codigo = 1");
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
+              "emp_n_empenho=61 liq_numero=1 emp_ano=2022 lanu_codigo=1");
 
     // The detail: the annulment with its commitment's values, its source (listed without
     // registry names) and its requisitions with their items.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
 
@@ -272,10 +273,10 @@ TEST_F(ConLiquidacaoRestosTest, AnInsertIsNumberedWithinItsCommitmentWithItsPart
                    " CON_LIQUIDACAO_RESTOS_REINF"),
               "-1/-1");
     // The queue: the retention payments of the commitment (code 18) and the liquidation (17).
-    EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 17"),
-              "and a.emp_n_empenho = 71 and a.liq_numero = 1 and a.emp_ano = 2022");
-    EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
-              "AND a.pag_numero <0 and a.emp_n_empenho = 71 and a.emp_ano = 2022");
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 17"),
+              "emp_n_empenho=71 liq_numero=1 emp_ano=2022");
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
+              "emp_n_empenho=71 emp_ano=2022 retencao=S");
     // No requisition: the procurement server hears nothing.
     EXPECT_EQ(PushCount(), 0);
 
@@ -641,8 +642,8 @@ TEST_F(ConLiquidacaoRestosTest, WithholdingsThatCannotBeWrittenLeaveNoLiquidatio
     body["receita_orcamentaria"][0]["entCodigo"] = 1;
     const TAnswer changed = Save(body, true);
     ASSERT_EQ(changed.Status, 200) << changed.Body.dump();
-    EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 8"),
-              "AND a.rec_nlanc = 41");
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 8"),
+              "rec_nlanc=41");
 }
 
 TEST_F(ConLiquidacaoRestosTest,

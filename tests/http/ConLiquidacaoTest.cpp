@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "ProcurementStandIn.hpp"
 #include "AmountCases.hpp"
 #include "Session.hpp"
@@ -385,8 +386,8 @@ TEST_F(ConLiquidacaoTest, TheTouchedPostingsAreQueuedAndTheLiquidationPosted) {
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA, ',') FROM (SELECT ID_TABELA FROM CON_NCLISTA_GERACAO"
                    " ORDER BY ID_TABELA)"),
               "12,13,14,15");
-    EXPECT_EQ(Text("SELECT TRIM(FILTRO) FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 13"),
-              "and a.emp_n_empenho = 43 and a.liq_numero = 1");
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 13"),
+              "emp_n_empenho=43 liq_numero=1");
     // The same liquidation saved again meets its own queue rows.
     TJson again = saved.Body["data"];
     ASSERT_EQ(Save(again).Status, 200);

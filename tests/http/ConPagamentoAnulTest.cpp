@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "AmountCases.hpp"
 #include "Session.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
@@ -209,8 +210,8 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
                    " FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID_PAGAMENTOANU = " + std::to_string(id)),
               "1/1/1/500/0000000/500.00");
     // Queued under code 16 only: the payment is no withholding payment.
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || TRIM(FILTRO)) FROM CON_NCLISTA_GERACAO"),
-              "16:and a.panu_numero = 1");
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM CON_NCLISTA_GERACAO"),
+              "16:panu_numero=1");
     EXPECT_EQ(Count("CON_LIQUIDACAO_ANULACAO"), "0");
     // The e-Sfinge send is started after the commit with the annulment's id and year.
     EXPECT_TRUE(Session->Server().WaitConsole("chamou a função AOP"))
@@ -460,12 +461,12 @@ TEST_F(ConPagamentoAnulTest, AWithholdingPaymentsAnnulmentAnnulsItsLiquidationPa
     // The posting answers code 16; the liquidation, revenue and extra-budget annulments are
     // queued too.
     EXPECT_TRUE(saved.Body["data"]["processoContabilizacao"].is_object());
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || TRIM(FILTRO), '|') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", '|') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
-              "9:AND  a.emp_n_empenho = 63 and a.liq_numero = 1 and a.emp_ano = 2024|"
-              "14:AND  a.emp_n_empenho = 63 and a.liq_numero = 1|"
-              "16:and a.panu_numero = 1|"
-              "29:AND  a.emp_n_empenho = 63 and a.liq_numero = 1 and a.emp_ano = 2024");
+              "9:emp_n_empenho=63 liq_numero=1 emp_ano=2024|"
+              "14:emp_n_empenho=63 liq_numero=1|"
+              "16:panu_numero=1|"
+              "29:emp_n_empenho=63 liq_numero=1 emp_ano=2024");
 
     // The reason the automatic annulment keeps is the payment annulment's, whole: a text of
     // 500 characters that takes more bytes in UTF-8 is not cut inside a letter.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 
 // The transfers between bank accounts ("transferencia/"): both types with their bank postings,
@@ -96,7 +97,7 @@ protected:
                     " FROM CON_CC_LANCAMENTOS ORDER BY ID)");
     }
     static std::string Queue() {
-        return Text("SELECT LIST(ENT_CODIGO || ':' || ID_TABELA || ':' || TRIM(FILTRO), ',') V"
+        return Text("SELECT LIST(ENT_CODIGO || ':' || ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ',') V"
                     " FROM (SELECT * FROM CON_NCLISTA_GERACAO ORDER BY ENT_CODIGO, ID_TABELA)");
     }
     static void Generated(int AEnt) {
@@ -315,8 +316,8 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     const TAnswer other = Post(Transfer(1, 33, 25));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     EXPECT_TRUE(other.Body["data"].contains("processoContabilizacao")) << other.Body.dump();
-    EXPECT_EQ(Queue(), "1:21:and a.trans_tipo = 1 and a.trans_codigo = 1,"
-                       "2:21:and a.trans_tipo = 1 and a.trans_codigo =  1");
+    EXPECT_EQ(Queue(), "1:21:trans_tipo=1 trans_codigo=1,"
+                       "2:21:trans_tipo=1 trans_codigo=1");
     db->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
     TJson apart = Transfer(0, 32, 25);
     apart["separarControle"] = 1;
@@ -327,7 +328,7 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     const std::string note = Text("SELECT CODIGO V FROM CON_NOTAS_LANCAMENTOS_PCASP");
     EXPECT_EQ(Text("SELECT OBSERVACAO V FROM CON_NOTAS_LANCAMENTOS_PCASP"),
               "Transferência Bancária 1 - Lançamento das contas de controle na fonte 1500");
-    EXPECT_EQ(Queue(), "1:21:and a.trans_tipo = 0 and a.trans_codigo = 1,1:33:and a.codigo =" + note);
+    EXPECT_EQ(Queue(), "1:21:trans_tipo=0 trans_codigo=1,1:33:codigo=" + note);
     // The switch names number 1 of type 0 (type 1 has a number 1 too) and sends other values:
     // the stored transfer decides.
     TJson off = {{"transCodigo", 1}, {"transTipo", 0}, {"separarControle", 0},

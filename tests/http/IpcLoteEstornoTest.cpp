@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 
 // The reversal of imported lots ("ipc/lote/:tipo/estornar/", run by the "-estornarlote" child):
@@ -228,20 +229,20 @@ protected:
     // The queue rows of an entity, in the order they were written.
     std::vector<std::string> Queue(int AEntity) {
         auto data = FDb->GetDataSet(
-            "SELECT ID_TABELA, FILTRO FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = " +
+            "SELECT ID_TABELA, " + std::string(book_queue_keys::kDocument) +
+            " AS DOCUMENTO FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = " +
             std::to_string(AEntity) + " ORDER BY ID");
         std::vector<std::string> rows;
         TClientDataSet& set = data->DataSet();
         for (set.First(); !set.Eof(); set.Next())
             rows.push_back(set.ValueByName("ID_TABELA").AsString() + ":" +
-                           set.ValueByName("FILTRO").AsString());
+                           set.ValueByName("DOCUMENTO").AsString());
         return rows;
     }
     static std::vector<std::string> LotQueue(const std::string& ANumero) {
-        return {"16: AND a.pag_numero <0 and a.emp_n_empenho = " + ANumero + " and a.liq_numero = 1",
-                "14: and a.emp_n_empenho = " + ANumero + " and a.liq_numero = 1  ",
-                "12: and a.emp_n_empenho = " + ANumero, "9: and a.emp_n_empenho = " + ANumero,
-                "29: and a.emp_n_empenho = " + ANumero};
+        return {"16:emp_n_empenho=" + ANumero + " liq_numero=1 retencao=S",
+                "14:emp_n_empenho=" + ANumero + " liq_numero=1", "12:emp_n_empenho=" + ANumero,
+                "9:emp_n_empenho=" + ANumero, "29:emp_n_empenho=" + ANumero};
     }
 
     std::shared_ptr<IConnection> FDb;
@@ -508,9 +509,9 @@ TEST_F(IpcLoteEstornoAnnulTest, AnnulsInOrderWithTheirSources) {
     const std::string n1 = set.ValueByName("PANU_NUMERO").AsString();
     set.Next();
     const std::string n2 = set.ValueByName("PANU_NUMERO").AsString();
-    const std::string liq = "14: and a.emp_n_empenho = 63 and  coalesce(a.ANULACAO_AUTOMATICA,'N')  = 'N'  ";
-    expected = {"18: and a.emp_n_empenho = 63 and a.panu_numero =   " + n1, liq,
-                "18: and a.emp_n_empenho = 63 and a.panu_numero =   " + n2};
+    const std::string liq = "14:emp_n_empenho=63 anulacoes=N";
+    expected = {"18:emp_n_empenho=63 panu_numero=" + n1, liq,
+                "18:emp_n_empenho=63 panu_numero=" + n2};
     for (const std::string number : {"63", "64"})
         for (const std::string& line : LotQueue(number)) expected.push_back(line);
     EXPECT_EQ(Queue(1), expected);

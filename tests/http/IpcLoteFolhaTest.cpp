@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "TynStandIn.hpp"
 #include "framework/DateTime.hpp"
@@ -314,16 +315,23 @@ TEST_F(IpcLoteFolhaTest, PayrollLotWithBothKindsOfDeduction) {
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "CCL_NLANC IS NULL"), 0);
 
     ExpectDocs("CON_NCLISTA_GERACAO", "ID_TABELA IN (8, 13, 15, 22)", "ID_TABELA",
-               {{{"ID_TABELA", "8"}, {"FILTRO", "and a.rec_nlanc = 1"}, {"DATA", "15/01/2024"},
-                 {"MES", "1"}, {"EXE_ANO", "2024"}, {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "13"},
-                 {"FILTRO", "and a.emp_n_empenho = 1 and a.liq_numero = 1"},
-                 {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"}, {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "15"},
-                 {"FILTRO", "and a.emp_n_empenho = 1 and a.liq_numero = 1 and pag_numero =  -1"},
-                 {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"}, {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "22"}, {"FILTRO", "and a.mov_nlanc = 1"}, {"DATA", "15/01/2024"},
-                 {"MES", "1"}, {"EXE_ANO", "2024"}, {"ENT_CODIGO", "1"}}});
+               {{{"ID_TABELA", "8"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                 {"ENT_CODIGO", "1"}},
+                {{"ID_TABELA", "13"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                 {"ENT_CODIGO", "1"}},
+                {{"ID_TABELA", "15"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                 {"ENT_CODIGO", "1"}},
+                {{"ID_TABELA", "22"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                 {"ENT_CODIGO", "1"}}});
+    // Each row's document, by its keys.
+    auto documents = FDb->GetDataSet(
+        "SELECT LIST(D, ';') AS V FROM (SELECT ID_TABELA || ':' || " +
+        std::string(book_queue_keys::kDocument) +
+        " AS D FROM CON_NCLISTA_GERACAO WHERE ID_TABELA IN (8, 13, 15, 22) ORDER BY ID_TABELA)");
+    documents->DataSet().First();
+    EXPECT_EQ(documents->DataSet().ValueByName("V").AsString(),
+              "8:rec_nlanc=1;13:emp_n_empenho=1 liq_numero=1;"
+              "15:emp_n_empenho=1 liq_numero=1 pag_numero=-1;22:mov_nlanc=1");
 
     // The lot's rows and deductions are stored with their commitment; the consignment without
     // an account took the body's default one.

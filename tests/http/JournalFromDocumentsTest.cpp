@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 
 namespace journal_from_documents_tests {
@@ -438,7 +439,7 @@ TEST_F(JournalFromDocumentsOnBothEnginesTest, AQueuedFilterComparingACodeRegener
          {"liquidacaoFonte", TJson::array({source})}});
     ASSERT_TRUE(saved.Body["data"].contains("processoContabilizacao")) << saved.Body.dump();
     EXPECT_GT(Number("SELECT COUNT(*) FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = 1 AND"
-                     " FILTRO CONTAINING '''N'')  = ''L'''"),
+                     " ANULACOES = 'L'"),
               0);
     Generate(saved.Body["data"]["processoContabilizacao"]);
     EXPECT_EQ(EntriesByCode()[13], liquidations + 1);

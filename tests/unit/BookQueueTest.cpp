@@ -11,6 +11,7 @@
 #include "domain/accounting/LibValida.hpp"
 #include "framework/Json.hpp"
 #include "server/core/RequestContent.hpp"
+#include "support/BookQueueKeys.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace book_queue_tests {
@@ -54,12 +55,12 @@ protected:
                                                  .Requisicao = req,
                                                  .Conexao = &Db()});
     }
-    // The queue as "table|month|filter|type|user|books|date" lines, in id order.
+    // The queue as "table|month|document|filter|user|books|date" lines, in id order.
     std::vector<std::string> Queue() {
         auto dataSet = Db().GetDataSet(
-            "SELECT ID_TABELA || '|' || MES || '|' || FILTRO || '|' || COALESCE(TIPO, '-') || '|'"
-            " || USUARIO || '|' || COALESCE(LIVROS, '-') || '|' || DATA AS V"
-            " FROM CON_NCLISTA_GERACAO ORDER BY ID");
+            std::string("SELECT ID_TABELA || '|' || MES || '|' || ") + book_queue_keys::kDocument +
+            " || '|' || COALESCE(FILTRO, '-') || '|' || USUARIO || '|' || COALESCE(LIVROS, '-')"
+            " || '|' || DATA AS V FROM CON_NCLISTA_GERACAO ORDER BY ID");
         std::vector<std::string> rows;
         TClientDataSet& data = dataSet->DataSet();
         for (data.First(); !data.Eof(); data.Next())
@@ -82,24 +83,24 @@ TEST_P(BookQueueDb, HookQueuesByMonthRulesAndAnswersTheMonthsRequest) {
     } cases[] = {
         {2013, "10/03/2013", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 1}}}, false, "", -1},
         {2024, "10/03/2024", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 1}}}, false,
-         "11|3| and a.emp_n_empenho = 1|-|7|-|2024-03-10", 3},
+         "11|3|emp_n_empenho=1|-|7|-|2024-03-10", 3},
         {2024, "10/03/2024", 5, {.Chaves = {{TBookColumn::Id, 5}}}, false,
-         "5|99| and a.id = 5|-|7|-|2024-03-10", 99},
+         "5|99|id=5|-|7|-|2024-03-10", 99},
         {2024, "15/07/2024", 3, {.Chaves = {{TBookColumn::Codigo, 3}}}, false,
-         "3|0| and a.codigo = 3|-|7|-|2024-07-15", 0},
+         "3|0|codigo=3|-|7|-|2024-07-15", 0},
         {2024, "20/03/2024", 39, {.Chaves = {{TBookColumn::MovCodigo, 4}}}, true,
-         "39|0| and a.mov_codigo = 4|-|7|-|2024-03-20", 0},
+         "39|0|mov_codigo=4|-|7|-|2024-03-20", 0},
         {2024, "10/03/2024", 22,
          {.Chaves = {{TBookColumn::MovNlanc, 9}}, .Tipo = TBookExtraKind::Receita}, false,
-         "22|3| and a.mov_nlanc = 9 AND A.TIPO = 'CD' | AND A.TIPO = 'CD' |7|-|2024-03-10", 3},
+         "22|3|mov_nlanc=9 tipo=CD|-|7|-|2024-03-10", 3},
         // The opening load takes no extra-budget kind.
         {2024, "10/03/2024", 29,
          {.Chaves = {{TBookColumn::MovNlanc, 9}}, .Tipo = TBookExtraKind::Movimento}, true,
-         "29|0| and a.mov_nlanc = 9|-|7|-|2024-03-10", 0},
-        {2024, "10/03/2024", 21, {}, false, "21|3| and a.ent_Codigo = 1|-|7|-|2024-03-10", 3},
+         "29|0|mov_nlanc=9|-|7|-|2024-03-10", 0},
+        {2024, "10/03/2024", 21, {}, false, "21|3|ent_codigo=1|-|7|-|2024-03-10", 3},
         {2024, "10/03/2024", 12,
          {.Chaves = {{TBookColumn::EmpNEmpenho, 4}, {TBookColumn::AnuCodigo, 2}}}, false,
-         "12|3| and a.emp_n_empenho = 4 and a.anu_codigo = 2|-|7|-|2024-03-10", 3},
+         "12|3|emp_n_empenho=4 anu_codigo=2|-|7|-|2024-03-10", 3},
         // A month never generated queues nothing and still gives its request.
         {2024, "10/04/2024", 11, {.Chaves = {{TBookColumn::EmpNEmpenho, 2}}}, false, "", 4},
     };
@@ -129,9 +130,49 @@ TEST_P(BookQueueDb, SameDocumentMeetsItsRowOnTheSameDateOnly) {
     const TBookDocument document{.Chaves = {{TBookColumn::EmpNEmpenho, 1}}};
     Hook(2024, "10/03/2024", 11, document, false, "ana", 7, "");
     Hook(2024, "10/03/2024", 11, document, false, "bia", 8, "55");
-    EXPECT_EQ(Queue(), std::vector<std::string>{"11|3| and a.emp_n_empenho = 1|-|8|55|2024-03-10"});
+    EXPECT_EQ(Queue(), std::vector<std::string>{"11|3|emp_n_empenho=1|-|8|55|2024-03-10"});
     Hook(2024, "11/03/2024", 11, document, false, "bia", 8, "55");
     EXPECT_EQ(Queue().size(), 2u);
+}
+
+// The regeneration's condition of a queued row: made from the stored keys and narrowings, the
+// stored text of a row queued before the keys were kept, and a failure for a stored column name
+// outside the closed list.
+TEST_P(BookQueueDb, ReaderBuildsTheConditionFromTheStoredKeys) {
+    Generated(2024, 3);
+    Hook(2024, "10/03/2024", 15,
+         {.Chaves = {{TBookColumn::EmpNEmpenho, 4}, {TBookColumn::LiqNumero, 2}},
+          .PagamentosRetencao = true});
+    Hook(2024, "10/03/2024", 14,
+         {.Chaves = {{TBookColumn::EmpNEmpenho, 4}}, .Anulacoes = TBookAnnulment::Automaticas});
+    Hook(2024, "10/03/2024", 22,
+         {.Chaves = {{TBookColumn::MovNlanc, 9}}, .Tipo = TBookExtraKind::Movimento});
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES)"
+        " VALUES (2024, 1, 11, ' and a.emp_n_empenho = 8', '2024-03-01', 3)");
+    Db().ExecuteSql(
+        "INSERT INTO CON_NCLISTA_GERACAO (EXE_ANO, ENT_CODIGO, ID_TABELA, FILTRO, DATA, MES,"
+        " CHAVE_COLUNA_1, CHAVE_VALOR_1) VALUES (2024, 1, 11, NULL, '2024-03-01', 3,"
+        " 'emp_n_empenho = 1 or 1', 1)");
+    auto dataSet = Db().GetDataSet("SELECT FILTRO" + TBookQueueKeys::Columns("") +
+                                   " FROM CON_NCLISTA_GERACAO ORDER BY ID");
+    TClientDataSet& rows = dataSet->DataSet();
+    std::vector<std::string> conditions;
+    for (rows.First(); conditions.size() < 4; rows.Next())
+        conditions.push_back(TBookQueueKeys::Condition(rows));
+    EXPECT_EQ(conditions,
+              (std::vector<std::string>{
+                  " and a.emp_n_empenho = 4 and a.liq_numero = 2 and a.pag_numero < 0",
+                  " and a.emp_n_empenho = 4 and coalesce(a.ANULACAO_AUTOMATICA,'N') = 'L'",
+                  " and a.mov_nlanc = 9 AND A.TIPO = 'DB' ", " and a.emp_n_empenho = 8"}));
+    try {
+        TBookQueueKeys::Condition(rows);
+        ADD_FAILURE() << "a column outside the list was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "A coluna 'emp_n_empenho = 1 or 1' não é uma chave de documento da fila de"
+                  " geração dos livros.");
+    }
 }
 
 TEST_P(BookQueueDb, RequestTextCarriesTheKindOfRunAndAnyUserName) {

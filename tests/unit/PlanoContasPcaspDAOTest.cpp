@@ -9,6 +9,7 @@
 #include "domain/registers/Con_tipo_conta_extraDAO.hpp"
 #include "domain/registers/Plano_contaspcaspDAO.hpp"
 #include "framework/SystemConfig.hpp"
+#include "support/BookQueueKeys.hpp"
 #include "support/SchemaDatabaseTest.hpp"
 
 namespace plano_contas_pcasp_dao_tests {
@@ -210,11 +211,12 @@ TEST_P(RepostingDb, QueuesTheOpenMonthsDeletesTheirEntriesAndMovesTheNotes) {
     TConTipoContaExtraDAO dao(Db());
     const std::string code = "218810199";
     EXPECT_TRUE(dao.insere_Registros_contabilizar_conta(5, 2024, code));
-    EXPECT_EQ(Column("SELECT LIST(MES || ':' || ID_TABELA || ':' || FILTRO || ':' ||"
-                     " COALESCE(FEITO, '-'), '|') AS V FROM (SELECT * FROM CON_NCLISTA_GERACAO"
-                     " ORDER BY MES)"),
-              "1:40:and a.ent_Codigo = 1 and a.EXE_ANO = 2024:-|"
-              "2:40:and a.ent_Codigo = 1 and a.EXE_ANO = 2024:-");
+    EXPECT_EQ(Column("SELECT LIST(MES || ':' || ID_TABELA || ':' || " +
+                     std::string(book_queue_keys::kDocument) +
+                     " || ':' || COALESCE(FEITO, '-'), '|') AS V FROM (SELECT * FROM"
+                     " CON_NCLISTA_GERACAO ORDER BY MES)"),
+              "1:40:ent_codigo=1 exe_ano=2024:-|"
+              "2:40:ent_codigo=1 exe_ano=2024:-");
     EXPECT_TRUE(dao.removelivroscontabilizacao(5, 2024, code));
     EXPECT_EQ(Column("SELECT LIST(ID_NCLIVRO, ',') AS V FROM (SELECT ID_NCLIVRO FROM"
                      " CON_NCLIVROS_DIARIO ORDER BY ID_NCLIVRO)"),
