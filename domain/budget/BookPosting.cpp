@@ -4,63 +4,49 @@
 
 #include "framework/Ascii.hpp"
 
+namespace BookPostingDetail {
+
+// Each key column and its name in the posting tables, as the queue stores it.
+struct TColumnName {
+    TBookColumn Column;
+    const char* Name;
+};
+constexpr std::array<TColumnName, 19> kColumnNames = {{
+    {TBookColumn::EmpNEmpenho, "emp_n_empenho"},
+    {TBookColumn::EmpAno, "emp_ano"},
+    {TBookColumn::ExeAno, "exe_ano"},
+    {TBookColumn::AnuCodigo, "anu_codigo"},
+    {TBookColumn::LiqNumero, "liq_numero"},
+    {TBookColumn::LanuCodigo, "lanu_codigo"},
+    {TBookColumn::PagNumero, "pag_numero"},
+    {TBookColumn::PanuNumero, "panu_numero"},
+    {TBookColumn::RecNlanc, "rec_nlanc"},
+    {TBookColumn::RanuCodigo, "ranu_codigo"},
+    {TBookColumn::MovNlanc, "mov_nlanc"},
+    {TBookColumn::MovCodigo, "mov_codigo"},
+    {TBookColumn::DecNdecreto, "dec_ndecreto"},
+    {TBookColumn::Codigo, "codigo"},
+    {TBookColumn::Id, "id"},
+    {TBookColumn::TransCodigo, "trans_codigo"},
+    {TBookColumn::TransTipo, "trans_tipo"},
+    {TBookColumn::EntCodigo, "ent_codigo"},
+    {TBookColumn::MovInvestimento, "mov_investimento"},
+}};
+
+}  // namespace BookPostingDetail
+
 const char* BookColumnName(TBookColumn AColumn) {
-    switch (AColumn) {
-        case TBookColumn::EmpNEmpenho:
-            return "emp_n_empenho";
-        case TBookColumn::EmpAno:
-            return "emp_ano";
-        case TBookColumn::ExeAno:
-            return "exe_ano";
-        case TBookColumn::AnuCodigo:
-            return "anu_codigo";
-        case TBookColumn::LiqNumero:
-            return "liq_numero";
-        case TBookColumn::LanuCodigo:
-            return "lanu_codigo";
-        case TBookColumn::PagNumero:
-            return "pag_numero";
-        case TBookColumn::PanuNumero:
-            return "panu_numero";
-        case TBookColumn::RecNlanc:
-            return "rec_nlanc";
-        case TBookColumn::RanuCodigo:
-            return "ranu_codigo";
-        case TBookColumn::MovNlanc:
-            return "mov_nlanc";
-        case TBookColumn::MovCodigo:
-            return "mov_codigo";
-        case TBookColumn::DecNdecreto:
-            return "dec_ndecreto";
-        case TBookColumn::Codigo:
-            return "codigo";
-        case TBookColumn::Id:
-            return "id";
-        case TBookColumn::TransCodigo:
-            return "trans_codigo";
-        case TBookColumn::TransTipo:
-            return "trans_tipo";
-        case TBookColumn::EntCodigo:
-            return "ent_codigo";
-        case TBookColumn::MovInvestimento:
-            return "mov_investimento";
-    }
+    for (const auto& entry : BookPostingDetail::kColumnNames)
+        if (entry.Column == AColumn)
+            return entry.Name;
     return "id";
 }
 
 std::optional<TBookColumn> BookColumnOf(std::string_view AName) {
-    static constexpr std::array kColumns = {
-        TBookColumn::EmpNEmpenho, TBookColumn::EmpAno,     TBookColumn::ExeAno,
-        TBookColumn::AnuCodigo,   TBookColumn::LiqNumero,  TBookColumn::LanuCodigo,
-        TBookColumn::PagNumero,   TBookColumn::PanuNumero, TBookColumn::RecNlanc,
-        TBookColumn::RanuCodigo,  TBookColumn::MovNlanc,   TBookColumn::MovCodigo,
-        TBookColumn::DecNdecreto, TBookColumn::Codigo,     TBookColumn::Id,
-        TBookColumn::TransCodigo, TBookColumn::TransTipo,  TBookColumn::EntCodigo,
-        TBookColumn::MovInvestimento};
     const std::string name = TAscii::Lower(TAscii::Trim(std::string(AName)));
-    for (TBookColumn column : kColumns)
-        if (name == BookColumnName(column))
-            return column;
+    for (const auto& entry : BookPostingDetail::kColumnNames)
+        if (name == entry.Name)
+            return entry.Column;
     return std::nullopt;
 }
 
