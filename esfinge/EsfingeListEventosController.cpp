@@ -191,10 +191,9 @@ TReturnError TEsfingeListEventosControllerClass::doSendProtocolo(IConnection& Ac
         return result;
     }
 
-    if (code == "CAR")
-        ARequest.query["tipo"] = "4";
     TEsfingeListEventosDAOClass dao(nullptr, Aconnection, ARequest);
-    auto rows = dao.getListEventos(ARequest);
+    auto rows = code == "CAR" ? dao.getListEventos(ARequest, {{"tipo", "4"}})
+                              : dao.getListEventos(ARequest);
     TClientDataSet& list = rows->DataSet();
     if (list.IsEmpty()) {
         Write(ARequest, *protocol, kProtocolFinished, TJson{{"mensagem", "Processo finalizado"}});

@@ -38,6 +38,11 @@ std::string TEsfingeListEventosDAOClass::doGetSelectList() {
 }
 
 std::shared_ptr<IDataSet> TEsfingeListEventosDAOClass::getListEventos(TRequestContent& Req) {
+    return getListEventos(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<IDataSet> TEsfingeListEventosDAOClass::getListEventos(TRequestContent& Req,
+                                                                      const TQueryDict& AFilter) {
     TKvDadosCompetencia context = ContextOf(Req);
     auto rows = Connection().GetDataSet(
         "SELECT ORDEM, EVENTOS, EVENTO_ABREV, ID_EVENTO, EMP_ANO, DATA_LANCAMENTO,"
@@ -47,7 +52,7 @@ std::shared_ptr<IDataSet> TEsfingeListEventosDAOClass::getListEventos(TRequestCo
     rows->addParameter("ENT", TFieldValue(context.entidade))
         .addParameter("EXE", TFieldValue(context.exercicio))
         .addParameter("MES", TFieldValue(context.competencia))
-        .addParameter("TIPO", TFieldValue(EsfingeListEventosDetail::QueryInt(Req.query, "tipo", 0)))
+        .addParameter("TIPO", TFieldValue(EsfingeListEventosDetail::QueryInt(AFilter, "tipo", 0)))
         .open();
     return rows;
 }

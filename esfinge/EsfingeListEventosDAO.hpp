@@ -15,7 +15,9 @@ public:
     // "entidade" (whole numbers) replace the request context's, "tipo" gives the kind (0).
     std::string doGetSelectList() override;
     // The pending records one by one, ordered by kind, posting date and id, with the number of
-    // records of their kind (QTD_EVENTOS): of the snapshot's context and its query "tipo".
+    // records of their kind (QTD_EVENTOS): of the snapshot's context and its query "tipo"
+    // (AFilter's "tipo" in the second form).
     std::shared_ptr<IDataSet> getListEventos(TRequestContent& Req);
+    std::shared_ptr<IDataSet> getListEventos(TRequestContent& Req, const TQueryDict& AFilter);
 };
 extern template class TBaseDAO<TEsfingeListEventosModelClass, TEsfingeListEventosArrayListClass>;

@@ -25,9 +25,9 @@ struct TFieldQuery {
     TQueryDict Copy;
 };
 
-TFieldQuery FieldQueryOf(TRequestRef ARequest) {
+TFieldQuery FieldQueryOf(const TQueryDict* AQuery) {
     TFieldQuery result;
-    result.Query = QueryOf(ARequest);
+    result.Query = AQuery;
     if (result.Query == nullptr ||
         !(result.Query->contains("AllowCustomField") || result.Query->contains("allowcustomfield")))
         return result;
@@ -55,7 +55,7 @@ TGenericDAO::TGenericDAO(std::shared_ptr<TModelBase> AModel, IConnection& AConne
     : FModel(std::move(AModel)), FConnection(AConnection), FRequest(AReq) {}
 
 std::string TGenericDAO::FilterCondition(const TModelTable& ATable, TRequestRef ARequest) {
-    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(ARequest);
+    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(BaseDAODetail::QueryOf(ARequest));
     TLibFunctionsDatabase::RequireNumberValues(ATable, query.Query);
     return TLibFunctionsDatabase::getFilter(ATable, query.Query, false);
 }
@@ -77,7 +77,8 @@ std::string TGenericDAO::doGetSelectDelete() const {
 
 std::string TGenericDAO::FilterInside(const TLibFunctionsDatabase::TFilterColumnOf& AColumnOf) {
     FFilterInside = true;
-    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(FRequest);
+    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(
+        FListFilter != nullptr ? FListFilter : BaseDAODetail::QueryOf(FRequest));
     TLibFunctionsDatabase::RequireNumberValues(FModel->Table(), query.Query);
     const std::string condition =
         TLibFunctionsDatabase::getFilter(FModel->Table(), query.Query, AColumnOf, FFilterValues);
@@ -98,14 +99,15 @@ std::shared_ptr<IDataSet> TGenericDAO::OpenWithListValues(const std::string& ASq
     return dataSet;
 }
 
-std::shared_ptr<IDataSet> TGenericDAO::OpenList() {
+std::shared_ptr<IDataSet> TGenericDAO::OpenList(const TQueryDict* AFilter) {
     using namespace BaseDAODetail;
+    FListFilter = AFilter;
     FFilterInside = false;
     FNoQueryFilter = false;
     FFilterValues = TLibFunctionsDatabase::TBoundValues();
     const std::string inner = doGetSelectList();
     const TModelTable& table = FModel->Table();
-    const TFieldQuery query = FieldQueryOf(FRequest);
+    const TFieldQuery query = FieldQueryOf(AFilter != nullptr ? AFilter : QueryOf(FRequest));
     if (!FNoQueryFilter)
         TLibFunctionsDatabase::RequireNumberValues(table, query.Query);
     const std::string condition =

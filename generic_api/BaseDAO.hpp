@@ -65,7 +65,9 @@ protected:
 
     // The current page of the list, positioned on its first row, with the totals stored for the
     // envelope when the request pages; nullptr when nothing matched (no count is taken then).
-    std::shared_ptr<IDataSet> OpenList();
+    // AFilter, when given, filters and orders instead of the request's query (paging stays
+    // the request's).
+    std::shared_ptr<IDataSet> OpenList(const TQueryDict* AFilter = nullptr);
     // A value of a fixed condition of doGetSelectList, bound to ":AName" when the list runs.
     void BindListValue(std::string AName, TFieldValue AValue);
     // For a doGetSelectList that joins tables, where a bare column of the filter may name a
@@ -84,6 +86,8 @@ private:
 
     IConnection& FConnection;
     TRequestRef FRequest;
+    // The filter of the list being built when its caller gave one; else the request's query.
+    const TQueryDict* FListFilter = nullptr;
     std::vector<std::pair<std::string, TFieldValue>> FListValues;
     // The filter and paging values of the list being built (FilterInside adds to them too).
     TLibFunctionsDatabase::TBoundValues FFilterValues;
@@ -101,15 +105,21 @@ public:
     TBaseDAO(std::shared_ptr<TModel> AModel, IConnection& AConnection, TRequestRef AReq)
         : TGenericDAO(AModel ? std::move(AModel) : std::make_shared<TModel>(), AConnection, AReq) {}
 
-    // The matching rows, one model per row; nullptr when nothing matched.
-    std::shared_ptr<TArrayList> doList() {
-        std::shared_ptr<IDataSet> page = OpenList();
-        if (!page)
-            return nullptr;
-        auto list = std::make_shared<TArrayList>();
-        FillRecordArray(page->DataSet(), list->Items, true);
-        return list;
+    // The matching rows, one model per row; nullptr when nothing matched. The filter (and
+    // "orderBy") is the request's query, or AFilter; the paging is always the request's.
+    std::shared_ptr<TArrayList> doList() { return ListOf(OpenList(nullptr)); }
+    std::shared_ptr<TArrayList> doList(const TQueryDict& AFilter) {
+        return ListOf(OpenList(&AFilter));
     }
 
     TModel& getModel() { return static_cast<TModel&>(*FModel); }
+
+private:
+    static std::shared_ptr<TArrayList> ListOf(const std::shared_ptr<IDataSet>& APage) {
+        if (!APage)
+            return nullptr;
+        auto list = std::make_shared<TArrayList>();
+        FillRecordArray(APage->DataSet(), list->Items, true);
+        return list;
+    }
 };

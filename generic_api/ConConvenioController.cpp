@@ -78,9 +78,9 @@ void SaveChildren(THorseRequest& Req, const char* AMember, const char* ATag,
 // The agreement's rows of one child table under AMember of the detail, when it has any.
 template <typename TChildDAO>
 void AddChildren(TJson& ADetail, const char* AMember, IConnection& AConnection,
-                 TRequestContent& ASnapshot) {
+                 TRequestContent& ASnapshot, const TQueryDict& AFilter) {
     TChildDAO dao(nullptr, AConnection, ASnapshot);
-    const auto list = dao.doList();
+    const auto list = dao.doList(AFilter);
     if (list && !list->Items.empty())
         ADetail[AMember] = list->Marshal()["modelArray"];
 }
@@ -170,16 +170,17 @@ void TConConvenioControllerClass::doListDetalhe(THorseRequest& Req, THorseRespon
         const TConConvenioModelClass& agreement = *list->Items.front();
         TJson detail = agreement.Marshal();
 
-        snapshot.query.clear();
-        snapshot.query["idConvenio"] = std::to_string(agreement.Fid);
+        const TQueryDict ofAgreement = {{"idConvenio", std::to_string(agreement.Fid)}};
         AddChildren<TConConvenioUnidadeGestoraDAOClass>(detail, "unidadeGestora", *connection,
-                                                        snapshot);
+                                                        snapshot, ofAgreement);
         AddChildren<TConConvenioParticipanteDAOClass>(detail, "participantes", *connection,
-                                                      snapshot);
-        AddChildren<TConConvenioDocumentosDAOClass>(detail, "documentos", *connection, snapshot);
-        AddChildren<TConConvenioPublicacoesDAOClass>(detail, "publicacoes", *connection, snapshot);
+                                                      snapshot, ofAgreement);
+        AddChildren<TConConvenioDocumentosDAOClass>(detail, "documentos", *connection, snapshot,
+                                                    ofAgreement);
+        AddChildren<TConConvenioPublicacoesDAOClass>(detail, "publicacoes", *connection, snapshot,
+                                                     ofAgreement);
         AddChildren<TConConvenioPartPublicacaoDAOClass>(detail, "partPublicacao", *connection,
-                                                        snapshot);
+                                                        snapshot, ofAgreement);
         Res.Status(200).Send(
             TReturnDefault::getReturn(Req, true, std::optional<TJson>(std::move(detail)), ""));
     } catch (const std::exception& e) {

@@ -197,13 +197,12 @@ void TConGestaoFiscalControllerClass::doDetalhe(THorseRequest& Req, THorseRespon
         // The children, all of them (no paging), of that record only.
         TRequestContent snapshot(&Req);
         snapshot.header.erase("kv-paginate");  // a snapshot pages while it has the header
-        snapshot.query.clear();
-        snapshot.query["idGestaoFiscal"] = std::to_string(detail.Record->Fid);
-        if (auto components =
-                TConGestaoFiscalComponentesDAOClass(nullptr, *connection, snapshot).doList())
+        const TQueryDict ofRecord = {{"idGestaoFiscal", std::to_string(detail.Record->Fid)}};
+        if (auto components = TConGestaoFiscalComponentesDAOClass(nullptr, *connection, snapshot)
+                                  .doList(ofRecord))
             detail.componentes = components->Items;
         if (auto publications =
-                TConGestaoFiscalPublicacaoDAOClass(nullptr, *connection, snapshot).doList())
+                TConGestaoFiscalPublicacaoDAOClass(nullptr, *connection, snapshot).doList(ofRecord))
             detail.publicacao = publications->Items;
         Res.Status(200).Send(
             TReturnDefault::getReturn(Req, true, std::optional<TJson>(detail.Marshal()), ""));

@@ -43,10 +43,9 @@ void TEsfingeGestaoFiscalAssembler::Assemble(IConnection& AConnection, TRequestC
 
     TRequestContent children(ARequest);
     children.header.erase("kv-paginate");
-    children.query.clear();
-    children.query["idGestaoFiscal"] = std::to_string(AModel.Fid);
+    const TQueryDict ofRecord = {{"idGestaoFiscal", std::to_string(AModel.Fid)}};
     if (auto components =
-            TConGestaoFiscalComponentesDAOClass(nullptr, AConnection, children).doList())
+            TConGestaoFiscalComponentesDAOClass(nullptr, AConnection, children).doList(ofRecord))
         for (const auto& component : components->Items) {
             if (component->Fvalor_componente == 0)
                 continue;
@@ -55,7 +54,7 @@ void TEsfingeGestaoFiscalAssembler::Assemble(IConnection& AConnection, TRequestC
             item.FvalorComponente = TLibFunctions::CurToFBCur(component->Fvalor_componente);
         }
     if (auto publications =
-            TConGestaoFiscalPublicacaoDAOClass(nullptr, AConnection, children).doList())
+            TConGestaoFiscalPublicacaoDAOClass(nullptr, AConnection, children).doList(ofRecord))
         for (const auto& publication : publications->Items) {
             auto& item = AModel.FpublicidadesArray.add();
             item.FdataPublicacao = TryStrToDate(publication->Fdata_publicacao).value_or(TDateTime{});

@@ -14,7 +14,7 @@
 #include "planning_tables/LeiPublicacaoDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RequestContent.hpp"
+#include "planning_tables/EsfingePlanningLookups.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -57,9 +57,8 @@ std::string LawFile(const std::string& ARepositorio, int AYear, int ASequence) {
 int CommunicationCode(IConnection& AConnection, THorseRequest& Req, int AId) {
     if (AId == kNullInt)
         return kNullInt;
-    TRequestContent lookup(&Req);
-    lookup.query["id"] = std::to_string(AId);
-    const auto found = TTiTipoComunicacaoDAOClass(nullptr, AConnection, lookup).doList();
+    const auto found = TTiTipoComunicacaoDAOClass(nullptr, AConnection, Req)
+                           .doList(TEsfingePlanningLookups::Filter(Req, {{"id", std::to_string(AId)}}));
     if (!found || found->Items.empty())
         return kNullInt;
     return found->Items.front()->Fcodigo;
@@ -74,11 +73,11 @@ public:
 
     void Law(TEsfingeSyncRecord& ARecord) {
         Model.FanoLDO = Context.exercicio;
-        TRequestContent laws(&Req);
-        laws.query["leiNatureza"] = "6";
-        laws.query["leiAno"] = "LESS(" + std::to_string(Context.exercicio) + ")";
-        laws.query["orderBy"] = "leiAno desc";
-        const auto found = TLeiDAOClass(nullptr, Connection, laws).doList();
+        const auto found = TLeiDAOClass(nullptr, Connection, Req)
+                               .doList(TEsfingePlanningLookups::Filter(
+                                   Req, {{"leiNatureza", "6"},
+                                         {"leiAno", "LESS(" + std::to_string(Context.exercicio) + ")"},
+                                         {"orderBy", "leiAno desc"}}));
         if (!found || found->Items.empty())
             throw std::runtime_error("Lei do LDO não encontrada");
         const TLeiModelClass& law = *found->Items.front();
@@ -95,9 +94,9 @@ public:
         Model.FdocumentosArray.add().FnomeArquivo =
             LawFile(law.Farq_repositorio, law.Flei_ano, law.Fseq_arquivo);
 
-        TRequestContent publications(&Req);
-        publications.query["idLei"] = std::to_string(law.Fid);
-        if (const auto rows = TLeiPublicacaoDAOClass(nullptr, Connection, publications).doList())
+        if (const auto rows = TLeiPublicacaoDAOClass(nullptr, Connection, Req)
+                                  .doList(TEsfingePlanningLookups::Filter(
+                                      Req, {{"idLei", std::to_string(law.Fid)}})))
             for (const auto& row : rows->Items) {
                 TPublicidadesModelClass& item = Model.FpublicidadesArray.add();
                 item.FnumeroSequencial = Model.FpublicidadesArray.qtd();
@@ -110,11 +109,11 @@ public:
     }
 
     void Hearings() {
-        TRequestContent hearings(&Req);
-        hearings.query["idModulo"] = "2";
-        hearings.query["idTipoComunicacao"] = "IS_NOT_EMPTY";
-        hearings.query["exeAno"] = std::to_string(Context.exercicio);
-        if (const auto rows = TPpaAudienciasDAOClass(nullptr, Connection, hearings).doList())
+        const TQueryDict hearings =
+            TEsfingePlanningLookups::Filter(Req, {{"idModulo", "2"},
+                                                  {"idTipoComunicacao", "IS_NOT_EMPTY"},
+                                                  {"exeAno", std::to_string(Context.exercicio)}});
+        if (const auto rows = TPpaAudienciasDAOClass(nullptr, Connection, Req).doList(hearings))
             for (const auto& row : rows->Items) {
                 TAudienciasModelClass& item = Model.FaudienciasArray.add();
                 item.FdataAudiencia = DateOf(row->Fau_data);

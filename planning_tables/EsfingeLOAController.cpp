@@ -12,7 +12,7 @@
 #include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RequestContent.hpp"
+#include "planning_tables/EsfingePlanningLookups.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -71,20 +71,17 @@ std::string LeftPadded(std::string AText, size_t AWidth) {
 int CodigoTipoComunicacao(const TFill& AFill, int AId) {
     if (AId == kNullInt)
         return kNullInt;
-    TRequestContent lookup(&AFill.Req);
-    lookup.query["id"] = std::to_string(AId);
-    TTiTipoComunicacaoDAOClass dao(nullptr, AFill.Connection, lookup);
-    const auto types = dao.doList();
+    TTiTipoComunicacaoDAOClass dao(nullptr, AFill.Connection, AFill.Req);
+    const auto types = dao.doList(TEsfingePlanningLookups::Filter(AFill.Req, {{"id", std::to_string(AId)}}));
     if (!types || types->Items.empty())
         return kNullInt;
     return types->Items.front()->Fcodigo;
 }
 
 void FillPublicidades(const TFill& AFill, TLeiOrcamentariaAnualModelClass& AModel, int AIdLei) {
-    TRequestContent lookup(&AFill.Req);
-    lookup.query["idLei"] = std::to_string(AIdLei);
-    TConLeisAutorizativasPublicaDAOClass dao(nullptr, AFill.Connection, lookup);
-    const auto publications = dao.doList();
+    TConLeisAutorizativasPublicaDAOClass dao(nullptr, AFill.Connection, AFill.Req);
+    const auto publications = dao.doList(
+        TEsfingePlanningLookups::Filter(AFill.Req, {{"idLei", std::to_string(AIdLei)}}));
     if (!publications)
         return;
     for (const auto& row : publications->Items) {
@@ -128,12 +125,11 @@ void FillLeiOrcamento(const TFill& AFill, TLeiOrcamentariaAnualModelClass& AMode
 }
 
 void FillAudiencias(const TFill& AFill, TLeiOrcamentariaAnualModelClass& AModel) {
-    TRequestContent lookup(&AFill.Req);
-    lookup.query["idModulo"] = "3";
-    lookup.query["idTipoComunicacao"] = "IS_NOT_EMPTY";
-    lookup.query["exeAno"] = std::to_string(AFill.Exercicio);
-    TPpaAudienciasDAOClass dao(nullptr, AFill.Connection, lookup);
-    const auto hearings = dao.doList();
+    TPpaAudienciasDAOClass dao(nullptr, AFill.Connection, AFill.Req);
+    const auto hearings = dao.doList(
+        TEsfingePlanningLookups::Filter(AFill.Req, {{"idModulo", "3"},
+                                                    {"idTipoComunicacao", "IS_NOT_EMPTY"},
+                                                    {"exeAno", std::to_string(AFill.Exercicio)}}));
     if (!hearings)
         return;
     for (const auto& row : hearings->Items) {

@@ -11,7 +11,6 @@
 #include "planning_tables/PpaAcoesDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "server/core/RequestContent.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
 #include "server/core/RegisterResource.hpp"
@@ -49,11 +48,12 @@ void TEsfingePPAController::doSend(THorseRequest& Req, THorseResponse& Res) {
             model.FanoFimPPA = opening->Fim;
             ARecord.Id = model.FanoInicioPPA;
 
-            TRequestContent hearings(&Req);
-            hearings.query["idModulo"] = "1";
-            hearings.query["idTipoComunicacao"] = "IS_NOT_EMPTY";
-            hearings.query["exeAno"] = std::to_string(ano);
-            if (const auto list = TPpaAudienciasDAOClass(nullptr, AConnection, hearings).doList())
+            const TQueryDict hearings =
+                TEsfingePlanningLookups::Filter(Req, {{"idModulo", "1"},
+                                                      {"idTipoComunicacao", "IS_NOT_EMPTY"},
+                                                      {"exeAno", std::to_string(ano)}});
+            if (const auto list =
+                    TPpaAudienciasDAOClass(nullptr, AConnection, Req).doList(hearings))
                 for (const auto& row : list->Items) {
                     Dto::TAudienciasModelClass& item = model.Faudiencias.add();
                     item.FdataAudiencia = DateOf(row->Fau_data);
@@ -64,11 +64,11 @@ void TEsfingePPAController::doSend(THorseRequest& Req, THorseResponse& Res) {
                         AConnection, Req, row->Fid_tipo_comunicacao);
                 }
 
-            TRequestContent laws(&Req);
-            laws.query["leiNatureza"] = "7";
-            laws.query["leiAno"] = "LESS_EQUALS(" + std::to_string(model.FanoInicioPPA) + ")";
-            laws.query["orderBy"] = "leiAno desc";
-            const auto law = TLeiDAOClass(nullptr, AConnection, laws).doList();
+            const TQueryDict laws = TEsfingePlanningLookups::Filter(
+                Req, {{"leiNatureza", "7"},
+                      {"leiAno", "LESS_EQUALS(" + std::to_string(model.FanoInicioPPA) + ")"},
+                      {"orderBy", "leiAno desc"}});
+            const auto law = TLeiDAOClass(nullptr, AConnection, Req).doList(laws);
             if (law && !law->Items.empty()) {
                 const TLeiModelClass& lei = *law->Items.front();
                 model.FdataEnvioLegislativo = DateOf(lei.Fenvio_legislativo);

@@ -6,7 +6,7 @@
 #include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
 #include "planning_tables/LeiPublicacaoDAO.hpp"
 #include "planning_tables/PpaAberturaDAO.hpp"
-#include "server/core/RequestContent.hpp"
+#include "framework/Ascii.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace EsfingePlanningLookupsDetail {
@@ -14,9 +14,8 @@ namespace EsfingePlanningLookupsDetail {
 template <typename TDAO>
 std::vector<TEsfingePublicacao> Listed(IConnection& AConnection, THorseRequest& Req, int AIdLei) {
     std::vector<TEsfingePublicacao> found;
-    TRequestContent snapshot(&Req);
-    snapshot.query["idLei"] = std::to_string(AIdLei);
-    const auto list = TDAO(nullptr, AConnection, snapshot).doList();
+    const auto list =
+        TDAO(nullptr, AConnection, Req).doList(TEsfingePlanningLookups::Filter(Req, {{"idLei", std::to_string(AIdLei)}}));
     if (!list)
         return found;
     for (const auto& row : list->Items)
@@ -30,13 +29,20 @@ std::vector<TEsfingePublicacao> Listed(IConnection& AConnection, THorseRequest& 
 
 }  // namespace EsfingePlanningLookupsDetail
 
+std::map<std::string, std::string> TEsfingePlanningLookups::Filter(
+    const THorseRequest& Req, const std::map<std::string, std::string>& AKeys) {
+    std::map<std::string, std::string> filter;
+    for (const auto& [name, value] : Req.Query) filter[TAscii::Lower(name)] = value;
+    for (const auto& [name, value] : AKeys) filter[name] = value;
+    return filter;
+}
+
 int TEsfingePlanningLookups::CodigoTipoComunicacao(IConnection& AConnection, THorseRequest& Req,
                                                    int AId) {
     if (AId == kNullInt)
         return kNullInt;
-    TRequestContent snapshot(&Req);
-    snapshot.query["id"] = std::to_string(AId);
-    const auto list = TTiTipoComunicacaoDAOClass(nullptr, AConnection, snapshot).doList();
+    const auto list = TTiTipoComunicacaoDAOClass(nullptr, AConnection, Req)
+                          .doList(Filter(Req, {{"id", std::to_string(AId)}}));
     if (!list || list->Items.empty())
         return kNullInt;
     return list->Items.front()->Fcodigo;
@@ -79,10 +85,8 @@ std::string TEsfingePlanningRows::Amount(const TClientDataSet& ARow, const char*
 std::optional<TEsfingeAbertura> TEsfingePlanningLookups::AberturaAtiva(IConnection& AConnection,
                                                                       THorseRequest& Req,
                                                                       int AAno) {
-    TRequestContent openings(&Req);
-    openings.query["ativo"] = "EQUALS('S')";
-    openings.query["exeAno"] = std::to_string(AAno);
-    const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, openings).doList();
+    const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, Req)
+                             .doList(Filter(Req, {{"ativo", "EQUALS('S')"}, {"exeAno", std::to_string(AAno)}}));
     if (!opening || opening->Items.empty())
         return std::nullopt;
     return TEsfingeAbertura{opening->Items.front()->Fab_inicio, opening->Items.front()->Fab_fim};

@@ -2,6 +2,7 @@
 // The lookups the planning-law exports share: the e-Sfinge code of a communication medium and
 // the publications of a law, each listed through the table's generic data access on a snapshot
 // of the request (its own query filters take part).
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct TEsfingeAbertura {
 
 class TEsfingePlanningLookups {
 public:
+    // The filter of a lookup: the request's own query (names lower case, as a stored copy keeps
+    // them) with AKeys over it, so the client's parameters still narrow the lookup.
+    static std::map<std::string, std::string> Filter(const THorseRequest& Req,
+                                                     const std::map<std::string, std::string>& AKeys);
     // The active plan opening (PPA_ABERTURA "ativo" S) of exercise AAno; none when there is none.
     static std::optional<TEsfingeAbertura> AberturaAtiva(IConnection& AConnection,
                                                          THorseRequest& Req, int AAno);

@@ -66,9 +66,7 @@ TRegisterTexts DeleteTexts(const char* AFailure, const char* ADeleted, const cha
 
 // The settings of the request's entity: the first row, nullptr when it has none.
 std::shared_ptr<TConConfiguracoes> Settings(IConnection& AConnection, int AEntidade) {
-    TRequestContent content;
-    content.query["entcodigo"] = std::to_string(AEntidade);
-    const auto list = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&content);
+    const auto list = TConConfiguracoesDAO(AConnection).getConConfiguracoes(TRequestRef(), AEntidade);
     if (!list || list->Items.empty())
         return nullptr;
     return list->Items.front();
@@ -246,18 +244,20 @@ void TConAssinaturasController::doListDetalhe(THorseRequest& Req, THorseResponse
                 throw std::runtime_error("Assinatura não localizada.");
             }
             const std::string codigo = std::to_string(detail->Fcodigo);
-            Req.Query = {{"codigoAssinatura", codigo}};
-            if (auto items = TConAssinaturasEntidadeDAO(*connection).getConAssinaturasEntidade(Req))
+            const TQueryDict ofSignatory = {{"codigoAssinatura", codigo}};
+            if (auto items = TConAssinaturasEntidadeDAO(*connection)
+                                 .getConAssinaturasEntidade(Req, ofSignatory))
                 detail->Fentidades = items->Items;
-            if (auto items = TConAssinaturasOrgaoDAO(*connection).getConAssinaturasOrgao(Req))
+            if (auto items =
+                    TConAssinaturasOrgaoDAO(*connection).getConAssinaturasOrgao(Req, ofSignatory))
                 detail->Forgaosicom = items->Items;
-            if (auto items = TConAssinaturasPeriodoDAO(*connection).getConAssinaturasPeriodo(Req))
+            if (auto items = TConAssinaturasPeriodoDAO(*connection)
+                                 .getConAssinaturasPeriodo(Req, ofSignatory))
                 detail->Fperiodo = items->Items;
-            Req.Query = {{"codAssin", codigo}};
-            if (auto items = TConRelatAssinDAO(*connection).getConRelatAssin(Req))
+            const TQueryDict ofAssignments = {{"codAssin", codigo}};
+            if (auto items = TConRelatAssinDAO(*connection).getConRelatAssin(Req, ofAssignments))
                 detail->Frelatorios = items->Items;
-            Req.Query = {{"codAssin", codigo}};
-            if (auto items = TConUniAssinDAO(*connection).getConUniAssin(Req))
+            if (auto items = TConUniAssinDAO(*connection).getConUniAssin(Req, ofAssignments))
                 detail->Frelatoriosorgao = items->Items;
             TResourceHandler::AnswerModel(Req, Res, detail.get());
         });

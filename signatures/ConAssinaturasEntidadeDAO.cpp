@@ -8,7 +8,13 @@
 
 std::shared_ptr<TConAssinaturasEntidadesList> TConAssinaturasEntidadeDAO::getConAssinaturasEntidade(
     THorseRequest& Req) {
-    const std::string text = TAscii::Trim(Req.QueryValue("codigoAssinatura"));
+    return getConAssinaturasEntidade(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConAssinaturasEntidadesList> TConAssinaturasEntidadeDAO::getConAssinaturasEntidade(
+    THorseRequest& Req, const TQueryDict& AFilter) {
+    const auto asked = AFilter.find("codigoAssinatura");
+    const std::string text = TAscii::Trim(asked == AFilter.end() ? std::string() : asked->second);
     const int codigo = text.empty() ? 0 : TStrictNumber::NamedInt("codigoAssinatura", text);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ASS_CODIGO", codigo);

@@ -14,8 +14,11 @@ public:
 
     // Every entity with the row of the query's "codigoAssinatura" (0 when blank) when it is
     // linked, ordered by entity: the others come with a null signatory and id. Paged, unless
-    // the path holds "/detalhe"; no filter. nullptr when there is no entity.
+    // the path holds "/detalhe"; no filter. nullptr when there is no entity. The second form
+    // reads "codigoAssinatura" from AFilter instead of the request's query.
     std::shared_ptr<TConAssinaturasEntidadesList> getConAssinaturasEntidade(THorseRequest& Req);
+    std::shared_ptr<TConAssinaturasEntidadesList> getConAssinaturasEntidade(
+        THorseRequest& Req, const TQueryDict& AFilter);
     // Writes the row of the signatory and entity; sets its id.
     TConAssinaturasEntidade& AppendEditRecord(TConAssinaturasEntidade& AEntidade,
                                               TTipoAcaoGravar ATipoAcaoGravar);

@@ -23,11 +23,16 @@ constexpr const char* kRows =
 
 std::shared_ptr<TConAssinaturasOrgaosList> TConAssinaturasOrgaoDAO::getConAssinaturasOrgao(
     THorseRequest& Req) {
+    return getConAssinaturasOrgao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConAssinaturasOrgaosList> TConAssinaturasOrgaoDAO::getConAssinaturasOrgao(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ORG_EXE", ContextOf(Req).exercicio);
     return TLibFunctionsDatabase::OpenModelList<TConAssinaturasOrgao>(
         Req, FConnection, ConAssinaturasOrgaoDAODetail::kRows, kConAssinaturasOrgaosMember,
-        &Req.Query, std::move(scope), " ORDER BY ID");
+        &AFilter, std::move(scope), " ORDER BY ID");
 }
 
 TConAssinaturasOrgao& TConAssinaturasOrgaoDAO::AppendEditRecord(TConAssinaturasOrgao& AOrgao,

@@ -16,6 +16,9 @@ public:
     // organ's description of the request's exercise (of its earliest exercise when that one is
     // blank). nullptr when none.
     std::shared_ptr<TConAssinaturasOrgaosList> getConAssinaturasOrgao(THorseRequest& Req);
+    // The same filtered by AFilter instead of the request's query.
+    std::shared_ptr<TConAssinaturasOrgaosList> getConAssinaturasOrgao(THorseRequest& Req,
+                                                                      const TQueryDict& AFilter);
     // Writes the row of the signatory, organ and unit (flags "N" when blank); sets its id.
     TConAssinaturasOrgao& AppendEditRecord(TConAssinaturasOrgao& AOrgao,
                                            TTipoAcaoGravar ATipoAcaoGravar);

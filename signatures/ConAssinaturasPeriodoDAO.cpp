@@ -54,10 +54,15 @@ int SameTerm(IConnection& AConnection, const TConAssinaturasPeriodo& P) {
 
 std::shared_ptr<TConAssinaturasPeriodosList> TConAssinaturasPeriodoDAO::getConAssinaturasPeriodo(
     THorseRequest& Req) {
+    return getConAssinaturasPeriodo(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConAssinaturasPeriodosList> TConAssinaturasPeriodoDAO::getConAssinaturasPeriodo(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     const bool detail = Req.Path().find("/detalhe") != std::string::npos;
     return TLibFunctionsDatabase::OpenModelList<TConAssinaturasPeriodo>(
         detail ? TRequestRef() : TRequestRef(Req), FConnection, ConAssinaturasPeriodoDAODetail::kRows,
-        kConAssinaturasPeriodosMember, &Req.Query, {}, " ORDER BY ID");
+        kConAssinaturasPeriodosMember, &AFilter, {}, " ORDER BY ID");
 }
 
 TConAssinaturasPeriodo& TConAssinaturasPeriodoDAO::AppendEditRecord(

@@ -15,6 +15,9 @@ public:
     // The terms with their entity's name and organ's description, filtered by the query's JSON
     // names; paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConAssinaturasPeriodosList> getConAssinaturasPeriodo(THorseRequest& Req);
+    // The same filtered by AFilter instead of the request's query.
+    std::shared_ptr<TConAssinaturasPeriodosList> getConAssinaturasPeriodo(
+        THorseRequest& Req, const TQueryDict& AFilter);
     // Writes the term of the signatory, entity, organ and unit ("00" / "000" when blank) and
     // dates; a new one (tpPost) takes the greatest id plus one, and the same term written twice
     // keeps its row. Sets the id.

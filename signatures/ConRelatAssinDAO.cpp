@@ -121,8 +121,13 @@ std::shared_ptr<TConRelatAssinsList> TConRelatAssinDAO::getConRelatAssinaturas(T
 }
 
 std::shared_ptr<TConRelatAssinsList> TConRelatAssinDAO::getConRelatAssin(THorseRequest& Req) {
+    return getConRelatAssin(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRelatAssinsList> TConRelatAssinDAO::getConRelatAssin(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     return TLibFunctionsDatabase::OpenModelList<TConRelatAssin>(
-        Req, FConnection, ConRelatAssinDAODetail::kPlain, kConRelatAssinsMember, &Req.Query, {},
+        Req, FConnection, ConRelatAssinDAODetail::kPlain, kConRelatAssinsMember, &AFilter, {},
         " ORDER BY COD_RELATORIO, ORDEM, ID");
 }
 

@@ -21,6 +21,9 @@ public:
     std::shared_ptr<TConRelatAssinsList> getConRelatAssinaturas(THorseRequest& Req);
     // The assignments with their report's description, filtered by the JSON names, one page.
     std::shared_ptr<TConRelatAssinsList> getConRelatAssin(THorseRequest& Req);
+    // The same filtered by AFilter instead of the request's query.
+    std::shared_ptr<TConRelatAssinsList> getConRelatAssin(THorseRequest& Req,
+                                                          const TQueryDict& AFilter);
     // Writes the assignment of report, signatory and system ("C" when blank, written back); an
     // order of 0 or less takes the report's greatest order in system "C" plus one. Sets the id.
     TConRelatAssin& AppendEditRecord(TConRelatAssin& ARelat, TTipoAcaoGravar ATipoAcaoGravar,

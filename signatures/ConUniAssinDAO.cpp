@@ -28,8 +28,13 @@ std::string Required(const THorseRequest& Req, const char* AKey, const char* AMe
 }  // namespace ConUniAssinDAODetail
 
 std::shared_ptr<TConUniAssinArrayList> TConUniAssinDAO::getConUniAssin(THorseRequest& Req) {
+    return getConUniAssin(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConUniAssinArrayList> TConUniAssinDAO::getConUniAssin(THorseRequest& Req,
+                                                                       const TQueryDict& AFilter) {
     return TLibFunctionsDatabase::OpenModelList<TConUniAssin>(
-        Req, FConnection, ConUniAssinDAODetail::kPlain, kConUniAssinArrayMember, &Req.Query, {},
+        Req, FConnection, ConUniAssinDAODetail::kPlain, kConUniAssinArrayMember, &AFilter, {},
         " ORDER BY COD_RELATORIO, ORDEM, ID");
 }
 

@@ -16,6 +16,9 @@ public:
     // The assignments of the reports the catalogue marks per organ and unit, with their
     // description, filtered by the JSON names, one page.
     std::shared_ptr<TConUniAssinArrayList> getConUniAssin(THorseRequest& Req);
+    // The same filtered by AFilter instead of the request's query.
+    std::shared_ptr<TConUniAssinArrayList> getConUniAssin(THorseRequest& Req,
+                                                          const TQueryDict& AFilter);
     // For the report "codRelatorio" of the query and its "orgao" and "unidade" (all required),
     // the signatories with a term there, assigned (tem_assinatura 1) or not (0, order 99999).
     std::shared_ptr<TConUniAssinArrayList> getConnUnAssinaturas(THorseRequest& Req);

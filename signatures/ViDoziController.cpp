@@ -223,9 +223,7 @@ void EnviaNota(IConnection& AConnection, TRequestContent& AReq, const TClientDat
     const int numero = tag == 17 ? Int(ANote, "OP_NUMERO") : Int(ANote, "EMP_N_EMPENHO");
 
     // The service of the note's entity, from its own settings row only.
-    AReq.query.clear();
-    AReq.query["entcodigo"] = std::to_string(entidade);
-    const auto list = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&AReq);
+    const auto list = TConConfiguracoesDAO(AConnection).getConConfiguracoes(AReq, entidade);
     std::string baseUrl, token;
     int dias = 0;
     if (list && !list->Items.empty() && list->Items.front()->Fent_codigo == entidade) {
