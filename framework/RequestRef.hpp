@@ -45,3 +45,10 @@ public:
 private:
     TRequestView* FView = nullptr;
 };
+
+// The request's own query values (what a route reads its list's filter from); none without a
+// request.
+inline const std::map<std::string, std::string>& RequestQuery(TRequestRef ARequest) {
+    static const std::map<std::string, std::string> kNone;
+    return ARequest.View() != nullptr ? ARequest.View()->QueryValues() : kNone;
+}

@@ -233,12 +233,17 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequest
 }
 
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req) {
+    return getTboDespesa(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req,
+                                                                const TQueryDict& AFilter) {
     using namespace TboDespesaDAODetail;
     namespace db = TLibFunctionsDatabase;
     TKvDadosCompetencia dados;
     GetDadosCompetencia(Req, dados);
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
 
     int exercise = dados.exercicio;
     if (PathHas(path, "empAnoRestos"))

@@ -40,6 +40,7 @@ public:
     // "despesa/decretos" the query "decTipo" is required. "entCodigo" of 1 or more names
     // another entity. Paged unless the path holds "/detalhe".
     std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req);
+    std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req, const TQueryDict& AFilter);
     // The same rows without the execution (what the appropriation committed, liquidated, paid,
     // blocked, had supplemented, reduced and has free, all null): its registration, which a
     // save checks without reading every document of the appropriation.

@@ -231,6 +231,12 @@ std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoe
                 &Req->query);
 }
 
+std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoes(TRequestRef Req,
+                                                                                  int AEntity) {
+    const TQueryDict filter{{"entCodigo", std::to_string(AEntity)}};
+    return List(Req, AEntity, &filter);
+}
+
 std::shared_ptr<TConConfiguracoes> TConConfiguracoesDAO::First(std::optional<int> AEntity) {
     auto query = FConnection.GetDataSet(ConConfiguracoesDAO::Selection(AEntity));
     TClientDataSet& rows = query->DataSet();

@@ -22,6 +22,9 @@ public:
     std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(THorseRequest& Req);
     // The same for a stored request; without one, the first settings row of the table.
     std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(TRequestContent* Req);
+    // The settings of entity AEntity (its "entCodigo" the only filter), paged by the request.
+    // Never nullptr.
+    std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(TRequestRef Req, int AEntity);
 
     // The entity's settings as for getConConfiguracoes, without filter or paging; nullptr when
     // there is no row.

@@ -273,6 +273,12 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& 
                                                               kConEntidadesMember, &Req.Query);
 }
 
+std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& Req,
+                                                                 const TQueryDict& AFilter) {
+    return TLibFunctionsDatabase::OpenModelList<TConEntidade>(
+        Req, FConnection, getSelectEntidades(Req), kConEntidadesMember, &AFilter);
+}
+
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByUser(THorseRequest& Req) {
     using namespace ConEntidadeDAODetail;
     const int user = IntegerValue(RequiredQuery(Req, "codUser", "Filtro codUser é obrigatório"));

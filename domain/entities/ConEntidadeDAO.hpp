@@ -23,6 +23,8 @@ public:
     // With AUserOnly, only the entities linked to that user.
     std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req,
                                                     std::optional<int> AUserOnly = std::nullopt);
+    // The same select, filtered by AFilter (a caller's own keys) in place of the query.
+    std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req, const TQueryDict& AFilter);
     // The entities linked to the user of the query key "codUser" (required).
     std::shared_ptr<TConEntidadesList> getEntidadesByUser(THorseRequest& Req);
     // The consolidable entities: of every unit type but 2, 3 and 7 for "S", else the request's.

@@ -128,6 +128,9 @@ public:
         : TDAO(Aconnection, kConAdiantamentoRows) {}
 
     auto getConLanAdiantamento(TRequestRef Req) { return List(Req); }
+    auto getConLanAdiantamento(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
     // free) with the request's user and today's date; sets id and sol_numero.
     TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,

@@ -20,6 +20,8 @@ public:
     // types of immovable and common-use goods. Paged, except on a path with "/detalhe";
     // nullptr when none.
     TLookupResult<TConTipoContaExtra> getConTipoContaExtra(TRequestRef Req);
+    TLookupResult<TConTipoContaExtra> getConTipoContaExtra(TRequestRef Req,
+                                                           const TQueryDict& AFilter);
     // tpPost stores the type under the next free code (a code a concurrent insert took makes it
     // take the following); tpPut under its own, inserting it when there is none. USUARIO is the
     // request's user. An inactivation date that is no date fails with "Data inválida '<text>'".
