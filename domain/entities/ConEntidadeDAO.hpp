@@ -58,6 +58,8 @@ public:
     // ENTIDADES (",1,3,12,": every entity it answers for); only the group of the query's
     // "entCodigo" when given.
     std::shared_ptr<IDataSet> getEntidadesReinf(TRequestContent& Req);
+    // The same for the group of AEntCodigo; every group when it is blank.
+    std::shared_ptr<IDataSet> getEntidadesReinf(const std::string& AEntCodigo);
     // "1,4,5": the codes of the entities whose unit type is not 2, 3 or 7.
     std::string getListaEntidadesTipoUnidade(THorseRequest& Req);
     // The LRF identifier of the query's "entCodigo" (else the snapshot's entity).

@@ -184,6 +184,9 @@ public:
         : TDAO(Aconnection, kConAdiantamentoDocRows) {}
 
     auto getIConAdiantamentoDoc(TRequestRef Req) { return List(Req); }
+    auto getIConAdiantamentoDoc(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes one document. tpPost numbers it within its exercise, entity and advance number
     // (greatest plus one; a number a concurrent save took is never written over nor repeated);
     // tpPut writes under the document's codAdiantDoc. Number, CPF/CNPJ, supplier and object
