@@ -221,9 +221,14 @@ std::string CodeScope(int AExercise, int AEntity) {
 }  // namespace TboDespesaDAODetail
 
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequestRef Req) {
+    return getTboDespesaCadastro(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
     FExecution = false;
     try {
-        auto rows = getTboDespesa(Req);
+        auto rows = getTboDespesa(Req, AFilter);
         FExecution = true;
         return rows;
     } catch (...) {

@@ -45,6 +45,8 @@ public:
     // blocked, had supplemented, reduced and has free, all null): its registration, which a
     // save checks without reading every document of the appropriation.
     std::shared_ptr<TTboDespesasList> getTboDespesaCadastro(TRequestRef Req);
+    std::shared_ptr<TTboDespesasList> getTboDespesaCadastro(TRequestRef Req,
+                                                            const TQueryDict& AFilter);
     // Inserts (tpPost) or updates the appropriation matched by reduced code, exercise and
     // entity; a new one without a reduced code takes the highest of its exercise and entity plus
     // one, taken while the save holds the appropriations' numbering, so two saves never take
