@@ -27,8 +27,8 @@ double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int 
 void KeepCommittedDays(IConnection& AConnection, int AExercise, int AEntity, int ACode);
 
 // The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
-// transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
-// into the request's query and calling getTboDespesa.
+// transaction. Other subsystems read one appropriation by giving getTboDespesa its "id" or
+// "desCodreduzido" as the filter.
 class TTboDespesaDAO {
 public:
     explicit TTboDespesaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}

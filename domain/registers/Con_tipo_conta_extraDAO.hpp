@@ -7,7 +7,7 @@
 
 // The extra-budget account types (CON_TIPO_CONTA_EXTRA), one table for every entity, on the
 // caller's connection and transaction. Commitments, restos a pagar and the PCASP journal notes
-// read one type by putting "tceCodigo" into the query and calling getConTipoContaExtra; the
+// read one type by giving getConTipoContaExtra its "tceCodigo" as the filter; the
 // extra-budget receipts ask getClassificacaoPcasp and getTipoContaCorrente the same way.
 class TConTipoContaExtraDAO : public TLookupDAO {
 public:
