@@ -115,10 +115,11 @@ constexpr int kNewYearAttempts = 10;
 
 }  // namespace ConExercicioDAODetail
 
-std::shared_ptr<TConExerciciosList> TConExercicioDAO::List(TRequestRef Req) {
+std::shared_ptr<TConExerciciosList> TConExercicioDAO::List(TRequestRef Req,
+                                                           const TQueryDict& AFilter) {
     using namespace TLibFunctionsDatabase;
     const TModelTable& table = TConExercicio::ModelTable();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     TBoundValues values;
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = getFilter(table, query, false, values);
@@ -147,11 +148,16 @@ std::shared_ptr<TConExerciciosList> TConExercicioDAO::List(TRequestRef Req) {
 }
 
 std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicio(THorseRequest& Req) {
-    return List(Req);
+    return List(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicio(TRequestRef Req,
+                                                                      const TQueryDict& AFilter) {
+    return List(Req, AFilter);
 }
 
 std::shared_ptr<TConExerciciosList> TConExercicioDAO::getConExercicioRequest(TRequestContent& Req) {
-    return List(Req);
+    return List(Req, RequestQuery(Req));
 }
 
 TConExercicio& TConExercicioDAO::AppendEditRecord(TConExercicio& AConExercicio,

@@ -19,6 +19,8 @@ public:
     // otherwise, each with the texts of its two states ("status", "statusOrcamento") and "ipc11"
     // 0 where the column is null; paged by the request. nullptr when none matches.
     std::shared_ptr<TConExerciciosList> getConExercicio(THorseRequest& Req);
+    // The same, selected by AFilter in place of the request's query.
+    std::shared_ptr<TConExerciciosList> getConExercicio(TRequestRef Req, const TQueryDict& AFilter);
     // The same from a request snapshot (the jobs).
     std::shared_ptr<TConExerciciosList> getConExercicioRequest(TRequestContent& Req);
     // tpPut stores the year "exeAno" (inserting it when it is not there); tpPost stores a new
@@ -30,7 +32,7 @@ public:
                                     TRequestRef Req);
 
 private:
-    std::shared_ptr<TConExerciciosList> List(TRequestRef Req);
+    std::shared_ptr<TConExerciciosList> List(TRequestRef Req, const TQueryDict& AFilter);
 
     IConnection& FConnection;
 };

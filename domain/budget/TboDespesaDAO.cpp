@@ -219,9 +219,14 @@ std::string CodeScope(int AExercise, int AEntity) {
 }  // namespace TboDespesaDAODetail
 
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequestRef Req) {
+    return getTboDespesaCadastro(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
     FExecution = false;
     try {
-        auto rows = getTboDespesa(Req);
+        auto rows = getTboDespesa(Req, AFilter);
         FExecution = true;
         return rows;
     } catch (...) {
@@ -231,11 +236,16 @@ std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesaCadastro(TRequest
 }
 
 std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req) {
+    return getTboDespesa(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboDespesasList> TTboDespesaDAO::getTboDespesa(TRequestRef Req,
+                                                                const TQueryDict& AFilter) {
     using namespace TboDespesaDAODetail;
     namespace db = TLibFunctionsDatabase;
     TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
 
     int exercise = dados.exercicio;
     if (PathHas(path, "empAnoRestos"))

@@ -27,8 +27,8 @@ double FreeToCommitOn(IConnection& AConnection, int AExercise, int AEntity, int 
 void KeepCommittedDays(IConnection& AConnection, int AExercise, int AEntity, int ACode);
 
 // The expense appropriations (TBO_DESPESA), on the request's connection; the caller owns the
-// transaction. Other subsystems read one appropriation by putting "id" or "desCodreduzido"
-// into the request's query and calling getTboDespesa.
+// transaction. Other subsystems read one appropriation by giving getTboDespesa its "id" or
+// "desCodreduzido" as the filter.
 class TTboDespesaDAO {
 public:
     explicit TTboDespesaDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
@@ -40,10 +40,13 @@ public:
     // "despesa/decretos" the query "decTipo" is required. "entCodigo" of 1 or more names
     // another entity. Paged unless the path holds "/detalhe".
     std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req);
+    std::shared_ptr<TTboDespesasList> getTboDespesa(TRequestRef Req, const TQueryDict& AFilter);
     // The same rows without the execution (what the appropriation committed, liquidated, paid,
     // blocked, had supplemented, reduced and has free, all null): its registration, which a
     // save checks without reading every document of the appropriation.
     std::shared_ptr<TTboDespesasList> getTboDespesaCadastro(TRequestRef Req);
+    std::shared_ptr<TTboDespesasList> getTboDespesaCadastro(TRequestRef Req,
+                                                            const TQueryDict& AFilter);
     // Inserts (tpPost) or updates the appropriation matched by reduced code, exercise and
     // entity; a new one without a reduced code takes the highest of its exercise and entity plus
     // one, taken while the save holds the appropriations' numbering, so two saves never take

@@ -152,18 +152,27 @@ using TFieldValues::IntOf;
 bool DeleteWhere(IConnection& AConnection, const std::string& ATable, const std::string& AColumn,
                  int AValue);
 
-// The list of the commitment records: AInner as a derived table filtered and ordered by the
-// request's query keys that are T's JSON names, the scope's values bound beside the filter's;
-// paged only with APaged. nullptr when no row came back.
+// The list of the commitment records: AInner as a derived table filtered and ordered by
+// AFilter's keys that are T's JSON names, the scope's values bound beside the filter's; paged
+// by the request's headers only with APaged. nullptr when no row came back.
+template <typename T>
+std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, const TQueryDict& AFilter,
+                                      IConnection& AConnection, const std::string& AInner,
+                                      const char* AMember,
+                                      TLibFunctionsDatabase::TBoundValues AScope = {},
+                                      const std::string& AOrder = {}, bool APaged = false) {
+    return TLibFunctionsDatabase::OpenModelList<T>(APaged ? Req : TRequestRef(), AConnection,
+                                                   AInner, AMember, &AFilter, std::move(AScope),
+                                                   AOrder);
+}
+// The same, filtered by the request's own query.
 template <typename T>
 std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, IConnection& AConnection,
                                       const std::string& AInner, const char* AMember,
                                       TLibFunctionsDatabase::TBoundValues AScope = {},
                                       const std::string& AOrder = {}, bool APaged = false) {
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-    return TLibFunctionsDatabase::OpenModelList<T>(APaged ? Req : TRequestRef(), AConnection,
-                                                   AInner, AMember, query, std::move(AScope),
-                                                   AOrder);
+    return List<T>(Req, RequestQuery(Req), AConnection, AInner, AMember, std::move(AScope), AOrder,
+                   APaged);
 }
 
 // A detail query of the commitment note: its text and bound values; opened by the print.

@@ -118,9 +118,14 @@ int CursorInt(const IDataSetCursor& ARow, const char* AColumn) {
 
 std::shared_ptr<TConEmpenhoAnulacaoArrayList> TConEmpenhoAnulacaoDAO::getConEmpenhoAnulacao(
     TRequestRef Req) {
+    return getConEmpenhoAnulacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhoAnulacaoArrayList> TConEmpenhoAnulacaoDAO::getConEmpenhoAnulacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     return TEmpRecords::List<TConEmpenhoAnulacao>(
-        Req, FConnection, AnnulmentsInner(), kConEmpenhoAnulacaoArrayMember,
+        Req, AFilter, FConnection, AnnulmentsInner(), kConEmpenhoAnulacaoArrayMember,
         Scope(Req, "CEA_EXE", "CEA_ENT"), " ORDER BY TMP.ANU_DATA, TMP.EMP_N_EMPENHO", Paged(Req));
 }
 

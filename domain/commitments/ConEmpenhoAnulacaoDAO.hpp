@@ -23,6 +23,8 @@ public:
     // and appropriation's columns, filtered by the query's keys, ordered by date and commitment;
     // paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConEmpenhoAnulacaoArrayList> getConEmpenhoAnulacao(TRequestRef Req);
+    std::shared_ptr<TConEmpenhoAnulacaoArrayList> getConEmpenhoAnulacao(TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
     // Writes the annulment, matching number, commitment number and entity. tpPost takes the
     // next number of the whole table (held until the transaction ends, so two saves never take
     // the same one); tpPut writes under the model's number. USUARIO is the request's user,

@@ -77,9 +77,7 @@ void Push(const std::string& AEndPoint, const TJson& ABody, int AEntity, IConnec
 
 // The commitment of that ID in the request's entity and exercise; nullptr when there is none.
 std::shared_ptr<TConEmpenho> Stored(TConEmpenhoDAO& ADao, THorseRequest& Req, int AId) {
-    Req.Query.clear();
-    Req.Query["id"] = std::to_string(AId);
-    const auto list = ADao.getConEmpenho(Req);
+    const auto list = ADao.getConEmpenho(Req, {{"id", std::to_string(AId)}});
     if (!list || list->Items.empty() || list->Items.front()->Fid != AId)
         return nullptr;
     return list->Items.front();

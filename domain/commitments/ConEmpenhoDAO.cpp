@@ -39,13 +39,14 @@ std::string Header(TReportParams& Aparams, const char* AName) {
     return Aparams.request ? TAscii::Trim(Aparams.request->HeaderValue(AName)) : std::string();
 }
 
-bool HasQueryKey(TRequestRef Req, const std::string& AKey) {
-    if (Req.View() == nullptr)
-        return false;
-    for (const auto& [key, value] : Req.View()->QueryValues())
+bool HasQueryKey(const TQueryDict& AQuery, const std::string& AKey) {
+    for (const auto& [key, value] : AQuery)
         if (TAscii::Lower(key) == AKey)
             return true;
     return false;
+}
+bool HasQueryKey(TRequestRef Req, const std::string& AKey) {
+    return HasQueryKey(RequestQuery(Req), AKey);
 }
 
 std::string QueryValue(TRequestRef Req, const std::string& AKey) {
@@ -71,6 +72,11 @@ std::string YearText(const std::string& AText, const char* AMember) {
 }  // namespace ConEmpenhoDAODetail
 
 std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req) {
+    return getConEmpenho(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req,
+                                                                const TQueryDict& AFilter) {
     using namespace ConEmpenhoDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     std::string columns;
@@ -98,13 +104,12 @@ std::shared_ptr<TConEmpenhosList> TConEmpenhoDAO::getConEmpenho(TRequestRef Req)
         " WHERE X.ID_EMPENHO = E.ID ORDER BY X.ID))"
         " LEFT JOIN ESFINGE_REMESSA ER ON (ER.ID = E.ID_REMESSA)"
         " WHERE E.ENT_CODIGO = :EMP_ENT AND E.EXE_ANO = :EMP_EXE";
-    if (HasQueryKey(Req, "semanular"))
+    if (HasQueryKey(AFilter, "semanular"))
         inner += " AND NOT EXISTS (SELECT 1 FROM CON_EMPENHO_ANULACAO A WHERE A.ID_EMPENHO = E.ID)";
     db::TBoundValues scope;
     scope.Set("EMP_ENT", dados.entidade);
     scope.Set("EMP_EXE", dados.exercicio);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-    return db::OpenModelList<TConEmpenho>(Req, FConnection, inner, kConEmpenhosMember, query,
+    return db::OpenModelList<TConEmpenho>(Req, FConnection, inner, kConEmpenhosMember, &AFilter,
                                           std::move(scope), " ORDER BY TMP.EMP_N_EMPENHO");
 }
 

@@ -22,6 +22,8 @@ public:
     // paged; with "semanular" in the query, those with an annulment are left out. nullptr
     // when none.
     std::shared_ptr<TConEmpenhosList> getConEmpenho(TRequestRef Req);
+    // The same, filtered by AFilter (a caller's own keys, "id", ...) in place of the query.
+    std::shared_ptr<TConEmpenhosList> getConEmpenho(TRequestRef Req, const TQueryDict& AFilter);
     // Writes the commitment under the model's entity and exercise, matching its number there.
     // tpPost without a number takes the next number of the entity and exercise (a number taken
     // meanwhile by another save is never overwritten) and writes the balance columns; tpPost

@@ -7,6 +7,11 @@
 #include "server/core/KvDadosCompetencia.hpp"
 
 std::shared_ptr<TConEmpenhoFontesList> TConEmpenhoFonteDAO::getConEmpenhoFonte(TRequestRef Req) {
+    return getConEmpenhoFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhoFontesList> TConEmpenhoFonteDAO::getConEmpenhoFonte(
+    TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EF_ENT", dados.entidade);
@@ -26,8 +31,8 @@ std::shared_ptr<TConEmpenhoFontesList> TConEmpenhoFonteDAO::getConEmpenhoFonte(T
         " AND EF.IDUSO || EF.FONTE = TFS.FONTE_RECURSOS"
         " AND EF.DESDOBRAMENTO = TFS.DESDOBRAMENTO_FONTE AND TFS.VERSAO_ESTADO = :EF_UF)"
         " WHERE EF.ENT_CODIGO = :EF_ENT AND EF.EXE_ANO = :EF_EXE";
-    return TEmpRecords::List<TConEmpenhoFonte>(Req, FConnection, inner, kConEmpenhoFontesMember,
-                                               std::move(scope));
+    return TEmpRecords::List<TConEmpenhoFonte>(Req, AFilter, FConnection, inner,
+                                               kConEmpenhoFontesMember, std::move(scope));
 }
 
 TConEmpenhoFonte& TConEmpenhoFonteDAO::AppendEditRecord(TConEmpenhoFonte& AConEmpenhoFonte,

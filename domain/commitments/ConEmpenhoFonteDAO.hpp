@@ -17,6 +17,8 @@ public:
     // The lines of the request's entity and exercise with the source's and breakdown's
     // descriptions, filtered by the query's keys (JSON names), unpaged. nullptr when none.
     std::shared_ptr<TConEmpenhoFontesList> getConEmpenhoFonte(TRequestRef Req);
+    std::shared_ptr<TConEmpenhoFontesList> getConEmpenhoFonte(TRequestRef Req,
+                                                              const TQueryDict& AFilter);
     // Writes a line of the commitment: the stored line of its id when that is a line of the
     // same commitment, else a new line (a commitment keeps every line it is given). From 2023
     // on the model's DRGRP, DRESP and DESTREC codes are first rewritten from use, source and

@@ -75,11 +75,6 @@ auto First(const std::shared_ptr<TList>& AList) {
     return TItem(AList->Items.front());
 }
 
-void Ask(THorseRequest& Req, std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
 // The funding-source text of a line: use, source, a point and the breakdown (seven digits from
 // 2023 on; before, three when below 1000).
 std::string SourceText(const TConEmpenhoFonte& ALine, int AExercise) {
@@ -359,22 +354,24 @@ void TConEmpenhoValidacao::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenho
         // Where a blank date is compared, it counts as now.
         const TDateTime when = blankDate ? TDateTime::Now() : date;
 
-        Ask(Req, {{"entCodigo", std::to_string(m.Fent_codigo)}});
-        const auto settings = First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(Req));
-        const auto entity = First(TConEntidadeDAO(AConnection).getEntidades(Req));
+        const auto settings =
+            First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(Req, m.Fent_codigo));
+        const auto entity =
+            First(TConEntidadeDAO(AConnection)
+                      .getEntidades(Req, {{"entCodigo", std::to_string(m.Fent_codigo)}}));
         std::shared_ptr<TConCredor> creditor;
-        if (m.Fcre_codigo > 0) {
-            Ask(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}});
-            creditor = First(TConCredorDAO(AConnection).getCredorCadastro(Req));
-        }
+        if (m.Fcre_codigo > 0)
+            creditor =
+                First(TConCredorDAO(AConnection)
+                          .getCredorCadastro(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}}));
         std::shared_ptr<TTboDespesa> appropriation;
-        if (m.Fdes_codreduzido > 0) {
-            if (m.Fid_despesa > 0)
-                Ask(Req, {{"id", std::to_string(m.Fid_despesa)}});
-            else
-                Ask(Req, {{"desCodreduzido", std::to_string(m.Fdes_codreduzido)}});
-            appropriation = First(TTboDespesaDAO(AConnection).getTboDespesaCadastro(Req));
-        }
+        if (m.Fdes_codreduzido > 0)
+            appropriation = First(
+                TTboDespesaDAO(AConnection)
+                    .getTboDespesaCadastro(
+                        Req, m.Fid_despesa > 0 ? TQueryDict{{"id", std::to_string(m.Fid_despesa)}}
+                                               : TQueryDict{{"desCodreduzido",
+                                                             std::to_string(m.Fdes_codreduzido)}}));
         if (appropriation && m.Fid_despesa < 1)
             m.Fid_despesa = appropriation->Fid;
         const std::string bodyElement = Trim(m.Felemento);
@@ -389,15 +386,15 @@ void TConEmpenhoValidacao::validaEmpenho(TConEmpenhoDetalhe& AModel, TConEmpenho
             document = Trim(creditor->Fcre_pessoa) == "F" ? creditor->Fcre_cpf : creditor->Fcre_cnpj;
         std::shared_ptr<TConContratoPesquisa> contract;
         if (m.Fid_contrato > 0 && m.Fdes_codreduzido > 0) {
-            Ask(Req, {{"id", std::to_string(m.Fid_contrato)},
-                      {"desCodreduzido", std::to_string(m.Fdes_codreduzido)},
-                      {"subelemento", contractSub},
-                      {"dataLancamento", Trim(m.Femp_data)}});
-            contract = First(TConContratoPesquisaDAO(AConnection).getConContratoPesquisa(Req));
+            contract = First(TConContratoPesquisaDAO(AConnection)
+                                 .getConContratoPesquisa(
+                                     Req, {{"id", std::to_string(m.Fid_contrato)},
+                                           {"desCodreduzido", std::to_string(m.Fdes_codreduzido)},
+                                           {"subelemento", contractSub},
+                                           {"dataLancamento", Trim(m.Femp_data)}}));
         }
-        const auto subElementRows = [&](std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-            Ask(Req, AKeys);
-            return TTiSubelementoDAO(AConnection).getTiSubelemento(Req);
+        const auto subElementRows = [&](const TQueryDict& AKeys) {
+            return TTiSubelementoDAO(AConnection).getTiSubelemento(Req, AKeys);
         };
         TInfoClienteDAO(AConnection).getInfoCliente();
         const int state = TInfoCliente::Current() ? TInfoCliente::Current()->ibge_estado : 0;

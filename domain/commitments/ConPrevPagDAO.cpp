@@ -17,11 +17,16 @@ int StoredId(const std::shared_ptr<IDataSet>& AStored, const char* AColumn = "ID
 }  // namespace ConPrevPagDAODetail
 
 std::shared_ptr<TConPrevpagsList> TConPrevPagDAO::getConPrevPag(TRequestRef Req) {
+    return getConPrevPag(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConPrevpagsList> TConPrevPagDAO::getConPrevPag(TRequestRef Req,
+                                                                const TQueryDict& AFilter) {
     using namespace ConPrevPagDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PG_ENT", ContextOf(Req).entidade);
     return TEmpRecords::List<TConPrevpag>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT PG.PREV_CODIGO, PG.PREV_ANO, PG.PREV_ENT, PG.PREV_EMP, PG.PREV_DATA,"
         " PG.PREV_VALOR, PG.USUARIO, PG.DATAMOD, PG.ID_EMPENHO, PG.ID FROM CON_PREVPAG PG"
         " WHERE PG.PREV_ENT = :PG_ENT",
@@ -78,12 +83,17 @@ TEmpRecords::TQuery TConPrevPagDAO::getPrevPagNotaEmpenhoReport(const TReportPar
 
 std::shared_ptr<TConEmpenhoReservasList> TConEmpenhoReservaDAO::getConEmpenhoReserva(
     TRequestRef Req) {
+    return getConEmpenhoReserva(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhoReservasList> TConEmpenhoReservaDAO::getConEmpenhoReserva(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConPrevPagDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("CER_ENT", ContextOf(Req).entidade);
     scope.Set("CER_UF", TLibFunctions::getVersaoEstado());
     return TEmpRecords::List<TConEmpenhoReserva>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT CER.EMP_N_EMPENHO, CER.EXE_ANO, CER.ENT_CODIGO, CER.SBL_CODIGO,"
         " CER.SBL_BLOQUEADO, CER.VALOR, CER.ID_EMPENHO, CER.ID, CER.ID_BLOQUEADO, S.NRCOTACAO,"
         " S.SBL_DATA, S.SBL_HISTORICO,"

@@ -17,6 +17,7 @@ public:
     // The forecasts of the request's entity, filtered by the query's keys ("idEmpenho"),
     // unpaged. nullptr when none.
     std::shared_ptr<TConPrevpagsList> getConPrevPag(TRequestRef Req);
+    std::shared_ptr<TConPrevpagsList> getConPrevPag(TRequestRef Req, const TQueryDict& AFilter);
     // Writes the forecast under its commitment (exercise, entity, number). tpPost without a
     // forecast number takes the commitment's next one (a number taken meanwhile is never
     // overwritten); a number given, and tpPut, write under that number. USUARIO is the
@@ -40,6 +41,8 @@ public:
     // The reserves of the request's entity with their blocked balance's data, filtered by the
     // query's keys ("idEmpenho"), unpaged. nullptr when none.
     std::shared_ptr<TConEmpenhoReservasList> getConEmpenhoReserva(TRequestRef Req);
+    std::shared_ptr<TConEmpenhoReservasList> getConEmpenhoReserva(TRequestRef Req,
+                                                                  const TQueryDict& AFilter);
     // Writes the reserve, matching commitment, blocked balance number and kind. Sets id.
     TConEmpenhoReserva& AppendEditRecord(TConEmpenhoReserva& AConEmpenhoReserva,
                                          TTipoAcaoGravar ATipoAcaoGravar);

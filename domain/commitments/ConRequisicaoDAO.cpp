@@ -23,9 +23,14 @@ void Execute(IConnection& AConnection, const std::string& ASql, int AValue) {
 }  // namespace ConRequisicaoDAODetail
 
 std::shared_ptr<TConRequisicaosList> TConRequisicaoDAO::getConRequisicao(TRequestRef Req) {
+    return getConRequisicao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRequisicaosList> TConRequisicaoDAO::getConRequisicao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRequisicaoDAODetail;
     return TEmpRecords::List<TConRequisicao>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT R.CODIGO, R.EMP_N_EMPENHO, R.EXE_ANO, R.ENT_CODIGO, R.CDREQUISICAO,"
         " R.NRREQUISICAO, R.UTILIZACAO, R.DATA, R.VALOR, R.VALOR_DESCONTO, R.VALOR_TOTAL,"
         " R.ID_EMPENHO, R.STATUS FROM CON_REQUISICAO R"

@@ -17,6 +17,8 @@ public:
     // The requisitions of the request's entity and exercise, filtered by the query's keys
     // ("idEmpenho"), unpaged. nullptr when none.
     std::shared_ptr<TConRequisicaosList> getConRequisicao(TRequestRef Req);
+    std::shared_ptr<TConRequisicaosList> getConRequisicao(TRequestRef Req,
+                                                          const TQueryDict& AFilter);
     // Writes the requisition, matching commitment number, exercise, entity and requisition
     // code. A requisition stored under that natural key keeps its code; a new one without code
     // takes the table's next (a code taken meanwhile is never overwritten); a code given is

@@ -93,17 +93,20 @@ class TDAO {
 public:
     explicit TDAO(IConnection& AConnection) : FConnection(AConnection) {}
 
-    // The rows the query's keys select (such as "idEmpenhoAnul", "idContratoEmpenho"), not
-    // paged; nullptr when none.
+    // The rows AFilter's keys select (such as "idEmpenhoAnul", "idContratoEmpenho"; the
+    // request's query without it), not paged; nullptr when none.
     std::shared_ptr<TModelListOf<TRow>> List(TRequestRef Req) const {
+        return List(Req, RequestQuery(Req));
+    }
+    std::shared_ptr<TModelListOf<TRow>> List(TRequestRef Req, const TQueryDict& AFilter) const {
         const TTable& table = TRow::StoredIn();
         TLibFunctionsDatabase::TBoundValues scope;
         if (table.EntityMark != nullptr) {
             TKvDadosCompetencia dados = ContextOf(Req);
             scope.Set(table.EntityMark, dados.entidade);
         }
-        return TEmpRecords::List<TRow>(Req, FConnection, table.List, table.Member, std::move(scope),
-                                       table.Order);
+        return TEmpRecords::List<TRow>(Req, AFilter, FConnection, table.List, table.Member,
+                                       std::move(scope), table.Order);
     }
 
     // Writes ARow (a row of TRow or of a model derived from it), matched by the table's natural
@@ -154,17 +157,17 @@ void Write(IConnection& AConnection, std::vector<std::shared_ptr<TLine>>& ARows,
 }
 
 // The lines of annulment AId ("idEmpenhoAnul") as their detail models, each with its items
-// ("idContratoEmpenho", into AItemsOf). The request's query is left as the last read asked it.
+// ("idContratoEmpenho", into AItemsOf).
 template <typename TLineRow, typename TItemRow, typename TLine, typename TItem>
 std::vector<std::shared_ptr<TLine>> Read(IConnection& AConnection, THorseRequest& Req, int AId,
                                          std::vector<std::shared_ptr<TItem>> TLine::*AItemsOf) {
     std::vector<std::shared_ptr<TLine>> read;
-    Req.Query = {{"idEmpenhoAnul", std::to_string(AId)}};
-    if (auto lines = TDAO<TLineRow>(AConnection).List(Req))
+    if (auto lines =
+            TDAO<TLineRow>(AConnection).List(Req, {{"idEmpenhoAnul", std::to_string(AId)}}))
         for (const auto& line : lines->Items) read.push_back(TLine::FromJson(line->Marshal()));
     for (const auto& line : read) {
-        Req.Query = {{"idContratoEmpenho", std::to_string(line->Fid)}};
-        if (auto found = TDAO<TItemRow>(AConnection).List(Req))
+        if (auto found = TDAO<TItemRow>(AConnection)
+                             .List(Req, {{"idContratoEmpenho", std::to_string(line->Fid)}}))
             (*line).*AItemsOf = std::move(found->Items);
     }
     return read;

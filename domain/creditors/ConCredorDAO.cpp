@@ -222,8 +222,18 @@ TLookupResult<TConCredor> TConCredorDAO::getCredor(TRequestRef Req) {
     return ReadLookup<TConCredor>(ConCredorDAODetail::kLookup, Connection(), Req);
 }
 
+TLookupResult<TConCredor> TConCredorDAO::getCredor(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConCredor>(ConCredorDAODetail::kLookup, Connection(), Req, AFilter);
+}
+
 TLookupResult<TConCredor> TConCredorDAO::getCredorCadastro(TRequestRef Req) {
     return ReadLookup<TConCredor>(ConCredorDAODetail::kRegistrationLookup, Connection(), Req);
+}
+
+TLookupResult<TConCredor> TConCredorDAO::getCredorCadastro(TRequestRef Req,
+                                                           const TQueryDict& AFilter) {
+    return ReadLookup<TConCredor>(ConCredorDAODetail::kRegistrationLookup, Connection(), Req,
+                                  AFilter);
 }
 
 std::shared_ptr<TConCredor> TConCredorDAO::getCredorByID(int AId, TRequestRef Req) {

@@ -11,8 +11,8 @@ class TFilterReport;
 struct TReportParams;
 
 // The creditors (CON_CREDOR), on the caller's connection and transaction. Other subsystems
-// construct it on their own request's connection and read one creditor by putting "creCodigo"
-// into the query and calling getCredor.
+// construct it on their own request's connection and read one creditor by giving getCredor
+// its "creCodigo" as the filter.
 class TConCredorDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
@@ -23,9 +23,11 @@ public:
     // "totalEmpenhoCredor" (the commitments of the request's exercise, every entity). Paged,
     // except on a path with "/detalhe"; nullptr when no row matches.
     TLookupResult<TConCredor> getCredor(TRequestRef Req);
+    TLookupResult<TConCredor> getCredor(TRequestRef Req, const TQueryDict& AFilter);
     // The same rows with "totalEmpenhoCredor" left at 0: the registration a save checks, which
     // needs not sum the creditor's commitments of the year.
     TLookupResult<TConCredor> getCredorCadastro(TRequestRef Req);
+    TLookupResult<TConCredor> getCredorCadastro(TRequestRef Req, const TQueryDict& AFilter);
     // One creditor by code with the same columns, whatever the request's paging; nullptr when
     // there is none.
     std::shared_ptr<TConCredor> getCredorByID(int AId, TRequestRef Req);

@@ -28,14 +28,14 @@ inline bool DetailPath(TRequestRef ARequest) {
 
 // AScope holds the values of the select's own parameters (":EXE_ANO", ...), bound beside the
 // filter's; ADefaultOrder (" ORDER BY ...") orders the rows when the query names no order.
+// AFilter holds the keys (the request's own query when the route reads it).
 template <typename T>
-std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnection,
-                                      const std::string& AInnerSelect,
+std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, const TQueryDict& AFilter,
+                                      IConnection& AConnection, const std::string& AInnerSelect,
                                       const std::string& AMemberName, TListPaging APaging,
                                       TLibFunctionsDatabase::TBoundValues AScope = {},
                                       const std::string& ADefaultOrder = {}) {
-    const TQueryDict* query =
-        ARequest.View() != nullptr ? &ARequest.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     const bool paged = APaging == TListPaging::Paged ||
                        (APaging == TListPaging::UnpagedOnDetail && !DetailPath(ARequest));
     if (paged)
@@ -60,6 +60,16 @@ std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnec
     auto list = std::make_shared<TModelListOf<T>>(AMemberName);
     FillRecordArray(rows, list->Items);
     return list;
+}
+
+template <typename T>
+std::shared_ptr<TModelListOf<T>> Read(TRequestRef ARequest, IConnection& AConnection,
+                                      const std::string& AInnerSelect,
+                                      const std::string& AMemberName, TListPaging APaging,
+                                      TLibFunctionsDatabase::TBoundValues AScope = {},
+                                      const std::string& ADefaultOrder = {}) {
+    return Read<T>(ARequest, RequestQuery(ARequest), AConnection, AInnerSelect, AMemberName,
+                   APaging, std::move(AScope), ADefaultOrder);
 }
 
 }  // namespace TRegisterListRead

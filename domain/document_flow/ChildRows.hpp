@@ -101,13 +101,16 @@ public:
     TDAO(IConnection& AConnection, const TTable& ATable)
         : FConnection(AConnection), FTable(ATable) {}
 
-    // The rows of the request (of its entity and exercise when the table declares them);
-    // nullptr when none.
-    std::shared_ptr<TModelListOf<TRecord>> List(TRequestRef Req) const {
+    // The rows AFilter selects (of the request's entity and exercise when the table declares
+    // them); nullptr when none. Without AFilter, the request's own query selects them.
+    std::shared_ptr<TModelListOf<TRecord>> List(TRequestRef Req, const TQueryDict& AFilter) const {
         const bool paged = FTable.Paging == TPaging::Always ||
                            (FTable.Paging == TPaging::NotOnDetail && !IsDetail(Req));
-        return TEmpRecords::List<TRecord>(Req, FConnection, FTable.List, FTable.Member,
+        return TEmpRecords::List<TRecord>(Req, AFilter, FConnection, FTable.List, FTable.Member,
                                           Scope(FTable, Req), FTable.Order, paged);
+    }
+    std::shared_ptr<TModelListOf<TRecord>> List(TRequestRef Req) const {
+        return List(Req, RequestQuery(Req));
     }
     // Writes the row whatever the action, matching the table's natural key (with the request,
     // under the request's user); sets its id. Raises the write's refusals (a date that is none,

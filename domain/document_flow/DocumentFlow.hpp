@@ -306,7 +306,7 @@ void AnswerDetail(THorseRequest& Req, THorseResponse& Res, const std::string& AN
 }
 
 // The requisitions AList holds, added to AInto as their detail models; then each of AInto with
-// the items AItems lists for it under "idRequisicao", given to it by ASet.
+// the items AItems lists for it by its "idRequisicao", given to it by ASet.
 template <class TReqDetail, class TList, class TItems, class TSetItems>
 void RequisitionsWithItems(std::vector<std::shared_ptr<TReqDetail>>& AInto,
                            const std::shared_ptr<TList>& AList, THorseRequest& Req, TItems AItems,
@@ -315,8 +315,7 @@ void RequisitionsWithItems(std::vector<std::shared_ptr<TReqDetail>>& AInto,
         for (const auto& requisicao : AList->Items)
             AInto.push_back(TReqDetail::FromJson(requisicao->Marshal()));
     for (const auto& requisicao : AInto) {
-        Req.Query = {{"idRequisicao", N(requisicao->Fid)}};
-        if (auto found = AItems(Req))
+        if (auto found = AItems(Req, TQueryDict{{"idRequisicao", N(requisicao->Fid)}}))
             ASet(*requisicao, std::move(found->Items));
     }
 }

@@ -14,9 +14,6 @@
 // data access and the members that hold them) and calls these in its own order.
 namespace TLiquidationFrame {
 
-// The live request's query replaced by the given keys: the child lists read it.
-using TDocumentFlow::Ask;
-
 template <typename TList>
 auto ItemsOf(const std::shared_ptr<TList>& AList) -> decltype(AList->Items) {
     return AList ? AList->Items : decltype(AList->Items){};
@@ -184,44 +181,44 @@ void SaveServices(TInvoice& AInvoice, TSave ASave, TPrincipal APrincipal, TAddit
     }
 }
 
-// The rows the data access TDao lists under the live request's query.
+// The rows the data access TDao lists for the keys AFilter, under the request's context.
 template <typename TDao>
-auto Rows(IConnection& AConnection, THorseRequest& Req) {
-    return ItemsOf(TDao(AConnection).List(Req));
+auto Rows(IConnection& AConnection, THorseRequest& Req, const TQueryDict& AFilter) {
+    return ItemsOf(TDao(AConnection).List(Req, AFilter));
 }
 
-// The invoices TInvoiceDao lists as detail rows; those with an INSS withholding reported to
-// EFD-Reinf with their service rows (TServiceDao), each with its two kinds of process rows
-// (TPrincipalDao, TAdditionalDao).
+// The invoices TInvoiceDao lists for AFilter as detail rows; those with an INSS withholding
+// reported to EFD-Reinf with their service rows (TServiceDao), each with its two kinds of process
+// rows (TPrincipalDao, TAdditionalDao).
 template <typename TInvoice, typename TInvoiceDao, typename TServiceDao, typename TPrincipalDao,
           typename TAdditionalDao>
-std::vector<std::shared_ptr<TInvoice>> ReadInvoices(IConnection& AConnection, THorseRequest& Req) {
+std::vector<std::shared_ptr<TInvoice>> ReadInvoices(IConnection& AConnection, THorseRequest& Req,
+                                                    const TQueryDict& AFilter) {
     using TServiceDetail = typename decltype(TInvoice::FNotaServico)::value_type::element_type;
-    auto invoices = AsDetail<TInvoice>(TInvoiceDao(AConnection).List(Req));
+    auto invoices = AsDetail<TInvoice>(TInvoiceDao(AConnection).List(Req, AFilter));
     for (const auto& invoice : invoices) {
         if (invoice->Fretencao_inss_reinf != 1)
             continue;
-        Ask(Req, {{"idNotafiscal", TDocumentFlow::N(invoice->Fid)}});
-        invoice->FNotaServico = AsDetail<TServiceDetail>(TServiceDao(AConnection).List(Req));
+        invoice->FNotaServico = AsDetail<TServiceDetail>(
+            TServiceDao(AConnection).List(Req, {{"idNotafiscal", TDocumentFlow::N(invoice->Fid)}}));
         for (const auto& service : invoice->FNotaServico) {
-            Ask(Req, {{"idServicoNf", TDocumentFlow::N(service->Fid)}});
-            service->FdadosSevicosPr = Rows<TPrincipalDao>(AConnection, Req);
-            service->FdadosSevicosAd = Rows<TAdditionalDao>(AConnection, Req);
+            const TQueryDict keys{{"idServicoNf", TDocumentFlow::N(service->Fid)}};
+            service->FdadosSevicosPr = Rows<TPrincipalDao>(AConnection, Req, keys);
+            service->FdadosSevicosAd = Rows<TAdditionalDao>(AConnection, Req, keys);
         }
     }
     return invoices;
 }
 
-// The requisitions TReqDao lists as detail rows, each with the items (its member AItems) that
-// TItemDao lists for it.
+// The requisitions TReqDao lists for AFilter as detail rows, each with the items (its member
+// AItems) that TItemDao lists for it.
 template <typename TReqDao, typename TItemDao, typename TReq, typename TItems>
 std::vector<std::shared_ptr<TReq>> ReadRequisitions(TItems TReq::*AItems, IConnection& AConnection,
-                                                    THorseRequest& Req) {
-    auto requisitions = AsDetail<TReq>(TReqDao(AConnection).List(Req));
-    for (const auto& requisition : requisitions) {
-        Ask(Req, {{"idRequisicao", TDocumentFlow::N(requisition->Fid)}});
-        (*requisition).*AItems = Rows<TItemDao>(AConnection, Req);
-    }
+                                                    THorseRequest& Req, const TQueryDict& AFilter) {
+    auto requisitions = AsDetail<TReq>(TReqDao(AConnection).List(Req, AFilter));
+    for (const auto& requisition : requisitions)
+        (*requisition).*AItems = Rows<TItemDao>(
+            AConnection, Req, {{"idRequisicao", TDocumentFlow::N(requisition->Fid)}});
     return requisitions;
 }
 

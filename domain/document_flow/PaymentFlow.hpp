@@ -241,7 +241,6 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
             throw std::runtime_error("Falha ao iniciar a gravação.");
         D.Hold(payments, first, AConnection);
         log("Validação dos lançamentos lançamentos do pagamento em lote");
-        snapshot.query = Req.query;
         result = D.Validate(ALot, snapshot, AConnection);
         SetContextQuery(snapshot, *payments.front());
         if (!result.status) {

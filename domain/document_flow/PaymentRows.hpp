@@ -107,13 +107,6 @@ std::shared_ptr<T> LastOf(const std::vector<std::shared_ptr<T>>& AItems) {
     return nullptr;
 }
 
-// The snapshot's query becomes AValues alone (the lookups of a save read it).
-inline void Ask(TRequestContent& ASnapshot,
-                std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    ASnapshot.query.clear();
-    for (const auto& [name, value] : AValues) ASnapshot.query[name] = value;
-}
-
 // A withholding its own save refused: the payment is refused with its messages.
 struct TRefused {
     TReturnError Errors;

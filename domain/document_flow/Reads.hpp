@@ -19,8 +19,8 @@
 #include "server/http/HorseResponse.hpp"
 
 // What the routes of a document read: its list as it is answered; what the registers' lookups
-// give (they read the request's query, so each question replaces it by its own keys); and the
-// rows the statements of the document's own tables give.
+// give (each question gives its own keys to the reader); and the rows the statements of the
+// document's own tables give.
 namespace TDocumentFlow {
 
 // The list ARead gives for the request's query, answered as it is.
@@ -30,30 +30,6 @@ void AnswerList(THorseRequest& Req, THorseResponse& Res, TRead ARead) {
     auto list = ARead(*connection, Req);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
-
-// The request's query becomes AValues alone.
-inline void Ask(THorseRequest& Req,
-                std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    Req.Query.clear();
-    for (const auto& [name, value] : AValues) Req.Query[name] = value;
-}
-
-// The request's query given back as it was when the scope ends; with AQuery (the keys of a
-// lookup that reads the query), replaced by it meanwhile.
-class TQueryScope {
-public:
-    explicit TQueryScope(THorseRequest& Req) : FReq(Req), FKept(Req.Query) {}
-    TQueryScope(THorseRequest& Req, TValueMap AQuery) : FReq(Req), FKept(Req.Query) {
-        Req.Query = std::move(AQuery);
-    }
-    ~TQueryScope() { FReq.Query = std::move(FKept); }
-    TQueryScope(const TQueryScope&) = delete;
-    TQueryScope& operator=(const TQueryScope&) = delete;
-
-private:
-    THorseRequest& FReq;
-    TValueMap FKept;
-};
 
 // The first row of a lookup's list; nullptr when it gave none.
 template <typename TList>
@@ -117,16 +93,6 @@ inline std::shared_ptr<IDataSet> OwnRow(IConnection& AConnection, const std::str
                     "SELECT " + AColumns + " FROM " + ATable +
                         " WHERE ID = :ID AND ENT_CODIGO = :ENT AND EXE_ANO = :EXE",
                     {{"ID", AId}, {"ENT", ADados.entidade}, {"EXE", ADados.exercicio}});
-}
-
-// A snapshot of the request whose query is AValues alone: a lookup inside a save, which leaves
-// the request's own query to its answer.
-inline TRequestContent Asked(THorseRequest& Req,
-                             std::initializer_list<std::pair<const char*, std::string>> AValues) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    for (const auto& [name, value] : AValues) snapshot.query[name] = value;
-    return snapshot;
 }
 
 // The request's query value AName (its name compared without regard to letter case) as an

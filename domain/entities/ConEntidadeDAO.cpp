@@ -261,6 +261,12 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& 
                                                               kConEntidadesMember, &Req.Query);
 }
 
+std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidades(THorseRequest& Req,
+                                                                 const TQueryDict& AFilter) {
+    return TLibFunctionsDatabase::OpenModelList<TConEntidade>(
+        Req, FConnection, getSelectEntidades(Req), kConEntidadesMember, &AFilter);
+}
+
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByUser(THorseRequest& Req) {
     using namespace ConEntidadeDAODetail;
     const int user = IntegerValue(RequiredQuery(Req, "codUser", "Filtro codUser é obrigatório"));
@@ -388,6 +394,10 @@ bool TConEntidadeDAO::setUsuarioGeracao(THorseRequest& Req) {
 }
 
 std::shared_ptr<IDataSet> TConEntidadeDAO::getEntidadesReinf(TRequestContent& Req) {
+    return getEntidadesReinf(Req.query.Value("entcodigo"));
+}
+
+std::shared_ptr<IDataSet> TConEntidadeDAO::getEntidadesReinf(const std::string& AEntCodigo) {
     using namespace ConEntidadeDAODetail;
     std::string sql =
         "SELECT R.ENT_CODIGO, R.ENT_NOME, R.ENT_CNPJ,"
@@ -395,7 +405,7 @@ std::shared_ptr<IDataSet> TConEntidadeDAO::getEntidadesReinf(TRequestContent& Re
         " INNER JOIN CON_ENTIDADE R ON R.ENT_CODIGO = COALESCE(E.ES_NAT_JURIDICA_RESP, "
         "E.ENT_CODIGO)"
         " GROUP BY R.ENT_CODIGO, R.ENT_NOME, R.ENT_CNPJ";
-    std::string code = TAscii::Trim(Req.query.Value("entcodigo"));
+    std::string code = TAscii::Trim(AEntCodigo);
     if (!code.empty())
         sql = "SELECT * FROM (" + sql + ") REINF WHERE REINF.ENTIDADES CONTAINING :ENTIDADE";
     auto dataSet = FConnection.GetDataSet(sql, false);

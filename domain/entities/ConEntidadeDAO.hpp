@@ -23,6 +23,8 @@ public:
     // With AUserOnly, only the entities linked to that user.
     std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req,
                                                     std::optional<int> AUserOnly = std::nullopt);
+    // The same select, filtered by AFilter (a caller's own keys) in place of the query.
+    std::shared_ptr<TConEntidadesList> getEntidades(THorseRequest& Req, const TQueryDict& AFilter);
     // The entities linked to the user of the query key "codUser" (required).
     std::shared_ptr<TConEntidadesList> getEntidadesByUser(THorseRequest& Req);
     // The consolidable entities: of every unit type but 2, 3 and 7 for "S", else the request's.
@@ -56,6 +58,8 @@ public:
     // ENTIDADES (",1,3,12,": every entity it answers for); only the group of the query's
     // "entCodigo" when given.
     std::shared_ptr<IDataSet> getEntidadesReinf(TRequestContent& Req);
+    // The same for the group of AEntCodigo; every group when it is blank.
+    std::shared_ptr<IDataSet> getEntidadesReinf(const std::string& AEntCodigo);
     // "1,4,5": the codes of the entities whose unit type is not 2, 3 or 7.
     std::string getListaEntidadesTipoUnidade(THorseRequest& Req);
     // The LRF identifier of the query's "entCodigo" (else the snapshot's entity).

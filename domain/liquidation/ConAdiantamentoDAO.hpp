@@ -128,6 +128,9 @@ public:
         : TDAO(Aconnection, kConAdiantamentoRows) {}
 
     auto getConLanAdiantamento(TRequestRef Req) { return List(Req); }
+    auto getConLanAdiantamento(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the advance (TLiqDocumento::Save: a number sent with tpPost is kept while it is
     // free) with the request's user and today's date; sets id and sol_numero.
     TConAdiantamento& AppendEditRecord(TConAdiantamento& AConAdiantamento,
@@ -181,6 +184,9 @@ public:
         : TDAO(Aconnection, kConAdiantamentoDocRows) {}
 
     auto getIConAdiantamentoDoc(TRequestRef Req) { return List(Req); }
+    auto getIConAdiantamentoDoc(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes one document. tpPost numbers it within its exercise, entity and advance number
     // (greatest plus one; a number a concurrent save took is never written over nor repeated);
     // tpPut writes under the document's codAdiantDoc. Number, CPF/CNPJ, supplier and object

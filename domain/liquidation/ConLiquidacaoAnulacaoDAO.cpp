@@ -148,9 +148,14 @@ bool Estornada(IConnection& AConnection, THorseRequest& Req, int ACdRequisicao, 
 
 std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
     TRequestRef Req) {
+    return getConLiquidacaoAnulacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLiquidacaoAnulacaosList> TConLiquidacaoAnulacaoDAO::getConLiquidacaoAnulacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConLiquidacaoAnulacaoDAODetail;
     return TEmpRecords::List<TConLiquidacaoAnulacao>(
-        Req, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember,
+        Req, AFilter, FConnection, kBaseQuery, kConLiquidacaoAnulacaosMember,
         TChildRows::Scope({.Entity = "LA_ENT", .Exercise = "LA_EXE"}, Req), " ORDER BY ID",
         !TChildRows::IsDetail(Req));
 }

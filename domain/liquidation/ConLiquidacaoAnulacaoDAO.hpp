@@ -24,6 +24,8 @@ public:
     // ordered by the query's keys that are the annulment's JSON names; paged unless the path
     // holds "/detalhe". nullptr when none.
     std::shared_ptr<TConLiquidacaoAnulacaosList> getConLiquidacaoAnulacao(TRequestRef Req);
+    std::shared_ptr<TConLiquidacaoAnulacaosList> getConLiquidacaoAnulacao(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the annulment. tpPost inserts it under the next number of its entity and exercise
     // (a number another save took meanwhile is never written over); tpPut changes the stored
     // annulment of that number, liquidation, commitment, entity and exercise, and fails with

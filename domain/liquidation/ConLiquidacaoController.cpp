@@ -181,9 +181,9 @@ std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
 
 // ipc11 of the request's exercise: how the withholding receipts take their funding source.
 int Ipc11(IConnection& AConnection, THorseRequest& Req, const TKvDadosCompetencia& dados) {
-    Req.Query["exeAno"] = N(dados.exercicio);
-    const auto years = TConExercicioDAO(AConnection).getConExercicio(Req);
-    Req.Query.erase("exeAno");
+    TQueryDict keys = Req.Query;
+    keys["exeAno"] = N(dados.exercicio);
+    const auto years = TConExercicioDAO(AConnection).getConExercicio(Req, keys);
     const auto year = TDocumentFlow::First(years);
     return !year || year->Fipc_11 == kNullInt ? 0 : year->Fipc_11;
 }
@@ -281,9 +281,9 @@ void DeletePendingR2010(const std::vector<int>& AEvents, IConnection& AConnectio
 // are free (with what it must hear again should the delete not commit).
 bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJson& AReleased) {
     TConLiquidacaoDAO dao(AConnection);
-    Ask(Req, {{"idLiquidacao", N(AId)}});
     TConNotaFiscalDAO notas(AConnection);
-    const std::vector<int> pendingR2010 = PendingR2010(notas.getNotaFiscal(Req));
+    const std::vector<int> pendingR2010 =
+        PendingR2010(notas.getNotaFiscal(Req, {{"idLiquidacao", N(AId)}}));
     TConLiquidacaoFonteDAO(AConnection).DeleteRecordByIdLiquidacao(AId);
     // The invoices go with their service invoices and those with their process rows.
     notas.DeleteRecordById(AId);
@@ -313,8 +313,8 @@ bool RemoveLiquidation(int AId, IConnection& AConnection, THorseRequest& Req, TJ
     AReleased = held;
     TConLiquidacaoRequisicaoDAO(AConnection).DeleteRecordByIdMaster(AId);
 
-    TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"id", N(AId)}});
-    const auto stored = dao.getConLiquidacao(snapshot);
+    TRequestContent snapshot(&Req);
+    const auto stored = dao.getConLiquidacao(snapshot, {{"id", N(AId)}});
     for (const auto& liquidacao : ItemsOf(stored)) {
         if (!liquidacao)
             continue;
@@ -581,39 +581,39 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         dao.getConLiquidacao(snapshot), "Liquidação não localizada.", "Liquidação não localizada.");
     dao.getPessName(snapshot, *detail);
 
-    Ask(Req, {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}});
-    if (const auto sub = TDocumentFlow::First(TTiSubelementoDAO(c).getTiSubelemento(Req)))
+    if (const auto sub = TDocumentFlow::First(TTiSubelementoDAO(c).getTiSubelemento(
+            Req,
+            {{"subElemento", detail->Felemento}, {"subSubelemento", detail->Fdes_subelemento}})))
         detail->Fsub_descricao = sub->Fsub_descricao;
 
-    const std::string id = N(detail->Fid);
-    Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoFonte = Rows<TConLiquidacaoFonteDAO>(c, Req);
-    Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
-    detail->Fadiantamento =
-        AsDetail<TConAdiantamentosDetalhe>(TConAdiantamentoDAO(c).getConLanAdiantamento(Req));
-    detail->Fdiaria = Rows<TConDiariaDAO>(c, Req);
-    detail->Fbilhete = Rows<TConBilheteDAO>(c, Req);
-    detail->Ffolha = Rows<TConFolhaDAO>(c, Req);
-    detail->Frescisao = Rows<TConRescisaoDAO>(c, Req);
-    detail->Fmedicao = Rows<TConLiquidacaoMedicaoDAO>(c, Req);
-    detail->FliquidacaoItens = Rows<TConLiquidacaoItensDAO>(c, Req);
-    detail->FreciboPgto = Rows<TConReciboPgtoDAO>(c, Req);
-    Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoReinf = Rows<TConLiquidacaoReinfDAO>(c, Req);
+    const TQueryDict ofLiquidation{{"idLiquidacao", N(detail->Fid)}};
+    detail->FliquidacaoFonte = Rows<TConLiquidacaoFonteDAO>(c, Req, ofLiquidation);
+    const TQueryDict withCommitment{{"idLiquidacao", N(detail->Fid)},
+                                    {"idEmpenho", N(detail->Fid_empenho)}};
+    detail->Fadiantamento = AsDetail<TConAdiantamentosDetalhe>(
+        TConAdiantamentoDAO(c).getConLanAdiantamento(Req, withCommitment));
+    detail->Fdiaria = Rows<TConDiariaDAO>(c, Req, withCommitment);
+    detail->Fbilhete = Rows<TConBilheteDAO>(c, Req, withCommitment);
+    detail->Ffolha = Rows<TConFolhaDAO>(c, Req, withCommitment);
+    detail->Frescisao = Rows<TConRescisaoDAO>(c, Req, withCommitment);
+    detail->Fmedicao = Rows<TConLiquidacaoMedicaoDAO>(c, Req, withCommitment);
+    detail->FliquidacaoItens = Rows<TConLiquidacaoItensDAO>(c, Req, withCommitment);
+    detail->FreciboPgto = Rows<TConReciboPgtoDAO>(c, Req, withCommitment);
+    detail->FliquidacaoReinf = Rows<TConLiquidacaoReinfDAO>(c, Req, ofLiquidation);
 
-    Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
-              {"liqNumero", N(detail->Fliq_numero)},
-              {"empAno", N(detail->Fexe_ano)}});
-    TConLiquidacaoController::ListaRetencoes(*detail, Req, c);
+    const TQueryDict byNumbers{{"empNEmpenho", N(detail->Femp_n_empenho)},
+                               {"liqNumero", N(detail->Fliq_numero)},
+                               {"empAno", N(detail->Fexe_ano)}};
+    TConLiquidacaoController::ListaRetencoes(*detail, Req, byNumbers, c);
     detail->FnotaFiscal =
         ReadInvoices<TConNotaFiscalDetalhe, TConNotaFiscalDAO, TConNotaFiscalServicoDAO,
-                     TConNotaFiscalServProcPrDAO, TConNotaFiscalServProcAdDAO>(c, Req);
+                     TConNotaFiscalServProcPrDAO, TConNotaFiscalServProcAdDAO>(c, Req, byNumbers);
 
-    Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas = Rows<TConLiquidacaoFaturaDAO>(c, Req);
+    detail->FboletoFaturas = Rows<TConLiquidacaoFaturaDAO>(c, Req, ofLiquidation);
     detail->FrequisicaoDetalheArray =
         ReadRequisitions<TConLiquidacaoRequisicaoDAO, TConLiquidacaoRequisicaoItemDAO>(
-            &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, c, Req);
+            &TConLiquidacaoRequisicaoDetalhe::FconLiquidacaoRequisicaoItemArray, c, Req,
+            ofLiquidation);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -16,11 +16,11 @@ class TConLiquidacaoController {
 public:
     static void Registry();
 
-    // The withholdings of the liquidation the request's query names ("empNEmpenho",
-    // "liqNumero", "empAno") into the detail's receita_extra and receita_orcamentaria: the
+    // The withholdings of the liquidation AKeys name ("empNEmpenho", "liqNumero", "empAno")
+    // into the detail's receita_extra and receita_orcamentaria: the
     // revenue entries and extra-budget receipts belong to an area after this one, which binds
     // it.
     static inline TEntryPoint<void(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
-                                   IConnection& AConnection)>
+                                   const TQueryDict& AKeys, IConnection& AConnection)>
         ListaRetencoes{"A consulta das retenções da liquidação"};
 };

@@ -165,6 +165,12 @@ std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(TReques
     return TChildRows::TDAO<TConLiquidacao>(FConnection, ConLiquidacaoDAODetail::kTable).List(Req);
 }
 
+std::shared_ptr<TConLiquidacaosList> TConLiquidacaoDAO::getConLiquidacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TChildRows::TDAO<TConLiquidacao>(FConnection, ConLiquidacaoDAODetail::kTable)
+        .List(Req, AFilter);
+}
+
 TConLiquidacao& TConLiquidacaoDAO::AppendEditRecord(TConLiquidacao& AConLiquidacao,
                                                     TTipoAcaoGravar ATipoAcaoGravar,
                                                     TRequestRef Req) {

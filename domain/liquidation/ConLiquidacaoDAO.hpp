@@ -22,6 +22,9 @@ public:
     // of their commitment, creditor, appropriation and organ, filtered and ordered by the
     // query's keys that are the liquidation's JSON names, paged. nullptr when none.
     std::shared_ptr<TConLiquidacaosList> getConLiquidacao(TRequestRef Req);
+    // The same, selected by AFilter in place of the request's query.
+    std::shared_ptr<TConLiquidacaosList> getConLiquidacao(TRequestRef Req,
+                                                          const TQueryDict& AFilter);
     // Writes the liquidation. tpPost inserts it under the next number of its commitment,
     // entity and exercise (a number another save took meanwhile is never written over), with
     // LIQ_PAGO and the net value equal to the value. tpPut changes the stored liquidation of

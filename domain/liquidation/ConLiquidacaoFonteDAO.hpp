@@ -38,6 +38,9 @@ public:
         : TDAO(Aconnection, kConLiquidacaoFonteRows) {}
 
     auto getConLiquidacaoFontes(TRequestRef Req) { return List(Req); }
+    auto getConLiquidacaoFontes(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the source, matching the table's key. The action is decided here, not by
     // ATipoAcaoGravar: ANULADO and PAGO are written as 0.00 only while the liquidation has no
     // source row yet. From 2023 on the model's DRGRP, DRESP and DESTREC codes are first

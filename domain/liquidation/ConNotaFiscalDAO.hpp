@@ -22,6 +22,7 @@ public:
     explicit TConNotaFiscalDAO(IConnection& Aconnection) : TDAO(Aconnection, kConNotaFiscalRows) {}
 
     auto getNotaFiscal(TRequestRef Req) { return List(Req); }
+    auto getNotaFiscal(TRequestRef Req, const TQueryDict& AFilter) { return List(Req, AFilter); }
     // Writes the invoice and sets its id. An invoice that carries the id of a row of its own
     // liquidation (id_liquidacao) rewrites that row, so its ID stays what the annulments and
     // service invoices name; any other is matched on entity, exercise, commitment, liquidation

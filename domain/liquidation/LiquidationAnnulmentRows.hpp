@@ -521,19 +521,20 @@ void Write(TDetail& m, TDocumentFlow::TRun& run) {
     }
 }
 
-// The children of the detail read of annulment detail: its sources and invoice annulments (the
-// query then selecting them by "idLiquidacaoanul") and its requisitions with their items.
+// The children of the detail read of annulment detail: its sources and invoice annulments
+// (selected by "idLiquidacaoanul") and its requisitions (by "idAnulacao") with their items.
 template <class D, class TDetail>
 void ReadChildren(TDetail& detail, IConnection& c, THorseRequest& R) {
-    R.Query = {{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
-    detail.FliquidacaoAnulacaoFonte = TLiquidationFrame::Rows<TSourceDAO<D>>(c, R);
+    const TQueryDict ofAnnulment{{"idLiquidacaoanul", TDocumentFlow::N(detail.Fid)}};
+    detail.FliquidacaoAnulacaoFonte = TLiquidationFrame::Rows<TSourceDAO<D>>(c, R, ofAnnulment);
     if constexpr (TWithInvoices<TDetail>)
-        detail.FnotaFiscalAnulacao = TLiquidationFrame::Rows<TConNotaFiscalAnulDAO>(c, R);
-    R.Query = {{"idAnulacao", TDocumentFlow::N(detail.Fid)}};
+        detail.FnotaFiscalAnulacao =
+            TLiquidationFrame::Rows<TConNotaFiscalAnulDAO>(c, R, ofAnnulment);
     TItemDAO<D> itens(c);
     TDocumentFlow::RequisitionsWithItems(
-        detail.FrequisicaoDetalheArray, TRequisitionDAO<D>(c).List(R), R,
-        [&](THorseRequest& Q) { return itens.List(Q); },
+        detail.FrequisicaoDetalheArray,
+        TRequisitionDAO<D>(c).List(R, {{"idAnulacao", TDocumentFlow::N(detail.Fid)}}), R,
+        [&](THorseRequest& Q, const TQueryDict& AKeys) { return itens.List(Q, AKeys); },
         [](auto& requisicao, auto items) { requisicao.Fitens = std::move(items); });
 }
 

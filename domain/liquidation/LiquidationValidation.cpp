@@ -46,7 +46,6 @@
 namespace LiquidationValidationDetail {
 
 using TAscii::Trim;
-using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
 using TPaymentRules::Blank;
@@ -210,10 +209,11 @@ void ReadSignatories(TContext& C) {
 // The commitment's contract, as of the commitment's date.
 std::shared_ptr<TConContratoPesquisa> ReadContract(TContext& C) {
     const TConEmpenho& e = *C.Commitment;
-    Ask(C.Req, {{"id", std::to_string(e.Fid_contrato)},
-                {"desCodreduzido", std::to_string(e.Fdes_codreduzido)},
-                {"dataLancamento", Trim(e.Femp_data)}});
-    return First(TConContratoPesquisaDAO(C.Connection).getConContratoPesquisa(C.Req));
+    return First(
+        TConContratoPesquisaDAO(C.Connection)
+            .getConContratoPesquisa(C.Req, {{"id", std::to_string(e.Fid_contrato)},
+                                            {"desCodreduzido", std::to_string(e.Fdes_codreduzido)},
+                                            {"dataLancamento", Trim(e.Femp_data)}}));
 }
 
 // The Reinf row's creditor and, with it, its nature; both null unless both were found.
@@ -223,14 +223,15 @@ struct TReinfLookup {
 };
 
 TReinfLookup ReadReinf(TContext& C, const TConLiquidacaoReinf& ARow) {
-    Ask(C.Req, {{"creCodigo", std::to_string(ARow.Fcre_codigo)}});
-    auto credor = First(TConCredorDAO(C.Connection).getCredor(C.Req));
+    auto credor = First(TConCredorDAO(C.Connection)
+                            .getCredor(C.Req, {{"creCodigo", std::to_string(ARow.Fcre_codigo)}}));
     if (!credor)
         return {};
     // The person kind goes bound, so it is given without the quotes a literal would need.
-    Ask(C.Req,
-        {{"id", std::to_string(ARow.Fid_natureza)}, {"crePessoa", Trim(credor->Fcre_pessoa)}});
-    auto natureza = First(TReinfTiNaturezaDAO(C.Connection).getReinfTiNatureza(C.Req));
+    auto natureza =
+        First(TReinfTiNaturezaDAO(C.Connection)
+                  .getReinfTiNatureza(C.Req, {{"id", std::to_string(ARow.Fid_natureza)},
+                                              {"crePessoa", Trim(credor->Fcre_pessoa)}}));
     if (!natureza)
         return {};
     return {credor, natureza};
@@ -302,14 +303,16 @@ void CheckHead(TContext& C, TReturnError& E) {
 // An advance (dates strict).
 void CheckAdvance(TContext& C, TReturnError& E, const TConAdiantamentosDetalhe& a) {
     if (a.Fano_decreto > 0 || a.Fndecreto > 0) {
-        Ask(C.Req, {{"decrNumero", std::to_string(a.Fndecreto)},
-                    {"decrAno", std::to_string(a.Fano_decreto)}});
-        if (First(TDecretosDAO(C.Connection).getDecretos(C.Req)) == nullptr)
+        if (First(TDecretosDAO(C.Connection)
+                      .getDecretos(C.Req, {{"decrNumero", std::to_string(a.Fndecreto)},
+                                           {"decrAno", std::to_string(a.Fano_decreto)}})) ==
+            nullptr)
             E.add(&a, "ano_decreto", "Número do Decreto inválido.");
     }
     if (a.Flei_ano > 0 || !Blank(a.Flei_numero)) {
-        Ask(C.Req, {{"leiNumero", a.Flei_numero}, {"leiAno", std::to_string(a.Flei_ano)}});
-        if (First(TLeiDAO(C.Connection).getLei(C.Req)) == nullptr)
+        if (First(TLeiDAO(C.Connection)
+                      .getLei(C.Req, {{"leiNumero", a.Flei_numero},
+                                      {"leiAno", std::to_string(a.Flei_ano)}})) == nullptr)
             E.add(&a, "leiNumero", "Número do Decreto inválido.");
     }
     if (DateText(a.Fadt_data).empty())
@@ -656,12 +659,13 @@ void Check(TContext& C, TReturnError& E) {
 // Everything the rules read, in the order the look-ups are made.
 void Gather(TContext& C) {
     TConLiquidacaoDetalhe& m = C.M;
-    Ask(C.Req, {{"entCodigo", std::to_string(C.Dados.entidade)}});
-    C.Settings = First(TConConfiguracoesDAO(C.Connection).getConConfiguracoes(C.Req));
-    Ask(C.Req, {{"id", std::to_string(m.Fid_empenho)}});
-    C.Commitment = First(TConEmpenhoDAO(C.Connection).getConEmpenho(C.Req));
-    Ask(C.Req, {{"entCodigo", std::to_string(m.Fent_codigo)}});
-    const auto entity = First(TConEntidadeDAO(C.Connection).getEntidades(C.Req));
+    C.Settings =
+        First(TConConfiguracoesDAO(C.Connection).getConConfiguracoes(C.Req, C.Dados.entidade));
+    C.Commitment = First(
+        TConEmpenhoDAO(C.Connection).getConEmpenho(C.Req, {{"id", std::to_string(m.Fid_empenho)}}));
+    const auto entity =
+        First(TConEntidadeDAO(C.Connection)
+                  .getEntidades(C.Req, {{"entCodigo", std::to_string(m.Fent_codigo)}}));
     C.Rpps = entity && Trim(entity->Fent_abrev) == "RPPS";
     if (C.Commitment) {
         const TConEmpenho& e = *C.Commitment;
@@ -698,7 +702,6 @@ void TLiquidationValidation::validaLiquidacao(TConLiquidacaoDetalhe& AModel,
                                               THorseRequest& Req, TTipoAcaoGravar ATipoAcaoGravar,
                                               IConnection& AConnection) {
     using namespace LiquidationValidationDetail;
-    const TDocumentFlow::TQueryScope kept(Req);
     // A failing look-up or a date that is none ends the rules; what they found stays.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto&) {
         TContext context{AModel, ADAO, Req, AConnection, ATipoAcaoGravar};

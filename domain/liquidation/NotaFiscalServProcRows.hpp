@@ -52,9 +52,10 @@ public:
     IConnection& Connection() { return FConnection; }
 
     // The process rows whose service row is of the request's entity (and exercise), with the
-    // label of their type, filtered by the query's keys ("idServicoNf", ...); paged unless the
-    // path holds "/detalhe". nullptr when none.
-    std::shared_ptr<TModelListOf<T>> List(TRequestRef Req) {
+    // label of their type, filtered by AFilter's keys ("idServicoNf", ...; the request's query
+    // without it); paged unless the path holds "/detalhe". nullptr when none.
+    std::shared_ptr<TModelListOf<T>> List(TRequestRef Req) { return List(Req, RequestQuery(Req)); }
+    std::shared_ptr<TModelListOf<T>> List(TRequestRef Req, const TQueryDict& AFilter) {
         const std::string inner =
             "SELECT L.ID, L.ID_SERVICO_NF, L.PRC_TPPROC, L.PRC_NRPROC, L.INF_CODSUSP,"
             " L.INF_DTDECISAO, L.VALOR_NRETIDO,"
@@ -62,7 +63,7 @@ public:
             " FROM " +
             std::string(AScope.Table) + " L WHERE L.ID_SERVICO_NF IN (" +
             ServiceRowsOf(AScope, ":SRV_ENT", ":SRV_EXE") + ")";
-        return TEmpRecords::List<T>(Req, FConnection, inner, AScope.Member,
+        return TEmpRecords::List<T>(Req, AFilter, FConnection, inner, AScope.Member,
                                     TChildRows::Scope(kServiceRowsScope, Req), {},
                                     !TChildRows::IsDetail(Req));
     }

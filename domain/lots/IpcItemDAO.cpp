@@ -37,6 +37,11 @@ constexpr const char* kUpsert =
 }  // namespace IpcItemDAODetail
 
 std::shared_ptr<TIpcItemArrayList> TIpcItemDAO::getIpcItem(TRequestRef Req) {
+    return getIpcItem(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TIpcItemArrayList> TIpcItemDAO::getIpcItem(TRequestRef Req,
+                                                           const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("ITM_ENT", dados.entidade);
@@ -46,7 +51,7 @@ std::shared_ptr<TIpcItemArrayList> TIpcItemDAO::getIpcItem(TRequestRef Req) {
         "SELECT I.*, " + IpcImpostoNome("COALESCE(I.CIPIMPOSTOORIGEM, I.CIPIMPOSTO)") +
         " AS IMPOSTO FROM IPC_ITEM I WHERE I.CDENTIDADECONTABIL = :ITM_ENT"
         " AND I.ANO = :ITM_EXE AND I.COMPETENCIA = :ITM_MES";
-    return TRegisterListRead::Read<TIpcItem>(Req, FConnection, sql, kIpcItemArrayMember,
+    return TRegisterListRead::Read<TIpcItem>(Req, AFilter, FConnection, sql, kIpcItemArrayMember,
                                              TRegisterListRead::TListPaging::UnpagedOnDetail,
                                              std::move(scope), " ORDER BY TMP.CDITEM, TMP.ID");
 }

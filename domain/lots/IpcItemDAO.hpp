@@ -16,6 +16,7 @@ public:
     // matching the query, with the name of their tax kind; unpaged on a "/detalhe" path.
     // nullptr when none.
     std::shared_ptr<TIpcItemArrayList> getIpcItem(TRequestRef Req);
+    std::shared_ptr<TIpcItemArrayList> getIpcItem(TRequestRef Req, const TQueryDict& AFilter);
     // Upserts the item of its lot (ID_LOTE) and code; ID and CDITEM come back.
     TIpcItem& AppendEditRecord(TIpcItem& AIpcItem, TTipoAcaoGravar ATipoAcaoGravar);
     bool DeleteRecordById(int Aid);

@@ -24,13 +24,18 @@ constexpr const char* kUpsert =
 }  // namespace IpcItemDotacaoDAODetail
 
 std::shared_ptr<TIpcItemDotacaoArrayList> TIpcItemDotacaoDAO::getIpcItemDotacao(TRequestRef Req) {
+    return getIpcItemDotacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TIpcItemDotacaoArrayList> TIpcItemDotacaoDAO::getIpcItemDotacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DOT_ENT", dados.entidade);
     scope.Set("DOT_EXE", dados.exercicio);
     scope.Set("DOT_MES", dados.competencia);
     return TRegisterListRead::Read<TIpcItemDotacao>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT D.* FROM IPC_ITEM_DOTACAO D WHERE D.ENT_CODIGO = :DOT_ENT AND D.ANO = :DOT_EXE"
         " AND D.COMPETENCIA = :DOT_MES",
         kIpcItemDotacaoArrayMember, TRegisterListRead::TListPaging::UnpagedOnDetail,

@@ -14,6 +14,8 @@ public:
     // The rows of the request's entity, exercise and competência matching the query; unpaged
     // on a "/detalhe" path. nullptr when none.
     std::shared_ptr<TIpcItemDotacaoArrayList> getIpcItemDotacao(TRequestRef Req);
+    std::shared_ptr<TIpcItemDotacaoArrayList> getIpcItemDotacao(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // Upserts the row of its lot (ID_LOTE), code and competência; ID comes back.
     TIpcItemDotacao& AppendEditRecord(TIpcItemDotacao& AIpcItemDotacao,
                                       TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req);

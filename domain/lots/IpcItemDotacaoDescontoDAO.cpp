@@ -21,13 +21,18 @@ constexpr const char* kUpsert =
 
 std::shared_ptr<TIpcItemDotacaoDescontoArrayList>
 TIpcItemDotacaoDescontoDAO::getIpcItemDotacaoDesconto(TRequestRef Req) {
+    return getIpcItemDotacaoDesconto(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TIpcItemDotacaoDescontoArrayList>
+TIpcItemDotacaoDescontoDAO::getIpcItemDotacaoDesconto(TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DSC_ENT", dados.entidade);
     scope.Set("DSC_EXE", dados.exercicio);
     scope.Set("DSC_MES", dados.competencia);
     return TRegisterListRead::Read<TIpcItemDotacaoDesconto>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT D.* FROM IPC_ITEM_DOTACAO_DESCONTO D WHERE D.ENT_CODIGO = :DSC_ENT"
         " AND D.ANO = :DSC_EXE AND D.MES = :DSC_MES",
         kIpcItemDotacaoDescontoArrayMember, TRegisterListRead::TListPaging::UnpagedOnDetail,

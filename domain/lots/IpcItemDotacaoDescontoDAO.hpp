@@ -14,6 +14,8 @@ public:
     // The deductions of the request's entity and exercise in its competência matching the
     // query; unpaged on a "/detalhe" path. nullptr when none.
     std::shared_ptr<TIpcItemDotacaoDescontoArrayList> getIpcItemDotacaoDesconto(TRequestRef Req);
+    std::shared_ptr<TIpcItemDotacaoDescontoArrayList> getIpcItemDotacaoDesconto(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Upserts the deduction of its code, year, month, entity, lot, audit-court code, account
     // and commitment; ID comes back.
     TIpcItemDotacaoDesconto& AppendEditRecord(TIpcItemDotacaoDesconto& AIpcItemDotacaoDesconto,

@@ -64,30 +64,25 @@ void CopyRows(const std::shared_ptr<TList>& AList, std::vector<std::shared_ptr<T
             ATarget.push_back(std::make_shared<T>(*row));
 }
 
-// A snapshot of the request whose query holds only AQuery: the child lists then select by
-// these keys alone, whatever filters the client sent.
-void SetQuery(TRequestContent& ASnapshot, TRequestValue AQuery) {
-    ASnapshot.query = std::move(AQuery);
-}
-
-// The children of one lot, of the kind its system has.
+// The children of one lot, of the kind its system has: the child lists select by the lot's
+// keys alone, whatever filters the client sent.
 void FillChildren(TIpcLoteDetalhe& ALot, IConnection& AConnection, TRequestContent& ASnapshot) {
-    SetQuery(ASnapshot, {});
-    ASnapshot.query["cdlote"] = std::to_string(ALot.Fcdlote);
-    ASnapshot.query["ano"] = std::to_string(ALot.Fano);
-    ASnapshot.query["entCodigo"] = std::to_string(ALot.Fent_codigo);
-    ASnapshot.query["idLote"] = std::to_string(ALot.Fid);
-    ASnapshot.query["idsistema"] = std::to_string(ALot.Fidsistema);
+    const TQueryDict keys{{"cdlote", std::to_string(ALot.Fcdlote)},
+                          {"ano", std::to_string(ALot.Fano)},
+                          {"entCodigo", std::to_string(ALot.Fent_codigo)},
+                          {"idLote", std::to_string(ALot.Fid)},
+                          {"idsistema", std::to_string(ALot.Fidsistema)}};
     switch (ALot.Fidsistema) {
         case kIpcSistemaFolha:
-            CopyRows(TIpcItemDotacaoDAO(AConnection).getIpcItemDotacao(TRequestRef(ASnapshot)),
-                     ALot.FipcItemDotacaoArray);
+            CopyRows(
+                TIpcItemDotacaoDAO(AConnection).getIpcItemDotacao(TRequestRef(ASnapshot), keys),
+                ALot.FipcItemDotacaoArray);
             CopyRows(TIpcItemDotacaoDescontoDAO(AConnection)
-                         .getIpcItemDotacaoDesconto(TRequestRef(ASnapshot)),
+                         .getIpcItemDotacaoDesconto(TRequestRef(ASnapshot), keys),
                      ALot.FipcItemDotacaoDescontoArray);
             break;
         case kIpcSistemaTributos: {
-            const auto items = TIpcItemDAO(AConnection).getIpcItem(TRequestRef(ASnapshot));
+            const auto items = TIpcItemDAO(AConnection).getIpcItem(TRequestRef(ASnapshot), keys);
             if (!items)
                 break;
             for (const auto& item : items->Items) {
@@ -95,9 +90,9 @@ void FillChildren(TIpcLoteDetalhe& ALot, IConnection& AConnection, TRequestConte
                     continue;
                 auto detail = std::make_shared<TIpcItemDetalheClass>();
                 static_cast<TIpcItem&>(*detail) = *item;
-                SetQuery(ASnapshot, {});
-                ASnapshot.query["idItem"] = std::to_string(item->Fid);
-                CopyRows(TIpcitemDetalheDAO(AConnection).getIpcitemDetalhe(TRequestRef(ASnapshot)),
+                CopyRows(TIpcitemDetalheDAO(AConnection)
+                             .getIpcitemDetalhe(TRequestRef(ASnapshot),
+                                                {{"idItem", std::to_string(item->Fid)}}),
                          detail->FipcItemDetalheArray);
                 ALot.FipcItemDetalheClassArray.push_back(std::move(detail));
             }
@@ -106,7 +101,7 @@ void FillChildren(TIpcLoteDetalhe& ALot, IConnection& AConnection, TRequestConte
         case 7:
         case 8:
             CopyRows(TIpcitemPcaspCodigoDAO(AConnection)
-                         .getIpcitemPcaspCodigo(TRequestRef(ASnapshot)),
+                         .getIpcitemPcaspCodigo(TRequestRef(ASnapshot), keys),
                      ALot.FipcItemPcaspCodigoArray);
             break;
         default:

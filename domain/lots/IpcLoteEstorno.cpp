@@ -60,14 +60,6 @@ int DayOf(const std::string& ADate) {
     return DataAnulacao(ADate).Decode().Day;
 }
 
-// The snapshot's query holding only the keys a list read applies, besides the machine name
-// the work runs under.
-void SetQuery(TRequestContent& Req, const std::map<std::string, std::string>& AKeys) {
-    Req.query.clear();
-    Req.query["NomedaMaquima"] = "SERVIDOR";
-    for (const auto& [name, value] : AKeys) Req.query[name] = value;
-}
-
 template <typename TList>
 auto ItemsOf(const std::shared_ptr<TList>& AList) {
     return AList ? AList->Items : decltype(AList->Items){};
@@ -100,8 +92,8 @@ void TIpcLoteEstorno::estornaPagamentosLiquidacao(const TConLiquidacao& ALiquida
                                                   const std::string& ADataAnulacao, int AUsuario,
                                                   TRequestContent& Req) {
     using namespace IpcLoteEstornoDetail;
-    SetQuery(Req, {{"idLiquidacao", N(ALiquidacao.Fid)}});
-    const auto payments = ItemsOf(TConPagamentoDAO(AConnection).getConPagamento(Req));
+    const auto payments = ItemsOf(
+        TConPagamentoDAO(AConnection).getConPagamento(Req, {{"idLiquidacao", N(ALiquidacao.Fid)}}));
     const std::string today = PtBr(TDateTime::Now());
     for (const auto& payment : payments) {
         if (!payment)
@@ -124,8 +116,8 @@ void TIpcLoteEstorno::estornaPagamentosLiquidacao(const TConLiquidacao& ALiquida
         annulment.Fdatamod = today;
         TConPagamentoAnulDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, Req);
 
-        SetQuery(Req, {{"idPagamento", N(p.Fid)}});
-        const auto sources = ItemsOf(TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(Req));
+        const auto sources = ItemsOf(TConPagamentoFonteDAO(AConnection)
+                                         .getConpagamentoFonte(Req, {{"idPagamento", N(p.Fid)}}));
         for (const auto& source : sources) {
             if (!source)
                 continue;
@@ -174,8 +166,8 @@ void TIpcLoteEstorno::estornaLiquidacoesEmpenho(const TConEmpenho& AEmpenho,
                                                 const std::string& ADataAnulacao, int AUsuario,
                                                 TRequestContent& Req) {
     using namespace IpcLoteEstornoDetail;
-    SetQuery(Req, {{"idEmpenho", N(AEmpenho.Fid)}});
-    const auto liquidations = ItemsOf(TConLiquidacaoDAO(AConnection).getConLiquidacao(Req));
+    const auto liquidations = ItemsOf(
+        TConLiquidacaoDAO(AConnection).getConLiquidacao(Req, {{"idEmpenho", N(AEmpenho.Fid)}}));
     for (const auto& liquidation : liquidations) {
         if (!liquidation)
             continue;
@@ -201,9 +193,9 @@ void TIpcLoteEstorno::estornaLiquidacoesEmpenho(const TConEmpenho& AEmpenho,
         TConLiquidacaoAnulacaoDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost,
                                                                 Req);
 
-        SetQuery(Req, {{"idLiquidacao", N(l.Fid)}});
         const auto sources =
-            ItemsOf(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(Req));
+            ItemsOf(TConLiquidacaoFonteDAO(AConnection)
+                        .getConLiquidacaoFontes(Req, {{"idLiquidacao", N(l.Fid)}}));
         for (const auto& source : sources) {
             if (!source)
                 continue;
@@ -267,8 +259,8 @@ void AnulaEmpenho(const TConEmpenho& AEmpenho, const TIpcLoteDetalheClass& ABody
     annulment.Fanul_anoprocessotce = ABody.FanoTCE;
     TConEmpenhoAnulacaoDAO(AConnection).AppendEditRecord(annulment, TTipoAcaoGravar::tpPost, Req);
 
-    SetQuery(Req, {{"idEmpenho", N(AEmpenho.Fid)}});
-    const auto sources = ItemsOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(Req));
+    const auto sources = ItemsOf(
+        TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(Req, {{"idEmpenho", N(AEmpenho.Fid)}}));
     for (const auto& source : sources) {
         if (!source)
             continue;
@@ -299,11 +291,11 @@ void AnulaLoteFolha(const TIpcLoteDetalhe& ALote, const TIpcLoteDetalheClass& AB
     const std::string date = PtBr(DataAnulacao(ABody.FdataAnulacao));
     // A lot comes once per commitment in the body: the commitments annulled by an earlier entry
     // of the same lot are not read again.
-    SetQuery(Req, {{"idLote", N(ALote.Fid)},
-                   {"entCodigo", N(ALote.Fent_codigo)},
-                   {"exeAno", N(ALote.Fano)},
-                   {"semanular", "S"}});
-    const auto commitments = ItemsOf(TConEmpenhoDAO(AConnection).getConEmpenho(Req));
+    const auto commitments = ItemsOf(TConEmpenhoDAO(AConnection)
+                                         .getConEmpenho(Req, {{"idLote", N(ALote.Fid)},
+                                                              {"entCodigo", N(ALote.Fent_codigo)},
+                                                              {"exeAno", N(ALote.Fano)},
+                                                              {"semanular", "S"}}));
     std::set<int> done;  // the list gives a commitment once per funding source
     for (const auto& commitment : commitments) {
         if (!commitment || !done.insert(commitment->Fid).second)
@@ -357,7 +349,10 @@ TReturnError TIpcLoteEstorno::doSaveEstornarLote(TIpcLoteDetalheClass& AModel,
     if (AModel.FipcLoteDetalheArray.empty())
         return result;
 
-    SetQuery(snapshot, {});
+    // The work's snapshot carries none of the client's query keys, only the machine name it
+    // runs under.
+    snapshot.query.clear();
+    snapshot.query["NomedaMaquima"] = "SERVIDOR";
     try {
         if (!objConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");

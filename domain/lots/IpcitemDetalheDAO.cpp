@@ -16,10 +16,15 @@ constexpr const char* kUpsert =
 }  // namespace IpcitemDetalheDAODetail
 
 std::shared_ptr<TIpcItemDetalheArrayList> TIpcitemDetalheDAO::getIpcitemDetalhe(TRequestRef Req) {
+    return getIpcitemDetalhe(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TIpcItemDetalheArrayList> TIpcitemDetalheDAO::getIpcitemDetalhe(
+    TRequestRef Req, const TQueryDict& AFilter) {
     const std::string sql = "SELECT D.*, " + IpcImpostoNome("D.CIPIMPOSTODETALHE") +
                             " AS IMPOSTODETALHE FROM IPC_ITEM_DETALHE D";
     return TRegisterListRead::Read<TIpcItemDetalhe>(
-        Req, FConnection, sql, kIpcItemDetalheArrayMember,
+        Req, AFilter, FConnection, sql, kIpcItemDetalheArrayMember,
         TRegisterListRead::TListPaging::UnpagedOnDetail, {}, " ORDER BY TMP.CDITEMDETALHE, TMP.ID");
 }
 

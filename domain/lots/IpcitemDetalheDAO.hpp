@@ -14,6 +14,8 @@ public:
     // The rows matching the query (an item's: "idItem"), with the name of their tax kind;
     // unpaged on a "/detalhe" path. nullptr when none.
     std::shared_ptr<TIpcItemDetalheArrayList> getIpcitemDetalhe(TRequestRef Req);
+    std::shared_ptr<TIpcItemDetalheArrayList> getIpcitemDetalhe(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // Upserts the row of its item, code and tax kind; ID comes back.
     TIpcItemDetalhe& AppendEditRecord(TIpcItemDetalhe& AIpcItemDetalhe,
                                       TTipoAcaoGravar ATipoAcaoGravar);

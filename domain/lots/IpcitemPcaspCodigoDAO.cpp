@@ -39,12 +39,17 @@ std::string LotScope(const TIpcItemPcaspCodigo& AItem) {
 
 std::shared_ptr<TIpcItemPcaspCodigoArrayList> TIpcitemPcaspCodigoDAO::getIpcitemPcaspCodigo(
     TRequestRef Req) {
+    return getIpcitemPcaspCodigo(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TIpcItemPcaspCodigoArrayList> TIpcitemPcaspCodigoDAO::getIpcitemPcaspCodigo(
+    TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("PCS_ENT", dados.entidade);
     scope.Set("PCS_EXE", dados.exercicio);
     return TRegisterListRead::Read<TIpcItemPcaspCodigo>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT P.* FROM IPC_ITEM_PCASP_CODIGO P WHERE P.ENT_CODIGO = :PCS_ENT"
         " AND P.ANO = :PCS_EXE",
         kIpcItemPcaspCodigoArrayMember, TRegisterListRead::TListPaging::UnpagedOnDetail,

@@ -15,6 +15,8 @@ public:
     // The items of the request's entity and exercise matching the query; unpaged on a
     // "/detalhe" path. nullptr when none.
     std::shared_ptr<TIpcItemPcaspCodigoArrayList> getIpcitemPcaspCodigo(TRequestRef Req);
+    std::shared_ptr<TIpcItemPcaspCodigoArrayList> getIpcitemPcaspCodigo(TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
     // The items of the lot of that ID.
     bool DeleteRecordByIdMaster(int Aid);
     // tpPost inserts the item under the next CDITEM of its lot; any other action upserts the

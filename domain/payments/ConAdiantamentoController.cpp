@@ -50,8 +50,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
             // Only a rendered accountability shows its documents.
             if (Blank(detail.Fdata_prestacao_contas))
                 return;
-            R.Query = {{"idAdiantamento", TDocumentFlow::N(detail.Fid)}};
-            if (auto documents = TConAdiantamentDocDAO(c).getIConAdiantamentoDoc(R))
+            if (auto documents = TConAdiantamentDocDAO(c).getIConAdiantamentoDoc(
+                    R, {{"idAdiantamento", TDocumentFlow::N(detail.Fid)}}))
                 detail.FdadosDocumentos = std::move(documents->Items);
         });
 }

@@ -57,10 +57,10 @@ TReturnError ValidaBeneficio(const TConBeneficios& m, TConBeneficiosDAO& ADao, T
             if (broken)
                 AErrors.add(&m, path, message);
         if (m.Fid_empenho > 0) {
-            TRequestContent snapshot =
-                TDocumentFlow::Asked(Req, {{"id", std::to_string(m.Fid_empenho)}});
+            TRequestContent snapshot(&Req);
             if (const auto empenho = TDocumentFlow::First(
-                    TConEmpenhoDAO(ADao.Connection()).getConEmpenho(snapshot))) {
+                    TConEmpenhoDAO(ADao.Connection())
+                        .getConEmpenho(snapshot, {{"id", std::to_string(m.Fid_empenho)}}))) {
                 if (TDocumentFlow::Cut(m.Fvalor_prestacao_contas) >
                     TDocumentFlow::Cut(empenho->Femp_valor))
                     AErrors.add(&m, "valor_prestacao_contas",

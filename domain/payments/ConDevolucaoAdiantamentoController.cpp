@@ -35,7 +35,6 @@
 
 namespace ConDevolucaoAdiantamentoControllerDetail {
 
-using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
 
@@ -242,12 +241,13 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fanulado = m.Fdanu_valor;
         fonte.Ftipo = "F";
         fonte.Fiduso = 0;
-        TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"empNEmpenho", N(m.Femp_n_empenho)},
-                                                              {"liqNumero", N(m.Fliq_numero)},
-                                                              {"pagNumero", N(m.Fpag_numero)},
-                                                              {"tipo", "EQUALS('F')"}});
+        TRequestContent snapshot(&Req);
         if (const auto first = TDocumentFlow::First(
-                TConPagamentoFonteDAO(AConnection).getConpagamentoFonte(snapshot))) {
+                TConPagamentoFonteDAO(AConnection)
+                    .getConpagamentoFonte(snapshot, {{"empNEmpenho", N(m.Femp_n_empenho)},
+                                                     {"liqNumero", N(m.Fliq_numero)},
+                                                     {"pagNumero", N(m.Fpag_numero)},
+                                                     {"tipo", "EQUALS('F')"}}))) {
             TAutomaticAnnulment::SourceCodes(fonte, *first);
             fonte.Fcoc_codigo = first->Fcoc_codigo;
             fonte.Fdoc_codigo = first->Fdoc_codigo;
@@ -266,10 +266,11 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         fonte.Fliq_numero = m.Fliq_numero;
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot = TDocumentFlow::Asked(
-            Req, {{"empNEmpenho", N(m.Femp_n_empenho)}, {"liqNumero", N(m.Fliq_numero)}});
+        TRequestContent snapshot(&Req);
         if (const auto first = TDocumentFlow::First(
-                TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(snapshot)))
+                TConLiquidacaoFonteDAO(AConnection)
+                    .getConLiquidacaoFontes(snapshot, {{"empNEmpenho", N(m.Femp_n_empenho)},
+                                                       {"liqNumero", N(m.Fliq_numero)}})))
             TAutomaticAnnulment::SourceCodes(fonte, *first);
         TConLiquidacaoAnulacaoFonteDAO(AConnection)
             .AppendEditRecord(fonte, TTipoAcaoGravar::tpPost, snapshot);
@@ -282,10 +283,10 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
         CommitmentOf(fonte, m);
         fonte.Fvalor_anulacao = m.Fdanu_valor;
         fonte.Fiduso = 0;
-        TRequestContent snapshot =
-            TDocumentFlow::Asked(Req, {{"empNEmpenho", N(m.Femp_n_empenho)}});
-        if (const auto first =
-                TDocumentFlow::First(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(snapshot)))
+        TRequestContent snapshot(&Req);
+        if (const auto first = TDocumentFlow::First(
+                TConEmpenhoFonteDAO(AConnection)
+                    .getConEmpenhoFonte(snapshot, {{"empNEmpenho", N(m.Femp_n_empenho)}})))
             TAutomaticAnnulment::SourceCodes(fonte, *first);
         TConEmpenhoAnulacaoFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
     }
@@ -482,23 +483,24 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         },
         [](TConDevolucaoAdiantamentosDetalhe& d, IConnection& c, THorseRequest& R) {
             using TLiquidationFrame::ItemsOf;
-            Ask(R, {{"id", N(d.Fid_empenho_anul)},
+            d.FempenhoAnulacao = ItemsOf(TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(
+                R, {{"id", N(d.Fid_empenho_anul)},
                     {"empNEmpenho", N(d.Femp_n_empenho)},
-                    {"anuCodigo", N(d.Fanu_codigo)}});
-            d.FempenhoAnulacao = ItemsOf(TConEmpenhoAnulacaoDAO(c).getConEmpenhoAnulacao(R));
-            Ask(R, {{"id", N(d.Fid_liquidacaoanul)},
-                    {"empNEmpenho", N(d.Femp_n_empenho)},
-                    {"liqNumero", N(d.Fliq_numero)},
-                    {"lanuCodigo", N(d.Flanu_codigo)}});
-            d.FliquidacaoAnulacao =
-                ItemsOf(TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(R));
-            Ask(R, {{"id", N(d.Fid_pagamentoanul)},
+                    {"anuCodigo", N(d.Fanu_codigo)}}));
+            d.FliquidacaoAnulacao = ItemsOf(TConLiquidacaoAnulacaoDAO(c).getConLiquidacaoAnulacao(
+                R, {{"id", N(d.Fid_liquidacaoanul)},
                     {"empNEmpenho", N(d.Femp_n_empenho)},
                     {"liqNumero", N(d.Fliq_numero)},
-                    {"panuNumero", N(d.Fpanu_numero)}});
-            d.FpagamentoAnulacao = ItemsOf(TConPagamentoAnulDAO(c).getConPagamentoAnul(R));
-            Ask(R, {{"idLvrdiario", N(d.Fid_lvrdiario)},
-                    {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}});
+                    {"lanuCodigo", N(d.Flanu_codigo)}}));
+            d.FpagamentoAnulacao = ItemsOf(TConPagamentoAnulDAO(c).getConPagamentoAnul(
+                R, {{"id", N(d.Fid_pagamentoanul)},
+                    {"empNEmpenho", N(d.Femp_n_empenho)},
+                    {"liqNumero", N(d.Fliq_numero)},
+                    {"panuNumero", N(d.Fpanu_numero)}}));
+            // The bank rows are read by a later area's reader of the request's query, bound at
+            // start-up: the query holds the entry's keys for it.
+            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                       {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
             d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(R, c);
         });
 }

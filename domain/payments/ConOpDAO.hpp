@@ -17,6 +17,9 @@ public:
     explicit TConOpDAO(IConnection& Aconnection);
 
     std::shared_ptr<TConOpsList> getConOp(TRequestRef Req) { return List(Req); }
+    std::shared_ptr<TConOpsList> getConOp(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the order. tpPost always gives it the next number of its entity and exercise
     // (whatever op_numero the model holds; a number another save takes meanwhile is never
     // written over nor repeated); tpPut writes the order of the model's number. The user is

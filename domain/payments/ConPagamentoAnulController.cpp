@@ -55,7 +55,6 @@ constexpr int kTabelaAnulacaoExtra = 29;
 using TDocumentFlow::Cut;
 using TDocumentFlow::FirstRow;
 using TDocumentFlow::N;
-using TDocumentFlow::TQueryScope;
 using TEmpRecords::IntOf;
 using TPaymentAnnulment::Withholding;
 using TPaymentSide::OwnRecord;
@@ -116,8 +115,8 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     if (!liquidation)
         throw std::runtime_error("Liquidação não encontrada.");
     TClientDataSet& row = liquidation->DataSet();
-    TQueryScope query(
-        Req, {{"empNEmpenho", N(AModel.Femp_n_empenho)}, {"liqNumero", N(AModel.Fliq_numero)}});
+    const TQueryDict ofLiquidation{{"empNEmpenho", N(AModel.Femp_n_empenho)},
+                                   {"liqNumero", N(AModel.Fliq_numero)}};
     TRequestContent snapshot(&Req);
 
     TConLiquidacaoAnulacao annulment;
@@ -133,13 +132,13 @@ int WriteAutomaticAnnulment(TConPagamentoAnul& AModel, IConnection& AConnection,
     TAutomaticAnnulment::UnderAnnulment(source, annulment);
     source.Fvalor_anulacao = AModel.Fpag_valor_anulado;
     source.Fiduso = 0;
-    if (const auto first =
-            TDocumentFlow::First(TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(Req)))
+    if (const auto first = TDocumentFlow::First(
+            TConLiquidacaoFonteDAO(AConnection).getConLiquidacaoFontes(Req, ofLiquidation)))
         TAutomaticAnnulment::SourceCodes(source, *first);
     TConLiquidacaoAnulacaoFonteDAO(AConnection)
         .AppendEditRecord(source, TTipoAcaoGravar::tpPost, snapshot);
 
-    if (auto invoices = TConNotaFiscalDAO(AConnection).getNotaFiscal(Req)) {
+    if (auto invoices = TConNotaFiscalDAO(AConnection).getNotaFiscal(Req, ofLiquidation)) {
         TAmountSum resta;
         resta.Add(AModel.Fpag_valor_anulado);
         TConNotaFiscalAnulDAO notas(AConnection);
@@ -461,11 +460,8 @@ const TDocumentFlow::TDelete kDelete{
 // The annulment with its source rows, the organ and unit of its commitment and, for a
 // withholding payment, its liquidation's withholdings.
 void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) {
-    {
-        TQueryScope query(Req, {{"idPagamentoanu", N(detail.Fid)}});
-        if (auto fontes = TConPagamentoAnulFonteDAO(c).List(Req))
-            detail.FpagamentoFonteAnul = std::move(fontes->Items);
-    }
+    if (auto fontes = TConPagamentoAnulFonteDAO(c).List(Req, {{"idPagamentoanu", N(detail.Fid)}}))
+        detail.FpagamentoFonteAnul = std::move(fontes->Items);
     // The organ and unit of the commitment's appropriation.
     if (const auto organ =
             FirstRow(c,
@@ -484,14 +480,17 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
         detail.Forg_descricao = descricao.IsNull() ? std::string() : descricao.AsString();
     }
     if (Withholding(detail)) {
-        TQueryScope query(Req, {{"empNEmpenho", N(detail.Femp_n_empenho)},
-                                {"liqNumero", N(detail.Fliq_numero)},
-                                {"empAno", N(detail.Fexe_ano)},
-                                {"entCodigo", N(detail.Fent_codigo)},
-                                {"exeAno", N(detail.Fexe_ano)}});
+        // The withholdings are read by a later area's readers of the request's query, bound at
+        // start-up: the query holds the liquidation's keys for them alone.
+        TQueryDict kept = std::exchange(Req.Query, {{"empNEmpenho", N(detail.Femp_n_empenho)},
+                                                    {"liqNumero", N(detail.Fliq_numero)},
+                                                    {"empAno", N(detail.Fexe_ano)},
+                                                    {"entCodigo", N(detail.Fent_codigo)},
+                                                    {"exeAno", N(detail.Fexe_ano)}});
         detail.FretencaoExtraOrcamentaria =
             TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, c);
         detail.FretencaoOrcamentaria = TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, c);
+        Req.Query = std::move(kept);
     }
 }
 

@@ -102,9 +102,14 @@ constexpr const char* kOrder =
 
 std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
     TRequestRef Req) {
+    return getConPagamentoAnul(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConPagamentoAnulArrayList> TConPagamentoAnulDAO::getConPagamentoAnul(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConPagamentoAnulDAODetail;
     return TEmpRecords::List<TConPagamentoAnul>(
-        Req, FConnection, kBaseQuery, kConPagamentoAnulArrayMember,
+        Req, AFilter, FConnection, kBaseQuery, kConPagamentoAnulArrayMember,
         TChildRows::Scope(kListScope, Req), kOrder,
         // A detail read lists every row; the other lists are paged.
         Req.View() != nullptr && !TChildRows::IsDetail(Req));

@@ -51,6 +51,8 @@ public:
     // annulment; filtered and ordered by the query's keys (JSON names of TConPagamentoAnul),
     // paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConPagamentoAnulArrayList> getConPagamentoAnul(TRequestRef Req);
+    std::shared_ptr<TConPagamentoAnulArrayList> getConPagamentoAnul(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Writes the annulment. tpPost inserts it under panu_numero when that is above 0, else
     // under the next number of its entity and exercise (1 first); a number another save took
     // meanwhile is never written over nor repeated. tpPut writes the stored annulment of its

@@ -42,9 +42,6 @@ constexpr size_t kHistoricoLote = 1500;
 
 using TRegisterResource::TagOf;
 
-using TDocumentFlow::Ask;
-using TPaymentFlow::Ask;
-
 using TLiquidationFrame::ItemsOf;
 
 // The payment's source rows with the payment's keys (the lot makes every row kind "F"), its
@@ -133,9 +130,10 @@ std::vector<std::pair<const TBalanceOwner*, std::vector<TFieldValue>>> DebitedAc
 // history, the order, the first source row and the first bank row.
 void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
                         IConnection& AConnection) {
-    Ask(ASnapshot, {{"id", N(m.Fid_empenho)}});
     TPaymentFlow::TakeCommitment(
-        m, TDocumentFlow::First(TConEmpenhoDAO(AConnection).getConEmpenho(ASnapshot)),
+        m,
+        TDocumentFlow::First(
+            TConEmpenhoDAO(AConnection).getConEmpenho(ASnapshot, {{"id", N(m.Fid_empenho)}})),
         kHistoricoLote);
     for (int* member : {&m.Flvr_razao_patr_anu, &m.Flvr_razao_patr}) *member = kNullInt;
     m.Fpanu_motivo.clear();
@@ -150,8 +148,9 @@ void CompleteLotPayment(TConPagamentosDetalhe& m, TRequestContent& ASnapshot,
     op.Fexe_ano = m.Fexe_ano;
     op.Femp_ano = kNullInt;
     op.Fop_tipo = 0;
-    Ask(ASnapshot, {{"idEmpenho", N(m.Fid_empenho)}});
-    const auto sources = ItemsOf(TConEmpenhoFonteDAO(AConnection).getConEmpenhoFonte(ASnapshot));
+    const auto sources =
+        ItemsOf(TConEmpenhoFonteDAO(AConnection)
+                    .getConEmpenhoFonte(ASnapshot, {{"idEmpenho", N(m.Fid_empenho)}}));
     if (sources.empty() || !sources.front())
         return;
     const auto& s = *sources.front();
@@ -322,27 +321,27 @@ void TConPagamentoController::doListDetalhe(THorseRequest& Req, THorseResponse& 
     static_cast<TConPagamento&>(*detail) = *list->Items.front();
     TConPagamentosDetalhe& d = *detail;
 
-    // The children of the payment's numbers, asked of the request and of its snapshot alike.
-    const std::initializer_list<std::pair<const char*, std::string>> keys = {
-        {"idPagamento", N(d.Fid)},
-        {"idEmpenho", N(d.Fid_empenho)},
-        {"idLiquidacao", N(d.Fid_liquidacao)},
-        {"empNNumero", N(d.Femp_n_empenho)},
-        {"empNEmpenho", N(d.Femp_n_empenho)},
-        {"liqNumero", N(d.Fliq_numero)},
-        {"pagNumero", N(d.Fpag_numero)}};
-    Ask(Req, keys);
-    Ask(snapshot, keys);
-    d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req));
-    d.FfontePagamento = ItemsOf(TConPagamentoFonteDAO(c).getConpagamentoFonte(snapshot));
+    // The children of the payment's numbers.
+    const TQueryDict keys = {{"idPagamento", N(d.Fid)},
+                             {"idEmpenho", N(d.Fid_empenho)},
+                             {"idLiquidacao", N(d.Fid_liquidacao)},
+                             {"empNNumero", N(d.Femp_n_empenho)},
+                             {"empNEmpenho", N(d.Femp_n_empenho)},
+                             {"liqNumero", N(d.Fliq_numero)},
+                             {"pagNumero", N(d.Fpag_numero)}};
+    d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req, keys));
+    d.FfontePagamento = ItemsOf(TConPagamentoFonteDAO(c).getConpagamentoFonte(snapshot, keys));
+    // The withholdings and the bank rows are read by a later area's readers of the request's
+    // query, bound at start-up: the query holds the payment's keys for them.
     if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0) {
-        Ask(Req, {{"empNEmpenho", N(d.Femp_n_empenho)},
-                  {"liqNumero", N(d.Fliq_numero)},
-                  {"empAno", N(d.Fexe_ano)}});
+        Req.Query = {{"empNEmpenho", N(d.Femp_n_empenho)},
+                     {"liqNumero", N(d.Fliq_numero)},
+                     {"empAno", N(d.Fexe_ano)}};
         TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
                                            d.FretencaoExtraOrcamentaria);
     }
     if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0) {
+        Req.Query = keys;
         Req.Query["idLvrdiario"] = N(d.Fid_lvrdiario);
         d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, c);
     }

@@ -107,6 +107,11 @@ constexpr const char* kOrder =
 }  // namespace ConPagamentoDAODetail
 
 std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRef Req) {
+    return getConPagamento(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRef Req,
+                                                                      const TQueryDict& AFilter) {
     using namespace ConPagamentoDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     const bool anular = Req.View() != nullptr &&
@@ -115,7 +120,7 @@ std::shared_ptr<TConPagamentosList> TConPagamentoDAO::getConPagamento(TRequestRe
     scope.Set("PG_EXE", dados.exercicio);
     scope.Set("PG_ENT", dados.entidade);
     scope.Set("PG_UF", TLibFunctions::getVersaoEstado());
-    return TEmpRecords::List<TConPagamento>(Req, FConnection, BaseQuery(anular),
+    return TEmpRecords::List<TConPagamento>(Req, AFilter, FConnection, BaseQuery(anular),
                                             kConPagamentosMember, std::move(scope), kOrder, true);
 }
 

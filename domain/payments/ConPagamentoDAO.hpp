@@ -23,6 +23,7 @@ public:
     // payments with something left to annul (SALDO_DISPONIVEL: their source rows less their
     // annulments), none of a liquidation with a refund of advance. nullptr when none.
     std::shared_ptr<TConPagamentosList> getConPagamento(TRequestRef Req);
+    std::shared_ptr<TConPagamentosList> getConPagamento(TRequestRef Req, const TQueryDict& AFilter);
     // Writes the payment. tpPost numbers it within its exercise, entity and commitment: a
     // pag_numero of 0 (or no value) takes the greatest positive number plus one, a negative one
     // the lowest negative number minus one (-1 first); the received negative value only chooses

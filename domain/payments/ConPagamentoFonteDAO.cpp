@@ -142,13 +142,18 @@ std::string FinancialSummary() {
 
 std::shared_ptr<TConPagamentoFontesList> TConPagamentoFonteDAO::getConpagamentoFonte(
     TRequestRef Req) {
+    return getConpagamentoFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConPagamentoFontesList> TConPagamentoFonteDAO::getConpagamentoFonte(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConPagamentoFonteDAODetail;
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const bool summary = path.find("listfinanceiropagamentoanular") != std::string::npos;
     const bool paged = path.find("/detalhe") == std::string::npos;
     return TEmpRecords::List<TConPagamentoFonte>(
-        Req, FConnection, summary ? FinancialSummary() : SourceRows(), kConPagamentoFontesMember,
-        TChildRows::Scope(FTable, Req), {}, paged);
+        Req, AFilter, FConnection, summary ? FinancialSummary() : SourceRows(),
+        kConPagamentoFontesMember, TChildRows::Scope(FTable, Req), {}, paged);
 }
 
 TConPagamentoFonte& TConPagamentoFonteDAO::AppendEditRecord(TConPagamentoFonte& AConPagamentoFonte,

@@ -21,6 +21,8 @@ public:
     // query's keys (JSON names of TConPagamentoFonte); paged unless the path holds "/detalhe".
     // nullptr when none.
     std::shared_ptr<TConPagamentoFontesList> getConpagamentoFonte(TRequestRef Req);
+    std::shared_ptr<TConPagamentoFontesList> getConpagamentoFonte(TRequestRef Req,
+                                                                  const TQueryDict& AFilter);
     // Writes the row. tpPost gives it the next SEQ among the rows of its payment (1 first; a
     // number another save takes meanwhile is never written over nor repeated); tpPut keeps the
     // model's SEQ. From 2023 on a row of TIPO "F" first takes its classification from use,

@@ -26,7 +26,6 @@ using namespace TPaymentRules;
 using TDocumentFlow::Cut;
 using TDocumentFlow::N;
 using TDocumentFlow::Opened;
-using TPaymentFlow::Ask;
 using TPaymentFlow::FirstOf;
 using TPaymentFlow::LastOf;
 
@@ -130,13 +129,15 @@ void AccountBalanceRule(TReturnError& AErrors, const TConPagamentosDetalhe& m,
                         const TConPagamentoFonte& f, IConnection& AConnection, THorseRequest& Req,
                         TTipoAcaoGravar ATipoAcaoGravar) {
     const std::string sourceKey = N(f.Fiduso) + N(f.Ffonte);
-    TDocumentFlow::Ask(Req, {{"iduso", N(f.Fiduso)},
-                             {"fonte", N(f.Ffonte)},
-                             {"desdobramento", N(f.Fdesdobramento)},
-                             {"cocCodigo", N(f.Fcoc_codigo)},
-                             {"drgrpCodigo", N(f.Fdrgrp_codigo)},
-                             {"drespCodigo", N(f.Fdresp_codigo)},
-                             {"destrecCodigo", f.Fdestrec_codigo}});
+    // The balance is read by a later area's reader of the request's query, bound at start-up:
+    // the query holds the row's account and source for it.
+    Req.Query = {{"iduso", N(f.Fiduso)},
+                 {"fonte", N(f.Ffonte)},
+                 {"desdobramento", N(f.Fdesdobramento)},
+                 {"cocCodigo", N(f.Fcoc_codigo)},
+                 {"drgrpCodigo", N(f.Fdrgrp_codigo)},
+                 {"drespCodigo", N(f.Fdresp_codigo)},
+                 {"destrecCodigo", f.Fdestrec_codigo}};
     double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
     // An update's own stored debit is in the balance already: it is available again.
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
@@ -212,12 +213,10 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
 
-            Ask(snapshot, {{"entCodigo", N(dados.entidade)}});
             const auto settings = TDocumentFlow::First(
-                TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot));
-            Ask(snapshot, {{"id", N(m.Fid_empenho)}});
-            const auto commitment =
-                TDocumentFlow::First(TConEmpenhoDAO(AConnection).getConEmpenho(snapshot));
+                TConConfiguracoesDAO(AConnection).getConConfiguracoes(snapshot, dados.entidade));
+            const auto commitment = TDocumentFlow::First(
+                TConEmpenhoDAO(AConnection).getConEmpenho(snapshot, {{"id", N(m.Fid_empenho)}}));
             if (commitment) {
                 if (commitment->Fid_categoria_contrato > 0 && !sourceKey.empty() &&
                     !TConPagamentoDAO(AConnection)
@@ -236,7 +235,8 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 if (const auto creditor = TDocumentFlow::FirstRow(
                         AConnection, "SELECT CRE_PESSOA FROM CON_CREDOR WHERE CRE_CODIGO = :CRE",
                         {{"CRE", credor}})) {
-                    const auto entities = TConEntidadeDAO(AConnection).getEntidadesReinf(snapshot);
+                    const auto entities =
+                        TConEntidadeDAO(AConnection).getEntidadesReinf(std::string());
                     const std::string cnpj =
                         entities ? Trimmed(TDocumentFlow::FirstValue(entities, "ENT_CNPJ")) : "";
                     const bool fisica =

@@ -159,6 +159,12 @@ TLookupResult<TConTipoContaExtra> TConTipoContaExtraDAO::getConTipoContaExtra(TR
     return ReadLookup<TConTipoContaExtra>(ConTipoContaExtraDAODetail::kTypes, Connection(), Req);
 }
 
+TLookupResult<TConTipoContaExtra> TConTipoContaExtraDAO::getConTipoContaExtra(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConTipoContaExtra>(ConTipoContaExtraDAODetail::kTypes, Connection(), Req,
+                                          AFilter);
+}
+
 TConTipoContaExtra& TConTipoContaExtraDAO::AppendEditRecord(TConTipoContaExtra& AConTipoExtra,
                                                             TTipoAcaoGravar ATipoAcaoGravar,
                                                             TRequestRef Req) {

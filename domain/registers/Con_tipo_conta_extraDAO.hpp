@@ -7,7 +7,7 @@
 
 // The extra-budget account types (CON_TIPO_CONTA_EXTRA), one table for every entity, on the
 // caller's connection and transaction. Commitments, restos a pagar and the PCASP journal notes
-// read one type by putting "tceCodigo" into the query and calling getConTipoContaExtra; the
+// read one type by giving getConTipoContaExtra its "tceCodigo" as the filter; the
 // extra-budget receipts ask getClassificacaoPcasp and getTipoContaCorrente the same way.
 class TConTipoContaExtraDAO : public TLookupDAO {
 public:
@@ -20,6 +20,8 @@ public:
     // types of immovable and common-use goods. Paged, except on a path with "/detalhe";
     // nullptr when none.
     TLookupResult<TConTipoContaExtra> getConTipoContaExtra(TRequestRef Req);
+    TLookupResult<TConTipoContaExtra> getConTipoContaExtra(TRequestRef Req,
+                                                           const TQueryDict& AFilter);
     // tpPost stores the type under the next free code (a code a concurrent insert took makes it
     // take the following); tpPut under its own, inserting it when there is none. USUARIO is the
     // request's user. An inactivation date that is no date fails with "Data inválida '<text>'".

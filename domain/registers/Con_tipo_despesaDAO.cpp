@@ -21,6 +21,13 @@ std::shared_ptr<TConTipoDespesasList> TConTipoDespesaDAO::getConTipoDespesa(TReq
         TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 
+std::shared_ptr<TConTipoDespesasList> TConTipoDespesaDAO::getConTipoDespesa(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TConTipoDespesa>(
+        Req, AFilter, FConnection, Con_tipo_despesaDAODetail::kSelect, kConTipoDespesasMember,
+        TRegisterListRead::TListPaging::UnpagedOnDetail);
+}
+
 TConTipoDespesa& TConTipoDespesaDAO::AppendEditRecord(TConTipoDespesa& AConTipoDespesa,
                                                       TTipoAcaoGravar ATipoAcaoGravar,
                                                       TRequestRef Req) {

@@ -15,6 +15,8 @@ public:
     // The expense types the query selects ("conTipoDespesas"): paged unless the path holds
     // "/detalhe", where every match is read and the request's totals stay as they were.
     std::shared_ptr<TConTipoDespesasList> getConTipoDespesa(TRequestRef Req);
+    std::shared_ptr<TConTipoDespesasList> getConTipoDespesa(TRequestRef Req,
+                                                            const TQueryDict& AFilter);
     // tpPost stores the type under the next free code (a concurrent insert that took it makes
     // this one take the following); tpPut stores it under its own code, inserting it when
     // there is none. USUARIO is the request's user, DATAMOD the server's date.

@@ -66,6 +66,13 @@ std::shared_ptr<TDecretossList> TDecretosDAO::getDecretos(THorseRequest& Req) {
                                               TRegisterListRead::TListPaging::Paged);
 }
 
+std::shared_ptr<TDecretossList> TDecretosDAO::getDecretos(THorseRequest& Req,
+                                                          const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TDecretos>(Req, AFilter, FConnection, DecretosDAODetail::kSelect,
+                                              kDecretossMember,
+                                              TRegisterListRead::TListPaging::Paged);
+}
+
 TDecretos& TDecretosDAO::AppendEditRecord(TDecretos& ADecretos, TTipoAcaoGravar ATipoAcaoGravar,
                                           THorseRequest& Req) {
     using namespace TCreditorValues;

@@ -20,6 +20,7 @@ public:
     // The decrees with their law's ID, filtered, ordered and paged by the request; nullptr when
     // none matched.
     std::shared_ptr<TDecretossList> getDecretos(THorseRequest& Req);
+    std::shared_ptr<TDecretossList> getDecretos(THorseRequest& Req, const TQueryDict& AFilter);
     // tpPut writes the row of the decree's id (an id that names no decree fails with "Decreto
     // não encontrado.", a number and year another decree holds with kDecretoCadastrado);
     // tpPost inserts a new decree, or updates the decree that holds its number and year (its

@@ -46,6 +46,12 @@ std::shared_ptr<TLeisList> TLeiDAO::getLei(THorseRequest& Req) {
                                          TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 
+std::shared_ptr<TLeisList> TLeiDAO::getLei(THorseRequest& Req, const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TLei>(Req, AFilter, FConnection, LeiDAODetail::kSelect,
+                                         kLeisMember,
+                                         TRegisterListRead::TListPaging::UnpagedOnDetail);
+}
+
 TLei& TLeiDAO::AppendEditRecord(TLei& ALei, TTipoAcaoGravar ATipoAcaoGravar, THorseRequest& Req) {
     using namespace TCreditorValues;
     TKvDadosCompetencia dados = ContextOf(Req);

@@ -18,6 +18,7 @@ public:
     // The laws with their nature's description and the caption of their origin, filtered,
     // ordered and paged by the request (every row on a "/detalhe" path). nullptr when none.
     std::shared_ptr<TLeisList> getLei(THorseRequest& Req);
+    std::shared_ptr<TLeisList> getLei(THorseRequest& Req, const TQueryDict& AFilter);
     // tpPost inserts a new law with the next document number of its year, shared with the
     // authorising laws of that year (taken under the numbering "LEI_DOCUMENTO", so it stays this
     // save's until its transaction ends). tpPut writes the row of the law's id with the

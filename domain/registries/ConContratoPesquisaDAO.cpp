@@ -119,3 +119,9 @@ TLookupResult<TConContratoPesquisa> TConContratoPesquisaDAO::getConContratoPesqu
     return ReadLookup<TConContratoPesquisa>(ConContratoPesquisaDAODetail::kContratoPesquisa,
                                             Connection(), Req);
 }
+
+TLookupResult<TConContratoPesquisa> TConContratoPesquisaDAO::getConContratoPesquisa(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConContratoPesquisa>(ConContratoPesquisaDAODetail::kContratoPesquisa,
+                                            Connection(), Req, AFilter);
+}

@@ -64,4 +64,6 @@ public:
     using TLookupDAO::TLookupDAO;
     // Query "dataLancamento" (pt-BR date): the reference date; today when absent or no date.
     TLookupResult<TConContratoPesquisa> getConContratoPesquisa(TRequestRef Req);
+    TLookupResult<TConContratoPesquisa> getConContratoPesquisa(TRequestRef Req,
+                                                               const TQueryDict& AFilter);
 };

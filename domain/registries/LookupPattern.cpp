@@ -112,6 +112,12 @@ TLookupContext MakeContext(TRequestRef ARequest) {
     return context;
 }
 
+TLookupContext MakeContext(TRequestRef ARequest, const TQueryDict& AFilter) {
+    TLookupContext context = MakeContext(ARequest);
+    context.Query = &AFilter;
+    return context;
+}
+
 TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel,
                              const TLookupContext& AContext, int AServerVersion) {
     return LookupPatternDetail::BuildStatements(ASpec, AModel, AContext, AServerVersion, nullptr);
@@ -239,8 +245,14 @@ namespace TLookup {
 
 std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
                                IConnection& AConnection, TRequestRef ARequest) {
+    return Open(ASpec, AModel, AConnection, ARequest, RequestQuery(ARequest));
+}
+
+std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
+                               IConnection& AConnection, TRequestRef ARequest,
+                               const TQueryDict& AFilter) {
     using namespace LookupPatternDetail;
-    const TLookupContext context = MakeContext(ARequest);
+    const TLookupContext context = MakeContext(ARequest, AFilter);
     const TLookupStatements statements = BoundStatements(ASpec, AModel, context);
 
     auto dataSet = AConnection.GetDataSet(statements.List, false);

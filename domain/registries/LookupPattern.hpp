@@ -67,7 +67,7 @@ struct TLookupContext {
     TRequestRef Request;
     TKvDadosCompetencia Dados;  // entidade, exercicio, competencia, ...
     std::string Path;           // the request's path (variants and the detail guard read it)
-    const TQueryDict* Query = nullptr;  // the request's query parameters, never null
+    const TQueryDict* Query = nullptr;  // the keys the lookup filters by, never null
     std::string VersaoEstado;           // "MS", "MT" or empty: the installation's state version
 
     bool PathHas(std::string_view AMark) const { return Path.find(AMark) != std::string::npos; }
@@ -126,6 +126,9 @@ struct TLookupStatements {
 namespace TLookup {
 
 TLookupContext MakeContext(TRequestRef ARequest);
+// The same, with the keys AFilter (which must outlive the context) in place of the request's
+// own query.
+TLookupContext MakeContext(TRequestRef ARequest, const TQueryDict& AFilter);
 TLookupStatements Statements(const TLookupSpec& ASpec, const TModelTable& AModel,
                              const TLookupContext& AContext, int AServerVersion = 0);
 // The statements ReadLookup runs: those of Statements with the filter and paging values bound,
@@ -137,13 +140,28 @@ TLookupStatements BoundStatements(const TLookupSpec& ASpec, const TModelTable& A
 // caller.
 std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
                                IConnection& AConnection, TRequestRef ARequest);
+// The same, filtered by AFilter in place of the request's own query.
+std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AModel,
+                               IConnection& AConnection, TRequestRef ARequest,
+                               const TQueryDict& AFilter);
 
 }  // namespace TLookup
 
 template <typename T>
 using TLookupResult = std::shared_ptr<TModelListOf<T>>;
 
-// The frame every lookup runs through: one T per row, filled by column name.
+// The frame every lookup runs through: one T per row, filled by column name; filtered by
+// AFilter (a caller's own keys), or by the request's own query without it.
+template <typename T>
+TLookupResult<T> ReadLookup(const TLookupSpec& ASpec, IConnection& AConnection,
+                            TRequestRef ARequest, const TQueryDict& AFilter) {
+    auto dataSet = TLookup::Open(ASpec, T::ModelTable(), AConnection, ARequest, AFilter);
+    if (!dataSet)
+        return nullptr;
+    auto list = std::make_shared<TModelListOf<T>>(ASpec.Member);
+    FillRecordArray(dataSet->DataSet(), list->Items);
+    return list;
+}
 template <typename T>
 TLookupResult<T> ReadLookup(const TLookupSpec& ASpec, IConnection& AConnection,
                             TRequestRef ARequest) {

@@ -54,3 +54,9 @@ const TLookupSpec kLookup{
 TLookupResult<TReinfTiNatureza> TReinfTiNaturezaDAO::getReinfTiNatureza(TRequestRef Req) {
     return ReadLookup<TReinfTiNatureza>(ReinfTiNaturezaDAODetail::kLookup, Connection(), Req);
 }
+
+TLookupResult<TReinfTiNatureza> TReinfTiNaturezaDAO::getReinfTiNatureza(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
+    return ReadLookup<TReinfTiNatureza>(ReinfTiNaturezaDAODetail::kLookup, Connection(), Req,
+                                        AFilter);
+}

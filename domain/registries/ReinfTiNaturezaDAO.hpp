@@ -31,4 +31,5 @@ class TReinfTiNaturezaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TReinfTiNatureza> getReinfTiNatureza(TRequestRef Req);
+    TLookupResult<TReinfTiNatureza> getReinfTiNatureza(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -33,3 +33,9 @@ TLookupResult<TTiFundamentacaoLegal> TTiFundamentacaoLegalDAO::getFundamentacaoL
     return ReadLookup<TTiFundamentacaoLegal>(TiFundamentacaoLegalDAODetail::kLookup, Connection(),
                                              Req);
 }
+
+TLookupResult<TTiFundamentacaoLegal> TTiFundamentacaoLegalDAO::getFundamentacaoLegal(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiFundamentacaoLegal>(TiFundamentacaoLegalDAODetail::kLookup, Connection(),
+                                             Req, AFilter);
+}

@@ -18,4 +18,6 @@ class TTiFundamentacaoLegalDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiFundamentacaoLegal> getFundamentacaoLegal(TRequestRef Req);
+    TLookupResult<TTiFundamentacaoLegal> getFundamentacaoLegal(TRequestRef Req,
+                                                               const TQueryDict& AFilter);
 };

@@ -32,3 +32,9 @@ TLookupResult<TTiModalidadeLicitacao> TTiModalidadeLicitacaoDAO::getTModalidadeL
     return ReadLookup<TTiModalidadeLicitacao>(TiModalidadeLicitacaoDAODetail::kLookup, Connection(),
                                               Req);
 }
+
+TLookupResult<TTiModalidadeLicitacao> TTiModalidadeLicitacaoDAO::getTModalidadeLicitacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiModalidadeLicitacao>(TiModalidadeLicitacaoDAODetail::kLookup, Connection(),
+                                              Req, AFilter);
+}

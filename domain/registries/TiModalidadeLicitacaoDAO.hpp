@@ -18,4 +18,6 @@ class TTiModalidadeLicitacaoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiModalidadeLicitacao> getTModalidadeLicitacao(TRequestRef Req);
+    TLookupResult<TTiModalidadeLicitacao> getTModalidadeLicitacao(TRequestRef Req,
+                                                                  const TQueryDict& AFilter);
 };

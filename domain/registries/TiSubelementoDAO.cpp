@@ -47,3 +47,9 @@ const TLookupSpec kGetTiSubelemento{
 TLookupResult<TTiSubelemento> TTiSubelementoDAO::getTiSubelemento(TRequestRef Req) {
     return ReadLookup<TTiSubelemento>(TiSubelementoDAODetail::kGetTiSubelemento, Connection(), Req);
 }
+
+TLookupResult<TTiSubelemento> TTiSubelementoDAO::getTiSubelemento(TRequestRef Req,
+                                                                  const TQueryDict& AFilter) {
+    return ReadLookup<TTiSubelemento>(TiSubelementoDAODetail::kGetTiSubelemento, Connection(), Req,
+                                      AFilter);
+}

@@ -22,4 +22,5 @@ class TTiSubelementoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiSubelemento> getTiSubelemento(TRequestRef Req);
+    TLookupResult<TTiSubelemento> getTiSubelemento(TRequestRef Req, const TQueryDict& AFilter);
 };

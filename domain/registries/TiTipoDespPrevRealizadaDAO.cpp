@@ -28,3 +28,9 @@ TLookupResult<TTiTipoDespPrevRealizada> TTiTipoDespPrevRealizadaDAO::getTiTipoDe
     return ReadLookup<TTiTipoDespPrevRealizada>(
         TiTipoDespPrevRealizadaDAODetail::kGetTiTipoDespPrevRealizada, Connection(), Req);
 }
+
+TLookupResult<TTiTipoDespPrevRealizada> TTiTipoDespPrevRealizadaDAO::getTiTipoDespPrevRealizada(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiTipoDespPrevRealizada>(
+        TiTipoDespPrevRealizadaDAODetail::kGetTiTipoDespPrevRealizada, Connection(), Req, AFilter);
+}

@@ -15,4 +15,6 @@ class TTiTipoDespPrevRealizadaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiTipoDespPrevRealizada> getTiTipoDespPrevRealizada(TRequestRef Req);
+    TLookupResult<TTiTipoDespPrevRealizada> getTiTipoDespPrevRealizada(TRequestRef Req,
+                                                                       const TQueryDict& AFilter);
 };

@@ -37,7 +37,6 @@ const std::string kNotFound = "Anulação de Empenho não encontrado.";
 // The posting code of a restos commitment annulment in the book-generation queue.
 constexpr int kTabelaAnulacaoRestos = 19;
 
-using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
 using TDocumentFlow::FirstRow;
@@ -66,14 +65,13 @@ auto Read(IConnection& AConnection, THorseRequest& Req) {
 // lines with their items.
 void FillDetail(TConEmpenhoRestosAnulacaoDetalhe& d, IConnection& AConnection, THorseRequest& Req) {
     if (d.Femp_mod_licitacao > 0) {
-        Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
         if (const auto row =
-                First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
+                First(TTiModalidadeLicitacaoDAO(AConnection)
+                          .getTModalidadeLicitacao(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}})))
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
-    Ask(Req, {{"idEmpenhoanul", N(d.Fid)}});
-    d.FconEmpenhoRestosAnulacaoFonArray =
-        TLiquidationFrame::Rows<TConEmpenhoRestosAnulacaoFonDAO>(AConnection, Req);
+    d.FconEmpenhoRestosAnulacaoFonArray = TLiquidationFrame::Rows<TConEmpenhoRestosAnulacaoFonDAO>(
+        AConnection, Req, {{"idEmpenhoanul", N(d.Fid)}});
     d.FconEmpRestosContratoAnulacaoDetalheArray =
         TContractLines::Read<TConEmpRestosContratoAnul, TConEmpRestosContAnulItens>(
             AConnection, Req, d.Fid,

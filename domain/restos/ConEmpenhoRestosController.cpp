@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/accounting/ContractCalls.hpp"
@@ -38,7 +39,6 @@ const std::string kTag = "TConEmpenhoRestosController";
 const std::string kSaveFailure = "Não foi possível salvar o empenho";
 const std::string kNotFound = "Empenho não encontrado.";
 
-using TDocumentFlow::Ask;
 using TDocumentFlow::First;
 using TDocumentFlow::N;
 
@@ -50,34 +50,41 @@ auto Read(IConnection& AConnection, THorseRequest& Req) {
 // The names the detail shows beside the codes of the commitment, and its sources.
 void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseRequest& Req) {
     if (d.Ftce_codigo > 0) {
-        Ask(Req, {{"tceCodigo", N(d.Ftce_codigo)}});
-        if (const auto row = First(TConTipoContaExtraDAO(AConnection).getConTipoContaExtra(Req)))
+        if (const auto row =
+                First(TConTipoContaExtraDAO(AConnection)
+                          .getConTipoContaExtra(Req, {{"tceCodigo", N(d.Ftce_codigo)}})))
             d.Ftce_descricao = row->Ftce_descricao;
     }
     if (d.Ftdesp_codigo > 0) {
-        Ask(Req, {{"tdesCodigo", N(d.Ftdesp_codigo)}});
-        if (const auto row = First(TConTipoDespesaDAO(AConnection).getConTipoDespesa(Req)))
+        if (const auto row =
+                First(TConTipoDespesaDAO(AConnection)
+                          .getConTipoDespesa(Req, {{"tdesCodigo", N(d.Ftdesp_codigo)}})))
             d.Ftdes_descricao = row->Ftdes_descricao;
     }
     if (!TAscii::Trim(d.Fdes_subelemento).empty()) {
-        Ask(Req, {{"subElemento", d.Fdes_c4}, {"subSubelemento", d.Fdes_subelemento}});
-        if (const auto row = First(TTiSubelementoDAO(AConnection).getTiSubelemento(Req)))
+        if (const auto row =
+                First(TTiSubelementoDAO(AConnection)
+                          .getTiSubelemento(Req, {{"subElemento", d.Fdes_c4},
+                                                  {"subSubelemento", d.Fdes_subelemento}})))
             d.Fsub_descricao = row->Fsub_descricao;
     }
     if (d.Femp_mod_licitacao > 0) {
-        Ask(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}});
         if (const auto row =
-                First(TTiModalidadeLicitacaoDAO(AConnection).getTModalidadeLicitacao(Req)))
+                First(TTiModalidadeLicitacaoDAO(AConnection)
+                          .getTModalidadeLicitacao(Req, {{"mlicCodigo", N(d.Femp_mod_licitacao)}})))
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
     if (d.Fobra_numero > 0) {
-        Ask(Req, {{"obraNumero", N(d.Fobra_numero)},
-                  {"obraAno", N(d.Fobra_ano)},
-                  {"exeAno", N(d.Fobra_ano)}});
+        // The works' description is bound at start-up to a read of the request's query: the
+        // query holds the works' keys for that read alone.
+        TQueryDict kept = std::exchange(Req.Query, {{"obraNumero", N(d.Fobra_numero)},
+                                                    {"obraAno", N(d.Fobra_ano)},
+                                                    {"exeAno", N(d.Fobra_ano)}});
         d.Fobra_descricao = TContractCalls::ObraDescricao(Req, AConnection).value_or("");
+        Req.Query = std::move(kept);
     }
-    Ask(Req, {{"idEmpenho", N(d.Fid)}});
-    d.FempenhoRestosFonte = TLiquidationFrame::Rows<TConEmpenhoRestosFonteDAO>(AConnection, Req);
+    d.FempenhoRestosFonte = TLiquidationFrame::Rows<TConEmpenhoRestosFonteDAO>(
+        AConnection, Req, {{"idEmpenho", N(d.Fid)}});
 }
 
 void ListVerificaEmpenho(THorseRequest& Req, THorseResponse& Res) {

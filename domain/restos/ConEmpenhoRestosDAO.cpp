@@ -106,6 +106,12 @@ std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoResto
         .List(Req);
 }
 
+std::shared_ptr<TConEmpenhoRestossList> TConEmpenhoRestosDAO::getConEmpenhoRestos(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TChildRows::TDAO<TConEmpenhoRestos>(FConnection, ConEmpenhoRestosDAODetail::List())
+        .List(Req, AFilter);
+}
+
 TConEmpenhoRestos& TConEmpenhoRestosDAO::AppendEditRecord(TConEmpenhoRestos& AConEmpenhoRestos,
                                                           TTipoAcaoGravar ATipoAcaoGravar,
                                                           TRequestRef Req) {

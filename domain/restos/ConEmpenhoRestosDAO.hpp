@@ -24,6 +24,8 @@ public:
     // ordered by the query's keys (JSON names of TConEmpenhoRestos), paged unless the path
     // holds "/detalhe". nullptr when none.
     std::shared_ptr<TConEmpenhoRestossList> getConEmpenhoRestos(TRequestRef Req);
+    std::shared_ptr<TConEmpenhoRestossList> getConEmpenhoRestos(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // Writes the commitment. tpPost inserts it (a number and year already carried into the
     // exercise are refused by the table's key, never written over); tpPut writes the stored
     // row of its id. USUARIO is the request's user, DATAMOD the database's date. Sets id and

@@ -39,6 +39,9 @@ public:
         : TDAO(Aconnection, kConEmpenhoRestosFonteRows) {}
 
     auto getConEmpenhoFonte(TRequestRef Req) { return List(Req); }
+    auto getConEmpenhoFonte(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the source; from 2023 on its DRGRP, DRESP and DESTREC codes first become its use,
     // source and breakdown (seven digits). Sets id from the stored row.
     TConEmpenhoRestosFonte& AppendEditRecord(TConEmpenhoRestosFonte& ASource,

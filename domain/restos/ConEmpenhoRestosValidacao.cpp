@@ -23,7 +23,6 @@
 namespace ConEmpenhoRestosValidacaoDetail {
 
 using TAscii::Trim;
-using TDocumentFlow::Ask;
 using TDocumentFlow::Cut;
 using TDocumentFlow::First;
 
@@ -112,7 +111,6 @@ void TConEmpenhoRestosValidacao::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& A
     TConEmpenhoRestosDetalhe& m = AModel;
     THorseRequest& Req = ARun.Req;
     IConnection& c = ARun.Connection;
-    const TDocumentFlow::TQueryScope query(Req);
     // A date that is none ends the checks with its message alone, as any failure does.
     TDocumentFlow::CheckRules(AErrors, "", [&](const auto& add) {
         const TKvDadosCompetencia dados = ContextOf(Req);
@@ -130,8 +128,8 @@ void TConEmpenhoRestosValidacao::validaEmpenhoRestos(TConEmpenhoRestosDetalhe& A
         const auto settings = TConConfiguracoesDAO(c).getconfiguracao(Req);
         std::shared_ptr<TConCredor> creditor;
         if (m.Fcre_codigo > 0) {
-            Ask(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}});
-            creditor = First(TConCredorDAO(c).getCredor(Req));
+            creditor = First(
+                TConCredorDAO(c).getCredor(Req, {{"creCodigo", std::to_string(m.Fcre_codigo)}}));
         }
         // A number and year are carried once into an exercise: an insert never takes the
         // place of a stored commitment, nor does a change take another's number.

@@ -118,12 +118,11 @@ void RemoveInvoices(int AId, IConnection& AConnection, THorseRequest& Req) {
     TConNotaRestosServProcPrDAO principais(AConnection);
     TConNotaRestosServProcAdDAO adicionais(AConnection);
     TConNotaFiscalRestosDAO notas(AConnection);
-    Ask(Req, {{"idLiquidacao", N(AId)}});
-    for (const auto& nota : ItemsOf(notas.getNotaFiscal(Req))) {
+    for (const auto& nota : ItemsOf(notas.getNotaFiscal(Req, {{"idLiquidacao", N(AId)}}))) {
         if (!nota)
             continue;
-        Ask(Req, {{"idNotafiscal", N(nota->Fid)}});
-        for (const auto& servico : ItemsOf(servicos.getNotaFiscalRestosServico(Req))) {
+        for (const auto& servico :
+             ItemsOf(servicos.getNotaFiscalRestosServico(Req, {{"idNotafiscal", N(nota->Fid)}}))) {
             if (!servico)
                 continue;
             principais.DeleteRecordsOfService(servico->Fid);
@@ -281,8 +280,8 @@ const TDocumentFlow::TDelete kDelete{
     .Rows =
         [](THorseRequest& Req, IConnection& c, int id) {
             TConLiquidacaoRestosDAO dao(c);
-            TRequestContent snapshot = TDocumentFlow::Asked(Req, {{"id", N(id)}});
-            const auto stored = dao.getConLiquidacaoRestos(snapshot);
+            TRequestContent snapshot(&Req);
+            const auto stored = dao.getConLiquidacaoRestos(snapshot, {{"id", N(id)}});
             TConLiquidacaoRestosFonteDAO(c).DeleteRecordById(id);
             RemoveInvoices(id, c, Req);
             TConLiquidacaoRestosMedicaoDAO(c).DeleteRecordById(id);
@@ -323,36 +322,35 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         TConLiquidacaoRestosDAO(c).getConLiquidacaoRestos(Req),
         "Liquidação de Restos não localizada.", "Liquidação de restos não localizada.");
 
-    Ask(Req, {{"id", N(detail->Fid_despesa)}});
-    if (const auto despesa = TDocumentFlow::First(TTboDespesaDAO(c).getTboDespesa(Req)))
+    if (const auto despesa = TDocumentFlow::First(
+            TTboDespesaDAO(c).getTboDespesa(Req, {{"id", N(detail->Fid_despesa)}})))
         detail->Fdes_caracterizacao = despesa->Fdes_caracterizacao;
 
-    const std::string id = N(detail->Fid);
-    Ask(Req, {{"idLiquidacao", id}, {"idEmpenho", N(detail->Fid_empenho)}});
-    detail->FliquidacaoRestosFonte = Rows<TConLiquidacaoRestosFonteDAO>(c, Req);
-    detail->Fmedicao = Rows<TConLiquidacaoRestosMedicaoDAO>(c, Req);
-    detail->FliquidacaoRestosItens = Rows<TConLiquidacaoRestosItensDAO>(c, Req);
-    Ask(Req, {{"idLiquidacao", id}});
-    detail->FliquidacaoRestosReinf = Rows<TConLiquidacaoRestosReinfDAO>(c, Req);
+    const TQueryDict ofLiquidation{{"idLiquidacao", N(detail->Fid)}};
+    const TQueryDict withCommitment{{"idLiquidacao", N(detail->Fid)},
+                                    {"idEmpenho", N(detail->Fid_empenho)}};
+    detail->FliquidacaoRestosFonte = Rows<TConLiquidacaoRestosFonteDAO>(c, Req, withCommitment);
+    detail->Fmedicao = Rows<TConLiquidacaoRestosMedicaoDAO>(c, Req, withCommitment);
+    detail->FliquidacaoRestosItens = Rows<TConLiquidacaoRestosItensDAO>(c, Req, withCommitment);
+    detail->FliquidacaoRestosReinf = Rows<TConLiquidacaoRestosReinfDAO>(c, Req, ofLiquidation);
 
-    Ask(Req, {{"empNEmpenho", N(detail->Femp_n_empenho)},
-              {"liqNumero", N(detail->Fliq_numero)},
-              {"empAno", N(detail->Femp_ano)}});
+    const TQueryDict byNumbers{{"empNEmpenho", N(detail->Femp_n_empenho)},
+                               {"liqNumero", N(detail->Fliq_numero)},
+                               {"empAno", N(detail->Femp_ano)}};
     detail->Freceita_extra = AsDetail<TConLancMovExtraReceitasDetalhe>(
-        TConLancMovExtraReceitaDAO(c).getConLancMovExtraReceita(Req));
+        TConLancMovExtraReceitaDAO(c).getConLancMovExtraReceita(Req, byNumbers));
     detail->Freceita_orcamentaria =
-        AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req));
+        AsDetail<TConLancReceitasDetalhe>(TConLancReceitaDAO(c).getConLancReceita(Req, byNumbers));
     detail->FnotaFiscalRestos =
         ReadInvoices<TConNotaFiscalRestosDetalhe, TConNotaFiscalRestosDAO,
                      TConNotaFiscalRestosServicoDAO, TConNotaRestosServProcPrDAO,
-                     TConNotaRestosServProcAdDAO>(c, Req);
+                     TConNotaRestosServProcAdDAO>(c, Req, byNumbers);
 
-    Ask(Req, {{"idLiquidacao", id}});
     detail->FrequisicaoDetalheArray =
         ReadRequisitions<TConLiquidacaoRestosReqDAO, TConLiquidacaoRestosReqItemDAO>(
-            &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, c, Req);
-    Ask(Req, {{"idLiquidacao", id}});
-    detail->FboletoFaturas = Rows<TConLiquidacaoRestosFaturaDAO>(c, Req);
+            &TConLiquidacaoRestosReqDetalhe::FconLiquidacaoRestosReqItemArray, c, Req,
+            ofLiquidation);
+    detail->FboletoFaturas = Rows<TConLiquidacaoRestosFaturaDAO>(c, Req, ofLiquidation);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -73,6 +73,12 @@ std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquid
         .List(Req);
 }
 
+std::shared_ptr<TConLiquidacaoRestossList> TConLiquidacaoRestosDAO::getConLiquidacaoRestos(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TChildRows::TDAO<TConLiquidacaoRestos>(FConnection, ConLiquidacaoRestosDAODetail::kList)
+        .List(Req, AFilter);
+}
+
 TConLiquidacaoRestos& TConLiquidacaoRestosDAO::AppendEditRecord(
     TConLiquidacaoRestos& AConLiquidacaoRestos, TTipoAcaoGravar ATipoAcaoGravar, TRequestRef Req) {
     using namespace ConLiquidacaoRestosDAODetail;

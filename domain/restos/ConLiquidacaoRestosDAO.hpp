@@ -21,6 +21,8 @@ public:
     // query's keys that are the liquidation's JSON names; paged when the request pages.
     // nullptr when none.
     std::shared_ptr<TConLiquidacaoRestossList> getConLiquidacaoRestos(TRequestRef Req);
+    std::shared_ptr<TConLiquidacaoRestossList> getConLiquidacaoRestos(TRequestRef Req,
+                                                                      const TQueryDict& AFilter);
     // Writes the liquidation. tpPost inserts it under the next number of its commitment
     // (entity, exercise, commitment number and year; a number another save took meanwhile is
     // never written over), with LIQ_LIQUIDO = LIQ_VALOR and LIQ_PAGO as given; tpPut changes

@@ -39,6 +39,9 @@ public:
         : TDAO(Aconnection, kConLiquidacaoRestosFonteRows) {}
 
     auto getConLiquidacaoRestosFontes(TRequestRef Req) { return List(Req); }
+    auto getConLiquidacaoRestosFontes(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the source, whatever the action, matching the table's key; from 2023 on the
     // national classification is first derived from the use, source and split. Sets id.
     TConLiquidacaoRestosFonte& AppendEditRecord(TConLiquidacaoRestosFonte& ASource,

@@ -42,9 +42,9 @@ TFieldValue ALiquidar(IConnection& AConnection, const TConLiquidacaoRestosDetalh
 
 // The entity's "itensContrato" setting; 0 without a settings row.
 int ItensContrato(IConnection& AConnection, THorseRequest& Req, int AEntidade) {
-    TRequestContent asked = TDocumentFlow::Asked(Req, {{"entCodigo", std::to_string(AEntidade)}});
-    const auto settings =
-        TDocumentFlow::First(TConConfiguracoesDAO(AConnection).getConConfiguracoes(&asked));
+    TRequestContent snapshot(&Req);
+    const auto settings = TDocumentFlow::First(
+        TConConfiguracoesDAO(AConnection).getConConfiguracoes(snapshot, AEntidade));
     return settings ? settings->Fitens_contrato : 0;
 }
 

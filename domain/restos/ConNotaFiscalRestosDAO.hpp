@@ -44,6 +44,7 @@ public:
         : TDAO(Aconnection, kConNotaFiscalRestosRows) {}
 
     auto getNotaFiscal(TRequestRef Req) { return List(Req); }
+    auto getNotaFiscal(TRequestRef Req, const TQueryDict& AFilter) { return List(Req, AFilter); }
     // Deletes the documents numbered Aid of that exercise and entity; true when one went.
     bool DeleteRecordByNotaFiscal(int Aid, int AExeAno, int AEntCodigo) {
         return FConnection.ExecuteSql(

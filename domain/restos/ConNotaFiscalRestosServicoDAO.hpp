@@ -31,6 +31,9 @@ public:
     IConnection& Connection() { return FConnection; }
 
     auto getNotaFiscalRestosServico(TRequestRef Req) { return List(Req); }
+    auto getNotaFiscalRestosServico(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     // Writes the row, whatever the action, matching the table's key; with a request, the
     // entity and exercise are the request's, never the body's. Sets id.
     TConNotaFiscalRestosServico& AppendEditRecord(TConNotaFiscalRestosServico& ARow,

@@ -29,5 +29,8 @@ public:
         : TDAO(Aconnection, kConPagamentoRestosAnulFonteRows) {}
 
     auto getConpagamentoRestosAnulFonte(TRequestRef Req) { return List(Req); }
+    auto getConpagamentoRestosAnulFonte(TRequestRef Req, const TQueryDict& AFilter) {
+        return List(Req, AFilter);
+    }
     bool DeleteRecordByPagamento(int Aid) { return DeleteRecordByIdMaster(Aid); }
 };

@@ -116,12 +116,12 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
         if (!row)
             continue;
         // The restos liquidation paid, of the payment's commitment.
-        Req.Query = {{"liqNumero", N(row->Fliq_numero)},
-                     {"empNEmpenho", N(m.Femp_n_empenho)},
-                     {"empAno", N(m.Femp_ano)},
-                     {"idEmpenho", N(m.Fid_empenho)}};
-        const auto liquidacao =
-            TDocumentFlow::First(TConLiquidacaoRestosDAO(AConnection).getConLiquidacaoRestos(Req));
+        const auto liquidacao = TDocumentFlow::First(
+            TConLiquidacaoRestosDAO(AConnection)
+                .getConLiquidacaoRestos(Req, {{"liqNumero", N(row->Fliq_numero)},
+                                              {"empNEmpenho", N(m.Femp_n_empenho)},
+                                              {"empAno", N(m.Femp_ano)},
+                                              {"idEmpenho", N(m.Fid_empenho)}}));
         if (!liquidacao || liquidacao->Fid == kNullInt)
             throw std::runtime_error("Liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");
@@ -132,9 +132,9 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
         TConLiquidacaoRestosAnulDAO(AConnection)
             .AppendEditRecord(anulacao, TTipoAcaoGravar::tpPost, snapshot);
 
-        Req.Query = {{"idLiquidacao", N(liquidacao->Fid)}};
         const auto f = TDocumentFlow::First(
-            TConLiquidacaoRestosFonteDAO(AConnection).getConLiquidacaoRestosFontes(Req));
+            TConLiquidacaoRestosFonteDAO(AConnection)
+                .getConLiquidacaoRestosFontes(Req, {{"idLiquidacao", N(liquidacao->Fid)}}));
         if (!f)
             throw std::runtime_error("Fonte da liquidação de restos " + N(row->Fliq_numero) +
                                      " não localizada.");

@@ -44,23 +44,28 @@ std::shared_ptr<TConPagamentoRestossList> Payments(IConnection& AConnection, THo
     return TConPagamentoRestosDAO(AConnection).getConPagamento(Req);
 }
 
-void AskPayment(THorseRequest& Req, const TConPagamentoRestos& d) {
-    Req.Query = {{"idPagamento", N(d.Fid)},         {"idEmpenho", N(d.Fid_empenho)},
-                 {"empNNumero", N(d.Femp_n_empenho)}, {"empAno", N(d.Femp_ano)},
-                 {"empNEmpenho", N(d.Femp_n_empenho)}, {"pagNumero", N(d.Fpag_numero)}};
+// The keys of the payment's children.
+TQueryDict PaymentKeys(const TConPagamentoRestos& d) {
+    return {{"idPagamento", N(d.Fid)},
+            {"idEmpenho", N(d.Fid_empenho)},
+            {"empNNumero", N(d.Femp_n_empenho)},
+            {"empAno", N(d.Femp_ano)},
+            {"empNEmpenho", N(d.Femp_n_empenho)},
+            {"pagNumero", N(d.Fpag_numero)}};
 }
 
 // What both details read: the liquidations paid (giving the first one's number, -1 without),
 // the withholdings of a retention payment or the bank rows of AIdLvrdiario, and the
 // commitment's first source.
 int ReadLiquidations(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d) {
-    AskPayment(Req, d);
-    d.FpagamentoLiquidacao = ItemsOf(TConPagamentoRestosLiquidacaoDAO(c).List(Req));
+    d.FpagamentoLiquidacao = ItemsOf(TConPagamentoRestosLiquidacaoDAO(c).List(Req, PaymentKeys(d)));
     return d.FpagamentoLiquidacao.empty() ? -1 : d.FpagamentoLiquidacao.front()->Fliq_numero;
 }
 
 void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d,
                             int ALiqNumero, int AIdLvrdiario) {
+    // The withholdings and the bank rows are read by a later area's readers of the request's
+    // query, bound at start-up: the query holds the payment's keys for them.
     if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0) {
         Req.Query = {{"empNEmpenho", N(d.Femp_n_empenho)},
                      {"empAno", N(d.Femp_ano)},
@@ -68,15 +73,15 @@ void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRes
         TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
                                            d.FretencaoExtraOrcamentaria);
     } else if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0) {
-        AskPayment(Req, d);
+        Req.Query = PaymentKeys(d);
         Req.Query["idLvrdiario"] = N(AIdLvrdiario);
         d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, c);
     }
 }
 
 void ReadCommitmentSource(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d) {
-    Req.Query = {{"idEmpenho", N(d.Fid_empenho)}};
-    const auto f = TDocumentFlow::First(TConEmpenhoRestosFonteDAO(c).getConEmpenhoFonte(Req));
+    const auto f = TDocumentFlow::First(
+        TConEmpenhoRestosFonteDAO(c).getConEmpenhoFonte(Req, {{"idEmpenho", N(d.Fid_empenho)}}));
     if (!f)
         return;
     TPaymentFlow::SourceCodes(d, *f);
@@ -136,15 +141,14 @@ void TConPagamentoRestosController::doListDetalhe(THorseRequest& Req, THorseResp
     TDocumentFlow::AnswerDetail<TConPagamentoRestosDetalhe>(
         Req, Res, "Pagamento de restos não localizado.", &Payments,
         [](TConPagamentoRestosDetalhe& d, IConnection& c, THorseRequest& Req) {
-            AskPayment(Req, d);
             // Only the restos payment orders of the payment's numbers.
-            Req.Query["opTipo"] = "2";
-            d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req));
+            TQueryDict orders = PaymentKeys(d);
+            orders["opTipo"] = "2";
+            d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req, orders));
             d.Fid_op = d.Fop_numero;
             const int liquidacao = ReadLiquidations(Req, c, d);
-            AskPayment(Req, d);
-            d.FfontePagamento =
-                ItemsOf(TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req));
+            d.FfontePagamento = ItemsOf(
+                TConPagamentoRestosFonteDAO(c).getConpagamentoRestosFonte(Req, PaymentKeys(d)));
             ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario);
             ReadCommitmentSource(Req, c, d);
         });
@@ -157,11 +161,11 @@ void TConPagamentoRestosController::doListDetalheAnul(THorseRequest& Req, THorse
         [](TConPagamentoRestosDetalhe& d, IConnection& c, THorseRequest& Req) {
             d.Fid_op = d.Fop_numero;
             const int liquidacao = ReadLiquidations(Req, c, d);
-            AskPayment(Req, d);
-            d.FnotaPagamentoRestos = ItemsOf(TConNotaFiscalPagRestosDAO(c).List(Req));
-            AskPayment(Req, d);
+            d.FnotaPagamentoRestos =
+                ItemsOf(TConNotaFiscalPagRestosDAO(c).List(Req, PaymentKeys(d)));
             d.FfontePagamentoAnul =
-                ItemsOf(TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(Req));
+                ItemsOf(TConPagamentoRestosAnulFonteDAO(c).getConpagamentoRestosAnulFonte(
+                    Req, PaymentKeys(d)));
             // The bank rows of the annulment's own journal link.
             ReadWithholdingsOrBank(Req, c, d, liquidacao, d.Fid_lvrdiario_anul);
             ReadCommitmentSource(Req, c, d);

@@ -66,12 +66,18 @@ std::string SourceRows(bool AFinanceiro) {
 
 std::shared_ptr<TConPagamentoRestosFontesList> TConPagamentoRestosFonteDAO::
     getConpagamentoRestosFonte(TRequestRef Req) {
+    return getConpagamentoRestosFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConPagamentoRestosFontesList>
+TConPagamentoRestosFonteDAO::getConpagamentoRestosFonte(TRequestRef Req,
+                                                        const TQueryDict& AFilter) {
     using namespace ConPagamentoRestosFonteDAODetail;
     const std::string path = Req.View() != nullptr ? Req.View()->Path() : std::string();
     const bool financeiro = path.find("listfinanceiropagamentoanular") != std::string::npos;
     return TEmpRecords::List<TConPagamentoRestosFonte>(
-        Req, FConnection, SourceRows(financeiro), FTable.Member, TChildRows::Scope(FTable, Req),
-        FTable.Order, !TChildRows::IsDetail(Req));
+        Req, AFilter, FConnection, SourceRows(financeiro), FTable.Member,
+        TChildRows::Scope(FTable, Req), FTable.Order, !TChildRows::IsDetail(Req));
 }
 
 TConPagamentoRestosFonte& TConPagamentoRestosFonteDAO::AppendEditRecord(

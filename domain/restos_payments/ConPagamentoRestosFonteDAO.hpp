@@ -20,6 +20,8 @@ public:
     // rows with a bank movement of the payment, with its document and account. nullptr when
     // none.
     std::shared_ptr<TConPagamentoRestosFontesList> getConpagamentoRestosFonte(TRequestRef Req);
+    std::shared_ptr<TConPagamentoRestosFontesList> getConpagamentoRestosFonte(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes one row: tpPost takes the next SEQ of its payment, tpPut changes the stored row
     // of its id within the same payment (none there: a new row). From 2023 on a paying source
     // stores its national classification as the source itself. Sets id and seq.

@@ -21,7 +21,6 @@ constexpr size_t kHistorico = 1500;
 using namespace TRestosPaymentSave;
 
 using TDocumentFlow::N;
-using TPaymentFlow::Ask;
 
 template <typename T>
 std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
@@ -35,9 +34,10 @@ std::shared_ptr<T> FirstOrNew(std::vector<std::shared_ptr<T>>& AItems) {
 // history, the liquidation paid, the order, the first source row and the first bank row.
 void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
                      IConnection& AConnection) {
-    Ask(Req, {{"id", N(m.Fid_empenho)}});
     TPaymentFlow::TakeCommitment(
-        m, TDocumentFlow::First(TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req)),
+        m,
+        TDocumentFlow::First(
+            TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req, {{"id", N(m.Fid_empenho)}})),
         kHistorico);
     m.Fvalor_anulacao = 0;
     const auto liquidacao = FirstOrNew(m.FpagamentoLiquidacao);
@@ -52,9 +52,9 @@ void CompletePayment(TConPagamentoRestosDetalhe& m, TRequestContent& Req,
     op->Femp_ano = m.Femp_ano;
     op->Fop_tipo = 2;
 
-    Ask(Req, {{"idEmpenho", N(m.Fid_empenho)}});
     const auto f =
-        TDocumentFlow::First(TConEmpenhoRestosFonteDAO(AConnection).getConEmpenhoFonte(Req));
+        TDocumentFlow::First(TConEmpenhoRestosFonteDAO(AConnection)
+                                 .getConEmpenhoFonte(Req, {{"idEmpenho", N(m.Fid_empenho)}}));
     if (!f)
         return;
     TPaymentFlow::SourceCodes(*liquidacao, *f);

@@ -86,9 +86,9 @@ TReturnError TConPagamentoRestosValidacao::validaPagamentoRestos(
             std::shared_ptr<TConEmpenhoRestos> commitment;
             if (m.Fid_empenho != kNullInt && m.Fid_empenho > 0) {
                 TRequestContent snapshot(&Req);
-                TPaymentFlow::Ask(snapshot, {{"id", std::to_string(m.Fid_empenho)}});
                 commitment = TDocumentFlow::First(
-                    TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(snapshot));
+                    TConEmpenhoRestosDAO(AConnection)
+                        .getConEmpenhoRestos(snapshot, {{"id", std::to_string(m.Fid_empenho)}}));
             }
             const TMonthYear date = MonthYearOf(m.Fpag_data, true);
 

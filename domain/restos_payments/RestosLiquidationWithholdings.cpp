@@ -37,10 +37,9 @@ constexpr size_t kHistoricoBanco = 150;
 // extra-budget withholdings take the liquidation's own funding source.
 int Ipc11(const TRequestContent& ASnapshot, IConnection& AConnection) {
     TKvDadosCompetencia dados = ContextOf(ASnapshot);
-    TRequestContent ask = ASnapshot;
-    TPaymentFlow::Ask(ask, {{"exeAno", N(dados.exercicio)}});
-    const auto year =
-        TDocumentFlow::First(TConExercicioDAO(AConnection).getConExercicioRequest(ask));
+    TRequestContent snapshot = ASnapshot;
+    const auto year = TDocumentFlow::First(
+        TConExercicioDAO(AConnection).getConExercicio(snapshot, {{"exeAno", N(dados.exercicio)}}));
     return year && year->Fipc_11 != kNullInt ? year->Fipc_11 : 0;
 }
 

@@ -96,6 +96,11 @@ void StnCodes(TConLancMovExtraReceita& m) {
 
 std::shared_ptr<TConLancMovExtraReceitasList> TConLancMovExtraReceitaDAO::getConLancMovExtraReceita(
     TRequestRef Req, bool AIgnoraAnulacao, bool AIgnorainterferencia) {
+    return getConLancMovExtraReceita(Req, RequestQuery(Req), AIgnoraAnulacao, AIgnorainterferencia);
+}
+
+std::shared_ptr<TConLancMovExtraReceitasList> TConLancMovExtraReceitaDAO::getConLancMovExtraReceita(
+    TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraAnulacao, bool AIgnorainterferencia) {
     using namespace ConLancMovExtraReceitaDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
@@ -108,8 +113,8 @@ std::shared_ptr<TConLancMovExtraReceitasList> TConLancMovExtraReceitaDAO::getCon
                  ? " AND COALESCE(L.ENT_INTERFERENCIA, 0) > 0"
                  : " AND COALESCE(L.ENT_INTERFERENCIA, 0) = 0";
     auto list = TEmpRecords::List<TConLancMovExtraReceita>(
-        Req, FConnection, inner, kConLancMovExtraReceitasMember, std::move(scope), " ORDER BY ID",
-        !PathHas(Req, "/detalhe"));
+        Req, AFilter, FConnection, inner, kConLancMovExtraReceitasMember, std::move(scope),
+        " ORDER BY ID", !PathHas(Req, "/detalhe"));
     return list ? list
                 : std::make_shared<TConLancMovExtraReceitasList>(kConLancMovExtraReceitasMember);
 }

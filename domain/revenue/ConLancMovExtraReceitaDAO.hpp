@@ -25,6 +25,10 @@ public:
     // list, empty when none matched.
     std::shared_ptr<TConLancMovExtraReceitasList> getConLancMovExtraReceita(
         TRequestRef Req, bool AIgnoraAnulacao = false, bool AIgnorainterferencia = false);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConLancMovExtraReceitasList> getConLancMovExtraReceita(
+        TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraAnulacao = false,
+        bool AIgnorainterferencia = false);
     // Writes the receipt. tpPost inserts it under the next number of its exercise and entity
     // (a number another save took meanwhile is never written over); tpPut writes the receipt
     // of its "movNlanc", inserting it under that number when there is none. After 2022 the

@@ -73,12 +73,17 @@ TFieldValue NumberOrNull(int AValue) {
 
 std::shared_ptr<TConLancMovExtraVincsList> TConLancMovExtraVincDAO::getConLancMovExtraVinc(
     TRequestRef Req) {
+    return getConLancMovExtraVinc(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLancMovExtraVincsList> TConLancMovExtraVincDAO::getConLancMovExtraVinc(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConLancMovExtraVincDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("VINC_EXE", dados.exercicio);
     scope.Set("VINC_ENT", dados.entidade);
-    return TEmpRecords::List<TConLancMovExtraVinc>(Req, FConnection, kBaseQuery,
+    return TEmpRecords::List<TConLancMovExtraVinc>(Req, AFilter, FConnection, kBaseQuery,
                                                    kConLancMovExtraVincsMember, std::move(scope),
                                                    " ORDER BY SEQUENCIA", false);
 }

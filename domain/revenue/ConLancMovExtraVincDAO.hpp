@@ -22,6 +22,8 @@ public:
     // still available of it; filtered by the query's keys (JSON names of the link). Not paged.
     // nullptr when none.
     std::shared_ptr<TConLancMovExtraVincsList> getConLancMovExtraVinc(TRequestRef Req);
+    std::shared_ptr<TConLancMovExtraVincsList> getConLancMovExtraVinc(TRequestRef Req,
+                                                                      const TQueryDict& AFilter);
     // Writes the link of its payment (movNlancExt, exeAnoExt, entCodigoExt): tpPost under the
     // next SEQUENCIA of the payment, tpPut the link of its own sequencia. A link whose cocCodigo
     // is above 0 names a receipt (ID_NOTA null), any other a journal note (receipt columns

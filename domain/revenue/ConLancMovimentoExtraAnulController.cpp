@@ -54,8 +54,6 @@ std::optional<TDateTime> DateOf(const std::string& AText) {
     return std::nullopt;
 }
 
-using TDocumentFlow::Ask;
-
 std::string Queue(const TConLancMovimentoExtraDetalhe& m, const TKvDadosCompetencia& dados,
                   TRequestContent& snapshot, IConnection& AConnection) {
     const bool interference = !Blank(m.Fent_interferencial);
@@ -295,14 +293,15 @@ void TConLancMovimentoExtraAnulController::doListDetalheAnul(THorseRequest& Req,
         },
         [](TConLancMovimentoExtraDetalhe& d, IConnection& c, THorseRequest& R) {
             const TKvDadosCompetencia dados = ContextOf(R);
-            Ask(R, {{"id", N(d.Fid_op)}});
-            if (const auto orders = TConOpDAO(c).getConOp(R))
+            if (const auto orders = TConOpDAO(c).getConOp(R, {{"id", N(d.Fid_op)}}))
                 d.FconOp = orders->Items;
-            Ask(R, {{"idMovnlancext", N(d.Fid)}});
-            if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(R))
+            if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(
+                    R, {{"idMovnlancext", N(d.Fid)}}))
                 d.FconLancMovExtraVincs = links->Items;
             TConLancMovimentoExtraController::ReadWithholdings(d, R, c);
-            Ask(R, {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}});
+            // The bank rows are read by a later area's reader of the request's query, bound at
+            // start-up: the query holds the entry's key for it.
+            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}};
             for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(R, c))
                 if (row && row->Fent_codigo == dados.entidade)
                     d.FconCcLancamentos.push_back(row);

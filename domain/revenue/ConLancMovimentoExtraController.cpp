@@ -382,8 +382,6 @@ TJson WithPosting(TJson AAnswer, const std::string& ARequest) {
     return AAnswer;
 }
 
-using TDocumentFlow::Ask;
-
 }  // namespace ConLancMovimentoExtraControllerDetail
 
 TReturnError TConLancMovimentoExtraController::validaMovimentoExtra(
@@ -609,24 +607,24 @@ void TConLancMovimentoExtraController::doListDetalhe(THorseRequest& Req, THorseR
     auto detail = TConLancMovimentoExtraDetalhe::FromJson(list->Items.front()->Marshal());
     TConLancMovimentoExtraDetalhe& d = *detail;
     TKvDadosCompetencia dados = ContextOf(Req);
-    Ask(Req, {{"id", N(d.Fid_op)}});
-    if (const auto orders = TConOpDAO(c).getConOp(Req))
+    if (const auto orders = TConOpDAO(c).getConOp(Req, {{"id", N(d.Fid_op)}}))
         d.FconOp = orders->Items;
-    Req.Query.clear();
     Req.Params["movNlanc"] = N(d.Fmov_nlanc);
     Req.Params["tceCodigo"] = N(d.Ftce_codigo);
     Req.Params["movData"] = d.Fmov_data;
     Req.Params["orgao"] = d.Forgao;
     Req.Params["unidade"] = d.Funidade;
-    if (const auto references = TSelMovExtraReferenciaDAO(c).getSelMovExtraReferencia(Req))
+    if (const auto references = TSelMovExtraReferenciaDAO(c).getSelMovExtraReferencia(Req, {}))
         d.FconReferencias = references->Items;
-    Ask(Req, {{"movNlancExt", N(d.Fmov_nlanc)},
-              {"exeAnoExt", N(d.Fexe_ano)},
-              {"entCodigoExt", N(d.Fent_codigo)}});
-    if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(Req))
+    if (const auto links = TConLancMovExtraVincDAO(c).getConLancMovExtraVinc(
+            Req, {{"movNlancExt", N(d.Fmov_nlanc)},
+                  {"exeAnoExt", N(d.Fexe_ano)},
+                  {"entCodigoExt", N(d.Fent_codigo)}}))
         d.FconLancMovExtraVincs = links->Items;
     ReadWithholdings(d, Req, c);
-    Ask(Req, {{"idLvrdiario", N(d.Fid_lvrdiario)}});
+    // The bank rows are read by a later area's reader of the request's query, bound at
+    // start-up: the query holds the entry's key for it.
+    Req.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)}};
     for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(Req, c))
         if (row && row->Fent_codigo == dados.entidade)
             d.FconCcLancamentos.push_back(row);
@@ -638,18 +636,18 @@ void TConLancMovimentoExtraController::ReadWithholdings(TConLancMovimentoExtraDe
                                                         IConnection& AConnection) {
     using namespace ConLancMovimentoExtraControllerDetail;
     TConLancMovimentoExtraDetalhe& d = AModel;
-    Ask(Req, {{"opNumero", N(d.Fmov_nlanc)},
-              {"empNEmpenho", N(d.Fmov_nlanc)},
-              {"liqNumero", N(d.Fmov_nlanc)},
-              {"empAno", N(d.Fexe_ano)},
-              {"exeAno", N(d.Fexe_ano)}});
-    if (const auto receipts =
-            TConLancMovExtraReceitaDAO(AConnection).getConLancMovExtraReceita(Req, false, false))
+    const TQueryDict keys{{"opNumero", N(d.Fmov_nlanc)},
+                          {"empNEmpenho", N(d.Fmov_nlanc)},
+                          {"liqNumero", N(d.Fmov_nlanc)},
+                          {"empAno", N(d.Fexe_ano)},
+                          {"exeAno", N(d.Fexe_ano)}};
+    if (const auto receipts = TConLancMovExtraReceitaDAO(AConnection)
+                                  .getConLancMovExtraReceita(Req, keys, false, false))
         for (const auto& item : receipts->Items)
             if (item)
                 d.FconLancMovExtraReceitas.push_back(
                     TConLancMovExtraReceitasDetalhe::FromJson(item->Marshal()));
-    if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req))
+    if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req, keys))
         for (const auto& item : entries->Items)
             if (item)
                 d.FconLancReceitas.push_back(TConLancReceitasDetalhe::FromJson(item->Marshal()));

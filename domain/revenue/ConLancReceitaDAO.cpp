@@ -121,13 +121,19 @@ std::string Text(const TFieldValue& AValue) {
 }  // namespace ConLancReceitaDAODetail
 
 std::shared_ptr<TConLancReceitasList> TConLancReceitaDAO::getConLancReceita(TRequestRef Req) {
+    return getConLancReceita(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLancReceitasList> TConLancReceitaDAO::getConLancReceita(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConLancReceitaDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("REC_EXE", dados.exercicio);
     scope.Set("REC_ENT", dados.entidade);
-    return TEmpRecords::List<TConLancReceita>(Req, FConnection, kBaseQuery, kConLancReceitasMember,
-                                              std::move(scope), {}, !Detail(Req));
+    return TEmpRecords::List<TConLancReceita>(Req, AFilter, FConnection, kBaseQuery,
+                                              kConLancReceitasMember, std::move(scope), {},
+                                              !Detail(Req));
 }
 
 TConLancReceita& TConLancReceitaDAO::AppendEditRecord(TConLancReceita& AConLancReceita,

@@ -24,6 +24,9 @@ public:
     // that are TConLancReceita's JSON names; paged unless the path contains "/detalhe".
     // nullptr when none.
     std::shared_ptr<TConLancReceitasList> getConLancReceita(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConLancReceitasList> getConLancReceita(TRequestRef Req,
+                                                            const TQueryDict& AFilter);
     // Writes the entry. tpPost inserts it under the next number of its exercise and entity (a
     // number another save took meanwhile is never written over); tpPut writes the entry of its
     // "recNlanc", inserting it under that number when there is none. An empty "recUsuario" is

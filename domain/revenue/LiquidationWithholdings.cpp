@@ -286,14 +286,14 @@ void TLiquidationWithholdings::geraLancamentosPagamento(TConLiquidacaoDetalhe& A
 }
 
 void TLiquidationWithholdings::ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
-                                              IConnection& AConnection) {
+                                              const TQueryDict& AKeys, IConnection& AConnection) {
     ADetalhe.clearExtra();
-    if (const auto receipts =
-            TConLancMovExtraReceitaDAO(AConnection).getConLancMovExtraReceita(Req, false, false))
+    if (const auto receipts = TConLancMovExtraReceitaDAO(AConnection)
+                                  .getConLancMovExtraReceita(Req, AKeys, false, false))
         for (const auto& receipt : receipts->Items)
             ADetalhe.Freceita_extra.push_back(receipt->Marshal());
     ADetalhe.clearOrcamentaria();
-    if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req))
+    if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req, AKeys))
         for (const auto& entry : entries->Items)
             ADetalhe.Freceita_orcamentaria.push_back(entry->Marshal());
 }

@@ -40,11 +40,11 @@ public:
     static void ExcluiRetencoes(const TConLiquidacao& ALiquidacao, TRequestContent& ASnapshot,
                                 IConnection& AConnection);
 
-    // The detail's withholdings: the receipts and revenue entries of the liquidation the
-    // request's query names ("empNEmpenho", "liqNumero", "empAno") into receita_extra and
+    // The detail's withholdings: the receipts and revenue entries of the liquidation AKeys
+    // name ("empNEmpenho", "liqNumero", "empAno") into receita_extra and
     // receita_orcamentaria, as their lists answer them.
     static void ListaRetencoes(TConLiquidacaoDetalhe& ADetalhe, THorseRequest& Req,
-                               IConnection& AConnection);
+                               const TQueryDict& AKeys, IConnection& AConnection);
 
     struct TRetencoes;
 

@@ -104,6 +104,11 @@ TSelMovExtraReferenciaDAO::getSelMovExtraReferenciaPesquisa(THorseRequest& Req) 
 
 std::shared_ptr<TSelMovExtraReferenciaArrayList>
 TSelMovExtraReferenciaDAO::getSelMovExtraReferencia(THorseRequest& Req) {
+    return getSelMovExtraReferencia(Req, Req.Query);
+}
+
+std::shared_ptr<TSelMovExtraReferenciaArrayList>
+TSelMovExtraReferenciaDAO::getSelMovExtraReferencia(THorseRequest& Req, const TQueryDict& AFilter) {
     using namespace SelMovExtraReferenciaDAODetail;
     const TValues& params = Req.Params;
     const int tce = RequiredInt(params, "tceCodigo", "O Params tceCodigo é obrigatório");
@@ -137,6 +142,6 @@ TSelMovExtraReferenciaDAO::getSelMovExtraReferencia(THorseRequest& Req) {
         " WHERE V.MOV_NLANC_EXT = :REF_MOV" +
         kGroup;
     return TLibFunctionsDatabase::OpenModelList<TSelMovExtraReferencia>(
-        TRequestRef(), FConnection, inner, kSelMovExtraReferenciaMember, &Req.Query,
+        TRequestRef(), FConnection, inner, kSelMovExtraReferenciaMember, &AFilter,
         std::move(scope));
 }

@@ -17,6 +17,9 @@ public:
     // values, all required with "movData", "orgao" and "unidade"), with the amounts used and
     // annulled; filtered by the query's keys, not paged. nullptr when none.
     std::shared_ptr<TSelMovExtraReferenciaArrayList> getSelMovExtraReferencia(THorseRequest& Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TSelMovExtraReferenciaArrayList> getSelMovExtraReferencia(
+        THorseRequest& Req, const TQueryDict& AFilter);
     // What can still be paid of account type "tceCodigo" (query value, required) as of
     // "movData" (today when blank), of organ "orgao" ("00": every one) and unit "unidade"
     // ("000": every one), with what is available; filtered by the query's keys and paged.
