@@ -618,9 +618,10 @@ void TRegisterRouters::BindEntryPoints() {
             return TConCcLancamentosDAO(AConnection).DeleteRecordBylvr(ALvr, Req);
         });
     TTreasuryCalls::DescricaoContaBancaria.Bind(DescricaoContaBancaria);
-    TContractCalls::ObraDescricao.Bind([](THorseRequest& Req, IConnection& AConnection) {
-        return TConObraDAO(AConnection).DescricaoDaObra(Req);
-    });
+    TContractCalls::ObraDescricao.Bind(
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            return TConObraDAO(AConnection).DescricaoDaObra(Req, AKeys);
+        });
     TContractCalls::Contrato.Bind(
         [](THorseRequest& Req, IConnection& AConnection)
             -> std::optional<TContractCalls::TContratoResumo> {
@@ -704,23 +705,25 @@ void TRegisterRouters::BindEntryPoints() {
     TPaymentLaterCalls::SalvaReceitaExtra.Bind(
         static_cast<TReturnError (*)(TRequestContent&, TJson&, IConnection&)>(
             TConLancMovExtraReceitaController::doSave));
-    TPaymentLaterCalls::SaldoContaFonte.Bind([](TRequestRef Req, IConnection& AConnection) {
-        return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req);
-    });
-    TPaymentLaterCalls::ListaFinanceiro.Bind([](TRequestRef Req, IConnection& AConnection) {
-        const auto list = TConCcLancamentosDAO(AConnection).getConCcLancamentos(Req, -1);
-        return list ? list->Items : std::vector<std::shared_ptr<TConCcLancamentos>>{};
-    });
-    TPaymentLaterCalls::ListaRetencoes.Bind([](THorseRequest& Req, IConnection& AConnection,
+    TPaymentLaterCalls::SaldoContaFonte.Bind(
+        [](TRequestRef Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            return TConContaCorrenteFonteDAO(AConnection).getSaldoFinal(Req, AKeys);
+        });
+    TPaymentLaterCalls::ListaFinanceiro.Bind(
+        [](TRequestRef Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            const auto list = TConCcLancamentosDAO(AConnection).getConCcLancamentos(Req, AKeys, -1);
+            return list ? list->Items : std::vector<std::shared_ptr<TConCcLancamentos>>{};
+        });
+    TPaymentLaterCalls::ListaRetencoes.Bind([](THorseRequest& Req, const TQueryDict& AKeys,
+                                               IConnection& AConnection,
                                                std::vector<TJson>& AOrcamentarias,
                                                std::vector<TJson>& AExtras) {
-        if (const auto receipts =
-                TConLancMovExtraReceitaDAO(AConnection).getConLancMovExtraReceita(Req, false,
-                                                                                 false))
+        if (const auto receipts = TConLancMovExtraReceitaDAO(AConnection)
+                                      .getConLancMovExtraReceita(Req, AKeys, false, false))
             for (const auto& receipt : receipts->Items)
                 if (receipt)
                     AExtras.push_back(receipt->Marshal());
-        if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req))
+        if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req, AKeys))
             for (const auto& entry : entries->Items)
                 if (entry)
                     AOrcamentarias.push_back(entry->Marshal());
@@ -737,10 +740,10 @@ void TRegisterRouters::BindEntryPoints() {
             TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req);
     });
     TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bind(
-        [](THorseRequest& Req, IConnection& AConnection) {
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
             std::vector<TJson> receipts;
             if (const auto found = TConLancMovExtraReceitaDAO(AConnection)
-                                       .getConLancMovExtraReceita(Req, false, false))
+                                       .getConLancMovExtraReceita(Req, AKeys, false, false))
                 for (const auto& receipt : found->Items)
                     if (receipt)
                         receipts.push_back(receipt->Marshal());
@@ -748,10 +751,10 @@ void TRegisterRouters::BindEntryPoints() {
         });
     // ... and the revenue annulments of those withholdings.
     TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bind(
-        [](THorseRequest& Req, IConnection& AConnection) {
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
             std::vector<TJson> annulments;
-            if (const auto found =
-                    TConLancReceitaAnulacaoDAO(AConnection).getConLancReceitaAnulacao(Req))
+            if (const auto found = TConLancReceitaAnulacaoDAO(AConnection)
+                                       .getConLancReceitaAnulacao(Req, AKeys))
                 for (const auto& annulment : found->Items)
                     if (annulment)
                         annulments.push_back(annulment->Marshal());

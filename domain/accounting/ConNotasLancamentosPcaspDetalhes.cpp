@@ -215,7 +215,9 @@ const std::vector<TLookupStep>& Steps() {
                                {"obraAno", Text(L.Fobra_ano)}};
          },
          [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto d = TContractCalls::ObraDescricao(R, C))
+             if (const auto d = TContractCalls::ObraDescricao(
+                     R, {{"obraNumero", Text(L.Fobra_numero)}, {"obraAno", Text(L.Fobra_ano)}},
+                     C))
                  L.Fobra_descricao = *d;
          }},
         // 17 revenue operation

@@ -23,9 +23,10 @@ struct TContratoResumo {
 inline TEntryPoint<std::optional<TContratoResumo>(THorseRequest& Req, IConnection& Aconnection)>
     Contrato{"A consulta dos contratos"};
 
-// The description of the first public work the request's query selects ("obraNumero",
-// "obraAno"); nullopt when there is none.
-inline TEntryPoint<std::optional<std::string>(THorseRequest& Req, IConnection& Aconnection)>
+// The description of the first public work AKeys selects ("obraNumero", "obraAno"); nullopt
+// when there is none.
+inline TEntryPoint<std::optional<std::string>(THorseRequest& Req, const TQueryDict& AKeys,
+                                              IConnection& Aconnection)>
     ObraDescricao{"A consulta das obras"};
 
 }  // namespace TContractCalls

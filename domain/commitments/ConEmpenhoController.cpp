@@ -521,10 +521,13 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
             detail->Ffundamentacao_legal = row->Fdescricao;
     }
     if (detail->Fobra_numero > 0) {
-        ask({{"obraNumero", std::to_string(detail->Fobra_numero)},
-             {"obraAno", std::to_string(detail->Fobra_ano)},
-             {"exeAno", std::to_string(detail->Fobra_ano)}});
-        detail->Fobra_descricao = TContractCalls::ObraDescricao(Req, *connection).value_or("");
+        detail->Fobra_descricao =
+            TContractCalls::ObraDescricao(Req,
+                                          {{"obraNumero", std::to_string(detail->Fobra_numero)},
+                                           {"obraAno", std::to_string(detail->Fobra_ano)},
+                                           {"exeAno", std::to_string(detail->Fobra_ano)}},
+                                          *connection)
+                .value_or("");
     }
     if (detail->Ftipo_desp_real_previdencia > 0) {
         ask({{"cdtipodespesa", std::to_string(detail->Ftipo_desp_real_previdencia)}});

@@ -251,3 +251,20 @@ std::optional<std::string> TConObraDAO::DescricaoDaObra(THorseRequest& Req) {
                     });
     return description;
 }
+
+std::optional<std::string> TConObraDAO::DescricaoDaObra(TRequestRef Req, const TQueryDict& AKeys) {
+    const auto value = [&](const char* AName) {
+        const auto it = AKeys.find(AName);
+        return it == AKeys.end() ? std::string() : it->second;
+    };
+    using namespace ConObraDAODetail;
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("OBRA_VERSAO", TLibFunctions::getVersaoEstado());
+    const auto list = TRegisterListRead::Read<TConObra>(
+        Req, {{"obraNumero", value("obraNumero")}, {"exeAno", value("obraAno")}}, FConnection,
+        kSelect, kConObrasMember, TRegisterListRead::TListPaging::UnpagedOnDetail,
+        std::move(scope));
+    if (list && !list->Items.empty())
+        return list->Items.front()->Fobra_descricao;
+    return std::nullopt;
+}

@@ -36,6 +36,8 @@ public:
     // The description of the first work of the query's "obraNumero" and "obraAno" (the year
     // of the work), as the journal notes ask for it; nullopt when there is none.
     std::optional<std::string> DescricaoDaObra(THorseRequest& Req);
+    // The same for the "obraNumero" and "obraAno" of AKeys.
+    std::optional<std::string> DescricaoDaObra(TRequestRef Req, const TQueryDict& AKeys);
 
 private:
     IConnection& FConnection;

@@ -497,11 +497,12 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                     {"empNEmpenho", N(d.Femp_n_empenho)},
                     {"liqNumero", N(d.Fliq_numero)},
                     {"panuNumero", N(d.Fpanu_numero)}}));
-            // The bank rows are read by a later area's reader of the request's query, bound at
-            // start-up: the query holds the entry's keys for it.
-            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)},
-                       {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}};
-            d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(R, c);
+            // The bank rows are read by a later area's reader, bound at start-up.
+            d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(
+                R,
+                {{"idLvrdiario", N(d.Fid_lvrdiario)},
+                 {"lvrLancRazao", N(d.Fdanu_lvr_razao_financeiro)}},
+                c);
         });
 }
 

@@ -480,17 +480,17 @@ void Fill(TConPagamentoAnulDetalhe& detail, IConnection& c, THorseRequest& Req) 
         detail.Forg_descricao = descricao.IsNull() ? std::string() : descricao.AsString();
     }
     if (Withholding(detail)) {
-        // The withholdings are read by a later area's readers of the request's query, bound at
-        // start-up: the query holds the liquidation's keys for them alone.
-        TQueryDict kept = std::exchange(Req.Query, {{"empNEmpenho", N(detail.Femp_n_empenho)},
-                                                    {"liqNumero", N(detail.Fliq_numero)},
-                                                    {"empAno", N(detail.Fexe_ano)},
-                                                    {"entCodigo", N(detail.Fent_codigo)},
-                                                    {"exeAno", N(detail.Fexe_ano)}});
+        // The withholdings are read by a later area's readers, bound at start-up, by the
+        // liquidation's keys alone.
+        const TQueryDict keys = {{"empNEmpenho", N(detail.Femp_n_empenho)},
+                                 {"liqNumero", N(detail.Fliq_numero)},
+                                 {"empAno", N(detail.Fexe_ano)},
+                                 {"entCodigo", N(detail.Fent_codigo)},
+                                 {"exeAno", N(detail.Fexe_ano)}};
         detail.FretencaoExtraOrcamentaria =
-            TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, c);
-        detail.FretencaoOrcamentaria = TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, c);
-        Req.Query = std::move(kept);
+            TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias(Req, keys, c);
+        detail.FretencaoOrcamentaria =
+            TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias(Req, keys, c);
     }
 }
 

@@ -18,12 +18,14 @@ inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
     "O envio da anulação de pagamento ao e-Sfinge"};
 
 // The extra-budget receipts and the budget-revenue annulments of the withholdings of a
-// liquidation, filtered by the request's query ("empNEmpenho", "liqNumero", "empAno",
-// "entCodigo", "exeAno"), each as its JSON object; none when there is none. The detail of a
-// withholding payment's annulment shows them.
-inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>
+// liquidation AKeys names ("empNEmpenho", "liqNumero", "empAno", "entCodigo", "exeAno"), each
+// as its JSON object; none when there is none. The detail of a withholding payment's annulment
+// shows them.
+inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, const TQueryDict& AKeys,
+                                      IConnection& AConnection)>
     RetencoesExtraOrcamentarias{"A consulta das retenções extraorçamentárias"};
-inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& AConnection)>
+inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, const TQueryDict& AKeys,
+                                      IConnection& AConnection)>
     RetencoesOrcamentarias{"A consulta das anulações de receita das retenções"};
 
 }  // namespace TPaymentAnnulmentLaterCalls

@@ -331,19 +331,19 @@ void TConPagamentoController::doListDetalhe(THorseRequest& Req, THorseResponse& 
                              {"pagNumero", N(d.Fpag_numero)}};
     d.FOp = ItemsOf(TConOpDAO(c).getConOp(Req, keys));
     d.FfontePagamento = ItemsOf(TConPagamentoFonteDAO(c).getConpagamentoFonte(snapshot, keys));
-    // The withholdings and the bank rows are read by a later area's readers of the request's
-    // query, bound at start-up: the query holds the payment's keys for them.
-    if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0) {
-        Req.Query = {{"empNEmpenho", N(d.Femp_n_empenho)},
-                     {"liqNumero", N(d.Fliq_numero)},
-                     {"empAno", N(d.Fexe_ano)}};
-        TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
+    // The withholdings and the bank rows are read by a later area's readers, bound at
+    // start-up.
+    if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0)
+        TPaymentLaterCalls::ListaRetencoes(Req,
+                                           {{"empNEmpenho", N(d.Femp_n_empenho)},
+                                            {"liqNumero", N(d.Fliq_numero)},
+                                            {"empAno", N(d.Fexe_ano)}},
+                                           c, d.FretencaoOrcamentaria,
                                            d.FretencaoExtraOrcamentaria);
-    }
     if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0) {
-        Req.Query = keys;
-        Req.Query["idLvrdiario"] = N(d.Fid_lvrdiario);
-        d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, c);
+        TQueryDict bankKeys = keys;
+        bankKeys["idLvrdiario"] = N(d.Fid_lvrdiario);
+        d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, bankKeys, c);
     }
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }

@@ -29,20 +29,19 @@ inline TEntryPoint<TReturnError(TRequestContent& Req, TJson& AEntry, IConnection
 inline TEntryPoint<TReturnError(TRequestContent& Req, TJson& AReceipt, IConnection& AConnection)>
     SalvaReceitaExtra{"A gravação das retenções extraorçamentárias do pagamento"};
 
-// The final balance of the bank account and source breakdown the request's query names
-// ("cocCodigo", "iduso", "fonte", "desdobramento", "drgrpCodigo", "drespCodigo",
-// "destrecCodigo").
-inline TEntryPoint<double(TRequestRef Req, IConnection& AConnection)> SaldoContaFonte{
-    "A consulta do saldo da conta bancária"};
+// The final balance of the bank account and source breakdown AKeys names ("cocCodigo",
+// "iduso", "fonte", "desdobramento", "drgrpCodigo", "drespCodigo", "destrecCodigo").
+inline TEntryPoint<double(TRequestRef Req, const TQueryDict& AKeys, IConnection& AConnection)>
+    SaldoContaFonte{"A consulta do saldo da conta bancária"};
 
-// The bank rows the request's query selects ("idLvrdiario", ...), of every entity.
-inline TEntryPoint<std::vector<std::shared_ptr<TConCcLancamentos>>(TRequestRef Req,
-                                                                   IConnection& AConnection)>
+// The bank rows AKeys selects ("idLvrdiario", ...), of every entity.
+inline TEntryPoint<std::vector<std::shared_ptr<TConCcLancamentos>>(
+    TRequestRef Req, const TQueryDict& AKeys, IConnection& AConnection)>
     ListaFinanceiro{"A consulta dos lançamentos bancários do pagamento"};
 
-// The budget revenue entries and extra-budget receipts of the liquidation the request's query
-// names ("empNEmpenho", "liqNumero", "empAno"), as JSON objects.
-inline TEntryPoint<void(THorseRequest& Req, IConnection& AConnection,
+// The budget revenue entries and extra-budget receipts of the liquidation AKeys names
+// ("empNEmpenho", "liqNumero", "empAno"), as JSON objects.
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection,
                         std::vector<TJson>& AOrcamentarias, std::vector<TJson>& AExtras)>
     ListaRetencoes{"A consulta das retenções do pagamento"};
 

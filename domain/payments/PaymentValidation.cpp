@@ -129,16 +129,16 @@ void AccountBalanceRule(TReturnError& AErrors, const TConPagamentosDetalhe& m,
                         const TConPagamentoFonte& f, IConnection& AConnection, THorseRequest& Req,
                         TTipoAcaoGravar ATipoAcaoGravar) {
     const std::string sourceKey = N(f.Fiduso) + N(f.Ffonte);
-    // The balance is read by a later area's reader of the request's query, bound at start-up:
-    // the query holds the row's account and source for it.
-    Req.Query = {{"iduso", N(f.Fiduso)},
-                 {"fonte", N(f.Ffonte)},
-                 {"desdobramento", N(f.Fdesdobramento)},
-                 {"cocCodigo", N(f.Fcoc_codigo)},
-                 {"drgrpCodigo", N(f.Fdrgrp_codigo)},
-                 {"drespCodigo", N(f.Fdresp_codigo)},
-                 {"destrecCodigo", f.Fdestrec_codigo}};
-    double saldo = TPaymentLaterCalls::SaldoContaFonte(Req, AConnection);
+    // The balance is read by a later area's reader, bound at start-up.
+    double saldo = TPaymentLaterCalls::SaldoContaFonte(Req,
+                                                       {{"iduso", N(f.Fiduso)},
+                                                        {"fonte", N(f.Ffonte)},
+                                                        {"desdobramento", N(f.Fdesdobramento)},
+                                                        {"cocCodigo", N(f.Fcoc_codigo)},
+                                                        {"drgrpCodigo", N(f.Fdrgrp_codigo)},
+                                                        {"drespCodigo", N(f.Fdresp_codigo)},
+                                                        {"destrecCodigo", f.Fdestrec_codigo}},
+                                                       AConnection);
     // An update's own stored debit is in the balance already: it is available again.
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut)
         saldo += StoredDebit(AConnection, m.Fid, f);
@@ -162,7 +162,6 @@ TReturnError TPaymentValidation::saldosPagamento(TConPagamentosDetalhe& AModel,
             for (const auto& row : m.FfontePagamento)
                 if (row && row->Ftipo == "F")
                     AccountBalanceRule(errors, m, *row, AConnection, Req, ATipoAcaoGravar);
-            Req.Query.clear();
             if (Payable(m, snapshot, AConnection, ATipoAcaoGravar) - m.Fpag_valor < -0.000001)
                 errors.add(&m, "emp_n_empenho",
                            "O total liquidado deste empenho já foi pago totalmente.");
@@ -205,7 +204,6 @@ TReturnError TPaymentValidation::validaPagamento(TConPagamentosDetalhe& AModel,
                 if (ABalances)
                     AccountBalanceRule(errors, m, f, AConnection, Req, ATipoAcaoGravar);
             }
-            Req.Query.clear();
             Month(errors, m, date, dados.competencia, " um Pagamento");
             // The payable balance, for updates too: an update's own stored amount counts back.
             if (ABalances &&

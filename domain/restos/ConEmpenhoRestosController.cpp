@@ -75,13 +75,13 @@ void FillDetail(TConEmpenhoRestosDetalhe& d, IConnection& AConnection, THorseReq
             d.Fmlic_descricao = row->Fmlic_descricao;
     }
     if (d.Fobra_numero > 0) {
-        // The works' description is bound at start-up to a read of the request's query: the
-        // query holds the works' keys for that read alone.
-        TQueryDict kept = std::exchange(Req.Query, {{"obraNumero", N(d.Fobra_numero)},
-                                                    {"obraAno", N(d.Fobra_ano)},
-                                                    {"exeAno", N(d.Fobra_ano)}});
-        d.Fobra_descricao = TContractCalls::ObraDescricao(Req, AConnection).value_or("");
-        Req.Query = std::move(kept);
+        // The works' description is read by a later area's reader, bound at start-up.
+        d.Fobra_descricao = TContractCalls::ObraDescricao(Req,
+                                                          {{"obraNumero", N(d.Fobra_numero)},
+                                                           {"obraAno", N(d.Fobra_ano)},
+                                                           {"exeAno", N(d.Fobra_ano)}},
+                                                          AConnection)
+                                .value_or("");
     }
     d.FempenhoRestosFonte = TLiquidationFrame::Rows<TConEmpenhoRestosFonteDAO>(
         AConnection, Req, {{"idEmpenho", N(d.Fid)}});

@@ -64,18 +64,19 @@ int ReadLiquidations(THorseRequest& Req, IConnection& c, TConPagamentoRestosDeta
 
 void ReadWithholdingsOrBank(THorseRequest& Req, IConnection& c, TConPagamentoRestosDetalhe& d,
                             int ALiqNumero, int AIdLvrdiario) {
-    // The withholdings and the bank rows are read by a later area's readers of the request's
-    // query, bound at start-up: the query holds the payment's keys for them.
+    // The withholdings and the bank rows are read by a later area's readers, bound at
+    // start-up.
     if (d.Fpag_numero != kNullInt && d.Fpag_numero < 0) {
-        Req.Query = {{"empNEmpenho", N(d.Femp_n_empenho)},
-                     {"empAno", N(d.Femp_ano)},
-                     {"liqNumero", N(ALiqNumero)}};
-        TPaymentLaterCalls::ListaRetencoes(Req, c, d.FretencaoOrcamentaria,
+        TPaymentLaterCalls::ListaRetencoes(Req,
+                                           {{"empNEmpenho", N(d.Femp_n_empenho)},
+                                            {"empAno", N(d.Femp_ano)},
+                                            {"liqNumero", N(ALiqNumero)}},
+                                           c, d.FretencaoOrcamentaria,
                                            d.FretencaoExtraOrcamentaria);
     } else if (d.Fpag_numero != kNullInt && d.Fpag_numero > 0) {
-        Req.Query = PaymentKeys(d);
-        Req.Query["idLvrdiario"] = N(AIdLvrdiario);
-        d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, c);
+        TQueryDict keys = PaymentKeys(d);
+        keys["idLvrdiario"] = N(AIdLvrdiario);
+        d.Ffinanceiro = TPaymentLaterCalls::ListaFinanceiro(Req, keys, c);
     }
 }
 

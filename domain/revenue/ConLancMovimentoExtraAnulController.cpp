@@ -299,10 +299,9 @@ void TConLancMovimentoExtraAnulController::doListDetalheAnul(THorseRequest& Req,
                     R, {{"idMovnlancext", N(d.Fid)}}))
                 d.FconLancMovExtraVincs = links->Items;
             TConLancMovimentoExtraController::ReadWithholdings(d, R, c);
-            // The bank rows are read by a later area's reader of the request's query, bound at
-            // start-up: the query holds the entry's key for it.
-            R.Query = {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}};
-            for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(R, c))
+            // The bank rows are read by a later area's reader, bound at start-up.
+            for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(
+                     R, {{"idLvrdiario", N(d.Fid_lvrdiario_anul)}}, c))
                 if (row && row->Fent_codigo == dados.entidade)
                     d.FconCcLancamentos.push_back(row);
         });

@@ -439,15 +439,16 @@ TReturnError TConLancMovimentoExtraController::validaMovimentoExtra(
                 continue;
             const TConCcLancamentos& b = *row;
             TRequestContent ask(&Req);
-            ask.query.clear();
-            ask.query["iduso"] = N(b.Ffonte_iduso);
-            ask.query["fonte"] = N(b.Ffonte_recursos);
-            ask.query["desdobramento"] = N(b.Fdesdobramento_fonte);
-            ask.query["cocCodigo"] = N(b.Fcoc_codigo);
-            ask.query["drgrpCodigo"] = N(b.Fdrgrp_codigo);
-            ask.query["drespCodigo"] = N(b.Fdresp_codigo);
-            ask.query["destrecCodigo"] = b.Fdestrec_codigo;
-            double balance = TPaymentLaterCalls::SaldoContaFonte(ask, AConnection);
+            double balance = TPaymentLaterCalls::SaldoContaFonte(
+                ask,
+                {{"iduso", N(b.Ffonte_iduso)},
+                 {"fonte", N(b.Ffonte_recursos)},
+                 {"desdobramento", N(b.Fdesdobramento_fonte)},
+                 {"cocCodigo", N(b.Fcoc_codigo)},
+                 {"drgrpCodigo", N(b.Fdrgrp_codigo)},
+                 {"drespCodigo", N(b.Fdresp_codigo)},
+                 {"destrecCodigo", b.Fdestrec_codigo}},
+                AConnection);
             if (stored)
                 balance += OwnDebit(AConnection, *stored, b);
             if (TLibFunctions::TotalSemArredondar(balance, 2) < b.Fccl_valor)
@@ -622,10 +623,9 @@ void TConLancMovimentoExtraController::doListDetalhe(THorseRequest& Req, THorseR
                   {"entCodigoExt", N(d.Fent_codigo)}}))
         d.FconLancMovExtraVincs = links->Items;
     ReadWithholdings(d, Req, c);
-    // The bank rows are read by a later area's reader of the request's query, bound at
-    // start-up: the query holds the entry's key for it.
-    Req.Query = {{"idLvrdiario", N(d.Fid_lvrdiario)}};
-    for (const auto& row : TPaymentLaterCalls::ListaFinanceiro(Req, c))
+    // The bank rows are read by a later area's reader, bound at start-up.
+    for (const auto& row :
+         TPaymentLaterCalls::ListaFinanceiro(Req, {{"idLvrdiario", N(d.Fid_lvrdiario)}}, c))
         if (row && row->Fent_codigo == dados.entidade)
             d.FconCcLancamentos.push_back(row);
     TResourceHandler::AnswerModel(Req, Res, detail.get());

@@ -72,13 +72,18 @@ constexpr int kNumberAttempts = 10;
 
 std::shared_ptr<TConLancReceitaAnulacaosList> TConLancReceitaAnulacaoDAO::getConLancReceitaAnulacao(
     TRequestRef Req) {
+    return getConLancReceitaAnulacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLancReceitaAnulacaosList> TConLancReceitaAnulacaoDAO::getConLancReceitaAnulacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConLancReceitaAnulacaoDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("RA_EXE", dados.exercicio);
     scope.Set("RA_ENT", dados.entidade);
     return TEmpRecords::List<TConLancReceitaAnulacao>(
-        Req, FConnection, ListQuery(), kConLancReceitaAnulacaosMember, std::move(scope),
+        Req, AFilter, FConnection, ListQuery(), kConLancReceitaAnulacaosMember, std::move(scope),
         " ORDER BY TMP.RANU_CODIGO", Paged(Req));
 }
 

@@ -20,6 +20,9 @@ public:
     // contributions; filtered and ordered by the query's keys that are the record's JSON names,
     // paged unless the path contains "/detalhe". nullptr when none.
     std::shared_ptr<TConLancReceitaAnulacaosList> getConLancReceitaAnulacao(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConLancReceitaAnulacaosList> getConLancReceitaAnulacao(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Stores the annulment through CON_LANC_RECEITA_ANULACAO_I in the request's entity and
     // exercise: tpPost under the next number (a number a concurrent save took is never written
     // over: the next one is taken), tpPut the annulment of its "ranuCodigo"; a save that meets

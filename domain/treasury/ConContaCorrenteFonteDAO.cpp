@@ -33,6 +33,23 @@ int RequiredInt(TRequestRef Req, const std::string& AName, int ABlank = 0) {
         throw std::invalid_argument("O Query Params " + AName + " é obrigatório");
     return static_cast<int>(*value);
 }
+// The same of AKeys (names compared without regard to case).
+std::string Required(const TQueryDict& AKeys, const std::string& AName) {
+    const std::string wanted = TAscii::Lower(AName);
+    for (const auto& [name, value] : AKeys)
+        if (TAscii::Lower(name) == wanted)
+            return TAscii::Trim(value);
+    throw std::invalid_argument("O Query Params " + AName + " é obrigatório");
+}
+int RequiredInt(const TQueryDict& AKeys, const std::string& AName) {
+    const std::string text = Required(AKeys, AName);
+    if (text.empty())
+        return 0;
+    const auto value = TStrictNumber::ToInt64(text);
+    if (!value)
+        throw std::invalid_argument("O Query Params " + AName + " é obrigatório");
+    return static_cast<int>(*value);
+}
 int IntOr(const std::string& AText, int ADefault) {
     const auto value = TStrictNumber::ToInt64(TAscii::Trim(AText));
     return value ? static_cast<int>(*value) : ADefault;
@@ -289,14 +306,18 @@ TConContaCorrenteFonte& TConContaCorrenteFonteDAO::AppendEditRecord(TConContaCor
 }
 
 double TConContaCorrenteFonteDAO::getSaldoFinal(TRequestRef Req) {
+    return getSaldoFinal(Req, RequestQuery(Req));
+}
+
+double TConContaCorrenteFonteDAO::getSaldoFinal(TRequestRef Req, const TQueryDict& AKeys) {
     using namespace ConContaCorrenteFonteDAODetail;
-    const int iduso = RequiredInt(Req, "iduso");
-    const int fonte = RequiredInt(Req, "fonte");
-    const int desdobramento = RequiredInt(Req, "desdobramento");
-    const int conta = RequiredInt(Req, "cocCodigo");
-    const int drgrp = RequiredInt(Req, "drgrpCodigo");
-    const int dresp = RequiredInt(Req, "drespCodigo");
-    const std::string destrec = Required(Req, "destrecCodigo");
+    const int iduso = RequiredInt(AKeys, "iduso");
+    const int fonte = RequiredInt(AKeys, "fonte");
+    const int desdobramento = RequiredInt(AKeys, "desdobramento");
+    const int conta = RequiredInt(AKeys, "cocCodigo");
+    const int drgrp = RequiredInt(AKeys, "drgrpCodigo");
+    const int dresp = RequiredInt(AKeys, "drespCodigo");
+    const std::string destrec = Required(AKeys, "destrecCodigo");
     const TKvDadosCompetencia dados = ContextOf(Req);
     auto data = FConnection.GetDataSet(
         "SELECT FIRST 1 SP.SALDOFINAL FROM CON_CONTA_CORRENTE E"

@@ -38,6 +38,8 @@ public:
     // The final balance of one source of one account (0 when none); a failure of the database
     // reaches the caller.
     double getSaldoFinal(TRequestRef Req);
+    // The same for the source AKeys names in place of the request's query.
+    double getSaldoFinal(TRequestRef Req, const TQueryDict& AKeys);
     // The balance of an investment account for one investment; a failure of the database
     // reaches the caller.
     double getSaldoContaInvestimento(TRequestRef Req, int ACocCodigo,
