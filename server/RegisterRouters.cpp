@@ -714,20 +714,19 @@ void TRegisterRouters::BindEntryPoints() {
             const auto list = TConCcLancamentosDAO(AConnection).getConCcLancamentos(Req, AKeys, -1);
             return list ? list->Items : std::vector<std::shared_ptr<TConCcLancamentos>>{};
         });
-    TPaymentLaterCalls::ListaRetencoes.Bind([](THorseRequest& Req, const TQueryDict& AKeys,
-                                               IConnection& AConnection,
-                                               std::vector<TJson>& AOrcamentarias,
-                                               std::vector<TJson>& AExtras) {
-        if (const auto receipts = TConLancMovExtraReceitaDAO(AConnection)
-                                      .getConLancMovExtraReceita(Req, AKeys, false, false))
-            for (const auto& receipt : receipts->Items)
-                if (receipt)
-                    AExtras.push_back(receipt->Marshal());
-        if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req, AKeys))
-            for (const auto& entry : entries->Items)
-                if (entry)
-                    AOrcamentarias.push_back(entry->Marshal());
-    });
+    TPaymentLaterCalls::ListaRetencoes.Bind(
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection,
+           std::vector<TJson>& AOrcamentarias, std::vector<TJson>& AExtras) {
+            if (const auto receipts = TConLancMovExtraReceitaDAO(AConnection)
+                                          .getConLancMovExtraReceita(Req, AKeys, false, false))
+                for (const auto& receipt : receipts->Items)
+                    if (receipt)
+                        AExtras.push_back(receipt->Marshal());
+            if (const auto entries = TConLancReceitaDAO(AConnection).getConLancReceita(Req, AKeys))
+                for (const auto& entry : entries->Items)
+                    if (entry)
+                        AOrcamentarias.push_back(entry->Marshal());
+        });
     TPaymentLaterCalls::EnviaPagamentoEsfinge.Bind([](const TRequestContent& Req) {
         TRequestContent snapshot = Req;
         if (TEsfingeExport::SendsOn(snapshot))
@@ -753,8 +752,8 @@ void TRegisterRouters::BindEntryPoints() {
     TPaymentAnnulmentLaterCalls::RetencoesOrcamentarias.Bind(
         [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
             std::vector<TJson> annulments;
-            if (const auto found = TConLancReceitaAnulacaoDAO(AConnection)
-                                       .getConLancReceitaAnulacao(Req, AKeys))
+            if (const auto found =
+                    TConLancReceitaAnulacaoDAO(AConnection).getConLancReceitaAnulacao(Req, AKeys))
                 for (const auto& annulment : found->Items)
                     if (annulment)
                         annulments.push_back(annulment->Marshal());

@@ -43,7 +43,8 @@ const char* const kColumns =
     " CSB.DES_SUBELEMENTO, CSB.ID_EMPENHO, CSB.ID_DESPESA, CSB.ID";
 
 // The movements of the request's family (see the class), the exercise and entity bound.
-std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& AValues) {
+std::string SourceBloqueio(TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraPath,
+                           db::TBoundValues& AValues) {
     const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
     AValues.Set("SBL_ENT", dados.entidade);
@@ -55,7 +56,8 @@ std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& 
     const std::string path = PathOf(Req);
     std::string condition;
     if (PathHas(path, "/extratodotacao")) {
-        const std::string code = QueryText(Req, "desCodigo");
+        const auto found = AFilter.find("desCodigo");
+        const std::string code = found == AFilter.end() ? "" : TAscii::Trim(found->second);
         const auto value = TStrictNumber::ToInt64(code);
         if (!value)
             throw std::invalid_argument("O Query Params desCodigo é obrigatório");
@@ -67,6 +69,9 @@ std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& 
     if (PathHas(path, "/desbloqueiodotacao"))
         condition = " AND CSB.SBL_BLOQUIADO = 'L' AND CSB.EMP_N_EMPENHO IS NULL";
     return sql + condition;
+}
+std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& AValues) {
+    return SourceBloqueio(Req, RequestQuery(Req), AIgnoraPath, AValues);
 }
 
 // The appropriation's classification: organ.unit-function.subfunction.programme.projat-
@@ -170,13 +175,10 @@ std::string SourceReservaEmpenho(TRequestRef Req, db::TBoundValues& AValues) {
 
 // ASource as a derived table with the request's filter and order; paged unless the path
 // holds "/detalhe" (or AAlwaysPage). nullptr when no row.
-std::shared_ptr<TConSaldoBloqueadosList> OpenList(IConnection& AConnection, TRequestRef Req,
-                                                  const std::string& ASource,
-                                                  db::TBoundValues& AValues,
-                                                  const std::string& ADefaultOrder,
-                                                  bool AAlwaysPage = false) {
+std::shared_ptr<TConSaldoBloqueadosList> OpenList(
+    IConnection& AConnection, TRequestRef Req, const TQueryDict* query, const std::string& ASource,
+    db::TBoundValues& AValues, const std::string& ADefaultOrder, bool AAlwaysPage = false) {
     const TModelTable& table = TConSaldoBloqueado::ModelTable();
-    const TQueryDict* query = QueryOf(Req);
     const bool detail = !AAlwaysPage && PathHas(PathOf(Req), "/detalhe");
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
@@ -214,11 +216,17 @@ TFieldValue PositiveOrNull(int AValue) {
 
 std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoBloqueado(
     TRequestRef Req, bool AIgnoraPath) {
+    return getConSaldoBloqueado(Req, RequestQuery(Req), AIgnoraPath);
+}
+
+std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoBloqueado(
+    TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraPath) {
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
-    const std::string source = SourceBloqueio(Req, AIgnoraPath, values);
+    const std::string source = SourceBloqueio(Req, AFilter, AIgnoraPath, values);
     const bool statement = !AIgnoraPath && PathHas(PathOf(Req), "/extratodotacao");
-    return OpenList(FConnection, Req, source, values, statement ? " ORDER BY SBL_CODIGO" : "");
+    return OpenList(FConnection, Req, &AFilter, source, values,
+                    statement ? " ORDER BY SBL_CODIGO" : "");
 }
 
 TConSaldoBloqueado& TConSaldoBloqueadoDAO::AppendEditRecord(TConSaldoBloqueado& AConSaldoBloqueado,
@@ -370,7 +378,7 @@ std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoBloqu
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
     const std::string source = SourceReservaEmpenho(Req, values);
-    return OpenList(FConnection, Req, source, values, "", true);
+    return OpenList(FConnection, Req, QueryOf(Req), source, values, "", true);
 }
 
 bool TConSaldoBloqueadoDAO::setNumeroEmpenhoReserva(TRequestRef Req, int Aid, int AidEmpenho,
@@ -396,5 +404,5 @@ std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoDesBl
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
     const std::string source = SourceDesBloqueio(Req, AData, ACodBloqueio, ACodDesBloqueio, values);
-    return OpenList(FConnection, Req, source, values, "");
+    return OpenList(FConnection, Req, QueryOf(Req), source, values, "");
 }

@@ -34,6 +34,10 @@ public:
     // AIgnoraPath reads every movement whatever the path. nullptr when none.
     std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
                                                                   bool AIgnoraPath);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
+                                                                  const TQueryDict& AFilter,
+                                                                  bool AIgnoraPath);
     // Inserts (tpPost) or updates the movement of its number, exercise, entity and type. A new
     // movement without a number takes the next one of its exercise, entity and type (a number
     // taken meanwhile by another save is never overwritten); one that brings a number, and an

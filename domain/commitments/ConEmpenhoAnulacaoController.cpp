@@ -102,8 +102,9 @@ std::shared_ptr<TConEmpenhoAnulacaoDetalhe> Detalhe(THorseRequest& Req, IConnect
         throw std::runtime_error(kNaoLocalizado);
     if (detail->Femp_mod_licitacao > 0 && detail->Femp_mod_licitacao != kNullInt)
         detail->Fmlic_descricao = ModalidadeDescricao(AConnection, detail->Femp_mod_licitacao);
-    Req.Query = {{"idEmpenhoAnul", std::to_string(detail->Fid)}};
-    if (auto fontes = TConEmpenhoAnulacaoFonteDAO(AConnection).getConEmpenhoAnulacaoFonte(Req))
+    if (auto fontes =
+            TConEmpenhoAnulacaoFonteDAO(AConnection)
+                .getConEmpenhoAnulacaoFonte(Req, {{"idEmpenhoAnul", std::to_string(detail->Fid)}}))
         detail->FconEmpenhoAnulacaoFonteArray = std::move(fontes->Items);
     detail->FconEmpenhoContratoAnulacaoDetalheArray =
         TContractLines::Read<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(
@@ -375,8 +376,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
         connection->RollBackTransaction();
         return TResourceHandler::AnswerValidation(Res, errors);
     }
-    Req.Query = {{"id", std::to_string(id)}};
-    auto stored = dao.getConEmpenhoAnulacao(Req);
+    auto stored = dao.getConEmpenhoAnulacao(Req, {{"id", std::to_string(id)}});
     // Only an annulment of the request's entity and exercise is deleted.
     if (!stored || stored->Items.empty()) {
         connection->RollBackTransaction();
@@ -385,8 +385,8 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     bool deleted = false;
     TResourceHandler::InOpenTransaction(*connection, [&] {
         TConEmpenhoAnulacaoFonteDAO(*connection).DeleteRecordByEmpenhoAnul(id);
-        Req.Query = {{"idEmpenhoAnul", std::to_string(id)}};
-        auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection).List(Req);
+        auto contractLines = TConEmpenhoContratoAnulacaoDAO(*connection)
+                                 .List(Req, {{"idEmpenhoAnul", std::to_string(id)}});
         TContractLines::Delete<TConEmpenhoContratoAnulacao, TConEmpContratoAnulItens>(*connection,
                                                                                       id);
         deleted = dao.DeleteRecordById(id);

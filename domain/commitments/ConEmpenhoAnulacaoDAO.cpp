@@ -379,12 +379,18 @@ void TConEmpenhoAnulacaoDAO::setIdRemessa(int AIdRemessa, int Aid, int AExeAno, 
 
 std::shared_ptr<TConEmpenhoAnulacaoFonteArrayList>
 TConEmpenhoAnulacaoFonteDAO::getConEmpenhoAnulacaoFonte(TRequestRef Req) {
+    return getConEmpenhoAnulacaoFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhoAnulacaoFonteArrayList>
+TConEmpenhoAnulacaoFonteDAO::getConEmpenhoAnulacaoFonte(TRequestRef Req,
+                                                        const TQueryDict& AFilter) {
     using namespace ConEmpenhoAnulacaoDAODetail;
     // The source registers hold a row per state version: the installation's names the source.
     TLibFunctionsDatabase::TBoundValues scope = Scope(Req, "EAF_EXE", "EAF_ENT");
     scope.Set("EAF_UF", TLibFunctions::getVersaoEstado());
     return TEmpRecords::List<TConEmpenhoAnulacaoFonte>(
-        Req, FConnection,
+        Req, AFilter, FConnection,
         "SELECT EAF.ANU_CODIGO, EAF.EMP_N_EMPENHO, EAF.ENT_CODIGO, EAF.EXE_ANO, EAF.IDUSO,"
         " EAF.FONTE, EAF.DESDOBRAMENTO, EAF.VALOR_ANULACAO, EAF.DRGRP_CODIGO, EAF.DRESP_CODIGO,"
         " EAF.DESTREC_CODIGO, EAF.ID_EMP_FONTE, EAF.ID_EMPENHO_ANUL, EAF.ID, TF.DESCRICAO,"

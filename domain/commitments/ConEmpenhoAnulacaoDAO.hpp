@@ -72,6 +72,9 @@ public:
     // by the query's keys ("idEmpenhoAnul"); paged unless the path holds "/detalhe". nullptr
     // when none.
     std::shared_ptr<TConEmpenhoAnulacaoFonteArrayList> getConEmpenhoAnulacaoFonte(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConEmpenhoAnulacaoFonteArrayList> getConEmpenhoAnulacaoFonte(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the line, matching number, entity, exercise, use, source and breakdown. Sets id
     // and anu_codigo.
     TConEmpenhoAnulacaoFonte& AppendEditRecord(TConEmpenhoAnulacaoFonte& AConEmpenhoAnulacaoFonte,

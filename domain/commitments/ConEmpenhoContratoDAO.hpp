@@ -16,6 +16,10 @@ public:
     std::shared_ptr<TConEmpenhoContratosList> getConEmpenhoContrato(TRequestRef Req) const {
         return List(Req);
     }
+    std::shared_ptr<TConEmpenhoContratosList> getConEmpenhoContrato(
+        TRequestRef Req, const TQueryDict& AFilter) const {
+        return List(Req, AFilter);
+    }
     // Deletes the links of the commitment with that ID and their items; true when a link went.
     bool DeleteRecordByEmpenho(int Aid) const;
 };
@@ -30,5 +34,9 @@ public:
     std::shared_ptr<TConEmpenhoContratoItenssList> getConEmpenhoContratoItens(
         TRequestRef Req) const {
         return List(Req);
+    }
+    std::shared_ptr<TConEmpenhoContratoItenssList> getConEmpenhoContratoItens(
+        TRequestRef Req, const TQueryDict& AFilter) const {
+        return List(Req, AFilter);
     }
 };

@@ -468,12 +468,8 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error("Empenho não localizado.");
     auto detail = std::make_shared<TConEmpenhoDetalhe>();
     static_cast<TConEmpenho&>(*detail) = *list->Items.front();
-    const auto ask = [&](std::initializer_list<std::pair<const char*, std::string>> AKeys) {
-        Req.Query.clear();
-        for (const auto& [name, value] : AKeys) Req.Query[name] = value;
-    };
-    ask({{"id", std::to_string(detail->Fid_despesa)}});
-    if (const auto found = TTboDespesaDAO(*connection).getTboDespesa(Req);
+    if (const auto found = TTboDespesaDAO(*connection)
+                               .getTboDespesa(Req, {{"id", std::to_string(detail->Fid_despesa)}});
         found && !found->Items.empty()) {
         const TTboDespesa& d = *found->Items.front();
         detail->Fdes_caracterizacao = d.Fdes_caracterizacao;
@@ -483,15 +479,18 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         detail->Felemento = d.Fdes_c4;
         detail->Fdes_subfuncao = d.Fdes_subfuncao;
         if (!TAscii::Trim(detail->Fdes_subelemento).empty()) {
-            ask({{"subElemento", d.Fdes_c4}, {"subSubelemento", detail->Fdes_subelemento}});
-            if (const auto sub = TTiSubelementoDAO(*connection).getTiSubelemento(Req);
+            if (const auto sub =
+                    TTiSubelementoDAO(*connection)
+                        .getTiSubelemento(Req, {{"subElemento", d.Fdes_c4},
+                                                {"subSubelemento", detail->Fdes_subelemento}});
                 sub && !sub->Items.empty())
                 detail->Fsub_descricao = sub->Items.front()->Fsub_descricao;
         }
     }
     detail->Ftotal_empenho_credor = 0;
-    ask({{"creCodigo", std::to_string(detail->Fcre_codigo)}});
-    if (const auto creditor = TConCredorDAO(*connection).getCredor(Req);
+    if (const auto creditor =
+            TConCredorDAO(*connection)
+                .getCredor(Req, {{"creCodigo", std::to_string(detail->Fcre_codigo)}});
         creditor && !creditor->Items.empty())
         detail->Ftotal_empenho_credor =
             TLibFunctions::TotalSemArredondar(creditor->Items.front()->Ftotal_empenho_credor, 2);
@@ -500,24 +499,31 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         return AList && !AList->Items.empty() ? AList->Items.front() : nullptr;
     };
     if (detail->Ftce_codigo > 0) {
-        ask({{"tceCodigo", std::to_string(detail->Ftce_codigo)}});
-        if (const auto row = first(TConTipoContaExtraDAO(*connection).getConTipoContaExtra(Req)))
+        if (const auto row =
+                first(TConTipoContaExtraDAO(*connection)
+                          .getConTipoContaExtra(
+                              Req, {{"tceCodigo", std::to_string(detail->Ftce_codigo)}})))
             detail->Ftce_descricao = row->Ftce_descricao;
     }
     if (detail->Ftdesp_codigo > 0) {
-        ask({{"tdesCodigo", std::to_string(detail->Ftdesp_codigo)}});
-        if (const auto row = first(TConTipoDespesaDAO(*connection).getConTipoDespesa(Req)))
+        if (const auto row =
+                first(TConTipoDespesaDAO(*connection)
+                          .getConTipoDespesa(
+                              Req, {{"tdesCodigo", std::to_string(detail->Ftdesp_codigo)}})))
             detail->Ftdes_descricao = row->Ftdes_descricao;
     }
     if (detail->Femp_mod_licitacao > 0) {
-        ask({{"mlicCodigo", std::to_string(detail->Femp_mod_licitacao)}});
         if (const auto row =
-                first(TTiModalidadeLicitacaoDAO(*connection).getTModalidadeLicitacao(Req)))
+                first(TTiModalidadeLicitacaoDAO(*connection)
+                          .getTModalidadeLicitacao(
+                              Req, {{"mlicCodigo", std::to_string(detail->Femp_mod_licitacao)}})))
             detail->Fmlic_descricao = row->Fmlic_descricao;
     }
     if (detail->Femp_licit_fundamentolegal > 0) {
-        ask({{"codigo", std::to_string(detail->Femp_licit_fundamentolegal)}});
-        if (const auto row = first(TTiFundamentacaoLegalDAO(*connection).getFundamentacaoLegal(Req)))
+        if (const auto row = first(
+                TTiFundamentacaoLegalDAO(*connection)
+                    .getFundamentacaoLegal(
+                        Req, {{"codigo", std::to_string(detail->Femp_licit_fundamentolegal)}})))
             detail->Ffundamentacao_legal = row->Fdescricao;
     }
     if (detail->Fobra_numero > 0) {
@@ -530,49 +536,53 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                 .value_or("");
     }
     if (detail->Ftipo_desp_real_previdencia > 0) {
-        ask({{"cdtipodespesa", std::to_string(detail->Ftipo_desp_real_previdencia)}});
-        if (const auto row =
-                first(TTiTipoDespPrevRealizadaDAO(*connection).getTiTipoDespPrevRealizada(Req)))
+        if (const auto row = first(
+                TTiTipoDespPrevRealizadaDAO(*connection)
+                    .getTiTipoDespPrevRealizada(
+                        Req,
+                        {{"cdtipodespesa", std::to_string(detail->Ftipo_desp_real_previdencia)}})))
             detail->Fnmtipodespesa = row->Fnmtipodespesa;
     }
     const std::string id = std::to_string(detail->Fid);
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConSaldoBloqueadoDAO(*connection).getConSaldoBloqueado(Req, true))
+    const TQueryDict ofCommitment = {{"idEmpenho", id}};
+    if (const auto found =
+            TConSaldoBloqueadoDAO(*connection).getConSaldoBloqueado(Req, ofCommitment, true))
         detail->FempenhoLiberacao = found->Items;
-    if (const auto found = TConEmpenhoFonteDAO(*connection).getConEmpenhoFonte(Req))
+    if (const auto found = TConEmpenhoFonteDAO(*connection).getConEmpenhoFonte(Req, ofCommitment))
         detail->FempenhoFonte = found->Items;
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConPrevPagDAO(*connection).getConPrevPag(Req))
+    if (const auto found = TConPrevPagDAO(*connection).getConPrevPag(Req, ofCommitment))
         detail->FempenhoPrevPag = found->Items;
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConEmpenhoReservaDAO(*connection).getConEmpenhoReserva(Req))
+    if (const auto found =
+            TConEmpenhoReservaDAO(*connection).getConEmpenhoReserva(Req, ofCommitment))
         detail->FempenhoReserva = found->Items;
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConRequisicaoDAO(*connection).getConRequisicao(Req))
+    if (const auto found = TConRequisicaoDAO(*connection).getConRequisicao(Req, ofCommitment))
         for (const auto& item : found->Items) {
             auto requisition = std::make_shared<TConRequisicaoDetalhe>();
             static_cast<TConRequisicao&>(*requisition) = *item;
             detail->FempenhoRequisicao.push_back(requisition);
         }
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConEmpenhoContratoDAO(*connection).getConEmpenhoContrato(Req))
+    if (const auto found =
+            TConEmpenhoContratoDAO(*connection).getConEmpenhoContrato(Req, ofCommitment))
         for (const auto& item : found->Items) {
             auto link = std::make_shared<TConEmpenhoContratoDetalhe>();
             static_cast<TConEmpenhoContrato&>(*link) = *item;
             detail->FempenhoContrato.push_back(link);
         }
     for (const auto& link : detail->FempenhoContrato) {
-        ask({{"idContratoEmpenho", std::to_string(link->Fid)}});
-        if (const auto items = TConEmpenhoContratoItensDAO(*connection).getConEmpenhoContratoItens(Req))
+        if (const auto items = TConEmpenhoContratoItensDAO(*connection)
+                                   .getConEmpenhoContratoItens(
+                                       Req, {{"idContratoEmpenho", std::to_string(link->Fid)}}))
             link->FempContratoItens = items->Items;
     }
     for (const auto& requisition : detail->FempenhoRequisicao) {
-        ask({{"codRequisicao", std::to_string(requisition->Fcodigo)}});
-        if (const auto items = TConRequisicaoItemDAO(*connection).getConRequisicaoItem(Req))
+        if (const auto items =
+                TConRequisicaoItemDAO(*connection)
+                    .getConRequisicaoItem(
+                        Req, {{"codRequisicao", std::to_string(requisition->Fcodigo)}}))
             requisition->FrequisicaoItens = items->Items;
     }
-    ask({{"idEmpenho", id}});
-    if (const auto found = TConEmpenhoContaFonteDAO(*connection).getConEmpenhoContaFonte(Req))
+    if (const auto found =
+            TConEmpenhoContaFonteDAO(*connection).getConEmpenhoContaFonte(Req, ofCommitment))
         detail->FempenhoContaFonteArray = found->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }

@@ -109,12 +109,17 @@ TEmpRecords::TQuery TConEmpenhoFonteDAO::getFonteNotaEmpenhoReport(const TReport
 
 std::shared_ptr<TConEmpenhoContaFonteArrayList> TConEmpenhoContaFonteDAO::getConEmpenhoContaFonte(
     TRequestRef Req) {
+    return getConEmpenhoContaFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmpenhoContaFonteArrayList> TConEmpenhoContaFonteDAO::getConEmpenhoContaFonte(
+    TRequestRef Req, const TQueryDict& AFilter) {
     const std::string inner =
         "SELECT ECF.ID, ECF.EMP_N_EMPENHO, ECF.ENT_CODIGO, ECF.EXE_ANO, ECF.COC_CODIGO,"
         " ECF.ID_EMPENHO, CC.COC_DESCRICAO FROM CON_EMPENHO_CONTA_FONTE ECF"
         " JOIN CON_CONTA_CORRENTE CC ON (ECF.COC_CODIGO = CC.COC_CODIGO"
         " AND ECF.ENT_CODIGO = CC.ENT_CODIGO)";
-    return TEmpRecords::List<TConEmpenhoContaFonte>(Req, FConnection, inner,
+    return TEmpRecords::List<TConEmpenhoContaFonte>(Req, AFilter, FConnection, inner,
                                                     kConEmpenhoContaFonteArrayMember, {}, {}, true);
 }
 

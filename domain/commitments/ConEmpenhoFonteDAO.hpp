@@ -44,6 +44,9 @@ public:
     // The links with the account's description, filtered by the query's keys ("idEmpenho"),
     // paged when the request pages. nullptr when none.
     std::shared_ptr<TConEmpenhoContaFonteArrayList> getConEmpenhoContaFonte(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConEmpenhoContaFonteArrayList> getConEmpenhoContaFonte(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the link, matching account and commitment; numbers below 1 are null. Sets id.
     TConEmpenhoContaFonte& AppendEditRecord(TConEmpenhoContaFonte& AConEmpenhoContaFonte,
                                             TTipoAcaoGravar ATipoAcaoGravar);

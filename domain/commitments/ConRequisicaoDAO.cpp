@@ -152,6 +152,11 @@ TEmpRecords::TQuery TConRequisicaoDAO::getRequisicaoNotaEmpenhoReqReport(
 
 std::shared_ptr<TConRequisicaoItemsList> TConRequisicaoItemDAO::getConRequisicaoItem(
     TRequestRef Req) {
+    return getConRequisicaoItem(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRequisicaoItemsList> TConRequisicaoItemDAO::getConRequisicaoItem(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRequisicaoDAODetail;
     const std::string inner =
         "SELECT M.LINHA, M.COD_REQUISICAO, M.DESC_ITEM, M.DESC_UNIDADE, M.QUANTIDADE,"
@@ -167,8 +172,8 @@ std::shared_ptr<TConRequisicaoItemsList> TConRequisicaoItemDAO::getConRequisicao
         " NUMERIC(14,4)), 2), CAST(I.QUANTIDADE * I.V_UNITARIO AS NUMERIC(14,4))) AS VLR_TOTAL"
         " FROM CON_REQUISICAO_ITEM I JOIN CON_REQUISICAO C ON (I.COD_REQUISICAO = C.CODIGO)"
         " WHERE C.EXE_ANO = :RI_EXE AND C.ENT_CODIGO = :RI_ENT) N) M";
-    return TEmpRecords::List<TConRequisicaoItem>(Req, FConnection, inner, kConRequisicaoItemsMember,
-                                                 Scope(Req, "RI"),
+    return TEmpRecords::List<TConRequisicaoItem>(Req, AFilter, FConnection, inner,
+                                                 kConRequisicaoItemsMember, Scope(Req, "RI"),
                                                  " ORDER BY TMP.COD_REQUISICAO, TMP.LINHA");
 }
 

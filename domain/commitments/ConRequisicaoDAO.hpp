@@ -53,6 +53,9 @@ public:
     // the requisition says so, rounded otherwise), filtered by the query's keys
     // ("codRequisicao"), unpaged. nullptr when none.
     std::shared_ptr<TConRequisicaoItemsList> getConRequisicaoItem(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConRequisicaoItemsList> getConRequisicaoItem(TRequestRef Req,
+                                                                  const TQueryDict& AFilter);
     // Writes the item under its requisition; tpPost without a line takes the requisition's
     // next line (one taken meanwhile is never overwritten). Texts are cut to their columns.
     // Sets linha and cod_requisicao.

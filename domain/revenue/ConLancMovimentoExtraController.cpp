@@ -439,16 +439,16 @@ TReturnError TConLancMovimentoExtraController::validaMovimentoExtra(
                 continue;
             const TConCcLancamentos& b = *row;
             TRequestContent ask(&Req);
-            double balance = TPaymentLaterCalls::SaldoContaFonte(
-                ask,
-                {{"iduso", N(b.Ffonte_iduso)},
-                 {"fonte", N(b.Ffonte_recursos)},
-                 {"desdobramento", N(b.Fdesdobramento_fonte)},
-                 {"cocCodigo", N(b.Fcoc_codigo)},
-                 {"drgrpCodigo", N(b.Fdrgrp_codigo)},
-                 {"drespCodigo", N(b.Fdresp_codigo)},
-                 {"destrecCodigo", b.Fdestrec_codigo}},
-                AConnection);
+            double balance =
+                TPaymentLaterCalls::SaldoContaFonte(ask,
+                                                    {{"iduso", N(b.Ffonte_iduso)},
+                                                     {"fonte", N(b.Ffonte_recursos)},
+                                                     {"desdobramento", N(b.Fdesdobramento_fonte)},
+                                                     {"cocCodigo", N(b.Fcoc_codigo)},
+                                                     {"drgrpCodigo", N(b.Fdrgrp_codigo)},
+                                                     {"drespCodigo", N(b.Fdresp_codigo)},
+                                                     {"destrecCodigo", b.Fdestrec_codigo}},
+                                                    AConnection);
             if (stored)
                 balance += OwnDebit(AConnection, *stored, b);
             if (TLibFunctions::TotalSemArredondar(balance, 2) < b.Fccl_valor)
