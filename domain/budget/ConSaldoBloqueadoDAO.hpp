@@ -34,6 +34,10 @@ public:
     // AIgnoraPath reads every movement whatever the path. nullptr when none.
     std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
                                                                   bool AIgnoraPath);
+    // The same, filtered and ordered by AFilter.
+    std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
+                                                                  const TQueryDict& AFilter,
+                                                                  bool AIgnoraPath);
     // Inserts (tpPost) or updates the movement of its number, exercise, entity and type. A new
     // movement without a number takes the next one of its exercise, entity and type (a number
     // taken meanwhile by another save is never overwritten); one that brings a number, and an
@@ -61,7 +65,21 @@ public:
                                                                     const std::string& AData,
                                                                     int ACodBloqueio,
                                                                     int ACodDesBloqueio);
+    // The same, filtered and ordered by AFilter.
+    std::shared_ptr<TConSaldoBloqueadosList> getConSaldoDesBloqueio(TRequestRef Req,
+                                                                    const TQueryDict& AFilter,
+                                                                    const std::string& AData,
+                                                                    int ACodBloqueio,
+                                                                    int ACodDesBloqueio);
 
 private:
+    std::shared_ptr<TConSaldoBloqueadosList> ReadBloqueio(TRequestRef Req,
+                                                          const TQueryDict* AQuery,
+                                                          bool AIgnoraPath);
+    std::shared_ptr<TConSaldoBloqueadosList> ReadDesBloqueio(TRequestRef Req,
+                                                             const TQueryDict* AQuery,
+                                                             const std::string& AData,
+                                                             int ACodBloqueio,
+                                                             int ACodDesBloqueio);
     IConnection& FConnection;
 };
