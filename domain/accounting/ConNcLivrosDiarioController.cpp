@@ -39,12 +39,12 @@ void List(THorseRequest& Req, THorseResponse& Res) {
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
-// The lines of book Letter of the request's (already narrowed) query into ALines.
+// The lines of book Letter that AFilter selects into ALines.
 template <char Letter>
-void ReadLines(THorseRequest& Req, IConnection& AConnection,
+void ReadLines(THorseRequest& Req, const TQueryDict& AFilter, IConnection& AConnection,
                std::vector<std::shared_ptr<TConNclivrosDiarioCtasSaldo<Letter>>>& ALines) {
     TConNclivrosDiarioCtasSaldoDAO<Letter> dao(AConnection);
-    if (auto list = dao.getConNclivrosDiarioCtasSaldo(Req))
+    if (auto list = dao.getConNclivrosDiarioCtasSaldo(Req, AFilter))
         ALines = std::move(list->Items);
 }
 
@@ -56,14 +56,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNotLocated);
     auto detail = std::make_shared<TConNcLivrosDiarioDetalhe>();
     static_cast<TConNclivrosDiario&>(*detail) = *list->Items.front();
-    // From here on the lines are those of this entry alone, whatever else the query asked.
-    Req.Query.clear();
-    Req.Query["idNclivro"] = std::to_string(detail->Fid_nclivro);
-    Req.Query["entCodigo"] = std::to_string(detail->Fent_codigo);
-    Req.Query["exeAno"] = std::to_string(detail->Fexe_ano);
-    ReadLines<'C'>(Req, *connection, detail->FConNclivrosDiarioCtasSaldoC);
-    ReadLines<'P'>(Req, *connection, detail->FConNclivrosDiarioCtasSaldoP);
-    ReadLines<'O'>(Req, *connection, detail->FConNclivrosDiarioCtasSaldoO);
+    // The lines are those of this entry alone, whatever else the query asked.
+    const TQueryDict entry = {{"idNclivro", std::to_string(detail->Fid_nclivro)},
+                              {"entCodigo", std::to_string(detail->Fent_codigo)},
+                              {"exeAno", std::to_string(detail->Fexe_ano)}};
+    ReadLines<'C'>(Req, entry, *connection, detail->FConNclivrosDiarioCtasSaldoC);
+    ReadLines<'P'>(Req, entry, *connection, detail->FConNclivrosDiarioCtasSaldoP);
+    ReadLines<'O'>(Req, entry, *connection, detail->FConNclivrosDiarioCtasSaldoO);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -165,13 +165,26 @@ const std::vector<std::string>& Columns() {
 template <char Letter>
 std::shared_ptr<typename TConNclivrosDiarioCtasSaldoDAO<Letter>::TLinesList>
 TConNclivrosDiarioCtasSaldoDAO<Letter>::getConNclivrosDiarioCtasSaldo(TRequestRef Req) {
+    return ReadLines(Req, Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr);
+}
+
+template <char Letter>
+std::shared_ptr<typename TConNclivrosDiarioCtasSaldoDAO<Letter>::TLinesList>
+TConNclivrosDiarioCtasSaldoDAO<Letter>::getConNclivrosDiarioCtasSaldo(TRequestRef Req,
+                                                                      const TQueryDict& AFilter) {
+    return ReadLines(Req, &AFilter);
+}
+
+template <char Letter>
+std::shared_ptr<typename TConNclivrosDiarioCtasSaldoDAO<Letter>::TLinesList>
+TConNclivrosDiarioCtasSaldoDAO<Letter>::ReadLines(TRequestRef Req, const TQueryDict* AQuery) {
     using namespace ConNclivrosDiarioCtasDetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner = " SELECT " + Joined(TConNclivrosDiarioCtas::Columns(), "C.") +
                               " FROM " + Table() + " C WHERE C.ENT_CODIGO = " +
                               std::to_string(dados.entidade) +
                               " and C.EXE_ANO = " + std::to_string(dados.exercicio);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = AQuery;
     // The detail of a journal entry reads its lines whole, whatever the paging headers say.
     const bool detail = Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
     const std::string member = std::string("conNclivrosDiarioCtasSaldo") + Letter + "s";

@@ -46,6 +46,9 @@ public:
     // line's JSON names), by journal entry and line number when the query names no order;
     // paged unless the path holds "/detalhe". nullptr when no line matches.
     std::shared_ptr<TLinesList> getConNclivrosDiarioCtasSaldo(TRequestRef Req);
+    // The same, filtered and ordered by AFilter.
+    std::shared_ptr<TLinesList> getConNclivrosDiarioCtasSaldo(TRequestRef Req,
+                                                              const TQueryDict& AFilter);
 
     // Writes ALine into entry ALine.Fid_nclivro of its entity and exercise and gives it back
     // with the stored line number. The number is the line's own with tpPut, or with tpPost
@@ -61,6 +64,7 @@ public:
     bool DeleteRecordById(TRequestRef Req, int Aid);
 
 private:
+    std::shared_ptr<TLinesList> ReadLines(TRequestRef Req, const TQueryDict* AQuery);
     IConnection& Fconnection;
 };
 

@@ -230,11 +230,9 @@ std::shared_ptr<TConNotasLancamentosPcasp> gerarNotaEstorno(THorseRequest& Req,
     const int origemCodigo = TStrictNumber::ToIntOrRaise(codigo);
     TConNotasLancamentosPcaspDAO dao(Aconnection);
     std::shared_ptr<TConNotasLancamentosPcasp> origem;
-    WithLookupQuery(Req, {{"codigo", std::to_string(origemCodigo)}}, [&] {
-        auto found = dao.getConNotasLancamentosPcasp(Req);
-        if (found && !found->Items.empty())
-            origem = found->Items.front();
-    });
+    if (auto found = dao.getConNotasLancamentosPcasp(Req, {{"codigo", std::to_string(origemCodigo)}});
+        found && !found->Items.empty())
+        origem = found->Items.front();
     if (!origem)
         throw std::runtime_error(kNaoEncontrada);
     auto estorno = std::make_shared<TConNotasLancamentosPcasp>();
@@ -298,11 +296,9 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     // The note as stored: a missing one is answered before the checks; a reversal frees its
     // origin when it goes.
     std::shared_ptr<TConNotasLancamentosPcasp> stored;
-    WithLookupQuery(Req, {{"id", std::to_string(id)}}, [&] {
-        auto found = dao.getConNotasLancamentosPcasp(Req);
-        if (found && !found->Items.empty())
-            stored = found->Items.front();
-    });
+    if (auto found = dao.getConNotasLancamentosPcasp(Req, {{"id", std::to_string(id)}});
+        found && !found->Items.empty())
+        stored = found->Items.front();
     if (!stored)
         return TResourceHandler::AnswerError(Res, kNaoEncontrada, 200);
     const TReturnError errors = dao.VerificaExclusaoNota(Req, id);

@@ -57,6 +57,12 @@ long long Cents(double AValue) {
 
 std::shared_ptr<TConNotasLancamentosPcaspDetsList>
 TConNotasLancamentosPcaspDetDAO::getConNotasLancamentosPcaspDet(TRequestRef Req) {
+    return getConNotasLancamentosPcaspDet(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConNotasLancamentosPcaspDetsList>
+TConNotasLancamentosPcaspDetDAO::getConNotasLancamentosPcaspDet(TRequestRef Req,
+                                                                const TQueryDict& AFilter) {
     using namespace ConNotasLancamentosPcaspDetDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues scope;
@@ -79,7 +85,7 @@ TConNotasLancamentosPcaspDetDAO::getConNotasLancamentosPcaspDet(TRequestRef Req)
         " N.ID_MODALIDADEBAIXA, N.ID_MOVFINANCEIRA, N.ID_OPERACAORECEITA, N.ID_ORGAO"
         " FROM CON_NOTAS_LANCAMENTOS_PCASP_DET N"
         " WHERE N.EXE_ANO = :ND_EXE AND N.ENT_CODIGO = :ND_ENT";
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     return db::OpenModelList<TConNotasLancamentosPcaspDet>(
         Req, FConnection, inner, kConNotasLancamentosPcaspDetsMember, query, std::move(scope),
         " ORDER BY TMP.ID_NOTA, TMP.CODIGO");

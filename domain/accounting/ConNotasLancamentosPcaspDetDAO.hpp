@@ -18,6 +18,8 @@ public:
     // none.
     std::shared_ptr<TConNotasLancamentosPcaspDetsList> getConNotasLancamentosPcaspDet(
         TRequestRef Req);
+    std::shared_ptr<TConNotasLancamentosPcaspDetsList> getConNotasLancamentosPcaspDet(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the line under its note (id_nota, exercise, entity). tpPost without a line number
     // takes the next number within the note (one taken meanwhile is never overwritten); a line
     // number given, and tpPut, write under that number. From 2023 on, the funding-source group

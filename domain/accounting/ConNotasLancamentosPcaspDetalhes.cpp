@@ -295,14 +295,12 @@ std::shared_ptr<TConNotasLancamentosPcaspDetalhe> NotaDetalhada(THorseRequest& R
     auto note = TConNotasLancamentosPcaspDetalhe::FromJson(notes->Items.front()->Marshal());
     if (!note)
         throw std::runtime_error(kNaoLocalizada);
-    WithLookupQuery(Req, {{"idNotalanc", Text(note->Fid)}}, [&] {
-        auto lines = TConNotasLancamentosPcaspDetDAO(Aconnection).getConNotasLancamentosPcaspDet(Req);
-        if (lines)
-            for (const auto& line : lines->Items)
-                if (line)
-                    if (auto detail = TConNotasLancamentosPcaspDetsDetalhe::FromJson(line->Marshal()))
-                        note->FConNotasDet.push_back(detail);
-    });
+    if (auto lines = TConNotasLancamentosPcaspDetDAO(Aconnection)
+                         .getConNotasLancamentosPcaspDet(Req, {{"idNotalanc", Text(note->Fid)}}))
+        for (const auto& line : lines->Items)
+            if (line)
+                if (auto detail = TConNotasLancamentosPcaspDetsDetalhe::FromJson(line->Marshal()))
+                    note->FConNotasDet.push_back(detail);
     for (const auto& line : note->FConNotasDet)
         for (const TLookupStep& step : Steps())
             if (step.When(*line))

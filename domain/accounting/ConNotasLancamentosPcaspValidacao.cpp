@@ -284,19 +284,17 @@ void ApplyAtributos(const std::vector<TAtributoRule>& ARules, const TTiContaCorr
 void CompleteTipoContaCorrente(TLinha& L, THorseRequest& Req, IConnection& Aconnection) {
     if (L.Ftipo_cod_contacorrente >= 1)
         return;
-    WithLookupQuery(Req, {{"etceCodigo", L.Fetce_codigo}}, [&] {
-        TPlanoContasPcaspDAO dao(Aconnection);
-        auto accounts = dao.getPlanoContasPcasp(Req);
-        if (!accounts || accounts->Items.empty())
-            throw std::runtime_error("A conta PCASP " + TAscii::Trim(L.Fetce_codigo) +
-                                     " não foi encontrada no plano de contas do exercício.");
-        const TPlanoContaspcasp& account = *accounts->Items.front();
-        L.Ftipo_cod_contacorrente = account.Ftipo_cod_contacorrente;
-        if (TAscii::Trim(account.Ftipo_calc_finan_mista) == "X")
-            L.Ftipo_cod_contacorrente = TAscii::Trim(L.Ftipo_calc_financeiro) == "F"
-                                            ? account.Ftipo_cod_contacorrentef
-                                            : account.Ftipo_cod_contacorrentep;
-    });
+    TPlanoContasPcaspDAO dao(Aconnection);
+    auto accounts = dao.getPlanoContasPcasp(Req, {{"etceCodigo", L.Fetce_codigo}});
+    if (!accounts || accounts->Items.empty())
+        throw std::runtime_error("A conta PCASP " + TAscii::Trim(L.Fetce_codigo) +
+                                 " não foi encontrada no plano de contas do exercício.");
+    const TPlanoContaspcasp& account = *accounts->Items.front();
+    L.Ftipo_cod_contacorrente = account.Ftipo_cod_contacorrente;
+    if (TAscii::Trim(account.Ftipo_calc_finan_mista) == "X")
+        L.Ftipo_cod_contacorrente = TAscii::Trim(L.Ftipo_calc_financeiro) == "F"
+                                        ? account.Ftipo_cod_contacorrentef
+                                        : account.Ftipo_cod_contacorrentep;
 }
 
 // The first row of ASql with AValues bound, or nothing.
@@ -416,15 +414,12 @@ TReturnError validaNotaLancamento(TConNotasLancamentosPcaspDetalhe& ANota, THors
             CompleteContrato(L, Req, Aconnection, true);
             CompleteOrgao(L, Req, Aconnection);
             std::shared_ptr<TTiContaCorrente> row;
-            WithLookupQuery(Req,
-                            {{"idConta", std::to_string(L.Ftipo_cod_contacorrente)},
-                             {"etceCodigo", L.Fetce_codigo}},
-                            [&] {
-                                TTiContacorrenteDAO dao(Aconnection);
-                                auto rows = dao.getTiContaCorrente(Req);
-                                if (rows && !rows->Items.empty())
-                                    row = rows->Items.front();
-                            });
+            if (auto rows = TTiContacorrenteDAO(Aconnection)
+                                .getTiContaCorrente(
+                                    Req, {{"idConta", std::to_string(L.Ftipo_cod_contacorrente)},
+                                          {"etceCodigo", L.Fetce_codigo}});
+                rows && !rows->Items.empty())
+                row = rows->Items.front();
             if (!row)
                 continue;
             ApplyAtributos(AtributoRules(), *row, L, ANota, errors);
@@ -529,12 +524,10 @@ void CompleteOrgao(TConNotasLancamentosPcaspDetsDetalhe& L, THorseRequest& Req,
                    IConnection& Aconnection) {
     if (L.Fid_orgao <= 0)
         return;
-    WithLookupQuery(Req, {{"id", std::to_string(L.Fid_orgao)}}, [&] {
-        TTboOrgaoDAO dao(Aconnection);
-        auto organs = dao.getTboOrgaoDAO(Req);
-        if (organs && !organs->Items.empty())
-            L.Forg_codigo = organs->Items.front()->Forg_codigo;
-    });
+    TTboOrgaoDAO dao(Aconnection);
+    auto organs = dao.getTboOrgaoDAO(Req, {{"id", std::to_string(L.Fid_orgao)}});
+    if (organs && !organs->Items.empty())
+        L.Forg_codigo = organs->Items.front()->Forg_codigo;
 }
 
 }  // namespace TConNotasLancamentosPcaspValidacao

@@ -61,18 +61,14 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     const int type = CurrentAccountType(*detail, kind);
     detail->Ftipo_cod_contacorrente = type;
 
-    WithLookupQuery(Req,
-                    TQueryDict{{"idConta", std::to_string(type == kNullInt ? 0 : type)},
-                               {"etceCodigo", detail->Fetce_codigo}},
-                    [&] {
-                        auto rows = TTiContacorrenteDAO(*connection).getTiContaCorrente(Req);
-                        if (!rows)
-                            return;
-                        // The combined row of no attribute rows at all has no type code.
-                        for (const auto& row : rows->Items)
-                            if (row->Fcodigo != kNullInt)
-                                detail->FContaCorrente.push_back(row);
-                    });
+    if (auto rows = TTiContacorrenteDAO(*connection)
+                        .getTiContaCorrente(
+                            Req, {{"idConta", std::to_string(type == kNullInt ? 0 : type)},
+                                  {"etceCodigo", detail->Fetce_codigo}}))
+        // The combined row of no attribute rows at all has no type code.
+        for (const auto& row : rows->Items)
+            if (row->Fcodigo != kNullInt)
+                detail->FContaCorrente.push_back(row);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -64,18 +64,18 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         decree->Fconv_numero = 0;
     if (decree->Fconv_ano < 1)
         decree->Fconv_ano = 0;
-    Req.Query.clear();
-    Req.Query["convNumero"] = std::to_string(decree->Fconv_numero);
-    Req.Query["convAno"] = std::to_string(decree->Fconv_ano);
-    if (auto agreements = TConConvenioDAO(*connection).getConConvenioDAO(Req);
+    if (auto agreements = TConConvenioDAO(*connection)
+                              .getConConvenioDAO(
+                                  Req, {{"convNumero", std::to_string(decree->Fconv_numero)},
+                                        {"convAno", std::to_string(decree->Fconv_ano)}});
         agreements && !agreements->Items.empty())
         decree->Fconv_objetivo = agreements->Items.front()->Fconv_objetivo;
-    Req.Query.clear();
-    Req.Query["decNdecreto"] = std::to_string(decree->Fdec_ndecreto);
-    if (auto lines = TConDecretoSupDAO(*connection).getConDecretoSup(Req))
-        decree->FConDecretoSup = lines->Items;
-    if (auto lines = TConDecretoRedDAO(*connection).getConDecretoRed(Req, decree->Fent_codigo2))
-        decree->FConDecretoRed = lines->Items;
+    const TQueryDict lines = {{"decNdecreto", std::to_string(decree->Fdec_ndecreto)}};
+    if (auto sup = TConDecretoSupDAO(*connection).getConDecretoSup(Req, lines))
+        decree->FConDecretoSup = sup->Items;
+    if (auto red =
+            TConDecretoRedDAO(*connection).getConDecretoRed(Req, lines, decree->Fent_codigo2))
+        decree->FConDecretoRed = red->Items;
     TResourceHandler::AnswerModel(Req, Res, decree.get());
 }
 
@@ -166,8 +166,9 @@ void doListDotacaoOrcamento(THorseRequest& Req, THorseResponse& Res) {
     TConDecretosDAO dao(*connection);
     bool status = true;
     std::string message = "Ok";
-    Req.Query["desCodreduzido"] = std::to_string(code);
-    auto list = TTboDespesaDAO(*connection).getTboDespesa(Req);
+    TQueryDict filter = RequestQuery(Req);
+    filter["desCodreduzido"] = std::to_string(code);
+    auto list = TTboDespesaDAO(*connection).getTboDespesa(Req, filter);
     if (!list || list->Items.empty()) {
         status = false;
         message = "Despesa não encontrada.";

@@ -694,9 +694,14 @@ TReturnError TConDecretosDAO::VerificaExclusaoDecretos(TRequestRef Req, int Aid)
 // ---- lines ---------------------------------------------------------------------------------
 
 std::shared_ptr<TConDecretoSupsList> TConDecretoSupDAO::getConDecretoSup(TRequestRef Req) {
+    return getConDecretoSup(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConDecretoSupsList> TConDecretoSupDAO::getConDecretoSup(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConDecretosDAODetail;
     return TRegisterListRead::Read<TConDecretoSup>(
-        Req, FConnection, LineSelect("CON_DECRETO_SUP", true), kConDecretoSupsMember, Paging(),
+        Req, AFilter, FConnection, LineSelect("CON_DECRETO_SUP", true), kConDecretoSupsMember, Paging(),
         ExerciseAndEntity(Req), " ORDER BY SUP_NLANC");
 }
 
@@ -726,9 +731,14 @@ int TConDecretoSupDAO::DeleteOtherLines(int AIdDecreto, const std::vector<int>& 
 
 std::shared_ptr<TConDecretoRedsList> TConDecretoRedDAO::getConDecretoRed(TRequestRef Req,
                                                                          int ent_codigo) {
+    return getConDecretoRed(Req, RequestQuery(Req), ent_codigo);
+}
+
+std::shared_ptr<TConDecretoRedsList> TConDecretoRedDAO::getConDecretoRed(
+    TRequestRef Req, const TQueryDict& AFilter, int ent_codigo) {
     using namespace ConDecretosDAODetail;
     return TRegisterListRead::Read<TConDecretoRed>(
-        Req, FConnection, LineSelect("CON_DECRETO_RED", false), kConDecretoRedsMember, Paging(),
+        Req, AFilter, FConnection, LineSelect("CON_DECRETO_RED", false), kConDecretoRedsMember, Paging(),
         ExerciseAndEntity(Req, ent_codigo), " ORDER BY SUP_NLANC");
 }
 

@@ -96,6 +96,8 @@ public:
     // The supplement lines of the request's exercise and entity with their appropriation's
     // text ("conDecretoSups"), filtered by the query (the detail sets "decNdecreto").
     std::shared_ptr<TConDecretoSupsList> getConDecretoSup(TRequestRef Req);
+    std::shared_ptr<TConDecretoSupsList> getConDecretoSup(TRequestRef Req,
+                                                          const TQueryDict& AFilter);
     // Stores the line: one stored for the same decree (ID_DECRETO), exercise and entity is
     // updated by its ID; anything else is a new line under the next SUP_NLANC of its exercise
     // and entity. The model then holds ID and SUP_NLANC.
@@ -117,6 +119,10 @@ public:
 
     // The reduction lines of the exercise and of ent_codigo (the request's entity when 0).
     std::shared_ptr<TConDecretoRedsList> getConDecretoRed(TRequestRef Req, int ent_codigo);
+    // The same, filtered by AFilter.
+    std::shared_ptr<TConDecretoRedsList> getConDecretoRed(TRequestRef Req,
+                                                          const TQueryDict& AFilter,
+                                                          int ent_codigo);
     TConDecretoRed& AppendEditRecord(TConDecretoRed& ALine, TTipoAcaoGravar ATipoAcaoGravar,
                                      TRequestRef Req);
     bool DeleteRecordById(int Aid);

@@ -67,12 +67,11 @@ void Keys(const TTboDespesa& ADespesa, int AExercise, bool AShort, std::string& 
 }
 
 // The appropriation of the reduced code, through the appropriations' list with only that key
-// in the query; nullptr when there is none.
+// as its filter; nullptr when there is none.
 std::shared_ptr<TTboDespesa> Appropriation(IConnection& AConnection, THorseRequest& Req,
                                            int ACode) {
-    Req.Query.clear();
-    Req.Query["desCodreduzido"] = std::to_string(ACode);
-    auto list = TTboDespesaDAO(AConnection).getTboDespesa(Req);
+    auto list =
+        TTboDespesaDAO(AConnection).getTboDespesa(Req, {{"desCodreduzido", std::to_string(ACode)}});
     if (!list || list->Items.empty())
         return nullptr;
     return list->Items.front();

@@ -31,10 +31,16 @@ const char* const kSelect =
 
 std::shared_ptr<TConExtratoDotacaoValoressList>
 TConExtratoDotacaoValoresDAO::getConExtratoDotacaoValores(TRequestRef Req) {
+    return getConExtratoDotacaoValores(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConExtratoDotacaoValoressList>
+TConExtratoDotacaoValoresDAO::getConExtratoDotacaoValores(TRequestRef Req,
+                                                          const TQueryDict& AFilter) {
     using namespace ConExtratoDotacaoValoresDAODetail;
     namespace db = TLibFunctionsDatabase;
     TKvDadosCompetencia dados = ContextOf(Req);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
 
     const std::string code = QueryOr(query, "desCodreduzido", "");
     if (code.empty())

@@ -18,6 +18,9 @@ public:
     // keeps its default. The query's keys that name the record's fields filter and order the
     // rows ("orderBy"); unpaged. nullptr when there is none.
     std::shared_ptr<TConExtratoDotacaoValoressList> getConExtratoDotacaoValores(TRequestRef Req);
+    // The same, with the parameters and keys of AFilter.
+    std::shared_ptr<TConExtratoDotacaoValoressList> getConExtratoDotacaoValores(
+        TRequestRef Req, const TQueryDict& AFilter);
 
 private:
     IConnection& FConnection;

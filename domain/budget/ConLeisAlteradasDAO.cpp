@@ -16,11 +16,16 @@ const char* const kInnerSelect =
 }  // namespace ConLeisAlteradasDAODetail
 
 std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlteradas(TRequestRef Req) {
+    return getConLeisAlteradas(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlteradas(
+    TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", dados.exercicio);
     return TRegisterListRead::Read<TConLeisAlteradas>(
-        Req, FConnection, ConLeisAlteradasDAODetail::kInnerSelect, kConLeisAlteradassMember,
+        Req, AFilter, FConnection, ConLeisAlteradasDAODetail::kInnerSelect, kConLeisAlteradassMember,
         TRegisterListRead::TListPaging::UnpagedOnDetail, std::move(scope), " ORDER BY CODIGO");
 }
 

@@ -14,6 +14,9 @@ public:
     // The rows of the request's exercise, filtered and ordered by the request; paged unless the
     // path holds "/detalhe". nullptr when none matches.
     std::shared_ptr<TConLeisAlteradassList> getConLeisAlteradas(TRequestRef Req);
+    // The same, filtered and ordered by AFilter.
+    std::shared_ptr<TConLeisAlteradassList> getConLeisAlteradas(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // Inserts the row: under its own code when it has one that no row holds, otherwise under
     // the next free code (a code taken meanwhile makes it take the following one). The code
     // comes back as stored.

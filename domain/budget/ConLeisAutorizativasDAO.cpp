@@ -186,17 +186,28 @@ const char* const kSourceGroups[] = {"I - Superávit Financeiro", "II - Excesso 
 
 std::shared_ptr<TConLeisAutorizativassList> TConLeisAutorizativasDAO::getConLeisAutorizativas(
     TRequestRef Req) {
+    return getConLeisAutorizativas(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLeisAutorizativassList> TConLeisAutorizativasDAO::getConLeisAutorizativas(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConLeisAutorizativasDAODetail;
     return TRegisterListRead::Read<TConLeisAutorizativas>(
-        Req, FConnection, kInnerSelect, kConLeisAutorizativassMember,
+        Req, AFilter, FConnection, kInnerSelect, kConLeisAutorizativassMember,
         TRegisterListRead::TListPaging::Paged, Exercise(Req), kDefaultOrder);
 }
 
 std::shared_ptr<TConLeisAutorizativasIncisossList>
 TConLeisAutorizativasDAO::getConLeisAutorizativasIncisos(TRequestRef Req) {
+    return getConLeisAutorizativasIncisos(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLeisAutorizativasIncisossList>
+TConLeisAutorizativasDAO::getConLeisAutorizativasIncisos(TRequestRef Req,
+                                                         const TQueryDict& AFilter) {
     using namespace ConLeisAutorizativasDAODetail;
     return TRegisterListRead::Read<TConLeisAutorizativasIncisos>(
-        Req, FConnection, kInnerSelect, kConLeisAutorizativasIncisossMember,
+        Req, AFilter, FConnection, kInnerSelect, kConLeisAutorizativasIncisossMember,
         TRegisterListRead::TListPaging::Paged, Exercise(Req), kDefaultOrder);
 }
 

@@ -19,9 +19,13 @@ public:
     // The rows of the request's exercise whose nature is in TI_NATUREZA_LEI, filtered, ordered
     // and paged by the request (keys: the model's JSON names); nullptr when none matches.
     std::shared_ptr<TConLeisAutorizativassList> getConLeisAutorizativas(TRequestRef Req);
+    std::shared_ptr<TConLeisAutorizativassList> getConLeisAutorizativas(
+        TRequestRef Req, const TQueryDict& AFilter);
     // The same rows read as clauses.
     std::shared_ptr<TConLeisAutorizativasIncisossList> getConLeisAutorizativasIncisos(
         TRequestRef Req);
+    std::shared_ptr<TConLeisAutorizativasIncisossList> getConLeisAutorizativasIncisos(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Upserts the clause on (law, year, decree kind), whatever its id. A stored clause keeps
     // its document sequence (its PDF is named after it); a new one takes the year's next,
     // shared with the register of laws. ID and SEQ_ARQUIVO come back as stored.

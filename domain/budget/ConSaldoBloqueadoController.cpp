@@ -64,12 +64,11 @@ std::string Decimal(int AValue) {
 std::shared_ptr<TConExtratoDotacaoValores> Statement(THorseRequest& Req, IConnection& AConnection,
                                                      TConSaldoBloqueado& ARecord) {
     std::shared_ptr<TConExtratoDotacaoValores> row;
-    WithLookupQuery(Req, {{"desCodreduzido", std::to_string(ARecord.Fdes_codigo)}}, [&] {
-        TConExtratoDotacaoValoresDAO dao(AConnection);
-        auto list = dao.getConExtratoDotacaoValores(Req);
-        if (list && !list->Items.empty())
-            row = list->Items.front();
-    });
+    TConExtratoDotacaoValoresDAO dao(AConnection);
+    auto list = dao.getConExtratoDotacaoValores(
+        Req, {{"desCodreduzido", std::to_string(ARecord.Fdes_codigo)}});
+    if (list && !list->Items.empty())
+        row = list->Items.front();
     if (row) {
         ARecord.Ffonte_recursos = Decimal(row->Ffonte_iduso) + Decimal(row->Ffonte_recursos);
         ARecord.Ffonte_stn = Decimal(row->Fdrgrp_codigo) + Decimal(row->Fdresp_codigo);
@@ -84,14 +83,10 @@ std::shared_ptr<TConExtratoDotacaoValores> Statement(THorseRequest& Req, IConnec
 // The appropriation of reduced code ACode (first row), or nullptr.
 std::shared_ptr<TTboDespesa> Appropriation(THorseRequest& Req, IConnection& AConnection,
                                            const std::string& AKey, const std::string& AValue) {
-    std::shared_ptr<TTboDespesa> row;
-    WithLookupQuery(Req, {{AKey, AValue}}, [&] {
-        TTboDespesaDAO dao(AConnection);
-        auto list = dao.getTboDespesa(Req);
-        if (list && !list->Items.empty())
-            row = list->Items.front();
-    });
-    return row;
+    auto list = TTboDespesaDAO(AConnection).getTboDespesa(Req, {{AKey, AValue}});
+    if (list && !list->Items.empty())
+        return list->Items.front();
+    return nullptr;
 }
 
 void List(THorseRequest& Req, THorseResponse& Res) {
@@ -122,11 +117,8 @@ void ListDesbloqueio(THorseRequest& Req, THorseResponse& Res) {
     // "sblData" is the date the blocks may not be later than, not a filter of equal dates.
     TQueryDict query = Req.Query;
     query.erase("sblData");
-    std::shared_ptr<TConSaldoBloqueadosList> list;
-    WithLookupQuery(Req, query, [&] {
-        list = dao.getConSaldoDesBloqueio(Req, data, QueryCode(Req, "sblCodigo"),
-                                          QueryCode(Req, "sblCoddesbloq"));
-    });
+    const auto list = dao.getConSaldoDesBloqueio(Req, query, data, QueryCode(Req, "sblCodigo"),
+                                                 QueryCode(Req, "sblCoddesbloq"));
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 
@@ -168,51 +160,50 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     if (auto despesa = Appropriation(Req, *connection, "id", std::to_string(detail.Fid_despesa))) {
         detail.Fdes_caracterizacao = despesa->Fdes_caracterizacao;
         detail.Fdotacao = despesa->Fdotacao;
-        if (!TAscii::Trim(detail.Fdes_subelemento).empty())
-            WithLookupQuery(
+        if (!TAscii::Trim(detail.Fdes_subelemento).empty()) {
+            TTiSubelementoDAO subelementos(*connection);
+            auto list = subelementos.getTiSubelemento(
                 Req,
-                {{"subElemento", despesa->Fdes_c4}, {"subSubelemento", detail.Fdes_subelemento}},
-                [&] {
-                    TTiSubelementoDAO subelementos(*connection);
-                    auto list = subelementos.getTiSubelemento(Req);
-                    if (list && !list->Items.empty())
-                        detail.Fsub_descricao = list->Items.front()->Fsub_descricao;
-                });
+                {{"subElemento", despesa->Fdes_c4}, {"subSubelemento", detail.Fdes_subelemento}});
+            if (list && !list->Items.empty())
+                detail.Fsub_descricao = list->Items.front()->Fsub_descricao;
+        }
     }
     const bool release = detail.Fsbl_coddesbloq > 0;
-    if (release)
-        WithLookupQuery(Req, {{"sblCodigo", std::to_string(detail.Fsbl_coddesbloq)}}, [&] {
-            // Both types bear that number: the block's row is the one asked for.
-            auto blocks = dao.getConSaldoBloqueado(Req, true);
-            if (blocks)
-                for (const auto& row : blocks->Items)
-                    if (TAscii::Trim(row->Fsbl_bloquiado) == "B") {
-                        detail.Fsbl_historicodesbloqueio = row->Fsbl_historico;
-                        break;
-                    }
-        });
+    if (release) {
+        // Both types bear that number: the block's row is the one asked for.
+        auto blocks = dao.getConSaldoBloqueado(
+            Req, {{"sblCodigo", std::to_string(detail.Fsbl_coddesbloq)}}, true);
+        if (blocks)
+            for (const auto& row : blocks->Items)
+                if (TAscii::Trim(row->Fsbl_bloquiado) == "B") {
+                    detail.Fsbl_historicodesbloqueio = row->Fsbl_historico;
+                    break;
+                }
+    }
     // The releasable balance of the block: a release's block without the release itself, a
     // block's own.
-    WithLookupQuery(Req, {}, [&] {
-        auto balance =
-            release ? dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, detail.Fsbl_codigo,
-                                                 detail.Fsbl_coddesbloq)
-                    : dao.getConSaldoDesBloqueio(Req, detail.Fsbl_data, 0, detail.Fsbl_codigo);
+    {
+        const TQueryDict none;
+        auto balance = release ? dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data,
+                                                            detail.Fsbl_codigo,
+                                                            detail.Fsbl_coddesbloq)
+                               : dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data, 0,
+                                                            detail.Fsbl_codigo);
         if (balance && !balance->Items.empty())
             detail.Fsaldo_desbloqueio = balance->Items.front()->Fsaldo_desbloqueio;
-    });
+    }
     if (detail.Fcdcotacao > 0)
         Quotation(Req, *connection, detail);
     Statement(Req, *connection, detail);
-    WithLookupQuery(
-        Req,
-        {{"fonte", detail.Ffonte_recursos}, {"codDesdobramento", Decimal(detail.Fdesdobramento)}},
-        [&] {
-            TFonterecursosDAO fontes(*connection);
-            auto list = fontes.getTboFonterecursos(Req);
-            if (list && !list->Items.empty())
-                detail.Fdesdobramento_descricao = list->Items.front()->Fdesc_desdobramento;
-        });
+    {
+        TFonterecursosDAO fontes(*connection);
+        auto list = fontes.getTboFonterecursos(
+            Req, {{"fonte", detail.Ffonte_recursos},
+                  {"codDesdobramento", Decimal(detail.Fdesdobramento)}});
+        if (list && !list->Items.empty())
+            detail.Fdesdobramento_descricao = list->Items.front()->Fdesc_desdobramento;
+    }
     TResourceHandler::AnswerModel(Req, Res, &detail);
 }
 
@@ -339,14 +330,13 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
         // The stored movement, as the route's family lists it.
         int storedCodigo = 0;
         double storedValor = 0;
-        if (m.Fid != 0 && m.Fid != kNullInt)
-            WithLookupQuery(Req, {{"id", std::to_string(m.Fid)}}, [&] {
-                auto stored = ADAO.getConSaldoBloqueado(Req, false);
-                if (stored && !stored->Items.empty()) {
-                    storedCodigo = stored->Items.front()->Fdes_codigo;
-                    storedValor = stored->Items.front()->Fsbl_valor;
-                }
-            });
+        if (m.Fid != 0 && m.Fid != kNullInt) {
+            auto stored = ADAO.getConSaldoBloqueado(Req, {{"id", std::to_string(m.Fid)}}, false);
+            if (stored && !stored->Items.empty()) {
+                storedCodigo = stored->Items.front()->Fdes_codigo;
+                storedValor = stored->Items.front()->Fsbl_valor;
+            }
+        }
         // A change names the movement it changes by its number.
         if (AAction == TTipoAcaoGravar::tpPut && m.Fsbl_codigo < 1)
             errors.add(&m, "sbl_codigo", "O campo Código do Bloqueio/Liberação está em branco.");
@@ -395,11 +385,9 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
                            "liberação.");
             if (Cut(m.Fsbl_valor, 2) == 0)
                 errors.add(&m, "sbl_valor", " O Valor do desbloqueio deve ser maior que \"Zero\".");
-            std::shared_ptr<TConSaldoBloqueadosList> balance;
-            WithLookupQuery(Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}}, [&] {
-                balance =
-                    ADAO.getConSaldoDesBloqueio(Req, m.Fsbl_data, m.Fsbl_codigo, m.Fsbl_coddesbloq);
-            });
+            const auto balance =
+                ADAO.getConSaldoDesBloqueio(Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}},
+                                            m.Fsbl_data, m.Fsbl_codigo, m.Fsbl_coddesbloq);
             if (balance && !balance->Items.empty()) {
                 const double saldo = balance->Items.front()->Fsaldo_desbloqueio;
                 if (Cut(m.Fsbl_valor, 2) > Cut(saldo, 2))

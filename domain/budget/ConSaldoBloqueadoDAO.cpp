@@ -27,12 +27,15 @@ const TQueryDict* QueryOf(TRequestRef Req) {
     return Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
 }
 // The query parameter trimmed; empty when absent.
-std::string QueryText(TRequestRef Req, const char* AName) {
-    const TQueryDict* query = QueryOf(Req);
+std::string QueryText(const TQueryDict* AQuery, const char* AName) {
+    const TQueryDict* query = AQuery;
     if (query == nullptr)
         return "";
     const auto it = query->find(AName);
     return it == query->end() ? "" : TAscii::Trim(it->second);
+}
+std::string QueryText(TRequestRef Req, const char* AName) {
+    return QueryText(QueryOf(Req), AName);
 }
 
 const char* const kColumns =
@@ -42,8 +45,9 @@ const char* const kColumns =
     " CSB.NRCOTACAO, CSB.SBL_CODDESBLOQ, CSB.CD_REQUISICAO, CSB.DESDOBRAMENTO,"
     " CSB.DES_SUBELEMENTO, CSB.ID_EMPENHO, CSB.ID_DESPESA, CSB.ID";
 
-// The movements of the request's family (see the class), the exercise and entity bound.
-std::string SourceBloqueio(TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraPath,
+// The movements of the request's family (see the class), the exercise and entity bound;
+// AQuery holds the keys ("desCodigo" of the statement's path).
+std::string SourceBloqueio(TRequestRef Req, const TQueryDict* AQuery, bool AIgnoraPath,
                            db::TBoundValues& AValues) {
     const TKvDadosCompetencia dados = ContextOf(Req);
     AValues.Set("SBL_EXE", dados.exercicio);
@@ -56,8 +60,7 @@ std::string SourceBloqueio(TRequestRef Req, const TQueryDict& AFilter, bool AIgn
     const std::string path = PathOf(Req);
     std::string condition;
     if (PathHas(path, "/extratodotacao")) {
-        const auto found = AFilter.find("desCodigo");
-        const std::string code = found == AFilter.end() ? "" : TAscii::Trim(found->second);
+        const std::string code = QueryText(AQuery, "desCodigo");
         const auto value = TStrictNumber::ToInt64(code);
         if (!value)
             throw std::invalid_argument("O Query Params desCodigo é obrigatório");
@@ -69,9 +72,6 @@ std::string SourceBloqueio(TRequestRef Req, const TQueryDict& AFilter, bool AIgn
     if (PathHas(path, "/desbloqueiodotacao"))
         condition = " AND CSB.SBL_BLOQUIADO = 'L' AND CSB.EMP_N_EMPENHO IS NULL";
     return sql + condition;
-}
-std::string SourceBloqueio(TRequestRef Req, bool AIgnoraPath, db::TBoundValues& AValues) {
-    return SourceBloqueio(Req, RequestQuery(Req), AIgnoraPath, AValues);
 }
 
 // The appropriation's classification: organ.unit-function.subfunction.programme.projat-
@@ -175,10 +175,14 @@ std::string SourceReservaEmpenho(TRequestRef Req, db::TBoundValues& AValues) {
 
 // ASource as a derived table with the request's filter and order; paged unless the path
 // holds "/detalhe" (or AAlwaysPage). nullptr when no row.
-std::shared_ptr<TConSaldoBloqueadosList> OpenList(
-    IConnection& AConnection, TRequestRef Req, const TQueryDict* query, const std::string& ASource,
-    db::TBoundValues& AValues, const std::string& ADefaultOrder, bool AAlwaysPage = false) {
+std::shared_ptr<TConSaldoBloqueadosList> OpenList(IConnection& AConnection, TRequestRef Req,
+                                                  const TQueryDict* AQuery,
+                                                  const std::string& ASource,
+                                                  db::TBoundValues& AValues,
+                                                  const std::string& ADefaultOrder,
+                                                  bool AAlwaysPage = false) {
     const TModelTable& table = TConSaldoBloqueado::ModelTable();
+    const TQueryDict* query = AQuery;
     const bool detail = !AAlwaysPage && PathHas(PathOf(Req), "/detalhe");
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
@@ -216,16 +220,21 @@ TFieldValue PositiveOrNull(int AValue) {
 
 std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoBloqueado(
     TRequestRef Req, bool AIgnoraPath) {
-    return getConSaldoBloqueado(Req, RequestQuery(Req), AIgnoraPath);
+    return ReadBloqueio(Req, ConSaldoBloqueadoDAODetail::QueryOf(Req), AIgnoraPath);
 }
 
 std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoBloqueado(
     TRequestRef Req, const TQueryDict& AFilter, bool AIgnoraPath) {
+    return ReadBloqueio(Req, &AFilter, AIgnoraPath);
+}
+
+std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::ReadBloqueio(
+    TRequestRef Req, const TQueryDict* AQuery, bool AIgnoraPath) {
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
-    const std::string source = SourceBloqueio(Req, AFilter, AIgnoraPath, values);
+    const std::string source = SourceBloqueio(Req, AQuery, AIgnoraPath, values);
     const bool statement = !AIgnoraPath && PathHas(PathOf(Req), "/extratodotacao");
-    return OpenList(FConnection, Req, &AFilter, source, values,
+    return OpenList(FConnection, Req, AQuery, source, values,
                     statement ? " ORDER BY SBL_CODIGO" : "");
 }
 
@@ -303,7 +312,7 @@ bool TConSaldoBloqueadoDAO::DeleteRecordById(TRequestRef Req, int Aid) {
     // Only a row the request's family lists: another family's, another entity's or another
     // exercise's row is not found.
     db::TBoundValues values;
-    const std::string source = SourceBloqueio(Req, false, values);
+    const std::string source = SourceBloqueio(Req, QueryOf(Req), false, values);
     values.Set("SBL_ID", Aid);
     const std::string sql =
         "DELETE FROM CON_SALDO_BLOQUEADO WHERE ID = :SBL_ID AND ID IN (SELECT FAM.ID FROM (" +
@@ -324,7 +333,7 @@ TReturnError TConSaldoBloqueadoDAO::VerificaExclusaoBloqueio(TRequestRef Req, in
     TReturnError errors = TReturnError::New();
     try {
         db::TBoundValues values;
-        const std::string source = SourceBloqueio(Req, false, values);
+        const std::string source = SourceBloqueio(Req, QueryOf(Req), false, values);
         values.Set("SBL_ID", Aid);
         auto found = FConnection.GetDataSet(
             " SELECT SBL_SALDO_UTILIZADO, CDCOTACAO FROM (" + source + ") TMP WHERE ID = :SBL_ID",
@@ -401,8 +410,21 @@ bool TConSaldoBloqueadoDAO::setNumeroEmpenhoReserva(TRequestRef Req, int Aid, in
 
 std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoDesBloqueio(
     TRequestRef Req, const std::string& AData, int ACodBloqueio, int ACodDesBloqueio) {
+    return ReadDesBloqueio(Req, ConSaldoBloqueadoDAODetail::QueryOf(Req), AData, ACodBloqueio,
+                           ACodDesBloqueio);
+}
+
+std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::getConSaldoDesBloqueio(
+    TRequestRef Req, const TQueryDict& AFilter, const std::string& AData, int ACodBloqueio,
+    int ACodDesBloqueio) {
+    return ReadDesBloqueio(Req, &AFilter, AData, ACodBloqueio, ACodDesBloqueio);
+}
+
+std::shared_ptr<TConSaldoBloqueadosList> TConSaldoBloqueadoDAO::ReadDesBloqueio(
+    TRequestRef Req, const TQueryDict* AQuery, const std::string& AData, int ACodBloqueio,
+    int ACodDesBloqueio) {
     using namespace ConSaldoBloqueadoDAODetail;
     db::TBoundValues values;
     const std::string source = SourceDesBloqueio(Req, AData, ACodBloqueio, ACodDesBloqueio, values);
-    return OpenList(FConnection, Req, QueryOf(Req), source, values, "");
+    return OpenList(FConnection, Req, AQuery, source, values, "");
 }

@@ -34,7 +34,7 @@ public:
     // AIgnoraPath reads every movement whatever the path. nullptr when none.
     std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
                                                                   bool AIgnoraPath);
-    // The same, filtered by AFilter in place of the request's query.
+    // The same, filtered and ordered by AFilter.
     std::shared_ptr<TConSaldoBloqueadosList> getConSaldoBloqueado(TRequestRef Req,
                                                                   const TQueryDict& AFilter,
                                                                   bool AIgnoraPath);
@@ -65,7 +65,21 @@ public:
                                                                     const std::string& AData,
                                                                     int ACodBloqueio,
                                                                     int ACodDesBloqueio);
+    // The same, filtered and ordered by AFilter.
+    std::shared_ptr<TConSaldoBloqueadosList> getConSaldoDesBloqueio(TRequestRef Req,
+                                                                    const TQueryDict& AFilter,
+                                                                    const std::string& AData,
+                                                                    int ACodBloqueio,
+                                                                    int ACodDesBloqueio);
 
 private:
+    std::shared_ptr<TConSaldoBloqueadosList> ReadBloqueio(TRequestRef Req,
+                                                          const TQueryDict* AQuery,
+                                                          bool AIgnoraPath);
+    std::shared_ptr<TConSaldoBloqueadosList> ReadDesBloqueio(TRequestRef Req,
+                                                             const TQueryDict* AQuery,
+                                                             const std::string& AData,
+                                                             int ACodBloqueio,
+                                                             int ACodDesBloqueio);
     IConnection& FConnection;
 };

@@ -59,18 +59,17 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNotFound);
 
     // Both reads below take the law of the head, whatever the client's filter was.
-    Req.Query.clear();
-    Req.Query["leiNlei"] = std::to_string(head->Flei_nlei);
-    Req.Query["leiAno"] = std::to_string(head->Flei_ano);
+    const TQueryDict law = {{"leiNlei", std::to_string(head->Flei_nlei)},
+                            {"leiAno", std::to_string(head->Flei_ano)}};
 
-    if (const auto altered = TConLeisAlteradasDAO(*connection).getConLeisAlteradas(Req))
+    if (const auto altered = TConLeisAlteradasDAO(*connection).getConLeisAlteradas(Req, law))
         for (const auto& item : altered->Items)
             head->FleisAlteradas.push_back(Copy<TConLeisAlteradas>(*item));
 
     double orcamento = head->Flei_total_orcamento;
     double liberado = head->Flei_total_liberado;
     double utilizado = 0;
-    if (const auto clauses = dao.getConLeisAutorizativasIncisos(Req)) {
+    if (const auto clauses = dao.getConLeisAutorizativasIncisos(Req, law)) {
         for (const auto& item : clauses->Items) {
             auto clause = Copy<TConLeisAutorizativasIncisos>(*item);
             double b = 0, r = 0, u = 0;
@@ -127,8 +126,9 @@ void doGetPDF(THorseRequest& Req, THorseResponse& Res) {
         return;
     auto connection = TRegisterResource::RequestConnection(Req);
     TConLeisAutorizativasDAO dao(*connection);
-    Req.Query["id"] = std::to_string(id);
-    const auto rows = dao.getConLeisAutorizativas(Req);
+    TQueryDict filter = RequestQuery(Req);
+    filter["id"] = std::to_string(id);
+    const auto rows = dao.getConLeisAutorizativas(Req, filter);
     if (!rows || rows->Items.empty())
         return;
     const TConLeisAutorizativas& row = *rows->Items.front();
@@ -289,10 +289,9 @@ TReturnError TLeisAutorizativasController::validaLeiAutorizativa(
         if (alters) {
             TLeiAlteracaoppaDAO alteracoes(AConnection);
             for (const auto& altered : ALei.FleisAlteradas) {
-                Req.Query.clear();
-                Req.Query["leiNlei"] = std::to_string(altered->Flei_alterada);
-                Req.Query["leiAno"] = std::to_string(altered->Flei_ano_alterada);
-                const auto found = alteracoes.getLeiAlteracaoppa(Req);
+                const auto found = alteracoes.getLeiAlteracaoppa(
+                    Req, {{"leiNlei", std::to_string(altered->Flei_alterada)},
+                          {"leiAno", std::to_string(altered->Flei_ano_alterada)}});
                 if (!found || found->Items.empty())
                     add("leiAlterada", "Lei Inválida.");
             }
@@ -317,8 +316,10 @@ void TLeisAutorizativasController::Registry() {
                   .NotFound = "Lei não encontrada.",
                   // The upload only (the preview is the law's own route): the law's file
                   // lies where that preview reads it.
-                  .List = [](TConLeisAutorizativasDAO& ADAO,
-                             THorseRequest& Req) { return ADAO.getConLeisAutorizativas(Req); },
+                  .List = [](TConLeisAutorizativasDAO& ADAO, THorseRequest& Req,
+                             const TQueryDict& AFilter) {
+                      return ADAO.getConLeisAutorizativas(Req, AFilter);
+                  },
                   .Path = [](const TConLeisAutorizativas& ARow, THorseRequest& Req) {
                       return ARow.Fseq_arquivo > 0
                                  ? TRegisterDocument::RelativePath(

@@ -77,6 +77,18 @@ std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
         kTboOrgaosMember, TRegisterListRead::TListPaging::UnpagedOnDetail, scope);
 }
 
+std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req, const TQueryDict& AFilter) {
+    TKvDadosCompetencia dados = ContextOf(Req);
+    const bool view =
+        Req.View() != nullptr && Req.View()->Path().find("visao") != std::string::npos;
+    TLibFunctionsDatabase::TBoundValues scope;
+    scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
+    scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
+    return TRegisterListRead::Read<TTboOrgao>(
+        Req, AFilter, FConnection, view ? TboOrgaoDAODetail::kView : TboOrgaoDAODetail::kRows,
+        kTboOrgaosMember, TRegisterListRead::TListPaging::UnpagedOnDetail, scope);
+}
+
 TTboOrgao& TTboOrgaoDAO::AppendEditRecord(TTboOrgao& AOrgao, TTipoAcaoGravar ATipoAcaoGravar,
                                           TRequestRef Req) {
     using namespace TCreditorValues;

@@ -17,6 +17,7 @@ public:
     // the other members empty). Filtered and ordered by the query, paged unless the path holds
     // "/detalhe"; nullptr when nothing matches.
     std::shared_ptr<TTboOrgaosList> getTboOrgaoDAO(TRequestRef Req);
+    std::shared_ptr<TTboOrgaosList> getTboOrgaoDAO(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost stores the row under the next ORG_CODIGO of its exercise and entity (a concurrent
     // insert that took it makes this one take the following); tpPut stores it under its own
     // ORG_CODIGO, inserting it when the exercise and entity have none. The exercise and entity

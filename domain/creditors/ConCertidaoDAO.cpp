@@ -39,6 +39,10 @@ TLookupResult<TConCertidao> TConCertidaoDAO::getConCertidao(TRequestRef Req) {
     return ReadLookup<TConCertidao>(ConCertidaoDAODetail::kLookup, Connection(), Req);
 }
 
+TLookupResult<TConCertidao> TConCertidaoDAO::getConCertidao(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConCertidao>(ConCertidaoDAODetail::kLookup, Connection(), Req, AFilter);
+}
+
 TConCertidao& TConCertidaoDAO::AppendEditRecord(TConCertidao& AConCertidao,
                                                 TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace TCreditorValues;

@@ -14,6 +14,7 @@ public:
     // The certificates the query selects ("creCodigo" selects one creditor's) with their type's
     // name; paged, except on a path with "/detalhe"; nullptr when none.
     TLookupResult<TConCertidao> getConCertidao(TRequestRef Req);
+    TLookupResult<TConCertidao> getConCertidao(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost inserts the certificate under the creditor's next number (a number a concurrent
     // insert took makes it take the following); tpPut writes the row matched by number, printed
     // number and creditor (a new row when none). Texts trimmed, null when empty; dates pt-BR, a

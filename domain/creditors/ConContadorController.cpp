@@ -113,22 +113,6 @@ TReturnError validaContador(const TConContadorDetalhe& AModel, TTipoAcaoGravar A
     return errors;
 }
 
-// The child lists of the detail's accountant: the request's query holds only its code while
-// they are read.
-template <typename TRead>
-void WithOnlyCode(THorseRequest& Req, int ACode, const TRead& ARead) {
-    TValueMap saved;
-    std::swap(saved, Req.Query);
-    Req.Query = {{"conCodigo", std::to_string(ACode)}};
-    try {
-        ARead();
-    } catch (...) {
-        Req.Query = std::move(saved);
-        throw;
-    }
-    Req.Query = std::move(saved);
-}
-
 void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto connection = RequestConnection(Req);
     TConContadorDAO dao(*connection);
@@ -136,12 +120,12 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     if (!list || list->Items.empty())
         throw std::runtime_error("Contador não localizado.");
     auto detail = JsonToModel<TConContadorDetalhe>(list->Items.front()->Marshal());
-    WithOnlyCode(Req, detail->Fcon_codigo, [&] {
-        if (auto links = TConContadorEntidadeDAO(*connection).getConContadorEntidade(Req))
-            detail->Fentidades = links->Items;
-        if (auto periods = TConContadorPeriodoDAO(*connection).getConContadorPeriodo(Req))
-            detail->Fperiodos = periods->Items;
-    });
+    // The child lists of the accountant: only its code filters them.
+    const TQueryDict code = {{"conCodigo", std::to_string(detail->Fcon_codigo)}};
+    if (auto links = TConContadorEntidadeDAO(*connection).getConContadorEntidade(Req, code))
+        detail->Fentidades = links->Items;
+    if (auto periods = TConContadorPeriodoDAO(*connection).getConContadorPeriodo(Req, code))
+        detail->Fperiodos = periods->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -187,6 +187,14 @@ std::shared_ptr<TConContadorPeriodosList> TConContadorPeriodoDAO::getConContador
         "conContadorPeriodos", TRegisterListRead::TListPaging::Unpaged);
 }
 
+std::shared_ptr<TConContadorPeriodosList> TConContadorPeriodoDAO::getConContadorPeriodo(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TConContadorPeriodo>(
+        Req, AFilter, FConnection,
+        "SELECT ID, CON_CODIGO, SEQUENCIA, CON_DATA_INI, CON_DATA_FIM FROM CON_CONTADOR_PERIODO",
+        "conContadorPeriodos", TRegisterListRead::TListPaging::Unpaged);
+}
+
 TConContadorPeriodo& TConContadorPeriodoDAO::AppendEditRecord(
     TConContadorPeriodo& AConContadorPeriodo, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace ConContadorDAODetail;
@@ -237,6 +245,15 @@ std::shared_ptr<TConContadorEntidadesList> TConContadorEntidadeDAO::getConContad
     TRequestRef Req) {
     return TRegisterListRead::Read<TConContadorEntidade>(
         Req, FConnection,
+        "SELECT CE.ID, CE.CODIGO, CE.CON_CODIGO, CE.ENT_CODIGO, ENT.ENT_NOME"
+        " FROM CON_CONTADOR_ENTIDADE CE JOIN CON_ENTIDADE ENT ON (CE.ENT_CODIGO = ENT.ENT_CODIGO)",
+        "conContadorEntidades", TRegisterListRead::TListPaging::UnpagedOnDetail);
+}
+
+std::shared_ptr<TConContadorEntidadesList> TConContadorEntidadeDAO::getConContadorEntidade(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TConContadorEntidade>(
+        Req, AFilter, FConnection,
         "SELECT CE.ID, CE.CODIGO, CE.CON_CODIGO, CE.ENT_CODIGO, ENT.ENT_NOME"
         " FROM CON_CONTADOR_ENTIDADE CE JOIN CON_ENTIDADE ENT ON (CE.ENT_CODIGO = ENT.ENT_CODIGO)",
         "conContadorEntidades", TRegisterListRead::TListPaging::UnpagedOnDetail);

@@ -29,6 +29,12 @@ TLookupResult<TConCredorContaCorrente> TConCredorContaCorrenteDAO::getConCredorC
                                                Connection(), Req);
 }
 
+TLookupResult<TConCredorContaCorrente> TConCredorContaCorrenteDAO::getConCredorContaCorrente(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConCredorContaCorrente>(ConCredorContaCorrenteDAODetail::kLookup,
+                                               Connection(), Req, AFilter);
+}
+
 TConCredorContaCorrente& TConCredorContaCorrenteDAO::AppendEditRecord(
     TConCredorContaCorrente& AConCredorContaCorrente, TTipoAcaoGravar) {
     using namespace TCreditorValues;

@@ -86,18 +86,12 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     if (!list || list->Items.empty())
         throw std::runtime_error("Responsável não localizado.");
     auto detail = JsonToModel<TConRespJuridicoDetalhe>(list->Items.front()->Marshal());
-    // The links are read with only the officer's code in the query; the path ("/detalhe")
-    // reads them unpaged.
-    TValueMap saved = {{"conCodigo", std::to_string(detail->Fcon_codigo)}};
-    std::swap(saved, Req.Query);
-    try {
-        if (auto links = TConRespJuridicoEntidadeDAO(*connection).getConRespJuridicoEntidade(Req))
-            detail->Fentidades = links->Items;
-    } catch (...) {
-        Req.Query = std::move(saved);
-        throw;
-    }
-    Req.Query = std::move(saved);
+    // The links are read with only the officer's code as filter; the path ("/detalhe") reads
+    // them unpaged.
+    if (auto links = TConRespJuridicoEntidadeDAO(*connection)
+                         .getConRespJuridicoEntidade(
+                             Req, {{"conCodigo", std::to_string(detail->Fcon_codigo)}}))
+        detail->Fentidades = links->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -154,6 +154,16 @@ TConRespJuridicoEntidadeDAO::getConRespJuridicoEntidade(TRequestRef Req) {
         "conRespJuridicoEntidades", TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 
+std::shared_ptr<TConRespJuridicoEntidadesList>
+TConRespJuridicoEntidadeDAO::getConRespJuridicoEntidade(TRequestRef Req, const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TConRespJuridicoEntidade>(
+        Req, AFilter, FConnection,
+        "SELECT RJ.CODIGO, RJ.CON_CODIGO, RJ.ENT_CODIGO, ENT.ENT_NOME"
+        " FROM CON_RESP_JURIDICO_ENTIDADE RJ"
+        " JOIN CON_ENTIDADE ENT ON (RJ.ENT_CODIGO = ENT.ENT_CODIGO)",
+        "conRespJuridicoEntidades", TRegisterListRead::TListPaging::UnpagedOnDetail);
+}
+
 TConRespJuridicoEntidade& TConRespJuridicoEntidadeDAO::AppendEditRecord(
     TConRespJuridicoEntidade& AConRespJuridicoEntidade, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace ConRespJuridicoDAODetail;

@@ -93,6 +93,8 @@ public:
     // The links the query selects ("conRespJuridicoEntidades") with the entity's name; paged
     // unless the path holds "/detalhe". A link whose entity is missing is not listed.
     std::shared_ptr<TConRespJuridicoEntidadesList> getConRespJuridicoEntidade(TRequestRef Req);
+    std::shared_ptr<TConRespJuridicoEntidadesList> getConRespJuridicoEntidade(
+        TRequestRef Req, const TQueryDict& AFilter);
     // One link per officer and entity: writing the same pair again renumbers that link.
     // tpPost: the next number of the whole table (a number a concurrent insert took makes this
     // one take the following); tpPut: the model's. An officer or entity of 0 is stored as null.

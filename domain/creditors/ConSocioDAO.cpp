@@ -28,6 +28,10 @@ TLookupResult<TConSocio> TConSocioDAO::getConSocio(TRequestRef Req) {
     return ReadLookup<TConSocio>(ConSocioDAODetail::kLookup, Connection(), Req);
 }
 
+TLookupResult<TConSocio> TConSocioDAO::getConSocio(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConSocio>(ConSocioDAODetail::kLookup, Connection(), Req, AFilter);
+}
+
 TConSocio& TConSocioDAO::AppendEditRecord(TConSocio& AConSocio, TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace TCreditorValues;
     TConSocio& partner = AConSocio;

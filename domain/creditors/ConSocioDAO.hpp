@@ -12,6 +12,7 @@ public:
     // The partners the query selects ("creCodigo" selects one creditor's); paged, except on a
     // path with "/detalhe"; nullptr when none.
     TLookupResult<TConSocio> getConSocio(TRequestRef Req);
+    TLookupResult<TConSocio> getConSocio(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost: a partner whose name, CPF and creditor match a stored row updates that row and
     // takes its number; any other is inserted under the next number of the whole table (a
     // number a concurrent insert took makes it take the following). tpPut: the row matched by

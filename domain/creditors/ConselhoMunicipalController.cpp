@@ -158,8 +158,8 @@ void TConselhoMunicipalController::Registry() {
         .UploadTag = tag("uploadMembros"),
         .UploadFailure = "Falha ao enviar o arquivo do membro do conselho municipal.",
         .NotFound = "Membro do conselho municipal não encontrado.",
-        .List = [](TConselhoMembrosDAO& ADAO,
-                   THorseRequest& Req) { return ADAO.getConselhoMembrosDAO(Req); },
+        .List = [](TConselhoMembrosDAO& ADAO, THorseRequest& Req,
+                   const TQueryDict& AFilter) { return ADAO.getConselhoMembrosDAO(Req, AFilter); },
         .Path = [](const TConselhoMembros& AModel, THorseRequest& Req) {
             return CouncilDocumentPath("MCMUNIC_", AModel.Fdatadocumento, AModel.Fseq_arquivo,
                                        Req);
@@ -176,7 +176,8 @@ void TConselhoMunicipalController::Registry() {
                   .Deleted = "Membro do conselho municipal excluído.",
                   .NotFound = membros.NotFound,
                   .CodeName = "membro do conselho municipal"},
-        .List = membros.List,
+        .List = [](TConselhoMembrosDAO& ADAO,
+                   THorseRequest& Req) { return ADAO.getConselhoMembrosDAO(Req); },
         .Key = &TConselhoMembros::Fid,
         .Validate = [](const TConselhoMembros& AModel,
                        TConselhoMembrosDAO&) { return ValidaConselhoMembros(AModel); },
@@ -190,8 +191,8 @@ void TConselhoMunicipalController::Registry() {
         .UploadTag = tag("uploadReuniao"),
         .UploadFailure = "Falha ao enviar o arquivo da reunião do conselho municipal.",
         .NotFound = "Reunião do conselho municipal não encontrado.",
-        .List = [](TConselhoReuniaoDAO& ADAO,
-                   THorseRequest& Req) { return ADAO.getConselhoReuniaoDAO(Req); },
+        .List = [](TConselhoReuniaoDAO& ADAO, THorseRequest& Req,
+                   const TQueryDict& AFilter) { return ADAO.getConselhoReuniaoDAO(Req, AFilter); },
         .Path = [](const TConselhoReuniao& AModel, THorseRequest& Req) {
             return CouncilDocumentPath("RCMUNIC_", AModel.Fdatainicio, AModel.Fid_documento, Req);
         }};
@@ -207,7 +208,8 @@ void TConselhoMunicipalController::Registry() {
                   .Deleted = "Reunião do conselho municipal excluído.",
                   .NotFound = reunioes.NotFound,
                   .CodeName = "reunião do conselho municipal"},
-        .List = reunioes.List,
+        .List = [](TConselhoReuniaoDAO& ADAO,
+                   THorseRequest& Req) { return ADAO.getConselhoReuniaoDAO(Req); },
         .Key = &TConselhoReuniao::Fid,
         .Validate = [](const TConselhoReuniao& AModel,
                        TConselhoReuniaoDAO&) { return ValidaConselhoReuniao(AModel); },

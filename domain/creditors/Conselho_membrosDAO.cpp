@@ -31,9 +31,14 @@ std::string SelectMembros() {
 
 std::shared_ptr<TConselhoMembrossList> TConselhoMembrosDAO::getConselhoMembrosDAO(
     THorseRequest& Req) {
+    return getConselhoMembrosDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConselhoMembrossList> TConselhoMembrosDAO::getConselhoMembrosDAO(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     return TLibFunctionsDatabase::OpenModelList<TConselhoMembros>(
         Req, FConnection, Conselho_membrosDAODetail::SelectMembros(), kConselhoMembrossMember,
-        &Req.Query);
+        &AFilter);
 }
 
 TConselhoMembros& TConselhoMembrosDAO::AppendEditRecord(TConselhoMembros& AMembros,

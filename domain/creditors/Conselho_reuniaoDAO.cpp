@@ -28,9 +28,14 @@ std::string SelectReunioes() {
 
 std::shared_ptr<TConselhoReuniaosList> TConselhoReuniaoDAO::getConselhoReuniaoDAO(
     THorseRequest& Req) {
+    return getConselhoReuniaoDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConselhoReuniaosList> TConselhoReuniaoDAO::getConselhoReuniaoDAO(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     return TLibFunctionsDatabase::OpenModelList<TConselhoReuniao>(
         Req, FConnection, Conselho_reuniaoDAODetail::SelectReunioes(), kConselhoReuniaosMember,
-        &Req.Query);
+        &AFilter);
 }
 
 TConselhoReuniao& TConselhoReuniaoDAO::AppendEditRecord(TConselhoReuniao& AReuniao,

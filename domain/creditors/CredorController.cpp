@@ -202,17 +202,16 @@ void TCredorController::doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                 throw std::runtime_error(kNotLocated);
             auto detail = TConCredorDetalhe::FromJson(list->Items.front()->Marshal());
             const std::string code = std::to_string(detail->Fcre_codigo);
-            WithLookupQuery(Req, {{"credor", code}}, [&] {
-                CopyChildren(TSrvCredorFoneDAO(*connection).getSrvCredorFone(Req),
-                             detail->FcredorFone);
-            });
-            WithLookupQuery(Req, {{"creCodigo", code}}, [&] {
-                CopyChildren(TConSocioDAO(*connection).getConSocio(Req), detail->FcredorSocio);
-                CopyChildren(TConCertidaoDAO(*connection).getConCertidao(Req),
-                             detail->FcredorCertidao);
-                CopyChildren(TConCredorContaCorrenteDAO(*connection).getConCredorContaCorrente(Req),
-                             detail->FcredorConta);
-            });
+            CopyChildren(TSrvCredorFoneDAO(*connection).getSrvCredorFone(Req, {{"credor", code}}),
+                         detail->FcredorFone);
+            const TQueryDict creditor = {{"creCodigo", code}};
+            CopyChildren(TConSocioDAO(*connection).getConSocio(Req, creditor),
+                         detail->FcredorSocio);
+            CopyChildren(TConCertidaoDAO(*connection).getConCertidao(Req, creditor),
+                         detail->FcredorCertidao);
+            CopyChildren(
+                TConCredorContaCorrenteDAO(*connection).getConCredorContaCorrente(Req, creditor),
+                detail->FcredorConta);
             TResourceHandler::AnswerModel(Req, Res, detail.get());
         });
 }

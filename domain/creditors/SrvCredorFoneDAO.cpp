@@ -18,6 +18,10 @@ TLookupResult<TSrvCredorFone> TSrvCredorFoneDAO::getSrvCredorFone(TRequestRef Re
     return ReadLookup<TSrvCredorFone>(SrvCredorFoneDAODetail::kLookup, Connection(), Req);
 }
 
+TLookupResult<TSrvCredorFone> TSrvCredorFoneDAO::getSrvCredorFone(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TSrvCredorFone>(SrvCredorFoneDAODetail::kLookup, Connection(), Req, AFilter);
+}
+
 TSrvCredorFone& TSrvCredorFoneDAO::AppendEditRecord(TSrvCredorFone& ASrvCredorFone,
                                                     TTipoAcaoGravar) {
     using namespace TCreditorValues;

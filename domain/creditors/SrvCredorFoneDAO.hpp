@@ -12,6 +12,7 @@ public:
     // The phones the query selects ("credor" selects one creditor's), with their ID; paged,
     // except on a path with "/detalhe"; nullptr when none.
     TLookupResult<TSrvCredorFone> getSrvCredorFone(TRequestRef Req);
+    TLookupResult<TSrvCredorFone> getSrvCredorFone(TRequestRef Req, const TQueryDict& AFilter);
     // Writes the phone matched by creditor, number and extension (a new row when none), and
     // copies the stored ID, creditor, number and extension into the model. Texts trimmed, null
     // when empty, except the extension, which is kept as sent and stored empty rather than null,

@@ -140,39 +140,35 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNotLocated);
 
     // The name of the PCASP account (already the exercise's adjustment).
-    WithLookupQuery(Req, TQueryDict{{"etceCodigo", detail->Fpcasp_codigo}}, [&] {
-        auto accounts = TPlanoContasPcaspDAO(*connection).getPlanoContasPcasp(Req);
-        if (accounts && !accounts->Items.empty())
-            detail->Fdescricao_Pcasp = accounts->Items.front()->Fespecificacao;
-    });
+    if (auto accounts = TPlanoContasPcaspDAO(*connection)
+                            .getPlanoContasPcasp(Req, {{"etceCodigo", detail->Fpcasp_codigo}});
+        accounts && !accounts->Items.empty())
+        detail->Fdescricao_Pcasp = accounts->Items.front()->Fespecificacao;
     if (auto users = TConSysUserDAO(*connection).getUserByIDList(detail->Fusuario);
         users && !users->Items.empty())
         detail->Fusuario_alteracao = users->Items.front()->Fuser_name;
-    if (detail->Fcre_codigo > 0)
-        WithLookupQuery(Req, TQueryDict{{"creCodigo", std::to_string(detail->Fcre_codigo)}}, [&] {
-            auto creditors = TConCredorDAO(*connection).getCredor(Req);
-            if (creditors && !creditors->Items.empty())
-                detail->Fcre_nome = creditors->Items.front()->Fcre_nome;
-        });
+    if (detail->Fcre_codigo > 0) {
+        auto creditors = TConCredorDAO(*connection)
+                             .getCredor(Req, {{"creCodigo", std::to_string(detail->Fcre_codigo)}});
+        if (creditors && !creditors->Items.empty())
+            detail->Fcre_nome = creditors->Items.front()->Fcre_nome;
+    }
     if (detail->Ftipo_lancamento_sicom >= 0) {
         // The SICOM type of the kind: deposits for retentions and realizables, transfers for
         // transfers.
         const int kind = detail->Ftce_conta;
         const char* type = kind == 0 || kind == 1 ? "1" : kind == 2 ? "4" : "0";
-        WithLookupQuery(Req,
-                        TQueryDict{{"codigo", std::to_string(detail->Ftipo_lancamento_sicom)},
-                         {"tipoSicom", type}},
-                        [&] {
-                            auto subtypes = TSicomSubtipoDAO(*connection).getSicomSubtipoDAO(Req);
-                            if (subtypes && !subtypes->Items.empty())
-                                detail->Fdescricao_Sicom = subtypes->Items.front()->Fdescricao;
-                        });
+        auto subtypes = TSicomSubtipoDAO(*connection)
+                            .getSicomSubtipoDAO(
+                                Req, {{"codigo", std::to_string(detail->Ftipo_lancamento_sicom)},
+                                      {"tipoSicom", type}});
+        if (subtypes && !subtypes->Items.empty())
+            detail->Fdescricao_Sicom = subtypes->Items.front()->Fdescricao;
     }
-    WithLookupQuery(Req, TQueryDict{{"tceCodigo", std::to_string(detail->Ftce_codigo)}}, [&] {
-        auto ajustes = TConTipoContaExtraAjustesDAO(*connection).getConTipoContaExtraAjuste(Req);
-        if (ajustes)
-            detail->Fajustes = ajustes->Items;
-    });
+    if (auto ajustes = TConTipoContaExtraAjustesDAO(*connection)
+                           .getConTipoContaExtraAjuste(
+                               Req, {{"tceCodigo", std::to_string(detail->Ftce_codigo)}}))
+        detail->Fajustes = ajustes->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -182,6 +182,11 @@ bool TextColumn(IConnection& AConnection, const char* ATable, const char* AColum
 }  // namespace ConConvenioDAODetail
 
 std::shared_ptr<TConConveniosList> TConConvenioDAO::getConConvenioDAO(THorseRequest& Req) {
+    return getConConvenioDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConConveniosList> TConConvenioDAO::getConConvenioDAO(THorseRequest& Req,
+                                                                      const TQueryDict& AFilter) {
     const std::string select =
         "SELECT C.ARQ_REPOSITORIO, C.CDEVENTOCONTABIL, C.COC_CODIGO, C.CONV_ANO, C.CONV_AREA,"
         " C.CONV_AREA_APLICACAO, C.CONV_CONCEDENTE, C.CONV_CONVENENTE, C.CONV_DATAASSINATURA,"
@@ -201,7 +206,7 @@ std::shared_ptr<TConConveniosList> TConConvenioDAO::getConConvenioDAO(THorseRequ
         " AS CONV_TIPO_DESC"
         " FROM CON_CONVENIO C";
     return TLibFunctionsDatabase::OpenModelList<TConConvenio>(Req, FConnection, select,
-                                                              kConConveniosMember, &Req.Query);
+                                                              kConConveniosMember, &AFilter);
 }
 
 TConConvenio& TConConvenioDAO::AppendEditRecord(TConConvenio& AConvenio,

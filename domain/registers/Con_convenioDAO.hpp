@@ -19,6 +19,8 @@ public:
     // the model's JSON names: convNumero, convAno, entCodigo, convTipoDesc...). nullptr when
     // none matched.
     std::shared_ptr<TConConveniosList> getConConvenioDAO(THorseRequest& Req);
+    std::shared_ptr<TConConveniosList> getConConvenioDAO(THorseRequest& Req,
+                                                         const TQueryDict& AFilter);
 
     // Writes one agreement of the body's entity (the request's when the body names none) and
     // gives the model its ID, number, year and entity as stored:

@@ -39,6 +39,12 @@ TLookupResult<TConTipoContaExtraAjustes> TConTipoContaExtraAjustesDAO::getConTip
                                                  Connection(), Req);
 }
 
+TLookupResult<TConTipoContaExtraAjustes> TConTipoContaExtraAjustesDAO::getConTipoContaExtraAjuste(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TConTipoContaExtraAjustes>(ConTipoContaExtraAjustesDAODetail::kAjustes,
+                                                 Connection(), Req, AFilter);
+}
+
 TConTipoContaExtraAjustes& TConTipoContaExtraAjustesDAO::AppendEditRecord(
     TConTipoContaExtraAjustes& AConTipoExtraAjustes, TTipoAcaoGravar) {
     const std::string& code = AConTipoExtraAjustes.Fpcasp_codigo;

@@ -91,8 +91,10 @@ void TDecretosController::Registry() {
                         .UploadFailure = "Falha ao enviar o arquivo do Decreto.",
                         .NotFound = "Decreto não encontrado.",
                         .PreviewFailure = "Falha ao requisitar o pdf do Decreto.",
-                        .List = [](TDecretosDAO& ADAO,
-                                   THorseRequest& Req) { return ADAO.getDecretos(Req); },
+                        .List = [](TDecretosDAO& ADAO, THorseRequest& Req,
+                                   const TQueryDict& AFilter) {
+                            return ADAO.getDecretos(Req, AFilter);
+                        },
                         .Path = [](const TDecretos& AModel, THorseRequest&) {
                             return TRegisterDocument::DatedPath("DECRETOS", "DECR_",
                                                                 AModel.Fdecr_data,

@@ -97,7 +97,8 @@ void TLeiController::Registry() {
                         .UploadFailure = "Falha ao enviar o arquivo da Lei.",
                         .NotFound = "Lei não encontrada.",
                         .PreviewFailure = "Falha ao requisitar o pdf da Lei.",
-                        .List = [](TLeiDAO& ADAO, THorseRequest& Req) { return ADAO.getLei(Req); },
+                        .List = [](TLeiDAO& ADAO, THorseRequest& Req,
+                                   const TQueryDict& AFilter) { return ADAO.getLei(Req, AFilter); },
                         .Path = [](const TLei& AModel, THorseRequest&) {
                             return TRegisterDocument::DatedPath("LEIS", "LEI_", AModel.Flei_data,
                                                                 AModel.Fseq_arquivo);

@@ -27,3 +27,9 @@ TLookupResult<TLeiAlteracaoppa> TLeiAlteracaoppaDAO::getLeiAlteracaoppa(TRequest
     return ReadLookup<TLeiAlteracaoppa>(LeiAlteracaoppaDAODetail::kGetLeiAlteracaoppa, Connection(),
                                         Req);
 }
+
+TLookupResult<TLeiAlteracaoppa> TLeiAlteracaoppaDAO::getLeiAlteracaoppa(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
+    return ReadLookup<TLeiAlteracaoppa>(LeiAlteracaoppaDAODetail::kGetLeiAlteracaoppa, Connection(),
+                                        Req, AFilter);
+}

@@ -19,4 +19,5 @@ class TLeiAlteracaoppaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TLeiAlteracaoppa> getLeiAlteracaoppa(TRequestRef Req);
+    TLookupResult<TLeiAlteracaoppa> getLeiAlteracaoppa(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -44,6 +44,10 @@ TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Re
     return ReadLookup<TSicomSubtipo>(SicomSubtipoDAODetail::kLookup, Connection(), Req);
 }
 
+TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TSicomSubtipo>(SicomSubtipoDAODetail::kLookup, Connection(), Req, AFilter);
+}
+
 TSicomSubtipo& TSicomSubtipoDAO::AppendEditRecord(TSicomSubtipo& ASicomSubtipo,
                                                   TTipoAcaoGravar ATipoAcaoGravar) {
     using namespace SicomSubtipoDAODetail;

@@ -24,6 +24,7 @@ public:
 
     // The subtypes ("sicomSubtipos") with the text of their launch type.
     TLookupResult<TSicomSubtipo> getSicomSubtipoDAO(TRequestRef Req);
+    TLookupResult<TSicomSubtipo> getSicomSubtipoDAO(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost: the next free code and the next SICOM code of the subtype's launch type, taken by
     // a plain insert that moves on to the following numbers when a concurrent insert took
     // them; tpPut: the model's code and SICOM code. The model gets what was stored.

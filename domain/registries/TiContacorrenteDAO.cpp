@@ -184,3 +184,7 @@ const TLookupSpec kContaCorrente{.Member = "tiContaCorrentes",
 TLookupResult<TTiContaCorrente> TTiContacorrenteDAO::getTiContaCorrente(TRequestRef Req) {
     return ReadLookup<TTiContaCorrente>(TiContacorrenteDAODetail::kContaCorrente, Connection(), Req);
 }
+
+TLookupResult<TTiContaCorrente> TTiContacorrenteDAO::getTiContaCorrente(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiContaCorrente>(TiContacorrenteDAODetail::kContaCorrente, Connection(), Req, AFilter);
+}

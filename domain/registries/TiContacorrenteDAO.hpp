@@ -53,4 +53,5 @@ public:
     // account code of "etceCodigo" ("0" when absent), keys matched in any letter case, in the
     // request's exercise. Takes a snapshot so that callers can hand it a query of their own.
     TLookupResult<TTiContaCorrente> getTiContaCorrente(TRequestRef Req);
+    TLookupResult<TTiContaCorrente> getTiContaCorrente(TRequestRef Req, const TQueryDict& AFilter);
 };

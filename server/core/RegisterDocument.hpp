@@ -11,6 +11,7 @@
 
 #include "framework/Ascii.hpp"
 #include "framework/ModelList.hpp"
+#include "framework/RequestRef.hpp"
 #include "framework/StrictNumber.hpp"
 #include "server/core/DocumentPlace.hpp"
 #include "server/core/MfdFileManager.hpp"
@@ -84,8 +85,10 @@ struct TDocumentRoutes {
     std::string NotFound;       // the error of an upload to an id that names no record
     // The data of a failed preview, naming the register's document.
     std::string PreviewFailure = kPreviewFailure;
-    // The register's list; the preview puts the record's id into the request's query.
-    std::function<std::shared_ptr<TModelListOf<TRecord>>(TDAO&, THorseRequest&)> List;
+    // The register's list filtered by the keys given (the request's query with the record's id).
+    std::function<std::shared_ptr<TModelListOf<TRecord>>(TDAO&, THorseRequest&,
+                                                         const TQueryDict&)>
+        List;
     // The record's document path (RelativePath); empty when the record has no document number.
     std::function<std::string(const TRecord&, THorseRequest&)> Path;
 };
@@ -103,8 +106,9 @@ void Preview(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
         if (id <= 0)
             return;
         // The list selects the record; the request's other filters and paging still apply.
-        Req.Query["id"] = std::to_string(id);
-        const auto list = ARoutes.List(dao, Req);
+        TQueryDict filter = RequestQuery(Req);
+        filter["id"] = std::to_string(id);
+        const auto list = ARoutes.List(dao, Req, filter);
         if (!list || list->Items.empty())
             return;
         const TRecord& record = *list->Items.front();
@@ -132,8 +136,9 @@ void Upload(const TDocumentRoutes<TRecord, TDAO>& ARoutes, THorseRequest& Req,
             return TResourceHandler::AnswerError(Res, ARoutes.NotFound);
         auto connection = TRegisterResource::RequestConnection(Req);
         TDAO dao(*connection);
-        Req.Query["id"] = std::to_string(*id);
-        const auto list = ARoutes.List(dao, Req);
+        TQueryDict filter = RequestQuery(Req);
+        filter["id"] = std::to_string(*id);
+        const auto list = ARoutes.List(dao, Req, filter);
         if (!list || list->Items.empty())
             return TResourceHandler::AnswerError(Res, ARoutes.NotFound);
         const std::string relative = ARoutes.Path(*list->Items.front(), Req);
