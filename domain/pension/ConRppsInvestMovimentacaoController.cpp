@@ -481,15 +481,12 @@ void TConRppsInvestMovimentacaoController::doListDetalhe(THorseRequest& Req, THo
         throw std::runtime_error(kNotLocated);
     TConRppsInvestMovimentacaoDetalhe& d = *detail;
 
-    Req.Query.clear();
-    Req.Query["idMovimentacao"] = N(d.Fid);
-    Req.Query["movCodigo"] = N(d.Fmov_codigo);
-    if (const auto sources = TConRppsInvestMovimentFonteDAO(c).getConRppsInvestMovimentFonte(Req))
+    if (const auto sources = TConRppsInvestMovimentFonteDAO(c).getConRppsInvestMovimentFonte(
+            Req, {{"idMovimentacao", N(d.Fid)}, {"movCodigo", N(d.Fmov_codigo)}}))
         d.FMovimentacaoFonte = sources->Items;
 
-    Req.Query.clear();
-    Req.Query["movInvestimento"] = N(d.Fmov_codigo);
-    if (const auto entries = TConLancReceitaDAO(c).getConLancReceita(Req))
+    if (const auto entries =
+            TConLancReceitaDAO(c).getConLancReceita(Req, {{"movInvestimento", N(d.Fmov_codigo)}}))
         for (const auto& entry : entries->Items)
             if (entry)
                 if (auto read = TConLancReceitasDetalhe::FromJson(entry->Marshal()))
@@ -588,8 +585,6 @@ void TConRppsInvestMovimentacaoController::doDeleteRecord(THorseRequest& Req, TH
     const auto movement = dao.getById(Req, id);
     bool deleted = false;
     TResourceHandler::InTransaction(c, [&] {
-        Req.Query.clear();
-        Req.Query["idMovimentacao"] = N(id);
         deleted = movement && dao.DeleteRecordById(Req, id);
         if (!deleted)
             return;
@@ -616,15 +611,16 @@ void TConRppsInvestMovimentacaoController::Registry() {
     using TRegisterResource::AddRoute;
     using TRegisterResource::GuardedRoute;
     using C = TConRppsInvestMovimentacaoController;
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"), TagOf(kTag, "doList"),
+    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"),
+                          TagOf(kTag, "doList"),
                           "Falha ao requisitar a movimentação do investimento", &C::doList));
     AddRoute(GuardedRoute(
         TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"), TagOf(kTag, "doListDetalhe"),
         "Falha ao requisitar a movimentação do investimento detalhada", &C::doListDetalhe));
     AddRoute(GuardedRoute(
         TRouteMethod::Get, Path("movimentacaoinvestimento/saldoresgate/:idInvestimento"),
-        TagOf(kTag, "doListSaldoResgate"), "Falha ao requisitar o saldo do resgate do investimento.",
-        &C::doListSaldoResgate));
+        TagOf(kTag, "doListSaldoResgate"),
+        "Falha ao requisitar o saldo do resgate do investimento.", &C::doListSaldoResgate));
     AddRoute(GuardedRoute(TRouteMethod::Post, Path("movimentacaoinvestimento"),
                           TagOf(kTag, "doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Put, Path("movimentacaoinvestimento/"),

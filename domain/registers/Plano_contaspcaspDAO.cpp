@@ -222,6 +222,12 @@ TLookupResult<TPlanoContaspcasp> TPlanoContasPcaspDAO::getPlanoContasPcasp(TRequ
     return ReadLookup<TPlanoContaspcasp>(PlanoContaspcaspDAODetail::kChart, Connection(), Req);
 }
 
+TLookupResult<TPlanoContaspcasp> TPlanoContasPcaspDAO::getPlanoContasPcasp(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TPlanoContaspcasp>(PlanoContaspcaspDAODetail::kChart, Connection(), Req,
+                                         AFilter);
+}
+
 TPlanoContaspcasp& TPlanoContasPcaspDAO::AppendEditRecord(TPlanoContaspcasp& APlanoContasPcasp,
                                                           TTipoAcaoGravar) {
     using namespace PlanoContaspcaspDAODetail;
