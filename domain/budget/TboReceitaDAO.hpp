@@ -17,6 +17,7 @@ public:
     // description and the marks computed from the code ("tboReceitas"), filtered and paged by
     // the request; unpaged on a path with "/detalhe". nullptr when no row matches.
     std::shared_ptr<TTboReceitasList> getTboReceita(TRequestRef Req);
+    std::shared_ptr<TTboReceitasList> getTboReceita(TRequestRef Req, const TQueryDict& AFilter);
     // The same read, for a request snapshot.
     std::shared_ptr<TTboReceitasList> getTboReceitaReq(TRequestRef Req);
     // The revenues of federal transfers collected between the query's "dataInicial" and

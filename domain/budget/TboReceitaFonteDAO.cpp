@@ -17,10 +17,8 @@ const char* const kSourceColumns =
     " VALOR_PREV, DESDOBRAMENTO_FONTE, PERC_FONTE, PERC_FONTE_PREVISTO, DRGRP_CODIGO,"
     " DRESP_CODIGO, DESTREC_CODIGO";
 
-std::string QueryValue(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        return {};
-    const auto& query = Req.View()->QueryValues();
+std::string QueryValue(const TQueryDict& AQuery, const std::string& AName) {
+    const auto& query = AQuery;
     auto it = query.find(AName);
     if (it == query.end())
         it = query.find(TAscii::Lower(AName));
@@ -143,8 +141,13 @@ bool TTboReceitaFonteDAO::DeleteRecordByReceita(int Aid, int AExeAno, int AEntCo
 
 std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(
     int Aid, int AcocCodigo, TRequestRef Req) {
+    return getFonteReceitaContaCorrente(Aid, AcocCodigo, Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(
+    int Aid, int AcocCodigo, TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
-    std::string rateia = TboReceitaFonteDAODetail::QueryValue(Req, "rateia");
+    std::string rateia = TboReceitaFonteDAODetail::QueryValue(AFilter, "rateia");
     if (rateia.empty())
         rateia = "1";
     std::string sql =
@@ -184,8 +187,8 @@ std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaConta
     values.Set("REO_CODREDUZIDO", Aid);
     values.Set("ENT_CODIGO", dados.entidade);
     auto list = TRegisterListRead::Read<TTboReceitaFonte>(
-        Req, FConnection, sql, kTboReceitaFontesMember, TRegisterListRead::TListPaging::Paged,
-        values, order);
+        Req, AFilter, FConnection, sql, kTboReceitaFontesMember,
+        TRegisterListRead::TListPaging::Paged, values, order);
     if (!list)
         list = std::make_shared<TTboReceitaFontesList>(kTboReceitaFontesMember);
     return list;

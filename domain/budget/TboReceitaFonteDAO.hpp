@@ -37,6 +37,9 @@ public:
     // An empty list when there is none.
     std::shared_ptr<TTboReceitaFontesList> getFonteReceitaContaCorrente(int Aid, int AcocCodigo,
                                                                         TRequestRef Req);
+    std::shared_ptr<TTboReceitaFontesList> getFonteReceitaContaCorrente(int Aid, int AcocCodigo,
+                                                                        TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
 
 private:
     IConnection& FConnection;

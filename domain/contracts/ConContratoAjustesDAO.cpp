@@ -9,8 +9,13 @@
 
 std::shared_ptr<TConContratoAjustessList> TConContratoAjustesDAO::getConContratoAjustes(
     TRequestRef Req) {
+    return getConContratoAjustes(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContratoAjustessList> TConContratoAjustesDAO::getConContratoAjustes(
+    TRequestRef Req, const TQueryDict& AFilter) {
     return ConContratoChildRead::Read<TConContratoAjustes>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         "SELECT CONT_NUMERO, CONT_ANO, CONT_TIPO, EXE_ANO, PCASP_CODIGO, ID, ID_CONTRATO"
         " FROM CON_CONTRATO_AJUSTES",
         kTConContratoAjustessListMember, false);

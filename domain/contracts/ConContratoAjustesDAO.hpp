@@ -14,6 +14,8 @@ public:
 
     // The adjustments the query selects ("idContrato"); never paged. nullptr when none.
     std::shared_ptr<TConContratoAjustessList> getConContratoAjustes(TRequestRef Req);
+    std::shared_ptr<TConContratoAjustessList> getConContratoAjustes(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Writes the adjustment of its contract and exercise (one row for each, so contracts of
     // the same number in two entities never share a row) and sets id from the stored row.
     TConContratoAjustes& AppendEditRecord(TConContratoAjustes& AConContratoAjustes,

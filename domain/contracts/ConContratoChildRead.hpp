@@ -13,15 +13,16 @@
 // nullptr when no row matches. APaged: paged (with its count) unless the path holds "/detalhe".
 namespace ConContratoChildRead {
 
+// AFilter holds the keys (the request's own query when the route reads it).
 template <typename T>
 std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
-                                      const std::string& ASource, const std::string& AMember,
-                                      bool APaged) {
+                                      const TQueryDict& AFilter, const std::string& ASource,
+                                      const std::string& AMember, bool APaged) {
     if (APaged)
-        return ConObraListRead::Read<T>(AConnection, Req, ASource, AMember);
+        return ConObraListRead::Read<T>(AConnection, Req, AFilter, ASource, AMember);
     namespace db = TLibFunctionsDatabase;
     const TModelTable& table = T::ModelTable();
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     db::TBoundValues values;
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
@@ -39,6 +40,13 @@ std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
     auto list = std::make_shared<TModelListOf<T>>(AMember);
     FillRecordArray(rows, list->Items);
     return list;
+}
+
+template <typename T>
+std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
+                                      const std::string& ASource, const std::string& AMember,
+                                      bool APaged) {
+    return Read<T>(AConnection, Req, RequestQuery(Req), ASource, AMember, APaged);
 }
 
 }  // namespace ConContratoChildRead

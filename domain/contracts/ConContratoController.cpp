@@ -70,9 +70,10 @@ bool NumeroExistente(IConnection& AConnection, const TConContrato& AModel) {
     return !found->DataSet().IsEmpty();
 }
 
-template <typename TDAO, typename TRead>
+// ARead: the reader's route form (the request's own query as its filter).
+template <typename TDAO, typename TList>
 TRegisterRoute ListRoute(const char* APath, const char* AMethod, const char* AFailure,
-                         TRead ARead) {
+                         std::shared_ptr<TList> (TDAO::*ARead)(TRequestRef)) {
     return TRegisterResource::ListRoute(
         std::string(kRoot) + APath, Tag(AMethod), AFailure,
         [ARead](IConnection& AConnection,

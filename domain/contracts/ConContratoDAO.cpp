@@ -63,9 +63,6 @@ constexpr const char* kBase =
 std::string PathOf(TRequestRef Req) {
     return Req.View() != nullptr ? Req.View()->Path() : "";
 }
-const TQueryDict* QueryOf(TRequestRef Req) {
-    return Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-}
 using TCreditorValues::Integer;
 using TCreditorValues::Positive;
 using TCreditorValues::PtBrDate;
@@ -172,13 +169,18 @@ auto Rethrown(F AWork) -> decltype(AWork()) {
 }  // namespace ConContratoDAODetail
 
 std::shared_ptr<TConContratosList> TConContratoDAO::getConContrato(TRequestRef Req) {
+    return getConContrato(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContratosList> TConContratoDAO::getConContrato(TRequestRef Req,
+                                                                   const TQueryDict& AFilter) {
     using namespace ConContratoDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("CT_EXE", dados.exercicio);
     values.Set("CT_ENTIDADES", "," + std::to_string(dados.entidade) + ",");
     const TModelTable& table = TConContrato::ModelTable();
-    const TQueryDict* query = QueryOf(Req);
+    const TQueryDict* query = &AFilter;
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, values);
     const std::string order = db::QueryOrder(table, query);

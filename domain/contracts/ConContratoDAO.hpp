@@ -32,6 +32,7 @@ public:
     // request's entity) filtered and ordered by the query's keys that are the record's JSON
     // names; paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConContratosList> getConContrato(TRequestRef Req);
+    std::shared_ptr<TConContratosList> getConContrato(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost inserts a new contract (ID from the database) and raises TContratoExistente when
     // its number, exercise, type and entity are taken; tpPut writes the contract of its id
     // (TContratoExistente when it would take another contract's number). USUARIO is the

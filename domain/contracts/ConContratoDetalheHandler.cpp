@@ -70,19 +70,16 @@ void TConContratoController::doListDetalhe(THorseRequest& Req, THorseResponse& R
         dotacaoQuery["exeAnoDotacao"] = Str(m.Fexe_ano);
         dotacaoQuery["origem"] = "EQUALS('C')";
     }
-    WithLookupQuery(Req, dotacaoQuery, [&] {
-        if (auto list = TConContratoDotacaoDAO(db).getConContratoDotacao(Req))
-            m.FcontDotacao = list->Items;
-    });
+    if (auto list = TConContratoDotacaoDAO(db).getConContratoDotacao(Req, dotacaoQuery))
+        m.FcontDotacao = list->Items;
     if (!aditivo) {
-        WithLookupQuery(Req, {{"idContrato", id}}, [&] {
-            if (auto list = TConContratoItensDAO(db).getConContratoItens(Req))
-                m.FcontItens = list->Items;
-            if (auto list = TConContratoAjustesDAO(db).getConContratoAjustes(Req))
-                m.FcontAjustes = list->Items;
-            if (auto list = TConContratoFiscalDAO(db).getConContratoFiscal(Req))
-                m.FcontFiscal = list->Items;
-        });
+        const TQueryDict ofContract = {{"idContrato", id}};
+        if (auto list = TConContratoItensDAO(db).getConContratoItens(Req, ofContract))
+            m.FcontItens = list->Items;
+        if (auto list = TConContratoAjustesDAO(db).getConContratoAjustes(Req, ofContract))
+            m.FcontAjustes = list->Items;
+        if (auto list = TConContratoFiscalDAO(db).getConContratoFiscal(Req, ofContract))
+            m.FcontFiscal = list->Items;
     } else {
         auto totals = TConContratoDAO(db).getTotaisContrato(m.Fid, dados.exercicio);
         TClientDataSet& rows = totals->DataSet();
@@ -104,56 +101,44 @@ void TConContratoController::doListDetalhe(THorseRequest& Req, THorseResponse& R
 
     // The descriptions of the codes the contract holds.
     if (Above0(m.Fcont_tipo_aplic))
-        WithLookupQuery(Req, {{"contCodigo", Str(m.Fcont_tipo_aplic)}}, [&] {
-            m.FcontDescricao = FirstOf(TTiTipoContratoDAO(db).getTiTipoContrato(Req),
-                                       &TTiTipoContrato::Fcont_descricao);
-        });
+        m.FcontDescricao = FirstOf(TTiTipoContratoDAO(db).getTiTipoContrato(
+                                       Req, {{"contCodigo", Str(m.Fcont_tipo_aplic)}}),
+                                   &TTiTipoContrato::Fcont_descricao);
     if (Above0(m.Fcod_assunto))
-        WithLookupQuery(Req, {{"codigo", Str(m.Fcod_assunto)}}, [&] {
-            m.Fassunto = FirstOf(TContratoAssuntoDAO(db).getContratoAssunto(Req),
-                                 &TTiContratoAssunto::Fassunto);
-        });
+        m.Fassunto = FirstOf(
+            TContratoAssuntoDAO(db).getContratoAssunto(Req, {{"codigo", Str(m.Fcod_assunto)}}),
+            &TTiContratoAssunto::Fassunto);
     if (Above0(m.Fcont_licit_modalidade))
-        WithLookupQuery(Req, {{"mlicCodigo", Str(m.Fcont_licit_modalidade)}}, [&] {
-            m.FmlicDescricao =
-                FirstOf(TTiModalidadeLicitacaoDAO(db).getTModalidadeLicitacao(Req),
-                        &TTiModalidadeLicitacao::Fmlic_descricao);
-        });
+        m.FmlicDescricao = FirstOf(TTiModalidadeLicitacaoDAO(db).getTModalidadeLicitacao(
+                                       Req, {{"mlicCodigo", Str(m.Fcont_licit_modalidade)}}),
+                                   &TTiModalidadeLicitacao::Fmlic_descricao);
     if (Above0(m.Fcon_licit_fundamentolegal))
-        WithLookupQuery(Req,
-                        {{"codigo", Str(m.Fcon_licit_fundamentolegal)},
-                         {"modalidade", Str(Above0(m.Fcont_licit_modalidade)
-                                                ? m.Fcont_licit_modalidade
-                                                : 0)}},
-                        [&] {
-                            m.FfundamentacaoLegal =
-                                FirstOf(TTiFundamentacaoLegalDAO(db).getFundamentacaoLegal(Req),
-                                        &TTiFundamentacaoLegal::Fdescricao);
-                        });
+        m.FfundamentacaoLegal = FirstOf(
+            TTiFundamentacaoLegalDAO(db).getFundamentacaoLegal(
+                Req, {{"codigo", Str(m.Fcon_licit_fundamentolegal)},
+                      {"modalidade",
+                       Str(Above0(m.Fcont_licit_modalidade) ? m.Fcont_licit_modalidade : 0)}}),
+            &TTiFundamentacaoLegal::Fdescricao);
     if (Above0(m.Fban_codigo))
-        WithLookupQuery(Req, {{"banCodigo", Str(m.Fban_codigo)}}, [&] {
-            m.FbanNome = FirstOf(TConBancoDAO(db).getConBanco(Req), &TConBanco::Fban_nome);
-        });
+        m.FbanNome = FirstOf(TConBancoDAO(db).getConBanco(Req, {{"banCodigo", Str(m.Fban_codigo)}}),
+                             &TConBanco::Fban_nome);
     m.FprazoFinanciamento = -1;
     const std::string pcasp = TAscii::Trim(m.Fpcasp_codigo);
     if (!pcasp.empty()) {
-        WithLookupQuery(Req, {{"ectceCodigo", m.Fpcasp_codigo}}, [&] {
-            m.Fespecificacao = FirstOf(TSpContasContratoDAO(db).getContasContrato(Req),
-                                       &TSpContasContrato::Fespecificacao);
-        });
+        m.Fespecificacao = FirstOf(
+            TSpContasContratoDAO(db).getContasContrato(Req, {{"ectceCodigo", m.Fpcasp_codigo}}),
+            &TSpContasContrato::Fespecificacao);
         // The financing term's class is the account's second digit.
         if (pcasp.size() > 1 && pcasp[1] >= '0' && pcasp[1] <= '9')
             m.FprazoFinanciamento = pcasp[1] - '0';
     }
     if (Above0(m.Ftdvpb_codigo))
-        WithLookupQuery(Req, {{"divCodigo", Str(m.Ftdvpb_codigo)}}, [&] {
-            m.FdivDescricao = FirstOf(TTipoDividaPublicaDAO(db).getTipoDividaPublica(Req),
-                                      &TTiTipoDividaPublica::Fdiv_descricao);
-        });
+        m.FdivDescricao = FirstOf(TTipoDividaPublicaDAO(db).getTipoDividaPublica(
+                                      Req, {{"divCodigo", Str(m.Ftdvpb_codigo)}}),
+                                  &TTiTipoDividaPublica::Fdiv_descricao);
     if (Above0(m.Ftit_numinicial))
-        WithLookupQuery(Req, {{"titNuminicial", Str(m.Ftit_numinicial)}}, [&] {
-            m.FtitTipoDescricao =
-                FirstOf(TConTituloDAO(db).getConTitulo(Req), &TConTitulo::Ftit_tipo_descricao);
-        });
+        m.FtitTipoDescricao = FirstOf(
+            TConTituloDAO(db).getConTitulo(Req, {{"titNuminicial", Str(m.Ftit_numinicial)}}),
+            &TConTitulo::Ftit_tipo_descricao);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }

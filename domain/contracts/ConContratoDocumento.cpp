@@ -73,8 +73,9 @@ void TConContratoController::doGetPdfDocumentoDivida(THorseRequest& Req, THorseR
         // No key and no contract of the key have no document either.
         if (id <= 0)
             throw std::runtime_error(kNoFile);
-        Req.Query["id"] = std::to_string(id);
-        const auto list = dao.getConContrato(Req);
+        TQueryDict keys = RequestQuery(Req);
+        keys["id"] = std::to_string(id);
+        const auto list = dao.getConContrato(Req, keys);
         if (!list || list->Items.empty())
             throw std::runtime_error(kNoFile);
         const TConContrato& contract = *list->Items.front();
@@ -107,8 +108,9 @@ void TConContratoController::uploadDocumentoDivida(THorseRequest& Req, THorseRes
         TConContratoDAO dao(*connection);
         // The document lies where the preview reads it: named from the contract, never by the
         // form.
-        Req.Query["id"] = std::to_string(*id);
-        const auto list = dao.getConContrato(Req);
+        TQueryDict keys = RequestQuery(Req);
+        keys["id"] = std::to_string(*id);
+        const auto list = dao.getConContrato(Req, keys);
         if (!list || list->Items.empty())
             return notFound();
         const TConContrato& contract = *list->Items.front();

@@ -39,8 +39,13 @@ bool Deleted(IConnection& AConnection, const std::string& ASql,
 
 std::shared_ptr<TConContratoDotacaosList> TConContratoDotacaoDAO::getConContratoDotacao(
     TRequestRef Req) {
+    return getConContratoDotacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContratoDotacaosList> TConContratoDotacaoDAO::getConContratoDotacao(
+    TRequestRef, const TQueryDict& AFilter) {
     using namespace ConContratoDotacaoDAODetail;
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     const TModelTable& table = TConContratoDotacao::ModelTable();
     db::TBoundValues values;
     TLibFunctionsDatabase::RequireNumberValues(table, query);

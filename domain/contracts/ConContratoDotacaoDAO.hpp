@@ -18,6 +18,8 @@ public:
     // "entCodigo" for ENT_DOTACAO, "orderBy"), with their classification, source and entity
     // name; never paged. nullptr when none.
     std::shared_ptr<TConContratoDotacaosList> getConContratoDotacao(TRequestRef Req);
+    std::shared_ptr<TConContratoDotacaosList> getConContratoDotacao(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Writes the row of the record's natural key (a new one takes its ID from the database)
     // and copies the ID back; the action is not consulted. A source group or detail of -1, or
     // without a value, is stored null.

@@ -6,8 +6,13 @@
 
 std::shared_ptr<TConContratoFiscalArrayList> TConContratoFiscalDAO::getConContratoFiscal(
     TRequestRef Req) {
+    return getConContratoFiscal(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContratoFiscalArrayList> TConContratoFiscalDAO::getConContratoFiscal(
+    TRequestRef Req, const TQueryDict& AFilter) {
     return ConContratoChildRead::Read<TConContratoFiscal>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         "SELECT ID, ID_CONTRATO, NOME_FISCAL, CREA, ART, DT_INICIO, DT_FIM, TIPO"
         " FROM CON_CONTRATO_FISCAL",
         kTConContratoFiscalArrayListMember, true);

@@ -15,6 +15,8 @@ public:
     // The supervisors the query selects ("idContrato"); paged unless the path holds
     // "/detalhe". nullptr when none.
     std::shared_ptr<TConContratoFiscalArrayList> getConContratoFiscal(TRequestRef Req);
+    std::shared_ptr<TConContratoFiscalArrayList> getConContratoFiscal(TRequestRef Req,
+                                                                      const TQueryDict& AFilter);
     // Writes the supervisor of its contract and name (one row for each) and sets id from the
     // stored row. Blank dates are stored null; a date that does not read fails with
     // "Data inválida '<text>'".

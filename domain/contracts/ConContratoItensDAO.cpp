@@ -6,8 +6,13 @@
 
 std::shared_ptr<TConContratoItenssList> TConContratoItensDAO::getConContratoItens(
     TRequestRef Req) {
+    return getConContratoItens(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContratoItenssList> TConContratoItensDAO::getConContratoItens(
+    TRequestRef Req, const TQueryDict& AFilter) {
     return ConContratoChildRead::Read<TConContratoItens>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         "SELECT ID, ID_CONTRATO, CONT_NUMERO, EXE_ANO, CONT_TIPO, CDMEMORANDO, CDLICITACAO,"
         " CDPRODUTO, NMPRODUTO, CDUNIDADE, NMUNIDADE, QTD_LICITADA, VL_UNITARIO, VL_TOTAL"
         " FROM CON_CONTRATO_ITENS",

@@ -15,6 +15,8 @@ public:
     // The items the query selects ("idContrato" for one contract's); never paged. nullptr when
     // none.
     std::shared_ptr<TConContratoItenssList> getConContratoItens(TRequestRef Req);
+    std::shared_ptr<TConContratoItenssList> getConContratoItens(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // Writes the item of its contract, memorandum, bidding and product (one row for each) and
     // sets id from the stored row. Integers without a value and blank names are stored null.
     TConContratoItens& AppendEditRecord(TConContratoItens& AConContratoItens,

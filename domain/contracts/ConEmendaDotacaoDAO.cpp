@@ -36,8 +36,13 @@ std::string Base() {
 
 std::shared_ptr<TConEmendaDotacaoArrayList> TConEmendaDotacaoDAO::getConEmendaDotacao(
     TRequestRef Req) {
+    return getConEmendaDotacao(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConEmendaDotacaoArrayList> TConEmendaDotacaoDAO::getConEmendaDotacao(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConEmendaDotacaoDAODetail;
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     auto list = db::OpenModelList<TConEmendaDotacao>(Req, FConnection, Base(),
                                                      kConEmendaDotacaoArrayMember, query, {},
                                                      " ORDER BY ID");

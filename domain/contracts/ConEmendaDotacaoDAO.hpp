@@ -17,6 +17,8 @@ public:
     // classification and area name, paged; one whose reduced code, exercise and entity match
     // no appropriation of TBO_DESPESA_VIEW is not listed. nullptr when none.
     std::shared_ptr<TConEmendaDotacaoArrayList> getConEmendaDotacao(TRequestRef Req);
+    std::shared_ptr<TConEmendaDotacaoArrayList> getConEmendaDotacao(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Writes the appropriation of the record's id; a new one (tpPost without id) takes its ID
     // from the database, so two concurrent inserts never share one. Copies the ID back.
     TConEmendaDotacao& AppendEditRecord(TConEmendaDotacao& AConEmendaDotacao,

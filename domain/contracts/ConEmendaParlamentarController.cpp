@@ -53,11 +53,8 @@ void List(THorseRequest& Req, THorseResponse& Res) {
 // The appropriations of the amendment AId.
 std::shared_ptr<TConEmendaDotacaoArrayList> Appropriations(THorseRequest& Req,
                                                            IConnection& AConnection, int AId) {
-    std::shared_ptr<TConEmendaDotacaoArrayList> list;
-    WithLookupQuery(Req, {{"idEmenda", std::to_string(AId)}}, [&] {
-        list = TConEmendaDotacaoDAO(AConnection).getConEmendaDotacao(Req);
-    });
-    return list;
+    return TConEmendaDotacaoDAO(AConnection)
+        .getConEmendaDotacao(Req, {{"idEmenda", std::to_string(AId)}});
 }
 
 void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {

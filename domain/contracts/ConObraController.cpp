@@ -55,9 +55,10 @@ bool MayTouch(THorseRequest& Req, THorseResponse& Res, std::optional<int> AEntit
     return !AEntity || *AEntity < 1 || TEntityAccess::RequireEntity(Req, Res, *AEntity);
 }
 
-template <typename TDAO, typename TRead>
+// ARead: the reader's route form (the request's own query as its filter).
+template <typename TDAO, typename TList>
 TRegisterRoute ListRoute(const char* APath, const char* AMethod, const char* AFailure,
-                         TRead ARead) {
+                         std::shared_ptr<TList> (TDAO::*ARead)(TRequestRef)) {
     return TRegisterResource::ListRoute(
         std::string(kRoot) + APath, Tag(AMethod), AFailure,
         [ARead](IConnection& AConnection,
@@ -76,14 +77,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto detail = TConObraDetalhe::FromJson(works->Items.front()->Marshal());
     if (!detail)
         throw std::runtime_error(kNotLocated);
-    WithLookupQuery(Req, {{"idObra", std::to_string(detail->Fid)}}, [&] {
-        if (auto list = TConObraEngenheiroDAO(*connection).getConObraEngenheiroDAO(Req))
-            detail->Fengenheiros = list->Items;
-        if (auto list = TConObraUnidadeDAO(*connection).getConObraUnidadeDAO(Req))
-            detail->Funidades = list->Items;
-        if (auto list = TConObraHistoricoDAO(*connection).getConObraHistoricoDAO(Req))
-            detail->Fhistoricos = list->Items;
-    });
+    const TQueryDict ofWork = {{"idObra", std::to_string(detail->Fid)}};
+    if (auto list = TConObraEngenheiroDAO(*connection).getConObraEngenheiroDAO(Req, ofWork))
+        detail->Fengenheiros = list->Items;
+    if (auto list = TConObraUnidadeDAO(*connection).getConObraUnidadeDAO(Req, ofWork))
+        detail->Funidades = list->Items;
+    if (auto list = TConObraHistoricoDAO(*connection).getConObraHistoricoDAO(Req, ofWork))
+        detail->Fhistoricos = list->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

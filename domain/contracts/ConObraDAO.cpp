@@ -134,10 +134,15 @@ bool CopyKeys(IDataSet& AStored, TConObra& AObra) {
 }  // namespace ConObraDAODetail
 
 std::shared_ptr<TConObrasList> TConObraDAO::getConObraDAO(TRequestRef Req) {
+    return getConObraDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConObrasList> TConObraDAO::getConObraDAO(TRequestRef Req,
+                                                          const TQueryDict& AFilter) {
     using namespace ConObraDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("OBRA_VERSAO", TLibFunctions::getVersaoEstado());
-    return ConObraListRead::Read<TConObra>(FConnection, Req, kSelect, kConObrasMember,
+    return ConObraListRead::Read<TConObra>(FConnection, Req, AFilter, kSelect, kConObrasMember,
                                            std::move(scope));
 }
 

@@ -22,6 +22,7 @@ public:
     // Not limited to the request's entity or exercise. Paged unless the path holds "/detalhe".
     // nullptr when none.
     std::shared_ptr<TConObrasList> getConObraDAO(TRequestRef Req);
+    std::shared_ptr<TConObrasList> getConObraDAO(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost inserts the work under the next number of its year across every entity (a number
     // taken meanwhile is never overwritten); tpPut writes the work of the record's id, with its
     // year and number (a number below 1 keeps the stored one), and moves its children to that

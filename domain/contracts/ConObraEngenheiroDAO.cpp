@@ -9,8 +9,13 @@
 
 std::shared_ptr<TConObraEngenheirosList> TConObraEngenheiroDAO::getConObraEngenheiroDAO(
     TRequestRef Req) {
+    return getConObraEngenheiroDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConObraEngenheirosList> TConObraEngenheiroDAO::getConObraEngenheiroDAO(
+    TRequestRef Req, const TQueryDict& AFilter) {
     return ConObraListRead::Read<TConObraEngenheiro>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         " SELECT COE.EXE_ANO, COE.OBRA_NUMERO, COE.SEQUENCIA, COE.OBR_ENG_DATA_INICIO,"
         " COE.OBR_ENG_DATA_FIM, COE.OBR_ENG_TIPO, COE.OBR_ENG_CODIGO, COE.OBR_NUM_ART,"
         " COE.ID_OBRA, COE.ID, E.ENG_CODIGO, E.ENG_CPF, E.ENG_NOME, E.ENG_REGCREA,"

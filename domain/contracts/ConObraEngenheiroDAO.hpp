@@ -15,6 +15,8 @@ public:
     // filtered by the query ("idObra" for one work's); paged unless the path holds "/detalhe".
     // nullptr when none.
     std::shared_ptr<TConObraEngenheirosList> getConObraEngenheiroDAO(TRequestRef Req);
+    std::shared_ptr<TConObraEngenheirosList> getConObraEngenheiroDAO(TRequestRef Req,
+                                                                     const TQueryDict& AFilter);
     // tpPost inserts under the next sequence of the work's year and number (a sequence taken
     // meanwhile is never overwritten); tpPut writes the row of the received sequence. An
     // engineer code 0 is stored as null. Sets the keys from the stored row.

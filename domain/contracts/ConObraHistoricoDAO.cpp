@@ -9,8 +9,13 @@
 
 std::shared_ptr<TConObraHistoricosList> TConObraHistoricoDAO::getConObraHistoricoDAO(
     TRequestRef Req) {
+    return getConObraHistoricoDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConObraHistoricosList> TConObraHistoricoDAO::getConObraHistoricoDAO(
+    TRequestRef Req, const TQueryDict& AFilter) {
     return ConObraListRead::Read<TConObraHistorico>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         " SELECT H.EXE_ANO, H.OBRA_NUMERO, H.OBR_HIST_COD, H.OBR_HIST_SITUACAO,"
         " H.OBR_HIST_DATA_SITUACAO, H.SEQ_ARQUIVO, H.ID_OBRA, H.OBR_DATAREINICIO,"
         " H.OBR_MOTIVOPARALIZACAO, H.OBR_RESPPARALIZACAO, H.ID,"

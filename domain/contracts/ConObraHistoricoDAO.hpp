@@ -14,6 +14,8 @@ public:
     // The history rows with the situation's text, filtered by the query ("idObra" for one
     // work's); paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConObraHistoricosList> getConObraHistoricoDAO(TRequestRef Req);
+    std::shared_ptr<TConObraHistoricosList> getConObraHistoricoDAO(TRequestRef Req,
+                                                                   const TQueryDict& AFilter);
     // tpPost inserts under the next code of the work's year and number (a code taken meanwhile
     // is never overwritten); tpPut writes the row of the received code. Sets the keys from the
     // stored row.

@@ -20,15 +20,26 @@ inline std::string PathOf(TRequestRef Req) {
     return Req.View() != nullptr ? Req.View()->Path() : "";
 }
 
+// AFilter holds the keys (the request's own query when the route reads it).
+template <typename T>
+std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
+                                      const TQueryDict& AFilter, const std::string& ASource,
+                                      const std::string& AMember,
+                                      TLibFunctionsDatabase::TBoundValues AScope = {},
+                                      bool AAlwaysPage = false) {
+    using TRegisterListRead::TListPaging;
+    return TRegisterListRead::Read<T>(
+        Req, AFilter, AConnection, ASource, AMember,
+        AAlwaysPage ? TListPaging::Paged : TListPaging::UnpagedOnDetail, std::move(AScope));
+}
+
 template <typename T>
 std::shared_ptr<TModelListOf<T>> Read(IConnection& AConnection, TRequestRef Req,
                                       const std::string& ASource, const std::string& AMember,
                                       TLibFunctionsDatabase::TBoundValues AScope = {},
                                       bool AAlwaysPage = false) {
-    using TRegisterListRead::TListPaging;
-    return TRegisterListRead::Read<T>(
-        Req, AConnection, ASource, AMember,
-        AAlwaysPage ? TListPaging::Paged : TListPaging::UnpagedOnDetail, std::move(AScope));
+    return Read<T>(AConnection, Req, RequestQuery(Req), ASource, AMember, std::move(AScope),
+                   AAlwaysPage);
 }
 
 }  // namespace ConObraListRead

@@ -6,11 +6,16 @@
 #include "server/core/KvDadosCompetencia.hpp"
 
 std::shared_ptr<TConObraUnidadesList> TConObraUnidadeDAO::getConObraUnidadeDAO(TRequestRef Req) {
+    return getConObraUnidadeDAO(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConObraUnidadesList> TConObraUnidadeDAO::getConObraUnidadeDAO(
+    TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("COU_ORG_ANO", dados.exercicio);
     return ConObraListRead::Read<TConObraUnidade>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         " SELECT COU.EXE_ANO, COU.OBRA_NUM, COU.ORG_ORGAO, COU.ORG_UNIDADE, COU.ENT_CODIGO,"
         " COU.ORG_ANO, COU.ID_OBRA, COU.ID, COU.ID_ORGAO,"
         " TRIM(IIF(CO.OBRA_TIPO = 1, 'Incorporáveis', 'Não Incorporáveis'))"

@@ -15,6 +15,8 @@ public:
     // description and the work's description and type, filtered by the query ("idObra" for one
     // work's); paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConObraUnidadesList> getConObraUnidadeDAO(TRequestRef Req);
+    std::shared_ptr<TConObraUnidadesList> getConObraUnidadeDAO(TRequestRef Req,
+                                                               const TQueryDict& AFilter);
     // Writes the unit of its work, organ, unit, entity and organ year (one row for each such
     // unit of the work); sets id from the stored row.
     TConObraUnidade& AppendEditRecord(TConObraUnidade& AObraUnidade,

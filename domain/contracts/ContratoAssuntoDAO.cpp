@@ -22,3 +22,9 @@ const TLookupSpec kAssunto{.Member = "tiContratoAssuntos",
 TLookupResult<TTiContratoAssunto> TContratoAssuntoDAO::getContratoAssunto(TRequestRef Req) {
     return ReadLookup<TTiContratoAssunto>(ContratoAssuntoDAODetail::kAssunto, Connection(), Req);
 }
+
+TLookupResult<TTiContratoAssunto> TContratoAssuntoDAO::getContratoAssunto(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiContratoAssunto>(ContratoAssuntoDAODetail::kAssunto, Connection(), Req,
+                                          AFilter);
+}

@@ -18,4 +18,6 @@ class TContratoAssuntoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiContratoAssunto> getContratoAssunto(TRequestRef Req);
+    TLookupResult<TTiContratoAssunto> getContratoAssunto(TRequestRef Req,
+                                                         const TQueryDict& AFilter);
 };

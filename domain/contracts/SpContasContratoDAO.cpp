@@ -28,3 +28,9 @@ const TLookupSpec kContas{.Member = "spContasContratoArray",
 TLookupResult<TSpContasContrato> TSpContasContratoDAO::getContasContrato(TRequestRef Req) {
     return ReadLookup<TSpContasContrato>(SpContasContratoDAODetail::kContas, Connection(), Req);
 }
+
+TLookupResult<TSpContasContrato> TSpContasContratoDAO::getContasContrato(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TSpContasContrato>(SpContasContratoDAODetail::kContas, Connection(), Req,
+                                         AFilter);
+}

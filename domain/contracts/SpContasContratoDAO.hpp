@@ -19,4 +19,5 @@ class TSpContasContratoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TSpContasContrato> getContasContrato(TRequestRef Req);
+    TLookupResult<TSpContasContrato> getContasContrato(TRequestRef Req, const TQueryDict& AFilter);
 };

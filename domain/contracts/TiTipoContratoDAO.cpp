@@ -28,3 +28,8 @@ const TLookupSpec kTipo{.Member = "tiTipoContratos",
 TLookupResult<TTiTipoContrato> TTiTipoContratoDAO::getTiTipoContrato(TRequestRef Req) {
     return ReadLookup<TTiTipoContrato>(TiTipoContratoDAODetail::kTipo, Connection(), Req);
 }
+
+TLookupResult<TTiTipoContrato> TTiTipoContratoDAO::getTiTipoContrato(TRequestRef Req,
+                                                                     const TQueryDict& AFilter) {
+    return ReadLookup<TTiTipoContrato>(TiTipoContratoDAODetail::kTipo, Connection(), Req, AFilter);
+}

@@ -19,4 +19,5 @@ class TTiTipoContratoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiTipoContrato> getTiTipoContrato(TRequestRef Req);
+    TLookupResult<TTiTipoContrato> getTiTipoContrato(TRequestRef Req, const TQueryDict& AFilter);
 };

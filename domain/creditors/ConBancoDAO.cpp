@@ -63,9 +63,14 @@ std::vector<TFieldValue> Values(const TConBanco& ABanco) {
 }  // namespace ConBancoDAODetail
 
 std::shared_ptr<TConBancosList> TConBancoDAO::getConBanco(TRequestRef Req) {
+    return getConBanco(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConBancosList> TConBancoDAO::getConBanco(TRequestRef Req,
+                                                          const TQueryDict& AFilter) {
     using namespace ConBancoDAODetail;
     return TRegisterListRead::Read<TConBanco>(
-        Req, FConnection, "SELECT " + Joined(", ") + " FROM CON_BANCO", "conBancos",
+        Req, AFilter, FConnection, "SELECT " + Joined(", ") + " FROM CON_BANCO", "conBancos",
         TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 

@@ -58,6 +58,7 @@ public:
     // The banks the query selects ("conBancos"): paged unless the path holds "/detalhe", where
     // every match is read and the request's totals stay as they were.
     std::shared_ptr<TConBancosList> getConBanco(TRequestRef Req);
+    std::shared_ptr<TConBancosList> getConBanco(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost stores the bank under the next free code (a concurrent insert that took it makes
     // this one take the following); tpPut stores it under its own code, inserting it when there
     // is none. A creation date that is no date fails with "Data inválida '<text>'".

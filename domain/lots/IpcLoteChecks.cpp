@@ -69,10 +69,7 @@ void Append(TReturnError& AErrors, const TReturnError& AOther) {
 // Whether the entity's settings switch off the chronology test of commitment dates: only a
 // first settings row whose ncontdataempenho is "S" does.
 bool ChronologyOff(IConnection& AConnection, THorseRequest& Req, int AEntidade) {
-    TRequestContent snapshot(&Req);
-    snapshot.query.clear();
-    snapshot.query["entCodigo"] = N(AEntidade);
-    const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(&snapshot);
+    const auto settings = TConConfiguracoesDAO(AConnection).getConConfiguracoes(Req, AEntidade);
     return settings && !settings->Items.empty() && settings->Items.front() &&
            TAscii::Upper(TAscii::Trim(settings->Items.front()->Fncontdataempenho)) == "S";
 }

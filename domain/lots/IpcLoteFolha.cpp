@@ -915,13 +915,9 @@ void TIpcLoteFolha::gerarLancamentosBancariosReceita(TConLancReceita& AReceita,
                                                      TRequestContent& Req) {
     using namespace IpcLoteFolhaDetail;
     const TConLancReceita& e = AReceita;
-    // The revenue's sources as its account sees them, asked with the request's parameters.
-    TRequestContent snapshot = Req;
-    snapshot.query.clear();
-    snapshot.params["reocodreduzido"] = N(e.Freo_codigo);
-    snapshot.params["coccodigo"] = N(e.Fcoc_codigo);
+    // The revenue's sources as its account sees them, by no filter of the request's.
     const auto fontes = TTboReceitaFonteDAO(AConnection)
-                            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot);
+                            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, Req, {});
     std::vector<std::shared_ptr<TTboReceitaFonte>> sources;
     if (fontes)
         for (const auto& source : fontes->Items)

@@ -322,11 +322,9 @@ std::optional<int> TaxAccountOf(TClientDataSet& ATaxItems, const TIpcItemDetalhe
 }
 
 bool HeadingFound(IConnection& AConnection, TRequestContent& Req, int ACdrubrica) {
-    TRequestContent ask = Req;
-    ask.query.clear();
-    ask.query["reoCodreduzido"] = N(ACdrubrica);
-    ask.query["reoAnal"] = "S";
-    const auto found = TTboReceitaDAO(AConnection).getTboReceitaReq(TRequestRef(ask));
+    const auto found =
+        TTboReceitaDAO(AConnection)
+            .getTboReceita(Req, {{"reoCodreduzido", N(ACdrubrica)}, {"reoAnal", "S"}});
     return found && !found->Items.empty();
 }
 
@@ -357,18 +355,12 @@ TStandardSource StandardSource(int AWhich, int AExercicio) {
 void CheckSource(IConnection& AConnection, TRequestContent& Req, const TIpcItemDetalheClass& AItem,
                  const std::string& AFonte, const std::string& ADesdobramento,
                  const std::string& ANome, TReturnError& AResult) {
-    TRequestContent ask = Req;
-    ask.params.clear();
-    ask.query.clear();
-    ask.params["reocodreduzido"] = N(AItem.Fcdrubrica);
-    ask.params["coccodigo"] = N(AItem.Fcdcontacorrente);
-    ask.query["fonteRecursos"] = AFonte;
+    TQueryDict keys = {{"fonteRecursos", AFonte}};
     if (!ADesdobramento.empty())
-        ask.query["desdobramentoFonte"] = ADesdobramento;
-    const auto sources = TTboReceitaFonteDAO(AConnection)
-                             .getFonteReceitaContaCorrente(AItem.Fcdrubrica,
-                                                           AItem.Fcdcontacorrente,
-                                                           TRequestRef(ask));
+        keys["desdobramentoFonte"] = ADesdobramento;
+    const auto sources =
+        TTboReceitaFonteDAO(AConnection)
+            .getFonteReceitaContaCorrente(AItem.Fcdrubrica, AItem.Fcdcontacorrente, Req, keys);
     if (!sources || sources->Items.empty() || !sources->Items.front()) {
         AResult.add(nullptr, "undefined",
                     "A fonte " + ANome + " da rubrica código " + N(AItem.Fcdrubrica) +

@@ -64,14 +64,19 @@ bool Deleting(TCall ACall) {
 
 std::shared_ptr<TConRppsInvestAjustessList> TConRppsInvestAjustesDAO::getConRppsInvestAjustes(
     TRequestRef Req) {
+    return getConRppsInvestAjustes(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsInvestAjustessList> TConRppsInvestAjustesDAO::getConRppsInvestAjustes(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRppsInvestAjustesDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("AJ_EXE", dados.exercicio);
     scope.Set("AJ_ENT", dados.entidade);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestAjustes>(
-        Req, FConnection, kRows, kConRppsInvestAjustessMember, query, std::move(scope), " ORDER BY ID");
+        Req, FConnection, kRows, kConRppsInvestAjustessMember, &AFilter, std::move(scope),
+        " ORDER BY ID");
 }
 
 TConRppsInvestAjustes& TConRppsInvestAjustesDAO::AppendEditRecord(TConRppsInvestAjustes& AAjustes,

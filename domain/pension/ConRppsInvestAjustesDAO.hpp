@@ -17,6 +17,8 @@ public:
     // by the query's JSON names ("idInvestimento", "anoMovimentacao", ...), one page. nullptr
     // when none.
     std::shared_ptr<TConRppsInvestAjustessList> getConRppsInvestAjustes(TRequestRef Req);
+    std::shared_ptr<TConRppsInvestAjustessList> getConRppsInvestAjustes(TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
     // Stores the adjustment of its key (year of movement, investment year, entity, investment
     // number, type and the server's state variant), replacing a stored one; EXE_ANO takes the
     // investment's year. Sets id. The action plays no part.

@@ -73,16 +73,21 @@ std::string Statement(const std::string& AId, bool AMatching) {
 
 std::shared_ptr<TConRppsInvestMovimentFontesList>
 TConRppsInvestMovimentFonteDAO::getConRppsInvestMovimentFonte(TRequestRef Req) {
+    return getConRppsInvestMovimentFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsInvestMovimentFontesList>
+TConRppsInvestMovimentFonteDAO::getConRppsInvestMovimentFonte(TRequestRef Req,
+                                                              const TQueryDict& AFilter) {
     using namespace ConRppsInvestMovimentFonteDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MF_EXE", dados.exercicio);
     scope.Set("MF_ENT", dados.entidade);
     scope.Set("MF_UF", TLibFunctions::getVersaoEstado());
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestMovimentFonte>(
         Detail(Req) ? TRequestRef() : Req, FConnection, kRows, kConRppsInvestMovimentFontesMember,
-        query, std::move(scope), " ORDER BY ID");
+        &AFilter, std::move(scope), " ORDER BY ID");
 }
 
 TConRppsInvestMovimentFonte& TConRppsInvestMovimentFonteDAO::AppendEditRecord(

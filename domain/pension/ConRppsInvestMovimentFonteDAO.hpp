@@ -20,6 +20,8 @@ public:
     // nullptr when none.
     std::shared_ptr<TConRppsInvestMovimentFontesList> getConRppsInvestMovimentFonte(
         TRequestRef Req);
+    std::shared_ptr<TConRppsInvestMovimentFontesList> getConRppsInvestMovimentFonte(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the row of its movement number, exercise and entity (the caller copies them from
     // the movement). A row without id (below 1) is inserted under the greatest id of that
     // movement plus one, taken in the insert itself (a number another save took meanwhile is

@@ -90,9 +90,9 @@ int MesDo(const TConRppsInvestMovimentacao& m) {
     return DateParts(m.Finvar_data).Month;
 }
 
-// A snapshot of the request whose query holds only AQuery and that does not page: the reads
-// the save makes for itself.
-TRequestContent Snapshot(TRequestRef Req, std::vector<std::pair<std::string, std::string>> AQuery) {
+// A snapshot of the request that does not page: the reads the save makes for itself, which
+// take their keys as arguments.
+TRequestContent Unpaged(TRequestRef Req) {
     TRequestContent snapshot;
     if (TRequestView* view = Req.View()) {
         if (auto* live = dynamic_cast<THorseRequest*>(view))
@@ -100,8 +100,6 @@ TRequestContent Snapshot(TRequestRef Req, std::vector<std::pair<std::string, std
         else if (const auto* stored = dynamic_cast<const TRequestContent*>(view))
             snapshot = *stored;
     }
-    snapshot.query.clear();
-    for (auto& [key, value] : AQuery) snapshot.query[key] = value;
     snapshot.header.erase("kv-paginate");
     return snapshot;
 }
@@ -109,9 +107,11 @@ TRequestContent Snapshot(TRequestRef Req, std::vector<std::pair<std::string, std
 // The first adjustment of the movement's investment in its exercise.
 std::shared_ptr<TConRppsInvestAjustes> PrimeiroAjuste(const TConRppsInvestMovimentacao& m,
                                                       IConnection& AConnection, TRequestRef Req) {
-    TRequestContent snapshot = Snapshot(
-        Req, {{"idInvestimento", N(m.Fid_investimento)}, {"anoMovimentacao", N(m.Fexe_ano)}});
-    const auto list = TConRppsInvestAjustesDAO(AConnection).getConRppsInvestAjustes(snapshot);
+    TRequestContent snapshot = Unpaged(Req);
+    const auto list =
+        TConRppsInvestAjustesDAO(AConnection)
+            .getConRppsInvestAjustes(snapshot, {{"idInvestimento", N(m.Fid_investimento)},
+                                                {"anoMovimentacao", N(m.Fexe_ano)}});
     return list && !list->Items.empty() ? list->Items.front() : nullptr;
 }
 
@@ -254,7 +254,7 @@ bool TConRppsInvestMovimentacaoController::gravarReceitaOrcamentaria(
         TConRppsInvestMovimentacaoDAO(AConnection)
             .getInvestimentoReceita(m.Fid_investimento, m.Fexe_ano, m.Fent_codigo);
     const TDateTime::TParts date = DateParts(m.Finvar_data);
-    TRequestContent snapshot = Snapshot(Req, {{"id", N(m.Fid_investimento)}});
+    TRequestContent snapshot = Unpaged(Req);
     TConLancReceitaDAO revenue(AConnection);
     for (const auto& entry : m.Freceita_orcamentaria) {
         if (!entry)
@@ -316,10 +316,8 @@ bool TConRppsInvestMovimentacaoController::gravarLancamentosReceita(
         if (!entry)
             continue;
         const TConLancReceitasDetalhe& e = *entry;
-        TRequestContent snapshot = Snapshot(Req, {});
-        snapshot.params["reocodreduzido"] = N(code);
-        snapshot.params["coccodigo"] = N(account);
-        const auto sources = sourcesDao.getFonteReceitaContaCorrente(code, account, snapshot);
+        TRequestContent snapshot = Unpaged(Req);
+        const auto sources = sourcesDao.getFonteReceitaContaCorrente(code, account, snapshot, {});
         if (!sources || sources->Items.empty())
             throw std::runtime_error("Fonte não encontrada");
         std::vector<double> percentages;
@@ -481,15 +479,12 @@ void TConRppsInvestMovimentacaoController::doListDetalhe(THorseRequest& Req, THo
         throw std::runtime_error(kNotLocated);
     TConRppsInvestMovimentacaoDetalhe& d = *detail;
 
-    Req.Query.clear();
-    Req.Query["idMovimentacao"] = N(d.Fid);
-    Req.Query["movCodigo"] = N(d.Fmov_codigo);
-    if (const auto sources = TConRppsInvestMovimentFonteDAO(c).getConRppsInvestMovimentFonte(Req))
+    if (const auto sources = TConRppsInvestMovimentFonteDAO(c).getConRppsInvestMovimentFonte(
+            Req, {{"idMovimentacao", N(d.Fid)}, {"movCodigo", N(d.Fmov_codigo)}}))
         d.FMovimentacaoFonte = sources->Items;
 
-    Req.Query.clear();
-    Req.Query["movInvestimento"] = N(d.Fmov_codigo);
-    if (const auto entries = TConLancReceitaDAO(c).getConLancReceita(Req))
+    if (const auto entries =
+            TConLancReceitaDAO(c).getConLancReceita(Req, {{"movInvestimento", N(d.Fmov_codigo)}}))
         for (const auto& entry : entries->Items)
             if (entry)
                 if (auto read = TConLancReceitasDetalhe::FromJson(entry->Marshal()))
@@ -588,8 +583,6 @@ void TConRppsInvestMovimentacaoController::doDeleteRecord(THorseRequest& Req, TH
     const auto movement = dao.getById(Req, id);
     bool deleted = false;
     TResourceHandler::InTransaction(c, [&] {
-        Req.Query.clear();
-        Req.Query["idMovimentacao"] = N(id);
         deleted = movement && dao.DeleteRecordById(Req, id);
         if (!deleted)
             return;
@@ -616,15 +609,16 @@ void TConRppsInvestMovimentacaoController::Registry() {
     using TRegisterResource::AddRoute;
     using TRegisterResource::GuardedRoute;
     using C = TConRppsInvestMovimentacaoController;
-    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"), TagOf(kTag, "doList"),
+    AddRoute(GuardedRoute(TRouteMethod::Get, Path("movimentacaoinvestimento/"),
+                          TagOf(kTag, "doList"),
                           "Falha ao requisitar a movimentação do investimento", &C::doList));
     AddRoute(GuardedRoute(
         TRouteMethod::Get, Path("movimentacaoinvestimento/detalhe/"), TagOf(kTag, "doListDetalhe"),
         "Falha ao requisitar a movimentação do investimento detalhada", &C::doListDetalhe));
     AddRoute(GuardedRoute(
         TRouteMethod::Get, Path("movimentacaoinvestimento/saldoresgate/:idInvestimento"),
-        TagOf(kTag, "doListSaldoResgate"), "Falha ao requisitar o saldo do resgate do investimento.",
-        &C::doListSaldoResgate));
+        TagOf(kTag, "doListSaldoResgate"),
+        "Falha ao requisitar o saldo do resgate do investimento.", &C::doListSaldoResgate));
     AddRoute(GuardedRoute(TRouteMethod::Post, Path("movimentacaoinvestimento"),
                           TagOf(kTag, "doInsertUpdate"), kSaveFailure, &C::doInsertUpdate));
     AddRoute(GuardedRoute(TRouteMethod::Put, Path("movimentacaoinvestimento/"),

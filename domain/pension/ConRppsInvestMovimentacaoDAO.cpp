@@ -191,6 +191,12 @@ TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacao(TRequestRef Req) {
 
 std::shared_ptr<TConRppsInvestMovimentacaosList>
 TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacaoInicio(TRequestRef Req) {
+    return getConRppsInvestMovimentacaoInicio(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsInvestMovimentacaosList>
+TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacaoInicio(TRequestRef Req,
+                                                                  const TQueryDict& AFilter) {
     using namespace ConRppsInvestMovimentacaoDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
@@ -198,7 +204,7 @@ TConRppsInvestMovimentacaoDAO::getConRppsInvestMovimentacaoInicio(TRequestRef Re
     scope.Set("MV_ENT", dados.entidade);
     // Counted for the paging block on every path, "/detalhe" included.
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestMovimentacao>(
-        Req, FConnection, kInitialMovements, kConRppsInvestMovimentacaosMember, Query(Req),
+        Req, FConnection, kInitialMovements, kConRppsInvestMovimentacaosMember, &AFilter,
         std::move(scope), " ORDER BY MOV_CODIGO, ID");
 }
 

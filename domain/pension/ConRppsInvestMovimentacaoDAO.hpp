@@ -82,6 +82,8 @@ public:
     // for the paging block. nullptr when none.
     std::shared_ptr<TConRppsInvestMovimentacaosList> getConRppsInvestMovimentacaoInicio(
         TRequestRef Req);
+    std::shared_ptr<TConRppsInvestMovimentacaosList> getConRppsInvestMovimentacaoInicio(
+        TRequestRef Req, const TQueryDict& AFilter);
 
     // What can be redeemed of investment AIdInvestimento at the query's "data" (required:
     // "O filtro data é obrigatório."): the applications of the principal and the net

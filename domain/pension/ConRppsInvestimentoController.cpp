@@ -74,93 +74,91 @@ TPathKey KeyOf(const THorseRequest& Req, const char* ANumero, const char* AExe, 
                const char* ATipo, const char* AEnt) {
     using TResourceHandler::IntParam;
     return {IntParam(Req, ANumero, "investimento"), IntParam(Req, AExe, "exercício"),
-            IntParam(Req, AAno, "ano do investimento"), IntParam(Req, ATipo, "tipo do investimento"),
-            IntParam(Req, AEnt, "entidade")};
+            IntParam(Req, AAno, "ano do investimento"),
+            IntParam(Req, ATipo, "tipo do investimento"), IntParam(Req, AEnt, "entidade")};
 }
 
-// Looks one row up with the request's query replaced by AQuery and hands the first row to
-// ATake when there is one.
+// Looks one row up by the keys AKeys and hands the first row to ATake when there is one.
 template <typename TDAO, typename TRead, typename TTake>
-void LookUp(THorseRequest& Req, IConnection& AConnection, const TQueryDict& AQuery, TRead ARead,
-            TTake ATake) {
-    WithLookupQuery(Req, AQuery, [&] {
-        TDAO dao(AConnection);
-        const auto list = ARead(dao);
-        if (list && !list->Items.empty() && list->Items.front())
-            ATake(*list->Items.front());
-    });
+void LookUp(IConnection& AConnection, const TQueryDict& AKeys, TRead ARead, TTake ATake) {
+    TDAO dao(AConnection);
+    const auto list = ARead(dao, AKeys);
+    if (list && !list->Items.empty() && list->Items.front())
+        ATake(*list->Items.front());
 }
 
 // The names of what the investment refers to, the adjustments of its years, each read only
 // when the investment names it.
 void FillLookups(THorseRequest& Req, IConnection& AConnection, TConRppsInvestimentoDetalhe& d,
                  int AExercicio) {
-    WithLookupQuery(Req, TQueryDict{{"idInvestimento", N(d.Fid)}}, [&] {
-        if (const auto list = TConRppsInvestAjustesDAO(AConnection).getConRppsInvestAjustes(Req))
-            d.FinvestimentoAjustes = list->Items;
-    });
+    if (const auto list = TConRppsInvestAjustesDAO(AConnection)
+                              .getConRppsInvestAjustes(Req, {{"idInvestimento", N(d.Fid)}}))
+        d.FinvestimentoAjustes = list->Items;
     LookUp<TPlanoContasPcaspDAO>(
-        Req, AConnection, {{"etceCodigo", d.Fpcasp_codigo}, {"exeAno", N(AExercicio)}},
-        [&](auto& dao) { return dao.getPlanoContasPcasp(Req); },
+        AConnection, {{"etceCodigo", d.Fpcasp_codigo}, {"exeAno", N(AExercicio)}},
+        [&](auto& dao, const TQueryDict& AKeys) { return dao.getPlanoContasPcasp(Req, AKeys); },
         [&](const auto& row) { d.Fpcasp_descricao = row.Fespecificacao; });
     if (Above0(d.Freo_codigo))
         LookUp<TTboReceitaDAO>(
-            Req, AConnection, {{"reoCodreduzido", N(d.Freo_codigo)}},
-            [&](auto& dao) { return dao.getTboReceita(Req); },
+            AConnection, {{"reoCodreduzido", N(d.Freo_codigo)}},
+            [&](auto& dao, const TQueryDict& AKeys) { return dao.getTboReceita(Req, AKeys); },
             [&](const auto& row) { d.Freo_descricao = row.Freo_descricao; });
     if (!TAscii::Trim(d.Frec_prev_ug).empty())
         LookUp<TAplicUgDAO>(
-            Req, AConnection, {{"id", TAscii::Trim(d.Frec_prev_ug)}},
-            [&](auto& dao) { return dao.getUnidadeGestora(Req); },
+            AConnection, {{"id", TAscii::Trim(d.Frec_prev_ug)}},
+            [&](auto& dao, const TQueryDict& AKeys) { return dao.getUnidadeGestora(Req, AKeys); },
             [&](const auto& row) { d.FnomeEntidadeug = row.Fentidade; });
     if (Above0(d.Frec_prev_orig_recurso))
         LookUp<TTiAplicPorTipoRecursoDAO>(
-            Req, AConnection, {{"codigo", N(d.Frec_prev_orig_recurso)}},
-            [&](auto& dao) { return dao.getTiAplicPorTipoRecurso(Req); },
+            AConnection, {{"codigo", N(d.Frec_prev_orig_recurso)}},
+            [&](auto& dao, const TQueryDict& AKeys) {
+                return dao.getTiAplicPorTipoRecurso(Req, AKeys);
+            },
             [&](const auto& row) { d.Forigem_recurso = row.Fdescricao; });
     if (Above0(d.Frec_prev_tipo_ug))
         LookUp<TTiAplicTipoEntidadeDAO>(
-            Req, AConnection, {{"tentCodigo", N(d.Frec_prev_tipo_ug)}},
-            [&](auto& dao) { return dao.getTiAplicTipoEntidade(Req); },
+            AConnection, {{"tentCodigo", N(d.Frec_prev_tipo_ug)}},
+            [&](auto& dao, const TQueryDict& AKeys) {
+                return dao.getTiAplicTipoEntidade(Req, AKeys);
+            },
             [&](const auto& row) { d.Ftipo_recurso = row.Ftent_descricao; });
     if (Above0(d.Fcoc_codigo))
         LookUp<TConContaCorrenteDAO>(
-            Req, AConnection, {{"cocCodigo", N(d.Fcoc_codigo)}},
-            [&](auto& dao) { return dao.getContaCorrente(Req, -1); },
+            AConnection, {{"cocCodigo", N(d.Fcoc_codigo)}},
+            [&](auto& dao, const TQueryDict& AKeys) {
+                return dao.getContaCorrente(Req, -1, AKeys);
+            },
             [&](const auto& row) { d.Fcoc_descricao = row.Fcoc_descricao; });
     if (Above0(d.Fcoc_codigo_inv))
         LookUp<TConContaCorrenteDAO>(
-            Req, AConnection, {{"cocCodigo", N(d.Fcoc_codigo_inv)}},
-            [&](auto& dao) { return dao.getContaCorrente(Req, -1); },
+            AConnection, {{"cocCodigo", N(d.Fcoc_codigo_inv)}},
+            [&](auto& dao, const TQueryDict& AKeys) {
+                return dao.getContaCorrente(Req, -1, AKeys);
+            },
             [&](const auto& row) { d.Fcoc_descricaoinv = row.Fcoc_descricao; });
     if (Above0(d.Fcod_credorfundo))
         LookUp<TConCredorDAO>(
-            Req, AConnection, {{"creCodigo", N(d.Fcod_credorfundo)}},
-            [&](auto& dao) { return dao.getCredor(Req); },
+            AConnection, {{"creCodigo", N(d.Fcod_credorfundo)}},
+            [&](auto& dao, const TQueryDict& AKeys) { return dao.getCredor(Req, AKeys); },
             [&](const auto& row) { d.Fcre_nome_fundo = row.Fcre_nome; });
     if (Above0(d.Fcod_credorinstituicao))
         LookUp<TConCredorDAO>(
-            Req, AConnection, {{"creCodigo", N(d.Fcod_credorinstituicao)}},
-            [&](auto& dao) { return dao.getCredor(Req); },
+            AConnection, {{"creCodigo", N(d.Fcod_credorinstituicao)}},
+            [&](auto& dao, const TQueryDict& AKeys) { return dao.getCredor(Req, AKeys); },
             [&](const auto& row) { d.Fcre_nome_instituicao = row.Fcre_nome; });
     // The movements that carry the investment into the exercise, each with its sources.
-    WithLookupQuery(Req, TQueryDict{{"idInvestimento", N(d.Fid)}, {"exeAno", N(AExercicio)}}, [&] {
-        const auto list =
-            TConRppsInvestMovimentacaoDAO(AConnection).getConRppsInvestMovimentacaoInicio(Req);
-        if (!list)
-            return;
+    if (const auto list = TConRppsInvestMovimentacaoDAO(AConnection)
+                              .getConRppsInvestMovimentacaoInicio(
+                                  Req, {{"idInvestimento", N(d.Fid)}, {"exeAno", N(AExercicio)}}))
         for (const auto& row : list->Items)
             if (row)
                 d.FinvestimentoMovimentacao.push_back(
                     TConRppsInvestMovimentacaoDetalhe::FromJson(row->Marshal()));
-    });
     for (const auto& movement : d.FinvestimentoMovimentacao)
-        WithLookupQuery(Req, TQueryDict{{"idMovimentacao", N(movement->Fid)}}, [&] {
-            const auto sources =
-                TConRppsInvestMovimentFonteDAO(AConnection).getConRppsInvestMovimentFonte(Req);
-            if (sources)
-                movement->FMovimentacaoFonte = sources->Items;
-        });
+        if (const auto sources =
+                TConRppsInvestMovimentFonteDAO(AConnection)
+                    .getConRppsInvestMovimentFonte(Req, {{"idMovimentacao", N(movement->Fid)}}))
+            movement->FMovimentacaoFonte = sources->Items;
 }
 
 // The date of the initial movements: 2 January of the exercise, or the last day of the
@@ -228,8 +226,8 @@ void SaveMovimentacaoInicial(TConRppsInvestimentoDetalhe& d, IConnection& AConne
 
 // Each initial movement queued for the books (code 39); the request of the last one, since the
 // movements share one date and one book generation.
-std::string QueueMovimentacaoInicial(const TConRppsInvestimentoDetalhe& d,
-                                     IConnection& AConnection, TRequestContent& ASnapshot,
+std::string QueueMovimentacaoInicial(const TConRppsInvestimentoDetalhe& d, IConnection& AConnection,
+                                     TRequestContent& ASnapshot,
                                      const TKvDadosCompetencia& ADados) {
     std::string request;
     for (const auto& item : d.FinvestimentoMovimentacao) {
@@ -283,8 +281,8 @@ void AnswerData(THorseRequest& Req, THorseResponse& Res, TJson AData) {
 // adjustment's in its year of movement (an adjustment without that year names no account).
 void PcaspRules(TReturnError& AErrors, const TConRppsInvestimentoDetalhe& AModel,
                 IConnection& AConnection, int AExercicio) {
-    const int exercise = AModel.Fexe_ano > 0 && AModel.Fexe_ano != kNullInt ? AModel.Fexe_ano
-                                                                            : AExercicio;
+    const int exercise =
+        AModel.Fexe_ano > 0 && AModel.Fexe_ano != kNullInt ? AModel.Fexe_ano : AExercicio;
     if (const std::string refusal =
             TPcaspAccountCheck::Refusal(AConnection, AModel.Fpcasp_codigo, exercise);
         !refusal.empty())
@@ -292,8 +290,8 @@ void PcaspRules(TReturnError& AErrors, const TConRppsInvestimentoDetalhe& AModel
     for (const auto& ajuste : AModel.FinvestimentoAjustes) {
         if (!ajuste || ajuste->Fano_movimentacao < 1 || ajuste->Fano_movimentacao == kNullInt)
             continue;
-        const std::string refusal = TPcaspAccountCheck::Refusal(
-            AConnection, ajuste->Fpcasp_codigo, ajuste->Fano_movimentacao);
+        const std::string refusal = TPcaspAccountCheck::Refusal(AConnection, ajuste->Fpcasp_codigo,
+                                                                ajuste->Fano_movimentacao);
         if (!refusal.empty())
             AErrors.add(nullptr, "investimentoAjustes.pcaspCodigo", refusal);
     }
@@ -336,8 +334,10 @@ void TConRppsInvestimentoController::doListIPC14(THorseRequest& Req, THorseRespo
     const bool ipc14 = TResourceHandler::IntParam(Req, "ipc14", "IPC-14") == 1;
     TRequestContent snapshot(&Req);
     auto connection = TRegisterResource::RequestConnection(Req);
-    const TMovimentacaoinicial initial = TConRppsInvestimentoDAO(*connection).getLancamentoIPC14(
-        key.Numero, key.Exercicio, key.Ano, key.Tipo, key.Entidade, ipc14, snapshot);
+    const TMovimentacaoinicial initial =
+        TConRppsInvestimentoDAO(*connection)
+            .getLancamentoIPC14(key.Numero, key.Exercicio, key.Ano, key.Tipo, key.Entidade, ipc14,
+                                snapshot);
     AnswerData(Req, Res, TJson{{"movimentacaoinicial", initial.ToJson()}});
 }
 
@@ -364,7 +364,7 @@ void TConRppsInvestimentoController::doListValidaAplicacao(THorseRequest& Req,
 }
 
 TReturnError TConRppsInvestimentoController::ValidaSave(const TConRppsInvestimento& AModel,
-                                                       TRequestContent& Req) {
+                                                        TRequestContent& Req) {
     using namespace ConRppsInvestimentoControllerDetail;
     const TConRppsInvestimento& m = AModel;
     TReturnError result = TReturnError::New();

@@ -105,8 +105,9 @@ void TConRppsInvestimentoDocController::doGetPdf(THorseRequest& Req, THorseRespo
         // No id and no document of the id have no file either.
         if (id <= 0)
             throw std::runtime_error(TRegisterDocument::kNoFile);
-        Req.Query["id"] = std::to_string(id);
-        const auto list = dao.getConRppsInvestimentoDoc(Req);
+        TQueryDict keys = RequestQuery(Req);
+        keys["id"] = std::to_string(id);
+        const auto list = dao.getConRppsInvestimentoDoc(Req, keys);
         if (!list || list->Items.empty())
             throw std::runtime_error(TRegisterDocument::kNoFile);
         const TConRppsInvestimentoDoc& doc = *list->Items.front();
@@ -138,8 +139,9 @@ void TConRppsInvestimentoDocController::upload(THorseRequest& Req, THorseRespons
         if (!dao.Exists(static_cast<int>(*id), dados.entidade))
             return notFound();
         // The file lies where the preview reads it: named from the document, never by the form.
-        Req.Query["id"] = std::to_string(*id);
-        const auto list = dao.getConRppsInvestimentoDoc(Req);
+        TQueryDict keys = RequestQuery(Req);
+        keys["id"] = std::to_string(*id);
+        const auto list = dao.getConRppsInvestimentoDoc(Req, keys);
         if (!list || list->Items.empty())
             return notFound();
         const TConRppsInvestimentoDoc& doc = *list->Items.front();

@@ -93,14 +93,18 @@ bool Rethrown(TCall ACall) {
 
 std::shared_ptr<TConRppsInvestimentoDocsList> TConRppsInvestimentoDocDAO::getConRppsInvestimentoDoc(
     TRequestRef Req) {
+    return getConRppsInvestimentoDoc(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsInvestimentoDocsList> TConRppsInvestimentoDocDAO::getConRppsInvestimentoDoc(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRppsInvestimentoDocDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("DOC_EXE", dados.exercicio);
     scope.Set("DOC_ENT", dados.entidade);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestimentoDoc>(
-        Req, FConnection, kRows, kConRppsInvestimentoDocsMember, query, std::move(scope),
+        Req, FConnection, kRows, kConRppsInvestimentoDocsMember, &AFilter, std::move(scope),
         " ORDER BY ID");
 }
 

@@ -18,6 +18,8 @@ public:
     // investment, investment type and document type, filtered and ordered by the query's JSON
     // names ("id", "idInvestimento", "tddCodigo", ...), one page. nullptr when none.
     std::shared_ptr<TConRppsInvestimentoDocsList> getConRppsInvestimentoDoc(TRequestRef Req);
+    std::shared_ptr<TConRppsInvestimentoDocsList> getConRppsInvestimentoDoc(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Stores the document under its exercise and entity (the record's own: the caller fills
     // them) and sets id and id_documento. A new document without a number takes the greatest
     // number of its entity and exercise plus one, held until the caller's transaction ends so

@@ -173,11 +173,10 @@ void TConRppsParcelamentoController::doListDetalhe(THorseRequest& Req, THorseRes
     if (!detail)
         throw std::runtime_error(kNotLocated);
     // The instalments of the agreement, paged by the request's headers.
-    WithLookupQuery(Req, TQueryDict{{"idParcelamento", std::to_string(detail->Fid)}}, [&] {
-        const auto movs = TConRppsParcelamentoMovDAO(*connection).getConRppsParcelamentoMov(Req);
-        if (movs)
-            detail->FParcelamentoMov = std::move(movs->Items);
-    });
+    if (const auto movs =
+            TConRppsParcelamentoMovDAO(*connection)
+                .getConRppsParcelamentoMov(Req, {{"idParcelamento", std::to_string(detail->Fid)}}))
+        detail->FParcelamentoMov = std::move(movs->Items);
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

@@ -51,14 +51,18 @@ using TFieldValues::IntOf;
 
 std::shared_ptr<TConRppsParcelamentoMovsList>
 TConRppsParcelamentoMovDAO::getConRppsParcelamentoMov(TRequestRef Req) {
+    return getConRppsParcelamentoMov(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsParcelamentoMovsList> TConRppsParcelamentoMovDAO::getConRppsParcelamentoMov(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRppsParcelamentoMovDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("MOV_ENT", dados.entidade);
     scope.Set("MOV_EXE", dados.exercicio);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return TLibFunctionsDatabase::OpenModelList<TConRppsParcelamentoMov>(
-        Req, FConnection, kRows, kConRppsParcelamentoMovsMember, query, std::move(scope),
+        Req, FConnection, kRows, kConRppsParcelamentoMovsMember, &AFilter, std::move(scope),
         " ORDER BY ID_PARCELAMENTO, PARCMOV_NUMPARCELA");
 }
 

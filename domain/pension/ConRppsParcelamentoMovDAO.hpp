@@ -18,6 +18,8 @@ public:
     // names ("idParcelamento", ...), by agreement and number unless the query orders them, one
     // page. nullptr when none.
     std::shared_ptr<TConRppsParcelamentoMovsList> getConRppsParcelamentoMov(TRequestRef Req);
+    std::shared_ptr<TConRppsParcelamentoMovsList> getConRppsParcelamentoMov(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the instalment of its key (agreement number, entity, exercise, instalment number)
     // with the request's user and today's date, and sets id and parcmov_numparcela. A stored
     // instalment of that key with a protocol is left as it is: the record takes its id and

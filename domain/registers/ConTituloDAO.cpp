@@ -32,8 +32,13 @@ std::vector<TFieldValue> Values(const TConTitulo& ATitulo, int ANumber) {
 }  // namespace ConTituloDAODetail
 
 std::shared_ptr<TConTitulosList> TConTituloDAO::getConTitulo(TRequestRef Req) {
-    return TRegisterListRead::Read<TConTitulo>(Req, FConnection, ConTituloDAODetail::kSelect,
-                                               kConTitulosMember,
+    return getConTitulo(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConTitulosList> TConTituloDAO::getConTitulo(TRequestRef Req,
+                                                             const TQueryDict& AFilter) {
+    return TRegisterListRead::Read<TConTitulo>(Req, AFilter, FConnection,
+                                               ConTituloDAODetail::kSelect, kConTitulosMember,
                                                TRegisterListRead::TListPaging::UnpagedOnDetail);
 }
 

@@ -15,6 +15,7 @@ public:
     // The titles the query selects ("conTitulos"), each with its kind's description; paged
     // unless the path holds "/detalhe". nullptr when none matches.
     std::shared_ptr<TConTitulosList> getConTitulo(TRequestRef Req);
+    std::shared_ptr<TConTitulosList> getConTitulo(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost stores the title under the next first number of the table (a number a concurrent
     // insert took makes this one take the following); tpPut stores it under its own first
     // number, inserting it when there is none. A date that is no date fails with

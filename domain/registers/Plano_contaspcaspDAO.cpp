@@ -222,8 +222,10 @@ TLookupResult<TPlanoContaspcasp> TPlanoContasPcaspDAO::getPlanoContasPcasp(TRequ
     return ReadLookup<TPlanoContaspcasp>(PlanoContaspcaspDAODetail::kChart, Connection(), Req);
 }
 
-TLookupResult<TPlanoContaspcasp> TPlanoContasPcaspDAO::getPlanoContasPcasp(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TPlanoContaspcasp>(PlanoContaspcaspDAODetail::kChart, Connection(), Req, AFilter);
+TLookupResult<TPlanoContaspcasp> TPlanoContasPcaspDAO::getPlanoContasPcasp(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TPlanoContaspcasp>(PlanoContaspcaspDAODetail::kChart, Connection(), Req,
+                                         AFilter);
 }
 
 TPlanoContaspcasp& TPlanoContasPcaspDAO::AppendEditRecord(TPlanoContaspcasp& APlanoContasPcasp,

@@ -16,8 +16,8 @@ public:
     // extra-budget type of that kind may post to), "investimentorpps" and "financeirorpps";
     // a later key that selects replaces an earlier one. nullptr when none.
     TLookupResult<TPlanoContaspcasp> getPlanoContasPcasp(TRequestRef Req);
-    TLookupResult<TPlanoContaspcasp> getPlanoContasPcasp(
-        TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TPlanoContaspcasp> getPlanoContasPcasp(TRequestRef Req,
+                                                         const TQueryDict& AFilter);
     // Upsert on exercise, code, state version and equivalence (whatever id the model carries);
     // the model gets the stored ID. The action does not change what it does.
     TPlanoContaspcasp& AppendEditRecord(TPlanoContaspcasp& APlanoContasPcasp,

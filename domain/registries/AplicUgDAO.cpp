@@ -66,6 +66,10 @@ TLookupResult<TAplicUg> TAplicUgDAO::getUnidadeGestora(TRequestRef Req) {
     return ReadLookup<TAplicUg>(AplicUgDAODetail::kUnidadeGestora, Connection(), Req);
 }
 
+TLookupResult<TAplicUg> TAplicUgDAO::getUnidadeGestora(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TAplicUg>(AplicUgDAODetail::kUnidadeGestora, Connection(), Req, AFilter);
+}
+
 TAplicUg& TAplicUgDAO::AppendEditRecord(TAplicUg& AAplicUg, TTipoAcaoGravar) {
     using TAplicCodeTables::TextOrNull;
     auto saved = Connection().GetDataSet(

@@ -26,6 +26,7 @@ public:
     // entity, in Mato Grosso do Sul the SICOM organs with an LRF identifier, one row per linked
     // entity; none without a state version.
     TLookupResult<TAplicUg> getUnidadeGestora(TRequestRef Req);
+    TLookupResult<TAplicUg> getUnidadeGestora(TRequestRef Req, const TQueryDict& AFilter);
     // Inserts or updates the unit by its court code (the action does not change that) and
     // stores the row's ID into the model.
     TAplicUg& AppendEditRecord(TAplicUg& AAplicUg, TTipoAcaoGravar ATipoAcaoGravar);

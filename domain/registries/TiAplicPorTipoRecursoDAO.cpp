@@ -29,6 +29,12 @@ TLookupResult<TTiAplicPorTipoRecurso> TTiAplicPorTipoRecursoDAO::getTiAplicPorTi
                                               Connection(), Req);
 }
 
+TLookupResult<TTiAplicPorTipoRecurso> TTiAplicPorTipoRecursoDAO::getTiAplicPorTipoRecurso(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiAplicPorTipoRecurso>(TiAplicPorTipoRecursoDAODetail::kPorTipoRecurso,
+                                              Connection(), Req, AFilter);
+}
+
 TTiAplicPorTipoRecurso& TTiAplicPorTipoRecursoDAO::AppendEditRecord(
     TTiAplicPorTipoRecurso& ATiAplicPorTipoRecurso, TTipoAcaoGravar ATipoAcaoGravar) {
     if (auto code = TAplicCodeTables::Save(Connection(), "TI_APLIC_POR_TIPO_RECURSO", "CODIGO",

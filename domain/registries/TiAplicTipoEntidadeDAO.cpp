@@ -29,6 +29,12 @@ TLookupResult<TTiAplicTipoEntidade> TTiAplicTipoEntidadeDAO::getTiAplicTipoEntid
                                             Connection(), Req);
 }
 
+TLookupResult<TTiAplicTipoEntidade> TTiAplicTipoEntidadeDAO::getTiAplicTipoEntidade(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiAplicTipoEntidade>(TiAplicTipoEntidadeDAODetail::kTipoEntidade,
+                                            Connection(), Req, AFilter);
+}
+
 TTiAplicTipoEntidade& TTiAplicTipoEntidadeDAO::AppendEditRecord(
     TTiAplicTipoEntidade& ATiAplicTipoEntidade, TTipoAcaoGravar ATipoAcaoGravar) {
     if (auto code = TAplicCodeTables::Save(Connection(), "TI_APLIC_TIPO_ENTIDADE", "TENT_CODIGO",

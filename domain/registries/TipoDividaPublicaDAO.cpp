@@ -29,3 +29,9 @@ const TLookupSpec kLookup{
 TLookupResult<TTiTipoDividaPublica> TTipoDividaPublicaDAO::getTipoDividaPublica(TRequestRef Req) {
     return ReadLookup<TTiTipoDividaPublica>(TipoDividaPublicaDAODetail::kLookup, Connection(), Req);
 }
+
+TLookupResult<TTiTipoDividaPublica> TTipoDividaPublicaDAO::getTipoDividaPublica(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiTipoDividaPublica>(TipoDividaPublicaDAODetail::kLookup, Connection(), Req,
+                                            AFilter);
+}

@@ -17,4 +17,6 @@ class TTipoDividaPublicaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiTipoDividaPublica> getTipoDividaPublica(TRequestRef Req);
+    TLookupResult<TTiTipoDividaPublica> getTipoDividaPublica(TRequestRef Req,
+                                                             const TQueryDict& AFilter);
 };

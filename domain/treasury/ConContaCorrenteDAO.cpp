@@ -75,6 +75,11 @@ bool Changed(int ARows) {
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(TRequestRef Req,
                                                                                int AentCodigo) {
+    return getContaCorrente(Req, AentCodigo, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
+    TRequestRef Req, int AentCodigo, const TQueryDict& AFilter) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = PathOf(Req);
@@ -92,9 +97,10 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     if (encerrada)
         sql += " AND C.coc_dtencerramento IS NOT NULL";
-    const std::string fonte = QueryTextNoCase(Req, "fonteEmpenho");
+    const std::string fonte = QueryTextNoCase(AFilter, "fonteEmpenho");
     if (!fonte.empty()) {
-        const auto desdobramento = TStrictNumber::ToInt64(QueryTextNoCase(Req, "desdobramento"));
+        const auto desdobramento =
+            TStrictNumber::ToInt64(QueryTextNoCase(AFilter, "desdobramento"));
         values.Set("CC_FONTE", fonte);
         values.Set("CC_DESD", desdobramento ? static_cast<int>(*desdobramento) : 0);
         sql += " AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE CF"
@@ -103,7 +109,10 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
                " AND CF.FONTE_IDUSO || CF.FONTE_RECURSOS = CAST(:CC_FONTE AS VARCHAR(20))"
                " AND CF.DESDOBRAMENTO_FONTE = :CC_DESD)";
     }
-    return OpenAccounts(FConnection, Req, sql, values, detail);
+    return TRegisterListRead::Read<TConContaCorrente>(
+        Req, AFilter, FConnection, sql, kConContaCorrentesMember,
+        detail ? TRegisterListRead::TListPaging::Unpaged : TRegisterListRead::TListPaging::Paged,
+        std::move(values), " ORDER BY COC_CODIGO");
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(

@@ -22,6 +22,8 @@ public:
     // accounts. No other entity's account is ever read. The query's "fonteEmpenho" and
     // "desdobramento" keep the accounts holding that source in the exercise. nullptr when none.
     std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req, int AentCodigo);
+    std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req, int AentCodigo,
+                                                             const TQueryDict& AFilter);
     // The entity's accounts for prints: always paged, never the cash account.
     std::shared_ptr<TConContaCorrentesList> getContaCorrenteRelatorio(TRequestRef Req,
                                                                       int AentCodigo);

@@ -30,6 +30,14 @@ inline std::string QueryTextNoCase(TRequestRef Req, const std::string& AName) {
             return TAscii::Trim(value);
     return "";
 }
+// The same over a caller's own keys.
+inline std::string QueryTextNoCase(const TQueryDict& AKeys, const std::string& AName) {
+    const std::string wanted = TAscii::Lower(AName);
+    for (const auto& [name, value] : AKeys)
+        if (TAscii::Lower(name) == wanted)
+            return TAscii::Trim(value);
+    return "";
+}
 // Whether the query carries AName (its name compared without regard to case).
 inline bool QueryHas(TRequestRef Req, const std::string& AName) {
     if (Req.View() == nullptr)
