@@ -55,8 +55,8 @@ void TEsfingeCorrecaoEmpenhoDTOController::Registry() {
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeCorrecaoEmpenhoDTOController::doSendCallBack(
-    THorseRequest& req) {
-    return TEsfingeExport::LaunchJob(req, "COR");
+    THorseRequest& req, const TQueryDict& ADocument) {
+    return TEsfingeExport::LaunchJob(req, "COR", &ADocument);
 }
 
 void TEsfingeCorrecaoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {

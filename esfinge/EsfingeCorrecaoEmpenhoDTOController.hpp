@@ -21,7 +21,9 @@ class TEsfingeCorrecaoEmpenhoDTOController {
 public:
     static void Registry();
     static void doSend(THorseRequest& Req, THorseResponse& Res);
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& req);
+    // ADocument: the saved record's keys the job reads.
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& req,
+                                                                    const TQueryDict& ADocument);
     static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
                                         const std::string& AidProtocol);
 };

@@ -120,9 +120,8 @@ void TEsfingeEmpenhoCorrecaoControllerClass::AfterCommit(
     THorseRequest& req, TEsfingeEmpenhoCorrecaoModelClass& Amodel) {
     for (const std::string& kind : Amodel.FPendentes) {
         try {
-            req.Query["id"] = std::to_string(Amodel.Fid);
-            req.Query["tipo"] = kind;
-            TEsfingeCorrecaoEmpenhoDTOController::doSendCallBack(req);
+            TEsfingeCorrecaoEmpenhoDTOController::doSendCallBack(
+                req, {{"id", std::to_string(Amodel.Fid)}, {"tipo", kind}});
         } catch (const std::exception& e) {
             EsfingeEmpenhoCorrecaoDetail::Log(
                 "[TEsfingeEmpenhoCorrecaoControllerClass.AfterCommit]",

@@ -84,7 +84,7 @@ void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(
-    const TRequestContent& req) {
+    const TRequestContent& req, const TQueryDict* ADocument) {
     // The snapshot is of a request whose token was checked (a route's) or of a job's own
     // protocol: the launch reads the same headers, query and body from it.
     THorseRequest request;
@@ -97,7 +97,7 @@ std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoPagamentoEmpenhoDTOCon
     request.TokenVerified = true;
     // Its user is read from that token once, as the access check reads a route's.
     TEntityAccess::Resolve(request);
-    return TEsfingeExport::Launch(request, Shape());
+    return TEsfingeExport::Launch(request, Shape(), ADocument);
 }
 
 void TEsfingeExecucaoPagamentoEmpenhoDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {

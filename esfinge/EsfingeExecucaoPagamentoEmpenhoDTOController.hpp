@@ -17,9 +17,11 @@ class TEsfingeExecucaoPagamentoEmpenhoDTOController {
 public:
     static void Registry();
     static void doSend(THorseRequest& Req, THorseResponse& Res);
-    // Records the protocol and starts the job; the caller keeps the row. Raises when the job
-    // cannot be started.
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(const TRequestContent& req);
+    // Records the protocol and starts the job; the caller keeps the row. ADocument, when given,
+    // names the saved payment ("id", "empano") over the snapshot's query. Raises when
+    // the job cannot be started.
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(
+        const TRequestContent& req, const TQueryDict* ADocument = nullptr);
     // The job step in the child.
     static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
                                         const std::string& AidProtocol);

@@ -102,8 +102,9 @@ void TEsfingeExport::Register(const TEsfingeExportShape& AShape) {
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::Launch(THorseRequest& Req,
-                                                                 const TEsfingeExportShape& AShape) {
-    return LaunchJob(Req, AShape.TypeCode);
+                                                                 const TEsfingeExportShape& AShape,
+                                                                 const TQueryDict* ADocument) {
+    return LaunchJob(Req, AShape.TypeCode, ADocument);
 }
 
 const std::string TEsfingeExport::kSendsOff =
@@ -122,17 +123,19 @@ bool TEsfingeExport::SendsOn(THorseRequest& Req) {
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::LaunchJob(THorseRequest& Req,
-                                                                    const std::string& ACode) {
+                                                                    const std::string& ACode,
+                                                                    const TQueryDict* ADocument) {
     if (!SendsOn(Req))
         throw std::runtime_error(kSendsOff);
     // No job is started for a UG the user may not act as (the child checks each send too).
     TEsfingeUgAccess::Require(Req, TEsfingeConfigControllerClass::UgCodeOf(Req));
-    return StartJob(Req, ACode);
+    return StartJob(Req, ACode, ADocument);
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExport::StartJob(THorseRequest& Req,
-                                                                   const std::string& ACode) {
-    auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode);
+                                                                   const std::string& ACode,
+                                                                   const TQueryDict* ADocument) {
+    auto protocol = TJobLauncher::Launch(Req, "-esfinge", "-t", ACode, ADocument);
     // The line the child was started with (the token goes to it through the protocol row,
     // never on the command line).
     const std::string line =
@@ -157,7 +160,7 @@ void TEsfingeExport::JobRoute(THorseRequest& Req, THorseResponse& Res,
     try {
         if (!SendsOn(Req))
             throw std::runtime_error(kSendsOff);
-        auto protocol = StartJob(Req, ATypeCode);
+        auto protocol = StartJob(Req, ATypeCode, nullptr);
         Res.Status(200).Send(TReturnDefault::getReturn(Req, true, protocol.get(), ""));
     } catch (const std::exception& e) {
         EsfingeExportDetail::Log(ATag, e.what());

@@ -63,13 +63,16 @@ public:
     static constexpr const char* kRoot = "api/v2/torvane/contabil/esfinge";
 
     static void Register(const TEsfingeExportShape& AShape);
-    // Records the protocol of Req and starts "-esfinge <protocol> ... -t <type>".
+    // Records the protocol of Req and starts "-esfinge <protocol> ... -t <type>". ADocument,
+    // when given, names the document the job sends (a save's: "id", "empano"...), over the
+    // request's own query.
     static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
-                                                            const TEsfingeExportShape& AShape);
+                                                            const TEsfingeExportShape& AShape,
+                                                            const TQueryDict* ADocument = nullptr);
     // The same for a type code. No child is started for an entity whose settings do not send
     // to e-Sfinge: that fails with kSendsOff.
-    static std::shared_ptr<TTblProtocoloRequisicoes> LaunchJob(THorseRequest& Req,
-                                                               const std::string& ATypeCode);
+    static std::shared_ptr<TTblProtocoloRequisicoes> LaunchJob(
+        THorseRequest& Req, const std::string& ATypeCode, const TQueryDict* ADocument = nullptr);
     // Whether the request's entity sends to e-Sfinge: the "esfinge" value of its settings is 1.
     static bool SendsOn(TRequestContent& ARequest);
     static bool SendsOn(THorseRequest& Req);
@@ -100,7 +103,8 @@ private:
     // Records the protocol and starts the child, once the request passed a launch's checks
     // (the entity sends, the user may act as the UG).
     static std::shared_ptr<TTblProtocoloRequisicoes> StartJob(THorseRequest& Req,
-                                                              const std::string& ATypeCode);
+                                                              const std::string& ATypeCode,
+                                                              const TQueryDict* ADocument);
 };
 
 // The entry points of one export, all read from TController::Shape(): the route, the start of
@@ -113,8 +117,10 @@ public:
     static void doSend(THorseRequest& Req, THorseResponse& Res) {
         TEsfingeExport::Route(Req, Res, TController::Shape());
     }
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req) {
-        return TEsfingeExport::Launch(Req, TController::Shape());
+    // ADocument: the saved document's keys the job reads ("id", "empano").
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req,
+                                                                    const TQueryDict& ADocument) {
+        return TEsfingeExport::Launch(Req, TController::Shape(), &ADocument);
     }
     static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
                                         const std::string& AidProtocol) {

@@ -17,8 +17,8 @@ void TEsfingeGestaoFiscalDTOController::Registry() {
 }
 
 std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeGestaoFiscalDTOController::doSendCallBack(
-    THorseRequest& Req) {
-    return TEsfingeExport::LaunchJob(Req, "LRF");
+    THorseRequest& Req, const TQueryDict& ADocument) {
+    return TEsfingeExport::LaunchJob(Req, "LRF", &ADocument);
 }
 
 void TEsfingeGestaoFiscalDTOController::doSend(THorseRequest& Req, THorseResponse& Res) {

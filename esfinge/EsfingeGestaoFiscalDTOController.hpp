@@ -30,7 +30,9 @@ public:
     static void doSend(THorseRequest& Req, THorseResponse& Res);
     // Records a request protocol of Req (whose query holds the record's "id") and starts the
     // record's send as a job; returns the protocol row.
-    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req);
+    // ADocument: the saved record's keys the job reads.
+    static std::shared_ptr<TTblProtocoloRequisicoes> doSendCallBack(THorseRequest& Req,
+                                                                    const TQueryDict& ADocument);
     static TReturnError doSendProtocolo(IConnection& Aconnection, TRequestContent& ARequest,
                                         const std::string& AidProtocol);
     static TEsfingeRetornoList Send(TRequestRef ARequest, TGestaoFiscalDTOModelClass* AModel);

@@ -655,13 +655,13 @@ void TRegisterRouters::BindEntryPoints() {
     });
     // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
     // A save starts its send's child only when the entity sends to e-Sfinge.
-    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind([](THorseRequest& Req) {
+    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req);
+            TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req, ADocument);
     });
-    TEsfingeEstornoCalls::SendCallBack.Bind([](THorseRequest& Req) {
+    TEsfingeEstornoCalls::SendCallBack.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req);
+            TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req, ADocument);
     });
     // The commitment save writes its payroll and termination documents through the
     // liquidations' data access; each line comes back with its stored id.
@@ -674,9 +674,9 @@ void TRegisterRouters::BindEntryPoints() {
             RegisterRoutersDetail::SaveDocumentLines<TConRescisao, TConRescisaoDAO>(ALines, Req, AConnection);
         });
     // A saved liquidation is handed to its e-Sfinge export.
-    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind([](THorseRequest& Req) {
+    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req);
+            TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
     });
     // The withholdings a new liquidation books, and their removal with the liquidation.
     TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
@@ -692,9 +692,9 @@ void TRegisterRouters::BindEntryPoints() {
     // is handed to its e-Sfinge export.
     TLiquidationLaterCalls::GeraAnulacaoDesconto.Bind(
         TLiquidationDiscountAnnulment::geraAnulacaoDesconto);
-    TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
+    TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req);
+            TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
     });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
     // The withholding-mode savers of revenue entries and extra-budget receipts (each screen's
@@ -727,16 +727,17 @@ void TRegisterRouters::BindEntryPoints() {
                     if (entry)
                         AOrcamentarias.push_back(entry->Marshal());
         });
-    TPaymentLaterCalls::EnviaPagamentoEsfinge.Bind([](const TRequestContent& Req) {
-        TRequestContent snapshot = Req;
-        if (TEsfingeExport::SendsOn(snapshot))
-            TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(Req);
-    });
+    TPaymentLaterCalls::EnviaPagamentoEsfinge.Bind(
+        [](const TRequestContent& Req, const TQueryDict& ADocument) {
+            TRequestContent snapshot = Req;
+            if (TEsfingeExport::SendsOn(snapshot))
+                TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(Req, &ADocument);
+        });
     // A saved payment annulment is handed to its e-Sfinge export; its detail shows the
     // extra-budget receipts of a withholding payment's liquidation.
-    TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req) {
+    TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req);
+            TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req, ADocument);
     });
     TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bind(
         [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {

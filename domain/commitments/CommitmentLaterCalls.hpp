@@ -3,6 +3,7 @@
 
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
+#include "framework/ModelBase.hpp"
 #include "framework/Json.hpp"
 
 class THorseRequest;
@@ -14,9 +15,9 @@ class TRequestContent;
 namespace TCommitmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the commitment whose "id" and
-// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t EMP"). Called after
+// "empano" ADocument holds, as a job ("-esfinge <protocol> ... -t EMP"). Called after
 // the commitment's commit: a failure is logged, the saved commitment is answered.
-inline TEntryPoint<void(THorseRequest& Req)> EnviaEmpenhoEsfinge{
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> EnviaEmpenhoEsfinge{
     "O envio do empenho ao e-Sfinge"};
 
 // Writes the payroll ("empenhoFolha") or termination ("empenhoRescisao") documents of the

@@ -350,9 +350,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     // failure (a retry would save it twice). The export reads the annulment by its id and its
     // commitment's year.
     try {
-        Req.Query["id"] = std::to_string(annulment->Fid);
-        Req.Query["empano"] = std::to_string(annulment->Fexe_ano);
-        TEsfingeEstornoCalls::SendCallBack(Req);
+        TEsfingeEstornoCalls::SendCallBack(Req, {{"id", std::to_string(annulment->Fid)},
+                                                 {"empano", std::to_string(annulment->Fexe_ano)}});
     } catch (const std::exception& e) {
         Log("[TConEmpenhoAnulacaoController.doSendCallBack]", e.what());
     }

@@ -297,10 +297,9 @@ void doInsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     if (!TAscii::Trim(request).empty())
         answer["processoContabilizacao"] = TJsonText::Parse(request);
     // The commitment is saved: a send to e-Sfinge that does not start is logged, not answered.
-    Req.Query["id"] = std::to_string(model->Fid);
-    Req.Query["empano"] = std::to_string(model->Fexe_ano);
     try {
-        TCommitmentLaterCalls::EnviaEmpenhoEsfinge(Req);
+        TCommitmentLaterCalls::EnviaEmpenhoEsfinge(
+            Req, {{"id", std::to_string(model->Fid)}, {"empano", std::to_string(model->Fexe_ano)}});
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, "doInsertUpdate"), e.what()}, Settings().ShowLogs);
     }

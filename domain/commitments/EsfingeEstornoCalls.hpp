@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/EntryPoint.hpp"
+#include "framework/ModelBase.hpp"
 
 class THorseRequest;
 
@@ -8,8 +9,8 @@ class THorseRequest;
 namespace TEsfingeEstornoCalls {
 
 // TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack: records a request protocol and
-// starts the e-Sfinge send ("-esfinge ... -t ANE") of the annulment whose id the request's
-// query "id" holds; returns at once.
-inline TEntryPoint<void(THorseRequest& Req)> SendCallBack{"O envio da anulação de empenho ao e-Sfinge"};
+// starts the e-Sfinge send ("-esfinge ... -t ANE") of the annulment whose "id" and "empano"
+// ADocument holds; returns at once.
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> SendCallBack{"O envio da anulação de empenho ao e-Sfinge"};
 
 }  // namespace TEsfingeEstornoCalls

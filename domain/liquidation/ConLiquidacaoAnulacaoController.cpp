@@ -146,10 +146,9 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .After =
         [](TConLiquidacaoAnulacaoDetalhe& m, TDocumentFlow::TRun& run) {
             THorseRequest& Req = run.Req;
-            Req.Query["id"] = N(m.Fid);
-            Req.Query["empano"] = N(m.Fexe_ano);
             try {
-                TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(Req);
+                TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge(
+                    Req, {{"id", N(m.Fid)}, {"empano", N(m.Fexe_ano)}});
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
             }

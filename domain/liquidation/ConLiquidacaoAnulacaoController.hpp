@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/EntryPoint.hpp"
+#include "framework/ModelBase.hpp"
 
 class THorseRequest;
 
@@ -8,8 +9,8 @@ class THorseRequest;
 namespace TLiquidationAnnulmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and
-// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t ALQ").
-inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
+// "empano" ADocument holds, as a job ("-esfinge <protocol> ... -t ALQ").
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> EnviaAnulacaoEsfinge{
     "O envio da anulação de liquidação ao e-Sfinge"};
 
 }  // namespace TLiquidationAnnulmentLaterCalls

@@ -551,10 +551,9 @@ const TDocumentFlow::TSave<TConLiquidacaoDetalhe> kSave{
     // The liquidation is saved: a send to e-Sfinge that does not start is logged, not answered.
     .After =
         [](TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-            run.Req.Query["id"] = N(m.Fid);
-            run.Req.Query["empano"] = N(m.Fexe_ano);
             try {
-                TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(run.Req);
+                TLiquidationLaterCalls::EnviaLiquidacaoEsfinge(
+                    run.Req, {{"id", N(m.Fid)}, {"empano", N(m.Fexe_ano)}});
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, "doInsertUpdate"), e.what()},
                                          Settings().ShowLogs);

@@ -44,9 +44,9 @@ inline TEntryPoint<void(const TConLiquidacao& ALiquidacao, TRequestContent& ASna
     ExcluiRetencoes{"A exclusão das retenções da liquidação"};
 
 // Records a request protocol and starts the e-Sfinge send of the liquidation whose "id" and
-// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t LIQ"). Called
+// "empano" ADocument holds, as a job ("-esfinge <protocol> ... -t LIQ"). Called
 // after the commit: a failure is logged, the saved liquidation is answered.
-inline TEntryPoint<void(THorseRequest& Req)> EnviaLiquidacaoEsfinge{
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> EnviaLiquidacaoEsfinge{
     "O envio da liquidação ao e-Sfinge"};
 
 }  // namespace TLiquidationLaterCalls

@@ -413,10 +413,9 @@ const TDocumentFlow::TSave<TAnnulmentSave> kSave{
     // The export reads the annulment by its id and year.
     .After =
         [](TAnnulmentSave& m, TDocumentFlow::TRun& run) {
-            run.Req.Query["id"] = N(m.Fid);
-            run.Req.Query["empano"] = N(m.Fexe_ano);
             try {
-                TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge(run.Req);
+                TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge(
+                    run.Req, {{"id", N(m.Fid)}, {"empano", N(m.Fexe_ano)}});
             } catch (const std::exception& e) {
                 TLibFunctions::PrintLogs(Tlogs{"[" + kTag + ".doInsertUpdate]", e.what()}, true);
             }

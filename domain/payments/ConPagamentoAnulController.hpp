@@ -3,6 +3,7 @@
 
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
+#include "framework/ModelBase.hpp"
 #include "framework/Json.hpp"
 
 class THorseRequest;
@@ -13,8 +14,8 @@ class THorseRequest;
 namespace TPaymentAnnulmentLaterCalls {
 
 // Records a request protocol and starts the e-Sfinge send of the annulment whose "id" and
-// "empano" the request's query holds, as a job ("-esfinge <protocol> ... -t AOP").
-inline TEntryPoint<void(THorseRequest& Req)> EnviaAnulacaoEsfinge{
+// "empano" ADocument holds, as a job ("-esfinge <protocol> ... -t AOP").
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> EnviaAnulacaoEsfinge{
     "O envio da anulação de pagamento ao e-Sfinge"};
 
 // The extra-budget receipts and the budget-revenue annulments of the withholdings of a

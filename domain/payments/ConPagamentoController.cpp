@@ -83,9 +83,8 @@ TBookDocument PaymentFilter(const TConPagamento& m) {
 // Starts the e-Sfinge export of a stored payment; a failure is logged, never answered.
 void SendToEsfinge(TRequestContent& ASnapshot, const TConPagamento& m, const char* AMethod) {
     try {
-        ASnapshot.query["id"] = N(m.Fid);
-        ASnapshot.query["empano"] = N(m.Fexe_ano);
-        TPaymentLaterCalls::EnviaPagamentoEsfinge(ASnapshot);
+        TPaymentLaterCalls::EnviaPagamentoEsfinge(ASnapshot,
+                                                  {{"id", N(m.Fid)}, {"empano", N(m.Fexe_ano)}});
     } catch (const std::exception& e) {
         TLibFunctions::PrintLogs(Tlogs{TagOf(kTag, AMethod), e.what()}, true);
     }

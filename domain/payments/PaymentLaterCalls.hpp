@@ -46,8 +46,8 @@ inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& AKeys, IConnection
     ListaRetencoes{"A consulta das retenções do pagamento"};
 
 // Records a request protocol and starts the e-Sfinge send ("-t OPS") of the payment whose
-// "id" and "empano" the request's query holds. Called after the commit.
-inline TEntryPoint<void(const TRequestContent& Req)> EnviaPagamentoEsfinge{
+// "id" and "empano" ADocument holds. Called after the commit.
+inline TEntryPoint<void(const TRequestContent& Req, const TQueryDict& ADocument)> EnviaPagamentoEsfinge{
     "O envio do pagamento ao e-Sfinge"};
 
 // The withholdings of a new payment as revenue entries and extra-budget receipts inside the

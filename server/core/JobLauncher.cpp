@@ -150,13 +150,14 @@ void TJobLauncher::ClearAfterDeath(const std::string& AProtocolId) {
 std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Req,
                                                                const std::string& ASwitch,
                                                                const std::string& AFlag,
-                                                               const std::string& AValue) {
+                                                               const std::string& AValue,
+                                                               const TQueryDict* AJobQuery) {
     // The user the access check resolved; a request of no user (a sibling server, a job's own
     // snapshot) and administrators are not counted.
     const TRequestIdentity* identity = Req.Identity();
     const std::optional<TRequestUser> user = identity ? identity->User : std::nullopt;
     if (!user || user->Administrator)
-        return Start(Req, ASwitch, AFlag, AValue, {});
+        return Start(Req, ASwitch, AFlag, AValue, AJobQuery, {});
     static std::mutex lock;
     static std::map<int, int> running;  // children running per user
     const int userId = user->UserId;
@@ -177,7 +178,7 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
             running.erase(userId);
     };
     try {
-        return Start(Req, ASwitch, AFlag, AValue, release);
+        return Start(Req, ASwitch, AFlag, AValue, AJobQuery, release);
     } catch (...) {
         release();  // no child: nothing else gives the slot back
         throw;
@@ -188,8 +189,9 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Start(THorseRequest& Req
                                                               const std::string& ASwitch,
                                                               const std::string& AFlag,
                                                               const std::string& AValue,
+                                                              const TQueryDict* AJobQuery,
                                                               std::function<void()> AOnEnd) {
-    auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr);
+    auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr, AJobQuery);
     const std::string id = protocol->Fid;
     auto snapshot = std::make_shared<TRequestContent>(&Req);
     snapshot->RequestReference = nullptr;

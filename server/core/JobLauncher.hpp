@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,17 +45,20 @@ public:
                                        const std::string& AProtocolId,
                                        const std::string& AFlag = "",
                                        const std::string& AValue = "");
-    // AFlag is "-p", "-t" or empty; AValue its value. Raises TTooManyJobs (see above), or
-    // (after ending the protocol with status 4) when the child cannot be started.
-    static std::shared_ptr<TTblProtocoloRequisicoes> Launch(THorseRequest& Req,
-                                                            const std::string& ASwitch,
-                                                            const std::string& AFlag = "",
-                                                            const std::string& AValue = "");
+    // AFlag is "-p", "-t" or empty; AValue its value; AJobQuery, when given, written over the
+    // request's query the child reads (the document a save hands to its job). Raises TTooManyJobs
+    // (see above), or (after ending the protocol with status 4) when the child cannot be
+    // started.
+    static std::shared_ptr<TTblProtocoloRequisicoes> Launch(
+        THorseRequest& Req, const std::string& ASwitch, const std::string& AFlag = "",
+        const std::string& AValue = "",
+        const std::map<std::string, std::string>* AJobQuery = nullptr);
 
 private:
     static std::shared_ptr<TTblProtocoloRequisicoes> Start(THorseRequest& Req,
                                                            const std::string& ASwitch,
                                                            const std::string& AFlag,
                                                            const std::string& AValue,
+                                                           const std::map<std::string, std::string>* AJobQuery,
                                                            std::function<void()> AOnEnd);
 };

@@ -124,12 +124,17 @@ std::shared_ptr<IConnection> ConnectionFor(const THorseRequest& Req) {
 
 // A new protocol of a live request: its token, owner and request, not stored yet. A job's
 // protocol is its first write: none starts while the disk is under the reserve.
-std::shared_ptr<TTblProtocoloRequisicoes> NewRow(THorseRequest& Req) {
+std::shared_ptr<TTblProtocoloRequisicoes> NewRow(THorseRequest& Req,
+                                                 const TQueryDict* AJobQuery = nullptr) {
     TDiskSpaceGuard::RefuseWhenLow();
     auto row = std::make_shared<TTblProtocoloRequisicoes>();
     row->FToken = Req.Header("authorization");
     SetRequestOwner(*row, Req);
-    row->Frequest_content = TContent::FromRequest(TRequestContent(&Req, true));
+    TRequestContent content(&Req, true);
+    if (AJobQuery != nullptr)
+        // Over the request's own values, names as a snapshot keeps them: lower case.
+        for (const auto& [name, value] : *AJobQuery) content.query[TAscii::Lower(name)] = value;
+    row->Frequest_content = TContent::FromRequest(content);
     return row;
 }
 
@@ -176,8 +181,8 @@ const char* const kSiblingList =
 }  // namespace ProtocolRequest
 
 std::shared_ptr<TTblProtocoloRequisicoes> TProtocolRequestController::initializeProtocol(
-    THorseRequest& req, IConnection* AConnection) {
-    auto row = ProtocolRequest::NewRow(req);
+    THorseRequest& req, IConnection* AConnection, const TQueryDict* AJobQuery) {
+    auto row = ProtocolRequest::NewRow(req, AJobQuery);
     auto connection = ProtocolRequest::ConnectionFor(req);
     return ProtocolRequest::Create(std::move(row), *connection);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,11 @@ class TProtocolRequestController {
 public:
     // The protocol of a request that starts a job, written at once on a connection of its own
     // so that the child sees it. AConnection is not used.
-    static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(THorseRequest& req,
-                                                                        IConnection* AConnection);
+    // AJobQuery, when given, is written over the request's query the child reads (the document
+    // a save hands to its job: "id", "empano").
+    static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(
+        THorseRequest& req, IConnection* AConnection,
+        const std::map<std::string, std::string>* AJobQuery = nullptr);
     static std::shared_ptr<TTblProtocoloRequisicoes> initializeProtocol(const TRequestContent& req,
                                                                         IConnection* AConnection);
     // The protocol of a run the server makes with its own database login (a sibling server's
