@@ -155,6 +155,12 @@ TConNclivrosDiarioCtasDAO::TColumnValues LedgerLine(const TClientDataSet& ARow, 
 
 std::shared_ptr<TConNotasLancamentosPcaspsList>
 TConNotasLancamentosPcaspDAO::getConNotasLancamentosPcasp(TRequestRef Req) {
+    return getConNotasLancamentosPcasp(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConNotasLancamentosPcaspsList>
+TConNotasLancamentosPcaspDAO::getConNotasLancamentosPcasp(TRequestRef Req,
+                                                          const TQueryDict& AFilter) {
     using namespace ConNotasLancamentosPcaspDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues scope;
@@ -168,9 +174,8 @@ TConNotasLancamentosPcaspDAO::getConNotasLancamentosPcasp(TRequestRef Req) {
         kListColumns +
         " FROM CON_NOTAS_LANCAMENTOS_PCASP NL"
         " WHERE NL.EXE_ANO = :NL_EXE AND NL.ENT_CODIGO = :NL_ENT";
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
     return db::OpenModelList<TConNotasLancamentosPcasp>(Req, FConnection, inner,
-                                                        kConNotasLancamentosPcaspsMember, query,
+                                                        kConNotasLancamentosPcaspsMember, &AFilter,
                                                         std::move(scope), " ORDER BY TMP.CODIGO");
 }
 

@@ -20,6 +20,9 @@ public:
     // The notes ("conNotasLancamentosPcasps"), filtered and ordered by the query's keys that are
     // the note's JSON names ("codigo", "transCodigo", ...), paged. nullptr when none.
     std::shared_ptr<TConNotasLancamentosPcaspsList> getConNotasLancamentosPcasp(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConNotasLancamentosPcaspsList> getConNotasLancamentosPcasp(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Writes the note under the request's entity and exercise. tpPost without a number (codigo
     // below 1) takes the next number of the entity and exercise (a number taken meanwhile by
     // another save is never overwritten); tpPost with a number and tpPut write under that

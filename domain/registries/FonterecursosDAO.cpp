@@ -167,6 +167,12 @@ TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(TRequest
     return ReadLookup<TTboFonterecursos>(FonterecursosDAODetail::kSearch, Connection(), Req);
 }
 
+TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTboFonterecursos>(FonterecursosDAODetail::kSearch, Connection(), Req,
+                                         AFilter);
+}
+
 TLookupResult<TTboFonterecursos> TFonterecursosDAO::getFonteRetencao(TRequestRef Req,
                                                                      int Aidfonte) {
     return FonterecursosDAODetail::Retencao(Connection(), Req, Aidfonte, "0, 7000");

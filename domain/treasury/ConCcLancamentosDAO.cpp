@@ -188,11 +188,12 @@ std::optional<TStored> StoredRow(IConnection& AConnection, int AId) {
 }
 
 // ASource as a derived table with the query's filter and order, every row, not paged.
-std::shared_ptr<TConCcLancamentossList> OpenUnpaged(IConnection& AConnection, TRequestRef Req,
+std::shared_ptr<TConCcLancamentossList> OpenUnpaged(IConnection& AConnection,
+                                                    const TQueryDict& AFilter,
                                                     const std::string& ASource,
                                                     db::TBoundValues& AValues) {
     const TModelTable& table = TConCcLancamentos::ModelTable();
-    const TQueryDict* query = QueryOf(Req);
+    const TQueryDict* query = &AFilter;
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
     const std::string order = db::QueryOrder(table, query);
@@ -219,6 +220,11 @@ bool Detail(TRequestRef Req) {
 
 std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getConCcLancamentos(
     TRequestRef Req, int AentCodigo) {
+    return getConCcLancamentos(Req, RequestQuery(Req), AentCodigo);
+}
+
+std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getConCcLancamentos(
+    TRequestRef Req, const TQueryDict& AFilter, int AentCodigo) {
     using namespace ConCcLancamentosDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
@@ -232,9 +238,9 @@ std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getConCcLancamento
                                " LEFT JOIN CON_DOCUMENTO CD ON CD.DOC_CODIGO = cc.DOC_CODIGO"
                                " WHERE cc.EXE_ANO = :CCL_EXE AND cc.ENT_CODIGO = :CCL_ENT";
     if (Detail(Req))
-        return OpenUnpaged(FConnection, Req, source, values);
+        return OpenUnpaged(FConnection, AFilter, source, values);
     return db::OpenModelList<TConCcLancamentos>(Req, FConnection, source, kConCcLancamentossMember,
-                                                QueryOf(Req), std::move(values));
+                                                &AFilter, std::move(values));
 }
 
 std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getLancCheques(
@@ -254,7 +260,7 @@ std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getLancCheques(
         std::string(Aimpresso == 1 ? "cc.CCL_CHEQUE_IMPR = 1"
                                    : "(cc.CCL_CHEQUE_IMPR IS NULL OR cc.CCL_CHEQUE_IMPR = 0)") +
         " AND cc.ENT_CODIGO = :CCL_ENT";
-    return OpenUnpaged(FConnection, Req, source, values);
+    return OpenUnpaged(FConnection, RequestQuery(Req), source, values);
 }
 
 TConCcLancamentos& TConCcLancamentosDAO::Write(TConCcLancamentos& APosting,

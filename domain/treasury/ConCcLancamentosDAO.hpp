@@ -24,6 +24,10 @@ public:
     // with the account's description and the document's name, filtered and paged by the
     // query; nullptr when none.
     std::shared_ptr<TConCcLancamentossList> getConCcLancamentos(TRequestRef Req, int AentCodigo);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConCcLancamentossList> getConCcLancamentos(TRequestRef Req,
+                                                                const TQueryDict& AFilter,
+                                                                int AentCodigo);
     // The postings of one cheque (exercise, account, month, entity and number); AImpresso 1
     // keeps the printed ones, any other value those not printed yet. Not paged.
     std::shared_ptr<TConCcLancamentossList> getLancCheques(TRequestRef Req, int AcocCodigo,

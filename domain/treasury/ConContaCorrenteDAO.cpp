@@ -56,9 +56,10 @@ std::string AccountSelect(bool ADistinct, bool AStoredTypes, bool ARemessa) {
 
 // Rows of ASource as accounts (paged unless ADetail); nullptr when none.
 std::shared_ptr<TConContaCorrentesList> OpenAccounts(IConnection& AConnection, TRequestRef Req,
+                                                     const TQueryDict& AFilter,
                                                      const std::string& ASource,
                                                      db::TBoundValues& AValues, bool ADetail) {
-    return OpenList<TConContaCorrente>(AConnection, Req, ASource, AValues, ADetail,
+    return OpenList<TConContaCorrente>(AConnection, Req, AFilter, ASource, AValues, ADetail,
                                        kConContaCorrentesMember, " ORDER BY COC_CODIGO");
 }
 
@@ -75,6 +76,11 @@ bool Changed(int ARows) {
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(TRequestRef Req,
                                                                                int AentCodigo) {
+    return getContaCorrente(Req, RequestQuery(Req), AentCodigo);
+}
+
+std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
+    TRequestRef Req, const TQueryDict& AFilter, int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = PathOf(Req);
@@ -92,9 +98,9 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     if (encerrada)
         sql += " AND C.coc_dtencerramento IS NOT NULL";
-    const std::string fonte = QueryTextNoCase(Req, "fonteEmpenho");
+    const std::string fonte = KeyTextNoCase(AFilter, "fonteEmpenho");
     if (!fonte.empty()) {
-        const auto desdobramento = TStrictNumber::ToInt64(QueryTextNoCase(Req, "desdobramento"));
+        const auto desdobramento = TStrictNumber::ToInt64(KeyTextNoCase(AFilter, "desdobramento"));
         values.Set("CC_FONTE", fonte);
         values.Set("CC_DESD", desdobramento ? static_cast<int>(*desdobramento) : 0);
         sql += " AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE CF"
@@ -103,7 +109,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(T
                " AND CF.FONTE_IDUSO || CF.FONTE_RECURSOS = CAST(:CC_FONTE AS VARCHAR(20))"
                " AND CF.DESDOBRAMENTO_FONTE = :CC_DESD)";
     }
-    return OpenAccounts(FConnection, Req, sql, values, detail);
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, detail);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
@@ -116,11 +122,11 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRe
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     const std::string sql = AccountSelect(false, true, false) +
                             " WHERE COALESCE(C.COC_CODIGO,0) > 0 AND C.ENT_CODIGO = :CC_ENT";
-    return OpenAccounts(FConnection, Req, sql, values, false);
+    return OpenAccounts(FConnection, Req, RequestQuery(Req), sql, values, false);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
-    TRequestRef Req, int Abanco, int Acoc1, int Acoc2, const std::string& Adata, int Consolidado,
+    TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2, const std::string& Adata, int Consolidado,
     int ValorZerado, const std::string& aEntidades) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
@@ -139,7 +145,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
         " cast(COC_SALDO as numeric(18,2)) COC_SALDO, COC_DTENCERRAMENTO"
         " FROM SEL_SALDO_CC(:SC_ENT, :SC_EXE, :SC_BANCO, :SC_COC1, :SC_COC2, :SC_DATA, :SC_CONS,"
         " :SC_ZERO, CAST(:SC_ENTS AS VARCHAR(2000)))";
-    return OpenAccounts(FConnection, Req, sql, values, false);
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, false);
 }
 
 TConContaCorrente& TConContaCorrenteDAO::AppendEditRecord(TConContaCorrente& AConta,
