@@ -66,11 +66,12 @@ TBoundValues ExerciseAndEntity(TRequestRef Req) {
     return values;
 }
 
-std::shared_ptr<TTboReceitasList> ReadRevenues(TRequestRef Req, IConnection& AConnection) {
+std::shared_ptr<TTboReceitasList> ReadRevenues(TRequestRef Req, const TQueryDict& AFilter,
+                                               IConnection& AConnection) {
     const bool detail =
         Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
     return TRegisterListRead::Read<TTboReceita>(
-        Req, AConnection, BaseQuery(), kTboReceitasMember,
+        Req, AFilter, AConnection, BaseQuery(), kTboReceitasMember,
         detail ? TRegisterListRead::TListPaging::Unpaged : TRegisterListRead::TListPaging::Paged,
         ExerciseAndEntity(Req));
 }
@@ -86,11 +87,16 @@ std::string Required(TRequestRef Req, const std::string& AName) {
 }  // namespace TboReceitaDAODetail
 
 std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getTboReceita(TRequestRef Req) {
-    return TboReceitaDAODetail::ReadRevenues(Req, FConnection);
+    return TboReceitaDAODetail::ReadRevenues(Req, RequestQuery(Req), FConnection);
 }
 
 std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getTboReceitaReq(TRequestRef Req) {
-    return TboReceitaDAODetail::ReadRevenues(Req, FConnection);
+    return TboReceitaDAODetail::ReadRevenues(Req, RequestQuery(Req), FConnection);
+}
+
+std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getTboReceitaReq(TRequestRef Req,
+                                                                   const TQueryDict& AFilter) {
+    return TboReceitaDAODetail::ReadRevenues(Req, AFilter, FConnection);
 }
 
 std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRecursos(TRequestRef Req) {

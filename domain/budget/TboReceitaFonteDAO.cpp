@@ -17,14 +17,11 @@ const char* const kSourceColumns =
     " VALOR_PREV, DESDOBRAMENTO_FONTE, PERC_FONTE, PERC_FONTE_PREVISTO, DRGRP_CODIGO,"
     " DRESP_CODIGO, DESTREC_CODIGO";
 
-std::string QueryValue(TRequestRef Req, const std::string& AName) {
-    if (Req.View() == nullptr)
-        return {};
-    const auto& query = Req.View()->QueryValues();
-    auto it = query.find(AName);
-    if (it == query.end())
-        it = query.find(TAscii::Lower(AName));
-    return it == query.end() ? std::string() : TAscii::Trim(it->second);
+std::string QueryValue(const TQueryDict& AQuery, const std::string& AName) {
+    auto it = AQuery.find(AName);
+    if (it == AQuery.end())
+        it = AQuery.find(TAscii::Lower(AName));
+    return it == AQuery.end() ? std::string() : TAscii::Trim(it->second);
 }
 
 }  // namespace TboReceitaFonteDAODetail
@@ -143,8 +140,13 @@ bool TTboReceitaFonteDAO::DeleteRecordByReceita(int Aid, int AExeAno, int AEntCo
 
 std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(
     int Aid, int AcocCodigo, TRequestRef Req) {
+    return getFonteReceitaContaCorrente(Aid, AcocCodigo, Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboReceitaFontesList> TTboReceitaFonteDAO::getFonteReceitaContaCorrente(
+    int Aid, int AcocCodigo, TRequestRef Req, const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
-    std::string rateia = TboReceitaFonteDAODetail::QueryValue(Req, "rateia");
+    std::string rateia = TboReceitaFonteDAODetail::QueryValue(AFilter, "rateia");
     if (rateia.empty())
         rateia = "1";
     std::string sql =

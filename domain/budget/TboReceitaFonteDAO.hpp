@@ -37,6 +37,10 @@ public:
     // An empty list when there is none.
     std::shared_ptr<TTboReceitaFontesList> getFonteReceitaContaCorrente(int Aid, int AcocCodigo,
                                                                         TRequestRef Req);
+    // The same, "rateia" read from AFilter in place of the request's query.
+    std::shared_ptr<TTboReceitaFontesList> getFonteReceitaContaCorrente(int Aid, int AcocCodigo,
+                                                                        TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
 
 private:
     IConnection& FConnection;

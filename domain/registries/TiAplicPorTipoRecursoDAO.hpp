@@ -17,6 +17,8 @@ class TTiAplicPorTipoRecursoDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiAplicPorTipoRecurso> getTiAplicPorTipoRecurso(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    TLookupResult<TTiAplicPorTipoRecurso> getTiAplicPorTipoRecurso(TRequestRef Req, const TQueryDict& AFilter);
     // tpPost numbers a new type, tpPut writes the model's code; the stored code goes back into
     // the model.
     TTiAplicPorTipoRecurso& AppendEditRecord(TTiAplicPorTipoRecurso& ATiAplicPorTipoRecurso,

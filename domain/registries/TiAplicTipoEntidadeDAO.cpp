@@ -43,3 +43,7 @@ bool TTiAplicTipoEntidadeDAO::DeleteRecordById(int Aid) {
     return TAplicCodeTables::DeleteByKey(Connection(), "TI_APLIC_TIPO_ENTIDADE", "TENT_CODIGO",
                                          Aid);
 }
+
+TLookupResult<TTiAplicTipoEntidade> TTiAplicTipoEntidadeDAO::getTiAplicTipoEntidade(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiAplicTipoEntidade>(TiAplicTipoEntidadeDAODetail::kTipoEntidade, Connection(), Req, AFilter);
+}
