@@ -114,6 +114,11 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
     TRequestRef Req, int AentCodigo) {
+    return getContaCorrenteRelatorio(Req, RequestQuery(Req), AentCodigo);
+}
+
+std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
+    TRequestRef Req, const TQueryDict& AFilter, int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
@@ -122,7 +127,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRe
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     const std::string sql = AccountSelect(false, true, false) +
                             " WHERE COALESCE(C.COC_CODIGO,0) > 0 AND C.ENT_CODIGO = :CC_ENT";
-    return OpenAccounts(FConnection, Req, RequestQuery(Req), sql, values, false);
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, false);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(

@@ -30,6 +30,10 @@ public:
     // The entity's accounts for prints: always paged, never the cash account.
     std::shared_ptr<TConContaCorrentesList> getContaCorrenteRelatorio(TRequestRef Req,
                                                                       int AentCodigo);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConContaCorrentesList> getContaCorrenteRelatorio(TRequestRef Req,
+                                                                      const TQueryDict& AFilter,
+                                                                      int AentCodigo);
     // The accounting balances of the accounts Acoc1 .. Acoc2 on Adata (SEL_SALDO_CC), filtered
     // by AFilter (the account's JSON names).
     std::shared_ptr<TConContaCorrentesList> getsaldoContabil(TRequestRef Req,
