@@ -167,8 +167,8 @@ TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(TRequest
     return ReadLookup<TTboFonterecursos>(FonterecursosDAODetail::kSearch, Connection(), Req);
 }
 
-TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(
-    TRequestRef Req, const TQueryDict& AFilter) {
+TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
     return ReadLookup<TTboFonterecursos>(FonterecursosDAODetail::kSearch, Connection(), Req,
                                          AFilter);
 }

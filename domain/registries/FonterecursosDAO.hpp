@@ -39,7 +39,8 @@ public:
     // (query "idDespesa", required) may commit.
     TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req);
     // The same, filtered by AFilter in place of the request's query.
-    TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req,
+                                                         const TQueryDict& AFilter);
     // The source of withholdings of use Aidfonte (breakdown 0 or 7000) with its STN codes.
     TLookupResult<TTboFonterecursos> getFonteRetencao(TRequestRef Req, int Aidfonte);
     // The same for the lots of a stored request: breakdown 0 only.

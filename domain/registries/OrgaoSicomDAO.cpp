@@ -35,6 +35,8 @@ TLookupResult<TTiOrgaoSicom> TOrgaoSicomDAO::getOrgaoSicom(TRequestRef Req) {
     return ReadLookup<TTiOrgaoSicom>(OrgaoSicomDAODetail::kGetOrgaoSicom, Connection(), Req);
 }
 
-TLookupResult<TTiOrgaoSicom> TOrgaoSicomDAO::getOrgaoSicom(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiOrgaoSicom>(OrgaoSicomDAODetail::kGetOrgaoSicom, Connection(), Req, AFilter);
+TLookupResult<TTiOrgaoSicom> TOrgaoSicomDAO::getOrgaoSicom(TRequestRef Req,
+                                                           const TQueryDict& AFilter) {
+    return ReadLookup<TTiOrgaoSicom>(OrgaoSicomDAODetail::kGetOrgaoSicom, Connection(), Req,
+                                     AFilter);
 }

@@ -43,6 +43,8 @@ bool TTiAplicPorTipoRecursoDAO::DeleteRecordById(int Aid) {
     return TAplicCodeTables::DeleteByKey(Connection(), "TI_APLIC_POR_TIPO_RECURSO", "CODIGO", Aid);
 }
 
-TLookupResult<TTiAplicPorTipoRecurso> TTiAplicPorTipoRecursoDAO::getTiAplicPorTipoRecurso(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiAplicPorTipoRecurso>(TiAplicPorTipoRecursoDAODetail::kPorTipoRecurso, Connection(), Req, AFilter);
+TLookupResult<TTiAplicPorTipoRecurso> TTiAplicPorTipoRecursoDAO::getTiAplicPorTipoRecurso(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiAplicPorTipoRecurso>(TiAplicPorTipoRecursoDAODetail::kPorTipoRecurso,
+                                              Connection(), Req, AFilter);
 }

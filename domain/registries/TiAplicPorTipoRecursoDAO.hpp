@@ -18,7 +18,8 @@ public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiAplicPorTipoRecurso> getTiAplicPorTipoRecurso(TRequestRef Req);
     // The same, filtered by AFilter in place of the request's query.
-    TLookupResult<TTiAplicPorTipoRecurso> getTiAplicPorTipoRecurso(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTiAplicPorTipoRecurso> getTiAplicPorTipoRecurso(TRequestRef Req,
+                                                                   const TQueryDict& AFilter);
     // tpPost numbers a new type, tpPut writes the model's code; the stored code goes back into
     // the model.
     TTiAplicPorTipoRecurso& AppendEditRecord(TTiAplicPorTipoRecurso& ATiAplicPorTipoRecurso,

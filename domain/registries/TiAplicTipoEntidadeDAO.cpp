@@ -44,6 +44,8 @@ bool TTiAplicTipoEntidadeDAO::DeleteRecordById(int Aid) {
                                          Aid);
 }
 
-TLookupResult<TTiAplicTipoEntidade> TTiAplicTipoEntidadeDAO::getTiAplicTipoEntidade(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiAplicTipoEntidade>(TiAplicTipoEntidadeDAODetail::kTipoEntidade, Connection(), Req, AFilter);
+TLookupResult<TTiAplicTipoEntidade> TTiAplicTipoEntidadeDAO::getTiAplicTipoEntidade(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiAplicTipoEntidade>(TiAplicTipoEntidadeDAODetail::kTipoEntidade,
+                                            Connection(), Req, AFilter);
 }

@@ -17,7 +17,8 @@ public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiAplicTipoEntidade> getTiAplicTipoEntidade(TRequestRef Req);
     // The same, filtered by AFilter in place of the request's query.
-    TLookupResult<TTiAplicTipoEntidade> getTiAplicTipoEntidade(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTiAplicTipoEntidade> getTiAplicTipoEntidade(TRequestRef Req,
+                                                               const TQueryDict& AFilter);
     // tpPost numbers a new type, tpPut writes the model's code; the stored code goes back into
     // the model.
     TTiAplicTipoEntidade& AppendEditRecord(TTiAplicTipoEntidade& ATiAplicTipoEntidade,

@@ -113,8 +113,9 @@ void gerarLancamentosRateioReceita(TConLancReceitasDetalhe& e, TRequestContent& 
     TRequestContent snapshot = ASnapshot;
     snapshot.params["reocodreduzido"] = N(e.Freo_codigo);
     snapshot.params["coccodigo"] = N(e.Fcoc_codigo);
-    const auto shares = TTboReceitaFonteDAO(AConnection)
-                            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot, {});
+    const auto shares =
+        TTboReceitaFonteDAO(AConnection)
+            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot, {});
     if (!shares || shares->Items.empty())
         throw std::runtime_error("Fonte não encontrada");
     const std::string historico =

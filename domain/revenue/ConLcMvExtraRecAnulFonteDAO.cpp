@@ -58,10 +58,9 @@ TConLcMvExtraRecAnulFonteDAO::getConLcMvExtraRecAnulFonte(TRequestRef Req,
     const bool paged =
         Req.View() == nullptr || Req.View()->Path().find("/detalhe") == std::string::npos;
     return PlainFailure([&] {
-        return TEmpRecords::List<TConLcMvExtraRecAnulFonte>(Req, AFilter, FConnection, kBaseQuery,
-                                                             kConLcMvExtraRecAnulFonteMember,
-                                                             std::move(scope), " ORDER BY ID",
-                                                             paged);
+        return TEmpRecords::List<TConLcMvExtraRecAnulFonte>(
+            Req, AFilter, FConnection, kBaseQuery, kConLcMvExtraRecAnulFonteMember,
+            std::move(scope), " ORDER BY ID", paged);
     });
 }
 

@@ -67,6 +67,7 @@ std::shared_ptr<TItemLoteReceitasList> TItemLoteReceitaDAO::getItemLoteReceita(
     using namespace ItemLoteReceitaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     const std::string base = getSQLBase(Req, scope);
-    return TEmpRecords::List<TItemLoteReceita>(Req, AFilter, FConnection, base, kItemLoteReceitasMember,
-                                               std::move(scope), {}, !Detail(Req));
+    return TEmpRecords::List<TItemLoteReceita>(Req, AFilter, FConnection, base,
+                                               kItemLoteReceitasMember, std::move(scope), {},
+                                               !Detail(Req));
 }

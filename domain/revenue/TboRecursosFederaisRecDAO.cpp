@@ -45,10 +45,9 @@ std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRec
     // A detail receives every row of its notification: no paging there.
     const bool detalhe =
         Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-    return TEmpRecords::List<TTboRecursosFederaisRec>(Req, AFilter, FConnection, inner,
-                                                      kTboRecursosFederaisRecsMember,
-                                                      std::move(scope), " ORDER BY TMP.ITEM",
-                                                      !detalhe);
+    return TEmpRecords::List<TTboRecursosFederaisRec>(
+        Req, AFilter, FConnection, inner, kTboRecursosFederaisRecsMember, std::move(scope),
+        " ORDER BY TMP.ITEM", !detalhe);
 }
 
 TTboRecursosFederaisRec& TTboRecursosFederaisRecDAO::AppendEditRecord(

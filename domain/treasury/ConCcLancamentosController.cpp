@@ -235,8 +235,9 @@ TReturnError validaLancamento(TConCcLancamentos& AModel, THorseRequest& Req,
                 errors.add(&m, "doc_codigo",
                            "O campo Tipo do documento está em branco. Favor preenchê-lo.");
             } else {
-                auto types = TConDocumentoDAO(AConnection)
-                                 .getConDocumento(Req, {{"docCodigo", std::to_string(m.Fdoc_codigo)}});
+                auto types =
+                    TConDocumentoDAO(AConnection)
+                        .getConDocumento(Req, {{"docCodigo", std::to_string(m.Fdoc_codigo)}});
                 if (!types || types->Items.empty())
                     throw std::runtime_error("Tipo de documento " + std::to_string(m.Fdoc_codigo) +
                                              " não encontrado.");

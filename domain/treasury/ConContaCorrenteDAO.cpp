@@ -131,8 +131,8 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRe
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
-    TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2, const std::string& Adata, int Consolidado,
-    int ValorZerado, const std::string& aEntidades) {
+    TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2,
+    const std::string& Adata, int Consolidado, int ValorZerado, const std::string& aEntidades) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;

@@ -36,12 +36,9 @@ public:
                                                                       int AentCodigo);
     // The accounting balances of the accounts Acoc1 .. Acoc2 on Adata (SEL_SALDO_CC), filtered
     // by AFilter (the account's JSON names).
-    std::shared_ptr<TConContaCorrentesList> getsaldoContabil(TRequestRef Req,
-                                                             const TQueryDict& AFilter, int Abanco,
-                                                             int Acoc1, int Acoc2,
-                                                             const std::string& Adata,
-                                                             int Consolidado, int ValorZerado,
-                                                             const std::string& aEntidades);
+    std::shared_ptr<TConContaCorrentesList> getsaldoContabil(
+        TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2,
+        const std::string& Adata, int Consolidado, int ValorZerado, const std::string& aEntidades);
     // Inserts (tpPost: the next code of the table, never one taken meanwhile) or updates the
     // account of its code. AContaCaixa with code 0 is the cash account, which takes its fixed
     // values. Sets cocCodigo to the stored code.

@@ -75,7 +75,8 @@ std::shared_ptr<TConRemessaBancoItensArrayList> TConRemessaBancoItensDAO::getRem
     values.Set("RBI_ENT", dados.entidade);
     values.Set("RBI_EXE", dados.exercicio);
     return TTreasuryRequest::OpenList<TConRemessaBancoItens>(
-        FConnection, Req, AFilter, kSource, values, false, kConRemessaBancoItensArrayMember, " ORDER BY ID");
+        FConnection, Req, AFilter, kSource, values, false, kConRemessaBancoItensArrayMember,
+        " ORDER BY ID");
 }
 
 TConRemessaBancoItens& TConRemessaBancoItensDAO::AppendEditRecord(

@@ -293,12 +293,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                       TLibFunctions::TotalSemArredondar(saldo, 2);
     descricaoFonte(m.Ffonte_recursos_db, m.Ffonte_iduso_db, m.Fdesdobramento_fonte_db,
                    m.Ffonte_descricao_db);
-    auto documentos = TConDocumentoDAO(conn).getConDocumento(Req, {{"docCodigo", N(m.Fdoc_codigo)}});
+    auto documentos =
+        TConDocumentoDAO(conn).getConDocumento(Req, {{"docCodigo", N(m.Fdoc_codigo)}});
     if (documentos && !documentos->Items.empty())
         m.Fdoc_documento = documentos->Items.front()->Fdoc_documento;
     const auto postings = [&](int ALink, int AEntidade) {
-        auto rows =
-            TConCcLancamentosDAO(conn).getConCcLancamentos(Req, {{"idlvrdiario", N(ALink)}}, AEntidade);
+        auto rows = TConCcLancamentosDAO(conn).getConCcLancamentos(Req, {{"idlvrdiario", N(ALink)}},
+                                                                   AEntidade);
         if (!rows)
             return;
         for (const auto& row : rows->Items)

@@ -151,8 +151,8 @@ std::shared_ptr<TConTransferenciasList> TConTransferenciaDAO::getConTransferenci
     values.Set("TRF_ENT", dados.entidade);
     values.Set("TRF_EXE", dados.exercicio);
     const bool detail = TTreasuryRequest::PathHas(TTreasuryRequest::PathOf(Req), "/detalhe");
-    return TTreasuryRequest::OpenList<TConTransferencia>(FConnection, Req, AFilter, ListSource(), values,
-                                                        detail, kConTransferenciasMember);
+    return TTreasuryRequest::OpenList<TConTransferencia>(FConnection, Req, AFilter, ListSource(),
+                                                         values, detail, kConTransferenciasMember);
 }
 
 TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& AConTransferencia,

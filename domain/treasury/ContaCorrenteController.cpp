@@ -416,9 +416,9 @@ void ListContaSaldoContabil(THorseRequest& Req, THorseResponse& Res) {
     // "data" is the balance's date, not a filter of the list.
     TQueryDict filter = RequestQuery(Req);
     filter.erase("data");
-    auto list = TConContaCorrenteDAO(*connection)
-                    .getsaldoContabil(Req, filter, banco, coc1, coc2, data, consolidado, zerado,
-                                      entidades);
+    auto list =
+        TConContaCorrenteDAO(*connection)
+            .getsaldoContabil(Req, filter, banco, coc1, coc2, data, consolidado, zerado, entidades);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 

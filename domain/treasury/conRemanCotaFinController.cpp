@@ -41,8 +41,9 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNaoLocalizado);
     auto detail = std::make_shared<TConRemanCotaFinDetalhe>();
     static_cast<TConRemanCotaFin&>(*detail) = *list->Items.front();
-    auto items = TconRemanCotaFinCatDAO(*connection)
-                     .getconRemanCotaFinCat(Req, {{"idRemanejamento", std::to_string(detail->Fid)}});
+    auto items =
+        TconRemanCotaFinCatDAO(*connection)
+            .getconRemanCotaFinCat(Req, {{"idRemanejamento", std::to_string(detail->Fid)}});
     if (items)
         detail->FremanjeamentoItens = items->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());

@@ -215,9 +215,9 @@ void Imprime(TLibFastReport& objReport, TReportParams& AReportParams) {
     TChequeImpressao c;
 
     SetKey(keys, "entCodigo", std::to_string(dados.entidade));
-    auto entities = TConEntidadeDAO(*connection)
-                        .getEntidadesRelatorio(snapshot,
-                                               TConEntidadeDAO::getSelectEntidadesSimples(), keys);
+    auto entities =
+        TConEntidadeDAO(*connection)
+            .getEntidadesRelatorio(snapshot, TConEntidadeDAO::getSelectEntidadesSimples(), keys);
     if (entities && !entities->Items.empty())
         c.cidade = entities->Items.front()->Fent_cidade;
     if (filter->cred1 > 0) {
@@ -228,8 +228,8 @@ void Imprime(TLibFastReport& objReport, TReportParams& AReportParams) {
     }
     const int conta = TStrictNumber::ToIntDef(TAscii::Trim(filter->coc1), 0);
     SetKey(keys, "cocCodigo", std::to_string(conta));
-    auto accounts = TConContaCorrenteDAO(*connection).getContaCorrenteRelatorio(snapshot, keys,
-                                                                               dados.entidade);
+    auto accounts =
+        TConContaCorrenteDAO(*connection).getContaCorrenteRelatorio(snapshot, keys, dados.entidade);
     if (accounts && !accounts->Items.empty()) {
         const TConContaCorrente& a = *accounts->Items.front();
         c.banco = a.Ffebraban;
