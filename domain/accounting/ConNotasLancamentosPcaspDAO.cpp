@@ -167,16 +167,17 @@ TConNotasLancamentosPcaspDAO::getConNotasLancamentosPcasp(TRequestRef Req,
     scope.Set("NL_EXE", dados.exercicio);
     scope.Set("NL_ENT", dados.entidade);
     const std::string inner =
-        std::string(" SELECT CASE NL.TIPO_PERIODO WHEN 0 THEN 'Inicial' WHEN 1 THEN 'Mensal'"
-                    " ELSE '' END TIPO_PERIODO_DESC,"
-                    " CASE NL.TIPO_CAIXA WHEN 0 THEN 'Caixa' WHEN 1 THEN 'Extra caixa'"
-                    " ELSE '' END TIPO_CAIXA_DESC,") +
+        std::string(
+            " SELECT CASE NL.TIPO_PERIODO WHEN 0 THEN 'Inicial' WHEN 1 THEN 'Mensal'"
+            " ELSE '' END TIPO_PERIODO_DESC,"
+            " CASE NL.TIPO_CAIXA WHEN 0 THEN 'Caixa' WHEN 1 THEN 'Extra caixa'"
+            " ELSE '' END TIPO_CAIXA_DESC,") +
         kListColumns +
         " FROM CON_NOTAS_LANCAMENTOS_PCASP NL"
         " WHERE NL.EXE_ANO = :NL_EXE AND NL.ENT_CODIGO = :NL_ENT";
     const TQueryDict* query = &AFilter;
     return db::OpenModelList<TConNotasLancamentosPcasp>(Req, FConnection, inner,
-                                                        kConNotasLancamentosPcaspsMember, query,
+                                                        kConNotasLancamentosPcaspsMember, &AFilter,
                                                         std::move(scope), " ORDER BY TMP.CODIGO");
 }
 

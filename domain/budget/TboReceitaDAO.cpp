@@ -99,6 +99,11 @@ std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getTboReceitaReq(TRequestRef R
     return TboReceitaDAODetail::ReadRevenues(Req, RequestQuery(Req), FConnection);
 }
 
+std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getTboReceitaReq(TRequestRef Req,
+                                                                   const TQueryDict& AFilter) {
+    return TboReceitaDAODetail::ReadRevenues(Req, AFilter, FConnection);
+}
+
 std::shared_ptr<TTboReceitasList> TTboReceitaDAO::getReceitaRecursos(TRequestRef Req) {
     using namespace TboReceitaDAODetail;
     const std::string consolidadoText = Required(Req, "consolidado");

@@ -20,6 +20,8 @@ public:
     std::shared_ptr<TTboReceitasList> getTboReceita(TRequestRef Req, const TQueryDict& AFilter);
     // The same read, for a request snapshot.
     std::shared_ptr<TTboReceitasList> getTboReceitaReq(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TTboReceitasList> getTboReceitaReq(TRequestRef Req, const TQueryDict& AFilter);
     // The revenues of federal transfers collected between the query's "dataInicial" and
     // "dataFinal", one row per entity and revenue with the sum in "reoValorArrec"; "consolidado"
     // 1 counts every entity, 0 the request's, anything else none. Each of the three query

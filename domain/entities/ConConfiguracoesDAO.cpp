@@ -229,6 +229,16 @@ std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoe
                 &Req->query);
 }
 
+std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoes(
+    TRequestContent& Req, const TQueryDict& AFilter) {
+    TKvDadosCompetencia context = ContextOf(Req);
+    const auto entity = AFilter.find("entcodigo");
+    return List(&Req,
+                ConConfiguracoesDAO::EntityOf(entity == AFilter.end() ? "" : entity->second,
+                                              context.entidade),
+                &AFilter);
+}
+
 std::shared_ptr<TConConfiguracoessList> TConConfiguracoesDAO::getConConfiguracoes(TRequestRef Req,
                                                                                   int AEntity) {
     const TQueryDict filter{{"entCodigo", std::to_string(AEntity)}};

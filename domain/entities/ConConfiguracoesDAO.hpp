@@ -22,6 +22,10 @@ public:
     std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(THorseRequest& Req);
     // The same for a stored request; without one, the first settings row of the table.
     std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(TRequestContent* Req);
+    // The same for a stored request, filtered by AFilter (its "entcodigo" the entity) in place
+    // of the stored query.
+    std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(TRequestContent& Req,
+                                                                const TQueryDict& AFilter);
     // The settings of entity AEntity (its "entCodigo" the only filter), paged by the request.
     // Never nullptr.
     std::shared_ptr<TConConfiguracoessList> getConConfiguracoes(TRequestRef Req, int AEntity);

@@ -294,8 +294,13 @@ std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesByConsolidacao(
 
 std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesRelatorio(
     TRequestContent& Req, const std::string& AStrSQL) {
+    return getEntidadesRelatorio(Req, AStrSQL, Req.query);
+}
+
+std::shared_ptr<TConEntidadesList> TConEntidadeDAO::getEntidadesRelatorio(
+    TRequestContent& Req, const std::string& AStrSQL, const TQueryDict& AFilter) {
     return TLibFunctionsDatabase::OpenModelList<TConEntidade>(Req, FConnection, AStrSQL,
-                                                              kConEntidadesMember, &Req.query);
+                                                              kConEntidadesMember, &AFilter);
 }
 
 std::shared_ptr<TConEntidade> TConEntidadeDAO::getEntidadeByID(THorseRequest& Req, int AEntId) {

@@ -33,6 +33,10 @@ public:
     // Any entity select, as a derived table filtered and paged by the snapshot's query.
     std::shared_ptr<TConEntidadesList> getEntidadesRelatorio(TRequestContent& Req,
                                                              const std::string& AStrSQL);
+    // The same, filtered by AFilter in place of the stored query.
+    std::shared_ptr<TConEntidadesList> getEntidadesRelatorio(TRequestContent& Req,
+                                                             const std::string& AStrSQL,
+                                                             const TQueryDict& AFilter);
     std::shared_ptr<TConEntidade> getEntidadeByID(THorseRequest& Req, int AEntId);
     // Inserts (ATipoAcaoGravar tpPost: the next code) or updates the entity; the stored code is
     // written into ent_codigo. The caller owns the transaction.

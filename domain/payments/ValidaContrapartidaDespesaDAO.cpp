@@ -119,11 +119,17 @@ const TModelTable& TValidaContrapartidaDespesa::ModelTable() {
 
 std::shared_ptr<TValidaContrapartidaDespesasList>
 TvalidaContrapartidaDespesaDAO::getvalidaContrapartidaDespesa(THorseRequest& Req) {
+    return getvalidaContrapartidaDespesa(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TValidaContrapartidaDespesasList>
+TvalidaContrapartidaDespesaDAO::getvalidaContrapartidaDespesa(THorseRequest& Req,
+                                                              const TQueryDict& AFilter) {
     using namespace ValidaContrapartidaDespesaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     const std::string base = SQLBase(Req, scope);
     return TEmpRecords::List<TValidaContrapartidaDespesa>(
-        Req, FConnection, base, kValidaContrapartidaDespesasMember, std::move(scope), {},
+        Req, AFilter, FConnection, base, kValidaContrapartidaDespesasMember, std::move(scope), {},
         TLiqDocumento::Paged(Req));
 }
 

@@ -95,6 +95,9 @@ public:
     // the path holds "/detalhe". nullptr when no row.
     std::shared_ptr<TValidaContrapartidaDespesasList> getvalidaContrapartidaDespesa(
         THorseRequest& Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TValidaContrapartidaDespesasList> getvalidaContrapartidaDespesa(
+        THorseRequest& Req, const TQueryDict& AFilter);
 
     // The statements of the notes' datasets for the master's current row ARow. Each needs the
     // stored request's headers "exercicio" and "entidade" ("exercicio não informado.",

@@ -126,14 +126,14 @@ void FillLookups(THorseRequest& Req, IConnection& AConnection, TConRppsInvestime
         LookUp<TConContaCorrenteDAO>(
             AConnection, {{"cocCodigo", N(d.Fcoc_codigo)}},
             [&](auto& dao, const TQueryDict& AKeys) {
-                return dao.getContaCorrente(Req, -1, AKeys);
+                return dao.getContaCorrente(Req, AKeys, -1);
             },
             [&](const auto& row) { d.Fcoc_descricao = row.Fcoc_descricao; });
     if (Above0(d.Fcoc_codigo_inv))
         LookUp<TConContaCorrenteDAO>(
             AConnection, {{"cocCodigo", N(d.Fcoc_codigo_inv)}},
             [&](auto& dao, const TQueryDict& AKeys) {
-                return dao.getContaCorrente(Req, -1, AKeys);
+                return dao.getContaCorrente(Req, AKeys, -1);
             },
             [&](const auto& row) { d.Fcoc_descricaoinv = row.Fcoc_descricao; });
     if (Above0(d.Fcod_credorfundo))

@@ -298,9 +298,13 @@ bool TConTipoContaExtraDAO::setNotaLancamento(int Atce_codigo, int aExe_ano,
 }
 
 int TConTipoContaExtraDAO::getTipoContaCorrente(TRequestRef Req) {
+    return getTipoContaCorrente(Req, RequestQuery(Req));
+}
+
+int TConTipoContaExtraDAO::getTipoContaCorrente(TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConTipoContaExtraDAODetail;
     return PlainFailure([&] {
-        const TLookupContext context = TLookup::MakeContext(Req);
+        const TLookupContext context = TLookup::MakeContext(Req, AFilter);
         auto kind = Connection().GetDataSet(
             "SELECT COALESCE(P.TIPO_COD_CONTACORRENTEMS, P.TIPO_COD_CONTACORRENTE)"
             " AS TIPO_COD_CONTACORRENTE FROM (SELECT COALESCE(AJ.PCASP_CODIGO, C.PCASP_CODIGO)"
@@ -324,9 +328,14 @@ int TConTipoContaExtraDAO::getTipoContaCorrente(TRequestRef Req) {
 }
 
 std::string TConTipoContaExtraDAO::getClassificacaoPcasp(TRequestRef Req) {
+    return getClassificacaoPcasp(Req, RequestQuery(Req));
+}
+
+std::string TConTipoContaExtraDAO::getClassificacaoPcasp(TRequestRef Req,
+                                                         const TQueryDict& AFilter) {
     using namespace ConTipoContaExtraDAODetail;
     return PlainFailure([&] {
-        const TLookupContext context = TLookup::MakeContext(Req);
+        const TLookupContext context = TLookup::MakeContext(Req, AFilter);
         auto code = Connection().GetDataSet(
             "SELECT AJ.PCASP_CODIGO FROM CON_TIPO_CONTA_EXTRA C"
             " JOIN CON_TIPO_CONTA_EXTRA_AJUSTES AJ ON AJ.TCE_CODIGO = C.TCE_CODIGO"

@@ -47,7 +47,10 @@ public:
     // adjustment's code, else the type's own; Mato Grosso do Sul's kind when it has one);
     // 0 when there is none. The type is the query's "tceCodigo".
     int getTipoContaCorrente(TRequestRef Req);
+    // The same, the type being AFilter's "tceCodigo".
+    int getTipoContaCorrente(TRequestRef Req, const TQueryDict& AFilter);
     // The PCASP code of the type's adjustment for the request's exercise when the chart of that
     // exercise has it; empty otherwise (the type's own code is no fallback).
     std::string getClassificacaoPcasp(TRequestRef Req);
+    std::string getClassificacaoPcasp(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -93,3 +93,7 @@ TAplicUg& TAplicUgDAO::AppendEditRecord(TAplicUg& AAplicUg, TTipoAcaoGravar) {
 bool TAplicUgDAO::DeleteRecordById(int Aid) {
     return TAplicCodeTables::DeleteByKey(Connection(), "APLIC_UG", "ID", Aid);
 }
+
+TLookupResult<TAplicUg> TAplicUgDAO::getAplicUg(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TAplicUg>(AplicUgDAODetail::kAplicUg, Connection(), Req, AFilter);
+}

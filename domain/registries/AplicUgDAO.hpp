@@ -22,6 +22,8 @@ public:
     using TLookupDAO::TLookupDAO;
     // Every unit of APLIC_UG, whatever the entity and the state.
     TLookupResult<TAplicUg> getAplicUg(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    TLookupResult<TAplicUg> getAplicUg(TRequestRef Req, const TQueryDict& AFilter);
     // The units of the installation's entities: in Mato Grosso the APLIC units linked to an
     // entity, in Mato Grosso do Sul the SICOM organs with an LRF identifier, one row per linked
     // entity; none without a state version.

@@ -34,3 +34,9 @@ const TLookupSpec kGetOrgaoSicom{
 TLookupResult<TTiOrgaoSicom> TOrgaoSicomDAO::getOrgaoSicom(TRequestRef Req) {
     return ReadLookup<TTiOrgaoSicom>(OrgaoSicomDAODetail::kGetOrgaoSicom, Connection(), Req);
 }
+
+TLookupResult<TTiOrgaoSicom> TOrgaoSicomDAO::getOrgaoSicom(TRequestRef Req,
+                                                           const TQueryDict& AFilter) {
+    return ReadLookup<TTiOrgaoSicom>(OrgaoSicomDAODetail::kGetOrgaoSicom, Connection(), Req,
+                                     AFilter);
+}

@@ -20,4 +20,6 @@ class TOrgaoSicomDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiOrgaoSicom> getOrgaoSicom(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    TLookupResult<TTiOrgaoSicom> getOrgaoSicom(TRequestRef Req, const TQueryDict& AFilter);
 };

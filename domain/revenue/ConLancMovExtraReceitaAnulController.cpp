@@ -299,10 +299,8 @@ void TConLancMovExtraReceitaAnulController::doListDetalheAnul(THorseRequest& Req
         },
         [](TConLancMovExtraReceitasDetalhe& d, IConnection& c, THorseRequest& R) {
             TRequestContent snapshot(&R);
-            snapshot.query.clear();
-            snapshot.query["idMovnlanc"] = TDocumentFlow::N(d.Fid);
-            if (const auto rows =
-                    TConLcMvExtraRecAnulFonteDAO(c).getConLcMvExtraRecAnulFonte(snapshot))
+            if (const auto rows = TConLcMvExtraRecAnulFonteDAO(c).getConLcMvExtraRecAnulFonte(
+                    snapshot, {{"idMovnlanc", TDocumentFlow::N(d.Fid)}}))
                 for (const auto& row : rows->Items) d.FfonteAnulacao.push_back(row->Marshal());
         });
 }

@@ -217,16 +217,14 @@ TReturnError TConLancMovExtraReceitaController::validaReceitaExtra(
             .AddTo(result, "movData");
         const bool typed = m.Fmov_tipo == "N";
         if (typed) {
-            TRequestContent ask = Req;
-            ask.query.clear();
-            ask.query["tceCodigo"] = N(m.Ftce_codigo);
+            const TQueryDict type{{"tceCodigo", N(m.Ftce_codigo)}};
             TConTipoContaExtraDAO types(AConnection);
-            if (TAscii::Trim(types.getClassificacaoPcasp(ask)).empty())
+            if (TAscii::Trim(types.getClassificacaoPcasp(Req, type)).empty())
                 result.add(&m, "tce_codigo",
                            "Essa conta não pode ser selecionada, pois não foi classificada a "
                            "conta PCASP no exercício.");
             if (year > 2023 && TLibFunctions::getVersaoEstado() == "MS" &&
-                types.getTipoContaCorrente(ask) == 7)
+                types.getTipoContaCorrente(Req, type) == 7)
                 result.add(&m, "tce_codigo",
                            "Essa conta não pode ser selecionada, pois necessita vínculo com um "
                            "empenho, de acordo com o manual do e-Sfinge TCE/MS.");

@@ -111,11 +111,11 @@ void gerarLancamentosFinanceirosReceita(TConLancReceitasDetalhe& e, TRequestCont
 void gerarLancamentosRateioReceita(TConLancReceitasDetalhe& e, TRequestContent& ASnapshot,
                                    IConnection& AConnection) {
     TRequestContent snapshot = ASnapshot;
-    snapshot.query.clear();
     snapshot.params["reocodreduzido"] = N(e.Freo_codigo);
     snapshot.params["coccodigo"] = N(e.Fcoc_codigo);
-    const auto shares = TTboReceitaFonteDAO(AConnection)
-                            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot);
+    const auto shares =
+        TTboReceitaFonteDAO(AConnection)
+            .getFonteReceitaContaCorrente(e.Freo_codigo, e.Fcoc_codigo, snapshot, {});
     if (!shares || shares->Items.empty())
         throw std::runtime_error("Fonte não encontrada");
     const std::string historico =
@@ -231,12 +231,10 @@ std::vector<TJson> Rows(const std::shared_ptr<TList>& AList) {
     return rows;
 }
 
-// The first row of a lookup, run with the query AKey = AValue only.
+// The first row of a lookup, filtered by AKey = AValue only.
 template <typename TResult, typename TRead>
-auto Lookup(THorseRequest& Req, const char* AKey, const std::string& AValue, TRead ARead) {
-    Req.Query.clear();
-    Req.Query[AKey] = AValue;
-    const TResult list = ARead(Req);
+auto Lookup(const char* AKey, const std::string& AValue, TRead ARead) {
+    const TResult list = ARead(TQueryDict{{AKey, AValue}});
     return list && !list->Items.empty() ? list->Items.front() : nullptr;
 }
 
@@ -248,23 +246,25 @@ void OrigemRecurso(TConLancReceitasDetalhe& d, THorseRequest& Req, IConnection& 
     const std::string estado = TLibFunctions::getVersaoEstado();
     if (estado == "MS") {
         if (const auto row = Lookup<TLookupResult<TTiOrgaoSicom>>(
-                Req, "codigo", d.Frec_prev_ug,
-                [&](THorseRequest& R) { return TOrgaoSicomDAO(AConnection).getOrgaoSicom(R); }))
+                "codigo", d.Frec_prev_ug, [&](const TQueryDict& AKeys) {
+                    return TOrgaoSicomDAO(AConnection).getOrgaoSicom(Req, AKeys);
+                }))
             d.FrecPrevDescricao = row->Fdescricao;
     } else if (estado == "MT") {
         if (const auto row = Lookup<TLookupResult<TAplicUg>>(
-                Req, "codigoTce", d.Frec_prev_ug,
-                [&](THorseRequest& R) { return TAplicUgDAO(AConnection).getAplicUg(R); }))
+                "codigoTce", d.Frec_prev_ug, [&](const TQueryDict& AKeys) {
+                    return TAplicUgDAO(AConnection).getAplicUg(Req, AKeys);
+                }))
             d.FrecPrevDescricao = row->Fentidade;
     }
     if (const auto row = Lookup<TLookupResult<TTiAplicPorTipoRecurso>>(
-            Req, "codigo", N(d.Frec_prev_orig_recurso), [&](THorseRequest& R) {
-                return TTiAplicPorTipoRecursoDAO(AConnection).getTiAplicPorTipoRecurso(R);
+            "codigo", N(d.Frec_prev_orig_recurso), [&](const TQueryDict& AKeys) {
+                return TTiAplicPorTipoRecursoDAO(AConnection).getTiAplicPorTipoRecurso(Req, AKeys);
             }))
         d.FrecPrevOrigemDescricao = row->Fdescricao;
     if (const auto row = Lookup<TLookupResult<TTiAplicTipoEntidade>>(
-            Req, "tentCodigo", N(d.Frec_prev_tipo_ug), [&](THorseRequest& R) {
-                return TTiAplicTipoEntidadeDAO(AConnection).getTiAplicTipoEntidade(R);
+            "tentCodigo", N(d.Frec_prev_tipo_ug), [&](const TQueryDict& AKeys) {
+                return TTiAplicTipoEntidadeDAO(AConnection).getTiAplicTipoEntidade(Req, AKeys);
             }))
         d.FrecPrevTipoDescricao = row->Ftent_descricao;
 }
@@ -291,20 +291,20 @@ void TConlancReceitaController::doListDetalhe(THorseRequest& Req, THorseResponse
     Req.Params["exeAno"] = N(d.Fexe_ano);
     Req.Params["entCodigo"] = N(d.Fent_codigo);
     Req.Params["anulacao"] = "N";
-    Req.Query.clear();
+    // The entry's own rows, whatever the request's query holds.
     if (d.Frec_valor < 0) {
         // A deduction gives money back: its counterpart is an expense one.
         Req.Params["opNumero"] = N(d.Fop_numero);
         Req.Params["panuNumero"] = "0";
         d.FdadosFinanceiros =
-            Rows(TvalidaContrapartidaDespesaDAO(c).getvalidaContrapartidaDespesa(Req));
+            Rows(TvalidaContrapartidaDespesaDAO(c).getvalidaContrapartidaDespesa(Req, {}));
     } else {
         d.FdadosFinanceirosRec =
-            Rows(TvalidaContrapartidaReceitaDAO(c).getvalidaContrapartidaReceita(Req));
+            Rows(TvalidaContrapartidaReceitaDAO(c).getvalidaContrapartidaReceita(Req, {}));
     }
     if (d.Fcdlote > 0) {
         Req.Params["recNlanc"] = N(d.Frec_nlanc);
-        d.FitensLote = Rows(TItemLoteReceitaDAO(c).getItemLoteReceita(Req));
+        d.FitensLote = Rows(TItemLoteReceitaDAO(c).getItemLoteReceita(Req, {}));
     }
     OrigemRecurso(d, Req, c);
     TResourceHandler::AnswerModel(Req, Res, detail.get());

@@ -40,6 +40,12 @@ auto PlainFailure(TWork AWork) -> decltype(AWork()) {
 
 std::shared_ptr<TConLcMvExtraRecAnulFonteArrayList>
 TConLcMvExtraRecAnulFonteDAO::getConLcMvExtraRecAnulFonte(TRequestRef Req) {
+    return getConLcMvExtraRecAnulFonte(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConLcMvExtraRecAnulFonteArrayList>
+TConLcMvExtraRecAnulFonteDAO::getConLcMvExtraRecAnulFonte(TRequestRef Req,
+                                                          const TQueryDict& AFilter) {
     using namespace ConLcMvExtraRecAnulFonteDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     const std::string uf = TLibFunctions::getVersaoEstado();
@@ -52,10 +58,9 @@ TConLcMvExtraRecAnulFonteDAO::getConLcMvExtraRecAnulFonte(TRequestRef Req) {
     const bool paged =
         Req.View() == nullptr || Req.View()->Path().find("/detalhe") == std::string::npos;
     return PlainFailure([&] {
-        return TEmpRecords::List<TConLcMvExtraRecAnulFonte>(Req, FConnection, kBaseQuery,
-                                                             kConLcMvExtraRecAnulFonteMember,
-                                                             std::move(scope), " ORDER BY ID",
-                                                             paged);
+        return TEmpRecords::List<TConLcMvExtraRecAnulFonte>(
+            Req, AFilter, FConnection, kBaseQuery, kConLcMvExtraRecAnulFonteMember,
+            std::move(scope), " ORDER BY ID", paged);
     });
 }
 

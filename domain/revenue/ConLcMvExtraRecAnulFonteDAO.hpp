@@ -19,6 +19,9 @@ public:
     // when none matched.
     std::shared_ptr<TConLcMvExtraRecAnulFonteArrayList> getConLcMvExtraRecAnulFonte(
         TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConLcMvExtraRecAnulFonteArrayList> getConLcMvExtraRecAnulFonte(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Inserts the row (its receipt keys and SEQ set by the caller); its ID comes back in it.
     TConLcMvExtraRecAnulFonte& AppendEditRecord(TConLcMvExtraRecAnulFonte& ARow,
                                                 TTipoAcaoGravar ATipoAcaoGravar);

@@ -59,9 +59,15 @@ std::string TItemLoteReceitaDAO::getSQLBase(THorseRequest& Req,
 }
 
 std::shared_ptr<TItemLoteReceitasList> TItemLoteReceitaDAO::getItemLoteReceita(THorseRequest& Req) {
+    return getItemLoteReceita(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TItemLoteReceitasList> TItemLoteReceitaDAO::getItemLoteReceita(
+    THorseRequest& Req, const TQueryDict& AFilter) {
     using namespace ItemLoteReceitaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     const std::string base = getSQLBase(Req, scope);
-    return TEmpRecords::List<TItemLoteReceita>(Req, FConnection, base, kItemLoteReceitasMember,
-                                               std::move(scope), {}, !Detail(Req));
+    return TEmpRecords::List<TItemLoteReceita>(Req, AFilter, FConnection, base,
+                                               kItemLoteReceitasMember, std::move(scope), {},
+                                               !Detail(Req));
 }

@@ -20,6 +20,9 @@ public:
     // names, paged unless the path holds "/detalhe"; nullptr when none. A missing "recNlanc"
     // fails with "O params params recNlanc é obrigatório".
     std::shared_ptr<TItemLoteReceitasList> getItemLoteReceita(THorseRequest& Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TItemLoteReceitasList> getItemLoteReceita(THorseRequest& Req,
+                                                              const TQueryDict& AFilter);
 
     // The sums as a select the list reads as a derived table; its values are added to AValues.
     static std::string getSQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues);

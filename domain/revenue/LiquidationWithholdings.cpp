@@ -208,9 +208,8 @@ void TLiquidationWithholdings::geraReceitaOrcamentaria(TConLiquidacaoDetalhe& AM
     TConLancReceitaDAO entries(AConnection);
     for (const auto& entry : ARetencoes.Orcamentaria) {
         TConLancReceita& e = *entry;
-        ASnapshot.query.clear();
-        ASnapshot.query["reoCodreduzido"] = N(e.Freo_codigo);
-        const auto accounts = revenues.getTboReceitaReq(ASnapshot);
+        const auto accounts =
+            revenues.getTboReceitaReq(ASnapshot, {{"reoCodreduzido", N(e.Freo_codigo)}});
         e.Fliq_numero = AModel.Fliq_numero;
         e.Femp_n_empenho = AModel.Femp_n_empenho;
         e.Fent_codigo = AModel.Fent_codigo;
@@ -336,10 +335,8 @@ void ReceiptSource(TConCcLancamentos& b, int AReoCodigo, TRequestContent& ASnaps
                    IConnection& AConnection) {
     if (b.Ffonte_recursos != kNullInt && b.Ffonte_recursos > 0)
         return;
-    TRequestContent snapshot = ASnapshot;
-    snapshot.query.clear();
     const auto shares = TTboReceitaFonteDAO(AConnection)
-                            .getFonteReceitaContaCorrente(AReoCodigo, b.Fcoc_codigo, snapshot);
+                            .getFonteReceitaContaCorrente(AReoCodigo, b.Fcoc_codigo, ASnapshot, {});
     if (!shares || shares->Items.empty() || !shares->Items.front())
         return;
     const auto& share = *shares->Items.front();

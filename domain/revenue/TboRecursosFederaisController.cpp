@@ -42,10 +42,9 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     if (!list || list->Items.empty())
         throw std::runtime_error("Notificação de Recursos não localizada");
     auto detail = TTboRecursosFederaisDetalhe::FromJson(list->Items.front()->Marshal());
-    Req.Query.clear();
-    Req.Query["idRecurso"] = std::to_string(detail->Fid);
-    Req.Query["exeAno"] = std::to_string(detail->Fexe_ano);
-    auto rows = TTboRecursosFederaisRecDAO(*connection).getRecursosFederaisRec(Req);
+    auto rows = TTboRecursosFederaisRecDAO(*connection)
+                    .getRecursosFederaisRec(Req, {{"idRecurso", std::to_string(detail->Fid)},
+                                                  {"exeAno", std::to_string(detail->Fexe_ano)}});
     if (rows)
         detail->FrecursosFederaisRec = rows->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());

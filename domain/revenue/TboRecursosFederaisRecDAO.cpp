@@ -25,6 +25,11 @@ const char* const kRubrica =
 
 std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRecursosFederaisRec(
     TRequestRef Req) {
+    return getRecursosFederaisRec(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRecursosFederaisRec(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace TboRecursosFederaisRecDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     const std::string inner =
@@ -40,10 +45,9 @@ std::shared_ptr<TTboRecursosFederaisRecsList> TTboRecursosFederaisRecDAO::getRec
     // A detail receives every row of its notification: no paging there.
     const bool detalhe =
         Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
-    return TEmpRecords::List<TTboRecursosFederaisRec>(Req, FConnection, inner,
-                                                      kTboRecursosFederaisRecsMember,
-                                                      std::move(scope), " ORDER BY TMP.ITEM",
-                                                      !detalhe);
+    return TEmpRecords::List<TTboRecursosFederaisRec>(
+        Req, AFilter, FConnection, inner, kTboRecursosFederaisRecsMember, std::move(scope),
+        " ORDER BY TMP.ITEM", !detalhe);
 }
 
 TTboRecursosFederaisRec& TTboRecursosFederaisRecDAO::AppendEditRecord(

@@ -15,6 +15,9 @@ public:
     // The rows whose revenue exists, with the revenue's formatted code ("rubrica") and
     // description, filtered, ordered and paged by the query's keys; nullptr when none.
     std::shared_ptr<TTboRecursosFederaisRecsList> getRecursosFederaisRec(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TTboRecursosFederaisRecsList> getRecursosFederaisRec(TRequestRef Req,
+                                                                         const TQueryDict& AFilter);
     // Writes the row of its notification: tpPost takes an ITEM above every item of that
     // notification, tpPut keeps the row's own ITEM. Sets id (and item) as stored.
     TTboRecursosFederaisRec& AppendEditRecord(TTboRecursosFederaisRec& ARecursosFederaisRec,

@@ -39,10 +39,16 @@ std::string TvalidaContrapartidaReceitaDAO::getSQLBase(
 
 std::shared_ptr<TValidaContrapartidaReceitasList>
 TvalidaContrapartidaReceitaDAO::getvalidaContrapartidaReceita(THorseRequest& Req) {
+    return getvalidaContrapartidaReceita(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TValidaContrapartidaReceitasList>
+TvalidaContrapartidaReceitaDAO::getvalidaContrapartidaReceita(THorseRequest& Req,
+                                                              const TQueryDict& AFilter) {
     using namespace ValidaContrapartidaReceitaDAODetail;
     TLibFunctionsDatabase::TBoundValues scope;
     const std::string base = getSQLBase(Req, scope);
-    return TEmpRecords::List<TValidaContrapartidaReceita>(Req, FConnection, base,
+    return TEmpRecords::List<TValidaContrapartidaReceita>(Req, AFilter, FConnection, base,
                                                           kValidaContrapartidaReceitasMember,
                                                           std::move(scope), {}, !Detail(Req));
 }

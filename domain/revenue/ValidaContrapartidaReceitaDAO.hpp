@@ -22,6 +22,9 @@ public:
     // TValidaContrapartidaReceita, paged unless the path holds "/detalhe". nullptr when no row.
     std::shared_ptr<TValidaContrapartidaReceitasList> getvalidaContrapartidaReceita(
         THorseRequest& Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TValidaContrapartidaReceitasList> getvalidaContrapartidaReceita(
+        THorseRequest& Req, const TQueryDict& AFilter);
 
 private:
     std::string getSQLBase(THorseRequest& Req, TLibFunctionsDatabase::TBoundValues& AValues);

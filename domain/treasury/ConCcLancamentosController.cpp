@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "domain/registries/LookupPattern.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConDocumentoDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -236,10 +235,9 @@ TReturnError validaLancamento(TConCcLancamentos& AModel, THorseRequest& Req,
                 errors.add(&m, "doc_codigo",
                            "O campo Tipo do documento está em branco. Favor preenchê-lo.");
             } else {
-                std::shared_ptr<TConDocumentosList> types;
-                WithLookupQuery(Req, {{"docCodigo", std::to_string(m.Fdoc_codigo)}}, [&] {
-                    types = TConDocumentoDAO(AConnection).getConDocumento(Req);
-                });
+                auto types =
+                    TConDocumentoDAO(AConnection)
+                        .getConDocumento(Req, {{"docCodigo", std::to_string(m.Fdoc_codigo)}});
                 if (!types || types->Items.empty())
                     throw std::runtime_error("Tipo de documento " + std::to_string(m.Fdoc_codigo) +
                                              " não encontrado.");

@@ -189,10 +189,11 @@ std::optional<TStored> StoredRow(IConnection& AConnection, int AId) {
 
 // ASource as a derived table with the query's filter and order, every row, not paged.
 std::shared_ptr<TConCcLancamentossList> OpenUnpaged(IConnection& AConnection,
-                                                    const TQueryDict* query,
+                                                    const TQueryDict& AFilter,
                                                     const std::string& ASource,
                                                     db::TBoundValues& AValues) {
     const TModelTable& table = TConCcLancamentos::ModelTable();
+    const TQueryDict* query = &AFilter;
     TLibFunctionsDatabase::RequireNumberValues(table, query);
     const std::string condition = db::getFilter(table, query, false, AValues);
     const std::string order = db::QueryOrder(table, query);
@@ -237,7 +238,7 @@ std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getConCcLancamento
                                " LEFT JOIN CON_DOCUMENTO CD ON CD.DOC_CODIGO = cc.DOC_CODIGO"
                                " WHERE cc.EXE_ANO = :CCL_EXE AND cc.ENT_CODIGO = :CCL_ENT";
     if (Detail(Req))
-        return OpenUnpaged(FConnection, &AFilter, source, values);
+        return OpenUnpaged(FConnection, AFilter, source, values);
     return db::OpenModelList<TConCcLancamentos>(Req, FConnection, source, kConCcLancamentossMember,
                                                 &AFilter, std::move(values));
 }
@@ -259,7 +260,7 @@ std::shared_ptr<TConCcLancamentossList> TConCcLancamentosDAO::getLancCheques(
         std::string(Aimpresso == 1 ? "cc.CCL_CHEQUE_IMPR = 1"
                                    : "(cc.CCL_CHEQUE_IMPR IS NULL OR cc.CCL_CHEQUE_IMPR = 0)") +
         " AND cc.ENT_CODIGO = :CCL_ENT";
-    return OpenUnpaged(FConnection, QueryOf(Req), source, values);
+    return OpenUnpaged(FConnection, RequestQuery(Req), source, values);
 }
 
 TConCcLancamentos& TConCcLancamentosDAO::Write(TConCcLancamentos& APosting,

@@ -9,6 +9,11 @@
 
 std::shared_ptr<TConContaCorrenteAjustessList> TConContaCorrenteAjustesDAO::getContaCorrenteAjustes(
     TRequestRef Req) {
+    return getContaCorrenteAjustes(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConContaCorrenteAjustessList> TConContaCorrenteAjustesDAO::getContaCorrenteAjustes(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace TTreasuryRequest;
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
@@ -22,10 +27,9 @@ std::shared_ptr<TConContaCorrenteAjustessList> TConContaCorrenteAjustesDAO::getC
         " AND P.EXE_ANO = IIF(P.VERSAO_ESTADO = CAST(:AJ_VERSAO AS VARCHAR(2))"
         " AND C.EXE_ANO < 2019, 9999, C.EXE_ANO)"
         " WHERE C.ENT_CODIGO = :AJ_ENT AND C.exe_ano <= :AJ_EXE";
-    return OpenList<TConContaCorrenteAjustes>(FConnection, Req, sql, values,
-                                              PathHas(PathOf(Req), "/detalhe"),
-                                              kConContaCorrenteAjustessMember,
-                                              " ORDER BY EXE_ANO DESC");
+    return OpenList<TConContaCorrenteAjustes>(
+        FConnection, Req, AFilter, sql, values, PathHas(PathOf(Req), "/detalhe"),
+        kConContaCorrenteAjustessMember, " ORDER BY EXE_ANO DESC");
 }
 
 TConContaCorrenteAjustes& TConContaCorrenteAjustesDAO::AppendEditRecord(

@@ -16,6 +16,9 @@ public:
     // The entity's adjustments of the request's exercise and earlier, latest first, filtered by
     // the query's JSON names; paged unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConContaCorrenteAjustessList> getContaCorrenteAjustes(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConContaCorrenteAjustessList> getContaCorrenteAjustes(
+        TRequestRef Req, const TQueryDict& AFilter);
     // Stores the adjustment of its account, exercise and entity (replacing a stored one); sets
     // its id.
     TConContaCorrenteAjustes& AppendEditRecord(TConContaCorrenteAjustes& AAjustes,

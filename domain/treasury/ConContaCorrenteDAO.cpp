@@ -56,9 +56,10 @@ std::string AccountSelect(bool ADistinct, bool AStoredTypes, bool ARemessa) {
 
 // Rows of ASource as accounts (paged unless ADetail); nullptr when none.
 std::shared_ptr<TConContaCorrentesList> OpenAccounts(IConnection& AConnection, TRequestRef Req,
+                                                     const TQueryDict& AFilter,
                                                      const std::string& ASource,
                                                      db::TBoundValues& AValues, bool ADetail) {
-    return OpenList<TConContaCorrente>(AConnection, Req, ASource, AValues, ADetail,
+    return OpenList<TConContaCorrente>(AConnection, Req, AFilter, ASource, AValues, ADetail,
                                        kConContaCorrentesMember, " ORDER BY COC_CODIGO");
 }
 
@@ -75,11 +76,11 @@ bool Changed(int ARows) {
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(TRequestRef Req,
                                                                                int AentCodigo) {
-    return getContaCorrente(Req, AentCodigo, RequestQuery(Req));
+    return getContaCorrente(Req, RequestQuery(Req), AentCodigo);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
-    TRequestRef Req, int AentCodigo, const TQueryDict& AFilter) {
+    TRequestRef Req, const TQueryDict& AFilter, int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     const std::string path = PathOf(Req);
@@ -97,10 +98,9 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     if (encerrada)
         sql += " AND C.coc_dtencerramento IS NOT NULL";
-    const std::string fonte = QueryTextNoCase(AFilter, "fonteEmpenho");
+    const std::string fonte = KeyTextNoCase(AFilter, "fonteEmpenho");
     if (!fonte.empty()) {
-        const auto desdobramento =
-            TStrictNumber::ToInt64(QueryTextNoCase(AFilter, "desdobramento"));
+        const auto desdobramento = TStrictNumber::ToInt64(KeyTextNoCase(AFilter, "desdobramento"));
         values.Set("CC_FONTE", fonte);
         values.Set("CC_DESD", desdobramento ? static_cast<int>(*desdobramento) : 0);
         sql += " AND EXISTS (SELECT 1 FROM CON_CONTA_CORRENTE_FONTE CF"
@@ -109,14 +109,16 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrente(
                " AND CF.FONTE_IDUSO || CF.FONTE_RECURSOS = CAST(:CC_FONTE AS VARCHAR(20))"
                " AND CF.DESDOBRAMENTO_FONTE = :CC_DESD)";
     }
-    return TRegisterListRead::Read<TConContaCorrente>(
-        Req, AFilter, FConnection, sql, kConContaCorrentesMember,
-        detail ? TRegisterListRead::TListPaging::Unpaged : TRegisterListRead::TListPaging::Paged,
-        std::move(values), " ORDER BY COC_CODIGO");
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, detail);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
     TRequestRef Req, int AentCodigo) {
+    return getContaCorrenteRelatorio(Req, RequestQuery(Req), AentCodigo);
+}
+
+std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRelatorio(
+    TRequestRef Req, const TQueryDict& AFilter, int AentCodigo) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
@@ -125,12 +127,12 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getContaCorrenteRe
     values.Set("CC_ENT", AentCodigo > 0 ? AentCodigo : dados.entidade);
     const std::string sql = AccountSelect(false, true, false) +
                             " WHERE COALESCE(C.COC_CODIGO,0) > 0 AND C.ENT_CODIGO = :CC_ENT";
-    return OpenAccounts(FConnection, Req, sql, values, false);
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, false);
 }
 
 std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
-    TRequestRef Req, int Abanco, int Acoc1, int Acoc2, const std::string& Adata, int Consolidado,
-    int ValorZerado, const std::string& aEntidades) {
+    TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2,
+    const std::string& Adata, int Consolidado, int ValorZerado, const std::string& aEntidades) {
     using namespace ConContaCorrenteDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
@@ -148,7 +150,7 @@ std::shared_ptr<TConContaCorrentesList> TConContaCorrenteDAO::getsaldoContabil(
         " cast(COC_SALDO as numeric(18,2)) COC_SALDO, COC_DTENCERRAMENTO"
         " FROM SEL_SALDO_CC(:SC_ENT, :SC_EXE, :SC_BANCO, :SC_COC1, :SC_COC2, :SC_DATA, :SC_CONS,"
         " :SC_ZERO, CAST(:SC_ENTS AS VARCHAR(2000)))";
-    return OpenAccounts(FConnection, Req, sql, values, false);
+    return OpenAccounts(FConnection, Req, AFilter, sql, values, false);
 }
 
 TConContaCorrente& TConContaCorrenteDAO::AppendEditRecord(TConContaCorrente& AConta,

@@ -10,7 +10,7 @@
 
 // The bank accounts (CON_CONTA_CORRENTE) on the caller's connection; the caller owns the
 // transaction. The one way other subsystems read an account: getContaCorrente with the
-// query's "cocCodigo" (first row).
+// keys' "cocCodigo" (first row).
 class TConContaCorrenteDAO {
 public:
     explicit TConContaCorrenteDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
@@ -22,17 +22,23 @@ public:
     // accounts. No other entity's account is ever read. The query's "fonteEmpenho" and
     // "desdobramento" keep the accounts holding that source in the exercise. nullptr when none.
     std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req, int AentCodigo);
-    std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req, int AentCodigo,
-                                                             const TQueryDict& AFilter);
+    // The same, filtered by AFilter (also its "fonteEmpenho" and "desdobramento") in place of
+    // the request's query.
+    std::shared_ptr<TConContaCorrentesList> getContaCorrente(TRequestRef Req,
+                                                             const TQueryDict& AFilter,
+                                                             int AentCodigo);
     // The entity's accounts for prints: always paged, never the cash account.
     std::shared_ptr<TConContaCorrentesList> getContaCorrenteRelatorio(TRequestRef Req,
                                                                       int AentCodigo);
-    // The accounting balances of the accounts Acoc1 .. Acoc2 on Adata (SEL_SALDO_CC).
-    std::shared_ptr<TConContaCorrentesList> getsaldoContabil(TRequestRef Req, int Abanco,
-                                                             int Acoc1, int Acoc2,
-                                                             const std::string& Adata,
-                                                             int Consolidado, int ValorZerado,
-                                                             const std::string& aEntidades);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConContaCorrentesList> getContaCorrenteRelatorio(TRequestRef Req,
+                                                                      const TQueryDict& AFilter,
+                                                                      int AentCodigo);
+    // The accounting balances of the accounts Acoc1 .. Acoc2 on Adata (SEL_SALDO_CC), filtered
+    // by AFilter (the account's JSON names).
+    std::shared_ptr<TConContaCorrentesList> getsaldoContabil(
+        TRequestRef Req, const TQueryDict& AFilter, int Abanco, int Acoc1, int Acoc2,
+        const std::string& Adata, int Consolidado, int ValorZerado, const std::string& aEntidades);
     // Inserts (tpPost: the next code of the table, never one taken meanwhile) or updates the
     // account of its code. AContaCaixa with code 0 is the cash account, which takes its fixed
     // values. Sets cocCodigo to the stored code.

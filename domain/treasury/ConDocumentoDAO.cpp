@@ -30,15 +30,16 @@ constexpr const char* kSource =
     " AS CFG_PODE_ALTERAR"
     " FROM CON_DOCUMENTO CD LEFT JOIN TI_DOCUMENTO_SICOM TDS ON CD.DOC_SICOM = TDS.CODIGO";
 
-const TQueryDict* QueryOf(TRequestRef Req) {
-    return Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
-}
-
 }  // namespace ConDocumentoDAODetail
 
 std::shared_ptr<TConDocumentosList> TConDocumentoDAO::getConDocumento(TRequestRef Req) {
+    return getConDocumento(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConDocumentosList> TConDocumentoDAO::getConDocumento(TRequestRef Req,
+                                                                      const TQueryDict& AFilter) {
     using namespace ConDocumentoDAODetail;
-    const TQueryDict* query = QueryOf(Req);
+    const TQueryDict* query = &AFilter;
     const bool detail =
         Req.View() != nullptr && Req.View()->Path().find("/detalhe") != std::string::npos;
     if (!detail)

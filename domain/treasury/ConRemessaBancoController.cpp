@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "domain/registries/LookupPattern.hpp"
 #include "domain/treasury/ConRemessaBancoDAO.hpp"
 #include "domain/treasury/ConRemessaBancoItensDAO.hpp"
 #include "domain/treasury/LiquidacaoDisponivelRemessaDAO.hpp"
@@ -70,15 +69,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     auto detail = TConRemessaBancoDetalhe::FromJson(list->Items.front()->Marshal());
     if (!detail)
         throw std::runtime_error(kNaoLocalizada);
-    WithLookupQuery(Req, {{"idRemessa", std::to_string(detail->Fid)}}, [&] {
-        auto items = TConRemessaBancoItensDAO(*connection).getRemessaBanco(Req);
-        if (!items)
-            return;
+    auto items = TConRemessaBancoItensDAO(*connection)
+                     .getRemessaBanco(Req, {{"idRemessa", std::to_string(detail->Fid)}});
+    if (items)
         for (const auto& item : items->Items)
             if (item)
                 detail->FconRemessaBancoItensArray.push_back(
                     JsonToModel<TConRemessaBancoItens>(item->Marshal()));
-    });
     TResourceHandler::AnswerModel(Req, Res, detail.get());
 }
 

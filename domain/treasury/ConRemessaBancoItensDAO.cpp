@@ -64,13 +64,19 @@ std::vector<TFieldValue> Values(const TConRemessaBancoItens& I) {
 
 std::shared_ptr<TConRemessaBancoItensArrayList> TConRemessaBancoItensDAO::getRemessaBanco(
     TRequestRef Req) {
+    return getRemessaBanco(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRemessaBancoItensArrayList> TConRemessaBancoItensDAO::getRemessaBanco(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRemessaBancoItensDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("RBI_ENT", dados.entidade);
     values.Set("RBI_EXE", dados.exercicio);
     return TTreasuryRequest::OpenList<TConRemessaBancoItens>(
-        FConnection, Req, kSource, values, false, kConRemessaBancoItensArrayMember, " ORDER BY ID");
+        FConnection, Req, AFilter, kSource, values, false, kConRemessaBancoItensArrayMember,
+        " ORDER BY ID");
 }
 
 TConRemessaBancoItens& TConRemessaBancoItensDAO::AppendEditRecord(

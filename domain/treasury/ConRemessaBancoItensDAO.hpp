@@ -14,10 +14,14 @@ class TConRemessaBancoItensDAO {
 public:
     explicit TConRemessaBancoItensDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The items that match the query (by TConRemessaBancoItens' JSON names; the detail passes
-    // "idRemessa"), ordered by ID and paged by the request. LIQ_DATA, ACRESCIMOS, DESCONTOS and
-    // PROTOCOLO_WEB are not read back. nullptr when none.
+    // The items that match the query (by TConRemessaBancoItens' JSON names), ordered by ID and
+    // paged by the request. LIQ_DATA, ACRESCIMOS, DESCONTOS and PROTOCOLO_WEB are not read
+    // back. nullptr when none.
     std::shared_ptr<TConRemessaBancoItensArrayList> getRemessaBanco(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query (the detail passes
+    // "idRemessa").
+    std::shared_ptr<TConRemessaBancoItensArrayList> getRemessaBanco(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Writes the item under its idRemessa: tpPut rewrites the row of its id in that remittance
     // (an id that names no item of it is inserted anew), tpPost inserts under the next ID. The
     // ID comes back in the item.

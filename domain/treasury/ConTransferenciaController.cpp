@@ -11,7 +11,6 @@
 #include "domain/entities/ConConfiguracoesDAO.hpp"
 #include "domain/entities/ConEntidadeDAO.hpp"
 #include "domain/registries/FonterecursosDAO.hpp"
-#include "domain/registries/LookupPattern.hpp"
 #include "domain/treasury/ConCcLancamentosDAO.hpp"
 #include "domain/treasury/ConContaCorrenteDAO.hpp"
 #include "domain/treasury/ConContaCorrenteFonteDAO.hpp"
@@ -102,25 +101,16 @@ std::string FonteTexto(int AValue) { return None(AValue) ? std::string() : N(AVa
 // The bank account of that code in the entity (below 1: the request's); nullptr when none.
 std::shared_ptr<TConContaCorrente> Conta(THorseRequest& Req, IConnection& AConnection,
                                          int ACocCodigo, int AEntidade) {
-    std::shared_ptr<TConContaCorrente> found;
-    WithLookupQuery(Req, {{"cocCodigo", N(ACocCodigo)}}, [&] {
-        auto list = TConContaCorrenteDAO(AConnection).getContaCorrente(Req, AEntidade);
-        if (list && !list->Items.empty())
-            found = list->Items.front();
-    });
-    return found;
+    auto list = TConContaCorrenteDAO(AConnection)
+                    .getContaCorrente(Req, {{"cocCodigo", N(ACocCodigo)}}, AEntidade);
+    return list && !list->Items.empty() ? list->Items.front() : nullptr;
 }
 
-// The stored transfer of the query (first row); nullptr when none.
+// The stored transfer of those keys (first row); nullptr when none.
 std::shared_ptr<TConTransferencia> Stored(THorseRequest& Req, IConnection& AConnection,
-                                          const TQueryDict& AQuery) {
-    std::shared_ptr<TConTransferencia> found;
-    WithLookupQuery(Req, AQuery, [&] {
-        auto list = TConTransferenciaDAO(AConnection).getConTransferencia(Req);
-        if (list && !list->Items.empty())
-            found = list->Items.front();
-    });
-    return found;
+                                          const TQueryDict& AKeys) {
+    auto list = TConTransferenciaDAO(AConnection).getConTransferencia(Req, AKeys);
+    return list && !list->Items.empty() ? list->Items.front() : nullptr;
 }
 
 // The amount that the stored transfer of the save already takes from the credit account's
@@ -217,8 +207,10 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
                                                  {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
                                      m.Fent_codigo_trans, "");
     if (ASepararControle == 1) {
-        ASnapshot.query["transCodigo"] = N(m.Ftrans_codigo);
-        auto notes = TConNotasLancamentosPcaspDAO(AConnection).getConNotasLancamentosPcasp(ASnapshot);
+        TQueryDict keys = ASnapshot.query;
+        keys["transCodigo"] = N(m.Ftrans_codigo);
+        auto notes =
+            TConNotasLancamentosPcaspDAO(AConnection).getConNotasLancamentosPcasp(ASnapshot, keys);
         if (notes && !notes->Items.empty())
             queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
                                          dados.user, ASnapshot, m.Ftrans_mes, m.Ftrans_data,
@@ -274,13 +266,10 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     }();
     const auto descricaoFonte = [&](const std::string& AFonte, int AIduso, int ADesd,
                                     std::string& AInto) {
-        WithLookupQuery(Req,
-                        {{"codFonte", AFonte}, {"iduso", N(AIduso)}, {"cod_desdobramento", N(ADesd)}},
-                        [&] {
-                            auto fontes = TFonterecursosDAO(conn).getTboFonterecursos(Req);
-                            if (fontes && !fontes->Items.empty())
-                                AInto = fontes->Items.front()->Fdescricao;
-                        });
+        auto fontes = TFonterecursosDAO(conn).getTboFonterecursos(
+            Req, {{"codFonte", AFonte}, {"iduso", N(AIduso)}, {"cod_desdobramento", N(ADesd)}});
+        if (fontes && !fontes->Items.empty())
+            AInto = fontes->Items.front()->Fdescricao;
     };
     TConContaCorrenteFonteDAO fontes(conn);
     descricaoFonte(m.Ffonte_recursos_cd, m.Ffonte_iduso_cd, m.Fdesdobramento_fonte_cd,
@@ -304,20 +293,18 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
                       TLibFunctions::TotalSemArredondar(saldo, 2);
     descricaoFonte(m.Ffonte_recursos_db, m.Ffonte_iduso_db, m.Fdesdobramento_fonte_db,
                    m.Ffonte_descricao_db);
-    WithLookupQuery(Req, {{"docCodigo", N(m.Fdoc_codigo)}}, [&] {
-        auto documentos = TConDocumentoDAO(conn).getConDocumento(Req);
-        if (documentos && !documentos->Items.empty())
-            m.Fdoc_documento = documentos->Items.front()->Fdoc_documento;
-    });
+    auto documentos =
+        TConDocumentoDAO(conn).getConDocumento(Req, {{"docCodigo", N(m.Fdoc_codigo)}});
+    if (documentos && !documentos->Items.empty())
+        m.Fdoc_documento = documentos->Items.front()->Fdoc_documento;
     const auto postings = [&](int ALink, int AEntidade) {
-        WithLookupQuery(Req, {{"idlvrdiario", N(ALink)}}, [&] {
-            auto rows = TConCcLancamentosDAO(conn).getConCcLancamentos(Req, AEntidade);
-            if (!rows)
-                return;
-            for (const auto& row : rows->Items)
-                if (row)
-                    m.FFinanceiro.push_back(JsonToModel<TConCcLancamentos>(row->Marshal()));
-        });
+        auto rows = TConCcLancamentosDAO(conn).getConCcLancamentos(Req, {{"idlvrdiario", N(ALink)}},
+                                                                   AEntidade);
+        if (!rows)
+            return;
+        for (const auto& row : rows->Items)
+            if (row)
+                m.FFinanceiro.push_back(JsonToModel<TConCcLancamentos>(row->Marshal()));
     };
     postings(m.Fid_lvrdiario, dados.entidade);
     if (m.Ftrans_tipo == 1)
@@ -414,8 +401,7 @@ void DeleteRecord(THorseRequest& Req, THorseResponse& Res) {
     const TReturnError errors = dao.ValidaExclusao(id);
     if (!errors.status)
         return TResourceHandler::AnswerValidation(Res, errors);
-    std::shared_ptr<TConTransferenciasList> list;
-    WithLookupQuery(Req, {{"id", N(id)}}, [&] { list = dao.getConTransferencia(Req); });
+    auto list = dao.getConTransferencia(Req, {{"id", N(id)}});
     if (!list || list->Items.empty())
         return TResourceHandler::AnswerError(Res, kNotFound, 200);
     // A protocolled month deletes nothing: the failure undoes the notes' removal as well.
@@ -524,16 +510,12 @@ TReturnError TConTransferenciaController::validaTransferencia(TConTransferencias
             if (None(m.Fent_codigo_trans) || m.Fent_codigo_trans < 1)
                 errors.add(&m, "ent_codigo_trans", "O Campo entidade não pode ficar em branco.");
             TConEntidadeDAO entidades(Aconnection);
-            WithLookupQuery(Req, {{"entCodigo", N(m.Fent_codigo)}}, [&] {
-                auto found = entidades.getEntidades(Req);
-                if (found && !found->Items.empty())
-                    m.Fpnl_recebida = found->Items.front()->Fpnl_codigo2;
-            });
-            WithLookupQuery(Req, {{"entCodigo", N(m.Fent_codigo_trans)}}, [&] {
-                auto found = entidades.getEntidades(Req);
-                if (found && !found->Items.empty())
-                    m.Fpnl_concedida = found->Items.front()->Fpnl_codigo;
-            });
+            auto recebida = entidades.getEntidades(Req, {{"entCodigo", N(m.Fent_codigo)}});
+            if (recebida && !recebida->Items.empty())
+                m.Fpnl_recebida = recebida->Items.front()->Fpnl_codigo2;
+            auto concedida = entidades.getEntidades(Req, {{"entCodigo", N(m.Fent_codigo_trans)}});
+            if (concedida && !concedida->Items.empty())
+                m.Fpnl_concedida = concedida->Items.front()->Fpnl_codigo;
         }
         if (m.FFinanceiro.empty())
             errors.add(nullptr, "undefined", "Os dados do financeiro estão em branco.");

@@ -140,14 +140,19 @@ std::string Markers(size_t ACount) {
 }  // namespace ConTransferenciaDAODetail
 
 std::shared_ptr<TConTransferenciasList> TConTransferenciaDAO::getConTransferencia(TRequestRef Req) {
+    return getConTransferencia(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConTransferenciasList> TConTransferenciaDAO::getConTransferencia(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConTransferenciaDAODetail;
     const TKvDadosCompetencia dados = ContextOf(Req);
     db::TBoundValues values;
     values.Set("TRF_ENT", dados.entidade);
     values.Set("TRF_EXE", dados.exercicio);
     const bool detail = TTreasuryRequest::PathHas(TTreasuryRequest::PathOf(Req), "/detalhe");
-    return TTreasuryRequest::OpenList<TConTransferencia>(FConnection, Req, ListSource(), values,
-                                                        detail, kConTransferenciasMember);
+    return TTreasuryRequest::OpenList<TConTransferencia>(FConnection, Req, AFilter, ListSource(),
+                                                         values, detail, kConTransferenciasMember);
 }
 
 TConTransferencia& TConTransferenciaDAO::AppendEditRecord(TConTransferencia& AConTransferencia,

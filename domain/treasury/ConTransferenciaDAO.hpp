@@ -20,6 +20,9 @@ public:
     // two postings (a transfer whose accounts or postings are missing is left out); paged
     // unless the path holds "/detalhe". nullptr when none.
     std::shared_ptr<TConTransferenciasList> getConTransferencia(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query.
+    std::shared_ptr<TConTransferenciasList> getConTransferencia(TRequestRef Req,
+                                                                const TQueryDict& AFilter);
     // tpPost inserts under the record's transCodigo when it is above 0, else under the next
     // number of its exercise, entity and type (never one a concurrent save took); tpPut
     // rewrites the row of the record's id in its entity and exercise (its number and type may

@@ -205,13 +205,11 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TConContaCorrenteDetalhe& m = *record;
     if (caixa) {
         // The stored cash account keeps its entity and start of control.
-        WithQuery(Req, {{"cocCodigo", "0"}}, [&] {
-            auto stored = dao.getContaCorrente(Req, ContextOf(Req).entidade);
-            if (stored && !stored->Items.empty()) {
-                m.Fent_codigo = stored->Items.front()->Fent_codigo;
-                m.Fcoc_inicio_controle = stored->Items.front()->Fcoc_inicio_controle;
-            }
-        });
+        auto stored = dao.getContaCorrente(Req, {{"cocCodigo", "0"}}, ContextOf(Req).entidade);
+        if (stored && !stored->Items.empty()) {
+            m.Fent_codigo = stored->Items.front()->Fent_codigo;
+            m.Fcoc_inicio_controle = stored->Items.front()->Fcoc_inicio_controle;
+        }
     }
     const bool absent = m.Fcoc_codigo == kNullInt;
     const TTipoAcaoGravar action =
@@ -243,14 +241,11 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
                 if (ajuste->Fexe_ano != dados.exercicio)
                     continue;
                 std::string storedCode;
-                WithQuery(Req,
-                          {{"cocCodigo", std::to_string(ajuste->Fcoc_codigo)},
-                           {"exeAno", std::to_string(ajuste->Fexe_ano)}},
-                          [&] {
-                              auto stored = ajustes.getContaCorrenteAjustes(Req);
-                              if (stored && !stored->Items.empty())
-                                  storedCode = TAscii::Trim(stored->Items.front()->Fpcasp_codigo);
-                          });
+                auto stored = ajustes.getContaCorrenteAjustes(
+                    Req, {{"cocCodigo", std::to_string(ajuste->Fcoc_codigo)},
+                          {"exeAno", std::to_string(ajuste->Fexe_ano)}});
+                if (stored && !stored->Items.empty())
+                    storedCode = TAscii::Trim(stored->Items.front()->Fpcasp_codigo);
                 // Both in the chart's form, as the adjustment is stored.
                 storedCode = TPcaspAccountCheck::ChartCode(storedCode);
                 const std::string newCode = TPcaspAccountCheck::ChartCode(ajuste->Fpcasp_codigo);
@@ -419,13 +414,11 @@ void ListContaSaldoContabil(THorseRequest& Req, THorseResponse& Res) {
         throw std::invalid_argument("O parâmetro query data deve ser informado.");
     auto connection = TRegisterResource::RequestConnection(Req);
     // "data" is the balance's date, not a filter of the list.
-    TValueMap query = Req.Query;
-    query.erase("data");
-    std::shared_ptr<TConContaCorrentesList> list;
-    WithQuery(Req, query, [&] {
-        list = TConContaCorrenteDAO(*connection)
-                   .getsaldoContabil(Req, banco, coc1, coc2, data, consolidado, zerado, entidades);
-    });
+    TQueryDict filter = RequestQuery(Req);
+    filter.erase("data");
+    auto list =
+        TConContaCorrenteDAO(*connection)
+            .getsaldoContabil(Req, filter, banco, coc1, coc2, data, consolidado, zerado, entidades);
     TResourceHandler::AnswerModel(Req, Res, list.get());
 }
 

@@ -10,12 +10,17 @@
 
 std::shared_ptr<TConRemanCotaFinCatsList> TconRemanCotaFinCatDAO::getconRemanCotaFinCat(
     TRequestRef Req) {
+    return getconRemanCotaFinCat(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRemanCotaFinCatsList> TconRemanCotaFinCatDAO::getconRemanCotaFinCat(
+    TRequestRef Req, const TQueryDict& AFilter) {
     const TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues values;
     values.Set("RMC_EXE", dados.exercicio);
     values.Set("RMC_ENT", dados.entidade);
     return TTreasuryRequest::OpenList<TConRemanCotaFinCat>(
-        FConnection, Req,
+        FConnection, Req, AFilter,
         " SELECT C.CODIGO, C.ENT_CODIGO, C.EXE_ANO, C.TIPO, C.CAT_CODREDUZIDO, C.VALOR,"
         " C.ID_REMANEJAMENTO, C.ID, CA.CAT_DESCRICAO,"
         " CA.CAT_CATECONOMICA || '.' || CA.CAT_SUBCATECONOMICA || '.' || CA.CAT_ELEMENTO || '.' ||"

@@ -12,10 +12,14 @@ class TconRemanCotaFinCatDAO {
 public:
     explicit TconRemanCotaFinCatDAO(IConnection& Aconnection) : FConnection(Aconnection) {}
 
-    // The items that match the query (by TConRemanCotaFinCat's JSON names; the detail passes
-    // "idRemanejamento") with their category's description and code; paged unless the path
-    // holds "/detalhe". nullptr when none.
+    // The items that match the query (by TConRemanCotaFinCat's JSON names) with their
+    // category's description and code; paged unless the path holds "/detalhe". nullptr when
+    // none.
     std::shared_ptr<TConRemanCotaFinCatsList> getconRemanCotaFinCat(TRequestRef Req);
+    // The same, filtered by AFilter in place of the request's query (the detail passes
+    // "idRemanejamento").
+    std::shared_ptr<TConRemanCotaFinCatsList> getconRemanCotaFinCat(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // Stores the item as a new row; its ID comes back in the item.
     TConRemanCotaFinCat& AppendEditRecord(TConRemanCotaFinCat& AconRemanCotaFinCat,
                                           TTipoAcaoGravar ATipoAcaoGravar);

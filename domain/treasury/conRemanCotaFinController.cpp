@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "domain/registries/LookupPattern.hpp"
 #include "domain/treasury/conRemanCotaFinCatDAO.hpp"
 #include "domain/treasury/conRemanCotaFinDAO.hpp"
 #include "framework/Ascii.hpp"
@@ -42,10 +41,9 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error(kNaoLocalizado);
     auto detail = std::make_shared<TConRemanCotaFinDetalhe>();
     static_cast<TConRemanCotaFin&>(*detail) = *list->Items.front();
-    std::shared_ptr<TConRemanCotaFinCatsList> items;
-    WithLookupQuery(Req, {{"idRemanejamento", std::to_string(detail->Fid)}}, [&] {
-        items = TconRemanCotaFinCatDAO(*connection).getconRemanCotaFinCat(Req);
-    });
+    auto items =
+        TconRemanCotaFinCatDAO(*connection)
+            .getconRemanCotaFinCat(Req, {{"idRemanejamento", std::to_string(detail->Fid)}});
     if (items)
         detail->FremanjeamentoItens = items->Items;
     TResourceHandler::AnswerModel(Req, Res, detail.get());

@@ -88,13 +88,13 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         });
 }
 
-// Sets the query entry AName of the snapshot to AValue, in place of any entry of that name
-// whatever its letter case.
-void SetQuery(TRequestContent& ASnapshot, const std::string& AName, const std::string& AValue) {
+// Sets the key AName of AKeys to AValue, in place of any key of that name whatever its letter
+// case.
+void SetKey(TQueryDict& AKeys, const std::string& AName, const std::string& AValue) {
     const std::string wanted = TAscii::Lower(AName);
-    for (auto it = ASnapshot.query.begin(); it != ASnapshot.query.end();)
-        it = TAscii::Lower(it->first) == wanted ? ASnapshot.query.erase(it) : std::next(it);
-    ASnapshot.query[AName] = AValue;
+    for (auto it = AKeys.begin(); it != AKeys.end();)
+        it = TAscii::Lower(it->first) == wanted ? AKeys.erase(it) : std::next(it);
+    AKeys[AName] = AValue;
 }
 
 // The amount the client sends: "." before the decimals, "," between groups of thousands.
@@ -207,28 +207,29 @@ void Imprime(TLibFastReport& objReport, TReportParams& AReportParams) {
     const auto filter = JsonStringToModel<TFilterReport>(AReportParams.request->body);
     if (!filter)
         throw std::runtime_error(kSemFiltro);
-    // The lookups below filter by the snapshot's query: they work on a copy of it.
+    // The lookups below filter by the stored query with their keys added, one after another.
     TRequestContent snapshot = *AReportParams.request;
+    TQueryDict keys = snapshot.query;
     auto connection = TLibFunctionsDatabase::newConnection(snapshot);
     TKvDadosCompetencia dados = ContextOf(snapshot);
     TChequeImpressao c;
 
-    SetQuery(snapshot, "entCodigo", std::to_string(dados.entidade));
-    auto entities = TConEntidadeDAO(*connection)
-                        .getEntidadesRelatorio(snapshot,
-                                               TConEntidadeDAO::getSelectEntidadesSimples());
+    SetKey(keys, "entCodigo", std::to_string(dados.entidade));
+    auto entities =
+        TConEntidadeDAO(*connection)
+            .getEntidadesRelatorio(snapshot, TConEntidadeDAO::getSelectEntidadesSimples(), keys);
     if (entities && !entities->Items.empty())
         c.cidade = entities->Items.front()->Fent_cidade;
     if (filter->cred1 > 0) {
-        SetQuery(snapshot, "creCodigo", std::to_string(filter->cred1));
-        auto creditors = TConCredorDAO(*connection).getCredor(snapshot);
+        SetKey(keys, "creCodigo", std::to_string(filter->cred1));
+        auto creditors = TConCredorDAO(*connection).getCredor(snapshot, keys);
         if (creditors && !creditors->Items.empty())
             c.credor = creditors->Items.front()->Fcre_nome;
     }
     const int conta = TStrictNumber::ToIntDef(TAscii::Trim(filter->coc1), 0);
-    SetQuery(snapshot, "cocCodigo", std::to_string(conta));
-    auto accounts = TConContaCorrenteDAO(*connection).getContaCorrenteRelatorio(snapshot,
-                                                                               dados.entidade);
+    SetKey(keys, "cocCodigo", std::to_string(conta));
+    auto accounts =
+        TConContaCorrenteDAO(*connection).getContaCorrenteRelatorio(snapshot, keys, dados.entidade);
     if (accounts && !accounts->Items.empty()) {
         const TConContaCorrente& a = *accounts->Items.front();
         c.banco = a.Ffebraban;
@@ -242,7 +243,7 @@ void Imprime(TLibFastReport& objReport, TReportParams& AReportParams) {
         c.cargo2 = a.Fcoc_cargo2;
     }
     int modelo = 0;
-    auto settings = TConConfiguracoesDAO(*connection).getConConfiguracoes(&snapshot);
+    auto settings = TConConfiguracoesDAO(*connection).getConConfiguracoes(snapshot, keys);
     if (settings && !settings->Items.empty()) {
         const TConConfiguracoes& s = *settings->Items.front();
         modelo = s.Fmodelo;
