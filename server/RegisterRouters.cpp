@@ -623,9 +623,9 @@ void TRegisterRouters::BindEntryPoints() {
             return TConObraDAO(AConnection).DescricaoDaObra(Req, AKeys);
         });
     TContractCalls::Contrato.Bind(
-        [](THorseRequest& Req, IConnection& AConnection)
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection)
             -> std::optional<TContractCalls::TContratoResumo> {
-            auto list = TConContratoDAO(AConnection).getConContrato(Req);
+            auto list = TConContratoDAO(AConnection).getConContrato(Req, AKeys);
             if (!list || list->Items.empty())
                 return std::nullopt;
             const TConContrato& c = *list->Items.front();
@@ -645,14 +645,17 @@ void TRegisterRouters::BindEntryPoints() {
                                              AidSistema, Req);
         });
     // The journal note lines read the commitment they refer to.
-    TCommitmentCalls::Empenho.Bind([](THorseRequest& Req, IConnection& AConnection) {
-        return RegisterRoutersDetail::FirstResumo(TConEmpenhoDAO(AConnection).getConEmpenho(Req));
-    });
+    TCommitmentCalls::Empenho.Bind(
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            return RegisterRoutersDetail::FirstResumo(
+                TConEmpenhoDAO(AConnection).getConEmpenho(Req, AKeys));
+        });
     // ... and the restos commitment they refer to.
-    TCommitmentCalls::EmpenhoRestos.Bind([](THorseRequest& Req, IConnection& AConnection) {
-        return RegisterRoutersDetail::FirstResumo(
-            TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req));
-    });
+    TCommitmentCalls::EmpenhoRestos.Bind(
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            return RegisterRoutersDetail::FirstResumo(
+                TConEmpenhoRestosDAO(AConnection).getConEmpenhoRestos(Req, AKeys));
+        });
     // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
     // A save starts its send's child only when the entity sends to e-Sfinge.
     TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
@@ -761,9 +764,11 @@ void TRegisterRouters::BindEntryPoints() {
             return annulments;
         });
     // The own pension regime's investments of a bank account (its detail).
-    TPensionCalls::InvestimentosConta.Bind([](THorseRequest& Req, IConnection& AConnection) {
+    TPensionCalls::InvestimentosConta.Bind([](THorseRequest& Req, const TQueryDict& AKeys,
+                                              IConnection& AConnection) {
         std::vector<TJson> investments;
-        if (const auto found = TConRppsInvestimentoDAO(AConnection).getConRppsInvestimento(Req))
+        if (const auto found =
+                TConRppsInvestimentoDAO(AConnection).getConRppsInvestimento(Req, AKeys))
             for (const auto& investment : found->Items)
                 if (investment)
                     investments.push_back(investment->Marshal());

@@ -28,14 +28,16 @@ struct TEmpenhoResumo {
     int emp_proc_ano = kNullInt;
 };
 
-// The first commitment of the request's exercise and entity that the query's "empNEmpenho"
+// The first commitment of the request's exercise and entity that AKeys' "empNEmpenho"
 // selects; nullopt when there is none.
-inline TEntryPoint<std::optional<TEmpenhoResumo>(THorseRequest& Req, IConnection& Aconnection)>
+inline TEntryPoint<std::optional<TEmpenhoResumo>(THorseRequest& Req, const TQueryDict& AKeys,
+                                                 IConnection& Aconnection)>
     Empenho{"A consulta dos empenhos"};
 
-// The first restos commitment that the query's "empNEmpenho" and "empAno" select; nullopt when
+// The first restos commitment that AKeys' "empNEmpenho" and "empAno" select; nullopt when
 // there is none.
-inline TEntryPoint<std::optional<TEmpenhoResumo>(THorseRequest& Req, IConnection& Aconnection)>
+inline TEntryPoint<std::optional<TEmpenhoResumo>(THorseRequest& Req, const TQueryDict& AKeys,
+                                                 IConnection& Aconnection)>
     EmpenhoRestos{"A consulta dos empenhos inscritos em restos a pagar"};
 
 }  // namespace TCommitmentCalls

@@ -63,7 +63,7 @@ void CopiaEmpenho(TLinha& L, const TCommitmentCalls::TEmpenhoResumo& E) {
 struct TLookupStep {
     std::function<bool(const TLinha&)> When;
     std::function<TQueryDict(const TLinha&)> Keys;
-    std::function<void(TLinha&, THorseRequest&, IConnection&)> Fill;
+    std::function<void(TLinha&, THorseRequest&, const TQueryDict&, IConnection&)> Fill;
 };
 
 const std::vector<TLookupStep>& Steps() {
@@ -71,8 +71,8 @@ const std::vector<TLookupStep>& Steps() {
         // 1 the current-account type from the PCASP chart
         {[](const TLinha& L) { return L.Ftipo_cod_contacorrente < 1; },
          [](const TLinha& L) { return TQueryDict{{"etceCodigo", L.Fetce_codigo}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto a = First(TPlanoContasPcaspDAO(C).getPlanoContasPcasp(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto a = First(TPlanoContasPcaspDAO(C).getPlanoContasPcasp(R, K))) {
                  L.Ftipo_cod_contacorrente = a->Ftipo_cod_contacorrente;
                  if (TAscii::Trim(a->Ftipo_calc_finan_mista) == "X")
                      L.Ftipo_cod_contacorrente = TAscii::Trim(L.Ftipo_calc_financeiro) == "F"
@@ -88,15 +88,15 @@ const std::vector<TLookupStep>& Steps() {
              return TQueryDict{{"idConta", Text(L.Ftipo_cod_contacorrente)},
                                {"etceCodigo", L.Fetce_codigo}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto rows = TTiContacorrenteDAO(C).getTiContaCorrente(R))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto rows = TTiContacorrenteDAO(C).getTiContaCorrente(R, K))
                  for (const auto& row : rows->Items) L.FContaCorrente.push_back(row);
          }},
         // 3 the commitment
         {[](const TLinha& L) { return L.Femp_n_empenho >= 0 && L.Femp_n_empenho_resto < 1; },
          [](const TLinha& L) { return TQueryDict{{"empNEmpenho", Text(L.Femp_n_empenho)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto e = TCommitmentCalls::Empenho(R, C)) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (const auto e = TCommitmentCalls::Empenho(R, K, C)) {
                  L.Femp_historico = e->emp_historico;
                  CopiaEmpenho(L, *e);
              }
@@ -107,8 +107,8 @@ const std::vector<TLookupStep>& Steps() {
              return TQueryDict{{"empNEmpenho", Text(L.Femp_n_empenho_resto)},
                                {"empAno", Text(L.Femp_ano)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto e = TCommitmentCalls::EmpenhoRestos(R, C)) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (const auto e = TCommitmentCalls::EmpenhoRestos(R, K, C)) {
                  L.Femp_historico_restos = e->emp_historico;
                  CopiaEmpenho(L, *e);
              } else {
@@ -118,8 +118,8 @@ const std::vector<TLookupStep>& Steps() {
         // 5 revenue
         {[](const TLinha& L) { return L.Freo_codreduzido > 0; },
          [](const TLinha& L) { return TQueryDict{{"reoCodreduzido", Text(L.Freo_codreduzido)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto r = First(TTboReceitaDAO(C).getTboReceita(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto r = First(TTboReceitaDAO(C).getTboReceita(R, K))) {
                  L.Frubrica = r->Frubrica;
                  L.Freo_descricao = r->Freo_descricao;
              }
@@ -127,15 +127,15 @@ const std::vector<TLookupStep>& Steps() {
         // 6 creditor
         {[](const TLinha& L) { return L.Fcre_codigo > 0; },
          [](const TLinha& L) { return TQueryDict{{"creCodigo", Text(L.Fcre_codigo)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto c = First(TConCredorDAO(C).getCredor(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto c = First(TConCredorDAO(C).getCredor(R, K)))
                  L.Fcre_nome = c->Fcre_nome;
          }},
         // 7 appropriation
         {[](const TLinha& L) { return L.Fdes_codreduzido > 0; },
          [](const TLinha& L) { return TQueryDict{{"desCodreduzido", Text(L.Fdes_codreduzido)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto d = First(TTboDespesaDAO(C).getTboDespesa(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto d = First(TTboDespesaDAO(C).getTboDespesa(R, K))) {
                  L.Fdotacao = d->Fdotacao;
                  L.Fdes_caracterizacao = d->Fdes_caracterizacao;
              }
@@ -143,8 +143,8 @@ const std::vector<TLookupStep>& Steps() {
         // 8 programme of work
         {[](const TLinha& L) { return Filled(L.Fprograma_trabalho); },
          [](const TLinha& L) { return TQueryDict{{"acCodigo", L.Fprograma_trabalho}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto f = First(TTboFuncionalDAO(C).getTboFuncional(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto f = First(TTboFuncionalDAO(C).getTboFuncional(R, K)))
                  L.Ffunc_descricao = f->Ffunc_descricao;
          }},
         // 9 contract (its creditor's name overrides the creditor's own)
@@ -152,8 +152,8 @@ const std::vector<TLookupStep>& Steps() {
          [](const TLinha& L) {
              return TQueryDict{{"contNumero", L.Fcont_numero}, {"contAno", Text(L.Fcont_ano)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto c = TContractCalls::Contrato(R, C)) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (const auto c = TContractCalls::Contrato(R, K, C)) {
                  L.Fdescricao_contrato = c->descricao_contrato;
                  L.Fcre_nome = c->cre_nome;
              }
@@ -161,8 +161,8 @@ const std::vector<TLookupStep>& Steps() {
         // 10 management unit
         {[](const TLinha& L) { return Filled(L.Fcodigo_ug); },
          [](const TLinha& L) { return TQueryDict{{"codigoTce", L.Fcodigo_ug}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto u = First(TAplicUgDAO(C).getUnidadeGestora(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto u = First(TAplicUgDAO(C).getUnidadeGestora(R, K)))
                  L.Fentidade = u->Fentidade;
          }},
         // 11 the agreement's contract: its description is the agreement's object
@@ -170,29 +170,29 @@ const std::vector<TLookupStep>& Steps() {
          [](const TLinha& L) {
              return TQueryDict{{"convNumero", L.Fconv_numero}, {"convAno", Text(L.Fconv_ano)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto c = TContractCalls::Contrato(R, C))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (const auto c = TContractCalls::Contrato(R, K, C))
                  L.Fconv_objetivo = c->descricao_contrato;
          }},
         // 12 bank account
         {[](const TLinha& L) { return L.Fcoc_codigo >= 0 && L.Fdesobriga_cocconta < 1; },
          [](const TLinha& L) { return TQueryDict{{"cocCodigo", Text(L.Fcoc_codigo)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (const auto d = TTreasuryCalls::DescricaoContaBancaria(R, C))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (const auto d = TTreasuryCalls::DescricaoContaBancaria(R, K, C))
                  L.Fcoc_descricao = *d;
          }},
         // 13 equity account type
         {[](const TLinha& L) { return L.Ftce_codigo > 0 && L.Fdesobrigatcecod < 1; },
          [](const TLinha& L) { return TQueryDict{{"tceCodigo", Text(L.Ftce_codigo)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto t = First(TConTipoContaExtraDAO(C).getConTipoContaExtra(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto t = First(TConTipoContaExtraDAO(C).getConTipoContaExtra(R, K)))
                  L.Ftce_descricao = t->Ftce_descricao;
          }},
         // 14 organ
         {[](const TLinha& L) { return L.Fid_orgao > 0; },
          [](const TLinha& L) { return TQueryDict{{"id", Text(L.Fid_orgao)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto o = First(TTboOrgaoDAO(C).getTboOrgaoDAO(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto o = First(TTboOrgaoDAO(C).getTboOrgaoDAO(R, K))) {
                  L.Fid_orgao = o->Fid;
                  L.Forg_codigo = o->Forg_codigo;
                  L.Forgaounidade = o->Forg_orgao + "." + o->Forg_unidade;
@@ -204,8 +204,8 @@ const std::vector<TLookupStep>& Steps() {
          [](const TLinha& L) {
              return TQueryDict{{"leiNumero", Text(L.Flei_numero)}, {"leiAno", Text(L.Flei_ano)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto l = First(TLeiDAO(C).getLei(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto l = First(TLeiDAO(C).getLei(R, K)))
                  L.Flei_descricao = l->Flei_descricao;
          }},
         // 16 public work
@@ -214,7 +214,7 @@ const std::vector<TLookupStep>& Steps() {
              return TQueryDict{{"obraNumero", Text(L.Fobra_numero)},
                                {"obraAno", Text(L.Fobra_ano)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (const auto d = TContractCalls::ObraDescricao(
                      R, {{"obraNumero", Text(L.Fobra_numero)}, {"obraAno", Text(L.Fobra_ano)}},
                      C))
@@ -223,23 +223,23 @@ const std::vector<TLookupStep>& Steps() {
         // 17 revenue operation
         {[](const TLinha& L) { return L.Foperacao_receita > 0; },
          [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Foperacao_receita)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto o = First(TTiOperacaoReceitaDAO(C).getTiOperacaoReceita(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto o = First(TTiOperacaoReceitaDAO(C).getTiOperacaoReceita(R, K)))
                  L.Ftopr_descricao = o->Ftopr_descricao;
          }},
         // 18 debt write-off modality
         {[](const TLinha& L) { return L.Fmodalidade_baixa > 0; },
          [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Fmodalidade_baixa)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto m = First(TTiModalidadeBaixaDividaDAO(C).getTiModalidadeBaixaDivida(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto m = First(TTiModalidadeBaixaDividaDAO(C).getTiModalidadeBaixaDivida(R, K)))
                  L.Fmbda_descricao = m->Fmbda_descricao;
          }},
         // 19 financial movement type
         {[](const TLinha& L) { return L.Fmov_financeiro > 0; },
          [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Fmov_financeiro)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto m = First(
-                     TTiTipoMovimentacaoFinanceiraDAO(C).getTiTipoMovimentacaoFinanceira(R))) {
+                     TTiTipoMovimentacaoFinanceiraDAO(C).getTiTipoMovimentacaoFinanceira(R, K))) {
                  L.Ftmovf_codigo = m->Ftmovf_codigo;
                  L.Ftmovf_descricao = m->Ftmovf_descricao;
              }
@@ -247,8 +247,8 @@ const std::vector<TLookupStep>& Steps() {
         // 20 decree
         {[](const TLinha& L) { return L.Fdec_ndecreto > 0; },
          [](const TLinha& L) { return TQueryDict{{"decNdecreto", Text(L.Fdec_ndecreto)}}; },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto d = First(TConDecretosDAO(C).getConDecretos(R)))
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto d = First(TConDecretosDAO(C).getConDecretos(R, K)))
                  L.Fdecreto_descricao = d->Fdecreto_descricao;
          }},
         // 21 funding source
@@ -259,8 +259,8 @@ const std::vector<TLookupStep>& Steps() {
                                {"iduso", fonte.substr(0, 1)},
                                {"codDesdobramento", Text(L.Fdesdobramento_fonte)}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto f = First(TFonterecursosDAO(C).getTboFonterecursos(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto f = First(TFonterecursosDAO(C).getTboFonterecursos(R, K))) {
                  L.Fdesc_fonte = f->Fdescricao;
                  L.Fdesc_desdobramento = f->Fdesc_desdobramento;
              }
@@ -272,8 +272,8 @@ const std::vector<TLookupStep>& Steps() {
                                {"drgrpCodigo", Text(L.Fdrgrp_codigo)},
                                {"destrecCodigo", L.Fdestrec_codigo}};
          },
-         [](TLinha& L, THorseRequest& R, IConnection& C) {
-             if (auto s = First(TFonterecursosStnDAO(C).getTboFonterecursosStn(R))) {
+         [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
+             if (auto s = First(TFonterecursosStnDAO(C).getTboFonterecursosStn(R, K))) {
                  L.Fdresp_descricao = s->Fdresp_descricao;
                  L.Fdestrec_descricao = s->Fdestrec_descricao;
              }
@@ -304,7 +304,7 @@ std::shared_ptr<TConNotasLancamentosPcaspDetalhe> NotaDetalhada(THorseRequest& R
     for (const auto& line : note->FConNotasDet)
         for (const TLookupStep& step : Steps())
             if (step.When(*line))
-                WithLookupQuery(Req, step.Keys(*line), [&] { step.Fill(*line, Req, Aconnection); });
+                step.Fill(*line, Req, step.Keys(*line), Aconnection);
     return note;
 }
 

@@ -506,17 +506,16 @@ void CompleteContrato(TConNotasLancamentosPcaspDetsDetalhe& L, THorseRequest& Re
                       IConnection& Aconnection, bool ARequired) {
     if (L.Fid_contrato <= 0 || !TAscii::Trim(L.Fcont_numero).empty())
         return;
-    WithLookupQuery(Req, {{"id", std::to_string(L.Fid_contrato)}}, [&] {
-        const auto contrato = TContractCalls::Contrato(Req, Aconnection);
-        if (!contrato) {
-            if (ARequired)
-                throw std::runtime_error("O contrato de id " + std::to_string(L.Fid_contrato) +
-                                         " não foi encontrado.");
-            return;
-        }
-        L.Fcont_numero = contrato->cont_numero;
-        L.Fcont_ano = contrato->exe_ano;
-    });
+    const auto contrato =
+        TContractCalls::Contrato(Req, {{"id", std::to_string(L.Fid_contrato)}}, Aconnection);
+    if (!contrato) {
+        if (ARequired)
+            throw std::runtime_error("O contrato de id " + std::to_string(L.Fid_contrato) +
+                                     " não foi encontrado.");
+        return;
+    }
+    L.Fcont_numero = contrato->cont_numero;
+    L.Fcont_ano = contrato->exe_ano;
 }
 
 // The organ code of a line that names its organ by id.

@@ -12,15 +12,16 @@ class THorseRequest;
 // the accounting engine: that area binds these at start-up (TRegisterRouters::BindEntryPoints).
 namespace TContractCalls {
 
-// The first contract of those the request's query selects ("id", or "contNumero" and
-// "contAno", or "convNumero" and "convAno"), with what the notes copy or show of it.
+// The first contract of those AKeys select ("id", or "contNumero" and "contAno", or
+// "convNumero" and "convAno"), with what the notes copy or show of it.
 struct TContratoResumo {
     std::string cont_numero;
     int exe_ano = kNullInt;
     std::string descricao_contrato;
     std::string cre_nome;
 };
-inline TEntryPoint<std::optional<TContratoResumo>(THorseRequest& Req, IConnection& Aconnection)>
+inline TEntryPoint<std::optional<TContratoResumo>(THorseRequest& Req, const TQueryDict& AKeys,
+                                                  IConnection& Aconnection)>
     Contrato{"A consulta dos contratos"};
 
 // The description of the first public work AKeys selects ("obraNumero", "obraAno"); nullopt

@@ -26,9 +26,9 @@ inline TEntryPoint<void(TConCcLancamentos& APosting, TTipoAcaoGravar AAction, TR
 inline TEntryPoint<bool(int ALvr, TRequestContent& Req, IConnection& Aconnection)>
     ExcluiLancamentosPorLvr{"A exclusão dos lançamentos bancários"};
 
-// The description of the bank account the request's query "cocCodigo" names; nullopt when
-// there is none.
-inline TEntryPoint<std::optional<std::string>(THorseRequest& Req, IConnection& Aconnection)>
+// The description of the bank account AKeys' "cocCodigo" names; nullopt when there is none.
+inline TEntryPoint<std::optional<std::string>(THorseRequest& Req, const TQueryDict& AKeys,
+                                              IConnection& Aconnection)>
     DescricaoContaBancaria{"A consulta das contas bancárias"};
 
 }  // namespace TTreasuryCalls

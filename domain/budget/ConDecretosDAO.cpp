@@ -201,6 +201,11 @@ bool DeleteWhere(IConnection& AConnection, const std::string& ASql, int AId) {
 // ---- decrees -------------------------------------------------------------------------------
 
 std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretos(TRequestRef Req) {
+    return getConDecretos(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretos(TRequestRef Req,
+                                                                   const TQueryDict& AFilter) {
     using namespace ConDecretosDAODetail;
     const std::string sql =
         "SELECT" + kDecreeColumns +
@@ -212,9 +217,9 @@ std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretos(TRequestRef R
         " join con_entidade e on (coalesce(d.ENT_CODIGO2, d.ENT_CODIGO) = e.ent_codigo)"
         " LEFT JOIN TI_TIPO_COMUNICACAO TC ON (D.ID_TIPO_COMUNICACAO = TC.ID)"
         " where d.exe_ano = :EXE_ANO and d.ent_codigo = :ENT_CODIGO";
-    return TRegisterListRead::Read<TConDecretos>(Req, FConnection, sql, kConDecretossMember,
-                                                 Paging(), ExerciseAndEntity(Req),
-                                                 " ORDER BY DEC_NDECRETO");
+    return TRegisterListRead::Read<TConDecretos>(Req, AFilter, FConnection, sql,
+                                                 kConDecretossMember, Paging(),
+                                                 ExerciseAndEntity(Req), " ORDER BY DEC_NDECRETO");
 }
 
 std::shared_ptr<TConDecretossList> TConDecretosDAO::getConDecretosLotes(TRequestRef Req) {

@@ -19,6 +19,7 @@ public:
     // reducing entity when it is another one, filtered and ordered by the query; paged unless
     // the path holds "/detalhe". nullptr when no row matches.
     std::shared_ptr<TConDecretossList> getConDecretos(TRequestRef Req);
+    std::shared_ptr<TConDecretossList> getConDecretos(TRequestRef Req, const TQueryDict& AFilter);
     // The decrees of the exercise (every entity) that a batch change of publication data works
     // on: query "dec1"-"dec2" (0-999999), "dataInicial"-"dataFinal" (the whole exercise),
     // "semPublicar" ("S": only those without a publication date) and "ndecreto2".

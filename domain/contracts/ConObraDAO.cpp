@@ -241,22 +241,6 @@ int TConObraDAO::OutraObraComNumero(const TConObra& AObra) {
     return value.IsNull() ? 0 : static_cast<int>(value.AsInteger());
 }
 
-std::optional<std::string> TConObraDAO::DescricaoDaObra(THorseRequest& Req) {
-    const TQueryDict query = Req.Query;
-    const auto value = [&](const char* AName) {
-        const auto it = query.find(AName);
-        return it == query.end() ? std::string() : it->second;
-    };
-    std::optional<std::string> description;
-    WithLookupQuery(Req, {{"obraNumero", value("obraNumero")}, {"exeAno", value("obraAno")}},
-                    [&] {
-                        auto list = getConObraDAO(Req);
-                        if (list && !list->Items.empty())
-                            description = list->Items.front()->Fobra_descricao;
-                    });
-    return description;
-}
-
 std::optional<std::string> TConObraDAO::DescricaoDaObra(TRequestRef Req, const TQueryDict& AKeys) {
     const auto value = [&](const char* AName) {
         const auto it = AKeys.find(AName);

@@ -34,10 +34,8 @@ public:
     // The id of another work than AObra's id that holds AObra's year and number (the stored
     // number when the record's is below 1); 0 when there is none.
     int OutraObraComNumero(const TConObra& AObra);
-    // The description of the first work of the query's "obraNumero" and "obraAno" (the year
-    // of the work), as the journal notes ask for it; nullopt when there is none.
-    std::optional<std::string> DescricaoDaObra(THorseRequest& Req);
-    // The same for the "obraNumero" and "obraAno" of AKeys.
+    // The description of the first work of AKeys' "obraNumero" and "obraAno" (the year of the
+    // work), as the journal notes ask for it; nullopt when there is none.
     std::optional<std::string> DescricaoDaObra(TRequestRef Req, const TQueryDict& AKeys);
 
 private:

@@ -190,12 +190,17 @@ int StartYear(IConnection& AConnection, int AExe) {
 
 std::shared_ptr<TConRppsInvestimentosList> TConRppsInvestimentoDAO::getConRppsInvestimento(
     TRequestRef Req) {
+    return getConRppsInvestimento(Req, RequestQuery(Req));
+}
+
+std::shared_ptr<TConRppsInvestimentosList> TConRppsInvestimentoDAO::getConRppsInvestimento(
+    TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConRppsInvestimentoDAODetail;
     TKvDadosCompetencia dados = ContextOf(Req);
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("INV_EXE", dados.exercicio);
     scope.Set("INV_ENT", dados.entidade);
-    const TQueryDict* query = Req.View() != nullptr ? &Req.View()->QueryValues() : nullptr;
+    const TQueryDict* query = &AFilter;
     return TLibFunctionsDatabase::OpenModelList<TConRppsInvestimento>(
         Req, FConnection, kRows, kConRppsInvestimentosMember, query, std::move(scope),
         " ORDER BY ID");

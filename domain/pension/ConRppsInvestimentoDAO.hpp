@@ -20,6 +20,8 @@ public:
     // accounts, classification and segment of their adjustment of the exercise, filtered and
     // ordered by the query's JSON names, one page. nullptr when none.
     std::shared_ptr<TConRppsInvestimentosList> getConRppsInvestimento(TRequestRef Req);
+    std::shared_ptr<TConRppsInvestimentosList> getConRppsInvestimento(TRequestRef Req,
+                                                                      const TQueryDict& AFilter);
     // Stores the investment of its natural key (exercise, entity, year, number and type) in the
     // request's entity, replacing a stored one whatever ID the record carries, and sets id.
     // The state variant is the server's. The action plays no part.

@@ -94,3 +94,7 @@ TLookupResult<TTboFonterecursosStn> TFonterecursosStnDAO::getAcertoFonteStn(TReq
 std::string TFonterecursosStnDAO::getSQLBase(TRequestRef Req) {
     return FonterecursosStnDAODetail::BaseQuery(TLookup::MakeContext(Req)).Source;
 }
+
+TLookupResult<TTboFonterecursosStn> TFonterecursosStnDAO::getTboFonterecursosStn(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTboFonterecursosStn>(FonterecursosStnDAODetail::kSearch, Connection(), Req, AFilter);
+}

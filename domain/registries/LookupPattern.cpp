@@ -289,15 +289,3 @@ std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AMod
 
 }  // namespace TLookup
 
-void WithLookupQuery(THorseRequest& Req, const TQueryDict& AQuery,
-                     const std::function<void()>& AWork) {
-    TQueryDict saved = AQuery;
-    std::swap(saved, Req.Query);
-    try {
-        AWork();
-    } catch (...) {
-        Req.Query = std::move(saved);
-        throw;
-    }
-    Req.Query = std::move(saved);
-}

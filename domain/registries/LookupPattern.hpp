@@ -202,7 +202,3 @@ private:
     IConnection& FConnection;
 };
 
-// Runs AWork with the request's query parameters replaced by AQuery, and puts them back after
-// (also on a failure): how the detail answers of other resources look one row up.
-void WithLookupQuery(THorseRequest& Req, const TQueryDict& AQuery,
-                     const std::function<void()>& AWork);

@@ -44,3 +44,7 @@ const TLookupSpec kGetTboFuncional{
 TLookupResult<TTboFuncional> TTboFuncionalDAO::getTboFuncional(TRequestRef Req) {
     return ReadLookup<TTboFuncional>(TboFuncionalDAODetail::kGetTboFuncional, Connection(), Req);
 }
+
+TLookupResult<TTboFuncional> TTboFuncionalDAO::getTboFuncional(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTboFuncional>(TboFuncionalDAODetail::kGetTboFuncional, Connection(), Req, AFilter);
+}

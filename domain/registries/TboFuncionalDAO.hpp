@@ -29,4 +29,5 @@ class TTboFuncionalDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTboFuncional> getTboFuncional(TRequestRef Req);
+    TLookupResult<TTboFuncional> getTboFuncional(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -28,3 +28,7 @@ TLookupResult<TTiModalidadeBaixaDivida> TTiModalidadeBaixaDividaDAO::getTiModali
     return ReadLookup<TTiModalidadeBaixaDivida>(TiModalidadeBaixaDividaDAODetail::kLookup,
                                                 Connection(), Req);
 }
+
+TLookupResult<TTiModalidadeBaixaDivida> TTiModalidadeBaixaDividaDAO::getTiModalidadeBaixaDivida(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiModalidadeBaixaDivida>(TiModalidadeBaixaDividaDAODetail::kLookup, Connection(), Req, AFilter);
+}

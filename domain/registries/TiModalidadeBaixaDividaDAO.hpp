@@ -19,4 +19,5 @@ class TTiModalidadeBaixaDividaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiModalidadeBaixaDivida> getTiModalidadeBaixaDivida(TRequestRef Req);
+    TLookupResult<TTiModalidadeBaixaDivida> getTiModalidadeBaixaDivida(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -26,3 +26,7 @@ TLookupResult<TTiOperacaoReceita> TTiOperacaoReceitaDAO::getTiOperacaoReceita(TR
     return ReadLookup<TTiOperacaoReceita>(TiOperacaoReceitaDAODetail::kGetTiOperacaoReceita,
                                           Connection(), Req);
 }
+
+TLookupResult<TTiOperacaoReceita> TTiOperacaoReceitaDAO::getTiOperacaoReceita(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiOperacaoReceita>(TiOperacaoReceitaDAODetail::kGetTiOperacaoReceita, Connection(), Req, AFilter);
+}

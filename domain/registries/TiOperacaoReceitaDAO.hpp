@@ -18,4 +18,5 @@ class TTiOperacaoReceitaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiOperacaoReceita> getTiOperacaoReceita(TRequestRef Req);
+    TLookupResult<TTiOperacaoReceita> getTiOperacaoReceita(TRequestRef Req, const TQueryDict& AFilter);
 };

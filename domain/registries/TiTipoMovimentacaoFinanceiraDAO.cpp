@@ -34,3 +34,7 @@ TTiTipoMovimentacaoFinanceiraDAO::getTiTipoMovimentacaoFinanceira(TRequestRef Re
     return ReadLookup<TTiTipoMovimentacaoFinanceira>(TiTipoMovimentacaoFinanceiraDAODetail::kLookup,
                                                      Connection(), Req);
 }
+
+TLookupResult<TTiTipoMovimentacaoFinanceira> TTiTipoMovimentacaoFinanceiraDAO::getTiTipoMovimentacaoFinanceira(TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiTipoMovimentacaoFinanceira>(TiTipoMovimentacaoFinanceiraDAODetail::kLookup, Connection(), Req, AFilter);
+}

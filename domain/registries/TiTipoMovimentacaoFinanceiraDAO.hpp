@@ -21,4 +21,5 @@ class TTiTipoMovimentacaoFinanceiraDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiTipoMovimentacaoFinanceira> getTiTipoMovimentacaoFinanceira(TRequestRef Req);
+    TLookupResult<TTiTipoMovimentacaoFinanceira> getTiTipoMovimentacaoFinanceira(TRequestRef Req, const TQueryDict& AFilter);
 };

@@ -468,8 +468,11 @@ bool TConCcLancamentosDAO::verificaContaLancamento(TRequestRef Req) {
     return !data->DataSet().IsEmpty();
 }
 
-std::optional<std::string> DescricaoContaBancaria(THorseRequest& Req, IConnection& Aconnection) {
-    const auto code = TStrictNumber::ToInt64(TAscii::Trim(Req.QueryValue("cocCodigo")));
+std::optional<std::string> DescricaoContaBancaria(THorseRequest& Req, const TQueryDict& AKeys,
+                                                  IConnection& Aconnection) {
+    const auto found = AKeys.find("cocCodigo");
+    const auto code =
+        TStrictNumber::ToInt64(TAscii::Trim(found == AKeys.end() ? "" : found->second));
     if (!code)
         return std::nullopt;
     auto data = Aconnection.GetDataSet(

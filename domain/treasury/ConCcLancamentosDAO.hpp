@@ -81,4 +81,5 @@ private:
 
 // The description of the bank account of the query's "cocCodigo" (CON_CONTA_CORRENTE);
 // nullopt when there is none.
-std::optional<std::string> DescricaoContaBancaria(THorseRequest& Req, IConnection& Aconnection);
+std::optional<std::string> DescricaoContaBancaria(THorseRequest& Req, const TQueryDict& AKeys,
+                                                  IConnection& Aconnection);

@@ -45,20 +45,6 @@ std::string Param(const THorseRequest& Req, const char* AName) {
     return it == Req.Params.end() ? std::string() : it->second;
 }
 
-// Runs AWork with the request's query replaced by AQuery, and puts it back after.
-template <typename TWork>
-void WithQuery(THorseRequest& Req, const TValueMap& AQuery, TWork AWork) {
-    TValueMap saved = Req.Query;
-    Req.Query = AQuery;
-    try {
-        AWork();
-    } catch (...) {
-        Req.Query = saved;
-        throw;
-    }
-    Req.Query = saved;
-}
-
 std::shared_ptr<TConContaCorrenteDetalhe> BodyRecord(THorseRequest& Req) {
     const TJson* body = TResourceHandler::BodyObject(Req);
     if (body == nullptr)
@@ -86,9 +72,8 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         throw std::runtime_error("Conta Corrente não localizada");
     if (auto fontes = TConContaCorrenteFonteDAO(*connection).getContaCorrenteFonte(Req))
         detail->Ffontes = std::move(fontes->Items);
-    WithQuery(Req, {{"cocCodigo", std::to_string(detail->Fcoc_codigo)}}, [&] {
-        detail->Finvestimentos = TPensionCalls::InvestimentosConta(Req, *connection);
-    });
+    detail->Finvestimentos = TPensionCalls::InvestimentosConta(
+        Req, {{"cocCodigo", std::to_string(detail->Fcoc_codigo)}}, *connection);
     if (auto ajustes = TConContaCorrenteAjustesDAO(*connection).getContaCorrenteAjustes(Req))
         detail->Fajustes = std::move(ajustes->Items);
     TResourceHandler::AnswerModel(Req, Res, detail.get());

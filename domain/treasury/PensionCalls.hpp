@@ -11,8 +11,9 @@ class THorseRequest;
 // pension area binds it at start-up (TRegisterRouters::BindEntryPoints).
 namespace TPensionCalls {
 
-// The investments of the account the request's query "cocCodigo" names, as JSON objects.
-inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, IConnection& Aconnection)>
+// The investments of the account AKeys' "cocCodigo" names, as JSON objects.
+inline TEntryPoint<std::vector<TJson>(THorseRequest& Req, const TQueryDict& AKeys,
+                                      IConnection& Aconnection)>
     InvestimentosConta{"A consulta dos investimentos do RPPS"};
 
 }  // namespace TPensionCalls
