@@ -204,11 +204,8 @@ TConNcgeracaoLivros& TConNcgeracaoLivrosDAO::AppendEditRecord(
     return m;
 }
 
-TDateTime TConNcgeracaoLivrosDAO::verificaDataGeracao(const TRequestView& Req) {
-    using namespace TBookQueryParams;
-    const int entidade = RequiredInt(Req, "entidade");
-    const int exercicio = RequiredInt(Req, "exercicio");
-    const int competencia = RequiredInt(Req, "competencia");
+TDateTime TConNcgeracaoLivrosDAO::verificaDataGeracao(int AEntidade, int AExercicio,
+                                                      int ACompetencia) {
     auto dataSet = Fconnection.GetDataSet(
         " select CASE WHEN COALESCE(L.GERANDO,'') = 'S' THEN CURRENT_DATE"
         " ELSE CASE WHEN COALESCE(L.MAQUINA_GERACAO, '') = '' THEN CURRENT_DATE"
@@ -216,9 +213,9 @@ TDateTime TConNcgeracaoLivrosDAO::verificaDataGeracao(const TRequestView& Req) {
         " from CON_NCGERACAO_LIVROS L"
         " where L.EXE_ANO = :EXE_ANO and L.ENT_CODIGO = :ENT_CODIGO and L.MES = :MES",
         false);
-    dataSet->addParameter("EXE_ANO", exercicio)
-        .addParameter("ENT_CODIGO", entidade)
-        .addParameter("MES", competencia)
+    dataSet->addParameter("EXE_ANO", AExercicio)
+        .addParameter("ENT_CODIGO", AEntidade)
+        .addParameter("MES", ACompetencia)
         .open();
     TClientDataSet& rows = dataSet->DataSet();
     if (rows.IsEmpty())
@@ -644,11 +641,9 @@ bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int
     IConnection& connection = Connection(Req);
     if (entidade <= 0)
         entidade = AEntcodigo;
-    Req.query.clear();
-    Req.query["entidade"] = std::to_string(entidade);
-    Req.query["exercicio"] = std::to_string(AAno);
-    Req.query["competencia"] = std::to_string(mes_lancamento);
-    if (TConNcgeracaoLivrosDAO(connection).verificaDataGeracao(Req).IsEmpty())
+    if (TConNcgeracaoLivrosDAO(connection)
+            .verificaDataGeracao(entidade, AAno, mes_lancamento)
+            .IsEmpty())
         return true;  // the month was never generated: its first run takes the document in
 
     TBookDocument document = ADocumento;

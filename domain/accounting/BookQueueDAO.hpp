@@ -67,10 +67,10 @@ public:
     // the status token the model's. The action does not change the statement.
     TConNcgeracaoLivros& AppendEditRecord(TConNcgeracaoLivros& AConNcgeracaoLivros,
                                           TTipoAcaoGravar ATipoAcaoGravar);
-    // The generation date of the month "competencia" of "entidade" and "exercicio" as the
+    // The generation date of month ACompetencia of AEntidade's exercise AExercicio as the
     // posting hook needs it: today while the month is being generated or when no machine is
     // recorded, the row's generation date otherwise; the empty date without a row.
-    TDateTime verificaDataGeracao(const TRequestView& Req);
+    TDateTime verificaDataGeracao(int AEntidade, int AExercicio, int ACompetencia);
     // Marks the month changed, unless a run is generating it. True when a row changed.
     bool setAlteracaoGeracaoLivros(const TRequestView& Req);
     // Records "NomedaMaquina" and the context's user as generating every month of the entity's

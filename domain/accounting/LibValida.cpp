@@ -74,10 +74,6 @@ std::string TLibValida::Gerar_livros_balanco(const TBookPosting& APosting) {
         owned = TLibFunctionsDatabase::newConnection(req);
         Aconnection = owned.get();
     }
-    req.query.clear();
-    req.query["entidade"] = std::to_string(entity);
-    req.query["exercicio"] = std::to_string(AAno);
-    req.query["NomedaMaquima"] = "SERVIDOR";
     TConNclistaGeracaoDAO(Aconnection)
         .getInserir_livros_tela(AAno, p.EntidadeRequisicao, p.Usuario, p.NomeUsuario, req,
                                 mes, p.Data, p.Tabela, document, entity, p.Livros);

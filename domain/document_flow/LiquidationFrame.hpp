@@ -228,12 +228,7 @@ class TBookQueue {
 public:
     TBookQueue(IConnection& AConnection, TRequestContent& ASnapshot,
                const TKvDadosCompetencia& ADados, int AEntidade, int AExercicio)
-        : FConnection(AConnection), FSnapshot(ASnapshot), FDados(ADados), FQueue(&AConnection) {
-        FSnapshot.query.clear();
-        FSnapshot.query["entidade"] = TDocumentFlow::N(AEntidade);
-        FSnapshot.query["exercicio"] = TDocumentFlow::N(AExercicio);
-        FSnapshot.query["NomedaMaquima"] = "SERVIDOR";
-    }
+        : FConnection(AConnection), FSnapshot(ASnapshot), FDados(ADados), FQueue(&AConnection) {}
 
     // One queue row: the document ADocumento of table ATabela, of AEntidade.
     void Add(int AMes, const std::string& AData, int ATabela, const TBookDocument& ADocumento,

@@ -101,15 +101,6 @@ inline TJson Posted(TJson AAnswer, const std::string& ARequest) {
     return AAnswer;
 }
 
-// The snapshot's query as the book queue reads it: the payment's entity and exercise.
-template <class TModel>
-void SetContextQuery(TRequestContent& ASnapshot, const TModel& m) {
-    ASnapshot.query.clear();
-    ASnapshot.query["entidade"] = N(m.Fent_codigo);
-    ASnapshot.query["exercicio"] = N(m.Fexe_ano);
-    ASnapshot.query["NomedaMaquima"] = "SERVIDOR";
-}
-
 template <class TModel>
 void SaveOnce(const TSave<TModel>& D, THorseRequest& Req, THorseResponse& Res) {
     const TKvDadosCompetencia dados = ContextOf(Req);
@@ -242,7 +233,6 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         D.Hold(payments, first, AConnection);
         log("Validação dos lançamentos lançamentos do pagamento em lote");
         result = D.Validate(ALot, snapshot, AConnection);
-        SetContextQuery(snapshot, *payments.front());
         if (!result.status) {
             Rollback(AConnection);
             return result;
@@ -330,12 +320,11 @@ void QueueWithholdings(const TModel& m, int AExercicio, int AEntidade, int ARece
 }
 
 // The withholdings' book-queue rows under the payment's keys and the posting of the payment
-// under ATable for the rows of ADocumento, on the caller's transaction with the snapshot's query
-// set for the queue: the month's book-generation request.
+// under ATable for the rows of ADocumento, on the caller's transaction: the month's
+// book-generation request.
 template <class TModel>
 std::string QueueAndPost(const TModel& m, int ATable, const TBookDocument& ADocumento,
                          int AReceita, int AExtra, TRun& ARun) {
-    SetContextQuery(ARun.Snapshot, m);
     QueueWithholdings(m, m.Fexe_ano, m.Fent_codigo, AReceita, AExtra, ARun);
     return PostPayment(m, ATable, ADocumento, ARun.Snapshot, ARun.Connection, ARun.Dados);
 }

@@ -349,10 +349,8 @@ TReturnError TIpcLoteEstorno::doSaveEstornarLote(TIpcLoteDetalheClass& AModel,
     if (AModel.FipcLoteDetalheArray.empty())
         return result;
 
-    // The work's snapshot carries none of the client's query keys, only the machine name it
-    // runs under.
+    // The work's snapshot carries none of the client's query keys.
     snapshot.query.clear();
-    snapshot.query["NomedaMaquima"] = "SERVIDOR";
     try {
         if (!objConnection.Starttransaction())
             throw std::runtime_error("Falha ao iniciar a gravação.");

@@ -297,7 +297,6 @@ void GravaFontes(TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
 std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& AConnection,
                       THorseRequest& Req, const TKvDadosCompetencia& dados, int AMes) {
     TRequestContent snapshot(&Req);
-    TPaymentFlow::SetContextQuery(snapshot, m);
     for (const auto& [tabela, chave] :
          {std::pair{kTabelaAnulacaoEmpenho, TBookKey{TBookColumn::AnuCodigo, m.Fanu_codigo}},
           std::pair{kTabelaAnulacaoLiquidacao,

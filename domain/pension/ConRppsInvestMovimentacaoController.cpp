@@ -535,10 +535,6 @@ void TConRppsInvestMovimentacaoController::doInsertUpdate(THorseRequest& Req, TH
             gravarLancamentosReceita(m, c, Req);
         }
         TRequestContent snapshot(&Req);
-        snapshot.query.clear();
-        snapshot.query["entidade"] = N(m.Fent_codigo);
-        snapshot.query["exercicio"] = N(m.Fexe_ano);
-        snapshot.query["NomedaMaquima"] = "SERVIDOR";
         if (Tipo(m) == kResgate)
             TConNclistaGeracaoDAO(&c).getInserir_livros_tela(
                 dados.exercicio, dados.entidade, dados.idusuario, dados.user, snapshot, MesDo(m),

@@ -144,7 +144,6 @@ void AnnulLiquidations(TConPagamentoRestosDetalhe& m, IConnection& AConnection,
         fonte.Fvalor_anulacao = row->Fliq_valor_anulado;
         TConLiquidacaoResAnulFonteDAO(AConnection).AppendEditRecord(fonte, TTipoAcaoGravar::tpPost);
 
-        SetContextQuery(snapshot, m);
         QueueLiquidation(m, row->Fliq_numero, anulacao.Flanu_codigo, AConnection, dados, snapshot);
     }
 }
@@ -333,7 +332,6 @@ void Write(TConPagamentoRestosDetalhe& m, TDocumentFlow::TRun& run) {
             liquidacoes.AppendEditRecordAnul(*row, run.Action);
         }
     WriteBankRows(m, run);
-    SetContextQuery(run.Snapshot, m);
     if (Withholding(m)) {
         // A new annulment of a retention payment replaces the automatic annulments of the
         // one before: the liquidations it paid are annulled by what it annuls now.
@@ -405,7 +403,6 @@ void TConPagamentoRestosController::doDeleteRecordAnul(THorseRequest& Req, THors
     TRequestContent snapshot(&Req);
     try {
         TResourceHandler::InOpenTransaction(c, [&] {
-            SetContextQuery(snapshot, p);
             if (Withholding(p))
                 DropAutomatic(p, c, dados, snapshot);
             DeleteBankRows(c, id);

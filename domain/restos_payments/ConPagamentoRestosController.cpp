@@ -213,7 +213,6 @@ void TConPagamentoRestosController::doDeleteRecord(THorseRequest& Req, THorseRes
             if (p.Flvr_razao_financeiro != kNullInt)
                 TTreasuryCalls::ExcluiLancamentosPorLvr(p.Flvr_razao_financeiro, snapshot, c);
             // The stored payment is of the request's entity and exercise.
-            SetContextQuery(snapshot, p);
             request = TPaymentFlow::PostPayment(p, kTabelaPagamento, PaymentFilter(p), snapshot, c,
                                                 dados);
             if (!c.CommitTransaction())

@@ -18,7 +18,6 @@ namespace TRestosPaymentSave {
 
 using TPaymentFlow::ActionOf;
 using TPaymentFlow::Rollback;
-using TPaymentFlow::SetContextQuery;
 
 // The keys of payment m into a child row of it: commitment and year, exercise, entity, number
 // and id.

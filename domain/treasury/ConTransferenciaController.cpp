@@ -195,10 +195,6 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
         .Requisicao = ASnapshot,
         .Conexao = &AConnection,
     });
-    ASnapshot.query.clear();
-    ASnapshot.query["entidade"] = N(m.Fent_codigo);
-    ASnapshot.query["exercicio"] = N(m.Fexe_ano);
-    ASnapshot.query["NomedaMaquima"] = "SERVIDOR";
     TConNclistaGeracaoDAO queue(&AConnection);
     if (m.Ftrans_tipo == 1)
         queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
@@ -207,8 +203,7 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
                                                  {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
                                      m.Fent_codigo_trans, "");
     if (ASepararControle == 1) {
-        TQueryDict keys = ASnapshot.query;
-        keys["transCodigo"] = N(m.Ftrans_codigo);
+        const TQueryDict keys{{"transCodigo", N(m.Ftrans_codigo)}};
         auto notes =
             TConNotasLancamentosPcaspDAO(AConnection).getConNotasLancamentosPcasp(ASnapshot, keys);
         if (notes && !notes->Items.empty())

@@ -250,12 +250,8 @@ TEST_P(BookQueueDb, GenerationDateAsTheHookSeesIt) {
         Db().ExecuteSql(std::string("INSERT INTO CON_NCGERACAO_LIVROS (EXE_ANO, ENT_CODIGO, MES,"
                                     " DATA_GERACAO, GERANDO, MAQUINA_GERACAO) VALUES (2024, 1, ") +
                         row + ")");
-    TRequestContent req = Snapshot();
     const auto date = [&](int AMonth) {
-        SetQuery(
-            req,
-            {{"entidade", "1"}, {"exercicio", "2024"}, {"competencia", std::to_string(AMonth)}});
-        return TConNcgeracaoLivrosDAO(Db()).verificaDataGeracao(req);
+        return TConNcgeracaoLivrosDAO(Db()).verificaDataGeracao(1, 2024, AMonth);
     };
     const TDateTime today = TDateTime::Today();
     EXPECT_EQ(date(1), today);  // being generated
@@ -263,13 +259,6 @@ TEST_P(BookQueueDb, GenerationDateAsTheHookSeesIt) {
     EXPECT_EQ(date(3), TDateTime::Encode(2024, 4, 1));
     EXPECT_TRUE(date(4).IsEmpty());
     EXPECT_TRUE(date(5).IsEmpty());  // no status row
-    SetQuery(req, {{"entidade", "1"}, {"competencia", "1"}});
-    try {
-        TConNcgeracaoLivrosDAO(Db()).verificaDataGeracao(req);
-        FAIL();
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "O query params exercicio é obrigatório");
-    }
 }
 
 TEST_P(BookQueueDb, ClearingADeadRunLeavesSentMonthsAlone) {
