@@ -223,11 +223,11 @@ std::vector<std::shared_ptr<TReq>> ReadRequisitions(TItems TReq::*AItems, IConne
 }
 
 // The month's queue rows of the documents a liquidation's save touched, then the posting of
-// the liquidation itself, under the liquidation's entity and exercise.
+// the liquidation itself.
 class TBookQueue {
 public:
     TBookQueue(IConnection& AConnection, TRequestContent& ASnapshot,
-               const TKvDadosCompetencia& ADados, int AEntidade, int AExercicio)
+               const TKvDadosCompetencia& ADados)
         : FConnection(AConnection), FSnapshot(ASnapshot), FDados(ADados), FQueue(&AConnection) {}
 
     // One queue row: the document ADocumento of table ATabela, of AEntidade.

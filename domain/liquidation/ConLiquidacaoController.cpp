@@ -150,7 +150,7 @@ void Release(const TConLiquidacaoDetalhe& AModel, const TKvDadosCompetencia& ADa
 // The month's queue rows of the documents the save touched, and the posting of the
 // liquidation (code 13); the book-generation request, empty for exercises without books.
 std::string QueueAndPost(TConLiquidacaoDetalhe& m, TDocumentFlow::TRun& run) {
-    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados);
     const TBookKey empenho{TBookColumn::EmpNEmpenho, m.Femp_n_empenho};
     const TBookKey liquidacao{TBookColumn::LiqNumero, m.Fliq_numero};
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamento,

@@ -168,7 +168,7 @@ void gravaPartes(TConLiquidacaoRestosDetalhe& AModel, IConnection& AConnection,
 // The month's queue rows of the documents the save touched and the posting of the liquidation
 // (code 17); the book-generation request, empty for exercises without books.
 std::string QueueAndPost(TConLiquidacaoRestosDetalhe& m, TDocumentFlow::TRun& run) {
-    TBookQueue queue(run.Connection, run.Snapshot, run.Dados, m.Fent_codigo, m.Fexe_ano);
+    TBookQueue queue(run.Connection, run.Snapshot, run.Dados);
     queue.Add(m.Fliq_mes, m.Fliq_data, kTabelaPagamentoRestos,
               {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
                           {TBookColumn::EmpAno, m.Femp_ano}},
