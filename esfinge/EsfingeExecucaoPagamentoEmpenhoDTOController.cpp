@@ -83,8 +83,9 @@ void TEsfingeExecucaoPagamentoEmpenhoDTOController::Registry() {
     });
 }
 
-std::shared_ptr<TTblProtocoloRequisicoes> TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(
-    const TRequestContent& req, const TQueryDict* ADocument) {
+std::shared_ptr<TTblProtocoloRequisicoes>
+TEsfingeExecucaoPagamentoEmpenhoDTOController::doSendCallBack(const TRequestContent& req,
+                                                              const TQueryDict* ADocument) {
     // The snapshot is of a request whose token was checked (a route's) or of a job's own
     // protocol: the launch reads the same headers, query and body from it.
     THorseRequest request;

@@ -55,7 +55,8 @@ TGenericDAO::TGenericDAO(std::shared_ptr<TModelBase> AModel, IConnection& AConne
     : FModel(std::move(AModel)), FConnection(AConnection), FRequest(AReq) {}
 
 std::string TGenericDAO::FilterCondition(const TModelTable& ATable, TRequestRef ARequest) {
-    const BaseDAODetail::TFieldQuery query = BaseDAODetail::FieldQueryOf(BaseDAODetail::QueryOf(ARequest));
+    const BaseDAODetail::TFieldQuery query =
+        BaseDAODetail::FieldQueryOf(BaseDAODetail::QueryOf(ARequest));
     TLibFunctionsDatabase::RequireNumberValues(ATable, query.Query);
     return TLibFunctionsDatabase::getFilter(ATable, query.Query, false);
 }

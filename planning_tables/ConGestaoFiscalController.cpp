@@ -143,7 +143,8 @@ void TConGestaoFiscalControllerClass::AfterSave(THorseRequest& req,
 void TConGestaoFiscalControllerClass::AfterCommit(THorseRequest& req,
                                                   TConGestaoFiscalModelClass& AModel) {
     try {
-        TEsfingeGestaoFiscalDTOController::doSendCallBack(req, {{"id", std::to_string(AModel.Fid)}});
+        TEsfingeGestaoFiscalDTOController::doSendCallBack(req,
+                                                          {{"id", std::to_string(AModel.Fid)}});
     } catch (const std::exception& e) {
         // The record is saved; the send can be asked for again through the export's route.
         ConGestaoFiscalControllerDetail::LogAlways("TConGestaoFiscalControllerClass.AfterCommit",

@@ -9,15 +9,15 @@
 #include "framework/DateTime.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "generic_api/TiTipoComunicacaoDAO.hpp"
+#include "planning_tables/EsfingePlanningLookups.hpp"
 #include "planning_tables/LdoAmfMemCalculoDAO.hpp"
 #include "planning_tables/LeiDAO.hpp"
 #include "planning_tables/LeiPublicacaoDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "planning_tables/EsfingePlanningLookups.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/core/RegisterResource.hpp"
 
 // Named, not anonymous: the area builds as unity sources, where helpers of other files meet;
 // inside the document's namespace its classes are found before others of the same names.
@@ -57,8 +57,9 @@ std::string LawFile(const std::string& ARepositorio, int AYear, int ASequence) {
 int CommunicationCode(IConnection& AConnection, THorseRequest& Req, int AId) {
     if (AId == kNullInt)
         return kNullInt;
-    const auto found = TTiTipoComunicacaoDAOClass(nullptr, AConnection, Req)
-                           .doList(TEsfingePlanningLookups::Filter(Req, {{"id", std::to_string(AId)}}));
+    const auto found =
+        TTiTipoComunicacaoDAOClass(nullptr, AConnection, Req)
+            .doList(TEsfingePlanningLookups::Filter(Req, {{"id", std::to_string(AId)}}));
     if (!found || found->Items.empty())
         return kNullInt;
     return found->Items.front()->Fcodigo;
@@ -73,11 +74,12 @@ public:
 
     void Law(TEsfingeSyncRecord& ARecord) {
         Model.FanoLDO = Context.exercicio;
-        const auto found = TLeiDAOClass(nullptr, Connection, Req)
-                               .doList(TEsfingePlanningLookups::Filter(
-                                   Req, {{"leiNatureza", "6"},
-                                         {"leiAno", "LESS(" + std::to_string(Context.exercicio) + ")"},
-                                         {"orderBy", "leiAno desc"}}));
+        const auto found =
+            TLeiDAOClass(nullptr, Connection, Req)
+                .doList(TEsfingePlanningLookups::Filter(
+                    Req, {{"leiNatureza", "6"},
+                          {"leiAno", "LESS(" + std::to_string(Context.exercicio) + ")"},
+                          {"orderBy", "leiAno desc"}}));
         if (!found || found->Items.empty())
             throw std::runtime_error("Lei do LDO não encontrada");
         const TLeiModelClass& law = *found->Items.front();

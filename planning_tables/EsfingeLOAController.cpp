@@ -10,12 +10,12 @@
 #include "generic_api/TiTipoComunicacaoDAO.hpp"
 #include "planning_tables/ConLeisAutorizativasDAO.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
+#include "planning_tables/EsfingePlanningLookups.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
-#include "planning_tables/EsfingePlanningLookups.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/core/RegisterResource.hpp"
 
 namespace EsfingeLOAControllerDetail {
 
@@ -72,7 +72,8 @@ int CodigoTipoComunicacao(const TFill& AFill, int AId) {
     if (AId == kNullInt)
         return kNullInt;
     TTiTipoComunicacaoDAOClass dao(nullptr, AFill.Connection, AFill.Req);
-    const auto types = dao.doList(TEsfingePlanningLookups::Filter(AFill.Req, {{"id", std::to_string(AId)}}));
+    const auto types =
+        dao.doList(TEsfingePlanningLookups::Filter(AFill.Req, {{"id", std::to_string(AId)}}));
     if (!types || types->Items.empty())
         return kNullInt;
     return types->Items.front()->Fcodigo;
@@ -80,8 +81,8 @@ int CodigoTipoComunicacao(const TFill& AFill, int AId) {
 
 void FillPublicidades(const TFill& AFill, TLeiOrcamentariaAnualModelClass& AModel, int AIdLei) {
     TConLeisAutorizativasPublicaDAOClass dao(nullptr, AFill.Connection, AFill.Req);
-    const auto publications = dao.doList(
-        TEsfingePlanningLookups::Filter(AFill.Req, {{"idLei", std::to_string(AIdLei)}}));
+    const auto publications =
+        dao.doList(TEsfingePlanningLookups::Filter(AFill.Req, {{"idLei", std::to_string(AIdLei)}}));
     if (!publications)
         return;
     for (const auto& row : publications->Items) {

@@ -11,9 +11,9 @@
 #include "planning_tables/PpaAcoesDAO.hpp"
 #include "planning_tables/PpaAudienciasDAO.hpp"
 #include "server/core/KvDadosCompetencia.hpp"
+#include "server/core/RegisterResource.hpp"
 #include "server/http/Horse.hpp"
 #include "server/http/HorseRequest.hpp"
-#include "server/core/RegisterResource.hpp"
 
 namespace EsfingePPADetail {
 

@@ -1,12 +1,12 @@
 #include "planning_tables/EsfingePlanningLookups.hpp"
 
 #include "esfinge/EsfingeExport.hpp"
+#include "framework/Ascii.hpp"
 #include "framework/FirebirdLiterals.hpp"
 #include "generic_api/TiTipoComunicacaoDAO.hpp"
 #include "planning_tables/ConLeisAutorizativasPublicaDAO.hpp"
 #include "planning_tables/LeiPublicacaoDAO.hpp"
 #include "planning_tables/PpaAberturaDAO.hpp"
-#include "framework/Ascii.hpp"
 #include "server/http/HorseRequest.hpp"
 
 namespace EsfingePlanningLookupsDetail {
@@ -15,7 +15,8 @@ template <typename TDAO>
 std::vector<TEsfingePublicacao> Listed(IConnection& AConnection, THorseRequest& Req, int AIdLei) {
     std::vector<TEsfingePublicacao> found;
     const auto list =
-        TDAO(nullptr, AConnection, Req).doList(TEsfingePlanningLookups::Filter(Req, {{"idLei", std::to_string(AIdLei)}}));
+        TDAO(nullptr, AConnection, Req)
+            .doList(TEsfingePlanningLookups::Filter(Req, {{"idLei", std::to_string(AIdLei)}}));
     if (!list)
         return found;
     for (const auto& row : list->Items)
@@ -85,8 +86,9 @@ std::string TEsfingePlanningRows::Amount(const TClientDataSet& ARow, const char*
 std::optional<TEsfingeAbertura> TEsfingePlanningLookups::AberturaAtiva(IConnection& AConnection,
                                                                       THorseRequest& Req,
                                                                       int AAno) {
-    const auto opening = TPpaAberturaDAOClass(nullptr, AConnection, Req)
-                             .doList(Filter(Req, {{"ativo", "EQUALS('S')"}, {"exeAno", std::to_string(AAno)}}));
+    const auto opening =
+        TPpaAberturaDAOClass(nullptr, AConnection, Req)
+            .doList(Filter(Req, {{"ativo", "EQUALS('S')"}, {"exeAno", std::to_string(AAno)}}));
     if (!opening || opening->Items.empty())
         return std::nullopt;
     return TEsfingeAbertura{opening->Items.front()->Fab_inicio, opening->Items.front()->Fab_fim};

@@ -31,8 +31,8 @@ class TEsfingePlanningLookups {
 public:
     // The filter of a lookup: the request's own query (names lower case, as a stored copy keeps
     // them) with AKeys over it, so the client's parameters still narrow the lookup.
-    static std::map<std::string, std::string> Filter(const THorseRequest& Req,
-                                                     const std::map<std::string, std::string>& AKeys);
+    static std::map<std::string, std::string> Filter(
+        const THorseRequest& Req, const std::map<std::string, std::string>& AKeys);
     // The active plan opening (PPA_ABERTURA "ativo" S) of exercise AAno; none when there is none.
     static std::optional<TEsfingeAbertura> AberturaAtiva(IConnection& AConnection,
                                                          THorseRequest& Req, int AAno);

@@ -183,8 +183,7 @@ void RunBatch(const TBatchJob& ABatch) {
         if (ABatch.Generate)
             ABatch.Generate(job, result);
         else
-            CallGeneration(job, ABatch, result.messageSucesso,
-                           ContextOf(*job.Context).entidade);
+            CallGeneration(job, ABatch, result.messageSucesso, ContextOf(*job.Context).entidade);
     }
     if (ABatch.Payment)
         Closing(job, ABatch);

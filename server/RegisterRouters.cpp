@@ -623,8 +623,8 @@ void TRegisterRouters::BindEntryPoints() {
             return TConObraDAO(AConnection).DescricaoDaObra(Req, AKeys);
         });
     TContractCalls::Contrato.Bind(
-        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection)
-            -> std::optional<TContractCalls::TContratoResumo> {
+        [](THorseRequest& Req, const TQueryDict& AKeys,
+           IConnection& AConnection) -> std::optional<TContractCalls::TContratoResumo> {
             auto list = TConContratoDAO(AConnection).getConContrato(Req, AKeys);
             if (!list || list->Items.empty())
                 return std::nullopt;
@@ -658,10 +658,11 @@ void TRegisterRouters::BindEntryPoints() {
         });
     // A saved commitment and a saved commitment annulment are handed to their e-Sfinge exports.
     // A save starts its send's child only when the entity sends to e-Sfinge.
-    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
-        if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req, ADocument);
-    });
+    TCommitmentLaterCalls::EnviaEmpenhoEsfinge.Bind(
+        [](THorseRequest& Req, const TQueryDict& ADocument) {
+            if (TEsfingeExport::SendsOn(Req))
+                TEsfingeExecucaoEmpenhoDTOController::doSendCallBack(Req, ADocument);
+        });
     TEsfingeEstornoCalls::SendCallBack.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
         if (TEsfingeExport::SendsOn(Req))
             TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack(Req, ADocument);
@@ -677,10 +678,11 @@ void TRegisterRouters::BindEntryPoints() {
             RegisterRoutersDetail::SaveDocumentLines<TConRescisao, TConRescisaoDAO>(ALines, Req, AConnection);
         });
     // A saved liquidation is handed to its e-Sfinge export.
-    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
-        if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
-    });
+    TLiquidationLaterCalls::EnviaLiquidacaoEsfinge.Bind(
+        [](THorseRequest& Req, const TQueryDict& ADocument) {
+            if (TEsfingeExport::SendsOn(Req))
+                TEsfingeExecucaoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
+        });
     // The withholdings a new liquidation books, and their removal with the liquidation.
     TLiquidationLaterCalls::GeraRetencoes.Bind(TLiquidationWithholdings::GeraRetencoes);
     TLiquidationLaterCalls::ExcluiRetencoes.Bind(TLiquidationWithholdings::ExcluiRetencoes);
@@ -695,10 +697,11 @@ void TRegisterRouters::BindEntryPoints() {
     // is handed to its e-Sfinge export.
     TLiquidationLaterCalls::GeraAnulacaoDesconto.Bind(
         TLiquidationDiscountAnnulment::geraAnulacaoDesconto);
-    TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
-        if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
-    });
+    TLiquidationAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind(
+        [](THorseRequest& Req, const TQueryDict& ADocument) {
+            if (TEsfingeExport::SendsOn(Req))
+                TEsfingeExecucaoEstornoLiquidacaoDTOController::doSendCallBack(Req, ADocument);
+        });
     // The payments' withholdings, bank balances and rows and e-Sfinge export.
     // The withholding-mode savers of revenue entries and extra-budget receipts (each screen's
     // own save is the other doSave).
@@ -738,10 +741,11 @@ void TRegisterRouters::BindEntryPoints() {
         });
     // A saved payment annulment is handed to its e-Sfinge export; its detail shows the
     // extra-budget receipts of a withholding payment's liquidation.
-    TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind([](THorseRequest& Req, const TQueryDict& ADocument) {
-        if (TEsfingeExport::SendsOn(Req))
-            TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req, ADocument);
-    });
+    TPaymentAnnulmentLaterCalls::EnviaAnulacaoEsfinge.Bind(
+        [](THorseRequest& Req, const TQueryDict& ADocument) {
+            if (TEsfingeExport::SendsOn(Req))
+                TEsfingeExecucaoEstornoPagamentoDTOController::doSendCallBack(Req, ADocument);
+        });
     TPaymentAnnulmentLaterCalls::RetencoesExtraOrcamentarias.Bind(
         [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
             std::vector<TJson> receipts;
@@ -764,16 +768,16 @@ void TRegisterRouters::BindEntryPoints() {
             return annulments;
         });
     // The own pension regime's investments of a bank account (its detail).
-    TPensionCalls::InvestimentosConta.Bind([](THorseRequest& Req, const TQueryDict& AKeys,
-                                              IConnection& AConnection) {
-        std::vector<TJson> investments;
-        if (const auto found =
-                TConRppsInvestimentoDAO(AConnection).getConRppsInvestimento(Req, AKeys))
-            for (const auto& investment : found->Items)
-                if (investment)
-                    investments.push_back(investment->Marshal());
-        return investments;
-    });
+    TPensionCalls::InvestimentosConta.Bind(
+        [](THorseRequest& Req, const TQueryDict& AKeys, IConnection& AConnection) {
+            std::vector<TJson> investments;
+            if (const auto found =
+                    TConRppsInvestimentoDAO(AConnection).getConRppsInvestimento(Req, AKeys))
+                for (const auto& investment : found->Items)
+                    if (investment)
+                        investments.push_back(investment->Marshal());
+            return investments;
+        });
     // The extra-budget receipts a payment-order note references.
     TConPagamentoPrint::ReferenciaPagamento.Bind(
         TPaymentNoteReferences::getReferenciaPagamentoReport);

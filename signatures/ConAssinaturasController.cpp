@@ -66,7 +66,8 @@ TRegisterTexts DeleteTexts(const char* AFailure, const char* ADeleted, const cha
 
 // The settings of the request's entity: the first row, nullptr when it has none.
 std::shared_ptr<TConConfiguracoes> Settings(IConnection& AConnection, int AEntidade) {
-    const auto list = TConConfiguracoesDAO(AConnection).getConConfiguracoes(TRequestRef(), AEntidade);
+    const auto list =
+        TConConfiguracoesDAO(AConnection).getConConfiguracoes(TRequestRef(), AEntidade);
     if (!list || list->Items.empty())
         return nullptr;
     return list->Items.front();

@@ -61,8 +61,9 @@ std::shared_ptr<TConAssinaturasPeriodosList> TConAssinaturasPeriodoDAO::getConAs
     THorseRequest& Req, const TQueryDict& AFilter) {
     const bool detail = Req.Path().find("/detalhe") != std::string::npos;
     return TLibFunctionsDatabase::OpenModelList<TConAssinaturasPeriodo>(
-        detail ? TRequestRef() : TRequestRef(Req), FConnection, ConAssinaturasPeriodoDAODetail::kRows,
-        kConAssinaturasPeriodosMember, &AFilter, {}, " ORDER BY ID");
+        detail ? TRequestRef() : TRequestRef(Req), FConnection,
+        ConAssinaturasPeriodoDAODetail::kRows, kConAssinaturasPeriodosMember, &AFilter, {},
+        " ORDER BY ID");
 }
 
 TConAssinaturasPeriodo& TConAssinaturasPeriodoDAO::AppendEditRecord(

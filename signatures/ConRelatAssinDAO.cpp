@@ -147,7 +147,8 @@ TConRelatAssin& TConRelatAssinDAO::AppendEditRecord(TConRelatAssin& ARelat, TTip
                                              std::to_string(R.Fcod_relatorio));
     const int id = Returning(
         FConnection,
-        "UPDATE OR INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, USUARIO, DATAMOD,"
+        "UPDATE OR INSERT INTO CON_RELAT_ASSIN (COD_RELATORIO, COD_ASSIN, SISTEMA, USUARIO, "
+        "DATAMOD,"
         " ORDEM) VALUES (:COD_RELATORIO, :COD_ASSIN, :SISTEMA, :USUARIO, CURRENT_DATE, :ORDEM)"
         " MATCHING (COD_RELATORIO, COD_ASSIN, SISTEMA) RETURNING ID",
         {{"COD_RELATORIO", Integer(R.Fcod_relatorio)},

@@ -118,8 +118,9 @@ std::string NullColumns() {
     std::string columns;
     for (size_t i = 1; i <= kKeys; ++i)
         columns += ", CAST(NULL AS VARCHAR(31)), CAST(NULL AS INTEGER)";
-    return columns + ", CAST(NULL AS VARCHAR(2)), CAST(NULL AS VARCHAR(1)),"
-                     " CAST(NULL AS VARCHAR(1))";
+    return columns +
+           ", CAST(NULL AS VARCHAR(2)), CAST(NULL AS VARCHAR(1)),"
+           " CAST(NULL AS VARCHAR(1))";
 }
 
 std::optional<TBookDocument> Read(TClientDataSet& ARow) {
@@ -605,9 +606,9 @@ std::shared_ptr<TConNclistaGeracaosList> TConNclistaGeracaoDAO::getlivro_atualiz
     std::string sql =
         "SELECT LISTA_TABELA, MES, FILTRO, LIVROS, ID, LIVRO_GERADO, DATA, EXE_ANO, ENT_CODIGO,"
         " ENCERRACARGA" +
-        TBookQueueKeys::Columns("") + " FROM (" +
-        queued + " WHERE Q.ENT_CODIGO = " + ent + " AND Q.EXE_ANO <= " + exe +
-        " AND coalesce(Q.FEITO, '') <> 'S'" + wellFormed + " UNION " + queued +
+        TBookQueueKeys::Columns("") + " FROM (" + queued + " WHERE Q.ENT_CODIGO = " + ent +
+        " AND Q.EXE_ANO <= " + exe + " AND coalesce(Q.FEITO, '') <> 'S'" + wellFormed + " UNION " +
+        queued +
         " JOIN CON_NCGERACAO_LIVROS G ON G.ENT_CODIGO = Q.ENT_CODIGO AND G.EXE_ANO = Q.EXE_ANO"
         " WHERE Q.ENT_CODIGO = " +
         ent + " AND Q.EXE_ANO <= " + exe + wellFormed +
@@ -650,8 +651,9 @@ bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int
     if (document.Condition().empty() && document.KindCondition().empty())
         document.Chaves.push_back({TBookColumn::EntCodigo, entidade});
     if (document.Chaves.size() > TBookQueueKeys::kKeys)
-        throw std::logic_error("O documento tem mais chaves do que a fila de geração dos livros"
-                               " guarda.");
+        throw std::logic_error(
+            "O documento tem mais chaves do que a fila de geração dos livros"
+            " guarda.");
     const std::optional<TDateTime> date = TryStrToDate(Data);
     if (!date)
         throw std::invalid_argument("Data inválida '" + Data + "'");
@@ -661,9 +663,8 @@ bool TConNclistaGeracaoDAO::getInserir_livros_tela(int AAno, int AEntcodigo, int
     const auto textOrNull = [&](const std::string& AText) {
         return blank(AText) ? TFieldValue() : TFieldValue(AText);
     };
-    std::vector<TFieldValue> values = {AAno,         entidade,       Tabela,
-                                       date->DateOnly(), textOrNull(livros), Auser,
-                                       mes_lancamento};
+    std::vector<TFieldValue> values = {
+        AAno, entidade, Tabela, date->DateOnly(), textOrNull(livros), Auser, mes_lancamento};
     for (size_t i = 0; i < TBookQueueKeys::kKeys; ++i) {
         if (i < document.Chaves.size()) {
             values.emplace_back(std::string(BookColumnName(document.Chaves[i].Coluna)));

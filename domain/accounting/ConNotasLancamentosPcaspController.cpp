@@ -230,7 +230,8 @@ std::shared_ptr<TConNotasLancamentosPcasp> gerarNotaEstorno(THorseRequest& Req,
     const int origemCodigo = TStrictNumber::ToIntOrRaise(codigo);
     TConNotasLancamentosPcaspDAO dao(Aconnection);
     std::shared_ptr<TConNotasLancamentosPcasp> origem;
-    if (auto found = dao.getConNotasLancamentosPcasp(Req, {{"codigo", std::to_string(origemCodigo)}});
+    if (auto found =
+            dao.getConNotasLancamentosPcasp(Req, {{"codigo", std::to_string(origemCodigo)}});
         found && !found->Items.empty())
         origem = found->Items.front();
     if (!origem)

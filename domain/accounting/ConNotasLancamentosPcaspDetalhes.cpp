@@ -70,7 +70,9 @@ const std::vector<TLookupStep>& Steps() {
     static const std::vector<TLookupStep> steps = {
         // 1 the current-account type from the PCASP chart
         {[](const TLinha& L) { return L.Ftipo_cod_contacorrente < 1; },
-         [](const TLinha& L) { return TQueryDict{{"etceCodigo", L.Fetce_codigo}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"etceCodigo", L.Fetce_codigo}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto a = First(TPlanoContasPcaspDAO(C).getPlanoContasPcasp(R, K))) {
                  L.Ftipo_cod_contacorrente = a->Ftipo_cod_contacorrente;
@@ -94,7 +96,9 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 3 the commitment
         {[](const TLinha& L) { return L.Femp_n_empenho >= 0 && L.Femp_n_empenho_resto < 1; },
-         [](const TLinha& L) { return TQueryDict{{"empNEmpenho", Text(L.Femp_n_empenho)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"empNEmpenho", Text(L.Femp_n_empenho)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (const auto e = TCommitmentCalls::Empenho(R, K, C)) {
                  L.Femp_historico = e->emp_historico;
@@ -117,7 +121,9 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 5 revenue
         {[](const TLinha& L) { return L.Freo_codreduzido > 0; },
-         [](const TLinha& L) { return TQueryDict{{"reoCodreduzido", Text(L.Freo_codreduzido)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"reoCodreduzido", Text(L.Freo_codreduzido)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto r = First(TTboReceitaDAO(C).getTboReceita(R, K))) {
                  L.Frubrica = r->Frubrica;
@@ -126,14 +132,18 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 6 creditor
         {[](const TLinha& L) { return L.Fcre_codigo > 0; },
-         [](const TLinha& L) { return TQueryDict{{"creCodigo", Text(L.Fcre_codigo)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"creCodigo", Text(L.Fcre_codigo)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto c = First(TConCredorDAO(C).getCredor(R, K)))
                  L.Fcre_nome = c->Fcre_nome;
          }},
         // 7 appropriation
         {[](const TLinha& L) { return L.Fdes_codreduzido > 0; },
-         [](const TLinha& L) { return TQueryDict{{"desCodreduzido", Text(L.Fdes_codreduzido)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"desCodreduzido", Text(L.Fdes_codreduzido)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto d = First(TTboDespesaDAO(C).getTboDespesa(R, K))) {
                  L.Fdotacao = d->Fdotacao;
@@ -142,7 +152,9 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 8 programme of work
         {[](const TLinha& L) { return Filled(L.Fprograma_trabalho); },
-         [](const TLinha& L) { return TQueryDict{{"acCodigo", L.Fprograma_trabalho}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"acCodigo", L.Fprograma_trabalho}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto f = First(TTboFuncionalDAO(C).getTboFuncional(R, K)))
                  L.Ffunc_descricao = f->Ffunc_descricao;
@@ -160,7 +172,9 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 10 management unit
         {[](const TLinha& L) { return Filled(L.Fcodigo_ug); },
-         [](const TLinha& L) { return TQueryDict{{"codigoTce", L.Fcodigo_ug}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"codigoTce", L.Fcodigo_ug}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto u = First(TAplicUgDAO(C).getUnidadeGestora(R, K)))
                  L.Fentidade = u->Fentidade;
@@ -176,21 +190,27 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 12 bank account
         {[](const TLinha& L) { return L.Fcoc_codigo >= 0 && L.Fdesobriga_cocconta < 1; },
-         [](const TLinha& L) { return TQueryDict{{"cocCodigo", Text(L.Fcoc_codigo)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"cocCodigo", Text(L.Fcoc_codigo)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (const auto d = TTreasuryCalls::DescricaoContaBancaria(R, K, C))
                  L.Fcoc_descricao = *d;
          }},
         // 13 equity account type
         {[](const TLinha& L) { return L.Ftce_codigo > 0 && L.Fdesobrigatcecod < 1; },
-         [](const TLinha& L) { return TQueryDict{{"tceCodigo", Text(L.Ftce_codigo)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"tceCodigo", Text(L.Ftce_codigo)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto t = First(TConTipoContaExtraDAO(C).getConTipoContaExtra(R, K)))
                  L.Ftce_descricao = t->Ftce_descricao;
          }},
         // 14 organ
         {[](const TLinha& L) { return L.Fid_orgao > 0; },
-         [](const TLinha& L) { return TQueryDict{{"id", Text(L.Fid_orgao)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"id", Text(L.Fid_orgao)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto o = First(TTboOrgaoDAO(C).getTboOrgaoDAO(R, K))) {
                  L.Fid_orgao = o->Fid;
@@ -216,27 +236,32 @@ const std::vector<TLookupStep>& Steps() {
          },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (const auto d = TContractCalls::ObraDescricao(
-                     R, {{"obraNumero", Text(L.Fobra_numero)}, {"obraAno", Text(L.Fobra_ano)}},
-                     C))
+                     R, {{"obraNumero", Text(L.Fobra_numero)}, {"obraAno", Text(L.Fobra_ano)}}, C))
                  L.Fobra_descricao = *d;
          }},
         // 17 revenue operation
         {[](const TLinha& L) { return L.Foperacao_receita > 0; },
-         [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Foperacao_receita)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"codigo", Text(L.Foperacao_receita)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto o = First(TTiOperacaoReceitaDAO(C).getTiOperacaoReceita(R, K)))
                  L.Ftopr_descricao = o->Ftopr_descricao;
          }},
         // 18 debt write-off modality
         {[](const TLinha& L) { return L.Fmodalidade_baixa > 0; },
-         [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Fmodalidade_baixa)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"codigo", Text(L.Fmodalidade_baixa)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto m = First(TTiModalidadeBaixaDividaDAO(C).getTiModalidadeBaixaDivida(R, K)))
                  L.Fmbda_descricao = m->Fmbda_descricao;
          }},
         // 19 financial movement type
         {[](const TLinha& L) { return L.Fmov_financeiro > 0; },
-         [](const TLinha& L) { return TQueryDict{{"codigo", Text(L.Fmov_financeiro)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"codigo", Text(L.Fmov_financeiro)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto m = First(
                      TTiTipoMovimentacaoFinanceiraDAO(C).getTiTipoMovimentacaoFinanceira(R, K))) {
@@ -246,7 +271,9 @@ const std::vector<TLookupStep>& Steps() {
          }},
         // 20 decree
         {[](const TLinha& L) { return L.Fdec_ndecreto > 0; },
-         [](const TLinha& L) { return TQueryDict{{"decNdecreto", Text(L.Fdec_ndecreto)}}; },
+         [](const TLinha& L) {
+             return TQueryDict{{"decNdecreto", Text(L.Fdec_ndecreto)}};
+         },
          [](TLinha& L, THorseRequest& R, const TQueryDict& K, IConnection& C) {
              if (auto d = First(TConDecretosDAO(C).getConDecretos(R, K)))
                  L.Fdecreto_descricao = d->Fdecreto_descricao;

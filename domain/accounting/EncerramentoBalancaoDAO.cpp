@@ -428,7 +428,8 @@ std::shared_ptr<IDataSet> TEncerramentoBalancaoDAO::getlivro_atualiza(const Tmes
     std::string sql =
         " SELECT DISTINCT Q.ID_TABELA, Q.MES, Q.FILTRO, Q.LIVROS, Q.ID, Q.LIVRO_GERADO, Q.DATA,"
         " Q.EXE_ANO, Q.ENT_CODIGO, Q.ENCERRACARGA" +
-        TBookQueueKeys::Columns("Q.") + " FROM ("
+        TBookQueueKeys::Columns("Q.") +
+        " FROM ("
         " SELECT" +
         queued + "FROM CON_NCLISTA_GERACAO G WHERE G.ENT_CODIGO = " + e + " AND G.EXE_ANO <= " + y +
         " AND COALESCE(G.FEITO, '') <> 'S' AND" + WellFormed("G.FILTRO") + " UNION ALL SELECT" +

@@ -655,8 +655,7 @@ void TEncerramentoBalancoController::Pass(const TparamsStart& AParams) {
                     const int ano = static_cast<int>(docs.ValueByName("EXE_ANO").AsInteger());
                     auto rows = FDAO->getlivro(
                         step, closing, ano, entidade, docs.ValueByName("DATA").AsDateTime(),
-                        TBookQueueKeys::Condition(docs),
-                        docs.ValueByName("ID_TABELA").AsString(),
+                        TBookQueueKeys::Condition(docs), docs.ValueByName("ID_TABELA").AsString(),
                         static_cast<int>(docs.ValueByName("LIVRO_GERADO").AsInteger()),
                         static_cast<int>(docs.ValueByName("MES").AsInteger()),
                         static_cast<int>(docs.ValueByName("ENCERRACARGA").AsInteger()));

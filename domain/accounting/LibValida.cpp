@@ -75,8 +75,8 @@ std::string TLibValida::Gerar_livros_balanco(const TBookPosting& APosting) {
         Aconnection = owned.get();
     }
     TConNclistaGeracaoDAO(Aconnection)
-        .getInserir_livros_tela(AAno, p.EntidadeRequisicao, p.Usuario, p.NomeUsuario, req,
-                                mes, p.Data, p.Tabela, document, entity, p.Livros);
+        .getInserir_livros_tela(AAno, p.EntidadeRequisicao, p.Usuario, p.NomeUsuario, req, mes,
+                                p.Data, p.Tabela, document, entity, p.Livros);
     return Gerar_livros_Tela(p.Exercicio, p.Usuario, p.NomeUsuario, req, mes, entity, p.Data,
                              p.Geracao);
 }

@@ -61,10 +61,10 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     const int type = CurrentAccountType(*detail, kind);
     detail->Ftipo_cod_contacorrente = type;
 
-    if (auto rows = TTiContacorrenteDAO(*connection)
-                        .getTiContaCorrente(
-                            Req, {{"idConta", std::to_string(type == kNullInt ? 0 : type)},
-                                  {"etceCodigo", detail->Fetce_codigo}}))
+    if (auto rows =
+            TTiContacorrenteDAO(*connection)
+                .getTiContaCorrente(Req, {{"idConta", std::to_string(type == kNullInt ? 0 : type)},
+                                          {"etceCodigo", detail->Fetce_codigo}}))
         // The combined row of no attribute rows at all has no type code.
         for (const auto& row : rows->Items)
             if (row->Fcodigo != kNullInt)

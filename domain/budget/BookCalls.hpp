@@ -14,8 +14,8 @@ namespace TBookCalls {
 // The posting hook (TLibValida::Gerar_livros_balanco): queues the posted document for the
 // regeneration of its month when that month was generated before, and gives the month's
 // book-generation request (JSON text, empty for exercises without books).
-inline TEntryPoint<std::string(const TBookPosting& APosting)>
-    GerarLivrosBalanco{"A geração dos livros contábeis"};
+inline TEntryPoint<std::string(const TBookPosting& APosting)> GerarLivrosBalanco{
+    "A geração dos livros contábeis"};
 
 // Whether the row of ATabela that AFiltro selects may still change: false once it was sent
 // to the audit court (TLibValidaChecks::verifica_protocolo).

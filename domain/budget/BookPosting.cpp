@@ -95,8 +95,8 @@ TBookAnnulment BookAnnulmentOf(std::string_view ACode) {
 std::string TBookDocument::Condition() const {
     std::string condition;
     for (const TBookKey& key : Chaves)
-        condition += std::string(" and a.") + BookColumnName(key.Coluna) + " = " +
-                     std::to_string(key.Valor);
+        condition +=
+            std::string(" and a.") + BookColumnName(key.Coluna) + " = " + std::to_string(key.Valor);
     if (PagamentosRetencao)
         condition += " and a.pag_numero < 0";
     const std::string annulment = BookAnnulmentCode(Anulacoes);

@@ -64,10 +64,10 @@ void doListDetalhe(THorseRequest& Req, THorseResponse& Res) {
         decree->Fconv_numero = 0;
     if (decree->Fconv_ano < 1)
         decree->Fconv_ano = 0;
-    if (auto agreements = TConConvenioDAO(*connection)
-                              .getConConvenioDAO(
-                                  Req, {{"convNumero", std::to_string(decree->Fconv_numero)},
-                                        {"convAno", std::to_string(decree->Fconv_ano)}});
+    if (auto agreements =
+            TConConvenioDAO(*connection)
+                .getConConvenioDAO(Req, {{"convNumero", std::to_string(decree->Fconv_numero)},
+                                         {"convAno", std::to_string(decree->Fconv_ano)}});
         agreements && !agreements->Items.empty())
         decree->Fconv_objetivo = agreements->Items.front()->Fconv_objetivo;
     const TQueryDict lines = {{"decNdecreto", std::to_string(decree->Fdec_ndecreto)}};

@@ -706,8 +706,8 @@ std::shared_ptr<TConDecretoSupsList> TConDecretoSupDAO::getConDecretoSup(
     TRequestRef Req, const TQueryDict& AFilter) {
     using namespace ConDecretosDAODetail;
     return TRegisterListRead::Read<TConDecretoSup>(
-        Req, AFilter, FConnection, LineSelect("CON_DECRETO_SUP", true), kConDecretoSupsMember, Paging(),
-        ExerciseAndEntity(Req), " ORDER BY SUP_NLANC");
+        Req, AFilter, FConnection, LineSelect("CON_DECRETO_SUP", true), kConDecretoSupsMember,
+        Paging(), ExerciseAndEntity(Req), " ORDER BY SUP_NLANC");
 }
 
 TConDecretoSup& TConDecretoSupDAO::AppendEditRecord(TConDecretoSup& ALine,
@@ -739,12 +739,13 @@ std::shared_ptr<TConDecretoRedsList> TConDecretoRedDAO::getConDecretoRed(TReques
     return getConDecretoRed(Req, RequestQuery(Req), ent_codigo);
 }
 
-std::shared_ptr<TConDecretoRedsList> TConDecretoRedDAO::getConDecretoRed(
-    TRequestRef Req, const TQueryDict& AFilter, int ent_codigo) {
+std::shared_ptr<TConDecretoRedsList> TConDecretoRedDAO::getConDecretoRed(TRequestRef Req,
+                                                                         const TQueryDict& AFilter,
+                                                                         int ent_codigo) {
     using namespace ConDecretosDAODetail;
     return TRegisterListRead::Read<TConDecretoRed>(
-        Req, AFilter, FConnection, LineSelect("CON_DECRETO_RED", false), kConDecretoRedsMember, Paging(),
-        ExerciseAndEntity(Req, ent_codigo), " ORDER BY SUP_NLANC");
+        Req, AFilter, FConnection, LineSelect("CON_DECRETO_RED", false), kConDecretoRedsMember,
+        Paging(), ExerciseAndEntity(Req, ent_codigo), " ORDER BY SUP_NLANC");
 }
 
 TConDecretoRed& TConDecretoRedDAO::AppendEditRecord(TConDecretoRed& ALine,

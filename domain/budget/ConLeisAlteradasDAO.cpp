@@ -25,8 +25,9 @@ std::shared_ptr<TConLeisAlteradassList> TConLeisAlteradasDAO::getConLeisAlterada
     TLibFunctionsDatabase::TBoundValues scope;
     scope.Set("EXE_ANO", dados.exercicio);
     return TRegisterListRead::Read<TConLeisAlteradas>(
-        Req, AFilter, FConnection, ConLeisAlteradasDAODetail::kInnerSelect, kConLeisAlteradassMember,
-        TRegisterListRead::TListPaging::UnpagedOnDetail, std::move(scope), " ORDER BY CODIGO");
+        Req, AFilter, FConnection, ConLeisAlteradasDAODetail::kInnerSelect,
+        kConLeisAlteradassMember, TRegisterListRead::TListPaging::UnpagedOnDetail, std::move(scope),
+        " ORDER BY CODIGO");
 }
 
 TConLeisAlteradas& TConLeisAlteradasDAO::AppendEditRecord(TConLeisAlteradas& ALeis,

@@ -19,8 +19,8 @@ public:
     // The rows of the request's exercise whose nature is in TI_NATUREZA_LEI, filtered, ordered
     // and paged by the request (keys: the model's JSON names); nullptr when none matches.
     std::shared_ptr<TConLeisAutorizativassList> getConLeisAutorizativas(TRequestRef Req);
-    std::shared_ptr<TConLeisAutorizativassList> getConLeisAutorizativas(
-        TRequestRef Req, const TQueryDict& AFilter);
+    std::shared_ptr<TConLeisAutorizativassList> getConLeisAutorizativas(TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
     // The same rows read as clauses.
     std::shared_ptr<TConLeisAutorizativasIncisossList> getConLeisAutorizativasIncisos(
         TRequestRef Req);

@@ -185,11 +185,11 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     // block's own.
     {
         const TQueryDict none;
-        auto balance = release ? dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data,
-                                                            detail.Fsbl_codigo,
-                                                            detail.Fsbl_coddesbloq)
-                               : dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data, 0,
-                                                            detail.Fsbl_codigo);
+        auto balance =
+            release
+                ? dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data, detail.Fsbl_codigo,
+                                             detail.Fsbl_coddesbloq)
+                : dao.getConSaldoDesBloqueio(Req, none, detail.Fsbl_data, 0, detail.Fsbl_codigo);
         if (balance && !balance->Items.empty())
             detail.Fsaldo_desbloqueio = balance->Items.front()->Fsaldo_desbloqueio;
     }
@@ -198,9 +198,9 @@ void ListDetalhe(THorseRequest& Req, THorseResponse& Res) {
     Statement(Req, *connection, detail);
     {
         TFonterecursosDAO fontes(*connection);
-        auto list = fontes.getTboFonterecursos(
-            Req, {{"fonte", detail.Ffonte_recursos},
-                  {"codDesdobramento", Decimal(detail.Fdesdobramento)}});
+        auto list =
+            fontes.getTboFonterecursos(Req, {{"fonte", detail.Ffonte_recursos},
+                                             {"codDesdobramento", Decimal(detail.Fdesdobramento)}});
         if (list && !list->Items.empty())
             detail.Fdesdobramento_descricao = list->Items.front()->Fdesc_desdobramento;
     }
@@ -385,9 +385,9 @@ TReturnError validaSaldoBloqueado(TConSaldoBloqueado& AModel, TConSaldoBloqueado
                            "liberação.");
             if (Cut(m.Fsbl_valor, 2) == 0)
                 errors.add(&m, "sbl_valor", " O Valor do desbloqueio deve ser maior que \"Zero\".");
-            const auto balance =
-                ADAO.getConSaldoDesBloqueio(Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}},
-                                            m.Fsbl_data, m.Fsbl_codigo, m.Fsbl_coddesbloq);
+            const auto balance = ADAO.getConSaldoDesBloqueio(
+                Req, {{"desCodreduzido", std::to_string(m.Fdes_codigo)}}, m.Fsbl_data,
+                m.Fsbl_codigo, m.Fsbl_coddesbloq);
             if (balance && !balance->Items.empty()) {
                 const double saldo = balance->Items.front()->Fsaldo_desbloqueio;
                 if (Cut(m.Fsbl_valor, 2) > Cut(saldo, 2))

@@ -175,12 +175,9 @@ std::string SourceReservaEmpenho(TRequestRef Req, db::TBoundValues& AValues) {
 
 // ASource as a derived table with the request's filter and order; paged unless the path
 // holds "/detalhe" (or AAlwaysPage). nullptr when no row.
-std::shared_ptr<TConSaldoBloqueadosList> OpenList(IConnection& AConnection, TRequestRef Req,
-                                                  const TQueryDict* AQuery,
-                                                  const std::string& ASource,
-                                                  db::TBoundValues& AValues,
-                                                  const std::string& ADefaultOrder,
-                                                  bool AAlwaysPage = false) {
+std::shared_ptr<TConSaldoBloqueadosList> OpenList(
+    IConnection& AConnection, TRequestRef Req, const TQueryDict* AQuery, const std::string& ASource,
+    db::TBoundValues& AValues, const std::string& ADefaultOrder, bool AAlwaysPage = false) {
     const TModelTable& table = TConSaldoBloqueado::ModelTable();
     const TQueryDict* query = AQuery;
     const bool detail = !AAlwaysPage && PathHas(PathOf(Req), "/detalhe");

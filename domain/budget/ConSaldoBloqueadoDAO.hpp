@@ -73,13 +73,11 @@ public:
                                                                     int ACodDesBloqueio);
 
 private:
-    std::shared_ptr<TConSaldoBloqueadosList> ReadBloqueio(TRequestRef Req,
-                                                          const TQueryDict* AQuery,
+    std::shared_ptr<TConSaldoBloqueadosList> ReadBloqueio(TRequestRef Req, const TQueryDict* AQuery,
                                                           bool AIgnoraPath);
     std::shared_ptr<TConSaldoBloqueadosList> ReadDesBloqueio(TRequestRef Req,
                                                              const TQueryDict* AQuery,
                                                              const std::string& AData,
-                                                             int ACodBloqueio,
-                                                             int ACodDesBloqueio);
+                                                             int ACodBloqueio, int ACodDesBloqueio);
     IConnection& FConnection;
 };

@@ -115,7 +115,7 @@ void doListTipoInciso(THorseRequest& Req, THorseResponse& Res) {
 void doListNovo(THorseRequest& Req, THorseResponse& Res) {
     auto connection = TRegisterResource::RequestConnection(Req);
     AnswerMember(Req, Res, "NovoRegistro",
-               TConLeisAutorizativasDAO(*connection).getInsereNovo(ContextOf(Req).exercicio));
+                 TConLeisAutorizativasDAO(*connection).getInsereNovo(ContextOf(Req).exercicio));
 }
 
 // The law's PDF: named after the asking exercise, the clause's month and its document
@@ -310,23 +310,24 @@ void TLeisAutorizativasController::Registry() {
     using namespace LeisAutorizativasControllerDetail;
     using TRegisterResource::GuardedRoute;
     const TRegisterDocument::TDocumentRoutes<TConLeisAutorizativas, TConLeisAutorizativasDAO>
-        documents{.PreviewTag = TagOf(kTag, "doGetPdf"),
-                  .UploadTag = TagOf(kTag, "uploadPDF"),
-                  .UploadFailure = "Falha ao enviar o pdf da Lei.",
-                  .NotFound = "Lei não encontrada.",
-                  // The upload only (the preview is the law's own route): the law's file
-                  // lies where that preview reads it.
-                  .List = [](TConLeisAutorizativasDAO& ADAO, THorseRequest& Req,
-                             const TQueryDict& AFilter) {
-                      return ADAO.getConLeisAutorizativas(Req, AFilter);
-                  },
-                  .Path = [](const TConLeisAutorizativas& ARow, THorseRequest& Req) {
-                      return ARow.Fseq_arquivo > 0
-                                 ? TRegisterDocument::RelativePath(
-                                       "LEIS", "LEI_", ContextOf(Req).exercicio,
-                                       ARow.Flei_mes, ARow.Fseq_arquivo)
-                                 : std::string();
-                  }};
+        documents{
+            .PreviewTag = TagOf(kTag, "doGetPdf"),
+            .UploadTag = TagOf(kTag, "uploadPDF"),
+            .UploadFailure = "Falha ao enviar o pdf da Lei.",
+            .NotFound = "Lei não encontrada.",
+            // The upload only (the preview is the law's own route): the law's file
+            // lies where that preview reads it.
+            .List =
+                [](TConLeisAutorizativasDAO& ADAO, THorseRequest& Req, const TQueryDict& AFilter) {
+                    return ADAO.getConLeisAutorizativas(Req, AFilter);
+                },
+            .Path =
+                [](const TConLeisAutorizativas& ARow, THorseRequest& Req) {
+                    return ARow.Fseq_arquivo > 0 ? TRegisterDocument::RelativePath(
+                                                       "LEIS", "LEI_", ContextOf(Req).exercicio,
+                                                       ARow.Flei_mes, ARow.Fseq_arquivo)
+                                                 : std::string();
+                }};
     const auto documentRoutes = std::make_shared<const decltype(documents)>(documents);
     TRegisterResource::Register(TRegisterSpec<TConLeisAutorizativas, TConLeisAutorizativasDAO>{
         .Prefix = kPrefix,

@@ -77,7 +77,8 @@ std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
         kTboOrgaosMember, TRegisterListRead::TListPaging::UnpagedOnDetail, scope);
 }
 
-std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req, const TQueryDict& AFilter) {
+std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req,
+                                                             const TQueryDict& AFilter) {
     TKvDadosCompetencia dados = ContextOf(Req);
     const bool view =
         Req.View() != nullptr && Req.View()->Path().find("visao") != std::string::npos;

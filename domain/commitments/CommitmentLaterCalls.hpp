@@ -3,8 +3,8 @@
 
 #include "framework/Connection.hpp"
 #include "framework/EntryPoint.hpp"
-#include "framework/ModelBase.hpp"
 #include "framework/Json.hpp"
+#include "framework/ModelBase.hpp"
 
 class THorseRequest;
 class TRequestContent;

@@ -11,6 +11,7 @@ namespace TEsfingeEstornoCalls {
 // TEsfingeExecucaoEstornoEmpenhoDTOController::doSendCallBack: records a request protocol and
 // starts the e-Sfinge send ("-esfinge ... -t ANE") of the annulment whose "id" and "empano"
 // ADocument holds; returns at once.
-inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> SendCallBack{"O envio da anulação de empenho ao e-Sfinge"};
+inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& ADocument)> SendCallBack{
+    "O envio da anulação de empenho ao e-Sfinge"};
 
 }  // namespace TEsfingeEstornoCalls

@@ -162,7 +162,9 @@ int IntegerOf(const TModelBase& AModel, const std::string& AColumn) {
 
 }  // namespace
 
-int RequestEntity(THorseRequest& Req) { return ContextOf(Req).entidade; }
+int RequestEntity(THorseRequest& Req) {
+    return ContextOf(Req).entidade;
+}
 
 std::string EntitySelect(const TTable& ATable) {
     return "SELECT R.* FROM (" + ATable.Select +

@@ -39,7 +39,8 @@ TLookupResult<TConCertidao> TConCertidaoDAO::getConCertidao(TRequestRef Req) {
     return ReadLookup<TConCertidao>(ConCertidaoDAODetail::kLookup, Connection(), Req);
 }
 
-TLookupResult<TConCertidao> TConCertidaoDAO::getConCertidao(TRequestRef Req, const TQueryDict& AFilter) {
+TLookupResult<TConCertidao> TConCertidaoDAO::getConCertidao(TRequestRef Req,
+                                                            const TQueryDict& AFilter) {
     return ReadLookup<TConCertidao>(ConCertidaoDAODetail::kLookup, Connection(), Req, AFilter);
 }
 

@@ -106,8 +106,8 @@ public:
 
     // The periods the query selects ("conContadorPeriodos"), never paged.
     std::shared_ptr<TConContadorPeriodosList> getConContadorPeriodo(TRequestRef Req);
-    std::shared_ptr<TConContadorPeriodosList> getConContadorPeriodo(
-        TRequestRef Req, const TQueryDict& AFilter);
+    std::shared_ptr<TConContadorPeriodosList> getConContadorPeriodo(TRequestRef Req,
+                                                                    const TQueryDict& AFilter);
     // tpPost: the next sequence of the whole table; tpPut: the model's, for the accountant.
     // A date that is no date fails with "Data inválida '<text>'". The model gets the stored
     // id, accountant and sequence.
@@ -127,8 +127,8 @@ public:
     // The links the query selects ("conContadorEntidades") with the entity's name; paged
     // unless the path holds "/detalhe". A link whose entity is gone is not listed.
     std::shared_ptr<TConContadorEntidadesList> getConContadorEntidade(TRequestRef Req);
-    std::shared_ptr<TConContadorEntidadesList> getConContadorEntidade(
-        TRequestRef Req, const TQueryDict& AFilter);
+    std::shared_ptr<TConContadorEntidadesList> getConContadorEntidade(TRequestRef Req,
+                                                                      const TQueryDict& AFilter);
     // tpPost: the next link number of the accountant; tpPut: the model's. The model gets the
     // stored id and number.
     TConContadorEntidade& AppendEditRecord(TConContadorEntidade& AConContadorEntidade,

@@ -15,8 +15,8 @@ public:
     // bank or agency has no row is listed with those empty. The highest "padrao" first unless
     // the query orders. Paged, except on a path with "/detalhe"; nullptr when none.
     TLookupResult<TConCredorContaCorrente> getConCredorContaCorrente(TRequestRef Req);
-    TLookupResult<TConCredorContaCorrente> getConCredorContaCorrente(
-        TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TConCredorContaCorrente> getConCredorContaCorrente(TRequestRef Req,
+                                                                     const TQueryDict& AFilter);
     // Writes the account matched by creditor, bank, agency, number and operation (a new row
     // when none) and copies its ID into the model. Integers as they are (the no-value integer
     // null); texts trimmed, null when empty.

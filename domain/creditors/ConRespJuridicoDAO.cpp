@@ -155,7 +155,8 @@ TConRespJuridicoEntidadeDAO::getConRespJuridicoEntidade(TRequestRef Req) {
 }
 
 std::shared_ptr<TConRespJuridicoEntidadesList>
-TConRespJuridicoEntidadeDAO::getConRespJuridicoEntidade(TRequestRef Req, const TQueryDict& AFilter) {
+TConRespJuridicoEntidadeDAO::getConRespJuridicoEntidade(TRequestRef Req,
+                                                        const TQueryDict& AFilter) {
     return TRegisterListRead::Read<TConRespJuridicoEntidade>(
         Req, AFilter, FConnection,
         "SELECT RJ.CODIGO, RJ.CON_CODIGO, RJ.ENT_CODIGO, ENT.ENT_NOME"

@@ -160,10 +160,11 @@ void TConselhoMunicipalController::Registry() {
         .NotFound = "Membro do conselho municipal não encontrado.",
         .List = [](TConselhoMembrosDAO& ADAO, THorseRequest& Req,
                    const TQueryDict& AFilter) { return ADAO.getConselhoMembrosDAO(Req, AFilter); },
-        .Path = [](const TConselhoMembros& AModel, THorseRequest& Req) {
-            return CouncilDocumentPath("MCMUNIC_", AModel.Fdatadocumento, AModel.Fseq_arquivo,
-                                       Req);
-        }};
+        .Path =
+            [](const TConselhoMembros& AModel, THorseRequest& Req) {
+                return CouncilDocumentPath("MCMUNIC_", AModel.Fdatadocumento, AModel.Fseq_arquivo,
+                                           Req);
+            }};
     TRegisterResource::Register(TRegisterSpec<TConselhoMembros, TConselhoMembrosDAO>{
         .Prefix = prefix + "/membro",
         .Tag = kTag,
@@ -193,9 +194,11 @@ void TConselhoMunicipalController::Registry() {
         .NotFound = "Reunião do conselho municipal não encontrado.",
         .List = [](TConselhoReuniaoDAO& ADAO, THorseRequest& Req,
                    const TQueryDict& AFilter) { return ADAO.getConselhoReuniaoDAO(Req, AFilter); },
-        .Path = [](const TConselhoReuniao& AModel, THorseRequest& Req) {
-            return CouncilDocumentPath("RCMUNIC_", AModel.Fdatainicio, AModel.Fid_documento, Req);
-        }};
+        .Path =
+            [](const TConselhoReuniao& AModel, THorseRequest& Req) {
+                return CouncilDocumentPath("RCMUNIC_", AModel.Fdatainicio, AModel.Fid_documento,
+                                           Req);
+            }};
     TRegisterResource::Register(TRegisterSpec<TConselhoReuniao, TConselhoReuniaoDAO>{
         .Prefix = prefix + "/reuniao",
         .Tag = kTag,

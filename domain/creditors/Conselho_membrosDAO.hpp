@@ -17,7 +17,7 @@ public:
     // a membership whose council is gone is not listed. nullptr when none matched.
     std::shared_ptr<TConselhoMembrossList> getConselhoMembrosDAO(THorseRequest& Req);
     std::shared_ptr<TConselhoMembrossList> getConselhoMembrosDAO(THorseRequest& Req,
-                                                      const TQueryDict& AFilter);
+                                                                 const TQueryDict& AFilter);
     // Writes one membership and gives the model its ID, council and SEQ_ARQUIVO as stored.
     // The row written is the one of the body's id when it exists (its council, CPF, document
     // and dates may change), else the one whose council, CPF, document and dates equal the

@@ -17,7 +17,7 @@ public:
     // request; a meeting whose council is gone is not listed. nullptr when none matched.
     std::shared_ptr<TConselhoReuniaosList> getConselhoReuniaoDAO(THorseRequest& Req);
     std::shared_ptr<TConselhoReuniaosList> getConselhoReuniaoDAO(THorseRequest& Req,
-                                                      const TQueryDict& AFilter);
+                                                                 const TQueryDict& AFilter);
     // Writes one meeting and gives the model its ID, council and ID_DOCUMENTO as stored. The
     // row written is the one of the body's id when it exists (its council and dates may
     // change), else the one whose council, start date and date equal the body's, else a new

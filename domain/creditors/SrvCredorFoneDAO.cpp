@@ -18,7 +18,8 @@ TLookupResult<TSrvCredorFone> TSrvCredorFoneDAO::getSrvCredorFone(TRequestRef Re
     return ReadLookup<TSrvCredorFone>(SrvCredorFoneDAODetail::kLookup, Connection(), Req);
 }
 
-TLookupResult<TSrvCredorFone> TSrvCredorFoneDAO::getSrvCredorFone(TRequestRef Req, const TQueryDict& AFilter) {
+TLookupResult<TSrvCredorFone> TSrvCredorFoneDAO::getSrvCredorFone(TRequestRef Req,
+                                                                  const TQueryDict& AFilter) {
     return ReadLookup<TSrvCredorFone>(SrvCredorFoneDAODetail::kLookup, Connection(), Req, AFilter);
 }
 

@@ -248,8 +248,8 @@ public:
 
     // The posting of the liquidation (table ATabela, its rows by ADocumento; ALancamento the
     // stored book number): the book-generation request, empty for exercises without books.
-    std::string Post(const std::string& AData, int ATabela, TBookDocument ADocumento,
-                     double AValor, int ALancamento) {
+    std::string Post(const std::string& AData, int ATabela, TBookDocument ADocumento, double AValor,
+                     int ALancamento) {
         return TDocumentFlow::PostBook(ATabela,
                                        {.Data = AData,
                                         .Documento = std::move(ADocumento),

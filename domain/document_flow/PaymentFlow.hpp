@@ -255,13 +255,12 @@ TReturnError SaveLot(const TLotSave<TLot, TModel>& D, const TRequestContent& Req
         // The month's book-generation request of the last payment.
         const TModel& last = *payments.back();
         const auto post = [&] {
-            return TDocumentFlow::PostBook(
-                D.BookTable,
-                {.Data = last.Fpag_data,
-                 .Documento = D.Filter(last),
-                 .Valor = last.Fpag_valor,
-                 .Entidade = dados.entidade},
-                snapshot, AConnection, dados);
+            return TDocumentFlow::PostBook(D.BookTable,
+                                           {.Data = last.Fpag_data,
+                                            .Documento = D.Filter(last),
+                                            .Valor = last.Fpag_valor,
+                                            .Entidade = dados.entidade},
+                                           snapshot, AConnection, dados);
         };
         if (!D.PostAfterCommit)
             result.messageSucesso = post();
@@ -323,8 +322,8 @@ void QueueWithholdings(const TModel& m, int AExercicio, int AEntidade, int ARece
 // under ATable for the rows of ADocumento, on the caller's transaction: the month's
 // book-generation request.
 template <class TModel>
-std::string QueueAndPost(const TModel& m, int ATable, const TBookDocument& ADocumento,
-                         int AReceita, int AExtra, TRun& ARun) {
+std::string QueueAndPost(const TModel& m, int ATable, const TBookDocument& ADocumento, int AReceita,
+                         int AExtra, TRun& ARun) {
     QueueWithholdings(m, m.Fexe_ano, m.Fent_codigo, AReceita, AExtra, ARun);
     return PostPayment(m, ATable, ADocumento, ARun.Snapshot, ARun.Connection, ARun.Dados);
 }

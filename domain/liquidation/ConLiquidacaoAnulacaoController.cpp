@@ -159,10 +159,8 @@ const TFlow<TConLiquidacaoAnulacaoDetalhe> kFlow{
     .Delete = {.IdName = "anulação de liquidação",
                .NotFound = "Anulação de Liquidação não encontrada.",
                .Deleted = "Anulação de Liquidação excluída.",
-               .Own =
-                   [](THorseRequest& Req, IConnection& c, int id) {
-                       return OwnRow(c, "ID", kTable, id, ContextOf(Req)) != nullptr;
-                   },
+               .Own = [](THorseRequest& Req, IConnection& c,
+                         int id) { return OwnRow(c, "ID", kTable, id, ContextOf(Req)) != nullptr; },
                .Owner = &TBalanceOwners::Commitment,
                .Key =
                    [](THorseRequest&, IConnection& c, int id) {

@@ -354,8 +354,8 @@ void gravaPartes(TConLiquidacaoDetalhe& AModel, TTipoAcaoGravar ATipoAcaoGravar,
 void enviaRequisicoes(TConLiquidacaoDetalhe& AModel, IConnection& AConnection, THorseRequest& Req) {
     const TJson rows = Notices(AModel, AModel.Fliq_data);
     if (!rows.empty())
-        TRequisitionNotice::Send(rows, ContextOf(Req), AModel.Fent_codigo, AConnection,
-                                 Req, TagOf(kTag, "enviaRequisicoes"));
+        TRequisitionNotice::Send(rows, ContextOf(Req), AModel.Fent_codigo, AConnection, Req,
+                                 TagOf(kTag, "enviaRequisicoes"));
 }
 
 // An invoice number of a creditor's CPF/CNPJ in an exercise: what the check that an invoice is

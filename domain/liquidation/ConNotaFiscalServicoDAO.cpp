@@ -74,8 +74,7 @@ bool TConNotaFiscalServicoDAO::DeleteRecordById(int Aid, TRequestRef Req) {
     if (Req.Empty())
         return DeleteWithProcesses(FConnection, "S.ID = ?", {TFieldValue(Aid)}) > 0;
     return DeleteWithProcesses(FConnection, "S.ID = ? AND S.ENT_CODIGO = ?",
-                               {TFieldValue(Aid), TFieldValue(ContextOf(Req).entidade)}) >
-           0;
+                               {TFieldValue(Aid), TFieldValue(ContextOf(Req).entidade)}) > 0;
 }
 
 bool TConNotaFiscalServicoDAO::DeleteRecordByNotaFiscal(int AidNotaFiscal) {

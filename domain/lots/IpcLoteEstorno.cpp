@@ -148,14 +148,12 @@ void TIpcLoteEstorno::estornaPagamentosLiquidacao(const TConLiquidacao& ALiquida
             row.Fccl_numero_cheque = f.Fccl_numero_cheque == kNullInt ? "" : N(f.Fccl_numero_cheque);
             TConPagamentoAnulFonteDAO(AConnection).AppendEditRecord(row, TTipoAcaoGravar::tpPost);
         }
-        AQueue.getInserir_livros_tela(annulment.Fexe_ano, annulment.Fent_codigo, AUsuario,
-                                      kUsuarioLote, Req, annulment.Fmes_anulacao, ADataAnulacao,
-                                      kTabelaAnulacaoPagamento,
-                                      {.Chaves = {{TBookColumn::EmpNEmpenho,
-                                                   annulment.Femp_n_empenho},
-                                                  {TBookColumn::PanuNumero,
-                                                   annulment.Fpanu_numero}}},
-                                      annulment.Fent_codigo, "");
+        AQueue.getInserir_livros_tela(
+            annulment.Fexe_ano, annulment.Fent_codigo, AUsuario, kUsuarioLote, Req,
+            annulment.Fmes_anulacao, ADataAnulacao, kTabelaAnulacaoPagamento,
+            {.Chaves = {{TBookColumn::EmpNEmpenho, annulment.Femp_n_empenho},
+                        {TBookColumn::PanuNumero, annulment.Fpanu_numero}}},
+            annulment.Fent_codigo, "");
     }
 }
 

@@ -284,9 +284,8 @@ void Enfileira(TConNclistaGeracaoDAO& AQueue, TRequestContent& Req, int ATabela,
                const std::string& AData, int AMes) {
     TKvDadosCompetencia dados = ContextOf(Req);
     TRequestContent snapshot = Req;
-    AQueue.getInserir_livros_tela(AExeAno, AEntCodigo, Or(AUsuario, dados.idusuario),
-                                  kUsuarioLote, snapshot, AMes, AData, ATabela, ADocumento,
-                                  AEntCodigo, "");
+    AQueue.getInserir_livros_tela(AExeAno, AEntCodigo, Or(AUsuario, dados.idusuario), kUsuarioLote,
+                                  snapshot, AMes, AData, ATabela, ADocumento, AEntCodigo, "");
 }
 
 // A failing step is raised again as a plain failure with the same message.
@@ -441,10 +440,10 @@ int TIpcLoteFolha::gerarLiquidacaoEmpenho(TConEmpenho& AEmpenho, IConnection& AC
     l.Fusuario = e.Fusuario;
     l.Fdatamod = e.Fdatamod;
     TConLiquidacaoDAO(AConnection).AppendEditRecord(l, TTipoAcaoGravar::tpPost, TRequestRef(Req));
-    Enfileira(AQueue, Req, kTabelaLiquidacao,
-              {.Chaves = {{TBookColumn::EmpNEmpenho, l.Femp_n_empenho},
-                          {TBookColumn::LiqNumero, 1}}},
-              l.Fexe_ano, l.Fent_codigo, l.Fusuario, l.Fliq_data, l.Fliq_mes);
+    Enfileira(
+        AQueue, Req, kTabelaLiquidacao,
+        {.Chaves = {{TBookColumn::EmpNEmpenho, l.Femp_n_empenho}, {TBookColumn::LiqNumero, 1}}},
+        l.Fexe_ano, l.Fent_codigo, l.Fusuario, l.Fliq_data, l.Fliq_mes);
     return l.Fid;
 }
 
@@ -906,8 +905,7 @@ void TIpcLoteFolha::gerarReceitaOrcamentariaRetencao(TIpcItemDotacaoDesconto& AD
                                                      TRequestRef(Req));
     gerarLancamentosBancariosReceita(e, AConnection, Req);
     Enfileira(AQueue, Req, kTabelaReceita, {.Chaves = {{TBookColumn::RecNlanc, e.Frec_nlanc}}},
-              e.Fexe_ano,
-              e.Fent_codigo, e.Fusuario, e.Frec_data, e.Fmes_mes);
+              e.Fexe_ano, e.Fent_codigo, e.Fusuario, e.Frec_data, e.Fmes_mes);
 }
 
 void TIpcLoteFolha::gerarLancamentosBancariosReceita(TConLancReceita& AReceita,

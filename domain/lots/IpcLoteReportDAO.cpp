@@ -54,8 +54,7 @@ constexpr const char* kColunasTributosAnalitico =
     " CONTRIBUINTE, RUBRICA, USUARIO, USER_CPF, USER_NOME";
 
 // The appropriation's printed code.
-constexpr const char* kDotacao =
-    "D.DES_DOTACAO";
+constexpr const char* kDotacao = "D.DES_DOTACAO";
 
 constexpr const char* kColunasEmpenhosLote =
     "CDLOTE, EMP_N_EMPENHO, CRE_NOME, DOTACAO, FONTE, DES_SUBELEMENTO, DESDOBRAMENTO, USUARIO,"

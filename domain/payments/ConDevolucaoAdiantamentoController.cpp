@@ -299,11 +299,10 @@ std::string Enfileira(const TConDevolucaoAdiantamentosDetalhe& m, IConnection& A
     TRequestContent snapshot(&Req);
     for (const auto& [tabela, chave] :
          {std::pair{kTabelaAnulacaoEmpenho, TBookKey{TBookColumn::AnuCodigo, m.Fanu_codigo}},
-          std::pair{kTabelaAnulacaoLiquidacao,
-                    TBookKey{TBookColumn::LanuCodigo, m.Flanu_codigo}}})
-        TPaymentAnnulment::Queue(
-            AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
-            {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho}, chave}}, m.Fent_codigo);
+          std::pair{kTabelaAnulacaoLiquidacao, TBookKey{TBookColumn::LanuCodigo, m.Flanu_codigo}}})
+        TPaymentAnnulment::Queue(AConnection, dados, snapshot, AMes, m.Fdanu_data, tabela,
+                                 {.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho}, chave}},
+                                 m.Fent_codigo);
     return TLibValida::Gerar_livros_balanco({
         .Data = m.Fdanu_data,
         .Tabela = kTabelaAnulacaoPagamento,

@@ -34,9 +34,8 @@ TConOp& TConOpDAO::AppendEditRecord(TConOp& AConOp, TTipoAcaoGravar ATipoAcaoGra
     TConOp& m = AConOp;
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpNone)
         throw std::invalid_argument("Informe se a ordem de pagamento é incluída ou alterada.");
-    TEmpRecords::TWrite write =
-        TEmpRecords::Prepare(m, TConOp::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost,
-                             ContextOf(Req).idusuario);
+    TEmpRecords::TWrite write = TEmpRecords::Prepare(
+        m, TConOp::Columns(), ATipoAcaoGravar == TTipoAcaoGravar::tpPost, ContextOf(Req).idusuario);
     if (ATipoAcaoGravar == TTipoAcaoGravar::tpPut) {
         TPaymentSide::TakeReturned(m, Run(write, FTable.Matching, kReturning));
         return m;

@@ -369,15 +369,14 @@ void Write(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
 // The posting (code 16), and for a withholding payment the codes 14, 9 and 29 of its
 // liquidation's annulments.
 std::string Post(TAnnulmentSave& m, TDocumentFlow::TRun& run) {
-    std::string request =
-        TDocumentFlow::PostBook(
-            kTabelaAnulacaoPagamento,
-            {.Data = m.Fdata_anulacao,
-             .Documento = {.Chaves = {{TBookColumn::PanuNumero, m.Fpanu_numero}}},
-             .Valor = m.Fpag_valor_anulado,
-             .Entidade = m.Fent_codigo,
-             .Lancamento = m.Fnclvr_lcto_anu},
-            run.Snapshot, run.Connection, run.Dados);
+    std::string request = TDocumentFlow::PostBook(
+        kTabelaAnulacaoPagamento,
+        {.Data = m.Fdata_anulacao,
+         .Documento = {.Chaves = {{TBookColumn::PanuNumero, m.Fpanu_numero}}},
+         .Valor = m.Fpag_valor_anulado,
+         .Entidade = m.Fent_codigo,
+         .Lancamento = m.Fnclvr_lcto_anu},
+        run.Snapshot, run.Connection, run.Dados);
     if (Withholding(m)) {
         const TBookDocument liquidation{.Chaves = {{TBookColumn::EmpNEmpenho, m.Femp_n_empenho},
                                                    {TBookColumn::LiqNumero, m.Fliq_numero}}};
@@ -437,9 +436,10 @@ const TDocumentFlow::TDelete kDelete{
     // payments hold it, so a payment saved meanwhile is seen by the checks; its commitment
     // before it, as the save holds them (the automatic annulment it removes moves both).
     .Owner = &TBalanceOwners::Commitment,
-    .Key = [](THorseRequest&, IConnection& c, int id) {
-        return TBalanceLock::KeyOfId(c, TBalanceOwners::Commitment, id, "CON_PAGAMENTO_ANUL");
-    },
+    .Key =
+        [](THorseRequest&, IConnection& c, int id) {
+            return TBalanceLock::KeyOfId(c, TBalanceOwners::Commitment, id, "CON_PAGAMENTO_ANUL");
+        },
     .Hold =
         [](THorseRequest&, IConnection& c, int id) {
             TBalanceLock::Hold(

@@ -47,8 +47,8 @@ inline TEntryPoint<void(THorseRequest& Req, const TQueryDict& AKeys, IConnection
 
 // Records a request protocol and starts the e-Sfinge send ("-t OPS") of the payment whose
 // "id" and "empano" ADocument holds. Called after the commit.
-inline TEntryPoint<void(const TRequestContent& Req, const TQueryDict& ADocument)> EnviaPagamentoEsfinge{
-    "O envio do pagamento ao e-Sfinge"};
+inline TEntryPoint<void(const TRequestContent& Req, const TQueryDict& ADocument)>
+    EnviaPagamentoEsfinge{"O envio do pagamento ao e-Sfinge"};
 
 // The withholdings of a new payment as revenue entries and extra-budget receipts inside the
 // payment's transaction, each with the payment's order AOpNumero, its ledger link and the

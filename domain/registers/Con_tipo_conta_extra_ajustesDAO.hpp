@@ -13,8 +13,8 @@ public:
     // request's, newest first, each with the name of its account in the chart of its year.
     // Paged, except on a path with "/detalhe"; nullptr when none.
     TLookupResult<TConTipoContaExtraAjustes> getConTipoContaExtraAjuste(TRequestRef Req);
-    TLookupResult<TConTipoContaExtraAjustes> getConTipoContaExtraAjuste(
-        TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TConTipoContaExtraAjustes> getConTipoContaExtraAjuste(TRequestRef Req,
+                                                                        const TQueryDict& AFilter);
     // Upsert on type and exercise; the model gets the stored type, exercise and ID. The action
     // does not change what it does.
     TConTipoContaExtraAjustes& AppendEditRecord(TConTipoContaExtraAjustes& AConTipoExtraAjustes,

@@ -85,19 +85,18 @@ void TDecretosController::Registry() {
                    THorseRequest& Req) { ADAO.AppendEditRecord(AModel, AAction, Req); },
         .Delete = [](TDecretosDAO& ADAO, int ACode) { return ADAO.DeleteRecordById(ACode); },
         .Routes = TRegisterDocument::Routes(
-            prefix, TRegisterDocument::TDocumentRoutes<TDecretos, TDecretosDAO>{
-                        .PreviewTag = tag("doGetPdf"),
-                        .UploadTag = tag("upload"),
-                        .UploadFailure = "Falha ao enviar o arquivo do Decreto.",
-                        .NotFound = "Decreto não encontrado.",
-                        .PreviewFailure = "Falha ao requisitar o pdf do Decreto.",
-                        .List = [](TDecretosDAO& ADAO, THorseRequest& Req,
-                                   const TQueryDict& AFilter) {
-                            return ADAO.getDecretos(Req, AFilter);
-                        },
-                        .Path = [](const TDecretos& AModel, THorseRequest&) {
-                            return TRegisterDocument::DatedPath("DECRETOS", "DECR_",
-                                                                AModel.Fdecr_data,
-                                                                AModel.Fseq_arquivo);
-                        }})});
+            prefix,
+            TRegisterDocument::TDocumentRoutes<TDecretos, TDecretosDAO>{
+                .PreviewTag = tag("doGetPdf"),
+                .UploadTag = tag("upload"),
+                .UploadFailure = "Falha ao enviar o arquivo do Decreto.",
+                .NotFound = "Decreto não encontrado.",
+                .PreviewFailure = "Falha ao requisitar o pdf do Decreto.",
+                .List = [](TDecretosDAO& ADAO, THorseRequest& Req,
+                           const TQueryDict& AFilter) { return ADAO.getDecretos(Req, AFilter); },
+                .Path =
+                    [](const TDecretos& AModel, THorseRequest&) {
+                        return TRegisterDocument::DatedPath("DECRETOS", "DECR_", AModel.Fdecr_data,
+                                                            AModel.Fseq_arquivo);
+                    }})});
 }

@@ -99,8 +99,9 @@ void TLeiController::Registry() {
                         .PreviewFailure = "Falha ao requisitar o pdf da Lei.",
                         .List = [](TLeiDAO& ADAO, THorseRequest& Req,
                                    const TQueryDict& AFilter) { return ADAO.getLei(Req, AFilter); },
-                        .Path = [](const TLei& AModel, THorseRequest&) {
-                            return TRegisterDocument::DatedPath("LEIS", "LEI_", AModel.Flei_data,
-                                                                AModel.Fseq_arquivo);
-                        }})});
+                        .Path =
+                            [](const TLei& AModel, THorseRequest&) {
+                                return TRegisterDocument::DatedPath(
+                                    "LEIS", "LEI_", AModel.Flei_data, AModel.Fseq_arquivo);
+                            }})});
 }

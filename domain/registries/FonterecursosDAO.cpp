@@ -168,7 +168,7 @@ TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(TRequest
 }
 
 TLookupResult<TTboFonterecursos> TFonterecursosDAO::getTboFonterecursos(TRequestRef Req,
-                                                                       const TQueryDict& AFilter) {
+                                                                        const TQueryDict& AFilter) {
     return ReadLookup<TTboFonterecursos>(FonterecursosDAODetail::kSearch, Connection(), Req,
                                          AFilter);
 }

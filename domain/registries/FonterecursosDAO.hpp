@@ -38,7 +38,8 @@ public:
     // one row per breakdown, "desdobramentoemp" (after 2021) the breakdowns an appropriation
     // (query "idDespesa", required) may commit.
     TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req);
-    TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTboFonterecursos> getTboFonterecursos(TRequestRef Req,
+                                                         const TQueryDict& AFilter);
     // The source of withholdings of use Aidfonte (breakdown 0 or 7000) with its STN codes.
     TLookupResult<TTboFonterecursos> getFonteRetencao(TRequestRef Req, int Aidfonte);
     // The same for the lots of a stored request: breakdown 0 only.

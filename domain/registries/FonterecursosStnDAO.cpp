@@ -95,6 +95,8 @@ std::string TFonterecursosStnDAO::getSQLBase(TRequestRef Req) {
     return FonterecursosStnDAODetail::BaseQuery(TLookup::MakeContext(Req)).Source;
 }
 
-TLookupResult<TTboFonterecursosStn> TFonterecursosStnDAO::getTboFonterecursosStn(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTboFonterecursosStn>(FonterecursosStnDAODetail::kSearch, Connection(), Req, AFilter);
+TLookupResult<TTboFonterecursosStn> TFonterecursosStnDAO::getTboFonterecursosStn(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTboFonterecursosStn>(FonterecursosStnDAODetail::kSearch, Connection(), Req,
+                                            AFilter);
 }

@@ -34,7 +34,8 @@ public:
     using TLookupDAO::TLookupDAO;
 
     TLookupResult<TTboFonterecursosStn> getTboFonterecursosStn(TRequestRef Req);
-    TLookupResult<TTboFonterecursosStn> getTboFonterecursosStn(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTboFonterecursosStn> getTboFonterecursosStn(TRequestRef Req,
+                                                               const TQueryDict& AFilter);
     // The source of the request's exercise with the STN classification of a 2022 source (query
     // "fonteRecursos" and "desdobramentoFonte", required): its first match.
     TLookupResult<TTboFonterecursosStn> getAcertoFonteStn(TRequestRef Req);

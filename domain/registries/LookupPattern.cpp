@@ -288,4 +288,3 @@ std::shared_ptr<IDataSet> Open(const TLookupSpec& ASpec, const TModelTable& AMod
 }
 
 }  // namespace TLookup
-

@@ -201,4 +201,3 @@ protected:
 private:
     IConnection& FConnection;
 };
-

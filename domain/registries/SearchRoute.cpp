@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/LibFunctionsDatabase.hpp"
-#include "server/core/ResourceHandler.hpp"
 #include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
 
 namespace SearchRouteDetail {
 

@@ -44,7 +44,8 @@ TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Re
     return ReadLookup<TSicomSubtipo>(SicomSubtipoDAODetail::kLookup, Connection(), Req);
 }
 
-TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Req, const TQueryDict& AFilter) {
+TLookupResult<TSicomSubtipo> TSicomSubtipoDAO::getSicomSubtipoDAO(TRequestRef Req,
+                                                                  const TQueryDict& AFilter) {
     return ReadLookup<TSicomSubtipo>(SicomSubtipoDAODetail::kLookup, Connection(), Req, AFilter);
 }
 

@@ -45,6 +45,8 @@ TLookupResult<TTboFuncional> TTboFuncionalDAO::getTboFuncional(TRequestRef Req) 
     return ReadLookup<TTboFuncional>(TboFuncionalDAODetail::kGetTboFuncional, Connection(), Req);
 }
 
-TLookupResult<TTboFuncional> TTboFuncionalDAO::getTboFuncional(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTboFuncional>(TboFuncionalDAODetail::kGetTboFuncional, Connection(), Req, AFilter);
+TLookupResult<TTboFuncional> TTboFuncionalDAO::getTboFuncional(TRequestRef Req,
+                                                               const TQueryDict& AFilter) {
+    return ReadLookup<TTboFuncional>(TboFuncionalDAODetail::kGetTboFuncional, Connection(), Req,
+                                     AFilter);
 }

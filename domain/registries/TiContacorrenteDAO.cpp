@@ -185,6 +185,8 @@ TLookupResult<TTiContaCorrente> TTiContacorrenteDAO::getTiContaCorrente(TRequest
     return ReadLookup<TTiContaCorrente>(TiContacorrenteDAODetail::kContaCorrente, Connection(), Req);
 }
 
-TLookupResult<TTiContaCorrente> TTiContacorrenteDAO::getTiContaCorrente(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiContaCorrente>(TiContacorrenteDAODetail::kContaCorrente, Connection(), Req, AFilter);
+TLookupResult<TTiContaCorrente> TTiContacorrenteDAO::getTiContaCorrente(TRequestRef Req,
+                                                                        const TQueryDict& AFilter) {
+    return ReadLookup<TTiContaCorrente>(TiContacorrenteDAODetail::kContaCorrente, Connection(), Req,
+                                        AFilter);
 }

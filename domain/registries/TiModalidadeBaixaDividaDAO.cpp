@@ -29,6 +29,8 @@ TLookupResult<TTiModalidadeBaixaDivida> TTiModalidadeBaixaDividaDAO::getTiModali
                                                 Connection(), Req);
 }
 
-TLookupResult<TTiModalidadeBaixaDivida> TTiModalidadeBaixaDividaDAO::getTiModalidadeBaixaDivida(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiModalidadeBaixaDivida>(TiModalidadeBaixaDividaDAODetail::kLookup, Connection(), Req, AFilter);
+TLookupResult<TTiModalidadeBaixaDivida> TTiModalidadeBaixaDividaDAO::getTiModalidadeBaixaDivida(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiModalidadeBaixaDivida>(TiModalidadeBaixaDividaDAODetail::kLookup,
+                                                Connection(), Req, AFilter);
 }

@@ -19,5 +19,6 @@ class TTiModalidadeBaixaDividaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiModalidadeBaixaDivida> getTiModalidadeBaixaDivida(TRequestRef Req);
-    TLookupResult<TTiModalidadeBaixaDivida> getTiModalidadeBaixaDivida(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTiModalidadeBaixaDivida> getTiModalidadeBaixaDivida(TRequestRef Req,
+                                                                       const TQueryDict& AFilter);
 };

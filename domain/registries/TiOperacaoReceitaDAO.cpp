@@ -27,6 +27,8 @@ TLookupResult<TTiOperacaoReceita> TTiOperacaoReceitaDAO::getTiOperacaoReceita(TR
                                           Connection(), Req);
 }
 
-TLookupResult<TTiOperacaoReceita> TTiOperacaoReceitaDAO::getTiOperacaoReceita(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiOperacaoReceita>(TiOperacaoReceitaDAODetail::kGetTiOperacaoReceita, Connection(), Req, AFilter);
+TLookupResult<TTiOperacaoReceita> TTiOperacaoReceitaDAO::getTiOperacaoReceita(
+    TRequestRef Req, const TQueryDict& AFilter) {
+    return ReadLookup<TTiOperacaoReceita>(TiOperacaoReceitaDAODetail::kGetTiOperacaoReceita,
+                                          Connection(), Req, AFilter);
 }

@@ -18,5 +18,6 @@ class TTiOperacaoReceitaDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiOperacaoReceita> getTiOperacaoReceita(TRequestRef Req);
-    TLookupResult<TTiOperacaoReceita> getTiOperacaoReceita(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTiOperacaoReceita> getTiOperacaoReceita(TRequestRef Req,
+                                                           const TQueryDict& AFilter);
 };

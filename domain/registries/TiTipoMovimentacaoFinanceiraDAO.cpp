@@ -35,6 +35,9 @@ TTiTipoMovimentacaoFinanceiraDAO::getTiTipoMovimentacaoFinanceira(TRequestRef Re
                                                      Connection(), Req);
 }
 
-TLookupResult<TTiTipoMovimentacaoFinanceira> TTiTipoMovimentacaoFinanceiraDAO::getTiTipoMovimentacaoFinanceira(TRequestRef Req, const TQueryDict& AFilter) {
-    return ReadLookup<TTiTipoMovimentacaoFinanceira>(TiTipoMovimentacaoFinanceiraDAODetail::kLookup, Connection(), Req, AFilter);
+TLookupResult<TTiTipoMovimentacaoFinanceira>
+TTiTipoMovimentacaoFinanceiraDAO::getTiTipoMovimentacaoFinanceira(TRequestRef Req,
+                                                                  const TQueryDict& AFilter) {
+    return ReadLookup<TTiTipoMovimentacaoFinanceira>(TiTipoMovimentacaoFinanceiraDAODetail::kLookup,
+                                                     Connection(), Req, AFilter);
 }

@@ -21,5 +21,6 @@ class TTiTipoMovimentacaoFinanceiraDAO : public TLookupDAO {
 public:
     using TLookupDAO::TLookupDAO;
     TLookupResult<TTiTipoMovimentacaoFinanceira> getTiTipoMovimentacaoFinanceira(TRequestRef Req);
-    TLookupResult<TTiTipoMovimentacaoFinanceira> getTiTipoMovimentacaoFinanceira(TRequestRef Req, const TQueryDict& AFilter);
+    TLookupResult<TTiTipoMovimentacaoFinanceira> getTiTipoMovimentacaoFinanceira(
+        TRequestRef Req, const TQueryDict& AFilter);
 };

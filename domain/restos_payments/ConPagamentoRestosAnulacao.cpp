@@ -64,14 +64,14 @@ int DayOf(const std::string& ADate) {
 void QueueLiquidation(const TConPagamentoRestos& p, int ALiqNumero, int ALanuCodigo,
                       IConnection& AConnection, const TKvDadosCompetencia& ADados,
                       TRequestContent& ASnapshot) {
-    TPaymentAnnulment::Queue(
-        AConnection, ADados, ASnapshot, TPaymentRules::MonthYearOf(p.Fdata_anulacao, false).Month,
-        p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
-        {.Chaves = {{TBookColumn::EmpNEmpenho, p.Femp_n_empenho},
-                    {TBookColumn::LiqNumero, ALiqNumero},
-                    {TBookColumn::EmpAno, p.Femp_ano},
-                    {TBookColumn::LanuCodigo, ALanuCodigo}}},
-        p.Fent_codigo);
+    TPaymentAnnulment::Queue(AConnection, ADados, ASnapshot,
+                             TPaymentRules::MonthYearOf(p.Fdata_anulacao, false).Month,
+                             p.Fdata_anulacao, kTabelaAnulacaoLiquidacao,
+                             {.Chaves = {{TBookColumn::EmpNEmpenho, p.Femp_n_empenho},
+                                         {TBookColumn::LiqNumero, ALiqNumero},
+                                         {TBookColumn::EmpAno, p.Femp_ano},
+                                         {TBookColumn::LanuCodigo, ALanuCodigo}}},
+                             p.Fent_codigo);
 }
 
 // The posting (code 28) of the annulment of m, written or removed.

@@ -82,8 +82,7 @@ void Register(const std::string& APrefix, const std::string& AController,
             TRegisterResource::TagOf("", AController, "doDeleteRecord"), kDeleteFailure,
             [texts](THorseRequest& Req, THorseResponse& Res) {
                 auto connection = TRegisterResource::RequestConnection(Req);
-                TOpenedExercise::RequireOpenForPostings(*connection,
-                                                        ContextOf(Req).exercicio);
+                TOpenedExercise::RequireOpenForPostings(*connection, ContextOf(Req).exercicio);
                 TDAO dao(*connection);
                 TRegisterResource::DeleteRecord(
                     Req, Res, *connection, texts, nullptr,

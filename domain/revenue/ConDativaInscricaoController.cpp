@@ -37,8 +37,8 @@ void InsertUpdate(THorseRequest& Req, THorseResponse& Res) {
     TReturnError errors;
     TConDativaInscricaoController::validaDividaAtiva(*model, errors);
     // The inscription is stored in the request's exercise: its PCASP account is of that chart.
-    if (const std::string refusal = TPcaspAccountCheck::Refusal(
-            *connection, model->Fpcasp_codigo, ContextOf(Req).exercicio);
+    if (const std::string refusal = TPcaspAccountCheck::Refusal(*connection, model->Fpcasp_codigo,
+                                                                ContextOf(Req).exercicio);
         !refusal.empty()) {
         errors.add(model.get(), "pcasp_codigo", refusal);
         errors.status = false;

@@ -70,9 +70,8 @@ std::string Queue(const TConLancMovExtraReceita& r, const TKvDadosCompetencia& d
         .Exercicio = r.Fexe_ano,
         .Usuario = dados.idusuario,
         .NomeUsuario = dados.user,
-        .Livros = r.Fnclvr_lcto_anu == kNullInt || r.Fnclvr_lcto_anu < 1
-                      ? std::string()
-                      : N(r.Fnclvr_lcto_anu),
+        .Livros = r.Fnclvr_lcto_anu == kNullInt || r.Fnclvr_lcto_anu < 1 ? std::string()
+                                                                         : N(r.Fnclvr_lcto_anu),
         .Requisicao = ASnapshot,
         .Conexao = &AConnection,
     });

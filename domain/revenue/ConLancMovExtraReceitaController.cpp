@@ -153,8 +153,7 @@ std::string Queue(const TConLancMovExtraReceita& r, const TKvDadosCompetencia& d
         .Exercicio = r.Fexe_ano,
         .Usuario = dados.idusuario,
         .NomeUsuario = dados.user,
-        .Livros = r.Fnclvr_lcto == kNullInt || r.Fnclvr_lcto < 1 ? std::string()
-                                                                 : N(r.Fnclvr_lcto),
+        .Livros = r.Fnclvr_lcto == kNullInt || r.Fnclvr_lcto < 1 ? std::string() : N(r.Fnclvr_lcto),
         .Requisicao = ASnapshot,
         .Conexao = &AConnection,
     });

@@ -96,10 +96,9 @@ std::shared_ptr<TConLancMovimentoExtraArrayList> TConLancMovimentoExtraDAO::getC
         inner += " AND LME.DATA_ANULACAO IS NOT NULL";
     inner += PathHas(Req, "interferencia") ? " AND COALESCE(LME.ENT_INTERFERENCIAL, 0) > 0"
                                            : " AND COALESCE(LME.ENT_INTERFERENCIAL, 0) = 0";
-    return TEmpRecords::List<TConLancMovimentoExtra>(Req, FConnection, inner,
-                                                     kConLancMovimentoExtraMember,
-                                                     Scope(ContextOf(Req)), " ORDER BY MOV_NLANC",
-                                                     true);
+    return TEmpRecords::List<TConLancMovimentoExtra>(
+        Req, FConnection, inner, kConLancMovimentoExtraMember, Scope(ContextOf(Req)),
+        " ORDER BY MOV_NLANC", true);
 }
 
 std::shared_ptr<TConLancMovimentoExtra> TConLancMovimentoExtraDAO::getConLancMovimentoExtraPorId(

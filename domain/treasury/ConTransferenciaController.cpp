@@ -197,22 +197,21 @@ std::string Enfileira(const TConTransferenciasDetalhe& m, int ASepararControle,
     });
     TConNclistaGeracaoDAO queue(&AConnection);
     if (m.Ftrans_tipo == 1)
-        queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario, dados.user,
-                                     ASnapshot, m.Ftrans_mes, m.Ftrans_data, kTabelaTransferencia,
-                                     {.Chaves = {{TBookColumn::TransTipo, 1},
-                                                 {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
-                                     m.Fent_codigo_trans, "");
+        queue.getInserir_livros_tela(
+            dados.exercicio, dados.entidade, dados.idusuario, dados.user, ASnapshot, m.Ftrans_mes,
+            m.Ftrans_data, kTabelaTransferencia,
+            {.Chaves = {{TBookColumn::TransTipo, 1}, {TBookColumn::TransCodigo, m.Ftrans_codigo}}},
+            m.Fent_codigo_trans, "");
     if (ASepararControle == 1) {
         const TQueryDict keys{{"transCodigo", N(m.Ftrans_codigo)}};
         auto notes =
             TConNotasLancamentosPcaspDAO(AConnection).getConNotasLancamentosPcasp(ASnapshot, keys);
         if (notes && !notes->Items.empty())
-            queue.getInserir_livros_tela(dados.exercicio, dados.entidade, dados.idusuario,
-                                         dados.user, ASnapshot, m.Ftrans_mes, m.Ftrans_data,
-                                         kTabelaNota,
-                                         {.Chaves = {{TBookColumn::Codigo,
-                                                      notes->Items.front()->Fcodigo}}},
-                                         m.Fent_codigo_trans, "");
+            queue.getInserir_livros_tela(
+                dados.exercicio, dados.entidade, dados.idusuario, dados.user, ASnapshot,
+                m.Ftrans_mes, m.Ftrans_data, kTabelaNota,
+                {.Chaves = {{TBookColumn::Codigo, notes->Items.front()->Fcodigo}}},
+                m.Fent_codigo_trans, "");
     }
     return request;
 }
@@ -226,8 +225,7 @@ std::string EnfileiraAposGravar(const std::string& ATag, const TConTransferencia
     std::string request;
     try {
         TResourceHandler::InTransaction(AConnection, [&] {
-            request = Enfileira(m, ASepararControle, ASnapshot, AConnection, dados,
-                                ALivros);
+            request = Enfileira(m, ASepararControle, ASnapshot, AConnection, dados, ALivros);
         });
     } catch (const std::exception& e) {
         request.clear();
@@ -383,9 +381,9 @@ void UpdateControle(THorseRequest& Req, THorseResponse& Res) {
             m.Fseparar_controle = requested;
         }
     });
-    const std::string request = EnfileiraAposGravar(
-        Tag("doUpdateControle"), m, m.Ftrans_tipo == 0 ? requested : 0, snapshot, *connection,
-        dados, "");
+    const std::string request =
+        EnfileiraAposGravar(Tag("doUpdateControle"), m, m.Ftrans_tipo == 0 ? requested : 0,
+                            snapshot, *connection, dados, "");
     Res.Status(200).Send(TReturnDefault::getReturn(Req, true, WithRequest(m, request), ""));
 }
 

@@ -65,10 +65,9 @@ std::shared_ptr<IDataSet> TRelDespFonteRecursosDAO::getDatasetMaster() {
     TBudgetStatement s;
     s << " SELECT * from ( SELECT F.CODIGO, F.DESCRICAO, D.DES_CARACTERIZACAO, D.DES_CODREDUZIDO,"
          " D.ENT_CODIGO, ";
-    s << (natureza
-              ? "D.DES_C1||'.'||D.DES_C2||'.'||D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||"
-                "D.DES_C6 NATUREZA"
-              : "D.DES_DOTACAO DOTACAO");
+    s << (natureza ? "D.DES_C1||'.'||D.DES_C2||'.'||D.DES_C3||'.'||D.DES_C4||'.'||D.DES_C5||'.'||"
+                     "D.DES_C6 NATUREZA"
+                   : "D.DES_DOTACAO DOTACAO");
     // The row's conditions on a movement's commitment EE and its appropriation DD.
     const auto movement = [&](const char* ADate) {
         return std::string(

@@ -73,24 +73,28 @@ TStatement MasterLicitacao(TReportParams& AParams) {
                           " CC.CONT_LICIT_MODALIDADE AS EMP_MOD_LICITACAO"
                         : "E.EMP_NUM_LICITACAO, E.EMP_ANO_LICITACAO, E.EMP_DATA_LICITACAO,"
                           " E.EMP_MOD_LICITACAO")
-            .Add(", ML.MLIC_DESCRICAO, C.CRE_CODIGO, C.CRE_NOME,"
-                 " IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) AS CPF_CNPJ, E.EMP_N_EMPENHO,"
-                 " E.EMP_DATA, D.DES_DOTACAO AS CODIGO, D.FONTE_RECURSOS, D.FONTE_IDUSO,"
-                 " E.EMP_VALOR, E.ENT_CODIGO, E.EXE_ANO, E.EMP_CDLICITACAO FROM CON_EMPENHO E"
-                 " JOIN TBO_DESPESA D ON (D.DES_CODREDUZIDO = E.DES_CODREDUZIDO AND"
-                 " D.ENT_CODIGO = E.ENT_CODIGO AND D.EXE_ANO = E.EXE_ANO)"
-                 " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)")
+            .Add(
+                ", ML.MLIC_DESCRICAO, C.CRE_CODIGO, C.CRE_NOME,"
+                " IIF(C.CRE_PESSOA = 'F', C.CRE_CPF, C.CRE_CNPJ) AS CPF_CNPJ, E.EMP_N_EMPENHO,"
+                " E.EMP_DATA, D.DES_DOTACAO AS CODIGO, D.FONTE_RECURSOS, D.FONTE_IDUSO,"
+                " E.EMP_VALOR, E.ENT_CODIGO, E.EXE_ANO, E.EMP_CDLICITACAO FROM CON_EMPENHO E"
+                " JOIN TBO_DESPESA D ON (D.DES_CODREDUZIDO = E.DES_CODREDUZIDO AND"
+                " D.ENT_CODIGO = E.ENT_CODIGO AND D.EXE_ANO = E.EXE_ANO)"
+                " JOIN CON_CREDOR C ON (C.CRE_CODIGO = E.CRE_CODIGO)")
             .Add(AContrato ? " JOIN CON_CONTRATO CC ON (E.ID_CONTRATO = CC.ID)" : "")
             .Add(" LEFT JOIN TI_MODALIDADE_LICITACAO ML ON (ML.MLIC_CODIGO = ")
             .Add(AContrato ? "CC.CONT_LICIT_MODALIDADE" : "E.EMP_MOD_LICITACAO")
-            .Add(" AND ML.VERSAO_ESTADO = (SELECT FIRST 1 I.VERSAO_ESTADO FROM INFO_CLIENTE I))"
-                 " WHERE ")
+            .Add(
+                " AND ML.VERSAO_ESTADO = (SELECT FIRST 1 I.VERSAO_ESTADO FROM INFO_CLIENTE I))"
+                " WHERE ")
             .Add(AContrato ? "CC.CONT_LICIT_NUMERO IS NOT NULL AND CC.CONT_LICIT_NUMERO <> 0"
                              " AND E.ID_CONTRATO IS NOT NULL AND E.ID_CONTRATO <> 0"
                            : "E.EMP_NUM_LICITACAO IS NOT NULL AND E.EMP_NUM_LICITACAO <> 0")
-            .Add(" AND E.EXE_ANO = ").Value(exercicio)
+            .Add(" AND E.EXE_ANO = ")
+            .Value(exercicio)
             .Between("E.EMP_DATA", inicio, fim)
-            .Add(" AND POSITION(',' || E.ENT_CODIGO || ',' IN ").Typed(entidades, "VARCHAR(2000)")
+            .Add(" AND POSITION(',' || E.ENT_CODIGO || ',' IN ")
+            .Typed(entidades, "VARCHAR(2000)")
             .Add(") > 0")
             .Between("C.CRE_CODIGO", f.cred1, f.cred2);
         return s;

@@ -218,7 +218,9 @@ void AnswerLoginAgain(THorseRequest& Req, THorseResponse& Res) {
 
 void THorseAuth::Registry() {
     TRegisterResource::AddRoutes({
-        {TRouteMethod::Get, "api/v1/torvane/auth", Auth,
+        {TRouteMethod::Get,
+         "api/v1/torvane/auth",
+         Auth,
          {TServerHorseAuthorization::BasicAuthorization}},
         {TRouteMethod::Get, "api/v1/torvane/authrefresh", AuthRefresh},
         {TRouteMethod::Get, "api/v1/torvane/logoff", LogOff},

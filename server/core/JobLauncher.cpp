@@ -185,12 +185,9 @@ std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Launch(THorseRequest& Re
     }
 }
 
-std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Start(THorseRequest& Req,
-                                                              const std::string& ASwitch,
-                                                              const std::string& AFlag,
-                                                              const std::string& AValue,
-                                                              const TQueryDict* AJobQuery,
-                                                              std::function<void()> AOnEnd) {
+std::shared_ptr<TTblProtocoloRequisicoes> TJobLauncher::Start(
+    THorseRequest& Req, const std::string& ASwitch, const std::string& AFlag,
+    const std::string& AValue, const TQueryDict* AJobQuery, std::function<void()> AOnEnd) {
     auto protocol = TProtocolRequestController::initializeProtocol(Req, nullptr, AJobQuery);
     const std::string id = protocol->Fid;
     auto snapshot = std::make_shared<TRequestContent>(&Req);

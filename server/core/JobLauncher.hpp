@@ -55,10 +55,8 @@ public:
         const std::map<std::string, std::string>* AJobQuery = nullptr);
 
 private:
-    static std::shared_ptr<TTblProtocoloRequisicoes> Start(THorseRequest& Req,
-                                                           const std::string& ASwitch,
-                                                           const std::string& AFlag,
-                                                           const std::string& AValue,
-                                                           const std::map<std::string, std::string>* AJobQuery,
-                                                           std::function<void()> AOnEnd);
+    static std::shared_ptr<TTblProtocoloRequisicoes> Start(
+        THorseRequest& Req, const std::string& ASwitch, const std::string& AFlag,
+        const std::string& AValue, const std::map<std::string, std::string>* AJobQuery,
+        std::function<void()> AOnEnd);
 };

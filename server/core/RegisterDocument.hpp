@@ -86,8 +86,7 @@ struct TDocumentRoutes {
     // The data of a failed preview, naming the register's document.
     std::string PreviewFailure = kPreviewFailure;
     // The register's list filtered by the keys given (the request's query with the record's id).
-    std::function<std::shared_ptr<TModelListOf<TRecord>>(TDAO&, THorseRequest&,
-                                                         const TQueryDict&)>
+    std::function<std::shared_ptr<TModelListOf<TRecord>>(TDAO&, THorseRequest&, const TQueryDict&)>
         List;
     // The record's document path (RelativePath); empty when the record has no document number.
     std::function<std::string(const TRecord&, THorseRequest&)> Path;

@@ -1,6 +1,6 @@
-#include "server/core/ResourceHandler.hpp"
-#include "server/core/RegisterResource.hpp"
 #include "server/core/WebSocketMessage.hpp"
+#include "server/core/RegisterResource.hpp"
+#include "server/core/ResourceHandler.hpp"
 
 #include <cstdint>
 #include <ctime>
@@ -273,7 +273,9 @@ void TWebSocketMessage::wsReceive(THorseRequest& Req, THorseResponse& Res) {
 void TWebSocketMessage::Registry() {
     using WebSocketMessageDetail::kPrefix;
     TRegisterResource::AddRoutes({
-        {TRouteMethod::Post, kPrefix + "wsMessage", wsMessage,
+        {TRouteMethod::Post,
+         kPrefix + "wsMessage",
+         wsMessage,
          {TRequestAdmission::LocalCallersOnly}},
         {TRouteMethod::Post, kPrefix + "wsReceive", wsReceive, {Validate}},
     });

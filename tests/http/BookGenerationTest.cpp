@@ -26,10 +26,10 @@
 #include <tuple>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "BookNotes.hpp"
 #include "EngineKill.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace book_generation_tests {
 
@@ -561,7 +561,9 @@ TEST_F(BookGenerationTest, ADocumentQueuedByItsKeysIsRegeneratedFromThem) {
               1);
     const TJson row = Generate({{"Geracao", 1}});
     EXPECT_EQ(row.value("status", -1), 2) << row.dump();
-    EXPECT_EQ(Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33111990000' AND DEBITO = 12"), 1);
+    EXPECT_EQ(
+        Count("CON_NCLIVROS_DIARIO_CTAS_SALDOP", "ECTCE_CODIGO = '33111990000' AND DEBITO = 12"),
+        1);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO"), 0);
     const auto books = Calls({"NCSP_LIVROS_DIARIO"});
     ASSERT_EQ(books.size(), 1u) << testing::PrintToString(Calls());

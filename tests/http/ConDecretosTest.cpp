@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 // The decrees of additional credit ("api/v1/torvane/contabil/condecretos"): the checks of a
 // save, the save of a decree with its lines and its posting, the update of the decree of the id
@@ -324,7 +324,8 @@ TEST_F(ConDecretosTest, SavesTheDecreeWithItsLinesAndPostsIt) {
     const TJson second = Saved(Valid({{"ndecreto2", 9999999}}));
     EXPECT_EQ(second["decNdecreto"], 2);
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO WHERE ID_TABELA = 7 AND EXE_ANO = 2024 AND"
-                    " ENT_CODIGO = 1 AND MES = 1 AND CHAVE_COLUNA_1 = 'dec_ndecreto' AND CHAVE_VALOR_1 = 2"),
+                    " ENT_CODIGO = 1 AND MES = 1 AND CHAVE_COLUNA_1 = 'dec_ndecreto' AND "
+                    "CHAVE_VALOR_1 = 2"),
               1);
 
     // The detail gives the decree with its lines; the list the decrees of the entity.

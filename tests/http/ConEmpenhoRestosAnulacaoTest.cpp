@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_empenho_restos_anulacao_tests {
 
@@ -225,7 +225,8 @@ TEST_F(ConEmpenhoRestosAnulacaoTest, NumbersSpanTheTableAndEachAnnulmentKeepsIts
               "6/2023/100.00,7/2023/100.00");
     EXPECT_EQ(Count("CON_EMP_RESTOS_CONT_ANUL_ITENS"), "2");
     // Posted under code 19, once each.
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ") FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY CHAVE_VALOR_1)"),
               "19:anu_codigo=6 emp_n_empenho=25 emp_ano=2023 exe_ano=2024,"
               "19:anu_codigo=7 emp_n_empenho=25 emp_ano=2023 exe_ano=2024");

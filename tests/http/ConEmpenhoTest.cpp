@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "AmountCases.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
 #include "TynStandIn.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_empenho_tests {
 

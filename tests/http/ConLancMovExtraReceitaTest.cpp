@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "framework/ClientData.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace extra_receipt_http_tests {
 
@@ -163,14 +163,16 @@ TEST_F(ConLancMovExtraReceitaTest, SavesNumbersPostsChangesAndDeletesWithItsBank
                    " R.LVR_RAZAO_FINANCEIRO, 'ligado', 'solto') FROM CON_CC_LANCAMENTOS C,"
                    " CON_LANC_MOV_EXTRA_RECEITA R WHERE R.ID = " + idA),
               "CD|150.00|Rec. Extra - ISS de terceiros - Lanc. nº 1|1|2024-03-15|ligado");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ';') FROM CON_NCLISTA_GERACAO"),
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ", ';') FROM CON_NCLISTA_GERACAO"),
               "22:mov_nlanc=1 tipo=CD");
 
     // An interference receipt shares the numbering and queues 30, not 22.
     const TAnswer second = Post(kRoot, Body(80, 5));
     ASSERT_EQ(second.Status, 200) << second.Body.dump();
     EXPECT_EQ(second.Body["data"]["movNlanc"], 2);
-    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 30 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 2"),
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO",
+                    "ID_TABELA = 30 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 2"),
               "1");
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 22"), "1");
 
@@ -382,7 +384,8 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentWritesTheStoredReceiptReplacesSource
     EXPECT_EQ(Text("SELECT SEQ || '|' || MOV_NLANC || '|' || VALOR_ANULADO FROM"
                    " CON_LC_MV_EXTRA_REC_ANUL_FONTE WHERE ID_MOVNLANC = " + ids),
               "1|1|40.00");
-    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 1"),
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO",
+                    "ID_TABELA = 29 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 1"),
               "1");
 
     // A second save replaces the source rows; the lists and the detail of the annulments.
@@ -405,7 +408,8 @@ TEST_F(ConLancMovExtraReceitaTest, AnnulmentWritesTheStoredReceiptReplacesSource
     const TAnswer other = Post(kRoot, Body(50, 5));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     ASSERT_EQ(Post(kAnul, Annulment(other.Body["data"]["id"], 50)).Status, 200);
-    EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 35 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 2"),
+    EXPECT_EQ(Count("CON_NCLISTA_GERACAO",
+                    "ID_TABELA = 35 AND CHAVE_COLUNA_1 = 'mov_nlanc' AND CHAVE_VALOR_1 = 2"),
               "1");
     EXPECT_EQ(Count("CON_NCLISTA_GERACAO", "ID_TABELA = 29"), "1");
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "framework/ClientData.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace movement_http_tests {
 
@@ -208,7 +208,8 @@ TEST_F(ConLancMovimentoExtraTest, SavesNumberRowsAndQueueAndDeletesThemAll) {
                    " CON_LANC_MOV_EXTRA_RECEITA WHERE ID = 9901"),
               "N|300.00|50");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM CON_CC_LANCAMENTOS WHERE CCL_OPERACAO = 'CD'"), "2");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM CON_NCLISTA_GERACAO"),
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ") FROM CON_NCLISTA_GERACAO"),
               "22:mov_nlanc=8 tipo=DB");
 
     // The detail reads every child back; the referenced receipt shows what the movement used.
@@ -451,7 +452,8 @@ TEST_F(ConLancMovimentoExtraTest, InterferenceMovementsPostTheirOwnCodeAndAreDel
     ASSERT_EQ(saved.Status, 200) << saved.Body.dump();
     const TAnswer plain = Post(Body(50));
     ASSERT_EQ(plain.Status, 200) << plain.Body.dump();
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ", ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
               "22:mov_nlanc=2 tipo=DB;30:mov_nlanc=1 tipo=DB");
     // Each list shows its own kind only.
@@ -539,7 +541,8 @@ TEST_F(ConLancMovimentoExtraTest, AnnulmentsUpdateStoredMovementsOnlyAndNumberTh
                    " CON_LANC_MOVIMENTO_EXT_ANU_FONT ORDER BY SEQ)"),
               "1:50.00,2:30.00,3:20.00");
     EXPECT_EQ(Text("SELECT MOV_VALOR_ANULADO || '' FROM CON_LANC_MOV_EXTRA_VINC"), "100.00");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ", ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
               "22:mov_nlanc=1 tipo=DB;29:mov_nlanc=1 tipo=DB");
     // Saved again with one source, one source row is left.

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_lanc_receita_anulacao_tests {
 
@@ -162,7 +162,8 @@ TEST_F(ConLancReceitaAnulacaoTest, InsertNumbersStoresSourcesWithinTheAnnulmentA
                    " FROM (SELECT * FROM CON_LANC_RECEITA_ANUL_FONTE WHERE ID_RECEITA_ANUL = " +
                    std::to_string(id) + " ORDER BY SEQ)"),
               "1:5:60.00:1:500:0000000 2:6:40.00:1:501:0000000");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM CON_NCLISTA_GERACAO"),
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ") FROM CON_NCLISTA_GERACAO"),
               "9:rec_nlanc=21 ranu_codigo=1");
     EXPECT_EQ(Text("SELECT REC_VALOR_ANULADO || '' FROM CON_LANC_RECEITA WHERE ID = 9821"),
               "100.00");

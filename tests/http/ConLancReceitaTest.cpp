@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace revenue_entry_http_tests {
 
@@ -253,7 +253,8 @@ TEST_F(ConLancReceitaTest, InsertNumbersWritesBankRowsAndQueuesInOneGo) {
                    " CON_LANC_RECEITA L WHERE L.ID = " +
                    id),
               "CD|150.00|Receb. Receita 1.1.1.2.5.0.1.0.00.00 - Lanc. nº 1|1|3|2024-03-10|ligado");
-    EXPECT_EQ(Text("SELECT ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) + " || '|' || MES FROM CON_NCLISTA_GERACAO"),
+    EXPECT_EQ(Text("SELECT ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) +
+                   " || '|' || MES FROM CON_NCLISTA_GERACAO"),
               "8|rec_nlanc=1|3");
 
     // The bank rows' sum is cut to cents on both sides: 99.999 brings in 99.99.

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "AmountCases.hpp"
 #include "Session.hpp"
 #include "TynStandIn.hpp"
 #include "domain/liquidation/ConLiquidacaoAnulacaoDAO.hpp"
 #include "framework/Base64.hpp"
+#include "support/BookQueueKeys.hpp"
 #include "unit/TestRequests.hpp"
 
 namespace con_liquidacao_anulacao_tests {
@@ -230,7 +230,8 @@ TEST_F(ConLiquidacaoAnulacaoTest, ASaveStoresTheChildrenKeepsTheBalancesAndPosts
     // The database keeps the liquidation's and the commitment's balances.
     EXPECT_EQ(Balances(), "300.00/700.00/700.00/4300.00/4300.00");
     // Queued under code 14 and posted.
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 14"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 14"),
               "emp_n_empenho=53 liq_numero=1 lanu_codigo=1");
 
     // The export is started after the commit with the annulment's id and year.

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_liquidacao_restos_anul_tests {
 
@@ -254,7 +254,8 @@ TEST_F(ConLiquidacaoRestosAnulTest, ASaveStoresItsChildrenPostsAndChangesTheRowO
         Count("CON_LIQUIDACAO_RESTOS_ANUL_REQ", "ID_ANULACAO = " + ids + " AND EMP_ANO = 2022"),
         "2");
     EXPECT_EQ(Count("CON_LIQ_RESTOS_ANUL_REQ_ITEM"), "2");
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 34"),
               "emp_n_empenho=61 liq_numero=1 emp_ano=2022 lanu_codigo=1");
 
     // The detail: the annulment with its commitment's values, its source (listed without

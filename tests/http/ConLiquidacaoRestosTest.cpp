@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "ProcurementStandIn.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_liquidacao_restos_tests {
 
@@ -273,9 +273,11 @@ TEST_F(ConLiquidacaoRestosTest, AnInsertIsNumberedWithinItsCommitmentWithItsPart
                    " CON_LIQUIDACAO_RESTOS_REINF"),
               "-1/-1");
     // The queue: the retention payments of the commitment (code 18) and the liquidation (17).
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 17"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 17"),
               "emp_n_empenho=71 liq_numero=1 emp_ano=2022");
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
               "emp_n_empenho=71 emp_ano=2022 retencao=S");
     // No requisition: the procurement server hears nothing.
     EXPECT_EQ(PushCount(), 0);
@@ -642,7 +644,8 @@ TEST_F(ConLiquidacaoRestosTest, WithholdingsThatCannotBeWrittenLeaveNoLiquidatio
     body["receita_orcamentaria"][0]["entCodigo"] = 1;
     const TAnswer changed = Save(body, true);
     ASSERT_EQ(changed.Status, 200) << changed.Body.dump();
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 8"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 8"),
               "rec_nlanc=41");
 }
 

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
-#include "ProcurementStandIn.hpp"
 #include "AmountCases.hpp"
+#include "ProcurementStandIn.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace con_liquidacao_tests {
 
@@ -386,7 +386,8 @@ TEST_F(ConLiquidacaoTest, TheTouchedPostingsAreQueuedAndTheLiquidationPosted) {
     EXPECT_EQ(Text("SELECT LIST(ID_TABELA, ',') FROM (SELECT ID_TABELA FROM CON_NCLISTA_GERACAO"
                    " ORDER BY ID_TABELA)"),
               "12,13,14,15");
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 13"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 13"),
               "emp_n_empenho=43 liq_numero=1");
     // The same liquidation saved again meets its own queue rows.
     TJson again = saved.Body["data"];

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "AmountCases.hpp"
 #include "Session.hpp"
 #include "domain/payments/ConPagamentoAnulDAO.hpp"
+#include "support/BookQueueKeys.hpp"
 #include "unit/TestRequests.hpp"
 
 namespace con_pagamento_anul_tests {
@@ -210,7 +210,8 @@ TEST_F(ConPagamentoAnulTest, ASaveStoresTheAnnulmentWithinThePaymentsBalanceAndS
                    " FROM CON_PAGAMENTO_ANUL_FONTE WHERE ID_PAGAMENTOANU = " + std::to_string(id)),
               "1/1/1/500/0000000/500.00");
     // Queued under code 16 only: the payment is no withholding payment.
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ") FROM CON_NCLISTA_GERACAO"),
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ") FROM CON_NCLISTA_GERACAO"),
               "16:panu_numero=1");
     EXPECT_EQ(Count("CON_LIQUIDACAO_ANULACAO"), "0");
     // The e-Sfinge send is started after the commit with the annulment's id and year.
@@ -461,7 +462,8 @@ TEST_F(ConPagamentoAnulTest, AWithholdingPaymentsAnnulmentAnnulsItsLiquidationPa
     // The posting answers code 16; the liquidation, revenue and extra-budget annulments are
     // queued too.
     EXPECT_TRUE(saved.Body["data"]["processoContabilizacao"].is_object());
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", '|') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) +
+                   ", '|') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
               "9:emp_n_empenho=63 liq_numero=1 emp_ano=2024|"
               "14:emp_n_empenho=63 liq_numero=1|"

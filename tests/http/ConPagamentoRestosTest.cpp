@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace restos_payment_http_tests {
 
@@ -192,7 +192,8 @@ TEST_F(ConPagamentoRestosTest, PaymentsAreNumberedLinkedToTheirOrderAndQueued) {
                    " P.ID_LVRDIARIO AND C.LVR_LANC_RAZAO = P.LVR_RAZAO_FINANCEIRO, 'ligado',"
                    " 'solto') FROM CON_CC_LANCAMENTOS C, CON_PAGAMENTO_RESTOS P WHERE P.ID = " + id),
               "DB|Pag. Restos nº 81 - parc. nº 1 - OP nº 1|ligado");
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
               "emp_n_empenho=81 emp_ano=2022 pag_numero=1");
 
     EXPECT_EQ(Saved(Body())["pagNumero"], 2);
@@ -395,7 +396,8 @@ TEST_F(ConPagamentoRestosTest, ADeleteTakesEveryRowTheSaveWrote) {
               "2,3");
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "1") << "the kept payment's bank row";
     // The queue takes the stored payment's numbers.
-    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) + " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
+    EXPECT_EQ(Text("SELECT " + std::string(book_queue_keys::kDocument) +
+                   " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA = 18"),
               "emp_n_empenho=81 emp_ano=2022 pag_numero=1");
     // Deleted twice: the checks find no row, its empty date fails them.
     EXPECT_EQ(Delete("/" + id).Status, 400);

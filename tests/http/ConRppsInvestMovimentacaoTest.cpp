@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace rpps_invest_movimentacao_http_tests {
 
@@ -211,9 +211,9 @@ TEST_F(ConRppsInvestMovimentacaoTest, ApplicationWritesDebitsAnewOnEverySaveAndQ
               "DB:60.00:78:500:3:1:2024-03-10:10:3:0 DB:40.00:78:501:3:1:2024-03-10:10:3:0");
     EXPECT_EQ(Text("SELECT FIRST 1 CCL_HISTORICO FROM CON_CC_LANCAMENTOS"),
               "Aplicação do investimento. nº 12/2023-7");
-    EXPECT_EQ(
-        Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) + " || '|' || MES) FROM CON_NCLISTA_GERACAO"),
-        "39|mov_codigo=1|3");
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) +
+                   " || '|' || MES) FROM CON_NCLISTA_GERACAO"),
+              "39|mov_codigo=1|3");
 
     // The update of movement 1 with another date and one source row: still one movement, the
     // earlier bank rows and the source row the body no longer carries are gone.
@@ -263,7 +263,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, RedemptionOfPrincipalCreditsAndQueues39And
     EXPECT_EQ(Text("SELECT FIRST 1 CCL_HISTORICO FROM CON_CC_LANCAMENTOS"),
               "Resgate do investimento. nº 12/2023-7");
     EXPECT_EQ(Count("CON_LANC_RECEITA"), "0");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) + " || '|' || MES, ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) +
+                   " || '|' || MES, ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
               "8|mov_investimento=1|3;39|mov_codigo=1|3");
 }
@@ -294,7 +295,8 @@ TEST_F(ConRppsInvestMovimentacaoTest, RedemptionOfIncomeSplitsItsRevenueOverTheS
               "500:33.33:CD:77 501:33.33:CD:77 502:33.34:CD:77");
     EXPECT_EQ(Text("SELECT FIRST 1 CCL_HISTORICO FROM CON_CC_LANCAMENTOS"),
               "Valor de Receita Orçamentária referente ao investimento 12/2023-7");
-    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) + " || '|' || MES, ';') FROM (SELECT * FROM"
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) +
+                   " || '|' || MES, ';') FROM (SELECT * FROM"
                    " CON_NCLISTA_GERACAO ORDER BY ID_TABELA)"),
               "8|mov_investimento=1|3;39|mov_codigo=1|3");
 
@@ -386,9 +388,9 @@ TEST_F(ConRppsInvestMovimentacaoTest, ValuationAndInitialisationQueueOnly39) {
     const TAnswer first = Send("POST", initial);
     ASSERT_EQ(first.Status, 200) << first.Body.dump();
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS"), "0");
-    EXPECT_EQ(
-        Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) + " || '|' || MES) FROM CON_NCLISTA_GERACAO"),
-        "39|mov_codigo=2|0");
+    EXPECT_EQ(Text("SELECT LIST(ID_TABELA || '|' || " + std::string(book_queue_keys::kDocument) +
+                   " || '|' || MES) FROM CON_NCLISTA_GERACAO"),
+              "39|mov_codigo=2|0");
     EXPECT_NE(Text("SELECT LVR_RAZAO_FINANCEIRO_INI FROM CON_RPPS_INVEST_MOVIMENTACAO WHERE"
                    " MOV_CODIGO = 2"),
               "null");

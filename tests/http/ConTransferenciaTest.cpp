@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 // The transfers between bank accounts ("transferencia/"): both types with their bank postings,
 // the save's rules (balance on insert and update, the exercise), changes and deletes that
@@ -97,7 +97,9 @@ protected:
                     " FROM CON_CC_LANCAMENTOS ORDER BY ID)");
     }
     static std::string Queue() {
-        return Text("SELECT LIST(ENT_CODIGO || ':' || ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + ", ',') V"
+        return Text("SELECT LIST(ENT_CODIGO || ':' || ID_TABELA || ':' || " +
+                    std::string(book_queue_keys::kDocument) +
+                    ", ',') V"
                     " FROM (SELECT * FROM CON_NCLISTA_GERACAO ORDER BY ENT_CODIGO, ID_TABELA)");
     }
     static void Generated(int AEnt) {
@@ -316,8 +318,9 @@ TEST_F(ConTransferenciaTest, QueuesControlNotesAndTheSwitch) {
     const TAnswer other = Post(Transfer(1, 33, 25));
     ASSERT_EQ(other.Status, 200) << other.Body.dump();
     EXPECT_TRUE(other.Body["data"].contains("processoContabilizacao")) << other.Body.dump();
-    EXPECT_EQ(Queue(), "1:21:trans_tipo=1 trans_codigo=1,"
-                       "2:21:trans_tipo=1 trans_codigo=1");
+    EXPECT_EQ(Queue(),
+              "1:21:trans_tipo=1 trans_codigo=1,"
+              "2:21:trans_tipo=1 trans_codigo=1");
     db->ExecuteSql("DELETE FROM CON_NCLISTA_GERACAO");
     TJson apart = Transfer(0, 32, 25);
     apart["separarControle"] = 1;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 // The reversal of imported lots ("ipc/lote/:tipo/estornar/", run by the "-estornarlote" child):
 // deleting what a payroll or tax lot generated, in the lot's entity only, with the commitment's
@@ -228,10 +228,9 @@ protected:
 
     // The queue rows of an entity, in the order they were written.
     std::vector<std::string> Queue(int AEntity) {
-        auto data = FDb->GetDataSet(
-            "SELECT ID_TABELA, " + std::string(book_queue_keys::kDocument) +
-            " AS DOCUMENTO FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = " +
-            std::to_string(AEntity) + " ORDER BY ID");
+        auto data = FDb->GetDataSet("SELECT ID_TABELA, " + std::string(book_queue_keys::kDocument) +
+                                    " AS DOCUMENTO FROM CON_NCLISTA_GERACAO WHERE ENT_CODIGO = " +
+                                    std::to_string(AEntity) + " ORDER BY ID");
         std::vector<std::string> rows;
         TClientDataSet& set = data->DataSet();
         for (set.First(); !set.Eof(); set.Next())

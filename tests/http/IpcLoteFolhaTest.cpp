@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "TynStandIn.hpp"
 #include "framework/DateTime.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace ipc_lote_folha_tests {
 
@@ -315,13 +315,25 @@ TEST_F(IpcLoteFolhaTest, PayrollLotWithBothKindsOfDeduction) {
     EXPECT_EQ(Count("CON_CC_LANCAMENTOS", "CCL_NLANC IS NULL"), 0);
 
     ExpectDocs("CON_NCLISTA_GERACAO", "ID_TABELA IN (8, 13, 15, 22)", "ID_TABELA",
-               {{{"ID_TABELA", "8"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+               {{{"ID_TABELA", "8"},
+                 {"DATA", "15/01/2024"},
+                 {"MES", "1"},
+                 {"EXE_ANO", "2024"},
                  {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "13"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                {{"ID_TABELA", "13"},
+                 {"DATA", "15/01/2024"},
+                 {"MES", "1"},
+                 {"EXE_ANO", "2024"},
                  {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "15"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                {{"ID_TABELA", "15"},
+                 {"DATA", "15/01/2024"},
+                 {"MES", "1"},
+                 {"EXE_ANO", "2024"},
                  {"ENT_CODIGO", "1"}},
-                {{"ID_TABELA", "22"}, {"DATA", "15/01/2024"}, {"MES", "1"}, {"EXE_ANO", "2024"},
+                {{"ID_TABELA", "22"},
+                 {"DATA", "15/01/2024"},
+                 {"MES", "1"},
+                 {"EXE_ANO", "2024"},
                  {"ENT_CODIGO", "1"}}});
     // Each row's document, by its keys.
     auto documents = FDb->GetDataSet(

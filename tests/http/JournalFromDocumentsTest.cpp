@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace journal_from_documents_tests {
 

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/BookQueueKeys.hpp"
 #include "Session.hpp"
 #include "domain/liquidation/ConLiquidacao.hpp"
 #include "domain/revenue/LiquidationWithholdings.hpp"
 #include "server/core/RequestContent.hpp"
+#include "support/BookQueueKeys.hpp"
 
 namespace liquidation_withholdings_tests {
 
@@ -211,7 +211,9 @@ TEST_F(LiquidationWithholdingsTest, ANewLiquidationBooksItsWithholdingsAndAnUpda
     EXPECT_EQ(data["receita_orcamentaria"][0]["recNlanc"], 1);
     EXPECT_EQ(data["receita_orcamentaria"][0]["rubrica"], "1.1.1.2.5.0.1.0.00.00");
     // The stored numbers of the withholdings reach the book queue.
-    EXPECT_EQ(Text("SELECT LIST(R, ' | ') FROM (SELECT ID_TABELA || ':' || " + std::string(book_queue_keys::kDocument) + " AS R"
+    EXPECT_EQ(Text("SELECT LIST(R, ' | ') FROM (SELECT ID_TABELA || ':' || " +
+                   std::string(book_queue_keys::kDocument) +
+                   " AS R"
                    " FROM CON_NCLISTA_GERACAO WHERE ID_TABELA IN (8, 22) ORDER BY ID_TABELA)"),
               "8:rec_nlanc=1 | 22:mov_nlanc=1");
 
