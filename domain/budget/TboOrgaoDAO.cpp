@@ -66,15 +66,7 @@ void ReturnInto(IDataSet& ADataSet, TTboOrgao& AOrgao) {
 }  // namespace TboOrgaoDAODetail
 
 std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req) {
-    TKvDadosCompetencia dados = ContextOf(Req);
-    const bool view =
-        Req.View() != nullptr && Req.View()->Path().find("visao") != std::string::npos;
-    TLibFunctionsDatabase::TBoundValues scope;
-    scope.Set("EXE_ANO", TFieldValue(dados.exercicio));
-    scope.Set("ENT_CODIGO", TFieldValue(dados.entidade));
-    return TRegisterListRead::Read<TTboOrgao>(
-        Req, FConnection, view ? TboOrgaoDAODetail::kView : TboOrgaoDAODetail::kRows,
-        kTboOrgaosMember, TRegisterListRead::TListPaging::UnpagedOnDetail, scope);
+    return getTboOrgaoDAO(Req, RequestQuery(Req));
 }
 
 std::shared_ptr<TTboOrgaosList> TTboOrgaoDAO::getTboOrgaoDAO(TRequestRef Req,
