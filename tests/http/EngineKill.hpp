@@ -68,10 +68,13 @@ inline int RunGdb(pid_t APid, const std::string& AScript, const std::filesystem:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The gdb script that stops the process APid right after one of its threads took a mutex of
+// The gdb script that stops the process APid right after one of its threads took the mutex of
 // the shared memory whose path holds ANameFragment, and kills it. The mutex is one the process
-// shares (its kind has the shared bit, 128) and lies in that memory's mapping as /proc names it
-// at that moment (the engine maps a lock table anew when it grows). The engine tries such a
+// shares (its kind has the shared bit, 128) and lies in the header at the start of that memory's
+// mapping as /proc names it at that moment (the engine maps a lock table anew when it grows):
+// the memory holds other shared mutexes further in (each lock owner's wake-up event, taken by a
+// process while it waits for a lock), and a holder killed there stalls only a process that comes
+// to wake that owner, which the server's check may never meet. The engine tries such a
 // mutex first (trylock) and waits for it (lock) only when another process holds it: a call
 // holds it once it returned 0, and only the calling thread runs until it returns.
 inline std::string KillHoldingSharedMutex(pid_t APid, const std::string& ANameFragment) {
@@ -79,7 +82,8 @@ inline std::string KillHoldingSharedMutex(pid_t APid, const std::string& ANameFr
            "import gdb\n"
            "PID = " + std::to_string(APid) + "\n"
            "NAME = '" + ANameFragment + "'\n" +
-           R"(def in_memory(address):
+           R"(HEADER = 64
+def in_memory(address):
     kind = int.from_bytes(gdb.selected_inferior().read_memory(address + 16, 4), 'little')
     if not kind & 128:
         return False
@@ -87,7 +91,7 @@ inline std::string KillHoldingSharedMutex(pid_t APid, const std::string& ANameFr
         for line in maps:
             if NAME in line:
                 start, end = (int(x, 16) for x in line.split()[0].split('-'))
-                if start <= address < end:
+                if start <= address < min(end, start + HEADER):
                     return True
     return False
 class Take(gdb.Breakpoint):
